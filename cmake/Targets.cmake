@@ -1,0 +1,80 @@
+# The two functions with which a folder declares itself: velmora_library and velmora_program.
+#
+# Both take the folder's *.cpp files at any depth, apart from tests/ (which becomes <name>_tests), content/
+# (generators, see Content.cmake) and sub-folders that declare themselves.
+#
+#   USES       libraries whose headers this one's headers include
+#   PRIVATE    libraries that only its sources include
+#   TEST_USES  what the tests need besides
+
+set(VELMORA_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
+
+function(velmora_folder_sources result)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+  list(FILTER sources EXCLUDE REGEX "^(tests|content)/")
+  file(GLOB nested RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+  foreach(file IN LISTS nested)
+    cmake_path(GET file PARENT_PATH folder)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/")
+  endforeach()
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Headers are included by their path from the top ("base/text.h"), but the top is on nobody's include path. Each
+# target offers a link to its own folder only, so including against the order of the layers does not compile.
+function(velmora_folder_library target sources)
+  cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE folder)
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  cmake_path(GET folder PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${root}/${parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  if(NOT sources)
+    set(sources ${root}/empty.cpp)
+    file(CONFIGURE OUTPUT ${sources} CONTENT "")
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+function(velmora_folder_tests name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  # Test code runs once; optimising it costs more time than it saves.
+  target_compile_options(${name}_tests PRIVATE -O0)
+  gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+endfunction()
+
+function(velmora_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PRIVATE;TEST_USES")
+  velmora_folder_sources(sources)
+  velmora_folder_library(${name} "${sources}")
+  target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+  velmora_folder_tests(${name} ${name} ${arg_TEST_USES})
+endfunction()
+
+# A program with its tests and content. Its main.cpp is compiled a second time into the tests, with main renamed
+# to programMain, so that the player runs the very code that is shipped.
+function(velmora_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PRIVATE;TEST_USES")
+  velmora_folder_sources(sources)
+  list(REMOVE_ITEM sources main.cpp)
+  velmora_folder_library(${name}_code "${sources}")
+  target_link_libraries(${name}_code PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_code ${arg_PRIVATE})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMORA_PROGRAM_DIR})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_PROGRAMS ${name})
+
+  add_library(${name}_entry STATIC EXCLUDE_FROM_ALL main.cpp)
+  target_compile_definitions(${name}_entry PRIVATE main=programMain)
+  target_link_libraries(${name}_entry PUBLIC ${name}_code PRIVATE ${arg_PRIVATE})
+
+  velmora_folder_tests(${name} ${name}_entry testing ${arg_TEST_USES})
+  velmora_content(${name})
+endfunction()
