@@ -1,0 +1,182 @@
+#include "base/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "base/error.h"
+#include "base/path.h"
+#include "base/text.h"
+
+namespace base {
+namespace {
+
+constexpr char endOfFileMark = '\x1A';
+
+ErrorCode codeFor(int systemError, std::string_view path) {
+    switch (systemError) {
+        case ENOENT:
+            return folderExists(folderOf(path)) ? ErrorCode::FileNotFound : ErrorCode::PathNotFound;
+        case ENOTDIR:
+            return ErrorCode::PathNotFound;
+        case ENAMETOOLONG:
+            return ErrorCode::BadFileName;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return ErrorCode::PermissionDenied;
+        case ENOSPC:
+        case EDQUOT:
+            return ErrorCode::DiskFull;
+        case EMFILE:
+        case ENFILE:
+            return ErrorCode::TooManyFiles;
+        case EIO:
+            return ErrorCode::DeviceIo;
+        default:
+            return ErrorCode::PathAccess;
+    }
+}
+
+[[noreturn]] void fail(std::string_view path, int systemError = errno) {
+    throw Error(codeFor(systemError, path), std::string(path), systemError);
+}
+
+int openFlags(File::Mode mode) {
+    switch (mode) {
+        case File::Mode::Update:
+            return O_RDWR;
+        case File::Mode::Append:
+            return O_WRONLY | O_CREAT | O_APPEND;
+        case File::Mode::Create:
+            return O_RDWR | O_CREAT | O_TRUNC;
+        default:
+            return O_RDONLY;
+    }
+}
+
+}  // namespace
+
+File::File(std::string_view path, Mode mode)
+    : path_(path), descriptor_(::open(resolvePath(path).c_str(), openFlags(mode) | O_CLOEXEC, 0666)) {
+    if (descriptor_ < 0) fail(path_);
+}
+
+File::~File() {
+    ::close(descriptor_);
+}
+
+std::int64_t File::size() const {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) fail(path_);
+    if (S_ISDIR(status.st_mode)) fail(path_, EISDIR);
+    return status.st_size;
+}
+
+std::string File::read(std::int64_t offset, std::int64_t count) const {
+    std::string bytes(std::max<std::int64_t>(0, std::min(count, size() - offset)), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(descriptor_, bytes.data() + done, bytes.size() - done, offset + done);
+        if (got == 0) break;
+        if (got < 0 && errno != EINTR) fail(path_);
+        if (got > 0) done += got;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+void File::write(std::int64_t offset, std::string_view bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t put = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done, offset + done);
+        if (put < 0 && errno != EINTR) fail(path_);
+        if (put > 0) done += put;
+    }
+}
+
+void File::truncate(std::int64_t size) {
+    if (::ftruncate(descriptor_, size) != 0) fail(path_);
+}
+
+void File::sync() {
+    if (::fdatasync(descriptor_) != 0) fail(path_);
+}
+
+std::string readFile(std::string_view path) {
+    const File file(path, File::Mode::Read);
+    return file.read(0, file.size());
+}
+
+std::string readText(std::string_view path, CodePage page) {
+    const std::string bytes = readFile(path);
+    return decode(std::string_view(bytes).substr(0, bytes.find(endOfFileMark)), page);
+}
+
+std::vector<std::string> readLines(std::string_view path, CodePage page) {
+    return splitLines(readText(path, page));
+}
+
+void writeFile(std::string_view path, std::string_view bytes) {
+    const std::string target = resolvePath(path);
+    const std::string temporary = folderOf(target) + '.' + fileNameOf(target) + '.' + std::to_string(::getpid());
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    // Renaming would go round the protection of a read-only file.
+    if (replacing && ::access(target.c_str(), W_OK) != 0) fail(path);
+    try {
+        File file(temporary, File::Mode::Create);
+        if (replacing) ::chmod(temporary.c_str(), old.st_mode);
+        file.write(0, bytes);
+        file.sync();
+        renameFile(temporary, target);
+    } catch (const Error& error) {
+        ::unlink(temporary.c_str());
+        fail(path, error.systemError());
+    }
+}
+
+void writeLines(std::string_view path, const std::vector<std::string>& lines, CodePage page) {
+    writeFile(path, encode(joinLines(lines), page));
+}
+
+void appendFile(std::string_view path, std::string_view bytes) {
+    File file(path, File::Mode::Append);
+    file.write(file.size(), bytes);
+    file.sync();
+}
+
+void writeFileAt(std::string_view path, std::int64_t offset, std::string_view bytes) {
+    File file(path, File::Mode::Update);
+    file.write(offset, bytes);
+    file.sync();
+}
+
+void copyFile(std::string_view from, std::string_view to) {
+    writeFile(to, readFile(from));
+}
+
+void renameFile(std::string_view from, std::string_view to) {
+    if (::rename(resolvePath(from).c_str(), resolvePath(to).c_str()) != 0) fail(from);
+}
+
+bool removeFile(std::string_view path) {
+    if (::unlink(resolvePath(path).c_str()) == 0) return true;
+    if (errno != ENOENT && errno != ENOTDIR) fail(path);
+    return false;
+}
+
+void createFolder(std::string_view path) {
+    std::error_code error;
+    if (!folderExists(path)) std::filesystem::create_directories(resolvePath(path), error);
+    if (error) fail(path, error.value());
+}
+
+std::int64_t fileSize(std::string_view path) {
+    return File(path, File::Mode::Read).size();
+}
+
+}  // namespace base

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/code_page.h"
+
+/// Files by their suite paths (see base/path.h). Every failure throws base::Error with the path as its detail.
+namespace base {
+
+std::string readFile(std::string_view path);
+/// The file as UTF-8, up to an end-of-file mark (Ctrl+Z) if it has one.
+std::string readText(std::string_view path, CodePage page);
+std::vector<std::string> readLines(std::string_view path, CodePage page);
+
+/// Replaces the file in one step: after a crash it holds either the old or the new bytes.
+void writeFile(std::string_view path, std::string_view bytes);
+/// As writeFile, each line ended by CR LF.
+void writeLines(std::string_view path, const std::vector<std::string>& lines, CodePage page);
+/// Creates the file if it is missing.
+void appendFile(std::string_view path, std::string_view bytes);
+/// Overwrites bytes inside an existing file, or extends it; they are on disk when the call returns.
+void writeFileAt(std::string_view path, std::int64_t offset, std::string_view bytes);
+
+void copyFile(std::string_view from, std::string_view to);
+void renameFile(std::string_view from, std::string_view to);
+/// False if there was no such file.
+bool removeFile(std::string_view path);
+/// Creates the folder and any missing folders above it.
+void createFolder(std::string_view path);
+std::int64_t fileSize(std::string_view path);
+
+/// An open file, for reading and writing at chosen places.
+class File {
+public:
+    enum class Mode { Read, Update, Append, Create };
+
+    File(std::string_view path, Mode mode);
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    std::int64_t size() const;
+    /// Fewer bytes at the end of the file.
+    std::string read(std::int64_t offset, std::int64_t count) const;
+    /// In Append mode the bytes go to the end whatever the offset.
+    void write(std::int64_t offset, std::string_view bytes);
+    void truncate(std::int64_t size);
+    /// Returns when everything written is on disk.
+    void sync();
+
+private:
+    std::string path_;
+    int descriptor_;
+};
+
+}  // namespace base

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+/// The standard number text: a blank or a minus sign first, no zero before the point (" .5"), at most 7 significant
+/// digits for a float and 15 for a double, beyond them an exponent (" 1E+20").
+std::string str(float value);
+std::string str(double value);
+template <std::integral Whole>
+std::string str(Whole value) {
+    return (value < Whole{} ? "" : " ") + std::to_string(value);
+}
+
+/// The standard number text without its leading blank.
+template <class Number>
+std::string numberText(Number value) {
+    const std::string text = str(value);
+    return text.substr(text.front() == ' ' ? 1 : 0);
+}
+
+/// The number with which a text begins, 0 if there is none. Blanks are skipped, also between digits; "&H" and "&O"
+/// start a hexadecimal and an octal number.
+double val(std::string_view text);
+/// The number with which a text begins after leading white space, ending at the first character that does not fit.
+double leadingNumber(std::string_view text);
+/// The same for a whole number, limited to the range of an int.
+int leadingInt(std::string_view text);
+
+/// Rounding with halves going to the even neighbour. The conversions throw Overflow outside their range.
+double roundHalfEven(double value);
+int toInt(double value);
+int toInt16(double value);
+
+/// Rounds to `decimals` places, halves (as written in decimal) away from zero.
+double ROUNDX(double value, int decimals);
+/// The value right-aligned in a picture such as "###" or "####.##"; a number that is too wide keeps all its digits.
+std::string FORMATPBDLL(std::string_view picture, double value);
+/// The indexes of `keys` by rising key; equal keys keep their order.
+std::vector<int> ARRAYSORT(std::span<const double> keys);
+
+/// A fixed-point number with four decimals, for sums that must compare exactly. Throws Overflow and DivisionByZero.
+class Currency {
+public:
+    static constexpr std::int64_t unitsPerOne = 10000;
+
+    constexpr Currency() = default;
+    constexpr Currency(std::integral auto whole) : units_(static_cast<std::int64_t>(whole) * unitsPerOne) {}
+    /// Rounds half to even.
+    explicit Currency(double value);
+    static constexpr Currency fromUnits(std::int64_t units) {
+        Currency result;
+        result.units_ = units;
+        return result;
+    }
+
+    constexpr std::int64_t units() const { return units_; }
+    constexpr double toDouble() const { return static_cast<double>(units_) / unitsPerOne; }
+
+    friend constexpr auto operator<=>(Currency, Currency) = default;
+    friend Currency operator+(Currency a, Currency b);
+    friend Currency operator-(Currency a, Currency b);
+    friend Currency operator*(Currency a, Currency b);
+    friend Currency operator/(Currency a, Currency b);
+    Currency operator-() const { return Currency() - *this; }
+    Currency& operator+=(Currency other) { return *this = *this + other; }
+    Currency& operator-=(Currency other) { return *this = *this - other; }
+
+private:
+    std::int64_t units_ = 0;
+};
+
+std::string str(Currency value);
+
+}  // namespace base

@@ -1,0 +1,236 @@
+#include "base/text.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdarg>
+#include <cstdio>
+
+namespace base {
+namespace {
+
+/// The number of bytes of the character that starts at `offset`.
+size_t widthAt(std::string_view text, size_t offset) {
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const size_t width = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
+    if (offset + width > text.size()) return 1;
+    for (size_t i = 1; i < width; ++i) {
+        if ((text[offset + i] & 0xC0) != 0x80) return 1;
+    }
+    return width;
+}
+
+char32_t decodeAt(std::string_view text, size_t offset) {
+    const size_t width = widthAt(text, offset);
+    char32_t character = static_cast<unsigned char>(text[offset]);
+    if (width > 1) character &= 0x7Fu >> width;
+    for (size_t i = 1; i < width; ++i) character = character << 6 | (text[offset + i] & 0x3F);
+    return character;
+}
+
+size_t offsetOf(std::string_view text, int position) {
+    size_t offset = 0;
+    for (; position > 0 && offset < text.size(); --position) offset += widthAt(text, offset);
+    return offset;
+}
+
+constexpr char32_t dottedCapitalI = 0x130;
+constexpr char32_t dotlessSmallI = 0x131;
+
+/// In Latin Extended-A each capital is followed by its small letter.
+bool isExtendedCapital(char32_t c) {
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c % 2 == 0;
+    return ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) && c % 2 == 1;
+}
+
+bool isLatin1Capital(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= U'À' && c <= U'Þ' && c != U'×');
+}
+
+std::string mapped(std::string_view text, char32_t (*map)(char32_t)) {
+    std::u32string points = codePoints(text);
+    for (char32_t& point : points) point = map(point);
+    return toUtf8(points);
+}
+
+}  // namespace
+
+std::u32string codePoints(std::string_view text) {
+    std::u32string points;
+    for (size_t offset = 0; offset < text.size(); offset += widthAt(text, offset)) points += decodeAt(text, offset);
+    return points;
+}
+
+std::string toUtf8(char32_t character) {
+    if (character < 0x80) return std::string(1, static_cast<char>(character));
+    const int trailing = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    std::string bytes(1, static_cast<char>(0xFF80u >> trailing | character >> 6 * trailing));
+    for (int i = trailing - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
+    return bytes;
+}
+
+std::string toUtf8(std::u32string_view text) {
+    std::string bytes;
+    for (char32_t character : text) bytes += toUtf8(character);
+    return bytes;
+}
+
+std::vector<std::string> characters(std::string_view text) {
+    std::vector<std::string> result;
+    for (char32_t character : codePoints(text)) result.push_back(toUtf8(character));
+    return result;
+}
+
+char32_t characterAt(std::string_view text, int position) {
+    const size_t offset = offsetOf(text, position);
+    return position < 0 || offset >= text.size() ? 0 : decodeAt(text, offset);
+}
+
+int length(std::string_view text) {
+    int count = 0;
+    for (size_t offset = 0; offset < text.size(); offset += widthAt(text, offset)) ++count;
+    return count;
+}
+
+std::string left(std::string_view text, int count) {
+    return std::string(text.substr(0, offsetOf(text, count)));
+}
+
+std::string right(std::string_view text, int count) {
+    return mid(text, length(text) - count);
+}
+
+std::string mid(std::string_view text, int position) {
+    return std::string(text.substr(offsetOf(text, position)));
+}
+
+std::string mid(std::string_view text, int position, int count) {
+    return left(text.substr(offsetOf(text, position)), count);
+}
+
+int indexOf(std::string_view text, std::string_view part, int from) {
+    const size_t offset = text.find(part, offsetOf(text, from));
+    return offset == text.npos ? -1 : length(text.substr(0, offset));
+}
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != text.npos;
+}
+
+std::string trim(std::string_view text, std::string_view unwanted) {
+    return trimRight(trimLeft(text, unwanted), unwanted);
+}
+
+std::string trimLeft(std::string_view text, std::string_view unwanted) {
+    return std::string(text.substr(std::min(text.find_first_not_of(unwanted), text.size())));
+}
+
+std::string trimRight(std::string_view text, std::string_view unwanted) {
+    return std::string(text.substr(0, text.find_last_not_of(unwanted) + 1));
+}
+
+char32_t upper(char32_t character) {
+    if (character == dotlessSmallI) return 'I';
+    if (character == U'ÿ') return U'Ÿ';
+    if (isLatin1Capital(character - 32)) return character - 32;
+    return isExtendedCapital(character - 1) ? character - 1 : character;
+}
+
+char32_t lower(char32_t character) {
+    if (character == dottedCapitalI) return 'i';
+    if (character == U'Ÿ') return U'ÿ';
+    if (isLatin1Capital(character)) return character + 32;
+    return isExtendedCapital(character) ? character + 1 : character;
+}
+
+std::string upper(std::string_view text) {
+    return mapped(text, upper);
+}
+
+std::string lower(std::string_view text) {
+    return mapped(text, lower);
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return upper(a) == upper(b);
+}
+
+bool isLetter(char32_t character) {
+    return character == U'ß' || upper(character) != lower(character);
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+        pieces.emplace_back(text.substr(0, end));
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines = split(text, '\n');
+    if (lines.back().empty()) lines.pop_back();
+    for (std::string& line : lines) {
+        if (line.ends_with('\r')) line.pop_back();
+    }
+    return lines;
+}
+
+std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
+    std::string text;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) text += separator;
+        text += pieces[i];
+    }
+    return text;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+std::string replace(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size())) {
+        result.append(text.substr(0, at)).append(to);
+    }
+    return result.append(text);
+}
+
+std::string repeat(std::string_view text, int count) {
+    std::string result;
+    for (int i = 0; i < count; ++i) result += text;
+    return result;
+}
+
+std::string padLeft(std::string_view text, int width, char fill) {
+    return std::string(std::max(0, width - length(text)), fill).append(text);
+}
+
+std::string padRight(std::string_view text, int width, char fill) {
+    return std::string(text).append(std::max(0, width - length(text)), fill);
+}
+
+std::string fit(std::string_view text, int width) {
+    return padRight(left(text, width), width);
+}
+
+std::string format(const char* pattern, ...) {
+    // The toolkit switches the process to the user's locale, which may have a decimal comma.
+    static const locale_t neutral = newlocale(LC_ALL_MASK, "C", nullptr);
+    const locale_t previous = uselocale(neutral);
+    va_list arguments;
+    va_start(arguments, pattern);
+    va_list again;
+    va_copy(again, arguments);
+    std::string text(std::max(0, std::vsnprintf(nullptr, 0, pattern, arguments)), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, pattern, again);
+    va_end(again);
+    va_end(arguments);
+    uselocale(previous);
+    return text;
+}
+
+}  // namespace base

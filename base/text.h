@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// UTF-8 text, counted and cut by characters. Positions start at 0; counts beyond the end are clamped.
+namespace base {
+
+/// A byte that is not valid UTF-8 counts as one character, the one with the byte's number.
+std::u32string codePoints(std::string_view text);
+std::string toUtf8(char32_t character);
+std::string toUtf8(std::u32string_view text);
+/// Each character as a text of its own.
+std::vector<std::string> characters(std::string_view text);
+/// 0 outside the text.
+char32_t characterAt(std::string_view text, int position);
+
+int length(std::string_view text);
+std::string left(std::string_view text, int count);
+std::string right(std::string_view text, int count);
+std::string mid(std::string_view text, int position);
+std::string mid(std::string_view text, int position, int count);
+/// The character position of `part` at or behind `from`, or -1.
+int indexOf(std::string_view text, std::string_view part, int from = 0);
+bool contains(std::string_view text, std::string_view part);
+
+std::string trim(std::string_view text, std::string_view unwanted = " ");
+std::string trimLeft(std::string_view text, std::string_view unwanted = " ");
+std::string trimRight(std::string_view text, std::string_view unwanted = " ");
+
+/// Letter case for the Latin alphabets; the number of characters never changes, so the sharp s stays.
+char32_t upper(char32_t character);
+char32_t lower(char32_t character);
+std::string upper(std::string_view text);
+std::string lower(std::string_view text);
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+bool isLetter(char32_t character);
+constexpr bool isDigit(char32_t character) {
+    return character >= '0' && character <= '9';
+}
+
+/// Empty pieces are kept, so there is always one piece more than there are separators.
+std::vector<std::string> split(std::string_view text, char separator);
+/// Lines ended by CR LF or LF; a last line needs no end.
+std::vector<std::string> splitLines(std::string_view text);
+std::string join(const std::vector<std::string>& pieces, std::string_view separator);
+/// Each line followed by CR LF.
+std::string joinLines(const std::vector<std::string>& lines);
+/// Replaces every occurrence; what was put in is not searched again.
+std::string replace(std::string_view text, std::string_view from, std::string_view to);
+std::string repeat(std::string_view text, int count);
+
+/// Padding never cuts a longer text; fit() pads on the right and cuts.
+std::string padLeft(std::string_view text, int width, char fill = ' ');
+std::string padRight(std::string_view text, int width, char fill = ' ');
+std::string fit(std::string_view text, int width);
+
+/// printf into a text, always with a decimal point whatever the locale. Widths of %s count bytes.
+[[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+
+}  // namespace base
