@@ -1,6 +1,7 @@
 #include "base/file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +105,11 @@ void File::truncate(std::int64_t size) {
 
 void File::sync() {
     if (::fdatasync(descriptor_) != 0) fail(path_);
+}
+
+bool File::tryLock() {
+    // A file system without locks must not keep anyone from writing.
+    return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 std::string readFile(std::string_view path) {

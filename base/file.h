@@ -50,6 +50,8 @@ public:
     void truncate(std::int64_t size);
     /// Returns when everything written is on disk.
     void sync();
+    /// Claims the file until it is closed; false while someone else has claimed it.
+    bool tryLock();
 
 private:
     std::string path_;
