@@ -1,0 +1,101 @@
+#include "platform/font.h"
+
+#include <QFontMetrics>
+
+#include "platform/qt/image.h"
+
+namespace platform {
+namespace {
+
+constexpr double pointsPerPixel = 72.0 / 96.0;
+
+int lineWidth(const QFontMetrics& metrics, std::string_view line) {
+    return metrics.horizontalAdvance(qt::toQString(line));
+}
+
+std::size_t nextCharacter(std::string_view text, std::size_t at) {
+    do {
+        ++at;
+    } while (at < text.size() && (text[at] & 0xc0) == 0x80);
+    return at;
+}
+
+/// The length of the longest start of `text` that fits: whole words if possible, and at least one character.
+std::size_t fittingLength(const QFontMetrics& metrics, std::string_view text, int width) {
+    const auto fits = [&](std::size_t length) { return lineWidth(metrics, text.substr(0, length)) <= width; };
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const std::size_t word = text.find_first_not_of(' ', length);
+        if (word == std::string_view::npos) break;
+        const std::size_t wordEnd = std::min(text.find(' ', word), text.size());
+        if (!fits(wordEnd)) break;
+        length = wordEnd;
+    }
+    if (length > 0) return length;
+
+    length = nextCharacter(text, 0);
+    while (length < text.size() && fits(nextCharacter(text, length))) length = nextCharacter(text, length);
+    return length;
+}
+
+}  // namespace
+
+Font Font::withSize(double points) const {
+    Font sized = *this;
+    sized.pointSize = points;
+    return sized;
+}
+
+Font Font::withCharacterHeight(int pixels) const {
+    return withSize(pixels * pointsPerPixel);
+}
+
+Font Font::withCellHeight(int pixels) const {
+    constexpr int sample = 200;
+    int em = toPixel(double(pixels) * sample / textHeight(withCharacterHeight(sample))) + 1;
+    em = std::min(em, qt::largestFontPixels);
+    while (em > 1 && textHeight(withCharacterHeight(em)) > pixels) --em;
+    return withCharacterHeight(em);
+}
+
+int textWidth(const Font& font, std::string_view text) {
+    const QFontMetrics metrics(qt::toQFont(font));
+    int widest = 0;
+    for (const std::string& line : textLines(text)) widest = std::max(widest, lineWidth(metrics, line));
+    return widest;
+}
+
+int textHeight(const Font& font) {
+    return QFontMetrics(qt::toQFont(font)).height();
+}
+
+int textAscent(const Font& font) {
+    return QFontMetrics(qt::toQFont(font)).ascent();
+}
+
+std::vector<std::string> textLines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) return lines;
+        text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
+    }
+}
+
+std::vector<std::string> wrapText(const Font& font, std::string_view text, int width) {
+    const QFontMetrics metrics(qt::toQFont(font));
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : textLines(text)) {
+        std::string_view rest = paragraph;
+        do {
+            const bool fits = rest.empty() || lineWidth(metrics, rest) <= width;
+            const std::size_t length = fits ? rest.size() : fittingLength(metrics, rest, width);
+            lines.emplace_back(rest.substr(0, length));
+            rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
+        } while (!rest.empty());
+    }
+    return lines;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/qt/application.h"
+
+#include <QApplication>
+#include <clocale>
+
+namespace platform::qt {
+namespace {
+
+bool offscreenWanted = false;
+
+QApplication* createApplication() {
+    // Scaling would resample the canvas, whose pixels programs read back.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_FONT_DPI", "96");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+
+    // Qt keeps referring to its arguments. The program's own are never shown to it: they are not its options.
+    static char name[] = "velmora", option[] = "-platform", offscreen[] = "offscreen", display[] = "xcb";
+    static char* arguments[] = {name, option, display, nullptr};
+    static int count = 3;
+    if (offscreenWanted || qEnvironmentVariableIsEmpty("DISPLAY")) arguments[2] = offscreen;
+
+    auto* application = new QApplication(count, arguments);
+    std::setlocale(LC_NUMERIC, "C");
+    return application;
+}
+
+}  // namespace
+
+QApplication& ensureApplication() {
+    static QApplication* const application = qApp ? qApp : createApplication();
+    return *application;
+}
+
+void useOffscreen() {
+    offscreenWanted = true;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,270 @@
+#include "platform/canvas.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+using namespace colours;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// The rows joined by '|': '#' black, '.' white, 'o' any other colour.
+std::string sketch(const Canvas& canvas) {
+    std::string rows;
+    for (int y = 0; y < canvas.height(); ++y) {
+        if (y > 0) rows += '|';
+        for (int x = 0; x < canvas.width(); ++x) {
+            rows += canvas.pixel({x, y}) == black ? '#' : canvas.pixel({x, y}) == white ? '.' : 'o';
+        }
+    }
+    return rows;
+}
+
+long count(const Canvas& canvas, Colour colour) {
+    return std::count(canvas.pixels(), canvas.pixels() + canvas.width() * canvas.height(), colour.pixel());
+}
+
+std::vector<std::string> readable(const Canvas& canvas) {
+    std::vector<std::string> texts;
+    for (const VisibleText& text : canvas.texts()) texts.push_back(text.text);
+    return texts;
+}
+
+/// Floods the outside of a black shape in the middle and tells whether `inside` stayed dry.
+bool holdsFill(Canvas canvas, PointF inside) {
+    canvas.floodFill({0, 0}, red, black);
+    return canvas.pixel(inside) != red;
+}
+
+TEST(CanvasLine, LightsItsFirstPixelButNotItsLast) {
+    const struct {
+        Point from, to;
+        const char* expected;
+    } cases[] = {
+        {{0, 0}, {3, 0}, "###.|....|....|...."},   {{3, 0}, {0, 0}, ".###|....|....|...."},
+        {{1, 3}, {1, 1}, "....|....|.#..|.#.."},   {{0, 0}, {3, 3}, "#...|.#..|..#.|...."},
+        {{2, 3}, {0, 0}, "....|.#..|.#..|..#."},   {{1, 1}, {1, 1}, "....|....|....|...."},
+        {{0, 0}, {2, 1}, "##..|....|....|...."},   {{2, 1}, {0, 0}, ".#..|..#.|....|...."},
+        {{-9, -9}, {9, 9}, "#...|.#..|..#.|...#"}, {{9, 2}, {-9, 2}, "....|....|####|...."},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(4, 4);
+        canvas.line(c.from, c.to, black);
+        EXPECT_EQ(sketch(canvas), c.expected);
+        EXPECT_EQ(canvas.position(), PointF(c.to));
+    }
+}
+
+TEST(CanvasLine, WidePensHaveTheirWidthAndXorUndoesItself) {
+    for (int width = 2; width <= 7; ++width) {
+        Canvas canvas(40, 20);
+        canvas.line({10, 10}, {30, 10}, {black, width});
+        EXPECT_EQ(count(canvas.cropped({20, 0, 1, 20}), black), width);
+    }
+    Canvas canvas(20, 20, blue);
+    canvas.line({1, 2}, {17, 11}, {white, 3, Pen::Mode::Xor});
+    EXPECT_EQ(canvas.pixel({1, 2}), yellow);
+    canvas.line({1, 2}, {17, 11}, {white, 3, Pen::Mode::Xor});
+    EXPECT_EQ(count(canvas, blue), 400);
+}
+
+TEST(CanvasShapes, BoxesPolygonsAndCirclesHaveExactPixels) {
+    Canvas canvas(5, 5);
+    canvas.box({3, 3}, {0, 1}, black, red);
+    EXPECT_EQ(sketch(canvas), ".....|####.|#oo#.|####.|.....");
+    canvas.clear(white);
+    canvas.polygon({{0, 0}, {4, 0}, {0, 4}}, black, red);
+    EXPECT_EQ(sketch(canvas), "#####|#oo#.|#o#..|##...|#....");
+    canvas.clear(white);
+    canvas.circle({2, 2}, 2, black, red);
+    EXPECT_EQ(sketch(canvas), ".###.|#ooo#|#ooo#|#ooo#|.###.");
+    canvas.clear(white);
+    canvas.arc({{2, 2}, 2, 2}, 0, std::acos(0.0), black);
+    EXPECT_EQ(sketch(canvas), "..##.|....#|....#|.....|.....");
+}
+
+TEST(CanvasShapes, NoFillLeaksThroughAnEllipse) {
+    for (int width : {1, 2, 3}) {
+        for (int across = 1; across <= 40; ++across) {
+            for (int down = 1; down <= 40; down += 3) {
+                Canvas canvas(90, 90);
+                canvas.ellipse({{45, 45}, double(across), double(down)}, {black, width});
+                ASSERT_TRUE(holdsFill(canvas, {45, 45})) << across << 'x' << down << " pen " << width;
+                ASSERT_EQ(canvas.pixel({45 + across, 45}), black);
+                ASSERT_EQ(canvas.pixel({45, 45 - down}), black);
+            }
+        }
+    }
+}
+
+TEST(CanvasShapes, NoFillLeaksThroughPiesOrBetweenArcs) {
+    for (double aspect : {0.1, 0.45, 1.0, 3.0}) {
+        for (double start = 0; start < 6.3; start += 0.23) {
+            for (double sweep : {0.7, 2.0, 3.14159, 5.5}) {
+                const auto shape = Ellipse::withAspect({45.4, 44.5}, 30 + start * 1.7, aspect);
+                Canvas arcs(90, 90);
+                arcs.arc(shape, start, start + sweep, black);
+                arcs.arc(shape, start + sweep, start, black);
+                ASSERT_TRUE(holdsFill(arcs, shape.centre)) << aspect << ' ' << start << ' ' << sweep;
+
+                Canvas pie(90, 90);
+                pie.pie(shape, start, start + sweep, black);
+                const Ellipse halfway{shape.centre, shape.radiusX * 0.6, shape.radiusY * 0.6};
+                ASSERT_TRUE(holdsFill(pie, halfway.pointAt(start + sweep / 2)))
+                    << aspect << ' ' << start << ' ' << sweep;
+            }
+        }
+    }
+}
+
+TEST(CanvasShapes, SurvivesHugeAndUndefinedCoordinates) {
+    Canvas canvas(8, 8);
+    for (double odd : {std::nan(""), std::numeric_limits<double>::infinity(), -1e300, 3e9}) {
+        for (int width : {1, 5, std::numeric_limits<int>::max()}) {
+            const Pen pen{black, width};
+            canvas.line({odd, -odd}, {-odd, 3}, pen);
+            canvas.box({odd, odd}, {-odd, -odd}, pen, red);
+            canvas.polygon({{odd, 1}, {2, odd}, {-odd, -odd}}, pen, red);
+            canvas.circle({odd, 2}, odd, pen, red);
+            canvas.pie({{1, 1}, odd, 3}, 1, odd, pen, red);
+            canvas.point({odd, odd}, pen);
+        }
+        canvas.drawText({odd, 0}, "x", Font{.pointSize = odd}, black);
+        EXPECT_FALSE(canvas.floodFill({odd, 0}, red, blue));
+        EXPECT_FALSE(canvas.pixel({odd, 0}));
+    }
+    canvas.clear(white);
+    canvas.line({std::nan(""), 0}, {7, 7}, black);
+    canvas.line({-1e12, 2}, {1e12, 2}, black);
+    EXPECT_EQ(count(canvas, black), 8);
+}
+
+TEST(CanvasFlood, CrossesEveryColourButTheBorder) {
+    Canvas canvas(7, 4);
+    canvas.line({1, 0}, {1, 4}, red);
+    canvas.line({2, 0}, {2, 3}, black);
+    canvas.line({4, 3}, {8, -1}, black);
+    EXPECT_FALSE(canvas.floodFill({2, 0}, red, black));
+    EXPECT_TRUE(canvas.floodFill({0, 0}, red, black));
+    EXPECT_EQ(sketch(canvas), "oo#oooo|oo#ooo#|oo#oo#.|oooo#..");
+
+    canvas.line({1, 0}, {1, 4}, blue);
+    canvas.floodArea({0, 0}, white);
+    EXPECT_EQ(sketch(canvas), ".o#oooo|.o#ooo#|.o#oo#.|.ooo#..");
+}
+
+TEST(Canvas, ClipsAndReportsOnlyWhatChanged) {
+    Canvas canvas(20, 20);
+    EXPECT_EQ(canvas.takeChanged(), canvas.bounds());
+    EXPECT_TRUE(canvas.takeChanged().empty());
+    canvas.point({3, 4}, black);
+    canvas.line({5, 5}, {5, 9}, black);
+    EXPECT_EQ(canvas.takeChanged(), (Rect{3, 4, 3, 5}));
+
+    canvas.setClip({10, 10, 4, 3});
+    canvas.floodFill({11, 11}, red, black);
+    canvas.drawText({0, 0}, "MMM", Font{.pointSize = 20}, red);
+    canvas.copy(Canvas(20, 20, red), Point{});
+    EXPECT_EQ(canvas.takeChanged(), (Rect{10, 10, 4, 3}));
+    EXPECT_EQ(count(canvas, red), 12);
+}
+
+TEST(CanvasCopy, PlainKeyedStretchedAndOverlapping) {
+    Canvas source(2, 2, red);
+    source.point({0, 0}, black);
+    Canvas canvas(4, 4);
+    canvas.copy(source, {-1, -1, 9, 9}, {2, 1});
+    EXPECT_EQ(sketch(canvas), "....|....|...#|...o");
+    canvas.copy(source, Point{1, 1}, {.key = red});
+    EXPECT_EQ(sketch(canvas), "....|.#..|...#|...o");
+    canvas.stretch(source, {-1, 0, 4, 4});
+    EXPECT_EQ(sketch(canvas), "#oo.|#oo.|ooo#|oooo");
+    canvas.copy(canvas, Point{1, 1});
+    EXPECT_EQ(sketch(canvas), "#oo.|##oo|o#oo|oooo");
+
+    EXPECT_EQ(count(source.scaled({20, 20}), black), 100);
+    const Colour blend = *source.scaled({20, 20}, true).pixel({10, 0});
+    EXPECT_TRUE(blend.r > 50 && blend.r < 200);
+}
+
+TEST(CanvasFile, KeepsItsPixels) {
+    Canvas canvas(17, 9, {10, 200, 90});
+    canvas.point({16, 0}, red);
+    for (const std::string name : {"ä.bmp", "b.PNG", "c.jpg"}) {
+        const auto file = std::filesystem::temp_directory_path() / (std::to_string(getpid()) + name);
+        ASSERT_TRUE(canvas.save(file));
+        const auto loaded = Canvas::load(file);
+        std::filesystem::remove(file);
+        ASSERT_TRUE(loaded) << name;
+        EXPECT_NEAR(loaded->pixel({0, 8})->g, 200, 3);
+        EXPECT_TRUE(name == "c.jpg" || loaded->pixel({16, 0}) == red);
+        EXPECT_FALSE(Canvas::load(file));
+    }
+    EXPECT_FALSE(canvas.save("/no/such/folder/a.bmp"));
+}
+
+TEST(CanvasText, CrispTextIsErasedByOverprinting) {
+    for (double size : {8.25, 14.0, 90.0}) {
+        const Font font{.pointSize = size, .bold = true, .italic = true};
+        Canvas canvas(500, 160);
+        canvas.drawText({5, 5}, "Äfg W", font, black, crispText);
+        EXPECT_GT(count(canvas, black), 30);
+        EXPECT_EQ(count(canvas, black) + count(canvas, white), 500 * 160);
+        canvas.drawText({5, 5}, "Äfg W", font, white, crispText);
+        EXPECT_EQ(count(canvas, white), 500 * 160);
+        EXPECT_THAT(readable(canvas), IsEmpty());
+    }
+}
+
+TEST(CanvasText, ListsWhatCanBeRead) {
+    const Font font{.pointSize = 12};
+    Canvas canvas(200, 100);
+    canvas.lineTo({10, 0}, black);
+    canvas.print("one ", font, black);
+    canvas.printLine("two", font, red);
+    EXPECT_EQ(canvas.position(), PointF(0, textHeight(font)));
+    const Rect two = canvas.texts().at(1).rect;
+    EXPECT_EQ(two, (Rect{10 + textWidth(font, "one "), 0, textWidth(font, "two"), textHeight(font)}));
+
+    const Canvas doubled = canvas.cropped(two).scaled({two.width * 2, two.height * 2});
+    ASSERT_THAT(readable(doubled), ElementsAre("two"));
+    EXPECT_EQ(doubled.texts()[0].rect, doubled.bounds());
+
+    canvas.drawText(two.topLeft(), "three", font, blue);
+    EXPECT_THAT(readable(canvas), ElementsAre("one ", "three"));
+    canvas.fillRect({0, 0, two.x - 3, 50}, red);
+    EXPECT_THAT(readable(canvas), ElementsAre("three"));
+    canvas.copy(doubled, two.topLeft());
+    EXPECT_THAT(readable(canvas), ElementsAre("two"));
+    canvas.circle({50, 10}, 150, green, green);
+    EXPECT_THAT(readable(canvas), IsEmpty());
+}
+
+TEST(Font, HasTheStandardMetrics) {
+    // At 75 points the em is 100 pixels.
+    EXPECT_EQ(textWidth({"Courier New", 75}, "iW²"), 180);
+    EXPECT_EQ(textWidth({"Arial", 75}, "0\r\n00"), 112);
+    EXPECT_EQ(textWidth({"Times New Roman", 75}, "00"), 100);
+    EXPECT_EQ(textWidth({"No such family", 75}, "00"), 112);
+    EXPECT_EQ(textWidth({"Arial", 75}, "AV"), textWidth({"Arial", 75}, "A") + textWidth({"Arial", 75}, "V"));
+    for (int cell : {12, 16, 37, 150}) {
+        EXPECT_THAT(textHeight(Font{}.withCellHeight(cell)), ::testing::AnyOf(cell, cell - 1));
+    }
+}
+
+TEST(Font, WrapsAtBlanksAndWithinWordsThatAreTooLong) {
+    const Font font{"Courier New", 12};
+    const int five = textWidth(font, "12345");
+    EXPECT_THAT(wrapText(font, "ab cd  ef\r\n\n  g", five), ElementsAre("ab cd", "ef", "", "  g"));
+    EXPECT_THAT(wrapText(font, "a äöüäöüß b ", five), ElementsAre("a", "äöüäö", "üß b "));
+    EXPECT_THAT(wrapText(font, "ab", 0), ElementsAre("a", "b"));
+    EXPECT_THAT(wrapText(font, "", 0), ElementsAre(""));
+}
+
+}  // namespace
+}  // namespace platform
