@@ -1,0 +1,204 @@
+#include "formats/result_file.h"
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "base/field_writer.h"
+#include "base/file.h"
+#include "formats/text_file.h"
+
+namespace formats {
+namespace {
+
+constexpr std::string_view lineEnd = "\r\n";
+
+/// Calls `visit` with each of the 28 values in file order, so that reader and writer cannot drift apart.
+template <class Record, class Visitor>
+void forEachValue(Record& g, Visitor visit) {
+    [&](auto&... values) { (visit(values), ...); }(
+        g.score, g.firstHalfScore, g.secondHalfScore, g.meanTime, g.timePerRight, g.rightCount, g.wrongCount,
+        g.firstHalfWrongCount, g.helpCount, g.count1, g.count2, g.count3, g.firstHalfTime, g.secondHalfTime, g.real3,
+        g.taskNo, g.listFlags, g.variantLetter, g.resultState, g.scoreLabel, g.stateWord1, g.stateWord2, g.feedbackWord,
+        g.modeWord, g.definitionRecord, g.level, g.count4, g.real4);
+}
+
+/// The file as one run of values: line ends count as commas, and an empty field is a value.
+class Values {
+public:
+    explicit Values(std::string_view text)
+        : tokens_(markEmptyFields(base::join(base::splitLines(text), ",") + ','), ",") {}
+
+    bool atEnd() const { return tokens_.atEnd(); }
+    std::string text() { return base::replace(tokens_.text(), "\"", ""); }
+
+    void read(int& value) { value = tokens_.integer(); }
+    void read(double& value) { value = tokens_.number(); }
+    void read(std::string& value) { value = text(); }
+    template <class Bit>
+    void read(base::Flags<Bit>& value) {
+        value = base::Flags<Bit>(tokens_.integer());
+    }
+
+    template <class Number>
+    bool readList(std::vector<Number>& list, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (atEnd()) return false;
+            read(list.emplace_back());
+        }
+        return true;
+    }
+
+    ListFault readLists(TaskLists& lists, base::Flags<ListFlag> present, int count) {
+        if (count > maxStoredTasks) return ListFault::TooManyTasks;
+        if (present.has(ListFlag::Values) && !readList(lists.values, count)) return ListFault::ValuesEndEarly;
+        if (present.has(ListFlag::Times) && !readList(lists.times, count)) return ListFault::TimesEndEarly;
+        if (present.has(ListFlag::Items) && !readList(lists.items, count)) return ListFault::ItemsEndEarly;
+        if (present.has(ListFlag::HelpText)) lists.helpText = text();
+        if (present.has(ListFlag::LevelText)) lists.levelText = text();
+        return ListFault::None;
+    }
+
+private:
+    Tokens tokens_;
+};
+
+CancelRecord readCancel(Values& values) {
+    CancelRecord record;
+    values.read(record.tasksDone);
+    values.read(record.listFlags);
+    values.read(record.variantLetter);
+    values.read(record.modeWord);
+    values.read(record.stateWord1);
+    values.read(record.stateWord2);
+    record.fault = values.readLists(record.lists, record.listFlags, record.tasksDone);
+    return record;
+}
+
+}  // namespace
+
+std::string ResultWriter::real(double value) const {
+    return layout_.sixDecimals ? base::format("%f", value) : base::numberText(value);
+}
+
+ResultWriter& ResultWriter::add(const GeneralResultRecord& record) {
+    text_ += base::fieldText("g");
+    int written = 0;
+    forEachValue(record, [&]<class Value>(const Value& value) {
+        const bool newLine = layout_.generalOnFourLines && (written == 8 || written == 15 || written == 22);
+        text_ += newLine ? lineEnd : ",";
+        ++written;
+        if constexpr (std::same_as<Value, double>) {
+            text_ += real(value);
+        } else if constexpr (requires { value.word(); }) {
+            text_ += base::fieldText(value.word());
+        } else {
+            text_ += base::fieldText(value);
+        }
+    });
+    text_ += lineEnd;
+    return *this;
+}
+
+ResultWriter& ResultWriter::add(const TaskCountRecord& record) {
+    text_.append(base::fieldLine("e", record.tasksDone)).append(lineEnd);
+    addLists(record.lists);
+    return *this;
+}
+
+ResultWriter& ResultWriter::add(const CancelRecord& record) {
+    text_ += base::fieldLine("c", record.tasksDone, record.listFlags.word(), record.variantLetter, record.modeWord,
+                             record.stateWord1.word(), record.stateWord2.word());
+    text_ += lineEnd;
+    addLists(record.lists);
+    return *this;
+}
+
+ResultWriter& ResultWriter::add(std::span<const SwEntry> entries) {
+    for (const SwEntry& entry : entries) text_.append(entry.line).append(lineEnd);
+    return *this;
+}
+
+ResultWriter& ResultWriter::add(DemoOnlyRecord) {
+    text_.append("i").append(lineEnd);
+    return *this;
+}
+
+void ResultWriter::addLists(const TaskLists& lists) {
+    const auto whole = [&](int value) { return layout_.sixDecimals ? std::to_string(value) : base::str(value); };
+    for (const int value : lists.values) text_ += whole(value) + ',';
+    for (const double time : lists.times) {
+        text_ += (layout_.sixDecimals ? real(time) : base::str(static_cast<float>(time))) + ',';
+    }
+    for (const int item : lists.items) text_ += (layout_.itemsAsReals ? real(item) : whole(item)) + ',';
+    for (const auto& text : {lists.helpText, lists.levelText}) {
+        if (text) text_ += *text + ',';
+    }
+    if (layout_.sixDecimals && lists.levelText) text_.pop_back();
+    if (layout_.endListLine) text_ += lineEnd;
+}
+
+void ResultWriter::replaceFile(std::string_view path, base::CodePage page) const {
+    base::writeFile(path, base::encode(text_, page));
+}
+
+void ResultWriter::appendToFile(std::string_view path, base::CodePage page) const {
+    base::appendFile(path, base::encode(text_, page));
+}
+
+std::vector<ResultRecord> parseResults(std::string_view text) {
+    std::vector<ResultRecord> records;
+    base::Flags<ListFlag> listFlags;
+    for (Values values(text); !values.atEnd();) {
+        const std::string head = values.text();
+        if (head.starts_with('g')) {
+            GeneralResultRecord record;
+            forEachValue(record, [&](auto& value) { values.read(value); });
+            listFlags = record.listFlags;
+            records.emplace_back(std::move(record));
+        } else if (head.starts_with('e')) {
+            TaskCountRecord record;
+            values.read(record.tasksDone);
+            record.fault = values.readLists(record.lists, listFlags, record.tasksDone);
+            records.emplace_back(record);
+            if (record.fault != ListFault::None) break;
+        } else if (head.starts_with('s')) {
+            records.emplace_back(SwEntry{head});
+        } else if (head.starts_with('c')) {
+            records.emplace_back(readCancel(values));
+            break;
+        } else if (head.starts_with('i')) {
+            records.emplace_back(DemoOnlyRecord{});
+            break;
+        }
+    }
+    return records;
+}
+
+std::vector<ResultRecord> readResults(std::string_view path, base::CodePage page) {
+    return parseResults(base::readText(path, page));
+}
+
+std::string listFaultMessage(ListFault fault, int tasksDone) {
+    switch (fault) {
+        case ListFault::TooManyTasks:
+            return base::format("nEW is %d\nMaximum is %d", tasksDone, maxStoredTasks);
+        case ListFault::ValuesEndEarly:
+            return "error reading R.Dat:EW:empty vl";
+        case ListFault::TimesEndEarly:
+            return "error reading R.Dat:EW:empty t";
+        case ListFault::ItemsEndEarly:
+            return "error reading R.Dat:EW:empty a";
+        default:
+            return {};
+    }
+}
+
+bool IsRdatOk(std::string_view path) {
+    try {
+        return base::readFile(path).starts_with("OK");
+    } catch (const base::Error&) {
+        return false;
+    }
+}
+
+}  // namespace formats

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "base/code_page.h"
+#include "formats/result_records.h"
+
+namespace formats {
+
+inline constexpr std::string_view resultFileName = "R.DAT";
+inline constexpr std::string_view feedbackFileName = "FB.DAT";
+
+/// The ways in which programs lay out "R.DAT". The reader takes them all.
+struct ResultLayout {
+    /// The full-screen programs write every real with six decimals, the others in its standard number text.
+    /// They also put no comma behind the level text.
+    bool sixDecimals = false;
+    /// With six decimals, whether the item list counts as reals too.
+    bool itemsAsReals = false;
+    bool generalOnFourLines = false;
+    bool endListLine = true;
+};
+
+/// Collects records, then writes them in one step.
+class ResultWriter {
+public:
+    explicit ResultWriter(ResultLayout layout = {}) : layout_(layout) {}
+
+    ResultWriter& add(const GeneralResultRecord& record);
+    /// These two write every list that has entries and every text that is set, whatever the list flags say.
+    ResultWriter& add(const TaskCountRecord& record);
+    ResultWriter& add(const CancelRecord& record);
+    ResultWriter& add(std::span<const SwEntry> entries);
+    ResultWriter& add(DemoOnlyRecord record);
+
+    const std::string& text() const { return text_; }
+    void replaceFile(std::string_view path, base::CodePage page) const;
+    void appendToFile(std::string_view path, base::CodePage page) const;
+
+private:
+    std::string real(double value) const;
+    void addLists(const TaskLists& lists);
+
+    ResultLayout layout_;
+    std::string text_;
+};
+
+using ResultRecord = std::variant<GeneralResultRecord, TaskCountRecord, CancelRecord, SwEntry, DemoOnlyRecord>;
+
+/// The records in file order. Reading stops behind a "c" or "i" record and behind a record whose lists have a fault.
+/// Values that the end of the file cuts off are 0; anything unknown is skipped.
+std::vector<ResultRecord> parseResults(std::string_view text);
+std::vector<ResultRecord> readResults(std::string_view path, base::CodePage page);
+
+/// What the main program shows for a fault in a record with `tasksDone` tasks.
+std::string listFaultMessage(ListFault fault, int tasksDone);
+
+/// Whether the file begins with the "OK" mark of the indication tool. False if it cannot be read.
+bool IsRdatOk(std::string_view path);
+
+}  // namespace formats
