@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/geometry.h"
+
+namespace vec {
+
+/// The ways in which programs read the picture language differently.
+struct Dialect {
+    /// Degrees by which the arc of a rounded polygon corner reaches beyond the sides.
+    int cornerOvershoot = 20;
+    int maxCorners = 10;
+    /// A polygon leaves the ends of its sides in the stored points from 3 on and from this one on.
+    int secondCornerSlot = 13;
+    /// The command O exists. Without it, O is a line of no length like any unknown letter.
+    bool shadowedPolygons = false;
+    /// X takes its whole-numbered random angles as radians.
+    bool dotAnglesInRadians = false;
+    /// I starts at the current point and i goes around it, instead of the other way round.
+    bool swappedChordArcs = false;
+    /// A malformed picture just ends where the fault is, instead of raising an error.
+    bool stopAtFault = false;
+    /// Fills that start outside this area, its right and bottom edges included, are skipped.
+    std::optional<platform::Rect> fillArea = {};
+
+    constexpr int storedPoints() const { return secondCornerSlot + (maxCorners > 10 ? maxCorners : 10); }
+
+    constexpr Dialect fillingOnlyIn(platform::Rect area) const {
+        Dialect result = *this;
+        result.fillArea = area;
+        return result;
+    }
+};
+
+namespace dialects {
+
+inline constexpr Dialect standard{.maxCorners = 9};
+/// 6sums and the programs that share its start form.
+inline constexpr Dialect arithmetic{.cornerOvershoot = 5, .dotAnglesInRadians = true};
+/// 6retain.
+inline constexpr Dialect memorise{};
+/// 6bearing; to be limited to the play area.
+inline constexpr Dialect compass{.swappedChordArcs = true, .stopAtFault = true};
+/// 6gallery; to be limited to the play area.
+inline constexpr Dialect archive{.maxCorners = 12, .secondCornerSlot = 15, .shadowedPolygons = true};
+
+}  // namespace dialects
+
+}  // namespace vec

@@ -1,0 +1,180 @@
+// The commands of a Drawing that make a whole figure.
+
+#include <cmath>
+
+#include "base/error.h"
+#include "base/number.h"
+#include "vector/drawing.h"
+
+namespace vec {
+namespace {
+
+using platform::PointF;
+
+// The stored points in which figures leave their anchors. Pictures go back to them with G and Z.
+constexpr int anchorSlot = 0;
+constexpr int starSlot = 10;
+constexpr int firstCornerSlot = 3;
+
+constexpr double downRight = 315;
+constexpr int chordDegrees = 10;
+
+}  // namespace
+
+void Drawing::turningLines(int count) {
+    memory_.dotColour = count;
+    const double length = nextNumber();
+    const int turn = nextWhole();
+    for (int line = 0; line < count; ++line) zpointLine(length, direction_ + turn);
+}
+
+void Drawing::ellipse(double radiusX, double radiusY, bool partial) {
+    const platform::Ellipse shape = ellipseAt(position_, radiusX, radiusY);
+    if (partial) {
+        const double from = nextAngle();
+        arc(shape, from, nextAngle());
+    } else {
+        canvas_.ellipse(shape, paletteColour(colour_));
+    }
+}
+
+void Drawing::chordArc(double radiusX, bool aroundCentre) {
+    const int across = base::toInt16(pixels(radiusX));
+    const int up = base::toInt16(pixels(nextNumber()));
+    const int from = nextWhole();
+    int to = nextWhole();
+    if (to < from) to += 360;
+
+    const double cosine = std::cos(radians(direction_));
+    const double sine = std::sin(radians(direction_));
+    const auto offset = [&](int angle) {
+        const PointF upright{across * std::cos(radians(angle)), -up * std::sin(radians(angle))};
+        return PointF{cosine * upright.x + sine * upright.y, cosine * upright.y - sine * upright.x};
+    };
+
+    const PointF centre = aroundCentre ? position_ : position_ - offset(from);
+    if (aroundCentre) position_ = centre + offset(from);
+    for (int angle = from + chordDegrees; angle <= to; angle += chordDegrees) lineTo(centre + offset(angle));
+    if (aroundCentre) position_ = stored(anchorSlot) = centre;
+}
+
+void Drawing::star(double size, double heading) {
+    stored(starSlot) = position_;
+    for (const int turn : {0, 70, 290, 0, 212, 309}) zpointLine(size, heading + turn);
+    for (const int turn : {156, 204}) zpointLine(size + 1, heading + turn);
+    zpointLine(size, heading + 61);
+    lineTo(stored(starSlot));
+    move(size + 1, heading);
+    zfill(position_, colour_, colour_);
+}
+
+void Drawing::smallFigure() {
+    const double heading = placement_.angle;
+    zpointLine(4, heading);
+    move(2, heading + 180);
+    const PointF middle = stored(starSlot) = position_;
+    zpointLine(2, heading + 90);
+    zpointLine(4.6, heading + 255);
+    lineTo(middle);
+    zpointLine(2.5, heading + 300);
+    lineTo(middle);
+}
+
+// The light does not turn with the picture.
+PointF Drawing::shadowCentre() {
+    stored(anchorSlot) = position_;
+    direction_ = downRight;
+    return ahead(position_, 3);
+}
+
+void Drawing::shadowedDisc(double radius) {
+    const int rim = memory_.dotColour = nextWhole();
+    const int face = nextWhole();
+    circle(shadowCentre(), radius, rim);
+    zfill(position_, rim, rim);
+    circle(position_, radius, face);
+    zfill(position_, face, face);
+    circle(position_, radius, rim);
+}
+
+void Drawing::shadowedRing(double radius) {
+    const double innerRadius = nextNumber();
+    const int rim = memory_.dotColour = nextWhole();
+    const int face = nextWhole();
+    const PointF shadow = shadowCentre();
+    const PointF seed = ahead(position_, radius - 2);
+    for (const auto& [centre, slot] : {std::pair{shadow, rim}, std::pair{position_, face}}) {
+        circle(centre, radius, slot);
+        circle(centre, innerRadius, slot);
+        zfill(seed, slot, slot);
+    }
+    circle(position_, radius, rim);
+}
+
+void Drawing::rectangle(double height, double width, double turn) {
+    stored(anchorSlot) = position_;
+    zpointLine(height, placement_.angle + turn + 270);
+    zpointLine(width, direction_ + 90);
+    zpointLine(height, direction_ + 90);
+    lineTo(stored(anchorSlot));
+}
+
+void Drawing::fillRectangle(int slot) {
+    direction_ = placement_.angle + downRight;
+    zfill(ahead(position_, 4), colour_, slot, placement_.fill);
+}
+
+Drawing::Polygon Drawing::readPolygon(double corners) {
+    const Polygon shape{base::toInt16(corners), nextNumber(), nextAngle(), nextNumber()};
+    if (shape.corners == 0) throw base::Error(base::ErrorCode::DivisionByZero);
+    if (shape.corners > dialect_.maxCorners) throw base::Error(base::ErrorCode::SubscriptOutOfRange);
+    return shape;
+}
+
+void Drawing::polygon(PointF centre, const Polygon& shape) {
+    stored(anchorSlot) = centre;
+    const double half = 180.0 / shape.corners;
+    const double firstCorner = shape.angle + 90 + (shape.corners % 2 == 0 ? half : 0);
+    for (int corner = 0; corner < shape.corners; ++corner) {
+        const double outwards = direction_ = firstCorner + 2 * half * corner;
+        const PointF tip = ahead(centre, shape.radius);
+        if (shape.rounding != 0) {
+            const double reach = half + dialect_.cornerOvershoot;
+            arc(ellipseAt(tip, shape.rounding, shape.rounding), outwards - reach, outwards + reach);
+            direction_ = outwards - half;
+        }
+        stored(firstCornerSlot + corner) = zpoint(tip, shape.rounding, outwards + half, placement_.scale);
+        stored(dialect_.secondCornerSlot + corner) = ahead(tip, shape.rounding);
+    }
+    for (int corner = 0; corner < shape.corners; ++corner) {
+        segment(stored(firstCornerSlot + corner), stored(dialect_.secondCornerSlot + (corner + 1) % shape.corners));
+    }
+}
+
+void Drawing::shadowedPolygon(const Polygon& shape) {
+    const int rim = memory_.dotColour = nextWhole();
+    const int face = nextWhole();
+    for (const auto& [centre, slot] : {std::pair{shadowCentre(), rim}, std::pair{position_, face}}) {
+        colour_ = slot;
+        polygon(centre, shape);
+        zfill(centre, slot, slot);
+    }
+    colour_ = rim;
+    polygon(position_, shape);
+}
+
+void Drawing::dots(double innerRadius) {
+    const int inner = base::toInt16(pixels(innerRadius));
+    const int outer = base::toInt16(pixels(nextNumber()));
+    const int count = nextWhole();
+    const PointF centre = canvas_.position().rounded();
+    for (int dot = 0; dot < count; ++dot) {
+        const int drawn = base::toInt(360 * random_.unit());
+        const double angle = dialect_.dotAnglesInRadians ? drawn : radians(drawn);
+        const int distance = base::toInt(inner + (outer - inner) * random_.unit());
+        canvas_.point(centre + PointF{distance * std::cos(angle), distance * std::sin(angle)},
+                      paletteColour(memory_.dotColour));
+    }
+}
+
+}  // namespace vec

@@ -1,0 +1,30 @@
+#include "vector/interpreter.h"
+
+#include <cmath>
+
+#include "base/error.h"
+#include "vector/drawing.h"
+
+namespace vec {
+
+Interpreter::Interpreter(const Dialect& dialect, base::Random& random) : dialect_(dialect), random_(&random) {
+    memory_.points.resize(static_cast<size_t>(dialect.storedPoints()));
+}
+
+void Interpreter::zpaint(platform::Canvas& canvas, const Picture& picture, std::span<const platform::Colour> palette,
+                         const Placement& placement) {
+    Drawing drawing(canvas, picture, palette, placement, dialect_, memory_, *random_);
+    try {
+        while (drawing.step()) {
+        }
+    } catch (const base::Error&) {
+        if (!dialect_.stopAtFault) throw;
+    }
+}
+
+platform::PointF zpoint(platform::PointF from, double length, double direction, double scale) {
+    const double distance = scale / 4 * length;
+    return {from.x + distance * std::cos(radians(direction)), from.y - distance * std::sin(radians(direction))};
+}
+
+}  // namespace vec

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "base/random.h"
+#include "platform/canvas.h"
+#include "vector/dialect.h"
+#include "vector/picture.h"
+
+namespace vec {
+
+/// Where and how a picture is drawn.
+struct Placement {
+    /// Rounded to a whole pixel.
+    platform::PointF at;
+    /// The palette slot with which drawing begins.
+    int colour = 15;
+    /// Pixels for four picture units.
+    double scale = 4;
+    /// Degrees counter-clockwise.
+    double angle = 0;
+    /// Whether the optional fills (f, S and T) are made.
+    bool fill = true;
+};
+
+/// What one picture leaves for the next.
+struct Memory {
+    std::vector<platform::PointF> points;
+    /// The palette slot of X's dots: the first colour of the last O, Q or q, or the count of the last W.
+    int dotColour = 0;
+};
+
+/// Draws pictures. A program keeps one, because a picture may use points that an earlier one stored.
+class Interpreter {
+public:
+    /// `random` scatters the dots of X and must outlive the interpreter.
+    Interpreter(const Dialect& dialect, base::Random& random);
+
+    /// A malformed picture throws base::Error, unless the dialect stops at faults; what was drawn before stays.
+    void zpaint(platform::Canvas& canvas, const Picture& picture, std::span<const platform::Colour> palette,
+                const Placement& placement);
+
+private:
+    Dialect dialect_;
+    base::Random* random_;
+    Memory memory_;
+};
+
+/// The point `length` picture units from `from` in a direction given in degrees, 0 to the right and 90 up.
+platform::PointF zpoint(platform::PointF from, double length, double direction, double scale);
+
+}  // namespace vec

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace vec {
+
+/// One field of a picture's command text. Whether it is a command or a number shows only while drawing.
+struct Token {
+    /// The first character as written; 0 for an empty field.
+    char head = 0;
+    /// The number behind the first character, for a command.
+    double argument = 0;
+    /// The number with which the whole field begins.
+    double value = 0;
+    /// Whether exactly "0" follows the first character, which gives J another meaning.
+    bool plainZero = false;
+};
+
+/// A picture's commands, cut into tokens once so that drawing reads no text.
+class Picture {
+public:
+    Picture() : Picture("") {}
+    /// Every field ends with a comma. The end mark "*," is added here.
+    explicit Picture(std::string_view commands);
+
+    const std::vector<Token>& tokens() const { return tokens_; }
+
+private:
+    std::vector<Token> tokens_;
+};
+
+}  // namespace vec

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/field_reader.h"
+#include "base/random.h"
+#include "vector/picture.h"
+
+namespace vec {
+
+/// A picture of a file.
+struct VecObject {
+    Picture picture;
+    /// What follows the "*" of its closing line.
+    std::string name;
+    /// Its place in the file, from 0.
+    int number = 0;
+};
+
+/// The pictures loaded from one file.
+struct VecFile {
+    /// The header's options: what follows the count, with any continuation lines.
+    std::string header;
+    std::vector<VecObject> objects;
+
+    int lastIndex() const { return static_cast<int>(objects.size()) - 1; }
+    /// Throws SubscriptOutOfRange.
+    const Picture& picture(int index) const { return base::at(objects, index).picture; }
+};
+
+/// The ways in which programs load picture files differently.
+struct Loader {
+    /// Asking for more pictures is an error.
+    int capacity = 601;
+    /// A random number is drawn for each picture even without thinning, which shifts the run's later draws.
+    bool drawsPerPicture = true;
+    /// The count is what stands before the first blank, which must be there.
+    bool countEndsAtBlank = false;
+};
+
+namespace loaders {
+
+inline constexpr Loader standard{};
+inline constexpr Loader arithmetic{.capacity = 201, .countEndsAtBlank = true};
+inline constexpr Loader memorise{.capacity = 202};
+inline constexpr Loader archive{.capacity = 121, .drawsPerPicture = false};
+
+}  // namespace loaders
+
+/// Which pictures of a file are wanted.
+struct Selection {
+    static constexpr int toEnd = -1;
+
+    int first = 0;
+    int last = toEnd;
+    /// When positive, a longer range is thinned at random to this many pictures, spread over it.
+    int thinTo = 0;
+};
+
+/// Pictures that the file lacks come out empty. Throws base::Error when the file is missing, ends within its header
+/// or before the first picture wanted, or when too many are wanted.
+VecFile fngrafin(std::string_view path, base::Random& random, const Selection& selection = {},
+                 const Loader& loader = loaders::standard, base::CodePage page = base::CodePage::Oem850);
+VecFile fngrafin(base::FieldReader& lines, base::Random& random, const Selection& selection = {},
+                 const Loader& loader = loaders::standard);
+
+/// The options of a header that begins with `firstLine`; item files have the same header.
+std::string readHeaderOptions(std::string_view firstLine, base::FieldReader& lines);
+
+/// Reads one picture and its closing line, or what is left of the text.
+VecObject readObject(base::FieldReader& lines);
+
+}  // namespace vec
