@@ -25,7 +25,9 @@ int fnwinkor(double angle) {
 
 }  // namespace
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+double radians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
 
 Drawing::Drawing(platform::Canvas& canvas, const Picture& picture, std::span<const platform::Colour> palette,
                  const Placement& placement, const Dialect& dialect, Memory& memory, base::Random& random)
@@ -48,18 +50,33 @@ bool Drawing::step() {
     const bool small = letter != written;
 
     switch (letter) {
-        case '*': return false;
-        case 'A': direction_ = number + placement_.angle; break;
-        case 'B': move(number, nextAngle()); break;
-        case 'C': colour_ = base::toInt16(number); break;
-        case 'D': zpointLine(number * std::numbers::sqrt2, nextAngle()); break;
+        case '*':
+            return false;
+        case 'A':
+            direction_ = number + placement_.angle;
+            break;
+        case 'B':
+            move(number, nextAngle());
+            break;
+        case 'C':
+            colour_ = base::toInt16(number);
+            break;
+        case 'D':
+            zpointLine(number * std::numbers::sqrt2, nextAngle());
+            break;
         case 'E':
             if (number == 0) throw base::Error(base::ErrorCode::DivisionByZero);
             ellipse(number, nextNumber(), small);
             break;
-        case 'F': zfill(position_, colour_, base::toInt16(std::floor(number)), !small || placement_.fill); break;
-        case 'G': position_ = stored(number); break;
-        case 'I': chordArc(number, small == dialect_.swappedChordArcs); break;
+        case 'F':
+            zfill(position_, colour_, base::toInt16(std::floor(number)), !small || placement_.fill);
+            break;
+        case 'G':
+            position_ = stored(number);
+            break;
+        case 'I':
+            chordArc(number, small == dialect_.swappedChordArcs);
+            break;
         case 'J':
             if (token.plainZero) {
                 smallFigure();
@@ -67,14 +84,22 @@ bool Drawing::step() {
                 star(number, small ? nextAngle() : placement_.angle);
             }
             break;
-        case 'K': ellipse(number, number, small); break;
-        case 'M': stored(number) = position_; break;
+        case 'K':
+            ellipse(number, number, small);
+            break;
+        case 'M':
+            stored(number) = position_;
+            break;
         case 'N':
             direction_ = nextAngle();
             segment(position_, ahead(position_, number));
             break;
-        case 'P': position_ = {base::toInt16(position_.x), base::toInt16(position_.y)}; break;
-        case 'Q': small ? shadowedRing(number) : shadowedDisc(number); break;
+        case 'P':
+            position_ = {base::toInt16(position_.x), base::toInt16(position_.y)};
+            break;
+        case 'Q':
+            small ? shadowedRing(number) : shadowedDisc(number);
+            break;
         case 'R':
         case 'S': {
             const double width = nextNumber();
@@ -86,21 +111,30 @@ bool Drawing::step() {
             rectangle(number, nextNumber(), 0);
             fillRectangle(colour_);
             break;
-        case 'V': polygon(position_, readPolygon(number)); break;
-        case 'W': turningLines(base::toInt16(number)); break;
-        case 'X': dots(number); break;
+        case 'V':
+            polygon(position_, readPolygon(number));
+            break;
+        case 'W':
+            turningLines(base::toInt16(number));
+            break;
+        case 'X':
+            dots(number);
+            break;
         case 'Y':
             position_ = stored(number);
             move(4, placement_.angle + 180);
             break;
-        case 'Z': lineTo(stored(number)); break;
+        case 'Z':
+            lineTo(stored(number));
+            break;
         case 'O':
             if (dialect_.shadowedPolygons) {
                 shadowedPolygon(readPolygon(number));
                 break;
             }
             [[fallthrough]];
-        default: zpointLine(token.value, nextAngle());
+        default:
+            zpointLine(token.value, nextAngle());
     }
     return true;
 }
@@ -112,15 +146,25 @@ const Token& Drawing::fnnex() {
     return token;
 }
 
-int Drawing::nextWhole() { return base::toInt16(nextNumber()); }
+int Drawing::nextWhole() {
+    return base::toInt16(nextNumber());
+}
 
-double Drawing::pixels(double units) const { return placement_.scale / 4 * units; }
+double Drawing::pixels(double units) const {
+    return placement_.scale / 4 * units;
+}
 
-platform::Colour Drawing::paletteColour(int slot) const { return base::at(palette_, slot); }
+platform::Colour Drawing::paletteColour(int slot) const {
+    return base::at(palette_, slot);
+}
 
-PointF& Drawing::stored(double slot) { return base::at(memory_.points, base::toInt16(slot)); }
+PointF& Drawing::stored(double slot) {
+    return base::at(memory_.points, base::toInt16(slot));
+}
 
-PointF Drawing::ahead(PointF from, double length) const { return zpoint(from, length, direction_, placement_.scale); }
+PointF Drawing::ahead(PointF from, double length) const {
+    return zpoint(from, length, direction_, placement_.scale);
+}
 
 void Drawing::move(double length, double direction) {
     direction_ = direction;

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int componentFactor = 4;
 
-std::string_view switches(std::string_view header) { return header.substr(0, header.find(',')); }
+std::string_view switches(std::string_view header) {
+    return header.substr(0, header.find(','));
+}
 
 int ownColourCount(std::string_view header) {
     const std::string_view field = switches(header);
@@ -24,7 +26,9 @@ void HeaderColours::apply(std::span<platform::Colour> table, std::span<platform:
     for (int slot = 0; const int index : indexes) base::at(palette, slot++) = base::at(table, index);
 }
 
-bool hasColours(std::string_view header) { return base::contains(switches(header), "/c"); }
+bool hasColours(std::string_view header) {
+    return base::contains(switches(header), "/c");
+}
 
 HeaderColours readHeaderColours(std::string_view header) {
     const std::vector<std::string> fields = base::split(header, ',');

@@ -15,7 +15,9 @@ constexpr int continuationLines = 9;
 constexpr double thinningStartShare = 0.2;
 constexpr double catchUpChance = 0.4;
 
-bool closesObject(std::string_view line) { return line.starts_with('*'); }
+bool closesObject(std::string_view line) {
+    return line.starts_with('*');
+}
 
 int objectCount(std::string_view firstLine, const Loader& loader) {
     if (!loader.countEndsAtBlank) return base::toInt16(base::val(firstLine));

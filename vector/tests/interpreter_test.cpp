@@ -28,7 +28,9 @@ public:
     }
     /// `offset` counts from the middle, y downwards.
     int slotAt(Point offset) const { return canvas_.pixel(centre + offset)->r; }
-    long count(int slot) const { return std::count(canvas_.pixels(), canvas_.pixels() + 200 * 200, palette_[slot].pixel()); }
+    long count(int slot) const {
+        return std::count(canvas_.pixels(), canvas_.pixels() + 200 * 200, palette_[slot].pixel());
+    }
 
 private:
     base::Random random_{1};
@@ -122,8 +124,10 @@ TEST(Interpreter, Figures) {
         {"V3,20,0,0,", {{{0, -20}, 15}, {{0, 10}, 15}, {{0, 20}, 0}}},
         {"V4,20,0,0,G3,5,180,", {{{0, -14}, 15}, {{-19, -14}, 15}}},
         {"V4,20,0,10,F2,", {{{0, -24}, 15}, {{0, -20}, 2}, {{24, 24}, 0}}},
-        {"O4,20,0,0,1,2,30,90,", {{{5, 5}, 2}, {{-14, 0}, 1}, {{16, 0}, 1}, {{17, 0}, 0}, {{0, -30}, 1}},
-         unfilled, dialects::archive},
+        {"O4,20,0,0,1,2,30,90,",
+         {{{5, 5}, 2}, {{-14, 0}, 1}, {{16, 0}, 1}, {{17, 0}, 0}, {{0, -30}, 1}},
+         unfilled,
+         dialects::archive},
         {"M16,V4,20,0,0,G16,5,180,", {{{-19, 14}, 15}}, {.at = centre}, dialects::archive},
     });
 }
@@ -133,7 +137,8 @@ TEST(Interpreter, RoundedPolygonsHoldAFillAtEveryScaleAndAngle) {
         for (int corners = 3; corners <= 8; ++corners) {
             for (double scale = 2; scale < 10; scale += 0.7) {
                 Sheet sheet(dialect);
-                sheet.draw(base::format("V%d,25,0,8,F2,", corners), {.at = centre, .scale = scale, .angle = scale * 31});
+                sheet.draw(base::format("V%d,25,0,8,F2,", corners),
+                           {.at = centre, .scale = scale, .angle = scale * 31});
                 EXPECT_EQ(sheet.slotAt({-100, -100}), 0) << corners << " corners at scale " << scale;
             }
         }
@@ -168,8 +173,8 @@ TEST(Interpreter, PointsAndDotColourLastBetweenPictures) {
 }
 
 TEST(Interpreter, MalformedPicturesRaiseAnErrorOrStop) {
-    for (const char* commands : {"B5,", "5,0", "M23,", "G-1,", "C17,5,0,", "K5,F17,", "E0,5,", "V0,5,0,0,", "V11,5,0,0,",
-                                 "W40000,1,1,", "K1e9,", "B1e9,0,P,", "W17,0,0,X1,2,3,"}) {
+    for (const char* commands : {"B5,", "5,0", "M23,", "G-1,", "C17,5,0,", "K5,F17,", "E0,5,", "V0,5,0,0,",
+                                 "V11,5,0,0,", "W40000,1,1,", "K1e9,", "B1e9,0,P,", "W17,0,0,X1,2,3,"}) {
         EXPECT_THROW(Sheet().draw(commands), base::Error) << commands;
         EXPECT_EQ(Sheet(dialects::compass).draw(std::string("N9,90,") + commands).slotAt({0, -9}), 15) << commands;
     }
