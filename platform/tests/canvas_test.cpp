@@ -1,10 +1,11 @@
 #include "platform/canvas.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <limits>
+
+#include "platform/tests/scratch_folder.h"
 
 namespace platform {
 namespace {
@@ -193,10 +194,11 @@ TEST(CanvasCopy, PlainKeyedStretchedAndOverlapping) {
 }
 
 TEST(CanvasFile, KeepsItsPixels) {
+    const ScratchFolder folder;
     Canvas canvas(17, 9, {10, 200, 90});
     canvas.point({16, 0}, red);
     for (const std::string name : {"ä.bmp", "b.PNG", "c.jpg"}) {
-        const auto file = std::filesystem::temp_directory_path() / (std::to_string(getpid()) + name);
+        const auto file = folder / name;
         ASSERT_TRUE(canvas.save(file));
         const auto loaded = Canvas::load(file);
         std::filesystem::remove(file);

@@ -1,0 +1,96 @@
+#include "platform/printer.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/qt/application.h"
+#include "platform/qt/image.h"
+
+namespace platform {
+namespace {
+
+constexpr double pointSize = 10;
+constexpr double marginMillimetres = 15;
+
+std::string& pdfPrinter() {
+    static std::string path;
+    return path;
+}
+
+QString expandTabs(const std::string& line, const std::vector<int>& stops) {
+    QString expanded;
+    std::size_t tabs = 0;
+    for (const QChar character : qt::toQString(line)) {
+        if (character != '\t') {
+            expanded += character;
+            continue;
+        }
+        expanded = (expanded + ' ').leftJustified(tabs < stops.size() ? stops[tabs] : 0);
+        ++tabs;
+    }
+    while (expanded.endsWith(' ')) expanded.chop(1);
+    return expanded;
+}
+
+bool drawPages(QPrinter& printer, const LineDocument& document) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    QFont font = qt::toQFont({"Courier New"});
+    font.setPointSizeF(pointSize);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &printer);
+    const Size page{static_cast<int>(printer.width() / metrics.horizontalAdvance('0')),
+                    static_cast<int>(printer.height() / metrics.lineSpacing())};
+
+    const auto pages = paginate(document, page);
+    for (const auto& rows : pages) {
+        if (&rows != &pages.front() && !printer.newPage()) return false;
+        double baseLine = metrics.ascent();
+        for (const std::string& row : rows) {
+            painter.drawText(QPointF(0, baseLine), qt::toQString(row));
+            baseLine += metrics.lineSpacing();
+        }
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> paginate(const LineDocument& document, Size page) {
+    const QString indent(std::max(document.indent, 0), ' ');
+    const int columns = std::max(page.width - document.indent, 1);
+    std::vector<std::vector<std::string>> pages(1);
+    for (const std::string& line : document.lines) {
+        QString rest = expandTabs(line, document.tabStops);
+        do {
+            if (std::ssize(pages.back()) >= std::max(page.height, 1)) pages.emplace_back();
+            pages.back().push_back((indent + rest.left(columns)).toStdString());
+            rest.remove(0, columns);
+        } while (!rest.isEmpty());
+    }
+    return pages;
+}
+
+PrintResult printLines(const LineDocument& document) {
+    qt::ensureApplication();
+    const bool toFile = !pdfPrinter().empty();
+    const QPrinterInfo device = toFile ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+    if (!toFile && device.isNull()) return PrintResult::NoPrinter;
+
+    QPrinter printer(device, QPrinter::HighResolution);
+    if (toFile) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(qt::toQString(pdfPrinter()));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
+    printer.setDocName(qt::toQString(document.title));
+    printer.setPageMargins(QMarginsF() + marginMillimetres, QPageLayout::Millimeter);
+    return drawPages(printer, document) ? PrintResult::Printed : PrintResult::Failed;
+}
+
+void usePdfPrinter(const std::string& hostPath) {
+    pdfPrinter() = hostPath;
+}
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include "platform/process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "base/error.h"
+#include "base/path.h"
+
+namespace platform {
+namespace {
+
+/// The host path of the command's program, as the child will find it from any working folder.
+std::string findProgram(const Command& command) {
+    const std::string& name = command.program;
+    const auto located = [](const std::string& path) { return std::filesystem::absolute(base::resolvePath(path)); };
+    if (name.empty()) return name;
+    const std::string nearby = base::isFullPath(name) ? name : base::joinPath(command.workingFolder, name);
+    if (base::fileExists(nearby) || base::fileNameOf(name) != name) return located(nearby);
+
+    const char* variable = std::getenv("PATH");
+    for (std::string_view folders = variable ? variable : ""; !folders.empty();) {
+        const std::string_view folder = folders.substr(0, folders.find(':'));
+        const std::string candidate = base::joinPath(folder, name);
+        if (base::fileExists(candidate)) return located(candidate);
+        folders.remove_prefix(std::min(folder.size() + 1, folders.size()));
+    }
+    return located(nearby);
+}
+
+std::vector<std::string> environmentOf(const Command& command) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) entries.emplace_back(*entry);
+    for (const std::string& own : command.environment) {
+        const std::string name = own.substr(0, own.find('=')) + '=';
+        std::erase_if(entries, [&](const std::string& entry) { return entry.starts_with(name); });
+        entries.push_back(own);
+    }
+    return entries;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+base::ErrorCode codeOf(int systemError) {
+    switch (systemError) {
+        case ENOENT:
+            return base::ErrorCode::FileNotFound;
+        case ENOTDIR:
+            return base::ErrorCode::PathNotFound;
+        case EACCES:
+            return base::ErrorCode::PermissionDenied;
+        case ENOEXEC:
+            return base::ErrorCode::InvalidFileFormat;
+        default:
+            return base::ErrorCode::PathAccess;
+    }
+}
+
+}  // namespace
+
+Process::Process(const Command& command) {
+    const std::string program = findProgram(command);
+    const std::string folder = base::resolvePath(command.workingFolder);
+    std::vector<std::string> arguments = command.arguments;
+    arguments.insert(arguments.begin(), program);
+    std::vector<std::string> environment = environmentOf(command);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // A child that outlives this program must not keep its locks and tables open.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    if (!command.workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    const int failure = posix_spawn(&id_, program.c_str(), &actions, nullptr, pointersTo(arguments).data(),
+                                    pointersTo(environment).data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) throw base::Error(codeOf(failure), command.program, failure);
+}
+
+Process::~Process() {
+    // Someone has to collect the child when it ends, or it stays in the process table.
+    if (running()) std::thread([child = id_] { waitpid(child, nullptr, 0); }).detach();
+}
+
+void Process::collect(int options) {
+    if (exitCode_) return;
+    int status = 0;
+    const pid_t result = waitpid(id_, &status, options);
+    if (result == id_) {
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    } else if (result < 0 && errno != EINTR) {
+        // The child is gone and the system has kept no code: waiting on would never end.
+        exitCode_ = -1;
+    }
+}
+
+bool Process::running() {
+    collect(WNOHANG);
+    return !exitCode_;
+}
+
+int Process::wait() {
+    while (!exitCode_) collect(0);
+    return *exitCode_;
+}
+
+int Process::wait(const std::function<void()>& meanwhile) {
+    while (running()) {
+        meanwhile();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return *exitCode_;
+}
+
+void Process::terminate() {
+    if (running()) kill(id_, SIGTERM);
+}
+
+void startProcess(const Command& command) {
+    const Process child(command);
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// A program and what to tell it. No shell is involved: each argument arrives as it stands, blanks and all.
+struct Command {
+    /// A suite path, so "6LORE.EXE" finds the file "6lore". A bare name is looked for in the working folder, then
+    /// along PATH.
+    std::string program;
+    std::vector<std::string> arguments;
+    /// Empty for this program's own.
+    std::string workingFolder;
+    /// "NAME=value" entries that add to or replace those of this program's environment.
+    std::vector<std::string> environment;
+};
+
+/// A child process. It goes on running when this object is destroyed.
+class Process {
+public:
+    /// Throws base::Error, whose systemError() is the cause, when the program cannot be started.
+    explicit Process(const Command& command);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    int id() const { return id_; }
+
+    /// Does not wait.
+    bool running();
+    /// Returns the exit code when the child has ended, or 128 plus the number of the signal that ended it.
+    int wait();
+    /// The same, calling `meanwhile` every 10 ms, which is the place to serve events.
+    int wait(const std::function<void()>& meanwhile);
+    /// Asks the child to end.
+    void terminate();
+
+private:
+    void collect(int options);
+
+    int id_ = 0;
+    std::optional<int> exitCode_;
+};
+
+/// Starts a program that runs beside this one. Throws as Process does.
+void startProcess(const Command& command);
+
+}  // namespace platform

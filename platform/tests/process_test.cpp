@@ -1,0 +1,54 @@
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "base/error.h"
+#include "base/file.h"
+#include "platform/tests/scratch_folder.h"
+
+namespace platform {
+namespace {
+
+void writeProgram(const std::string& path, const std::string& text) {
+    base::writeFile(path, text);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+
+TEST(Process, HandsOnArgumentsUntouched) {
+    const ScratchFolder folder;
+    writeProgram(folder / "6tool", "#!/bin/sh\nprintf '%s|' \"$@\" \"$HOME\" > out\nexit 3\n");
+    Process child({"6TOOL.EXE", {" A 1  $HOME;*& ", ""}, folder / "", {"HOME=here"}});
+    EXPECT_EQ(child.wait(), 3);
+    EXPECT_FALSE(child.running());
+    EXPECT_EQ(base::readFile(folder / "out"), " A 1  $HOME;*& ||here|");
+}
+
+TEST(Process, ServesTheCallerWhileItWaits) {
+    Process child({"SLEEP.EXE", {"600"}});
+    int calls = 0;
+    const int code = child.wait([&] {
+        if (++calls == 3) child.terminate();
+    });
+    EXPECT_EQ(code, 128 + SIGTERM);
+}
+
+TEST(Process, NamesTheCauseOfAFailedStart) {
+    const ScratchFolder folder;
+    base::writeFile(folder / "data", "");
+    writeProgram(folder / "text", "echo no shell may run this\n");
+    const std::pair<std::string, int> cases[] = {
+        {"NOSUCH.EXE", ENOENT}, {"", ENOENT}, {folder / "data", EACCES}, {folder / "text", ENOEXEC}};
+    for (const auto& [program, cause] : cases) {
+        try {
+            startProcess({program});
+            ADD_FAILURE() << program;
+        } catch (const base::Error& error) {
+            EXPECT_EQ(error.systemError(), cause) << program;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace platform
