@@ -1,0 +1,73 @@
+#include "platform/application.h"
+
+#include <QApplication>
+
+#include "platform/event_loop.h"
+#include "platform/input.h"
+#include "platform/qt/application.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+int runProgram(const std::function<void()>& body) {
+    int exitCode = 0;
+    try {
+        body();
+        serveForms();
+    } catch (const ProgramEnd& end) {
+        exitCode = end.exitCode;
+    }
+    Screen::instance().closeWindow();
+    return exitCode;
+}
+
+void endProgram(int exitCode) {
+    throw ProgramEnd{exitCode};
+}
+
+Size screenSize() {
+    return Screen::instance().size();
+}
+
+void serveForms() {
+    EventLoop::instance().serveUntil([] { return !Screen::instance().top(); });
+}
+
+void wait(double seconds) {
+    EventLoop::instance().serveUntil([] { return false; }, now() + seconds);
+}
+
+void waitUntil(const std::function<bool()>& done) {
+    while (!done()) EventLoop::instance().serveUntil(done, now() + 0.01);
+}
+
+void processEvents() {
+    EventLoop::instance().serveWaiting();
+}
+
+void hold(double seconds) {
+    EventLoop::instance().holdUntil(now() + seconds);
+}
+
+void showFrame(double period) {
+    EventLoop::instance().showFrame(period);
+}
+
+void discardInput() {
+    EventLoop::instance().discardInput();
+}
+
+void post(std::function<void()> task) {
+    EventLoop::instance().post(std::move(task));
+}
+
+double inputTime() {
+    return EventLoop::instance().inputTime();
+}
+
+void beep() {
+    qt::ensureApplication();
+    QApplication::beep();
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/geometry.h"
+
+// The mouse pointer, in screen pixels.
+
+namespace platform {
+
+Point pointerPosition();
+void setPointerVisible(bool visible);
+
+/// Puts the pointer there without a move event.
+void warpPointer(Point position);
+
+/// Keeps the pointer, and every position reported for it, inside `area`; no area sets it free.
+void confinePointer(std::optional<Rect> area);
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "platform/controls.h"
+#include "platform/qt/image.h"
+
+namespace platform {
+namespace {
+
+template <typename Widget>
+Widget& as(const std::unique_ptr<QWidget>& widget) {
+    return static_cast<Widget&>(*widget);
+}
+
+}  // namespace
+
+Button::Button(Form& form, Look look) : Control(form, std::move(look)) {
+    adopt(new QPushButton);
+}
+
+bool Button::clipped() const {
+    return textWidth(look_.font, look_.text) > look_.bounds.width - 4 || textHeight(look_.font) > look_.bounds.height;
+}
+
+void Button::lookChanged(const Look& before) {
+    as<QPushButton>(widget_).setText(qt::toQString(look_.text).replace("&", "&&"));
+    Control::lookChanged(before);
+}
+
+ListBox::ListBox(Form& form, Look look) : Control(form, std::move(look)) {
+    auto* list = new QListWidget;
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] {
+        postIfAlive([this] {
+            if (const auto handler = onSelect) handler();
+        });
+    });
+    adopt(list);
+}
+
+ListBox::~ListBox() {
+    widget_->blockSignals(true);
+}
+
+void ListBox::setItems(std::vector<std::string> items) {
+    auto& list = as<QListWidget>(widget_);
+    const QSignalBlocker notByTheUser(list);
+    items_ = std::move(items);
+    list.clear();
+    for (const std::string& item : items_) list.addItem(qt::toQString(item));
+}
+
+int ListBox::selected() const {
+    const auto& list = as<QListWidget>(widget_);
+    const QList<QListWidgetItem*> selection = list.selectedItems();
+    return selection.isEmpty() ? -1 : list.row(selection.front());
+}
+
+void ListBox::select(int row) {
+    auto& list = as<QListWidget>(widget_);
+    const QSignalBlocker notByTheUser(list);
+    list.clearSelection();
+    list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+Rect ListBox::rowBounds(int row) const {
+    const auto& list = as<QListWidget>(widget_);
+    const QRect inView = list.visualItemRect(list.item(row)).intersected(list.viewport()->rect());
+    return qt::toRect(inView.translated(list.viewport()->pos() + list.pos()));
+}
+
+ScrollBar::ScrollBar(Form& form, Look look) : Control(form, std::move(look)) {
+    auto* bar = new QScrollBar;
+    QObject::connect(bar, &QScrollBar::valueChanged, bar, [this] {
+        postIfAlive([this] {
+            if (const auto handler = onChange) handler();
+        });
+    });
+    adopt(bar);
+}
+
+void ScrollBar::setRange(int minimum, int maximum, int pageStep) {
+    auto& bar = as<QScrollBar>(widget_);
+    const QSignalBlocker notByTheUser(bar);
+    bar.setRange(minimum, maximum);
+    bar.setPageStep(pageStep);
+}
+
+int ScrollBar::value() const {
+    return as<QScrollBar>(widget_).value();
+}
+
+void ScrollBar::setValue(int value) {
+    const QSignalBlocker notByTheUser(*widget_);
+    as<QScrollBar>(widget_).setValue(value);
+}
+
+void ScrollBar::lookChanged(const Look& before) {
+    as<QScrollBar>(widget_).setOrientation(look_.bounds.height > look_.bounds.width ? Qt::Vertical : Qt::Horizontal);
+    Control::lookChanged(before);
+}
+
+}  // namespace platform
