@@ -20,7 +20,7 @@ enum class General {
 
 /// Flag word 3.
 enum class RunMode2 {
-    ShowDiagnostics = 0,
+    ChoiceAfterPractice = 0,  ///< no program in use acts on it
 };
 
 /// Flag word 4.

@@ -1,0 +1,114 @@
+#include "formats/error_log.h"
+
+#include <array>
+#include <system_error>
+
+#include "base/file.h"
+#include "base/number.h"
+#include "base/path.h"
+#include "base/text.h"
+
+namespace formats {
+namespace {
+
+enum Cause { Unspecified = 1, NotFound, BadPath, TooManyOpen, AccessDenied, Hardware = 10, DiskFull = 13, EndOfFile };
+
+constexpr std::array causeTexts{
+    "No error occurred.",
+    "An unspecified error occurred.",
+    "The file could not be located.",
+    "All or part of the path is invalid.",
+    "The permitted number of open files was exceeded.",
+    "The file could not be accessed.",
+    "There was an attempt to use an invalid file handle.",
+    "The current working directory cannot be removed.",
+    "There are no more directory entries.",
+    "There was an error trying to set the file pointer.",
+    "There was a hardware error.",
+    "SHARE.EXE was not loaded, or a shared region was locked.",
+    "There was an attempt to lock a region that was already locked.",
+    "The disk is full.",
+    "The end of file was reached.",
+};
+
+Cause causeOf(base::ErrorCode code) {
+    using enum base::ErrorCode;
+    switch (code) {
+        case FileNotFound:
+            return NotFound;
+        case PathNotFound:
+        case BadFileName:
+            return BadPath;
+        case TooManyFiles:
+            return TooManyOpen;
+        case PermissionDenied:
+        case PathAccess:
+            return AccessDenied;
+        case DeviceIo:
+            return Hardware;
+        case DiskFull:
+            return Cause::DiskFull;
+        case InputPastEnd:
+            return EndOfFile;
+        default:
+            return Unspecified;
+    }
+}
+
+std::string fileMessage(const base::Error& error, const std::string& verb) {
+    return "File " + error.detail() + " could not be " + verb + " (" + FileErrorText(error) + ")\n";
+}
+
+}  // namespace
+
+std::string logLine(LogLineForm form, const base::DateTime& when, std::string_view message) {
+    const std::string date = form == LogLineForm::DayFirst ? when.dayFirst() : when.monthFirst();
+    return base::join({date, when.timeText(), std::string(message)}, form == LogLineForm::MonthFirstJoined ? "" : ",");
+}
+
+std::string mainLogLine(const base::DateTime& when, std::string_view message, int alternativeCode) {
+    return logLine(LogLineForm::DayFirst, when, message) + base::format(" ENO%04d", alternativeCode);
+}
+
+void appendLogLine(std::string_view exchangeFolder, std::string_view line, base::CodePage oem) {
+    base::appendFile(base::joinPath(exchangeFolder, errorLogName), base::encode(line, base::ansiPage(oem)) + "\r\n");
+}
+
+std::string FileErrorText(int cause) {
+    return causeTexts[cause >= 0 && cause < std::ssize(causeTexts) ? cause : Unspecified];
+}
+
+std::string FileErrorText(const base::Error& error) {
+    return FileErrorText(causeOf(error.code()));
+}
+
+std::string couldNotOpenMessage(const base::Error& error) {
+    return fileMessage(error, "opened");
+}
+
+std::string couldNotCreateMessage(const base::Error& error) {
+    return fileMessage(error, "created");
+}
+
+std::string logFailureMessage(const base::Error& error) {
+    return "MAIN:Error writing Errorfile: \r\n" + error.detail() + "\r\n" + systemErrorText(error.systemError());
+}
+
+std::string systemErrorText(int systemError) {
+    return base::format("error number %d: %s ", systemError, std::generic_category().message(systemError).c_str());
+}
+
+std::string trappedErrorMessage(std::string_view source, std::string_view place, const base::Error& error,
+                                std::string_view currentFile) {
+    std::string message =
+        base::join({std::string(source), std::string(place), base::str(error.number()), error.description()}, ",");
+    if (error.code() == base::ErrorCode::BadFileName) message += ",bzw. Datei nicht gefunden";
+    if (!currentFile.empty()) message.append(",Datei: ").append(currentFile);
+    return message;
+}
+
+std::string missingFileMessage(std::string_view programId, std::string_view place, std::string_view path) {
+    return base::join({std::string(programId), std::string(place), "Datei nicht gefunden", std::string(path)}, ",");
+}
+
+}  // namespace formats

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/code_page.h"
+
+/// The person who trains: "P.DAT" and "M.DAT" in the exchange folder, and one code file for each known person.
+/// Readers throw base::Error with the path as its detail: InputPastEnd for a short file.
+namespace formats {
+
+inline constexpr std::string_view personFileName = "P.DAT";
+inline constexpr std::string_view medicationFileName = "M.DAT";
+inline constexpr std::string_view unknownPersonCode = "xy";
+
+struct PersonData {
+    static constexpr int unanswered = -1;
+
+    std::string name;
+    /// The answers to questions 1 to 9 of the intake questionnaire.
+    std::array<int, 9> values{};
+    /// The medication, in words.
+    std::string text;
+    std::string code{unknownPersonCode};
+
+    int age() const { return values[0]; }
+    int sex() const { return values[1]; }
+    int& medication() { return values[8]; }
+    int medication() const { return values[8]; }
+
+    friend bool operator==(const PersonData&, const PersonData&) = default;
+};
+
+/// A code names a file and folders, so it must be a plain name. Test every code that comes from outside with this.
+bool isSafePersonCode(std::string_view code);
+/// Whether a character may stand in the code of a new person.
+bool isPersonCodeCharacter(char32_t character);
+/// The name of a code's file: every other character becomes "_".
+std::string sanitisedPersonCode(std::string_view code);
+
+/// The main program puts the code on a fourth line, the intake program behind the text on the third.
+enum class PersonLayout { FourLines, ThreeLines };
+
+/// Throws BadFileName if the code is not safe.
+PersonData ReadPDat(std::string_view path, base::CodePage page);
+void WritePDat(std::string_view path, const PersonData& person, base::CodePage page,
+               PersonLayout layout = PersonLayout::FourLines);
+
+/// Nothing if there is no such person.
+std::optional<PersonData> ReadPersonCodeFile(std::string_view codeFolder, std::string_view code, base::CodePage page);
+/// The name is stored scrambled. Throws BadFileName if the code is not safe.
+void writePersonCodeFile(std::string_view codeFolder, const PersonData& person, base::CodePage page);
+
+/// The answer to the medication question.
+struct Medication {
+    int value = 0;
+    std::string text;
+};
+
+/// Nothing stands for a cancelled entry.
+std::optional<Medication> ReadMDat(std::string_view path, base::CodePage page);
+void writeMDat(std::string_view path, const std::optional<Medication>& medication, base::CodePage page);
+
+}  // namespace formats
