@@ -29,6 +29,23 @@ bool isBlank(const Canvas& canvas, Rect rect) {
     return true;
 }
 
+/// Crisp letters have slightly other widths than smooth ones, by which texts are measured, so each is placed by itself.
+void drawCrisp(QPainter& painter, const QString& text, Font font, Colour colour) {
+    const QFontMetrics metrics(qt::toQFont(font));
+    const bool underlined = std::exchange(font.underline, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(qt::toQFont(font, true));
+    int x = 0;
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        painter.drawText(x, metrics.ascent(), character);
+        x += metrics.horizontalAdvance(character);
+    }
+    if (underlined) {
+        painter.fillRect(0, metrics.ascent() + metrics.underlinePos(), x, metrics.lineWidth(), qt::toQColor(colour));
+    }
+}
+
 Rect drawLine(Canvas& canvas, Point at, std::string_view text, const Font& font, Colour colour,
               const TextOptions& options) {
     const QRect cells(0, 0, textWidth(font, text), textHeight(font));
@@ -43,10 +60,13 @@ Rect drawLine(Canvas& canvas, Point at, std::string_view text, const Font& font,
     painter.setClipRect(qt::toQRect(touched));
     painter.setTransform(placing);
     if (options.background) painter.fillRect(cells, qt::toQColor(*options.background));
-    painter.setRenderHint(QPainter::TextAntialiasing, !options.crisp);
-    painter.setFont(qt::toQFont(font, options.crisp));
     painter.setPen(qt::toQColor(colour));
-    painter.drawText(0, textAscent(font), qt::toQString(text));
+    if (options.crisp) {
+        drawCrisp(painter, qt::toQString(text), font, colour);
+    } else {
+        painter.setFont(qt::toQFont(font));
+        painter.drawText(0, textAscent(font), qt::toQString(text));
+    }
     canvas.noteText(text, rect, colour);
     return rect;
 }

@@ -223,6 +223,16 @@ TEST(CanvasText, CrispTextIsErasedByOverprinting) {
     }
 }
 
+TEST(CanvasText, APieceOfALineCanBeErasedAtItsMeasuredPlace) {
+    const Font font{"Times New Roman", 14};
+    Canvas whole(300, 30);
+    whole.drawText({0, 0}, "AV office Größe 123", font, black, crispText);
+    whole.drawText({textWidth(font, "AV office Größe "), 0}, "123", font, white, crispText);
+    Canvas start(300, 30);
+    start.drawText({0, 0}, "AV office Größe", font, black, crispText);
+    EXPECT_TRUE(sketch(whole) == sketch(start));
+}
+
 TEST(CanvasText, ListsWhatCanBeRead) {
     const Font font{.pointSize = 12};
     Canvas canvas(200, 100);
@@ -253,7 +263,8 @@ TEST(Font, HasTheStandardMetrics) {
     EXPECT_EQ(textWidth({"Arial", 75}, "0\r\n00"), 112);
     EXPECT_EQ(textWidth({"Times New Roman", 75}, "00"), 100);
     EXPECT_EQ(textWidth({"No such family", 75}, "00"), 112);
-    EXPECT_EQ(textWidth({"Arial", 75}, "AV"), textWidth({"Arial", 75}, "A") + textWidth({"Arial", 75}, "V"));
+    const auto width = [](std::string_view text) { return textWidth({"Times New Roman", 75}, text); };
+    EXPECT_EQ(width("AVfi"), width("A") + width("V") + width("f") + width("i"));
     for (int cell : {12, 16, 37, 150}) {
         EXPECT_THAT(textHeight(Font{}.withCellHeight(cell)), ::testing::AnyOf(cell, cell - 1));
     }
