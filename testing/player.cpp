@@ -12,6 +12,7 @@
 #include "platform/message_form.h"
 #include "platform/qt/application.h"
 #include "platform/screen.h"
+#include "platform/sound.h"
 #include "testing/fiber.h"
 
 namespace test {
@@ -89,6 +90,9 @@ struct Player::Run : platform::Host, platform::Clock {
         platform::qt::ensureApplication();
         if (!folder.empty()) std::filesystem::current_path(folder);
         platform::useClock(this);
+        platform::useSoundListener([this](const std::string& path) {
+            sounds.push_back(base::lower(std::filesystem::path(path).filename().string()));
+        });
         Screen::instance().simulate(setup.screen);
         platform::EventLoop::instance().restart(this);
     }
@@ -100,6 +104,8 @@ struct Player::Run : platform::Host, platform::Clock {
         } catch (const platform::ProgramEnd&) {
         }
         platform::EventLoop::instance().restart(nullptr);
+        platform::closeSound();
+        platform::useSoundListener({});
         platform::useClock(nullptr);
         std::error_code ignored;
         std::filesystem::current_path(folderBefore, ignored);
