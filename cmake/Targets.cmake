@@ -6,6 +6,7 @@
 #   USES       libraries whose headers this one's headers include
 #   PRIVATE    libraries that only its sources include
 #   TEST_USES  what the tests need besides
+#   CONTENT_USES  what a program's generator needs besides databuild
 
 set(VELMORA_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
 
@@ -43,6 +44,9 @@ function(velmora_folder_tests name)
   endif()
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  if(testing IN_LIST ARGN)
+    add_dependencies(${name}_tests shared_content)
+  endif()
   # Test code runs once; optimising it costs more time than it saves.
   target_compile_options(${name}_tests PRIVATE -O0)
   gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
@@ -60,7 +64,7 @@ endfunction()
 # A program with its tests and content. Its main.cpp is compiled a second time into the tests, with main renamed
 # to programMain, so that the player runs the very code that is shipped.
 function(velmora_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PRIVATE;TEST_USES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PRIVATE;TEST_USES;CONTENT_USES")
   velmora_folder_sources(sources)
   list(REMOVE_ITEM sources main.cpp)
   velmora_folder_library(${name}_code "${sources}")
@@ -76,5 +80,8 @@ function(velmora_program name)
   target_link_libraries(${name}_entry PUBLIC ${name}_code PRIVATE ${arg_PRIVATE})
 
   velmora_folder_tests(${name} ${name}_entry testing ${arg_TEST_USES})
-  velmora_content(${name})
+  velmora_content(${name} ${arg_CONTENT_USES})
+  if(TARGET ${name}_tests)
+    add_dependencies(${name}_tests ${name} ${name}_content)
+  endif()
 endfunction()

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace platform {
 namespace {
@@ -194,7 +194,7 @@ TEST(CanvasCopy, PlainKeyedStretchedAndOverlapping) {
 }
 
 TEST(CanvasFile, KeepsItsPixels) {
-    const ScratchFolder folder;
+    const test::ScratchFolder folder;
     Canvas canvas(17, 9, {10, 200, 90});
     canvas.point({16, 0}, red);
     for (const std::string name : {"ä.bmp", "b.PNG", "c.jpg"}) {

@@ -7,13 +7,13 @@
 
 #include "base/file.h"
 #include "platform/qt/application.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace platform {
 namespace {
 
 TEST(HelpViewer, ShowsEachTopicInTheOwnersOneWindow) {
-    const ScratchFolder folder;
+    const test::ScratchFolder folder;
     std::string html = "<html><head><meta charset=\"utf-8\"><title>Hilfe</title></head><body>";
     for (const std::string topic : {"1", "70", "75"}) {
         html += "<h2><a name=\"" + topic + "\"></a>Übung " + topic + "</h2>";

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/file.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace platform {
 namespace {
@@ -19,7 +19,7 @@ TEST(Printer, LosesNothingAtTabsOrAtTheEdgesOfAPage) {
 }
 
 TEST(Printer, PrintsEveryPageAndReportsFailure) {
-    const ScratchFolder folder;
+    const test::ScratchFolder folder;
     // An A4 page takes between 50 and 74 lines of ten points.
     const LineDocument document{.title = "Report", .lines = std::vector<std::string>(149, "Größe 12")};
     usePdfPrinter(folder / "out.pdf");

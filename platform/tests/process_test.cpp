@@ -6,7 +6,7 @@
 
 #include "base/error.h"
 #include "base/file.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace platform {
 namespace {
@@ -17,7 +17,7 @@ void writeProgram(const std::string& path, const std::string& text) {
 }
 
 TEST(Process, HandsOnArgumentsUntouched) {
-    const ScratchFolder folder;
+    const test::ScratchFolder folder;
     writeProgram(folder / "6tool", "#!/bin/sh\nprintf '%s|' \"$@\" \"$HOME\" > out\nexit 3\n");
     Process child({"6TOOL.EXE", {" A 1  $HOME;*& ", ""}, folder / "", {"HOME=here"}});
     EXPECT_EQ(child.wait(), 3);
@@ -35,7 +35,7 @@ TEST(Process, ServesTheCallerWhileItWaits) {
 }
 
 TEST(Process, NamesTheCauseOfAFailedStart) {
-    const ScratchFolder folder;
+    const test::ScratchFolder folder;
     base::writeFile(folder / "data", "");
     writeProgram(folder / "text", "echo no shell may run this\n");
     const std::pair<std::string, int> cases[] = {

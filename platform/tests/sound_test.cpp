@@ -10,7 +10,7 @@
 
 #include "base/file.h"
 #include "platform/clock.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace platform {
 namespace {
@@ -67,7 +67,7 @@ protected:
     double seconds() override { return time; }
     std::time_t calendarTime() override { return 0; }
 
-    ScratchFolder folder;
+    test::ScratchFolder folder;
     std::string capture = folder / "device.raw";
     double time = 1000;
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace test {
+
+/// The top of the build that the running test belongs to. It is looked up rather than compiled in, so that
+/// checkouts can share the compiler cache.
+std::filesystem::path buildFolder();
+
+}  // namespace test
