@@ -1,0 +1,91 @@
+#include "main/person/person.h"
+
+#include "base/file.h"
+#include "base/path.h"
+#include "main/state/messages.h"
+
+namespace hub {
+
+namespace {
+
+using formats::Path;
+
+constexpr int male = 1;
+constexpr int female = 2;
+
+std::string inCreatedFolder(const std::string& path) {
+    try {
+        base::createFolder(base::folderOf(path));
+    } catch (const base::Error&) {
+        // Whoever opens the path gets the same error, and can say what it was wanted for.
+    }
+    return path;
+}
+
+}  // namespace
+
+void WritePDat(ProgramState& state) {
+    writeOrEnd(state, [&] {
+        formats::WritePDat(state.settings.exchangeFile(formats::personFileName), state.person, state.codePage());
+    });
+}
+
+void ReadPDat(ProgramState& state) {
+    try {
+        state.person = formats::ReadPDat(state.settings.exchangeFile(formats::personFileName), state.codePage());
+    } catch (const base::Error& error) {
+        if (error.code() != base::ErrorCode::BadFileName) fatalError(state, couldNotOpen(error));
+        reportError(state, "MAIN:invalid person code in " + state.settings.exchangeFile(formats::personFileName));
+        WritePDat(state);
+    }
+}
+
+bool ReadMDat(ProgramState& state) {
+    const auto medication = readOrEnd(state, [&] {
+        return formats::ReadMDat(state.settings.exchangeFile(formats::medicationFileName), state.codePage());
+    });
+    if (!medication) return false;
+    state.person.medication() = medication->value;
+    state.person.text = medication->text;
+    return true;
+}
+
+bool ReadPersonCodeFile(ProgramState& state, const std::string& code) {
+    const auto person = readOrEnd(state, [&] {
+        return formats::ReadPersonCodeFile(state.settings.path(Path::PersonCodes), code, state.codePage());
+    });
+    if (person) state.person = *person;
+    return person.has_value();
+}
+
+std::string FormatPersonTitle(const Texts& texts, const formats::PersonData& person) {
+    const std::string& mr = texts[MenuText::salutationMale];
+    const std::string& ms = texts[MenuText::salutationFemale];
+    const std::string salutation = person.sex() == male ? mr : person.sex() == female ? ms : mr + '/' + ms;
+    return salutation + ' ' + person.name + ", " + std::to_string(person.age()) + ' ' + texts[MenuText::years];
+}
+
+std::string FormatPersonTitle(const ProgramState& state) {
+    return FormatPersonTitle(state.texts, state.person);
+}
+
+PersonFiles PersonFiles::of(const formats::VvorSettings& settings, const std::string& code) {
+    return {.codeFile = settings.file(Path::PersonCodes, code),
+            .series = settings.file(Path::Series, "PS\\" + code),
+            .report = settings.file(Path::Results, "R\\" + code + ".REP"),
+            .folder = settings.file(Path::Results, "VV\\" + code + '\\')};
+}
+
+std::string PersonalFolderPath(const ProgramState& state) {
+    return PersonFiles::of(state.settings, state.person.code).folder;
+}
+
+std::string GetPersonalFolder(const ProgramState& state) {
+    return inCreatedFolder(PersonalFolderPath(state));
+}
+
+std::string PersonalSeriesFolder(const ProgramState& state) {
+    return inCreatedFolder(PersonFiles::of(state.settings, state.person.code).series);
+}
+
+}  // namespace hub

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "main/state/program_state.h"
+
+namespace hub {
+
+/// Hands the current person on to the other programs, or ends the program.
+void WritePDat(ProgramState& state);
+/// Takes over the person whom the intake program left. A code that is no plain name is refused with a message.
+void ReadPDat(ProgramState& state);
+/// Takes over the medication that the intake program left. False when its entry was cancelled.
+bool ReadMDat(ProgramState& state);
+/// Makes the owner of `code` the current person. False when there is none.
+bool ReadPersonCodeFile(ProgramState& state, const std::string& code);
+
+/// "Ms Example, 70 years"
+std::string FormatPersonTitle(const Texts& texts, const formats::PersonData& person);
+std::string FormatPersonTitle(const ProgramState& state);
+
+/// Where the data of the person with this code lie. Folders end with a separator; nothing is created.
+struct PersonFiles {
+    std::string codeFile;
+    std::string series;
+    std::string report;
+    std::string folder;
+
+    static PersonFiles of(const formats::VvorSettings& settings, const std::string& code);
+};
+
+/// The current person's folder for value histories and side results.
+std::string PersonalFolderPath(const ProgramState& state);
+/// The same, created when missing. If that fails, the first use of the folder reports it.
+std::string GetPersonalFolder(const ProgramState& state);
+/// The current person's series file, whose folder is created when missing.
+std::string PersonalSeriesFolder(const ProgramState& state);
+
+}  // namespace hub

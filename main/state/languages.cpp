@@ -1,0 +1,90 @@
+#include "main/state/languages.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/path.h"
+#include "base/text.h"
+#include "formats/charset_file.h"
+#include "formats/text_file.h"
+#include "main/menu/menu_file.h"
+#include "main/state/messages.h"
+#include "main/state/tables.h"
+
+namespace hub {
+
+namespace {
+
+using formats::Path;
+
+std::string menuHelpTablePath(const ProgramState& state) {
+    return state.settings.file(Path::Tables, "hlp5" + state.settings.languageCode + ".DBF");
+}
+
+/// The fonts here hold every script, so only the exercises use the number; but they cannot start without the file.
+void checkCharset(ProgramState& state) {
+    try {
+        formats::ReadCharset(state.settings.file(Path::Programs, formats::charsetFileName),
+                             state.settings.languageCode);
+    } catch (const base::Error& error) {
+        reportError(state, couldNotOpen(error) + "Charset set to 0");
+    }
+}
+
+void ReadLanguageTexts(ProgramState& state) {
+    readOrEnd(state, [&] {
+        auto file = base::FieldReader::open(state.settings.textDir() + "WTXT5", state.codePage());
+        for (std::string& text : state.texts.LanguageTexts) text = base::replace(formats::ReadCsvLine(file), "\"", "");
+    });
+}
+
+void ReadExerciseTable(ProgramState& state) {
+    const bool polish = state.settings.languageCode == "PL";
+    const auto table = OpenDbfTable(state, state.settings.file(Path::Tables, polish ? "table2.dbf" : "table.dbf"));
+    if (!table) return state.host.abort(EXIT_FAILURE);
+    state.exerciseNames =
+        formats::readExerciseNames(*table, polish ? 1 : state.languageIndex(), state.menu.exerciseCount);
+}
+
+}  // namespace
+
+int languageIndex(std::string_view code) {
+    const auto found = std::ranges::find(LanguageCodes, code);
+    return found == LanguageCodes.end() ? 0 : static_cast<int>(found - LanguageCodes.begin()) + 1;
+}
+
+std::string germanOrEnglish(const ProgramState& state, std::string_view german, std::string_view english) {
+    return std::string(state.settings.languageCode == "D" ? german : english);
+}
+
+void loadLanguage(ProgramState& state) {
+    checkCharset(state);
+    LoadMenuFile(state);
+    ReadLanguageTexts(state);
+    AppendHelpMenu(state);
+    ReadExerciseTable(state);
+    CheckMenuHelpTable(state);
+}
+
+void CheckMenuHelpTable(ProgramState& state) {
+    const std::string path = menuHelpTablePath(state);
+    if (base::fileExists(path)) return;
+    state.settings.generalFlags.clear(formats::General::MenuHelpLine);
+    reportError(state, "MAIN:no menu-helpline:" + path + " not found", productName);
+}
+
+std::string menuHelpLine(const ProgramState& state, int record) {
+    try {
+        return formats::DbfTable(menuHelpTablePath(state), state.codePage()).record(record).trimmed(1);
+    } catch (const formats::DbfError&) {
+        return {};
+    }
+}
+
+std::string BuildMainTitle(const ProgramState& state) {
+    const bool logbook = state.settings.generalFlags.has(formats::General::Logbook);
+    return productName + ' ' + state.texts[MenuText::programVersion] + (logbook ? " j " : " ") +
+           state.settings.languageCode;
+}
+
+}  // namespace hub

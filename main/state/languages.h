@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace hub {
+
+struct ProgramState;
+
+inline constexpr std::array<std::string_view, 12> LanguageCodes{"D", "USA", "F", "NL", "I",  "PL",
+                                                                "H", "P",   "N", "E",  "YU", "TR"};
+
+/// Counted from 1; 0 for an unknown code.
+int languageIndex(std::string_view code);
+/// For the few texts that no language file holds.
+std::string germanOrEnglish(const ProgramState& state, std::string_view german, std::string_view english);
+
+/// Reads all that depends on the language: menus, texts and exercise names. A missing file ends the program.
+void loadLanguage(ProgramState& state);
+
+/// Switches the help line off, with a message, when its table is missing.
+void CheckMenuHelpTable(ProgramState& state);
+/// The help line of an action code, or of menu n with the record 101 + n. Empty without the table.
+std::string menuHelpLine(const ProgramState& state, int record);
+
+std::string BuildMainTitle(const ProgramState& state);
+
+}  // namespace hub

@@ -1,0 +1,61 @@
+#include "main/state/messages.h"
+
+#include <cstdlib>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "formats/error_log.h"
+#include "formats/text_file.h"
+
+namespace hub {
+
+void showMessage(ProgramState& state, const std::string& text, const std::string& caption) {
+    state.host.showMessage(text, caption);
+}
+
+void LogError(ProgramState& state, const std::string& text) {
+    try {
+        formats::appendLogLine(state.settings.path(formats::Path::Exchange),
+                               formats::mainLogLine(currentTime(), text, state.alternative.code), state.codePage());
+    } catch (const base::Error& error) {
+        showMessage(state, formats::logFailureMessage(error));
+    }
+}
+
+void reportError(ProgramState& state, const std::string& text, const std::string& caption) {
+    showMessage(state, text, caption);
+    LogError(state, text);
+}
+
+void fatalError(ProgramState& state, const std::string& text) {
+    reportError(state, text);
+    if (state.series.savedSettings) {
+        // The settings file holds what the series fixed, which must not outlive it.
+        state.series.savedSettings->applyTo(state.settings);
+        try {
+            formats::WriteVvor(state.vvorDirectory, state.settings);
+        } catch (const base::Error& error) {
+            LogError(state, formats::couldNotCreateMessage(error));
+        }
+    }
+    state.host.abort(EXIT_FAILURE);
+    std::abort();
+}
+
+std::string couldNotOpen(const base::Error& error) {
+    if (error.code() == base::ErrorCode::InputPastEnd) return "MAIN:input past end\n" + error.detail();
+    return formats::couldNotOpenMessage(error);
+}
+
+std::string fileOpenError(const base::Error& error) {
+    return "MAIN:file open error: " + error.detail() + "\r\n" + formats::systemErrorText(error.systemError());
+}
+
+int ParseNumber(ProgramState& state, std::string_view text) {
+    const formats::BitLiteral literal = formats::parseBitLiteral(base::trim(text));
+    if (!literal.present) return base::leadingInt(text);
+    for (int i = 0; i < literal.illegalDigits; ++i) showMessage(state, "illegal character in binary number", "error");
+    return literal.value;
+}
+
+}  // namespace hub

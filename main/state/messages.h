@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/error.h"
+#include "formats/error_log.h"
+#include "main/state/program_state.h"
+
+/// How the main program tells the user and the error log that something went wrong.
+namespace hub {
+
+inline const std::string productName = "VELMORA";
+
+void showMessage(ProgramState& state, const std::string& text, const std::string& caption = {});
+void LogError(ProgramState& state, const std::string& text);
+/// Shows and logs.
+void reportError(ProgramState& state, const std::string& text, const std::string& caption = {});
+/// Shows and logs, then ends the program with exit code 1.
+[[noreturn]] void fatalError(ProgramState& state, const std::string& text);
+
+/// "File ... could not be opened (cause)\n", or the "input past end" message when the file was too short.
+std::string couldNotOpen(const base::Error& error);
+/// "MAIN:file open error: ", the path and the system's error.
+std::string fileOpenError(const base::Error& error);
+
+/// The result of `read`. The program cannot go on without the file, so a base::Error ends it.
+template <class Read>
+auto readOrEnd(ProgramState& state, Read read) {
+    try {
+        return read();
+    } catch (const base::Error& error) {
+        fatalError(state, couldNotOpen(error));
+    }
+}
+
+template <class Write>
+void writeOrEnd(ProgramState& state, Write write) {
+    try {
+        write();
+    } catch (const base::Error& error) {
+        fatalError(state, formats::couldNotCreateMessage(error));
+    }
+}
+
+/// A decimal number, or binary digits behind a "b". Each digit that is not binary gives a message.
+int ParseNumber(ProgramState& state, std::string_view text);
+
+}  // namespace hub

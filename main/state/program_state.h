@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/date_time.h"
+#include "formats/person.h"
+#include "formats/result_records.h"
+#include "formats/vvor.h"
+#include "main/menu/menu.h"
+#include "main/runner/alternative.h"
+#include "main/series/series_run.h"
+#include "main/state/host.h"
+#include "main/state/texts.h"
+
+namespace hub {
+
+/// The outcome of the last exercise run. A cancel record leaves its values in `general` too.
+struct RunResult {
+    formats::GeneralResultRecord general;
+    /// The number of entries in each list.
+    int tasksDone = 0;
+    formats::TaskLists lists;
+    base::DateTime startedAt;
+    base::DateTime evaluatedAt;
+
+    int apl() const { return general.taskNo - 1; }
+};
+
+/// Everything that the parts of the main program share. There is one, and it is passed by reference.
+struct ProgramState {
+    Host& host;
+    /// With a closing separator, or empty for the working folder.
+    std::string vvorDirectory;
+    bool mousePresent = true;
+    formats::VvorSettings settings;
+
+    Texts texts;
+    MenuDefinition menu;
+    /// By exercise number; element 0 is empty.
+    std::vector<std::string> exerciseNames;
+
+    formats::PersonData person;
+    /// False while the dialogs of a start without the menu are asking who has come.
+    bool personIdentified = true;
+
+    /// The menu item picked last.
+    MenuCommand command;
+    /// The alternative that is running or was chosen last.
+    Alternative alternative;
+    RunResult run;
+    SeriesRun series;
+
+    base::CodePage codePage() const { return settings.codePage(); }
+    /// Empty for a number that the table lacks.
+    std::string exerciseName(int exercise) const;
+    /// Counted from 1; 0 for an unknown language code.
+    int languageIndex() const;
+    /// The alternative's code, negative for a run whose level adapted: the value history keeps those apart.
+    int signedAlternativeCode() const;
+};
+
+base::DateTime currentTime();
+
+}  // namespace hub

@@ -1,0 +1,32 @@
+#include "main/state/settings.h"
+
+#include "base/text.h"
+#include "main/state/messages.h"
+
+namespace hub {
+
+void ReadVvor(ProgramState& state) {
+    formats::VvorSettings& settings = state.settings;
+    settings = readOrEnd(state, [&] { return formats::ReadVvor(state.vvorDirectory); });
+    settings.languageCode = base::upper(settings.languageCode);
+    settings.helpLanguage = base::upper(base::trim(settings.helpLanguage));
+    if (!settings.hasValidBitsPerPixel()) {
+        showMessage(state, "error reading VVOR \nnBitPPixel invalid number", productName);
+    }
+}
+
+void WriteVvor(ProgramState& state) {
+    writeOrEnd(state, [&] { formats::WriteVvor(state.vvorDirectory, state.settings); });
+}
+
+void RestoreRunSettings(ProgramState& state) {
+    if (state.series.savedSettings) state.series.savedSettings->applyTo(state.settings);
+    state.series.savedSettings.reset();
+}
+
+std::string DataFilePath(const ProgramState& state, formats::Path folder, std::string_view name) {
+    const std::string trimmed = base::trim(name);
+    return trimmed.find_first_of("\\/:") == std::string::npos ? state.settings.file(folder, trimmed) : trimmed;
+}
+
+}  // namespace hub

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "formats/dbase.h"
+#include "main/state/program_state.h"
+
+namespace hub {
+
+/// Nothing, after a logged message, when the table cannot be opened.
+std::optional<formats::DbfTable> OpenDbfTable(ProgramState& state, const std::string& path,
+                                              formats::DbfTable::Access access = formats::DbfTable::Access::Read);
+
+/// Shows and logs why a table could not be opened or changed.
+void reportTableError(ProgramState& state, const formats::DbfError& error);
+
+}  // namespace hub
