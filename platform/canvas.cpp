@@ -1,15 +1,39 @@
 // The canvas's pixels and its straight-edged shapes.
 #include "platform/canvas.h"
 
+#include <sys/mman.h>
+
+#include <memory>
 #include <utility>
 
 #include "platform/raster.h"
 
 namespace platform {
+namespace {
+
+std::vector<std::uint32_t> allocatePixels(Size size, Colour colour) {
+    const std::size_t count = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(count);
+
+    // Getting a screen's worth of memory page by page takes a sixth of a program's start-up time.
+    constexpr std::size_t page = 4096;
+    constexpr std::size_t hugePage = 512 * page;
+    void* start = pixels.data();
+    std::size_t bytes = count * sizeof(std::uint32_t);
+    if (bytes > hugePage && std::align(page, page, start, bytes)) {
+        madvise(start, bytes, MADV_HUGEPAGE);
+        madvise(start, bytes, MADV_POPULATE_WRITE);
+    }
+    pixels.assign(count, colour.pixel());
+    return pixels;
+}
+
+}  // namespace
 
 Canvas::Canvas(Size size, Colour background)
     : size_{std::max(size.width, 0), std::max(size.height, 0)},
-      pixels_(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height), background.pixel()),
+      pixels_(allocatePixels(size_, background)),
       changed_(bounds()) {}
 
 Raster Canvas::raster() {

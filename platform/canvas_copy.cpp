@@ -1,5 +1,6 @@
 // Copies between canvases, and between canvases and picture files.
 #include <QImageReader>
+#include <QPainter>
 #include <QSaveFile>
 #include <cstring>
 
@@ -30,6 +31,17 @@ void copyRow(const std::uint32_t* from, std::uint32_t* to, int count, std::optio
     }
     const std::uint32_t leftOut = key->pixel();
     for (int x = 0; x < count; ++x) to[x] = from[x] == leftOut ? to[x] : from[x];
+}
+
+void stretchSmoothly(QImage picture, Canvas& canvas, Rect to) {
+    // The painter blends only neighbours, which suits enlarging; shrinking has to average whole areas.
+    const QSize shrunk = picture.size().boundedTo({to.width, to.height});
+    if (shrunk != picture.size()) picture = picture.scaled(shrunk, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage view = qt::editableImageView(canvas, to.intersected(canvas.clip()));
+    QPainter painter(&view);
+    painter.setClipRect(qt::toQRect(canvas.clip()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(qt::toQRect(to), picture);
 }
 
 std::int64_t areaOf(Rect rect) {
@@ -75,12 +87,8 @@ void Canvas::stretch(const Canvas& source, Rect from, Rect to, const CopyOptions
     const Rect target = to.intersected(clip());
     if (target.empty()) return;
 
-    // Smoothing makes the whole picture, also what is cut off, which must not take unlimited memory.
-    constexpr std::int64_t largestSmoothed = 1 << 26;
-    if (options.smooth && !options.key && areaOf(to) <= largestSmoothed) {
-        const QImage picture = qt::imageView(source).copy(qt::toQRect(part));
-        copy(qt::toCanvas(picture.scaled(to.width, to.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
-             to.topLeft());
+    if (options.smooth && !options.key) {
+        stretchSmoothly(qt::imageView(source).copy(qt::toQRect(part)), *this, to);
     } else {
         std::vector<int> columns;
         for (int x = target.x; x < target.right(); ++x) columns.push_back(sourceOffset(x - to.x, to.width, part.width));
