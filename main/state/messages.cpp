@@ -29,6 +29,10 @@ void reportError(ProgramState& state, const std::string& text, const std::string
 
 void fatalError(ProgramState& state, const std::string& text) {
     reportError(state, text);
+    endAfterError(state);
+}
+
+void endAfterError(ProgramState& state) {
     if (state.series.savedSettings) {
         // The settings file holds what the series fixed, which must not outlive it.
         state.series.savedSettings->applyTo(state.settings);

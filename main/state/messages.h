@@ -18,6 +18,8 @@ void LogError(ProgramState& state, const std::string& text);
 void reportError(ProgramState& state, const std::string& text, const std::string& caption = {});
 /// Shows and logs, then ends the program with exit code 1.
 [[noreturn]] void fatalError(ProgramState& state, const std::string& text);
+/// The same for an error that has been reported already.
+[[noreturn]] void endAfterError(ProgramState& state);
 
 /// "File ... could not be opened (cause)\n", or the "input past end" message when the file was too short.
 std::string couldNotOpen(const base::Error& error);

@@ -50,6 +50,8 @@ struct ProgramState {
     Alternative alternative;
     RunResult run;
     SeriesRun series;
+    /// The code of the alternative that was last put into a series; the next entry starts from it.
+    int lastSeriesEntryCode = 0;
 
     base::CodePage codePage() const { return settings.codePage(); }
     /// Empty for a number that the table lacks.

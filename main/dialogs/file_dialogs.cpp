@@ -1,0 +1,144 @@
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "base/file.h"
+#include "base/path.h"
+#include "formats/error_log.h"
+#include "main/dialogs/dialog.h"
+#include "main/dialogs/dialogs.h"
+#include "main/dialogs/widgets.h"
+#include "main/reports/exercise_legend.h"
+#include "main/reports/picture_list.h"
+#include "main/reports/report_target.h"
+#include "main/state/messages.h"
+
+namespace hub {
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+QString fullHostPath(const std::string& path) {
+    return QFileInfo(qText(base::resolvePath(path))).absoluteFilePath();
+}
+
+std::optional<std::string> unlessEmpty(const QString& path) {
+    return path.isEmpty() ? std::nullopt : std::optional(path.toStdString());
+}
+
+Names ReadTextFileList(ProgramState& state) {
+    constexpr int longestName = 12;
+    const std::string path = state.settings.textDir() + "txtfiles.lst";
+    Names names;
+    for (const std::string& name : readOrEnd(state, [&] { return base::readLines(path, state.codePage()); })) {
+        if (base::length(name) <= longestName) {
+            names.push_back(name);
+        } else {
+            reportError(state, "MAIN:txtfiles.lst   long filename not allowed\r\n" + name);
+        }
+    }
+    return names;
+}
+
+std::optional<std::string> savePictureList(QWidget* parent, ProgramState& state, const std::string& folder,
+                                           const Names& pictures) {
+    if (pictures.empty()) {
+        showMessage(state, "no picture selected");
+        return std::nullopt;
+    }
+    const auto path = chooseFileToSave(parent, state.settings.textDir() + "newpicts.lst", "List (*.lst)");
+    if (!path) return std::nullopt;
+    const std::string bytes = base::encode(pictureListText(state, folder, pictures), state.codePage());
+    writeOrEnd(state, [&] { base::writeFile(*path, bytes); });
+    return path;
+}
+
+}  // namespace
+
+void translateStandardDialogs(const ProgramState& state) {
+    constexpr std::array locales{"en", "de", "en", "fr", "nl", "it", "pl", "hu", "pt_BR", "nn", "es", "hr", "tr"};
+    delete qApp->findChild<QTranslator*>();
+    auto* translator = new QTranslator(qApp);
+    const QString name = QString("qtbase_") + locales.at(state.languageIndex());
+    if (translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) qApp->installTranslator(translator);
+}
+
+std::optional<std::string> chooseFolder(QWidget* parent, const std::string& title, const std::string& start) {
+    const QString folder = base::folderExists(start) && !start.empty() ? fullHostPath(start) : QDir::homePath();
+    return unlessEmpty(QFileDialog::getExistingDirectory(parent, qText(title), folder));
+}
+
+std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& proposal, const std::string& filter) {
+    return unlessEmpty(QFileDialog::getSaveFileName(parent, {}, fullHostPath(proposal), qText(filter)));
+}
+
+std::optional<std::string> chooseFromList(QWidget* parent, ProgramState& state, const Names& names, HelpButton help) {
+    Dialog dialog(parent, state);
+    QListWidget* list = addList(dialog.body(), names);
+    list->setMinimumSize(360, 340);
+    list->sortItems();
+    list->setCurrentRow(0);
+    QPushButton* ok = dialog.addOk([list] { return list->currentItem() != nullptr; });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, ok, &QPushButton::click);
+    dialog.addCancel();
+    if (help == HelpButton::Shown) dialog.addHelp();
+    return dialog.run() ? std::optional(list->currentItem()->text().toStdString()) : std::nullopt;
+}
+
+std::optional<std::string> chooseFile(QWidget* parent, ProgramState& state, const std::string& folder,
+                                      const std::string& pattern) {
+    const auto name = chooseFromList(parent, state, base::listFiles(folder, pattern));
+    return name ? std::optional(base::joinPath(folder, *name)) : std::nullopt;
+}
+
+std::optional<std::string> chooseTextFile(QWidget* parent, ProgramState& state) {
+    const auto name = chooseFromList(parent, state, ReadTextFileList(state));
+    return name ? std::optional(state.settings.textDir() + *name) : std::nullopt;
+}
+
+std::optional<std::string> runPictureListDialog(QWidget* parent, ProgramState& state) {
+    const auto folder = chooseFolder(parent, state.command.itemText(), state.settings.path(formats::Path::Bitmaps));
+    if (!folder) return std::nullopt;
+    const Names pictures = base::listFiles(*folder, "*.BMP");
+
+    Dialog dialog(parent, state);
+    addText(dialog.body(), *folder + "/*.BMP");
+    QListWidget* list = addList(dialog.body(), pictures);
+    list->setMinimumSize(460, 340);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QPushButton* selectAll = dialog.addButton(state.texts[LanguageText::selectAll], [list] { list->selectAll(); });
+    std::optional<std::string> saved;
+    QPushButton* save = dialog.addOk([&] {
+        Names selected;
+        for (const int row : selectedRows(list)) selected.push_back(pictures[row]);
+        saved = savePictureList(&dialog, state, *folder, selected);
+        return saved.has_value();
+    });
+    save->setText(qText(state.texts[LanguageText::saveAs]));
+    for (QPushButton* button : {selectAll, save}) button->setEnabled(pictures.size() > 1);
+    dialog.addCancel();
+    dialog.run();
+    return saved;
+}
+
+std::optional<std::string> WriteExerciseLegend(QWidget* parent, ProgramState& state) {
+    if (!base::fileExists(legendExerciseTable(state))) {
+        showMessage(state, "File not found\n" + legendExerciseTable(state), "error");
+        return std::nullopt;
+    }
+    const auto path = chooseFileToSave(parent, outputFile(state, "Legenda.txt"));
+    if (!path) return std::nullopt;
+    const auto lines = exerciseLegendLines(state);
+    if (!lines) return std::nullopt;
+    try {
+        base::writeLines(*path, *lines, state.codePage());
+        return path;
+    } catch (const base::Error& error) {
+        showMessage(state, base::format("error number %d", error.systemError()), "CreateFile failed");
+        return std::nullopt;
+    }
+}
+
+}  // namespace hub

@@ -1,0 +1,88 @@
+#include <ranges>
+
+#include "base/path.h"
+#include "main/dialogs/dialog.h"
+#include "main/dialogs/dialogs.h"
+#include "main/dialogs/widgets.h"
+#include "main/person/person.h"
+#include "main/results/person_deletion.h"
+#include "main/state/messages.h"
+
+namespace hub {
+
+namespace {
+
+std::optional<formats::PersonData> findPerson(ProgramState& state, const std::string& code) {
+    const std::string& folder = state.settings.path(formats::Path::PersonCodes);
+    return readOrEnd(state, [&] { return formats::ReadPersonCodeFile(folder, code, state.codePage()); });
+}
+
+/// True when nothing of the person is left.
+bool deleteAfterQuestion(QWidget* parent, ProgramState& state, std::string code) {
+    if (code.ends_with('.')) code.pop_back();
+    const std::string question = code + ' ' + state.texts[LanguageText::deletePersonQuestion];
+    if (!askYesNo(parent, state, question, {}, DefaultAnswer::No)) return false;
+    const std::vector<std::string> remaining = DeletePersonData(state, code);
+    if (!remaining.empty()) {
+        reportError(state, state.texts[LanguageText::notDeleted] + '\n' + base::join(remaining, "\n"));
+    }
+    return remaining.empty();
+}
+
+}  // namespace
+
+bool runPersonCodeDialog(QWidget* parent, ProgramState& state) {
+    const std::string& label = state.texts[MenuText::personCodeTitle];
+    Dialog dialog(parent, state, state.command.action == ActionCode::None ? label : state.command.itemText());
+    QLineEdit* edit = addEdit(addLayout<QFormLayout>(dialog.body()), label);
+    acceptCodeOnly(edit);
+    if (state.settings.generalFlags.has(formats::General::MaskPersonCode)) edit->setEchoMode(QLineEdit::Password);
+    QLabel* answer = addText(dialog.body(), "");
+    answer->setMinimumSize(400, 60);
+    answer->setStyleSheet("font-weight: bold");
+
+    std::optional<formats::PersonData> found;
+    QObject::connect(edit, &QLineEdit::textChanged, answer, [&] {
+        found.reset();
+        answer->clear();
+    });
+    // The first OK shows whose code it is, the second accepts that person.
+    dialog.addOk([&] {
+        if (found) return true;
+        edit->setFocus();
+        const std::string code = base::trim(textOf(edit));
+        if (code.empty()) return false;
+        found = findPerson(state, code);
+        if (!found) edit->selectAll();
+        answer->setText(qText(found ? FormatPersonTitle(state.texts, *found) : state.texts[LanguageText::codeUnknown]));
+        return false;
+    });
+    dialog.addCancel();
+    if (state.personIdentified) dialog.addHelp();
+    if (!dialog.run()) return false;
+    state.person = *found;
+    return true;
+}
+
+void runDeletePersonDialog(QWidget* parent, ProgramState& state) {
+    Dialog dialog(parent, state);
+    QListWidget* list = addList(dialog.body(), base::listFiles(state.settings.path(formats::Path::PersonCodes)));
+    list->setMinimumSize(360, 340);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QPushButton* ok = dialog.addOk([&] {
+        const std::vector<int> rows = selectedRows(list);
+        for (const int row : std::views::reverse(rows)) {
+            if (deleteAfterQuestion(&dialog, state, list->item(row)->text().toStdString())) delete list->item(row);
+        }
+        return false;
+    });
+    // Queued, because the list is still using the clicked row while it announces the click.
+    QObject::connect(
+        list, &QListWidget::doubleClicked, ok, [ok] { ok->click(); }, Qt::QueuedConnection);
+    onDeleteKey(list, [ok] { ok->click(); });
+    dialog.addCancel();
+    dialog.addHelp();
+    dialog.run();
+}
+
+}  // namespace hub

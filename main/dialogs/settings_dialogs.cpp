@@ -1,0 +1,175 @@
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <algorithm>
+
+#include "base/file.h"
+#include "base/path.h"
+#include "main/dialogs/dialog.h"
+#include "main/dialogs/dialogs.h"
+#include "main/dialogs/widgets.h"
+#include "main/menu/menu_file.h"
+#include "main/person/person.h"
+#include "main/state/languages.h"
+#include "main/state/messages.h"
+
+namespace hub {
+
+namespace {
+
+using formats::Path;
+
+QColor toQt(formats::Rgb colour) {
+    return {colour.red, colour.green, colour.blue};
+}
+
+void addColourRow(Dialog& dialog, const std::string& window, formats::Rgb& colour) {
+    auto* swatch = new QLabel;
+    swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    swatch->setAutoFillBackground(true);
+    swatch->setPalette(toQt(colour));
+    auto* row = addLayout<QHBoxLayout>(dialog.body());
+    addButton(row, window, [&dialog, &colour, window, swatch] {
+        const QColor chosen = QColorDialog::getColor(toQt(colour), &dialog, qText(window));
+        // The windows' texts are black.
+        if (!chosen.isValid() || chosen.rgb() == qRgb(0, 0, 0)) return;
+        colour = {static_cast<uchar>(chosen.red()), static_cast<uchar>(chosen.green()),
+                  static_cast<uchar>(chosen.blue())};
+        swatch->setPalette(chosen);
+    })->setMinimumWidth(180);
+    swatch->setMinimumWidth(180);
+    row->addWidget(swatch);
+}
+
+QButtonGroup* addLanguages(QBoxLayout* layout, const std::string& title, const std::string& current,
+                           const std::function<std::string(std::string_view)>& fileOf) {
+    const std::vector<std::string> codes(LanguageCodes.begin(), LanguageCodes.end());
+    QBoxLayout* column = addGroup(layout, title);
+    column->parentWidget()->setMinimumWidth(190);
+    QButtonGroup* buttons = addRadioButtons(column, codes, languageIndex(current) - 1);
+    for (int id = 0; id < std::ssize(codes); ++id) buttons->button(id)->setEnabled(base::fileExists(fileOf(codes[id])));
+    return buttons;
+}
+
+/// True when another language than `code` is checked.
+bool takeLanguage(const QButtonGroup* buttons, std::string& code) {
+    if (buttons->checkedId() < 0 || LanguageCodes.at(buttons->checkedId()) == code) return false;
+    code = LanguageCodes.at(buttons->checkedId());
+    return true;
+}
+
+std::string asFolder(const std::string& text) {
+    return base::withSeparator(base::trim(text));
+}
+
+std::string normalisedPath(Path which, const std::string& text, const std::string& resultsFolder) {
+    if (which <= Path::Exchange) return asFolder(text);
+    if (which != Path::ReportTarget) return base::trim(text);
+    const std::string pattern = base::replace(base::trim(text), "*.*", "*");
+    return pattern == "*" ? asFolder(resultsFolder) + "R\\*" : pattern;
+}
+
+QLineEdit* addPathEdit(QFormLayout* form, const std::string& label, const std::string& path,
+                       const std::function<std::string(const std::string&)>& normalise) {
+    QLineEdit* edit = addEdit(form, label, path);
+    edit->setMinimumWidth(440);
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [=] { edit->setText(qText(normalise(textOf(edit)))); });
+    return edit;
+}
+
+void movePersonFile(ProgramState& state, const std::string& oldPath) {
+    try {
+        base::removeFile(oldPath);
+    } catch (const base::Error&) {
+        LogError(state, state.texts[LanguageText::notDeleted] + ' ' + oldPath);
+    }
+    WritePDat(state);
+}
+
+}  // namespace
+
+bool runColoursDialog(QWidget* parent, ProgramState& state) {
+    const Texts& texts = state.texts;
+    const std::array windows{texts[LanguageText::mainWindowColour],
+                             texts[LanguageText::boardColour],
+                             texts[LanguageText::alternativesColour],
+                             texts[LanguageText::themesColour],
+                             texts[MenuText::feedback],
+                             texts[MenuText::valueHistory]};
+    auto colours = state.settings.windowColours;
+    Dialog dialog(parent, state);
+    for (size_t i = 0; i < colours.size(); ++i) addColourRow(dialog, windows[i], colours[i]);
+    dialog.addOk();
+    dialog.addCancel();
+    dialog.addHelp();
+    if (!dialog.run()) return false;
+    state.settings.windowColours = colours;
+    return true;
+}
+
+bool runFeedbackDialog(QWidget* parent, ProgramState& state) {
+    using formats::Feedback;
+    constexpr int bitsWithoutBox = 0x7800;
+    auto& flags = state.settings.feedbackFlags;
+    Dialog dialog(parent, state);
+    FlagBoxes boxes;
+    for (int bit = 0; bit <= static_cast<int>(Feedback::FinalComparison); ++bit) {
+        boxes.add(dialog.body(), state.texts[MenuText::firstFeedbackOption + bit], flags, static_cast<Feedback>(bit));
+    }
+    dialog.addButton(state.texts[ButtonText::standard], [&] {
+        flags = standardKeeping(formats::standardFeedback, flags, bitsWithoutBox);
+        boxes.show();
+    });
+    dialog.addOk();
+    dialog.addCancel();
+    dialog.addHelp();
+    if (!dialog.run()) return false;
+    boxes.store();
+    return true;
+}
+
+bool runLanguageDialog(QWidget* parent, ProgramState& state) {
+    formats::VvorSettings& settings = state.settings;
+    Dialog dialog(parent, state);
+    auto* columns = addLayout<QHBoxLayout>(dialog.body());
+    const QButtonGroup* program = addLanguages(columns, state.texts[LanguageText::programLanguage],
+                                               settings.languageCode, std::bind_front(menuFilePath, std::cref(state)));
+    const QButtonGroup* help = addLanguages(columns, state.texts[LanguageText::helpLanguage], settings.helpLanguage,
+                                            std::bind_front(helpFilePath, std::cref(state)));
+    dialog.addOk();
+    dialog.addCancel();
+    dialog.addHelp();
+    if (!dialog.run()) return false;
+    const bool programChanged = takeLanguage(program, settings.languageCode);
+    return takeLanguage(help, settings.helpLanguage) || programChanged;
+}
+
+bool runPathsDialog(QWidget* parent, ProgramState& state) {
+    formats::VvorSettings& settings = state.settings;
+    Dialog dialog(parent, state);
+    auto* form = addLayout<QFormLayout>(dialog.body());
+    std::vector<QLineEdit*> edits;
+    QLineEdit* soundBase = nullptr;
+    const auto normalise = [&](Path which, const std::string& text) {
+        return normalisedPath(which, text, textOf(edits.at(static_cast<size_t>(Path::Results))));
+    };
+    for (int line = 0; line <= static_cast<int>(Path::ReportTarget); ++line) {
+        const auto which = static_cast<Path>(line);
+        const std::string& label = state.texts[MenuText::firstPathLabel + line];
+        edits.push_back(addPathEdit(form, label, settings.path(which), std::bind_front(normalise, which)));
+        if (which == Path::Sounds) soundBase = addPathEdit(form, label + "  User", settings.soundBaseDir, asFolder);
+    }
+    dialog.addOk();
+    dialog.addCancel();
+    dialog.addHelp();
+    if (!dialog.run()) return false;
+
+    const std::string personFile = settings.exchangeFile(formats::personFileName);
+    for (size_t line = 0; line < edits.size(); ++line) {
+        settings.paths[line] = normalise(static_cast<Path>(line), textOf(edits[line]));
+    }
+    settings.soundBaseDir = asFolder(textOf(soundBase));
+    if (settings.exchangeFile(formats::personFileName) != personFile) movePersonFile(state, personFile);
+    return true;
+}
+
+}  // namespace hub

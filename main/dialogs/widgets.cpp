@@ -1,0 +1,120 @@
+#include "main/dialogs/widgets.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <algorithm>
+
+#include "base/text.h"
+
+namespace hub {
+
+namespace {
+
+class Capitals : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int&) const override {
+        text = qText(base::upper(text.toStdString()));
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+QBoxLayout* addGroup(QBoxLayout* layout, const std::string& title) {
+    auto* group = new QGroupBox(qText(title));
+    layout->addWidget(group);
+    return new QVBoxLayout(group);
+}
+
+QLabel* addText(QBoxLayout* layout, const std::string& text) {
+    auto* label = new QLabel(qText(text));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return label;
+}
+
+QPushButton* addButton(QBoxLayout* layout, const std::string& caption, const std::function<void()>& action) {
+    auto* button = new QPushButton(qText(caption));
+    QObject::connect(button, &QPushButton::clicked, button, action);
+    layout->addWidget(button);
+    return button;
+}
+
+QCheckBox* addCheckBox(QBoxLayout* layout, const std::string& caption, bool checked) {
+    auto* box = new QCheckBox(qText(caption));
+    box->setChecked(checked);
+    layout->addWidget(box);
+    return box;
+}
+
+QButtonGroup* addRadioButtons(QBoxLayout* layout, const std::vector<std::string>& captions, int checked) {
+    auto* group = new QButtonGroup(layout);
+    for (int id = 0; id < std::ssize(captions); ++id) {
+        auto* button = new QRadioButton(qText(captions[id]));
+        button->setChecked(id == checked);
+        group->addButton(button, id);
+        layout->addWidget(button);
+    }
+    return group;
+}
+
+QLineEdit* addEdit(QFormLayout* form, const std::string& label, const std::string& text) {
+    auto* edit = new QLineEdit(qText(text));
+    edit->setAccessibleName(qText(label));
+    form->addRow(qText(label), edit);
+    return edit;
+}
+
+QComboBox* addCombo(QFormLayout* form, const std::string& label, const std::vector<std::string>& items, int current) {
+    auto* combo = new QComboBox;
+    for (const std::string& item : items) combo->addItem(qText(item));
+    combo->setCurrentIndex(current);
+    combo->setAccessibleName(qText(label));
+    form->addRow(qText(label), combo);
+    return combo;
+}
+
+QListWidget* addList(QBoxLayout* layout, const std::vector<std::string>& items) {
+    auto* list = new QListWidget;
+    for (const std::string& item : items) list->addItem(qText(item));
+    layout->addWidget(list, 1);
+    return list;
+}
+
+void acceptCodeOnly(QLineEdit* edit) {
+    edit->setMaxLength(8);
+    edit->setValidator(new Capitals(edit));
+}
+
+void acceptOnly(QLineEdit* edit, const char* pattern) {
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+}
+
+std::vector<int> selectedRows(const QAbstractItemView* list) {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::ranges::sort(rows);
+    return rows;
+}
+
+void onDeleteKey(QWidget* list, const std::function<void()>& action) {
+    auto* shortcut = new QShortcut(Qt::Key_Delete, list);
+    shortcut->setContext(Qt::WidgetShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, list, action);
+}
+
+void FlagBoxes::show() const {
+    for (const auto& showBox : show_) showBox();
+}
+
+void FlagBoxes::store() const {
+    for (const auto& storeBox : store_) storeBox();
+}
+
+}  // namespace hub

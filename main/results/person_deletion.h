@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hub {
+
+struct ProgramState;
+
+/// Deletes a person's code file, series, personal folder and reports; the rows of the result tables stay. Returns the
+/// paths that could not be deleted. A code that could mean anything but one person is refused and returned itself.
+std::vector<std::string> DeletePersonData(const ProgramState& state, const std::string& code);
+
+}  // namespace hub

@@ -1,0 +1,173 @@
+#include "main/results/result_tables.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "main/state/messages.h"
+#include "main/state/tables.h"
+
+namespace hub {
+
+namespace {
+
+using formats::DbfCharField;
+using formats::DbfIntField;
+using formats::DbfLongFieldClamped;
+using formats::DbfRealField;
+using formats::ListFlag;
+using formats::Output;
+
+/// How a run came about, as the table of general results records it.
+enum class RunFlag {
+    HasTaskRecord = 0,
+    InSeries = 1,
+    PersonValue4Is2 = 2,
+    WindowsProgram = 5,
+    CodeInsteadOfName = 7,
+    FixedParameters = 8,
+    FixedInOpenSeries = 9,
+    QuarterFewerTasks = 10,
+    HalfFewerTasks = 11,
+};
+
+constexpr int demonstrationEvent = 3;
+
+void AppendDbfRecord(ProgramState& state, const std::string& tableName, const std::string& fields) {
+    const std::string path = state.settings.file(formats::Path::Results, tableName);
+    auto table = OpenDbfTable(state, path, formats::DbfTable::Access::Write);
+    if (!table) return showMessage(state, "MAIN:Could not write DBF-File");
+    try {
+        table->append(' ' + fields, state.run.startedAt);
+    } catch (const formats::DbfError& error) {
+        table.reset();  // the table must not stay locked while the message waits to be read
+        reportTableError(state, error);
+    }
+}
+
+std::string personValue(const ProgramState& state, int number, int width) {
+    return DbfIntField(state.person.values.at(number - 1), width);
+}
+
+std::string nameAgeAndSex(const ProgramState& state) {
+    const bool byCode = state.settings.outputFlags.has(Output::CodeInsteadOfName);
+    return DbfCharField(byCode ? state.person.code : state.person.name, 36) + DbfIntField(state.person.age(), 3) +
+           DbfIntField(state.person.sex(), 2);
+}
+
+std::string exerciseFields(const ProgramState& state) {
+    const Alternative& alternative = state.alternative;
+    return DbfCharField(state.exerciseName(alternative.exerciseNumber), 12) + DbfCharField(alternative.name, 24) +
+           DbfIntField(alternative.code, 4);
+}
+
+std::string dateTimeAndMode(const RunResult& run, const base::DateTime& when) {
+    return base::fit(when.compactDate(), 8) + base::fit(when.timeText(), 8) + DbfIntField(run.general.modeWord, 6);
+}
+
+std::string tagAndVersion(const ProgramState& state) {
+    return DbfCharField(state.settings.outputTag, 1) +
+           DbfRealField(base::leadingNumber(state.texts[MenuText::programVersion]), 5, 2);
+}
+
+std::string tasksToVersion(const ProgramState& state, int tasksDone) {
+    return DbfIntField(tasksDone, 4) + DbfIntField(state.alternative.alternativeNumber, 2) +
+           base::fit(state.run.general.variantLetter, 1) + tagAndVersion(state);
+}
+
+std::string measuredValues(const formats::GeneralResultRecord& run) {
+    std::string fields;
+    for (int word : {run.stateWord1.word(), run.stateWord2.word(), run.feedbackWord}) fields += DbfIntField(word, 6);
+    fields += DbfIntField(run.definitionRecord, 2);
+    for (double value : {run.score, run.firstHalfScore, run.secondHalfScore, run.meanTime, run.timePerRight}) {
+        fields += DbfRealField(value, 9, 4);
+    }
+    for (int count : {run.rightCount, run.wrongCount, run.firstHalfWrongCount, run.level, run.helpCount}) {
+        fields += DbfIntField(count, 4);
+    }
+    for (int count : {run.count1, run.count2, run.count3, run.count4}) fields += DbfLongFieldClamped(count, 6);
+    for (double value : {run.firstHalfTime, run.secondHalfTime, run.real3, run.real4}) {
+        fields += DbfRealField(value, 11, 4);
+    }
+    return fields;
+}
+
+int runFlags(const ProgramState& state) {
+    const formats::VvorSettings& settings = state.settings;
+    const bool fixed = state.series.fixedParameters();
+    base::Flags<RunFlag> flags;
+    flags.set(RunFlag::HasTaskRecord, storesTaskResults(state));
+    flags.set(RunFlag::InSeries, state.series.active);
+    flags.set(RunFlag::PersonValue4Is2, state.person.values[3] == 2);
+    flags.set(RunFlag::WindowsProgram, state.alternative.programIsWindows);
+    flags.set(RunFlag::CodeInsteadOfName, settings.outputFlags.has(Output::CodeInsteadOfName));
+    flags.set(RunFlag::FixedParameters, fixed);
+    flags.set(RunFlag::FixedInOpenSeries, fixed && state.series.fromOpenFile());
+    flags.set(RunFlag::QuarterFewerTasks, !fixed && settings.runModeFlags.has(formats::RunMode::QuarterFewerTasks));
+    flags.set(RunFlag::HalfFewerTasks, !fixed && settings.runModeFlags.has(formats::RunMode::HalfFewerTasks));
+    return flags.word();
+}
+
+void addRunBits(ProgramState& state) {
+    auto& flags = state.run.general.listFlags;
+    if (state.alternative.programIsWindows) flags.set(ListFlag::WindowsProgram);
+    if (state.settings.outputFlags.has(Output::CodeInsteadOfName)) flags.set(ListFlag::CodeInsteadOfName);
+    if (state.series.fixedParameters()) flags.set(ListFlag::FixedParameters);
+    if (state.series.fromOpenFile()) flags.set(ListFlag::OpenSeries);
+}
+
+void clampLists(formats::TaskLists& lists) {
+    for (int& value : lists.values) value = std::clamp(value, -99999, 999999);
+    for (double& time : lists.times) time = std::clamp(time, -999.99, 9999.99);
+    for (int& item : lists.items) item = std::clamp(item, -999, 9999);
+}
+
+std::string taskFields(formats::TaskLists lists) {
+    lists.values.resize(formats::maxStoredTasks);
+    lists.times.resize(formats::maxStoredTasks);
+    lists.items.resize(formats::maxStoredTasks);
+    std::string fields = DbfCharField(lists.helpText.value_or(""), 40) + DbfCharField(lists.levelText.value_or(""), 40);
+    for (int i = 0; i < formats::maxStoredTasks; ++i) {
+        fields += DbfIntField(lists.values[i], 6) + DbfRealField(lists.times[i], 7, 2) + DbfIntField(lists.items[i], 4);
+    }
+    return fields;
+}
+
+}  // namespace
+
+bool storesTaskResults(const ProgramState& state) {
+    return state.settings.outputFlags.has(Output::EwRecord) &&
+           state.run.general.listFlags.hasAny({ListFlag::Values, ListFlag::Times, ListFlag::Items, ListFlag::HelpText});
+}
+
+void WriteGwRecord(ProgramState& state) {
+    const RunResult& run = state.run;
+    const std::string person = nameAgeAndSex(state) + personValue(state, 3, 2) + personValue(state, 5, 2) +
+                               personValue(state, 6, 2) + personValue(state, 7, 8) + personValue(state, 9, 2);
+    const std::string spareFields = DbfIntField(0, 6) + DbfCharField("", 6);
+    AppendDbfRecord(state, "GW.DBF",
+                    person + exerciseFields(state) + dateTimeAndMode(run, run.evaluatedAt) +
+                        measuredValues(run.general) + tasksToVersion(state, run.apl()) +
+                        DbfIntField(runFlags(state), 6) + spareFields + personValue(state, 8, 2) +
+                        DbfCharField(state.person.text, state.menu.personTextWidth));
+}
+
+void WriteEwRecord(ProgramState& state) {
+    RunResult& run = state.run;
+    addRunBits(state);
+    clampLists(run.lists);
+    AppendDbfRecord(state, "EW.DBF",
+                    nameAgeAndSex(state) + personValue(state, 7, 8) + exerciseFields(state) +
+                        dateTimeAndMode(run, run.evaluatedAt) + tasksToVersion(state, run.tasksDone) +
+                        DbfIntField(run.general.listFlags.word(), 6) + taskFields(run.lists));
+}
+
+void WriteSwRecord(ProgramState& state, const formats::SwEntry& entry) {
+    const int code = base::leadingInt(entry.code());
+    if (code == demonstrationEvent) state.run.general.modeWord = 0;
+    AppendDbfRecord(state, "SW.DBF",
+                    nameAgeAndSex(state) + personValue(state, 7, 8) + exerciseFields(state) +
+                        dateTimeAndMode(state.run, entry.when()) + DbfCharField(state.texts.EventTexts.at(code), 6) +
+                        DbfCharField(entry.text(), 1) + DbfIntField(entry.number(), 6) + tagAndVersion(state));
+}
+
+}  // namespace hub
