@@ -18,6 +18,11 @@ base::FieldReader openBytes(std::string_view path) {
     return base::FieldReader(base::readFile(path), std::string(path));
 }
 
+bool isPersonCodeCharacter(char32_t character) {
+    return (character >= '@' && character <= 'Z') || base::isDigit(character) ||
+           std::u32string_view(U"ÄÖÜß-$%&#").find(character) != std::u32string_view::npos;
+}
+
 void requireSafeCode(const std::string& code, std::string_view path) {
     if (!isSafePersonCode(code)) throw base::Error(base::ErrorCode::BadFileName, std::string(path));
 }
@@ -50,11 +55,6 @@ std::string personBytes(const std::string& nameLine, const PersonData& person, b
 
 bool isSafePersonCode(std::string_view code) {
     return base::isPlainName(code);
-}
-
-bool isPersonCodeCharacter(char32_t character) {
-    return (character >= '@' && character <= 'Z') || base::isDigit(character) ||
-           std::u32string_view(U"ÄÖÜß-$%&#").find(character) != std::u32string_view::npos;
 }
 
 std::string sanitisedPersonCode(std::string_view code) {
@@ -105,6 +105,19 @@ void writePersonCodeFile(std::string_view codeFolder, const PersonData& person, 
     // A name in quotes would be taken for one that is not scrambled.
     const std::string name = base::DECOD(base::encode(oneLine(person.name), page));
     base::writeFile(path, personBytes(name, person, page, PersonLayout::ThreeLines));
+}
+
+std::array<int, 9> storeMedication(std::string_view codeFolder, const std::string& code, const Medication& medication,
+                                   base::CodePage page) {
+    const std::string path = base::joinPath(codeFolder, code);
+    requireSafeCode(code, path);
+    base::FieldReader reader = openBytes(path);
+    const std::string nameLine = reader.line();
+    PersonData person{{}, {}, medication.text, code};
+    readValues(reader, person);
+    person.medication() = medication.value;
+    base::writeFile(path, personBytes(nameLine, person, page, PersonLayout::ThreeLines));
+    return person.values;
 }
 
 std::optional<Medication> ReadMDat(std::string_view path, base::CodePage page) {

@@ -35,9 +35,7 @@ struct PersonData {
 
 /// A code names a file and folders, so it must be a plain name. Test every code that comes from outside with this.
 bool isSafePersonCode(std::string_view code);
-/// Whether a character may stand in the code of a new person.
-bool isPersonCodeCharacter(char32_t character);
-/// The name of a code's file: every other character becomes "_".
+/// The name of a code's file: every character but capitals, digits and a few signs becomes "_".
 std::string sanitisedPersonCode(std::string_view code);
 
 /// The main program puts the code on a fourth line, the intake program behind the text on the third.
@@ -58,6 +56,10 @@ struct Medication {
     int value = 0;
     std::string text;
 };
+
+/// Replaces the medication in a person's code file, leaving the name as it is stored. Returns the nine values.
+std::array<int, 9> storeMedication(std::string_view codeFolder, const std::string& code, const Medication& medication,
+                                   base::CodePage page);
 
 /// Nothing stands for a cancelled entry.
 std::optional<Medication> ReadMDat(std::string_view path, base::CodePage page);

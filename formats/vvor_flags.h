@@ -10,7 +10,7 @@ enum class General {
     ToolOption = 2,  ///< only handed on to the table tools
     MenuHelpLine = 3,
     MaskPersonCode = 4,
-    Spare = 5,  ///< has a check box, but no program tests it
+    LockTables = 5,  ///< for shared installations; here a table is always locked while it is written
     QuitAfterRun = 6,
     Logbook = 9,
     CancelButton = 11,
@@ -68,8 +68,8 @@ enum class Feedback {
     Solution = 4,
     AnswerTime = 5,
     Score = 6,
-    Spare1 = 7,  ///< these two have check boxes, but no program tests them
-    Spare2 = 8,
+    HelpCount = 7,
+    Spare = 8,  ///< has a check box, but no program tests it
     FinalResult = 9,
     FinalComparison = 10,
     WarnOfDefaultPerson = 12,
