@@ -1,0 +1,112 @@
+#include "base/file.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "base/field_reader.h"
+#include "base/field_writer.h"
+#include "base/path.h"
+#include "testing/error_of.h"
+#include "testing/scratch_folder.h"
+
+namespace base {
+namespace {
+
+using test::errorOf;
+using testing::ElementsAre;
+
+TEST(Path, ResolvesAnySpelling) {
+    const test::ScratchFolder folder;
+    for (const char* name : {"ll/D/Übung", "6lore", "both"}) folder.write(name, "");
+    std::filesystem::copy_file(folder / "both", folder / "BOTH");
+    const std::pair<const char*, const char*> cases[]{{"LL\\d\\üBUNG  ", "ll/D/Übung"},
+                                                      {"ll\\\\d\\", "ll/D/"},
+                                                      {"Ll\\New\\x.Dat", "ll/New/x.Dat"},
+                                                      {"6LORE.EXE", "6lore"},
+                                                      {"NONE.EXE", "NONE.EXE"},
+                                                      {"6LORE.", "6lore"},
+                                                      {"both", "both"},
+                                                      {"Both", "BOTH"},
+                                                      {"LL\\..\\6Lore", "ll/../6lore"}};
+    for (const auto& [given, expected] : cases) EXPECT_EQ(resolvePath(folder / given), folder / expected);
+}
+
+TEST(Path, ListsByWildcard) {
+    const test::ScratchFolder folder;
+    for (const char* name : {"b.VEC", "A.vec", "plain", "sub/c.vec", ".hidden"}) folder.write(name, "");
+    EXPECT_THAT(listFiles(folder / "", "*.*"), ElementsAre("A.vec", "b.VEC", "plain"));
+    EXPECT_THAT(listFiles(folder / "", "?.vec"), ElementsAre("A.vec", "b.VEC"));
+    EXPECT_THAT(listFiles(folder / "", "*."), ElementsAre("plain"));
+    EXPECT_THAT(listFolders(folder / ""), ElementsAre("sub"));
+    EXPECT_THAT(listFiles(folder / "missing"), ElementsAre());
+}
+
+TEST(Path, PlainNamesCannotLeaveTheirFolder) {
+    for (const char* name : {"", ".", "..", ".. ", "a/b", "a\\b", "C:x", "a*", "a\nb"}) {
+        EXPECT_FALSE(isPlainName(name)) << name;
+    }
+    EXPECT_TRUE(isPlainName("ÄB-7&#.DAT"));
+}
+
+TEST(File, WritingReplacesTheNamesake) {
+    const test::ScratchFolder folder;
+    folder.write("r.dat", "a longer old text");
+    writeLines(folder / "R.DAT", {"ä", ""}, CodePage::Oem850);
+    appendFile(folder / "R.Dat", "end\x1Ajunk");
+    EXPECT_THAT(listFiles(folder / ""), ElementsAre("r.dat"));
+    EXPECT_EQ(folder.read("r.dat"), "\x84\r\n\r\nend\x1Ajunk");
+    EXPECT_THAT(readLines(folder / "r.dat", CodePage::Oem850), ElementsAre("ä", "", "end"));
+}
+
+TEST(File, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    const test::ScratchFolder folder;
+    folder.write("VVOR", "old");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tiny{4, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const auto error = errorOf([&] { writeFile(folder / "VVOR", "does not fit"); });
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_TRUE(error);
+    EXPECT_EQ(folder.read("VVOR"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(File, ErrorsSayWhatIsMissing) {
+    const test::ScratchFolder folder;
+    EXPECT_EQ(errorOf([&] { readFile(folder / "x"); }), ErrorCode::FileNotFound);
+    EXPECT_EQ(errorOf([&] { writeFile(folder / "no\\x", ""); }), ErrorCode::PathNotFound);
+    EXPECT_EQ(errorOf([&] { readFile(folder / ""); }), ErrorCode::PathAccess);
+    EXPECT_FALSE(removeFile(folder / "x"));
+}
+
+TEST(Fields, MixFieldsAndLines) {
+    FieldReader reader(fieldLine(" a,b ", -0.5, 3) + "\r\n  two words ,, 7 2.5\r\n\nrest, of \"it\"\nlast");
+    EXPECT_EQ(reader.text(), " a,b ");
+    EXPECT_EQ(reader.number(), -0.5);
+    EXPECT_EQ(reader.integer(), 3);
+    EXPECT_EQ(reader.text(), "two words");
+    EXPECT_EQ(reader.number(), 0);
+    EXPECT_EQ(reader.integer(), 7);
+    EXPECT_EQ(reader.integer(), 2);
+    EXPECT_EQ(reader.text(), "");
+    EXPECT_EQ(reader.text(), "rest");
+    EXPECT_EQ(reader.line(), " of \"it\"");
+    EXPECT_EQ(reader.text(), "last");
+    EXPECT_EQ(errorOf([&] { reader.text(); }), ErrorCode::InputPastEnd);
+}
+
+TEST(Fields, AnUnclosedQuoteEndsWithItsLine) {
+    FieldReader reader("\"open, still\r\nnext\r\n");
+    EXPECT_EQ(reader.text(), "open, still");
+    EXPECT_EQ(reader.line(), "next");
+    EXPECT_TRUE(reader.atEnd());
+}
+
+}  // namespace
+}  // namespace base

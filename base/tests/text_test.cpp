@@ -1,0 +1,80 @@
+#include "base/text.h"
+
+#include <gmock/gmock.h>
+
+#include "base/code_page.h"
+#include "base/scramble.h"
+
+namespace base {
+namespace {
+
+using testing::ElementsAre;
+
+std::string allBytes() {
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
+    return bytes;
+}
+
+TEST(Text, CountsAndCutsByCharacters) {
+    const std::string text = "Größe═𝄞";
+    EXPECT_EQ(length(text), 7);
+    EXPECT_EQ(left(text, 3), "Grö");
+    EXPECT_EQ(right(text, 2), "═𝄞");
+    EXPECT_EQ(mid(text, 3, 2), "ße");
+    EXPECT_EQ(indexOf(text, "e"), 4);
+    EXPECT_EQ(indexOf(text, "ö", 3), -1);
+    EXPECT_EQ(characterAt(text, 6), U'𝄞');
+    EXPECT_EQ(toUtf8(codePoints(text)), text);
+    EXPECT_EQ(fit("öl", 3) + fit("Ölkanne", 2) + padLeft("ü", 2), "öl Öl ü");
+}
+
+TEST(Text, ClampsAtTheEndsAndSurvivesBrokenSequences) {
+    EXPECT_EQ(left("ab", -1) + mid("ab", 5) + right("ab", 0) + trim("   "), "");
+    EXPECT_EQ(right("ab", 9), "ab");
+    EXPECT_EQ(characterAt("ab", -1) + characterAt("ab", 2), 0u);
+    EXPECT_EQ(length("a\xC3"), 2);
+    EXPECT_EQ(length("\xE2\x95z"), 3);
+}
+
+TEST(Text, ChangesCaseInAllTwelveLanguages) {
+    EXPECT_EQ(upper("äöüéñ łśżź őű čđ ğş ÿ ß÷{`"), "ÄÖÜÉÑ ŁŚŻŹ ŐŰ ČĐ ĞŞ Ÿ ß÷{`");
+    EXPECT_EQ(lower("ÄÖÜÉÑ ŁŚŻŹ ŐŰ ČĐ ĞŞ Ÿ ×[@"), "äöüéñ łśżź őű čđ ğş ÿ ×[@");
+    EXPECT_EQ(upper("ı") + lower("İ"), "Ii");
+}
+
+TEST(Text, SplitsAndReplaces) {
+    EXPECT_THAT(split(",a,,", ','), ElementsAre("", "a", "", ""));
+    EXPECT_THAT(splitLines("a\r\n\nb"), ElementsAre("a", "", "b"));
+    EXPECT_THAT(splitLines(""), ElementsAre());
+    EXPECT_EQ(replace("aaa", "aa", "a-aa"), "a-aaa");
+    EXPECT_EQ(replace("abc", "", "x"), "abc");
+}
+
+TEST(CodePages, EveryByteSurvivesARoundTrip) {
+    for (const int number : {437, 850, 852, 857, 1250, 1252, 1254}) {
+        const auto page = static_cast<CodePage>(number);
+        EXPECT_EQ(encode(decode(allBytes(), page), page), allBytes()) << number;
+    }
+}
+
+TEST(CodePages, FollowTheLanguage) {
+    EXPECT_EQ(encode("ä═€", oemPage("D")), "\x84\xCD?");
+    EXPECT_EQ(encode("ä€", ansiPage("USA")), "\xE4\x80");
+    EXPECT_EQ(encode("ł", oemPage("pl")) + encode("ł", ansiPage("PL")), "\x88\xB3");
+    EXPECT_EQ(encode("ğ", oemPage("TR")) + encode("ğ", ansiPage("TR")), "\xA7\xF0");
+    EXPECT_FALSE(canEncode("ł", oemPage("D")));
+}
+
+TEST(Scramble, IsItsOwnInverseAndMakesNoSeparators) {
+    const std::string scrambled = VLMCR(allBytes());
+    EXPECT_EQ(DECOD(scrambled), allBytes());
+    for (int byte = 0; byte < 254; ++byte) {
+        const bool separates = byte <= ' ' || byte == ',' || byte == '"' || byte == 0x7F;
+        EXPECT_EQ(static_cast<unsigned char>(scrambled[byte]) == byte, separates) << byte;
+    }
+    EXPECT_EQ(VLMCR("Anna"), "o@@3") << "stored names would become unreadable";
+}
+
+}  // namespace
+}  // namespace base

@@ -1,0 +1,83 @@
+#include "formats/result_file.h"
+
+#include <gmock/gmock.h>
+
+namespace formats {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string numbered =
+    "\"g\",1.5,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,\"B\",19,\"x\",21,22,23,24,25,26,27,28\r\n";
+
+GeneralResultRecord withLists(int word) {
+    return {.listFlags = base::Flags<ListFlag>(word)};
+}
+
+TEST(Results, ValuesKeepTheirPlacesInEveryLayout) {
+    const auto g = std::get<GeneralResultRecord>(parseResults(numbered).at(0));
+    EXPECT_THAT((std::vector{g.score, g.firstHalfScore, g.secondHalfScore, g.meanTime, g.timePerRight, g.firstHalfTime,
+                             g.secondHalfTime, g.real3, g.real4}),
+                ElementsAre(1.5, 2, 3, 4, 5, 13, 14, 15, 28));
+    EXPECT_THAT((std::vector{g.rightCount, g.wrongCount, g.firstHalfWrongCount, g.helpCount, g.count1, g.count2,
+                             g.count3, g.taskNo, g.listFlags.word(), g.resultState.word(), g.stateWord1.word(),
+                             g.stateWord2.word(), g.feedbackWord, g.modeWord, g.definitionRecord, g.level, g.count4}),
+                ElementsAre(6, 7, 8, 9, 10, 11, 12, 16, 17, 19, 21, 22, 23, 24, 25, 26, 27));
+    EXPECT_EQ(ResultWriter().add(g).text(), numbered);
+
+    const std::string fourLines = ResultWriter({.generalOnFourLines = true}).add(g).text();
+    EXPECT_THAT(fourLines, testing::ContainsRegex(",8\r\n9,.*,15\r\n16,.*,22\r\n23,"));
+    EXPECT_EQ(std::get<GeneralResultRecord>(parseResults(fourLines).at(0)), g);
+}
+
+TEST(Results, AFormsRunThatIsCancelledDuringItsRepeat) {
+    const TaskLists lists{{1, 0}, {2.5, 1.0 / 3}, {12, -7}};
+    const std::vector events{SwEntry::make("2", "J", -1, {2025, 2, 3, 14, 5, 9})};
+    ResultWriter writer;
+    writer.add(withLists(3)).add(TaskCountRecord{2, lists}).add(events).add(CancelRecord::of(withLists(7), 0));
+    EXPECT_EQ(
+        writer.text(),
+        "\"g\",-999,-999,-999,-999,-999,-999,-999,-999,-999,-30000,-30000,-30000,-99999,-99999,-99999,0,3,\"A\",0,"
+        "\"\",0,0,0,0,1,-999,-30000,-99999\r\n\"e\",2\r\n 1, 0, 2.5, .3333333, 12,-7,\r\n"
+        "s2J    -102-03-202514:05:09\r\n\"c\",0,7,\"A\",0,0,0\r\n\r\n");
+
+    const auto records = parseResults(writer.text() + numbered);
+    ASSERT_EQ(records.size(), 4u) << "the item list is no record, and nothing counts behind a cancel";
+    EXPECT_EQ(std::get<TaskCountRecord>(records[1]).lists, (TaskLists{{1, 0}, {2.5, .3333333}}));
+    EXPECT_EQ(std::get<SwEntry>(records[2]).number(), -1);
+    EXPECT_EQ(std::get<SwEntry>(records[2]).when(), (base::DateTime{2025, 2, 3, 14, 5, 9}));
+    EXPECT_EQ(std::get<CancelRecord>(records[3]).fault, ListFault::None);
+}
+
+TEST(Results, FullScreenLists) {
+    const auto written = [](const TaskLists& lists) {
+        return ResultWriter({.sixDecimals = true, .itemsAsReals = true}).add(TaskCountRecord{2, lists}).text();
+    };
+    EXPECT_EQ(written({{1, -1}, {20, 100}, {1, 2}}), "\"e\",2\r\n1,-1,20.000000,100.000000,1.000000,2.000000,\r\n");
+    const TaskLists levels{.values = {4, 5}, .levelText = "33"};
+    EXPECT_EQ(written(levels), "\"e\",2\r\n4,5,33\r\n");
+    const auto records = parseResults(ResultWriter().add(withLists(17)).text() + written(levels));
+    EXPECT_EQ(std::get<TaskCountRecord>(records.at(1)).lists, levels);
+}
+
+TEST(Results, DamagedFiles) {
+    const auto cutOff = std::get<GeneralResultRecord>(parseResults("\"g\",1,,,4").at(0));
+    EXPECT_THAT((std::vector{cutOff.score, cutOff.secondHalfScore, cutOff.meanTime, cutOff.real4}),
+                ElementsAre(1, 0, 4, 0));
+    EXPECT_TRUE(parseResults("OK\r\n").empty());
+    EXPECT_EQ(parseResults("i\r\n" + numbered).size(), 1u);
+    EXPECT_EQ(std::get<CancelRecord>(parseResults("\"c\",41,1,\"A\",0,0,0").at(0)).fault, ListFault::TooManyTasks);
+
+    const std::pair<std::string, ListFault> cases[]{{"\"e\",41\r\n" + numbered, ListFault::TooManyTasks},
+                                                    {"\"e\",2\r\n1", ListFault::ValuesEndEarly},
+                                                    {"\"e\",2\r\n1,0,3", ListFault::TimesEndEarly},
+                                                    {"\"e\",2\r\n1,0,3,3", ListFault::ItemsEndEarly}};
+    for (const auto& [tail, fault] : cases) {
+        const auto records = parseResults(ResultWriter().add(withLists(7)).text() + tail);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(std::get<TaskCountRecord>(records[1]).fault, fault);
+    }
+}
+
+}  // namespace
+}  // namespace formats

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "formats/error_log.h"
+#include "formats/instruction_file.h"
+#include "formats/prb.h"
+#include "formats/text_file.h"
+#include "testing/error_of.h"
+#include "testing/scratch_folder.h"
+
+namespace formats {
+namespace {
+
+using base::ErrorCode;
+using test::errorOf;
+using testing::ElementsAre;
+using testing::Optional;
+
+constexpr auto page = base::CodePage::Oem850;
+
+TEST(TextFile, OptionWordsAndEmptyFields) {
+    const std::pair<const char*, int> cases[]{{" b100", 4}, {"B11000011111", 1567}, {"b", 0}, {"b102", 4}, {"2.5", 2},
+                                              {"x", 0}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(fntonum(text), value) << text;
+    EXPECT_EQ(parseBitLiteral("b1x2").illegalDigits, 2);
+    EXPECT_EQ(errorOf([] { fntonum("b1000000000000000"); }), ErrorCode::Overflow);
+
+    base::FieldReader reader(" 1,,,2 \r\n");
+    const std::string line = ReadCsvLine(reader);
+    EXPECT_THAT(Tokens(line, ",").all(), ElementsAre("1", "\"\"", "\"\"", "2"));
+    EXPECT_THAT(Tokens(line).all(), ElementsAre("1", "2"));
+    EXPECT_EQ(makeFullPath(" a ", "d\\") + makeFullPath("/b", "d\\") + makeFullPath(" ", "d\\"), "d\\a/b");
+}
+
+TEST(Instruction, BlocksFollowTheSecondSectionLine) {
+    const std::string text = "*\n**\ntexts\n**\n***\n#w mouse\n#D keys\n\n*\n1,2\n***\nunclosed\n";
+    EXPECT_THAT(instructionBlock(text, 1), Optional(ElementsAre()));
+    EXPECT_THAT(instructionBlock(text, 2), Optional(ElementsAre("mouse", "")));
+    EXPECT_THAT(instructionBlock(text, 2, ProgramKind::Dos), Optional(ElementsAre("keys", "")));
+    EXPECT_EQ(instructionBlock(text, 3), std::nullopt);
+    EXPECT_EQ(instructionBlock(text, 4), std::nullopt);
+}
+
+TEST(Instruction, IsHandedOverAsTextOrAsReference) {
+    const test::ScratchFolder folder;
+    const InstructionRequest request{folder / "ABC  ", 1, ProgramKind::Windows, "Übung", "Compass  ", "Easy "};
+    folder.write("ABC",
+                 "**\r\n**\r\nDr\x81"
+                 "cken\r\n*\r\n");
+    EXPECT_TRUE(WriteExinfo(request, folder / "", page));
+    EXPECT_EQ(folder.read("INSTRU"),
+              "\r\n \x9A"
+              "bung Compass: Easy\r\n" +
+                  std::string(80, '\xCD') +
+                  "\r\n Dr\x81"
+                  "cken\r\n");
+    folder.write("ABC", "\xFF\xFE");
+    EXPECT_TRUE(WriteExinfo(request, folder / "", page));
+    EXPECT_EQ(folder.read("Exinfo"), "01Compass Easy " + std::string(30, ' ') +
+                                         "\x9A"
+                                         "bung\r\n");
+}
+
+TEST(Prb, ReadersByFieldAndByLineFindTheSamePositions) {
+    const test::ScratchFolder folder;
+    std::vector<std::string> lines{"Practice, run",
+                                   "2",
+                                   "s\xA1",
+                                   "no",
+                                   "5",
+                                   "\xAD"
+                                   "Bien!"};
+    for (int number = 7; number <= 73; ++number) lines.push_back('"' + std::to_string(number) + '"');
+    lines.push_back("\"32, 107\"");
+    folder.write("prb", base::joinLines(lines));
+    EXPECT_EQ(prbinput(folder / "prb", page).secondsLeftText, "");
+    EXPECT_EQ(errorOf([&] { prbinput(folder / "prb", page, PrbReading::Lines); }), ErrorCode::InputPastEnd);
+
+    folder.write("prb", base::joinLines(lines) + "75\n76\n77\n78\n");
+    for (const PrbReading reading : {PrbReading::Fields, PrbReading::Lines}) {
+        const PrbTexts texts = prbinput(folder / "PRB", page, reading);
+        EXPECT_THAT((std::vector{texts.practiceTitle, texts.praiseText(), texts.timeLead, texts.waitText,
+                                 texts.continueCaption, texts.startExerciseCaption}),
+                    ElementsAre("Practice, run", "Bien", "11", "30", "73", "78"));
+        EXPECT_EQ(texts.yesKey(), U'S');
+        EXPECT_TRUE(texts.isContinueKey(107));
+        EXPECT_FALSE(texts.isContinueKey(10));
+    }
+}
+
+TEST(ErrorLog, HasALineFormForEachKindOfProgram) {
+    const test::ScratchFolder folder;
+    const base::DateTime when{2007, 3, 5, 9, 4, 2};
+    const base::Error error(ErrorCode::BadFileName, "ii\\R.DAT");
+    for (const std::string& line :
+         {mainLogLine(when, "ä", 7), logLine(LogLineForm::DayFirst, when, couldNotCreateMessage(error)),
+          logLine(LogLineForm::MonthFirst, when, missingFileMessage("6sage", "form1:load", "VVOR")),
+          logLine(LogLineForm::MonthFirstJoined, when, trappedErrorMessage("6sage", "a:b", error, "f"))}) {
+        appendLogLine(folder / "", line, page);
+    }
+    EXPECT_EQ(folder.read("errwin.dat"),
+              "05-03-2007,09:04:02,\xE4 ENO0007\r\n"
+              "05-03-2007,09:04:02,File ii\\R.DAT could not be created (All or part of the path is invalid.)\n\r\n"
+              "03-05-2007,09:04:02,6sage,form1:load,Datei nicht gefunden,VVOR\r\n"
+              "03-05-200709:04:026sage,a:b, 52,Bad file name or number,bzw. Datei nicht gefunden,Datei: f\r\n");
+}
+
+}  // namespace
+}  // namespace formats
