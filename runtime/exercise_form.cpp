@@ -1,0 +1,100 @@
+#include "runtime/exercise_form.h"
+
+#include "runtime/buttons.h"
+#include "runtime/errors.h"
+#include "runtime/keys.h"
+#include "runtime/results.h"
+
+namespace runtime {
+
+ExerciseForm::ExerciseForm(Session& session, const FormStyle& style)
+    : session_(session),
+      style_(style),
+      font_(session.scale.font(style.pointSize)),
+      continueLabel_(*this, scaled({.bounds = style.continueBounds,
+                                    .text = session.texts.continueCaption,
+                                    .font = {.pointSize = style.continuePointSize, .bold = style.continueBold},
+                                    .backColour = platform::colours::buttonFace,
+                                    .align = platform::Alignment::Centre,
+                                    .middle = true,
+                                    .border = true,
+                                    .visible = false})),
+      cancelButton_(*this,
+                    scaled({.bounds = style.cancelBounds, .visible = session.has(formats::General::CancelButton)})) {
+    if (!style.plainColours) setBackColour(colour(Palette::background));
+
+    constexpr int margins = 6;
+    continueLabel_.setFont(
+        fittedFont(continueLabel_.font(), continueLabel_.text(), continueLabel_.bounds().width - margins));
+    continueLabel_.onClick = [this] {
+        continueLabel_.hide();
+        onContinue();
+    };
+    drawCancelButton(cancelButton_.canvas(), cancelButton_.canvas().bounds());
+    cancelButton_.onClick = [this] { writerdatcancel(session_); };
+}
+
+void ExerciseForm::run() {
+    const Place place(session_, style_.place);
+    cancelButton_.raise();
+    showModal();
+}
+
+platform::Look ExerciseForm::scaled(platform::Look design) const {
+    design.bounds = scale().mapRect(design.bounds);
+    design.font = design.font == platform::Font{} ? font_ : design.font.withSize(scale().scaleY(design.font.pointSize));
+    return design;
+}
+
+void ExerciseForm::printAt(platform::PointF at, std::string_view text, platform::Colour colour) {
+    canvas().drawText(scale().map(at), text, font_, colour);
+}
+
+void ExerciseForm::printCentred(platform::PointF at, std::string_view text, platform::Colour colour) {
+    printCentred(at, text, colour, font_);
+}
+
+void ExerciseForm::printCentred(platform::PointF at, std::string_view text, platform::Colour colour,
+                                const platform::Font& font) {
+    canvas().drawText(scale().map(at) - platform::PointF(platform::textWidth(font, text) / 2.0, 0), text, font, colour);
+}
+
+void ExerciseForm::zpaint(const vec::Picture& picture, const vec::Placement& placement) {
+    session_.pictures.zpaint(canvas(), picture, session_.palette.slots(), placement);
+}
+
+void ExerciseForm::framePlayArea(platform::Colour colour) {
+    const platform::Rect area = scale().playArea();
+    if (area.width < scale().screen().width) canvas().frameRect(area.grown(1), colour);
+}
+
+void ExerciseForm::offerContinue() {
+    continueLabel_.raise();
+    continueLabel_.show();
+}
+
+void ExerciseForm::onKeyDown(platform::KeyEvent& key) {
+    if (isCancelKey(session_.settings, key)) writerdatcancel(session_);
+    if (!continueLabel_.usable() || !session_.texts.isContinueKey(key.code)) return onKey(key);
+
+    key.swallow();
+    // A key that is still held from the answer must not sweep the feedback away unread.
+    if (key.repeat) return;
+    if (style_.continueOnRelease) {
+        heldContinueKey_ = key.code;
+    } else {
+        continueLabel_.click();
+    }
+}
+
+void ExerciseForm::onKeyUp(platform::KeyEvent& key) {
+    if (key.code != heldContinueKey_) return onKeyRelease(key);
+    heldContinueKey_ = 0;
+    if (continueLabel_.usable()) continueLabel_.click();
+}
+
+void ExerciseForm::onCloseRequest() {
+    writerdatcancel(session_);
+}
+
+}  // namespace runtime

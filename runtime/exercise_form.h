@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "runtime/session.h"
+
+namespace runtime {
+
+/// How a form departs from the usual one. Places and sizes are in design pixels.
+struct FormStyle {
+    /// What the report of an error names while the form runs.
+    std::string_view place = "form2";
+    double pointSize = 12;
+    /// Black on grey instead of the palette's text colour on its background.
+    bool plainColours = false;
+    platform::Rect cancelBounds = {619, 4, 16, 14};
+    platform::Rect continueBounds = {270, 420, 100, 33};
+    double continuePointSize = 14.25;
+    bool continueBold = false;
+    /// A continue key acts when it is let go, so that holding it cannot reach the next screen.
+    bool continueOnRelease = false;
+};
+
+/// The base of every screen of an exercise. It cancels the run by its button and the hot key, has the continue label
+/// with its keys, and places controls and drawing by design coordinates.
+class ExerciseForm : public platform::Form {
+public:
+    explicit ExerciseForm(Session& session, const FormStyle& style = {});
+
+    /// Shows the form and returns when it has closed.
+    void run();
+
+    Session& session() const { return session_; }
+    const Scale& scale() const { return session_.scale; }
+    platform::Colour colour(auto slot) const { return session_.palette[slot]; }
+    /// The form's own font, scaled.
+    const platform::Font& font() const { return font_; }
+
+    /// A control's look on this screen, from its look on the design grid. Without a font of its own it has the form's.
+    ///     platform::Label hint_{*this, scaled({.bounds = {120, 440, 400, 20}, .textColour = colour(Slot::Text)})};
+    platform::Look scaled(platform::Look design) const;
+
+    /// Draws text with its top left corner, or the middle of its top edge, at a design position.
+    void printAt(platform::PointF at, std::string_view text, platform::Colour colour);
+    void printCentred(platform::PointF at, std::string_view text, platform::Colour colour);
+    void printCentred(platform::PointF at, std::string_view text, platform::Colour colour, const platform::Font& font);
+    /// Draws a picture in the session's palette. The placement is in screen pixels.
+    void zpaint(const vec::Picture& picture, const vec::Placement& placement);
+    /// Outlines the play area, if that is narrower than the screen.
+    void framePlayArea(platform::Colour colour = platform::colours::black);
+
+protected:
+    /// Shows the continue label. It hides itself again when it is used.
+    void offerContinue();
+    platform::Label& continueLabel() { return continueLabel_; }
+
+    /// The continue label was clicked, or one of its keys pressed.
+    virtual void onContinue() { close(); }
+    /// Every key that has neither cancelled nor continued.
+    virtual void onKey(platform::KeyEvent&) {}
+    virtual void onKeyRelease(platform::KeyEvent&) {}
+
+private:
+    void onKeyDown(platform::KeyEvent& key) final;
+    void onKeyUp(platform::KeyEvent& key) final;
+    void onCloseRequest() final;
+
+    Session& session_;
+    FormStyle style_;
+    platform::Font font_;
+    platform::Label continueLabel_;
+    platform::PictureBox cancelButton_;
+    int heldContinueKey_ = 0;
+};
+
+}  // namespace runtime

@@ -1,0 +1,52 @@
+#include "runtime/feedback.h"
+
+#include "base/number.h"
+#include "base/text.h"
+#include "platform/sound.h"
+#include "runtime/texts.h"
+
+namespace runtime {
+
+using formats::Feedback;
+
+void playSuccess(const Session& session) {
+    platform::playSound(session.settings.sharedSound("tusch.wav"));
+}
+
+void playWarn(const Session& session) {
+    platform::playSound(session.settings.sharedSound("warn.wav"));
+}
+
+void playBang(const Session& session) {
+    platform::playSound(session.settings.sharedSound("bang1.wav"));
+}
+
+bool showsFeedback(const Session& session) {
+    return session.settings.feedbackFlags.hasAny({Feedback::Praise, Feedback::ErrorText, Feedback::Solution});
+}
+
+std::string praiseFeedback(const Session& session) {
+    if (session.has(Feedback::SuccessSound)) playSuccess(session);
+    return session.has(Feedback::Praise) ? session.texts.praiseLine : "";
+}
+
+std::string answerFeedback(const Session& session, std::string_view solution) {
+    if (session.has(Feedback::WarningSound)) playWarn(session);
+    if (session.has(Feedback::Solution)) return session.texts.solutionLead + " " + std::string(solution);
+    return session.has(Feedback::ErrorText) ? session.texts.errorLine : "";
+}
+
+std::string timeScoreText(const Session& session, double seconds, double score) {
+    const formats::PrbTexts& texts = session.texts;
+    std::vector<std::string> words;
+    if (session.has(Feedback::AnswerTime)) {
+        words = {base::trim(texts.timeLead), roundText(seconds, 2), base::trim(texts.timeUnit)};
+    }
+    if (session.has(Feedback::Score)) {
+        words.insert(words.end(),
+                     {base::trim(texts.scoreLead) + base::str(base::ROUNDX(score, 2)), base::trim(texts.scoreUnit)});
+    }
+    return base::join(words, " ");
+}
+
+}  // namespace runtime

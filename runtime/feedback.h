@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/session.h"
+
+/// The sounds and texts with which exercises answer the client.
+namespace runtime {
+
+// These play whatever the settings say.
+void playSuccess(const Session& session);
+void playWarn(const Session& session);
+void playBang(const Session& session);
+
+/// Whether the settings ask for any of praise, error text and solution; marks on the task go with them.
+bool showsFeedback(const Session& session);
+
+/// After a right answer: plays the fanfare and gives the praise, each if the settings ask for it.
+std::string praiseFeedback(const Session& session);
+
+/// After a wrong answer: plays the warning and gives the solution or else the error text, as the settings ask.
+std::string answerFeedback(const Session& session, std::string_view solution);
+
+/// The time taken and the score so far, as far as the settings ask for them.
+std::string timeScoreText(const Session& session, double seconds, double score);
+
+}  // namespace runtime

@@ -1,0 +1,92 @@
+#include "runtime/notices.h"
+
+#include "base/number.h"
+#include "runtime/buttons.h"
+#include "runtime/exercise_form.h"
+#include "runtime/keys.h"
+#include "runtime/results.h"
+
+namespace runtime {
+namespace {
+
+constexpr double noticePointSize = 16;
+
+void printLine(ExerciseForm& form, int top, std::string_view text, platform::Colour colour) {
+    form.printCentred({designWidth / 2, top}, text, colour,
+                      fittedFont(form.font(), text, form.scale().playArea().width));
+}
+
+class NoticeForm : public ExerciseForm {
+public:
+    NoticeForm(Session& session, std::string_view text, const NoticeStyle& style)
+        : ExerciseForm(session, {.place = "notice",
+                                 .pointSize = style.pointSize,
+                                 .plainColours = style.plainColours,
+                                 .continueBounds = style.continueBounds,
+                                 .continueOnRelease = style.continueOnRelease}) {
+        printLine(*this, style.textTop, text, style.plainColours ? platform::colours::black : colour(style.textSlot));
+        offerContinue();
+    }
+};
+
+class RepeatForm : public ExerciseForm {
+public:
+    RepeatForm(Session& session, int failedTasks)
+        : ExerciseForm(session, {.place = "formwiederholen", .pointSize = noticePointSize, .plainColours = true}) {
+        const formats::PrbTexts& texts = session.texts;
+        printLine(*this, 112,
+                  texts.repeatLead + base::str(session.phase.taskCount) + " " + texts.repeatMiddle +
+                      base::str(failedTasks) + " " + texts.repeatTail + texts.repeatNote,
+                  platform::colours::black);
+        printLine(*this, 192, texts.repeatQuestion + "?", platform::colours::black);
+        yes_.onClick = [this] { answer(true); };
+        no_.onClick = [this] { answer(false); };
+    }
+
+    bool wanted() const { return wanted_; }
+
+private:
+    void onKey(platform::KeyEvent& key) override {
+        if (const auto yes = yesOrNo(session(), key.code)) answer(*yes);
+    }
+
+    void answer(bool yes) {
+        wanted_ = yes;
+        close();
+    }
+
+    platform::Look button(int left, const std::string& caption) const {
+        return scaled({.bounds = {left, 430, 60, 30}, .text = caption, .font = {.pointSize = 12}});
+    }
+
+    platform::Button yes_{*this, button(440, session().texts.yesWord)};
+    platform::Button no_{*this, button(520, session().texts.noWord)};
+    bool wanted_ = false;
+};
+
+}  // namespace
+
+void showNotice(Session& session, std::string_view text, const NoticeStyle& style) {
+    NoticeForm(session, text, style).run();
+}
+
+void showDemoEnd(Session& session) {
+    showNotice(session, session.texts.demoEndText,
+               {.textTop = 192, .pointSize = noticePointSize, .plainColours = true});
+}
+
+bool offerRepeat(Session& session, int failedTasks) {
+    formats::GeneralResultRecord& general = session.results.general;
+    general.stateWord1.set(formats::RunState::Repeat);
+    clearTasks(session);
+    RepeatForm form(session, failedTasks);
+    form.run();
+    addTaskLine(session, event::repeatAnswer, answerLetter(session, form.wanted()), failedTasks);
+    if (!form.wanted()) return false;
+
+    general.stateWord2.set(formats::RunState::Repeat);
+    session.phase = {.taskCount = failedTasks, .repeatPass = session.phase.repeatPass + 1};
+    return true;
+}
+
+}  // namespace runtime

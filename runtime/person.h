@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "formats/person.h"
+#include "runtime/session.h"
+
+/// For exercises that keep a protocol about the client.
+namespace runtime {
+
+/// Throws if the file is missing or the person's code could not be a folder's name.
+formats::PersonData readPerson(const Session& session);
+
+/// The person's own folder among the results, with a closing separator. It is made if it is missing.
+std::string fnpersonalpfad(const Session& session, const formats::PersonData& person);
+
+/// Today as "dd.mm.yyyy".
+std::string fndt();
+
+}  // namespace runtime

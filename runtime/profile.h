@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string_view>
+
+#include "formats/palette_file.h"
+#include "formats/result_file.h"
+#include "platform/geometry.h"
+#include "vector/dialect.h"
+#include "vector/vec_file.h"
+
+namespace runtime {
+
+/// What the start form offers before the counted tasks.
+enum class Offer { None, Practice, Demonstration };
+
+/// How a program's faults appear in the error log and in its message boxes.
+struct ErrorStyle {
+    /// The first field of a run-time error's message; the log id when empty.
+    std::string_view source = {};
+    /// Whether commas stand between date, time and message.
+    bool commasInErrorLine = false;
+    bool commasInMissingFileLine = true;
+    std::string_view errorTitle = "Fehler";
+
+    // The places that the runtime's own steps name.
+    std::string_view load = "form1:load";
+    /// Named for a file that is missing during start-up; `load` when empty.
+    std::string_view loadFileCheck = {};
+    std::string_view paint = "form1:paint";
+    std::string_view texts = "module1:prbinput";
+    std::string_view palette = "module1:readpal64";
+    std::string_view charset = "module1:ReadCharset";
+    std::string_view colourLine = "form1:GetEdateiColors";
+    std::string_view pictureSet = "form1:fnxfile$";
+    std::string_view pictureFile = "modulzpaint:fngrafin";
+    /// The lines that open the message about a wrong colour line; the log id and `colourLine` when empty.
+    std::string_view colourLineHeading = {};
+};
+
+/// How a program writes "R.DAT". Lists and task lines need no option: those that it fills are written.
+struct ResultStyle {
+    /// What values 10 to 12 and 27 hold when they were not measured.
+    int countSentinel = formats::notMeasuredCount;
+    formats::ResultLayout layout = {};
+    /// Without it the general record stands alone.
+    bool taskCountRecord = true;
+    bool emptyLineBeforeCancel = false;
+    bool bangOnCancel = false;
+};
+
+/// Where the title that announces a practice run stops climbing, in design pixels.
+struct TitleLimits {
+    int top = 5;
+    int right = 638;
+};
+
+/// The look and the keys of the start form, in design pixels.
+struct StartStyle {
+    platform::Rect continueBounds = {270, 420, 100, 30};
+    platform::Rect questionBounds = {100, 433, 300, 33};
+    int instructionTop = 0;
+    /// Whether the gaps around a rule grow with the screen.
+    bool scaledRuleGaps = false;
+    /// Instructions show a middle dot for each diaeresis sign.
+    bool middleDots = false;
+    bool continueOnRelease = false;
+    bool answerOnRelease = false;
+    /// The result calls the offer made only once it has been answered.
+    bool offerCountsWhenAnswered = false;
+    TitleLimits titleLimits = {};
+};
+
+/// A screen with one line of text and the continue label, in design pixels.
+struct NoticeStyle {
+    int textTop = 144;
+    double pointSize = 16;
+    platform::Rect continueBounds = {270, 420, 100, 33};
+    /// Black on grey, whatever the exercise's palette.
+    bool plainColours = false;
+    int textSlot = 1;
+    bool continueOnRelease = false;
+};
+
+/// The file with the colour table, and the sizes of that table and of the palette drawn from it.
+struct PaletteStyle {
+    std::string_view file = formats::palette64Name;
+    int fileEntries = 64;
+    int slots = 17;
+};
+
+/// How a program departs from the runtime's defaults. The runtime never asks which program it is in.
+struct Profile {
+    /// The program's name in the error log.
+    std::string_view logId;
+    Offer offer = Offer::None;
+    ErrorStyle errors = {};
+    ResultStyle results = {};
+    StartStyle start = {};
+    NoticeStyle practiceEnd = {};
+    PaletteStyle palette = {};
+    vec::Dialect dialect = vec::dialects::standard;
+    vec::Loader loader = vec::loaders::standard;
+    bool fillOnlyInPlayArea = false;
+};
+
+}  // namespace runtime

@@ -1,0 +1,122 @@
+#include "runtime/results.h"
+
+#include <algorithm>
+
+#include "base/file.h"
+#include "base/number.h"
+#include "formats/result_file.h"
+#include "platform/application.h"
+#include "platform/sound.h"
+#include "runtime/feedback.h"
+
+namespace runtime {
+namespace {
+
+constexpr size_t maxTaskLines = 80;
+constexpr double maxEventNumber = 999999;
+
+formats::ResultWriter writerOf(const Session& session) {
+    return formats::ResultWriter(session.profile.results.layout);
+}
+
+enum class Earlier { Replace, Keep };
+
+void store(Session& session, const std::string& records, Earlier earlier) {
+    const std::string path = session.exchangeFile(formats::resultFileName);
+    const std::string bytes = base::encode(records, session.codePage());
+    if (earlier == Earlier::Keep && session.results.written) {
+        base::appendFile(path, bytes);
+    } else {
+        base::writeFile(path, bytes);
+    }
+    session.results.taskLines.clear();
+}
+
+void writeCancelRecord(Session& session) {
+    const Results& results = session.results;
+    const int tasksDone = session.phase.counted() ? results.tasksDone : 0;
+    formats::ResultWriter writer = writerOf(session);
+    writer.add(results.taskLines).add(formats::CancelRecord::of(results.general, tasksDone, results.lists));
+    store(session, (session.profile.results.emptyLineBeforeCancel ? "\r\n" : "") + writer.text(), Earlier::Keep);
+}
+
+// The end of the program would cut the sound off.
+void playBangToItsEnd(const Session& session) {
+    constexpr double step = 0.05;
+    constexpr double longest = 2;
+    playBang(session);
+    for (double held = 0; held < longest && platform::soundPlaying(); held += step) platform::hold(step);
+}
+
+}  // namespace
+
+void recordTask(Session& session, const TaskEntry& entry) {
+    formats::TaskLists& lists = session.results.lists;
+    lists.values.push_back(entry.value);
+    if (entry.seconds) lists.times.push_back(*entry.seconds);
+    if (entry.item) lists.items.push_back(*entry.item);
+    session.results.tasksDone = session.phase.taskNo;
+}
+
+void clearTasks(Session& session) {
+    formats::TaskLists& lists = session.results.lists;
+    lists.values.clear();
+    lists.times.clear();
+    lists.items.clear();
+    if (lists.helpText) lists.helpText->clear();
+    if (lists.levelText) lists.levelText->clear();
+    session.results.tasksDone = 0;
+}
+
+void addTaskLine(Session& session, std::string_view code, std::string_view text, int number) {
+    std::vector<formats::SwEntry>& lines = session.results.taskLines;
+    if (!session.has(formats::Output::SwRecords) || lines.size() >= maxTaskLines) return;
+    lines.push_back(formats::SwEntry::make(code, text, number, currentDateTime()));
+}
+
+void writeRdatOk(Session& session) {
+    session.results.general.taskNo = session.phase.taskNo;
+    writeRdatOk(session, session.phase.taskNo - 1);
+}
+
+void writeRdatOk(Session& session, int tasksDone) {
+    Results& results = session.results;
+    formats::ResultWriter writer = writerOf(session);
+    writer.add(results.general);
+    if (session.profile.results.taskCountRecord) writer.add(formats::TaskCountRecord{tasksDone, results.lists});
+    store(session, writer.add(results.taskLines).text(), Earlier::Replace);
+    results.written = true;
+    results.tasksDone = 0;
+}
+
+void flushTaskLines(Session& session) {
+    store(session, writerOf(session).add(session.results.taskLines).text(), Earlier::Keep);
+}
+
+void writeDemoOnlyResult(Session& session) {
+    const double seconds = std::min(platform::now() - session.startTime, maxEventNumber);
+    addTaskLine(session, event::demonstrationOnly, "-", base::toInt(seconds));
+    store(session, writerOf(session).add(session.results.taskLines).add(formats::DemoOnlyRecord{}).text(),
+          Earlier::Replace);
+}
+
+void writeFeedbackFile(const Session& session, const std::vector<std::string>& lines) {
+    base::writeLines(session.exchangeFile(formats::feedbackFileName), lines, session.codePage());
+}
+
+void writerdatcancel(Session& session) {
+    writeCancelRecord(session);
+    if (session.profile.results.bangOnCancel) playBangToItsEnd(session);
+    platform::endProgram();
+}
+
+bool tryWriteCancelRecord(Session& session) {
+    try {
+        writeCancelRecord(session);
+        return true;
+    } catch (const base::Error&) {
+        return false;
+    }
+}
+
+}  // namespace runtime

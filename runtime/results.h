@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/session.h"
+
+/// Filling session.results, and writing "R.DAT" and "FB.DAT" from it.
+namespace runtime {
+
+/// What the lists keep of one task. A list that is never given an entry is not written.
+struct TaskEntry {
+    int value = 0;
+    std::optional<double> seconds = {};
+    std::optional<int> item = {};
+};
+
+/// Adds the current task to the lists and counts it as done for a cancel record.
+void recordTask(Session& session, const TaskEntry& entry);
+
+/// Forgets the recorded tasks, for a new phase.
+void clearTasks(Session& session);
+
+/// The events that the runtime itself notes. Exercises have further codes of their own.
+namespace event {
+inline constexpr std::string_view repeatAnswer = "2";
+inline constexpr std::string_view demonstrationOnly = "3";
+inline constexpr std::string_view demonstrationAnswer = "5";
+}  // namespace event
+
+/// Notes an event with the time of day, if the settings ask for events and fewer than 80 are waiting.
+void addTaskLine(Session& session, std::string_view code, std::string_view text, int number);
+
+/// Writes the result of a phase that has run past its last task, and the waiting events.
+void writeRdatOk(Session& session);
+/// The same for an exercise that counts its tasks in its own way, and has set general.taskNo itself.
+void writeRdatOk(Session& session, int tasksDone);
+
+/// Writes the events that have come since the result was written.
+void flushTaskLines(Session& session);
+
+/// The result of a run that only showed its demonstration.
+void writeDemoOnlyResult(Session& session);
+
+/// Writes the lines for the main program's feedback window.
+void writeFeedbackFile(const Session& session, const std::vector<std::string>& lines);
+
+/// The client gives up: writes the cancel record, behind the result if there is one, and ends the program.
+[[noreturn]] void writerdatcancel(Session& session);
+
+/// Writes the cancel record of a run that has failed. A second failure is not reported.
+bool tryWriteCancelRecord(Session& session);
+
+}  // namespace runtime

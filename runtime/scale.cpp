@@ -1,0 +1,41 @@
+#include "runtime/scale.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+
+namespace runtime {
+namespace {
+
+int playSide(int wanted, int screen) {
+    return wanted <= 0 ? screen : std::min(wanted, screen);
+}
+
+}  // namespace
+
+Scale::Scale(platform::Size screen, platform::Size wantedPlayArea)
+    : screen_(screen),
+      play_{playSide(wantedPlayArea.width, screen.width), playSide(wantedPlayArea.height, screen.height)} {}
+
+double Scale::scaleMin(double length) const {
+    return base::roundHalfEven(length) * std::min(scaleX(1), scaleY(1));
+}
+
+double Scale::scaleFontSize(double size, bool even) const {
+    return even ? makeEven(scaleMin(size)) : scaleMin(size);
+}
+
+platform::Rect Scale::mapRect(platform::Rect bounds) const {
+    return platform::Rect::at(map(platform::PointF(bounds.topLeft())).rounded(),
+                              {platform::toPixel(scaleX(bounds.width)), platform::toPixel(scaleY(bounds.height))});
+}
+
+platform::PointF Scale::unmap(platform::PointF at) const {
+    return {(at.x - mapX(0)) / scaleX(1), (at.y - mapY(0)) / scaleY(1)};
+}
+
+int makeEven(double value) {
+    return base::toInt16(value) & ~1;
+}
+
+}  // namespace runtime

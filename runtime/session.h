@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/date_time.h"
+#include "base/random.h"
+#include "formats/command_line.h"
+#include "formats/prb.h"
+#include "formats/result_records.h"
+#include "formats/vvor.h"
+#include "runtime/palette.h"
+#include "runtime/profile.h"
+#include "runtime/scale.h"
+#include "vector/interpreter.h"
+
+namespace runtime {
+
+/// The block of tasks that is being worked on: the practice, the counted tasks or a repeat of some of them.
+struct Phase {
+    int taskCount = 0;
+    /// From 1; 0 before the first task and taskCount + 1 after the last.
+    int taskNo = 0;
+    bool practice = false;
+    int repeatPass = 0;
+
+    bool counted() const { return !practice && repeatPass == 0; }
+    bool lastTask() const { return taskNo == taskCount; }
+};
+
+/// What the run will hand to the main program. See results.h.
+struct Results {
+    formats::GeneralResultRecord general;
+    formats::TaskLists lists;
+    /// What a cancel reports.
+    int tasksDone = 0;
+    std::vector<formats::SwEntry> taskLines;
+    bool written = false;
+};
+
+/// Where the program is, for the report of an error. See errors.h.
+struct Whereabouts {
+    std::string place;
+    std::string file;
+};
+
+/// One run of an exercise program: everything that its parameters, rules and forms are given.
+struct Session {
+    /// Reads nothing yet, so that there is a session to report with when start-up fails.
+    Session(const Profile& programProfile, std::string_view argumentText);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const Profile profile;
+    const formats::ExerciseCommandLine commandLine;
+    const double startTime;
+    formats::VvorSettings settings;
+    /// The texts that all exercises share, in the client's language.
+    formats::PrbTexts texts;
+    Scale scale;
+    Palette palette;
+    base::Random random;
+    vec::Interpreter pictures;
+    Phase phase;
+    Results results;
+    Whereabouts whereabouts;
+
+    bool has(formats::General flag) const { return settings.generalFlags.has(flag); }
+    bool has(formats::RunMode flag) const { return settings.runModeFlags.has(flag); }
+    bool has(formats::Output flag) const { return settings.outputFlags.has(flag); }
+    bool has(formats::Feedback flag) const { return settings.feedbackFlags.has(flag); }
+
+    // A name from a data file, in its usual folder unless it is a full path.
+    std::string textFile(std::string_view name) const;
+    std::string file(formats::Path folder, std::string_view name) const;
+    std::string exchangeFile(std::string_view name) const { return settings.exchangeFile(name); }
+    base::CodePage codePage() const { return settings.codePage(); }
+};
+
+/// Reads the settings, the shared texts and the colour table, seeds the random source and measures the screen.
+void startUp(Session& session);
+
+base::DateTime currentDateTime();
+
+}  // namespace runtime

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/exercise_form.h"
+
+namespace runtime {
+
+/// What the start form shows in this run. How it looks and what it can offer is in the profile.
+struct StartScreen {
+    /// Printed under the instruction.
+    std::vector<std::string> extraLines = {};
+    /// Whether the profile's offer is made. Left open, the settings and the number of practice tasks decide.
+    std::optional<bool> offer = {};
+    /// In place of the usual question.
+    std::string offerQuestion = {};
+    /// For an exercise with variants: how many there are. See countVariants.
+    std::optional<int> variants = {};
+};
+
+struct StartChoice {
+    bool offerMade = false;
+    bool offerAccepted = false;
+    /// From 1 for "A".
+    int variant = 1;
+};
+
+/// Shows the instruction, settles the variant and makes the offer; the results note all that. After a yes to a practice
+/// run, session.phase is the practice: see runPhases.
+StartChoice showStartForm(Session& session, const StartScreen& screen = {});
+
+/// Whether the settings and the command line allow the profile's offer.
+bool offerAllowed(const Session& session);
+
+/// The variants into which a list of that many entries can be cut. Throws when it is too short for even one.
+int countVariants(const Session& session, int entries);
+
+/// The three lines which explain the score, for StartScreen::extraLines.
+std::vector<std::string> scoreRuleLines(const Session& session, double secondsPerPoint);
+
+/// Prints the instruction and further lines on any form.
+void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraLines = {},
+                      platform::Colour colour = platform::colours::black);
+
+}  // namespace runtime

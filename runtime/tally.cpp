@@ -1,0 +1,51 @@
+#include "runtime/tally.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+
+namespace runtime {
+namespace {
+
+constexpr double longestStoredTime = 9999;
+
+}  // namespace
+
+Totals& Totals::operator+=(const Totals& other) {
+    right += other.right;
+    wrong += other.wrong;
+    seconds += other.seconds;
+    points += other.points;
+    helps += other.helps;
+    tasks += other.tasks;
+    return *this;
+}
+
+int halfTask(int taskCount) {
+    return base::toInt(taskCount / 2.0);
+}
+
+void Tally::add(const Totals& task) {
+    all_ += task;
+    (all_.tasks <= halfTask_ ? halves_.first : halves_.second) += task;
+}
+
+std::optional<Tally::Halves> Tally::halves() const {
+    if (halves_.first.tasks == 0 || halves_.second.tasks == 0) return std::nullopt;
+    return halves_;
+}
+
+void Tally::store(formats::GeneralResultRecord& general, int answersPerTask) const {
+    const auto meanTime = [&](const Totals& part) { return part.seconds / (part.tasks * answersPerTask); };
+    general.rightCount = all_.right;
+    general.wrongCount = all_.wrong;
+    if (all_.tasks > 0) general.meanTime = std::min(meanTime(all_), longestStoredTime);
+    if (all_.right > 0) general.timePerRight = std::min(all_.seconds / all_.right, longestStoredTime);
+    if (const auto both = halves()) {
+        general.firstHalfWrongCount = both->first.wrong;
+        general.firstHalfTime = meanTime(both->first);
+        general.secondHalfTime = meanTime(both->second);
+    }
+}
+
+}  // namespace runtime

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "formats/result_records.h"
+
+namespace runtime {
+
+/// What one task, or several together, came to. An exercise fills in what it measures.
+struct Totals {
+    int right = 0;
+    int wrong = 0;
+    double seconds = 0;
+    /// The exercise's own measure: points, per cent, degrees of error.
+    double points = 0;
+    int helps = 0;
+    int tasks = 1;
+
+    static Totals answer(bool isRight, double time) { return {.right = isRight, .wrong = !isRight, .seconds = time}; }
+    Totals& operator+=(const Totals& other);
+};
+
+/// The task that ends the first half: 5 tasks give 2 and 7 give 4. A run of one task has no halves.
+int halfTask(int taskCount);
+
+/// Sums up the tasks of one phase, and of its two halves.
+class Tally {
+public:
+    struct Halves {
+        Totals first;
+        Totals second;
+    };
+
+    explicit Tally(int taskCount) : halfTask_(halfTask(taskCount)) {}
+
+    void add(const Totals& task);
+
+    const Totals& all() const { return all_; }
+    /// Nothing until both halves have a task.
+    std::optional<Halves> halves() const;
+
+    /// Stores the counts of right and wrong answers and the mean times (values 4 to 8, 13 and 14). What was not
+    /// measured keeps its sentinel.
+    void store(formats::GeneralResultRecord& general, int answersPerTask = 1) const;
+
+private:
+    int halfTask_;
+    Totals all_{.tasks = 0};
+    Halves halves_{all_, all_};
+};
+
+}  // namespace runtime

@@ -1,0 +1,92 @@
+#include "runtime/errors.h"
+
+#include <filesystem>
+
+#include "runtime/tests/toy_exercise.h"
+
+namespace runtime {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr Profile profile{.logId = "toy"};
+
+class Errors : public ToyExercise {
+protected:
+    /// Closes the message and returns the log line, after checking that the run ended as a cancel.
+    std::string logLineOf(test::Player& player, std::string_view title) {
+        EXPECT_THAT(player.messageBox().value_or("none"), StartsWith(std::string(title) + "\n"));
+        player.press(platform::key::enter);
+        EXPECT_TRUE(player.ended());
+        EXPECT_TRUE(installation.result().cancel);
+        const std::vector<std::string> log = installation.errorLog();
+        return log.empty() ? "" : log.back();
+    }
+};
+
+TEST_F(Errors, EachMissingFileNamesItsPlace) {
+    const struct {
+        std::string file, title, logged;
+    } cases[] = {
+        {"ii/INSTRU", "fehler", "03-09-2026,10:00:00,toy,form1:paint,Datei nicht gefunden,"},
+        {"ll/USA/TOYEX", "fehler", "03-09-2026,10:00:00,toy,form1:load,Datei nicht gefunden,"},
+        {"charset", "Fehler", "03-09-202610:00:00toy,module1:ReadCharset, 53,"},
+        {"stdvga64", "fehler", "03-09-2026,10:00:00,toy,module1:readpal64,Datei nicht gefunden,"},
+        {"ll/USA/prb", "Fehler", "03-09-202610:00:00toy,module1:prbinput, 53,"},
+    };
+    prepare();
+    for (const auto& [file, title, logged] : cases) {
+        installation.remove(file);
+        installation.writeText("ii/R.DAT", "");
+        EXPECT_THAT(logLineOf(play(profile, digits()), title), StartsWith(logged)) << file;
+    }
+}
+
+TEST_F(Errors, TheInnermostPlaceAndItsFileAreReported) {
+    test::Player& player = play({.logId = "toy", .errors = {.commasInErrorLine = true}}, [](Session& session) {
+        const Place outer(session, "outer");
+        { const Place finished(session, "finished"); }
+        const Place inner(session, "inner", "ITEMS");
+        require(false, "too few items");
+    });
+    EXPECT_EQ(logLineOf(player, "Fehler"), "03-09-2026,10:00:00,toy,inner, 5,too few items,Datei: ITEMS");
+}
+
+TEST_F(Errors, AnAlternativeBeyondTheFileNamesTheFile) {
+    prepare(2);
+    argument.replace(7, 2, " 4");
+    EXPECT_THAT(logLineOf(play(profile, digits()), "Fehler"),
+                testing::AllOf(HasSubstr("toy,form1:load, 62,"), EndsWith("TOYEX")));
+}
+
+TEST_F(Errors, AWrongColourLineHasItsOwnMessage) {
+    logLineOf(play(profile, [](Session& session) { GetEdateiColors(session, "1,2,3"); }), "Velmora");
+    EXPECT_THAT(installation.errorLog(),
+                ElementsAre("03-09-202610:00:00toy", "form1:GetEdateiColors", "Farbzeile in edatei falsch", "1,2,3,"));
+}
+
+TEST_F(Errors, AnErrorAfterTheResultDoesNotLoseIt) {
+    test::Player& player = play(profile, [](Session& session) {
+        session.phase.taskNo = 1;
+        writeRdatOk(session);
+        session.palette[17];
+    });
+    EXPECT_THAT(logLineOf(player, "Fehler"), HasSubstr(", 9,"));
+    EXPECT_TRUE(installation.result().general);
+}
+
+TEST_F(Errors, AnExchangeFolderThatTakesNothingStillGivesTheFirstMessage) {
+    prepare();
+    installation.remove("ll/USA/TOYEX");
+    std::filesystem::remove_all(installation.path("ii"));
+    test::Player& player = play(profile, digits());
+    EXPECT_THAT(player.messageBox().value_or(""), HasSubstr("TOYEX"));
+    player.press(platform::key::enter);
+    EXPECT_TRUE(player.ended());
+}
+
+}  // namespace
+}  // namespace runtime

@@ -1,0 +1,102 @@
+#include "runtime/feedback.h"
+#include "runtime/tally.h"
+#include "runtime/tests/toy_exercise.h"
+#include "runtime/texts.h"
+
+namespace runtime {
+namespace {
+
+using formats::Feedback;
+using platform::Colour;
+using testing::ElementsAre;
+using SessionTest = ToyExercise;
+
+constexpr Profile profile{.logId = "toy"};
+
+TEST(Scale, CentresThePlayAreaAndLimitsItToTheScreen) {
+    const Scale scale({1024, 768}, {800, 600});
+    EXPECT_EQ(scale.playArea(), (platform::Rect{112, 84, 800, 600}));
+    EXPECT_EQ(scale.unmap({912, 84}), platform::PointF(640, 0));
+    EXPECT_EQ(Scale({1024, 768}, {2000, -1}).playArea(), (platform::Rect{0, 0, 1024, 768}));
+    EXPECT_EQ(Scale({800, 480}, {-1, -1}).scaleMin(100), 100);
+    EXPECT_EQ(scale.scaleFontSize(4), 5);
+    EXPECT_EQ(scale.scaleFontSize(4, true), 4);
+    EXPECT_EQ(makeEven(-3), -4);
+}
+
+TEST(Tally, SplitsAtTheEvenHalf) {
+    Tally tally(5);
+    for (const double seconds : {1, 3, 5, 7, 9}) tally.add(Totals::answer(seconds > 2, seconds));
+    formats::GeneralResultRecord general;
+    tally.store(general);
+    EXPECT_EQ(general, (formats::GeneralResultRecord{.meanTime = 5,
+                                                     .timePerRight = 6.25,
+                                                     .rightCount = 4,
+                                                     .wrongCount = 1,
+                                                     .firstHalfWrongCount = 1,
+                                                     .firstHalfTime = 2,
+                                                     .secondHalfTime = 7}));
+    EXPECT_EQ(halfTask(7), 4);
+}
+
+TEST(Tally, OneWrongAnswerMeasuresNoHalvesAndNoTimePerRight) {
+    Tally tally(1);
+    tally.add(Totals::answer(false, 20000));
+    formats::GeneralResultRecord general;
+    tally.store(general);
+    EXPECT_EQ(general, (formats::GeneralResultRecord{.meanTime = 9999, .rightCount = 0, .wrongCount = 1}));
+}
+
+TEST(Palette, ReadsColourLines) {
+    Palette palette;
+    EXPECT_TRUE(palette.useRgbLine("@RGB1,255,0,0,16,0,255,9"));
+    EXPECT_EQ(palette[1], Colour(255, 0, 0));
+    EXPECT_EQ(palette[16], Colour(0, 255, 9));
+    EXPECT_TRUE(palette.useRgbLine("@RGB,1,255,0,0"));
+    EXPECT_EQ(palette[0], Colour(1, 255, 0));
+    EXPECT_THROW((void)palette.useRgbLine("@RGB1,256,0,0"), base::Error);
+    EXPECT_THROW((void)palette.useRgbLine("@RGB17,0,0,0"), base::Error);
+    EXPECT_THROW(palette.useIndexes("1,2,3"), base::Error);
+}
+
+TEST_F(SessionTest, OpensTheChosenAlternativeAndPictureSet) {
+    prepare(2);
+    play(profile, [](Session& session) {
+        ExerciseFile file = openExerciseFile(session);
+        EXPECT_EQ(file.texts.fromEnd(-1), "first text");
+        EXPECT_EQ(file.texts[30], "");
+        EXPECT_THROW(file.texts[31], base::Error);
+        EXPECT_EQ(file.fields.integer(), 22);
+        EXPECT_EQ(openExerciseFile(session, {.skippedFields = 1}).texts.lastIndex(), 0);
+        EXPECT_EQ(fnxfile(session, " signs_x.vec"), "SIGNS_EU.VEC");
+    }).waitForEnd();
+    EXPECT_FALSE(installation.has("ii/errwin.dat"));
+}
+
+TEST_F(SessionTest, FeedbackFollowsTheSettings) {
+    std::vector<std::string> texts;
+    test::Player& player = play(profile, [&](Session& session) {
+        session.settings.feedbackFlags = {Feedback::WarningSound, Feedback::ErrorText, Feedback::Solution};
+        texts = {answerFeedback(session, "42"), praiseFeedback(session), timeScoreText(session, 1, 1)};
+        session.settings.feedbackFlags = {Feedback::ErrorText, Feedback::AnswerTime, Feedback::Score};
+        texts.insert(texts.end(), {answerFeedback(session, "42"), timeScoreText(session, 0.254, 119.5)});
+    });
+    EXPECT_THAT(texts, ElementsAre("Right answer: 42", "", "", "Wrong!", "Time: 0.25 sec Score: 119.5 points"));
+    EXPECT_THAT(player.takeSounds(), ElementsAre("warn.wav"));
+}
+
+TEST_F(SessionTest, KeepsEightyEventsAndFollowsTheResultStyle) {
+    play({.logId = "toy", .results = {.countSentinel = formats::notMeasuredReal, .taskCountRecord = false}},
+         [](Session& session) {
+             for (int number = 1; number <= 81; ++number) addTaskLine(session, "7", "-", number);
+             writeRdatOk(session, 0);
+         });
+    const test::RunResult result = installation.result();
+    EXPECT_EQ(result.general.value().count4, -99999);
+    EXPECT_FALSE(result.tasks);
+    ASSERT_EQ(result.events.size(), 80u);
+    EXPECT_EQ(result.events.back().line, "s7-    8003-09-202610:00:00");
+}
+
+}  // namespace
+}  // namespace runtime

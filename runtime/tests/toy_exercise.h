@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "runtime/exercise.h"
+#include "runtime/exercise_file.h"
+#include "runtime/phases.h"
+#include "runtime/results.h"
+#include "runtime/start_form.h"
+#include "runtime/task_form.h"
+#include "testing/installation.h"
+#include "testing/player.h"
+
+namespace runtime {
+
+/// Every task is answered by a digit key, which is also its value.
+class DigitForm : public TaskForm {
+public:
+    explicit DigitForm(Session& session) : TaskForm(session, {.place = "digits"}) {}
+
+private:
+    void presentTask() override { startAnswer(); }
+
+    void onKey(platform::KeyEvent& key) override {
+        if (!answering() || key.code < '0' || key.code > '9') return;
+        recordTask(session(), {.value = key.code - '0', .seconds = stopAnswer()});
+        offerContinue();
+    }
+};
+
+/// Runs an exercise made up by the test in an installation of its own.
+class ToyExercise : public testing::Test {
+protected:
+    static constexpr platform::Modifiers alt{.alt = true};
+
+    ToyExercise() {
+        installation.writeText(installation.languageFile("TOYEX"),
+                               "A toy\n**\nfirst text\n\"16,0,2,4,0,0,0,0,0,0,0,0,0,0,0,8\"\n**\n"
+                               "Press a digit.\n*\n11\n***\nPress it again.\n*\n22\n***\n");
+        installation.useFullPaths();
+    }
+
+    /// Three tasks, with two for practice.
+    void prepare(int alternative = 1) {
+        argument = installation.prepareRun({.file = "TOYEX", .tasks = 3, .option = 2, .alternative = alternative});
+    }
+
+    test::Player& play(const Profile& profile, const Exercise& exercise) {
+        if (argument.empty()) prepare();
+        player_.reset();
+        return player_.emplace([this, profile, exercise] {
+            char* arguments[] = {argument.data(), argument.data()};
+            runExercise(2, arguments, profile, exercise);
+        });
+    }
+
+    static Exercise digits(StartScreen screen = {}) {
+        return [screen](Session& session) {
+            session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+            session.results.general.listFlags = {formats::ListFlag::Values, formats::ListFlag::Times};
+            showStartForm(session, screen);
+            runPhases(session, [&] { DigitForm(session).run(); });
+            writeRdatOk(session);
+        };
+    }
+
+    test::Installation installation;
+    std::string argument;
+
+private:
+    std::optional<test::Player> player_;
+};
+
+}  // namespace runtime

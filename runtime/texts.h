@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Small conventions of the texts in exercise files.
+namespace runtime {
+
+/// Takes a comma list apart from the left. Asking for more fields than it has throws InvalidCall.
+class CommaList {
+public:
+    explicit CommaList(std::string_view list, char separator = ',');
+
+    int remaining() const { return static_cast<int>(fields_.size() - next_); }
+    /// The next field, trimmed.
+    std::string text();
+    double number();
+    int integer();
+
+private:
+    std::vector<std::string> fields_;
+    size_t next_ = 0;
+};
+
+struct BarParts {
+    std::string before;
+    std::string after;
+};
+
+/// Cuts at the first "|" and trims both parts. A text without one stays as it is.
+BarParts splitAtBar(std::string_view text);
+
+/// Puts `value` in place of every "/" of a text such as "/ seconds left".
+std::string fillIn(std::string_view pattern, std::string_view value);
+
+/// A rounded number, with a zero before the point when it lies between 0 and 1.
+std::string roundText(double value, int decimals);
+
+/// Whether the line begins with that many asterisks.
+bool isSectionLine(std::string_view line, int stars);
+
+/// The code of the key that chooses a word such as "Yes": that of its first letter. 0 for an empty word.
+int keyOf(std::string_view word);
+
+}  // namespace runtime
