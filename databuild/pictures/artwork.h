@@ -28,7 +28,8 @@ Artwork parseSvg(std::string_view svg);
 /// An emoji of the package ruby-gemojione by its hexadecimal code, such as "1F34E".
 Artwork emojiArtwork(const std::string& code);
 
-/// Paints the artwork, centred and `margin` cells from the nearest edges. A cell is 0xffRRGGBB, or 0 outside the shapes.
+/// Paints the artwork, centred and `margin` cells from the nearest edges. A cell is 0xffRRGGBB, or 0 outside the
+/// shapes.
 Grid<std::uint32_t> paint(const Artwork& artwork, platform::Size size, int margin);
 
 }  // namespace databuild

@@ -77,7 +77,8 @@ Outline pinnedAround(const Outline& outline, PointF seed) {
             if (before * after < 0) shares.push_back(before / (before - after));
         }
         std::ranges::sort(shares);
-        for (const double share : shares) pinned.emplace_back(std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share));
+        for (const double share : shares)
+            pinned.emplace_back(std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share));
         pinned.push_back(from = to);
     }
     return pinned;

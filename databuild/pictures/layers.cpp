@@ -60,7 +60,8 @@ void absorbSlivers(SlotGrid& slots) {
 
 Layer layerOf(int slot, const Mask& mask, platform::Size gridSize) {
     const auto toUnits = [&](PointF point) {
-        return PointF{(point.x - gridSize.width / 2.0) / cellsPerUnit, (point.y - gridSize.height / 2.0) / cellsPerUnit};
+        return PointF{(point.x - gridSize.width / 2.0) / cellsPerUnit,
+                      (point.y - gridSize.height / 2.0) / cellsPerUnit};
     };
     Layer layer{.slot = slot, .outlines = outlinesOf(mask), .seeds = {}};
     for (Outline& outline : layer.outlines) std::ranges::transform(outline, outline.begin(), toUnits);
@@ -82,11 +83,13 @@ Layer layerOf(int slot, const Mask& mask, platform::Size gridSize) {
 }
 
 std::vector<Layer> silhouettes(const SlotGrid& slots) {
-    const Grid<float> distances = distancesTo([&] {
-        Mask painted(slots.area());
-        slots.forEach([&](Point cell) { painted[cell] = slots[cell] != backgroundSlot; });
-        return painted;
-    }(), 1);
+    const Grid<float> distances = distancesTo(
+        [&] {
+            Mask painted(slots.area());
+            slots.forEach([&](Point cell) { painted[cell] = slots[cell] != backgroundSlot; });
+            return painted;
+        }(),
+        1);
     Mask widened(slots.area());
     slots.forEach([&](Point cell) { widened[cell] = distances[cell] <= outlineWidth; });
 

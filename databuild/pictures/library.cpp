@@ -31,7 +31,8 @@ ColourChoices parseChoices(const Place& place, const std::string& text) {
         }
         if (choice.find('=') != 6) throw SourceError(place, "lines or rrggbb=slot expected");
         const auto colour = platform::Colour::fromPixel(static_cast<std::uint32_t>(std::stoul(choice, nullptr, 16)));
-        choices.slots[colour.pixel()] = static_cast<std::uint8_t>(SourceText{place, choice.substr(7)}.number(1, outlineSlot - 1));
+        choices.slots[colour.pixel()] =
+            static_cast<std::uint8_t>(SourceText{place, choice.substr(7)}.number(1, outlineSlot - 1));
     }
     return choices;
 }

@@ -72,7 +72,8 @@ std::vector<Cells> holesOf(const Mask& mask) {
 Grid<float> distancesTo(const Mask& mask, std::uint8_t target) {
     const platform::Rect area = mask.area();
     Grid<float> distances(area);
-    mask.forEach([&](Point cell) { distances[cell] = mask[cell] == target ? 0 : static_cast<float>(area.width + area.height); });
+    mask.forEach(
+        [&](Point cell) { distances[cell] = mask[cell] == target ? 0 : static_cast<float>(area.width + area.height); });
 
     const auto sweep = [&](Point cell, int back) {
         float& distance = distances[cell];

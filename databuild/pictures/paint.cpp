@@ -29,7 +29,8 @@ Artwork fitted(Artwork artwork, platform::Size size, int margin) {
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     });
-    const double scale = std::min((size.width - 2 * margin) / (high.x - low.x), (size.height - 2 * margin) / (high.y - low.y));
+    const double scale =
+        std::min((size.width - 2 * margin) / (high.x - low.x), (size.height - 2 * margin) / (high.y - low.y));
     eachPoint([&](PointF& point) {
         point = {size.width / 2.0 + scale * (point.x - (low.x + high.x) / 2),
                  size.height / 2.0 + scale * (point.y - (low.y + high.y) / 2)};
@@ -38,7 +39,9 @@ Artwork fitted(Artwork artwork, platform::Size size, int margin) {
 }
 
 /// The first cell whose middle is not before `coordinate`.
-int firstCell(double coordinate, int cells) { return std::clamp(static_cast<int>(std::ceil(coordinate - 0.5)), 0, cells); }
+int firstCell(double coordinate, int cells) {
+    return std::clamp(static_cast<int>(std::ceil(coordinate - 0.5)), 0, cells);
+}
 
 std::vector<std::vector<Crossing>> crossingsByRow(const Artwork::Shape& shape, int height) {
     std::vector<std::vector<Crossing>> rows(static_cast<size_t>(height));
@@ -46,7 +49,8 @@ std::vector<std::vector<Crossing>> crossingsByRow(const Artwork::Shape& shape, i
         for (PointF from = outline.back(); const PointF to : outline) {
             const int end = firstCell(std::max(from.y, to.y), height);
             for (int y = firstCell(std::min(from.y, to.y), height); y < end; ++y) {
-                rows[y].push_back({std::lerp(from.x, to.x, (y + 0.5 - from.y) / (to.y - from.y)), to.y > from.y ? 1 : -1});
+                rows[y].push_back(
+                    {std::lerp(from.x, to.x, (y + 0.5 - from.y) / (to.y - from.y)), to.y > from.y ? 1 : -1});
             }
             from = to;
         }
@@ -68,7 +72,7 @@ std::uint32_t covered(std::uint32_t cell, const Artwork::Shape& shape) {
 Grid<std::uint32_t> paint(const Artwork& artwork, platform::Size size, int margin) {
     Grid<std::uint32_t> cells(platform::Rect::at({}, size));
     for (const Artwork::Shape& shape : fitted(artwork, size, margin).shapes) {
-        for (int y = 0; std::vector<Crossing>& row : crossingsByRow(shape, size.height)) {
+        for (int y = 0; std::vector<Crossing> & row : crossingsByRow(shape, size.height)) {
             std::ranges::sort(row, {}, &Crossing::x);
             int x = 0;
             int winding = 0;

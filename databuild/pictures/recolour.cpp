@@ -115,7 +115,9 @@ SlotGrid recolour(const Grid<std::uint32_t>& painted, const PicturePalette& pale
 
     for (int round = 0; round <= improvementRounds; ++round) {
         for (const std::uint32_t pixel : order) {
-            paints[pixel].slot = choices.slots.contains(pixel) ? choices.slots.at(pixel) : bestSlot(pixel, paints, palette, round > 0 && !choices.lines);
+            paints[pixel].slot = choices.slots.contains(pixel)
+                                     ? choices.slots.at(pixel)
+                                     : bestSlot(pixel, paints, palette, round > 0 && !choices.lines);
         }
     }
 

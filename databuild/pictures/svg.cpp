@@ -83,14 +83,21 @@ std::vector<Outline> pathOutlines(std::string_view data) {
                 outlines.push_back({origin + scanner.point()});
                 command = command == 'm' ? 'l' : 'L';
                 break;
-            case 'L': outline.push_back(origin + scanner.point()); break;
-            case 'H': outline.emplace_back(origin.x + scanner.number(), here.y); break;
-            case 'V': outline.emplace_back(here.x, origin.y + scanner.number()); break;
+            case 'L':
+                outline.push_back(origin + scanner.point());
+                break;
+            case 'H':
+                outline.emplace_back(origin.x + scanner.number(), here.y);
+                break;
+            case 'V':
+                outline.emplace_back(here.x, origin.y + scanner.number());
+                break;
             case 'Z':
                 outlines.push_back({outline.front()});
                 command = 0;
                 break;
-            default: throw std::runtime_error("unsupported SVG path: " + std::string(data));
+            default:
+                throw std::runtime_error("unsupported SVG path: " + std::string(data));
         }
     }
     std::erase_if(outlines, [](const Outline& outline) { return outline.size() < 2; });
@@ -140,7 +147,8 @@ struct Style {
         if (const auto own = attribute(tag, "stroke"); !own.empty()) style.stroke = own;
         if (const auto own = attribute(tag, "stroke-width"); !own.empty()) style.strokeWidth = base::leadingNumber(own);
         if (const auto own = attribute(tag, "opacity"); !own.empty()) style.opacity *= base::leadingNumber(own);
-        if (const auto own = attribute(tag, "transform"); !own.empty()) style.matrices.insert(style.matrices.begin(), own);
+        if (const auto own = attribute(tag, "transform"); !own.empty())
+            style.matrices.insert(style.matrices.begin(), own);
         return style;
     }
 };

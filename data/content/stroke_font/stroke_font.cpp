@@ -39,7 +39,9 @@ Glyph parseHershey(std::string_view line) {
     return glyph;
 }
 
-Point parsePoint(const std::string& text) { return {base::leadingInt(text), base::leadingInt(text.substr(text.find(',') + 1))}; }
+Point parsePoint(const std::string& text) {
+    return {base::leadingInt(text), base::leadingInt(text.substr(text.find(',') + 1))};
+}
 
 void addPart(Glyph& glyph, const SourceText& part, const Glyphs& known) {
     const std::vector<std::string> words = base::split(part.text, ' ');

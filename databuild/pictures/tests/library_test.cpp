@@ -34,7 +34,8 @@ Canvas drawn(const vec::Picture& picture, const vec::Dialect& dialect, double sc
     const int half = static_cast<int>(std::ceil(units * scale / 8)) + 3;
     Canvas canvas(2 * half + 1, 2 * half + 1, palette[backgroundSlot]);
     base::Random random;
-    vec::Interpreter(dialect, random).zpaint(canvas, picture, palette, {.at = {half, half}, .scale = scale, .angle = angle});
+    vec::Interpreter(dialect, random)
+        .zpaint(canvas, picture, palette, {.at = {half, half}, .scale = scale, .angle = angle});
     return canvas;
 }
 
@@ -106,7 +107,8 @@ TEST(Library, OwnSetsLoadWithTheirColoursNamesAndItems) {
     EXPECT_EQ(vec::readHeaderColours(file.header).indexes, pictureColours);
     constexpr int red = 4;
     EXPECT_EQ(drawn(file.picture(1), vec::dialects::standard, 4).pixel({53, 60}), picturePalette(built())[red]);
-    EXPECT_THAT(itemFileLines(set, "D"), testing::ElementsAre(testing::StartsWith("2   /c,"), "*Löwe,Säugetier", "*Apfel,Obst"));
+    EXPECT_THAT(itemFileLines(set, "D"),
+                testing::ElementsAre(testing::StartsWith("2   /c,"), "*Löwe,Säugetier", "*Apfel,Obst"));
 
     const Canvas bitmap = illustration(set[1], {300, 100}, platform::colours::blue);
     EXPECT_EQ(bitmap.pixel({150, 60}), platform::Colour(0xef, 0x4d, 0x3c));
