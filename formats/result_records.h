@@ -58,7 +58,7 @@ enum class RunState {
     Practice = 4,
     Demonstration = 5,
     Variants = 6,
-    TaskNumber = 7,
+    MouseOrKeys = 7,
     Mouse = 8,
 };
 

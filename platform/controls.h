@@ -199,6 +199,10 @@ public:
     void select(int row);
     /// Where a row lies, in the form's pixels.
     Rect rowBounds(int row) const;
+    /// Tells a click that picked a row from one on the scroll bar or below the last row.
+    bool isOnSelectedRow(Point position) const { return selected() >= 0 && rowBounds(selected()).contains(position); }
+    /// The height at which that many rows fit; the items must have been set.
+    int heightFor(int rows) const;
     std::vector<std::string> shownTexts() const override { return items_; }
 
     /// The user has selected another row.

@@ -66,6 +66,11 @@ void ListBox::select(int row) {
     list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
+int ListBox::heightFor(int rows) const {
+    const auto& list = as<QListWidget>(widget_);
+    return rows * std::max(list.sizeHintForRow(0), 0) + 2 * list.frameWidth();
+}
+
 Rect ListBox::rowBounds(int row) const {
     const auto& list = as<QListWidget>(widget_);
     const QRect inView = list.visualItemRect(list.item(row)).intersected(list.viewport()->rect());
