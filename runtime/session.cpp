@@ -29,20 +29,6 @@ void readColourTable(Session& session) {
     session.palette.readTable(path);
 }
 
-// Text is Unicode here and needs no character set, but an installation without the file is a broken one.
-void checkCharset(Session& session) {
-    const Place place(session, session.profile.errors.charset);
-    formats::ReadCharset(session.file(formats::Path::Programs, formats::charsetFileName),
-                         session.settings.languageCode);
-}
-
-void measureScreen(Session& session) {
-    session.scale = Scale(platform::screenSize(), {session.settings.screenWidth, session.settings.screenHeight});
-    if (session.profile.fillOnlyInPlayArea) {
-        session.pictures = {session.profile.dialect.fillingOnlyIn(session.scale.playArea()), session.random};
-    }
-}
-
 }  // namespace
 
 Session::Session(const Profile& programProfile, std::string_view argumentText)
@@ -63,6 +49,20 @@ std::string Session::textFile(std::string_view name) const {
 
 std::string Session::file(formats::Path folder, std::string_view name) const {
     return formats::makeFullPath(name, settings.path(folder));
+}
+
+// Text is Unicode here and needs no character set, but an installation without the file is a broken one.
+void checkCharset(Session& session) {
+    const Place place(session, session.profile.errors.charset);
+    formats::ReadCharset(session.file(formats::Path::Programs, formats::charsetFileName),
+                         session.settings.languageCode);
+}
+
+void measureScreen(Session& session) {
+    session.scale = Scale(platform::screenSize(), {session.settings.screenWidth, session.settings.screenHeight});
+    if (session.profile.fillOnlyInPlayArea) {
+        session.pictures = {session.profile.dialect.fillingOnlyIn(session.scale.playArea()), session.random};
+    }
 }
 
 void startUp(Session& session) {

@@ -80,6 +80,9 @@ struct Session {
 
 /// Reads the settings, the shared texts and the colour table, seeds the random source and measures the screen.
 void startUp(Session& session);
+/// Two of those steps, for tools that read the settings themselves and need no texts or colours.
+void checkCharset(Session& session);
+void measureScreen(Session& session);
 
 base::DateTime currentDateTime();
 
