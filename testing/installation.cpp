@@ -28,8 +28,10 @@ void fillFrom(const fs::path& content, const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(content)) {
         const fs::path name = entry.path().filename();
         if (name == "ll") {
-            for (const auto& language : fs::directory_iterator(entry)) {
-                linkEntries(language, folder / name / language.path().filename());
+            fs::create_directories(folder / name);
+            for (const auto& inner : fs::directory_iterator(entry)) {
+                const fs::path target = folder / name / inner.path().filename();
+                inner.is_directory() ? linkEntries(inner, target) : fs::create_symlink(inner, target);
             }
         } else if (name == "vec" || name == "bmp" || name == "wav") {
             linkEntries(entry, folder / name);
