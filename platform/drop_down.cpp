@@ -9,7 +9,8 @@ constexpr int mostRowsShown = 8;
 
 }  // namespace
 
-DropDown::DropDown(Form& form, const Look& look) : button_(form, look), list_(form, {.font = look.font, .visible = false}) {
+DropDown::DropDown(Form& form, const Look& look)
+    : button_(form, look), list_(form, {.font = look.font, .visible = false}) {
     button_.onClick = [this] { isOpen() ? close() : open(); };
     list_.onMouseUp = [this](const MouseEvent& event) {
         if (list_.isOnSelectedRow(event.position)) choose(list_.selected());

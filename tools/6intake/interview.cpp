@@ -1,0 +1,102 @@
+#include "tools/6intake/interview.h"
+
+#include "base/number.h"
+#include "base/path.h"
+#include "base/text.h"
+
+namespace intake {
+namespace {
+
+bool isCodeCharacter(char32_t character) {
+    return (character >= '@' && character <= 'Z') || base::isDigit(character) ||
+           base::contains("-_$#", base::toUtf8(character));
+}
+
+}  // namespace
+
+Interview::Interview(Questionnaire questionnaire, const Arguments& arguments, std::string codeFolder)
+    : questionnaire_(std::move(questionnaire)),
+      newPerson_(arguments.entersNewPerson()),
+      codeFolder_(std::move(codeFolder)) {
+    answers_.texts[questionNo::code] = arguments.personCode;
+}
+
+std::optional<std::string> Interview::answer(const Input& input) {
+    inputs_[question().number] = input;
+    if (auto refusal = WerteHolen(input)) return refusal;
+    const std::vector<Question>& questions = questionnaire_.questions;
+    size_t next = history_.back() + 1;
+    while (next < questions.size() && !isAsked(questions[next])) skip(questions[next++]);
+    finished_ = next == questions.size();
+    if (!finished_) history_.push_back(next);
+    return std::nullopt;
+}
+
+void Interview::goBack() {
+    if (canGoBack()) history_.pop_back();
+}
+
+std::optional<std::string> Interview::WerteHolen(const Input& input) {
+    const Question& asked = question();
+    int& number = answers_.numbers[asked.number];
+    std::string& text = answers_.texts[asked.number];
+    switch (asked.type) {
+        case AnswerType::Choice:
+            number = input.row < 0 || asked.options.empty() ? 0 : base::at(asked.options, input.row).code;
+            break;
+        case AnswerType::Number: {
+            const double value = base::roundHalfEven(base::val(input.text));
+            const bool inRange = value > 0 && value <= asked.maxValue;
+            if (!inRange && value != questionnaire_.freeValue) return questionnaire_.numberRefusal;
+            number = base::toInt(value);
+            break;
+        }
+        case AnswerType::Text:
+            text = input.text.empty() ? asked.fixed.defaultText : input.text;
+            if (!acceptsText(text)) return questionnaire_.textRefusal;
+            break;
+        case AnswerType::TextWithList:
+            text = input.text;
+            break;
+        case AnswerType::None:
+            break;
+    }
+    return std::nullopt;
+}
+
+bool Interview::acceptsText(const std::string& text) const {
+    if (text == question().fixed.forbiddenText) return false;
+    if (question().number != questionNo::code) return true;
+    return formats::isSafePersonCode(text) && base::fileExists(base::joinPath(codeFolder_, text)) != newPerson_;
+}
+
+bool Interview::isAsked(const Question& question) const {
+    const int condition = question.conditionValue;
+    return condition == 0 ||
+           (condition > 0 && question.number > 1 && answers_.numbers[question.number - 1] == condition);
+}
+
+void Interview::skip(const Question& question) {
+    if (question.number < questionNo::medicationText) {
+        answers_.numbers[question.number] = question.conditionValue;
+        return;
+    }
+    const bool noMedication = question.number == questionNo::medicationText && question.conditionValue > 0;
+    answers_.texts[question.number] = noMedication ? question.fixed.skipText10 : question.fixed.skipText;
+    // It may have been answered before a step back changed the way.
+    answers_.numbers[question.number] = formats::PersonData::unanswered;
+}
+
+std::optional<char32_t> filterCharacter(const Question& question, char32_t typed, bool boxIsEmpty,
+                                        base::CodePage page) {
+    const auto onlyIf = [&typed](bool accepted) { return accepted ? std::optional(typed) : std::nullopt; };
+    if (typed < ' ') return typed;
+    if (question.type == AnswerType::Number) return onlyIf(base::isDigit(typed) || (typed == '-' && boxIsEmpty));
+    if (typed == ',') typed = '.';
+    if (question.maxValue != 0) typed = base::upper(typed);
+    if (question.number == questionNo::code) return onlyIf(isCodeCharacter(typed));
+    // What the code page lacks would be stored as a question mark.
+    return onlyIf(typed != '"' && base::encodeCharacter(typed, page));
+}
+
+}  // namespace intake

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/scale.h"
+
+namespace intake {
+
+inline constexpr double pointSize = 9.75;
+
+/// Shows one line of text in a small framed form, scaled like the questions, and waits for OK.
+void FormMsgBox(const runtime::Scale& scale, const std::string& title, const std::string& message);
+
+}  // namespace intake

@@ -1,0 +1,329 @@
+#include <gmock/gmock.h>
+
+#include "base/path.h"
+#include "base/text.h"
+#include "formats/dbase.h"
+#include "formats/person.h"
+#include "platform/controls.h"
+#include "testing/installation.h"
+#include "testing/player.h"
+
+namespace {
+
+namespace key = platform::key;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
+
+constexpr auto page = base::CodePage::Oem850;
+const formats::PersonData anna{"Anna Öst", {70, 2, 1, 1, 1, 1, 4711, 1, 2}, "old", "ANNA"};
+
+class Entry : public testing::Test {
+protected:
+    void SetUp() override { formats::writePersonCodeFile(home.path("codes"), anna, page); }
+
+    void start(const std::string& tail) {
+        home.saveSettings();
+        player.reset();
+        player.emplace(home.folder(), "-2" + home.folder() + tail);
+    }
+    void keepLogbook() { home.settings().generalFlags.set(formats::General::Logbook); }
+
+    void ownQuestionnaire(const std::string& name, const std::string& blocks) {
+        home.writeText(home.languageFile(name), base::repeat("0,", 16) + "0\nTitle\nBad text\nBad number\n" +
+                                                    base::repeat("-\n", 10) + "Cancel\nBack\nDone\n-\n-1\n" + blocks);
+    }
+
+    void choose(int row) {
+        for (int i = 0; i < row; ++i) player->press(key::down);
+        player->press(key::enter);
+    }
+    void erase() {
+        while (!typed().empty()) player->press(key::backspace);
+    }
+    /// Types an answer that must be refused with `message`, and clears the box again.
+    void expectRefusal(const std::string& answer, std::string_view message) {
+        player->type(answer + "\n");
+        EXPECT_TRUE(player->shows(message)) << answer;
+        EXPECT_THAT(player->takeSounds(), ElementsAre("warn.wav"));
+        player->press(key::enter);
+        EXPECT_EQ(base::upper(typed()), base::upper(answer));
+        erase();
+    }
+
+    std::string typed() const {
+        for (const platform::Control* control : player->controls()) {
+            if (dynamic_cast<const platform::TextBox*>(control)) return control->text();
+        }
+        return {};
+    }
+    void clickRow(const std::string& item) {
+        for (const platform::Control* control : player->controls()) {
+            const auto* list = dynamic_cast<const platform::ListBox*>(control);
+            if (!list) continue;
+            const auto found = std::ranges::find(list->items(), item);
+            if (found != list->items().end())
+                return player->click(list->rowBounds(found - list->items().begin()).centre());
+        }
+        FAIL() << "no row " << item;
+    }
+
+    formats::PersonData stored(const std::string& code) const {
+        return formats::ReadPersonCodeFile(home.path("codes"), code, page).value();
+    }
+
+    test::Installation home;
+    std::optional<test::Player> player;
+};
+
+TEST_F(Entry, ANewPersonIsHandedOverAndCanBeFoundByCode) {
+    start(" INTAKE P.DAT");
+    player->type("\n  \n");
+    EXPECT_FALSE(player->shows("Back")) << "a blank name is no answer";
+    erase();
+    player->type("Müller, \"Jörg\"Ж\n");
+    EXPECT_THAT(player->takeSounds(), testing::SizeIs(3));
+    expectRefusal("121", "outside the allowed range");
+    player->type("6x-4\n");
+    for (const int row : {0, 3, 1, 2, 8}) choose(row);
+    player->type("99999999\n");
+    choose(2);
+    choose(1);
+    player->takeSounds();
+    player->type("früh:");
+    clickRow("amantadine");
+    player->type("1,5\n");
+    EXPECT_TRUE(player->shows("Save"));
+    expectRefusal("xy", "already in use");
+    home.writeBytes("codes/jm", "another person");
+    expectRefusal("JM", "already in use");
+    player->type("../jä-1\n");
+
+    ASSERT_TRUE(player->ended());
+    EXPECT_THAT(home.readLines("ii/P.DAT"),
+                ElementsAre("Müller. Jörg", "64,1,4,2,3,9,99999999,3,2", "\"früh: amantadine 1.5\",\"J-1\""));
+    EXPECT_EQ(stored("J-1"), formats::ReadPDat(home.path("ii/P.DAT"), page));
+    EXPECT_EQ(formats::DbfTable(home.path("results/INTAKEJ.DBF"), page).recordCount(), 0);
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+TEST_F(Entry, StepsBackShowEarlierAnswersAndMayChangeTheWay) {
+    keepLogbook();
+    ownQuestionnaire("INTAKEJ",
+                     "7,1,m,0,0\nFirst\n*\na,1,b,2,*\n"
+                     "2,2,n,12,5\nSecond\n*\n"
+                     "0,13,M,0,0\nThird\n*\nc,1,d,2,*\n"
+                     "1,14,n,4,9999\nFourth\n*\n"
+                     "-1,10,s,9,0,skipped,unmet,,\nNever\n*\n"
+                     "0,20,x,0,0\nNotice\n*\n"
+                     "-1,12,s,8,1,AUTO,,,\nNever\n*\n****\n");
+    start(" INTAKE p.dat");
+    choose(1);
+    expectRefusal("99999999999", "Bad number");
+    expectRefusal("0", "Bad number");
+    player->type("-1\n\n1999\n");
+    ASSERT_TRUE(player->shows("Notice"));
+    player->press(key::f5);
+    EXPECT_EQ(typed(), "1999");
+    player->click("Back");
+    player->press(key::f5);
+    EXPECT_EQ(typed(), "-1");
+    player->press(key::f5);
+    EXPECT_FALSE(player->shows("Back"));
+    player->keyDown(key::enter);
+    player->keyDown(key::enter);
+    player->keyUp(key::enter);
+    EXPECT_TRUE(player->shows("Second")) << "b was still marked, and a held Enter answers only once";
+    player->press(key::f5);
+    player->press(key::up);
+    player->press(key::enter);
+    choose(1);
+    player->press(key::enter);
+
+    EXPECT_EQ(stored("AUTO"), (formats::PersonData{"", {1, 2, -1, -1, -1, -1, -1, -1, -1}, "skipped", "AUTO"}));
+    const formats::DbfRecord record = formats::DbfTable(home.path("results/INTAKEJ.DBF"), page).record(1);
+    EXPECT_EQ(record.field(8) + record.field(9), " 2  -1");
+}
+
+TEST_F(Entry, CancellingChangesNoPerson) {
+    const std::string before = home.readBytes("ii/P.DAT");
+    const std::function<void()> ways[]{[&] { player->press(key::escape); }, [&] { player->click("Cancel"); },
+                                       [&] { player->requestClose(); }};
+    for (const auto& cancel : ways) {
+        start("");
+        player->type("Someone\n50\n");
+        cancel();
+        EXPECT_TRUE(player->ended());
+
+        home.writeText("ii/M.DAT", "2,\"somebody else's\"");
+        start(" MED M.DAT ANNA");
+        choose(1);
+        player->type("new");
+        cancel();
+        EXPECT_EQ(home.readBytes("ii/M.DAT"), "\"c\"\r\n");
+    }
+    EXPECT_EQ(home.readBytes("ii/P.DAT"), before);
+    EXPECT_EQ(stored("ANNA"), anna);
+    EXPECT_THAT(base::listFiles(home.path("codes")), ElementsAre("ANNA"));
+}
+
+TEST_F(Entry, MedicationIsPickedFromTheListChosenLast) {
+    home.writeText("ii/GXX", "a\nb\nc\nEN,X,DE,\n");
+    start(" MED M.DAT ANNA");
+    choose(1);
+    player->click("EN ▼");
+    player->press(key::escape);
+    ASSERT_FALSE(player->ended()) << "Esc only closes the chooser";
+    player->type(" ");
+    choose(2);
+    EXPECT_THAT(home.readLines("ii/GXX"), ElementsAre("a", "b", "c", "DE,X,EN,"));
+    for (int i = 0; i < 4; ++i) clickRow("Acetylsalicylsäure");
+    EXPECT_THAT(player->takeSounds(), ElementsAre("warn.wav")) << "the fourth does not fit";
+    erase();
+    player->press(key::tab);
+    player->press(key::down);
+    player->type(" \n");
+
+    formats::PersonData expected = anna;
+    expected.text = " Agomelatin ";
+    EXPECT_EQ(home.readBytes("ii/M.DAT"), "2,\" Agomelatin \"\r\n");
+    EXPECT_EQ(stored("ANNA"), expected);
+
+    start(" MED M.DAT ANNA");
+    choose(0);
+    EXPECT_EQ(home.readBytes("ii/M.DAT"), "1,\"no medication\"\r\n");
+}
+
+TEST_F(Entry, AQuestionMayBringItsOwnList) {
+    ownQuestionnaire("MED", "0,10,t,0,0,,,,\nWhich?\n*\ntea,\"milk, warm\"\n*\n***\n");
+    start(" MED M.DAT ANNA");
+    clickRow("milk, warm");
+    player->click("Done");
+    EXPECT_EQ(stored("ANNA").text, " milk, warm ");
+}
+
+TEST_F(Entry, TheJournalTakesEveryAnswerInItsColumn) {
+    keepLogbook();
+    std::string blocks, keys;
+    for (int number = 1; number <= 54; ++number) {
+        const bool text = (number >= 10 && number <= 12) || number >= 50;
+        blocks += base::format("0,%d,%s\n?\n*\n", number, text ? "s,70,0,,,," : "n,5,99999");
+        keys += number == 11 ? base::repeat("ä", 40) : std::to_string(number == 2 ? 12345 : number);
+        keys += '\n';
+    }
+    ownQuestionnaire("INTAKEJ", blocks + "***\n");
+    start(" INTAKE P.DAT");
+    player->type(keys);
+
+    start(" FRAG");
+    expectRefusal("NOBODY", "no person with this code");
+    player->type("anna\n");
+    for (int rating = 0; rating < 12; ++rating) choose(rating % 5);
+    player->type("100\n");
+
+    const formats::DbfTable journal(home.path("results/INTAKEJ.DBF"), page);
+    const auto row = [&](int number) {
+        std::vector<std::string> fields = journal.record(number).values;
+        for (std::string& field : fields) field = base::trim(field);
+        return base::join(fields, " ");
+    };
+    EXPECT_EQ(journal.recordLength(), 472);
+    EXPECT_EQ(row(1), base::repeat("ä", 36) +
+                          " 7 12 1 -1 6 3 13 14 50 51 52 53 54 15 16 17 20260309 9 10 i 22 23 24 25 26 27 28 29 30 31 "
+                          "32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48");
+    EXPECT_THAT(row(2),
+                AllOf(HasSubstr(" ANNA "), HasSubstr(" f 1 2 3 4 5 1 2 3 4 5 1 2 -1 "), testing::EndsWith(" 100")));
+    EXPECT_EQ(stored("ANNA"), anna);
+}
+
+TEST_F(Entry, ABadJournalIsNamedAndCostsNoOtherData) {
+    keepLogbook();
+    const std::string table = home.readBytes("results/INTAKEJ.DBF");
+    const std::pair<std::string, const char*> cases[]{
+        {'\x02' + table.substr(1), "6intake.exe:File is DBASE 2"},
+        {'\x04' + table.substr(1), "6intake.exe:File is not DBASE "},
+        {table.substr(0, 100), "6intake.exe:Header-Ende fehlt "},
+        {formats::buildDbfTable({{"NAME", 'C', 10}}, {}, page), "6Intake.EXE:reclen error writing IntakeJ.DBF"},
+        {"", "6Intake.exe File open Error "}};
+    for (const auto& [bytes, message] : cases) {
+        bytes.empty() ? home.remove("results/INTAKEJ.DBF") : home.writeBytes("results/INTAKEJ.DBF", bytes);
+        start(" MED M.DAT ANNA");
+        player->type("\n\n");
+        EXPECT_THAT(player->messageBox(), Optional(HasSubstr(message)));
+        EXPECT_EQ(home.readBytes("ii/M.DAT"), "1,\"no medication\"\r\n");
+        if (!bytes.empty()) {
+            EXPECT_EQ(home.readBytes("results/INTAKEJ.DBF"), bytes);
+        }
+    }
+}
+
+TEST_F(Entry, BadFilesAndArgumentsEndWithAMessageAndNoAnswer) {
+    struct Case {
+        std::string tail, file, content, report;
+    };
+    const std::string med = " MED M.DAT ANNA";
+    const std::string head = base::repeat("0\n", 35);
+    const Case cases[]{{" MED M.DAT ..\\VVOR", "", "", "Intake:load, 52"},
+                       {" INTAKE ..\\VVOR", "", "", "Intake:load, 52"},
+                       {" NONE M.DAT", "", "", "Intake:load, 53"},
+                       {med, "ll/USA/MED", "0,0\n", "Intake:load, 62"},
+                       {med, "ll/USA/MED", head + "0,9,m,2,0\nCut off\n*\nno,1\n", "form1:einlesen, 62"},
+                       {med, "ll/USA/MED", head + "0,55,n,2,9\n?\n*\n***\n", "form1:einlesen, 9"},
+                       {med, "ll/USA/MED", head + "***\n", "form1:einlesen, 5"},
+                       {med, "ii/GXX", "a\nb\nc\n", "Intake:readGXX, 62"},
+                       {med, "ii/GXX", "a\nb\nc\n\n", "form1:einlesen, 5"},
+                       {med, "ll/med_EN", "Title\nno end\n", "Intake:ReadMedFile, 62"}};
+    for (const Case& each : cases) {
+        const std::string intact = each.file.empty() ? "" : home.readBytes(each.file);
+        if (!each.file.empty()) home.writeText(each.file, each.content);
+        home.writeText("ii/M.DAT", "2,\"somebody else's\"");
+        start(each.tail);
+        EXPECT_THAT(player->messageBox(), Optional(testing::StartsWith("Fehler\n6intake\n"))) << each.report;
+        player->press(key::enter);
+        EXPECT_TRUE(player->ended());
+        EXPECT_THAT(home.errorLog().back(), HasSubstr("03-09-202610:00:006intake," + each.report));
+        EXPECT_EQ(formats::ReadMDat(home.path("ii/M.DAT"), page).has_value(), !base::contains(each.tail, "M.DAT"));
+        if (!each.file.empty()) home.writeBytes(each.file, intact);
+    }
+
+    start(" MED M.DAT NOBODY");
+    player->press(key::enter);
+    EXPECT_THAT(player->messageBox(), Optional(HasSubstr("Intake:speichern\n 53")));
+}
+
+TEST(ShippedQuestionnaires, RunToTheirEndWithNothingClippedOrCovered) {
+    for (const char* language : {"USA", "D"}) {
+        for (const platform::Size screen : {platform::Size{1024, 768}, {1920, 1080}}) {
+            test::Installation home(language);
+            int person = 0;
+            for (const bool logbook : {false, true}) {
+                home.settings().generalFlags.set(formats::General::Logbook, logbook);
+                home.saveSettings();
+                const std::string code = std::to_string(++person);
+                for (const std::string& tail :
+                     {std::string(" INTAKE P.DAT"), " MED M.DAT " + code, std::string(" FRAG")}) {
+                    test::Player player(home.folder(), "00" + tail, {.screen = screen});
+                    for (int step = 0; step < 30 && !player.ended(); ++step) {
+                        for (const test::ScreenText& text : player.texts()) EXPECT_FALSE(text.clipped) << text.text;
+                        for (const platform::Control* a : player.controls()) {
+                            for (const platform::Control* b : player.controls()) {
+                                const bool button = dynamic_cast<const platform::Button*>(a);
+                                EXPECT_FALSE(button && a != b && a->bounds().grown(-1).intersects(b->bounds()))
+                                    << a->text() << " covers " << b->text();
+                            }
+                        }
+                        player.press(key::down);
+                        player.type(code + "\n");
+                    }
+                    EXPECT_TRUE(player.ended()) << language << tail << player.screenText();
+                }
+            }
+            EXPECT_EQ(formats::DbfTable(home.path("results/INTAKEJ.DBF"), page).recordCount(), 3);
+            EXPECT_THAT(home.errorLog(), IsEmpty());
+        }
+    }
+}
+
+}  // namespace
