@@ -74,6 +74,48 @@ CancelRecord readCancel(Values& values) {
     return record;
 }
 
+struct Scan {
+    std::vector<ResultRecord> records;
+    std::optional<size_t> firstGarbled;
+};
+
+Scan scanResults(std::string_view text) {
+    Scan scan;
+    base::Flags<ListFlag> listFlags;
+    const auto add = [&](ResultRecord record, bool intact) {
+        if (!intact && !scan.firstGarbled) scan.firstGarbled = scan.records.size();
+        scan.records.push_back(std::move(record));
+    };
+    for (Values values(text); !values.atEnd();) {
+        const std::string head = values.text();
+        bool intact = base::trim(head).size() == 1;
+        if (head.starts_with('g')) {
+            GeneralResultRecord record;
+            forEachValue(record, [&](auto& value) {
+                intact = intact && !values.atEnd();
+                values.read(value);
+            });
+            listFlags = record.listFlags;
+            add(record, intact);
+        } else if (head.starts_with('e')) {
+            TaskCountRecord record;
+            values.read(record.tasksDone);
+            record.fault = values.readLists(record.lists, listFlags, record.tasksDone);
+            add(record, intact);
+            if (record.fault != ListFault::None) break;
+        } else if (head.starts_with('s')) {
+            add(SwEntry{head}, base::characterAt(base::right(head, 3), 0) == ':');
+        } else if (head.starts_with('c')) {
+            add(readCancel(values), intact);
+            break;
+        } else if (head.starts_with('i')) {
+            add(DemoOnlyRecord{}, intact);
+            break;
+        }
+    }
+    return scan;
+}
+
 }  // namespace
 
 std::string ResultWriter::real(double value) const {
@@ -146,32 +188,13 @@ void ResultWriter::appendToFile(std::string_view path, base::CodePage page) cons
 }
 
 std::vector<ResultRecord> parseResults(std::string_view text) {
-    std::vector<ResultRecord> records;
-    base::Flags<ListFlag> listFlags;
-    for (Values values(text); !values.atEnd();) {
-        const std::string head = values.text();
-        if (head.starts_with('g')) {
-            GeneralResultRecord record;
-            forEachValue(record, [&](auto& value) { values.read(value); });
-            listFlags = record.listFlags;
-            records.emplace_back(std::move(record));
-        } else if (head.starts_with('e')) {
-            TaskCountRecord record;
-            values.read(record.tasksDone);
-            record.fault = values.readLists(record.lists, listFlags, record.tasksDone);
-            records.emplace_back(record);
-            if (record.fault != ListFault::None) break;
-        } else if (head.starts_with('s')) {
-            records.emplace_back(SwEntry{head});
-        } else if (head.starts_with('c')) {
-            records.emplace_back(readCancel(values));
-            break;
-        } else if (head.starts_with('i')) {
-            records.emplace_back(DemoOnlyRecord{});
-            break;
-        }
-    }
-    return records;
+    return scanResults(text).records;
+}
+
+IntactResults parseIntactResults(std::string_view text) {
+    Scan scan = scanResults(text);
+    if (scan.firstGarbled) scan.records.resize(*scan.firstGarbled);
+    return {std::move(scan.records), scan.firstGarbled.has_value()};
 }
 
 std::vector<ResultRecord> readResults(std::string_view path, base::CodePage page) {

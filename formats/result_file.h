@@ -56,6 +56,13 @@ using ResultRecord = std::variant<GeneralResultRecord, TaskCountRecord, CancelRe
 std::vector<ResultRecord> parseResults(std::string_view text);
 std::vector<ResultRecord> readResults(std::string_view path, base::CodePage page);
 
+/// The records before the first garbled one: a word that only begins like a record, or a "g" record that is cut short.
+struct IntactResults {
+    std::vector<ResultRecord> records;
+    bool garbled = false;
+};
+IntactResults parseIntactResults(std::string_view text);
+
 /// What the main program shows for a fault in a record with `tasksDone` tasks.
 std::string listFaultMessage(ListFault fault, int tasksDone);
 

@@ -1,3 +1,30 @@
-int main(int, char**) {
-    return 0;
+#include <QApplication>
+#include <QSocketNotifier>
+
+#include "formats/command_line.h"
+#include "main/person/identification.h"
+#include "main/runner/single_instance.h"
+#include "main/state/start_up.h"
+#include "main/windows/main_window.h"
+#include "platform/qt/application.h"
+
+int main(int argc, char** argv) {
+    const auto options = hub::StartOptions::parse(formats::argumentText(argc, argv));
+    const hub::SingleInstance instance(options.vvorDirectory);
+    if (!instance.isFirst()) return 0;
+
+    platform::qt::ensureApplication().setQuitOnLastWindowClosed(false);
+    hub::SystemProcessRunner runner;
+    hub::WindowHost host(runner);
+    hub::ProgramState state{.host = host, .vvorDirectory = options.vvorDirectory};
+    hub::loadInstallation(state);
+
+    hub::MainWindow window(state, host);
+    QSocketNotifier laterStart(instance.descriptor(), QSocketNotifier::Read);
+    QObject::connect(&laterStart, &QSocketNotifier::activated, &window, [&] {
+        instance.takeCalls();
+        window.bringToFront();
+    });
+    window.begin(options.commandRest);
+    return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 
 #include "base/file.h"
 #include "base/path.h"
+#include "formats/language.h"
 #include "main/dialogs/dialog.h"
 #include "main/dialogs/dialogs.h"
 #include "main/dialogs/widgets.h"
@@ -42,7 +43,7 @@ void addColourRow(Dialog& dialog, const std::string& window, formats::Rgb& colou
 
 QButtonGroup* addLanguages(QBoxLayout* layout, const std::string& title, const std::string& current,
                            const std::function<std::string(std::string_view)>& fileOf) {
-    const std::vector<std::string> codes(LanguageCodes.begin(), LanguageCodes.end());
+    const std::vector<std::string> codes(formats::languageCodes.begin(), formats::languageCodes.end());
     QBoxLayout* column = addGroup(layout, title);
     column->parentWidget()->setMinimumWidth(190);
     QButtonGroup* buttons = addRadioButtons(column, codes, languageIndex(current) - 1);
@@ -52,8 +53,8 @@ QButtonGroup* addLanguages(QBoxLayout* layout, const std::string& title, const s
 
 /// True when another language than `code` is checked.
 bool takeLanguage(const QButtonGroup* buttons, std::string& code) {
-    if (buttons->checkedId() < 0 || LanguageCodes.at(buttons->checkedId()) == code) return false;
-    code = LanguageCodes.at(buttons->checkedId());
+    if (buttons->checkedId() < 0 || formats::languageCodes.at(buttons->checkedId()) == code) return false;
+    code = formats::languageCodes.at(buttons->checkedId());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/charset_file.h"
+#include "formats/language.h"
 #include "formats/text_file.h"
 #include "main/menu/menu_file.h"
 #include "main/state/messages.h"
@@ -49,8 +50,8 @@ void ReadExerciseTable(ProgramState& state) {
 }  // namespace
 
 int languageIndex(std::string_view code) {
-    const auto found = std::ranges::find(LanguageCodes, code);
-    return found == LanguageCodes.end() ? 0 : static_cast<int>(found - LanguageCodes.begin()) + 1;
+    const auto found = std::ranges::find(formats::languageCodes, code);
+    return found == formats::languageCodes.end() ? 0 : static_cast<int>(found - formats::languageCodes.begin()) + 1;
 }
 
 std::string germanOrEnglish(const ProgramState& state, std::string_view german, std::string_view english) {

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace hub {
 
 struct ProgramState;
-
-inline constexpr std::array<std::string_view, 12> LanguageCodes{"D", "USA", "F", "NL", "I",  "PL",
-                                                                "H", "P",   "N", "E",  "YU", "TR"};
 
 /// Counted from 1; 0 for an unknown code.
 int languageIndex(std::string_view code);

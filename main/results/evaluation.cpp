@@ -1,0 +1,161 @@
+#include "main/results/evaluation.h"
+
+#include "base/file.h"
+#include "formats/result_file.h"
+#include "main/reports/run_report.h"
+#include "main/results/definitions.h"
+#include "main/results/history_writer.h"
+#include "main/results/result_tables.h"
+#include "main/runner/processes.h"
+#include "main/state/messages.h"
+#include "main/tools/logbook.h"
+
+namespace hub {
+
+namespace {
+
+using formats::notMeasured;
+using formats::Output;
+using formats::RunMode;
+using formats::RunState;
+
+/// The definition record of a score that is a sum of points, and of the points per task that it becomes.
+constexpr int pointSum = 1;
+constexpr int pointsPerTask = 2;
+
+void AppendSwEvent(ProgramState& state, OwnEvent event, const std::string& text, int number,
+                   const base::DateTime& when) {
+    if (!state.settings.outputFlags.has(Output::SwRecords)) return;
+    WriteSwRecord(state, formats::SwEntry::make(std::to_string(static_cast<int>(event)), text, number, when));
+}
+
+void AppendOptionalSwEntry(ProgramState& state) {
+    const formats::GeneralResultRecord& general = state.run.general;
+    if (!general.stateWord1.has(RunState::Practice)) return;
+    appendAnswerEvent(state, OwnEvent::PracticeAnswer, general.stateWord2.has(RunState::Practice), state.run.startedAt);
+}
+
+void rescaleToPointsPerTask(formats::GeneralResultRecord& general, int taskCount) {
+    const auto rescale = [](double& value, int startingPoints, int tasks) {
+        if (value > notMeasured) value = tasks == 0 ? notMeasured : (value - startingPoints) / tasks;
+    };
+    rescale(general.score, 100, taskCount);
+    rescale(general.firstHalfScore, 50, taskCount / 2);
+    rescale(general.secondHalfScore, 50, taskCount / 2);
+    general.definitionRecord = pointsPerTask;
+}
+
+void WriteExerciseOutputs(ProgramState& state) {
+    const ResultDefinition definition = ReadGwDefinition(state, state.alternative.definitionRecord);
+    const auto output = state.settings.outputFlags;
+    const auto runMode = state.settings.runModeFlags;
+    const bool comparesWithShared =
+        runMode.hasAll({RunMode::AskToCompare, RunMode::CompareWithHistory}) && !runMode.has(RunMode::OwnHistory);
+    if (output.has(Output::CommonHistory) || comparesWithShared) AppendValueHistoryLine(state, HistoryScope::Shared);
+    if (output.has(Output::PersonalHistory) || runMode.has(RunMode::OwnHistory)) {
+        AppendValueHistoryLine(state, HistoryScope::Personal);
+    }
+    if (output.has(Output::Report)) OutputReport(state, definition);
+}
+
+/// These exercises run in blocks with a result each, and a cancelled run's last block is not the run's value.
+bool runsInBlocks(const Alternative& alternative) {
+    return alternative.exercise() == 46 || alternative.exercise() == 54;
+}
+
+/// Takes the records of one result file in their order.
+class Evaluation {
+public:
+    explicit Evaluation(ProgramState& state) : state_(state), run_(state.run), output_(state.settings.outputFlags) {}
+
+    RunOutcome outcome = RunOutcome::Unreadable;
+
+    void operator()(const formats::GeneralResultRecord& record) {
+        run_.general = record;
+        if (record.definitionRecord == pointSum) rescaleToPointsPerTask(run_.general, state_.alternative.taskCount);
+        state_.alternative.definitionRecord = run_.general.definitionRecord;
+        AppendOptionalSwEntry(state_);
+        if (output_.has(Output::GwRecord)) WriteGwRecord(state_);
+        if (state_.series.fromOpenFile()) RunProcessAndWait(state_, journalCommand(state_, generalRecordCount_));
+        ++generalRecordCount_;
+        outcome = RunOutcome::Stored;
+    }
+
+    void operator()(const formats::TaskCountRecord& record) {
+        if (takeLists(record) && output_.has(Output::EwRecord) && run_.general.listFlags.word() != 0) {
+            WriteEwRecord(state_);
+        }
+    }
+
+    void operator()(const formats::SwEntry& entry) {
+        if (output_.has(Output::SwRecords)) WriteSwRecord(state_, entry);
+    }
+
+    void operator()(const formats::CancelRecord& record) {
+        const RunResult lastComplete = run_;
+        formats::GeneralResultRecord& general = run_.general;
+        general.listFlags = record.listFlags;
+        general.variantLetter = record.variantLetter;
+        general.modeWord = record.modeWord;
+        general.stateWord1 = record.stateWord1;
+        general.stateWord2 = record.stateWord2;
+        AppendOptionalSwEntry(state_);
+        if (output_.has(Output::EwRecordWhenCancelled) && takeLists(record) && record.listFlags.word() > 0 &&
+            record.tasksDone > 0) {
+            general.listFlags.set(formats::ListFlag::Cancelled);
+            WriteEwRecord(state_);
+        }
+        AppendSwEvent(state_, OwnEvent::Cancel, "-", record.tasksDone, run_.evaluatedAt);
+        if (generalRecordCount_ > 0 && !runsInBlocks(state_.alternative)) {
+            run_ = lastComplete;
+            WriteExerciseOutputs(state_);
+        }
+        outcome = RunOutcome::Cancelled;
+    }
+
+    void operator()(formats::DemoOnlyRecord) { outcome = RunOutcome::DemoOnly; }
+
+private:
+    template <class Record>
+    bool takeLists(const Record& record) {
+        if (record.fault != formats::ListFault::None) {
+            showMessage(state_, formats::listFaultMessage(record.fault, record.tasksDone),
+                        record.fault == formats::ListFault::TooManyTasks ? "trainhub" : "Error");
+            return false;
+        }
+        run_.tasksDone = record.tasksDone;
+        run_.lists = record.lists;
+        return true;
+    }
+
+    ProgramState& state_;
+    RunResult& run_;
+    base::Flags<Output> output_;
+    int generalRecordCount_ = 0;
+};
+
+}  // namespace
+
+RunOutcome EvaluateResults(ProgramState& state) {
+    const std::string path = state.settings.exchangeFile(formats::resultFileName);
+    formats::IntactResults results;
+    try {
+        results = formats::parseIntactResults(base::readText(path, state.codePage()));
+    } catch (const base::Error& error) {
+        reportError(state, couldNotOpen(error));
+        return RunOutcome::Unreadable;
+    }
+    state.run.evaluatedAt = currentTime();
+    Evaluation evaluation(state);
+    for (const formats::ResultRecord& record : results.records) std::visit(evaluation, record);
+    if (results.garbled || evaluation.outcome == RunOutcome::Unreadable)
+        reportError(state, "MAIN:result incomplete or damaged: " + path);
+    if (evaluation.outcome == RunOutcome::Stored) WriteExerciseOutputs(state);
+    return evaluation.outcome;
+}
+
+void appendAnswerEvent(ProgramState& state, OwnEvent event, bool yes, const base::DateTime& when) {
+    AppendSwEvent(state, event, yes ? state.texts.yesKey() : state.texts.noKey(), -1, when);
+}
+
+}  // namespace hub

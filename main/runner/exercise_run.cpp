@@ -1,0 +1,158 @@
+#include "main/runner/exercise_run.h"
+
+#include <cmath>
+
+#include "base/file.h"
+#include "base/text.h"
+#include "formats/command_line.h"
+#include "formats/instruction_file.h"
+#include "formats/result_file.h"
+#include "main/person/person.h"
+#include "main/results/evaluation.h"
+#include "main/results/feedback.h"
+#include "main/runner/processes.h"
+#include "main/series/series_runner.h"
+#include "main/state/messages.h"
+#include "main/state/settings.h"
+#include "platform/clock.h"
+#include "platform/task_keys.h"
+
+namespace hub {
+
+namespace {
+
+bool personAccepted(Session& session) {
+    const ProgramState& state = session.state;
+    if (!state.settings.feedbackFlags.has(formats::Feedback::WarnOfDefaultPerson)) return true;
+    if (state.person.name != state.menu.menuFilePersonName) return true;
+    return session.desktop.confirmWithoutPerson(
+        FormatPersonTitle(state) + "\n\n" + state.texts[LanguageText::noPersonNotice],
+        ' ' + state.texts[LanguageText::person]);
+}
+
+Command exerciseCommand(const ProgramState& state) {
+    const Alternative& alternative = state.alternative;
+    const formats::ExerciseCommandLine line{.exerciseFile = alternative.exerciseFile,
+                                            .exerciseNumber = alternative.exercise(),
+                                            .alternativeNumber = alternative.alternativeNumber,
+                                            .mousePresent = state.mousePresent,
+                                            .taskCount = alternative.taskCount,
+                                            .alternativeOption = alternative.option,
+                                            .vvorDirectory = state.vvorDirectory};
+    return suiteCommand(state, alternative.programName + ".EXE", {line.text()});
+}
+
+double seedOfRun(const formats::VvorSettings& settings) {
+    if (!settings.runModeFlags.has(formats::RunMode::SeedFromClock)) return settings.storedSeed;
+    return std::fmod(std::floor(platform::now() * 1000), 0x1p32);
+}
+
+bool writeInstruction(ProgramState& state) {
+    const Alternative& alternative = state.alternative;
+    const formats::InstructionRequest request{
+        .exerciseFilePath = state.settings.textDir() + alternative.exerciseFile,
+        .section = alternative.instructionSection,
+        .kind = alternative.programIsWindows ? formats::ProgramKind::Windows : formats::ProgramKind::Dos,
+        .heading = state.texts[MenuText::instruction],
+        .exerciseName = state.exerciseName(alternative.exerciseNumber),
+        .alternativeName = base::padRight(alternative.title(), Alternative::nameWidth)};
+    try {
+        if (formats::WriteExinfo(request, state.settings.path(formats::Path::Exchange), state.codePage())) return true;
+    } catch (const base::Error& error) {
+        const bool reading = error.detail() == request.exerciseFilePath;
+        fatalError(state, reading ? couldNotOpen(error) : formats::couldNotCreateMessage(error));
+    }
+    reportError(state, "MAIN:input past end: " + request.exerciseFilePath);
+    return false;
+}
+
+/// A result that stayed would be stored a second time if the coming run left none.
+bool removeOldResult(ProgramState& state) {
+    try {
+        base::removeFile(state.settings.exchangeFile(formats::resultFileName));
+        return true;
+    } catch (const base::Error& error) {
+        reportError(state, fileOpenError(error));
+        return false;
+    }
+}
+
+void runExercise(Session& session) {
+    platform::DisableTaskKeys(true);
+    const bool ran = RunProcessAndWait(session.state, session.exerciseCommand);
+    platform::DisableTaskKeys(false);
+    ran ? AfterExercise(session) : abandonSeries(session);
+}
+
+void backToMenu(Session& session) {
+    session.desktop.showMenu();
+    const ActionCode action = session.state.command.action;
+    if (action != ActionCode::PersonalSeries && action != ActionCode::ResumeSeries) {
+        session.desktop.repeatLastCommand();
+    }
+}
+
+void afterRunWithoutFeedback(Session& session, RunOutcome outcome) {
+    ProgramState& state = session.state;
+    const bool seriesCancelled = state.series.active && outcome == RunOutcome::Cancelled;
+    if (seriesCancelled) interruptSeries(session);
+    if (state.settings.generalFlags.has(formats::General::QuitAfterRun) || session.autoStartMode) {
+        endSession(session);
+    } else if (state.series.active) {
+        RunNextSeriesStep(session);
+    } else if (!seriesCancelled || !followEndCode(session)) {
+        backToMenu(session);
+    }
+}
+
+}  // namespace
+
+bool StartExercise(Session& session) {
+    ProgramState& state = session.state;
+    if (state.alternative.optionBits.has(formats::AlternativeBit::NeedsMouse) && !state.mousePresent) {
+        showMessage(state, state.texts[MenuText::mouseNeeded]);
+        return false;
+    }
+    session.desktop.closeLists();
+    if (!personAccepted(session)) return false;
+    session.exerciseCommand = exerciseCommand(state);
+    state.settings.runSeed = seedOfRun(state.settings);
+    return writeInstruction(state) && repeatExercise(session);
+}
+
+bool repeatExercise(Session& session) {
+    ProgramState& state = session.state;
+    state.run = {.startedAt = currentTime()};
+    WriteVvor(state);
+    if (!removeOldResult(state)) return false;
+    session.desktop.schedule(state.series.active ? 1 : startDelayMs, [&session] { runExercise(session); });
+    return true;
+}
+
+void AfterExercise(Session& session) {
+    const RunOutcome outcome = EvaluateResults(session.state);
+    if (outcome == RunOutcome::Unreadable) {
+        abandonSeries(session);
+    } else if (outcome == RunOutcome::Stored) {
+        session.desktop.showFeedback(buildFeedback(session.state));
+    } else {
+        afterRunWithoutFeedback(session, outcome);
+    }
+}
+
+void continueAfterResults(Session& session) {
+    if (session.autoStartMode) {
+        endSession(session);
+    } else if (session.state.series.active) {
+        RunNextSeriesStep(session);
+    } else {
+        backToMenu(session);
+    }
+}
+
+void scheduleTool(Session& session, const Command& command) {
+    WriteVvor(session.state);
+    session.desktop.schedule(startDelayMs, [&session, command] { RunProcessAndWait(session.state, command); });
+}
+
+}  // namespace hub

@@ -1,0 +1,15 @@
+#include "main/state/start_up.h"
+
+#include "main/person/person.h"
+#include "main/state/languages.h"
+#include "main/state/settings.h"
+
+namespace hub {
+
+void loadInstallation(ProgramState& state) {
+    ReadVvor(state);
+    loadLanguage(state);
+    WritePDat(state);
+}
+
+}  // namespace hub

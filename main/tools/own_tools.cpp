@@ -1,0 +1,79 @@
+#include "main/tools/own_tools.h"
+
+#include "base/file.h"
+#include "base/path.h"
+#include "formats/command_line.h"
+#include "main/person/person.h"
+#include "main/runner/processes.h"
+#include "main/state/messages.h"
+#include "main/state/settings.h"
+
+namespace hub {
+
+namespace {
+
+Command intakeCommand(const ProgramState& state, const std::string& mode) {
+    return suiteCommand(state, toolProgram(state, formats::Tool::Intake, "INTAKE"),
+                        {formats::MouseFlagField(state.mousePresent) + state.vvorDirectory + ' ' + mode});
+}
+
+Command adminCommand(const ProgramState& state, const std::string& kind) {
+    return suiteCommand(state, toolProgram(state, formats::Tool::Admin, "ADMIN"),
+                        {formats::MouseFlagField(state.mousePresent) + kind + ' ' + state.vvorDirectory});
+}
+
+bool runWithSettings(ProgramState& state, const Command& command) {
+    WriteVvor(state);
+    return RunProcessAndWait(state, command);
+}
+
+bool hasSideResult(ProgramState& state, const std::string& fileName) {
+    const bool found = base::fileExists(PersonalFolderPath(state) + fileName);
+    if (!found) showMessage(state, state.texts[MenuText::noValues]);
+    return found;
+}
+
+}  // namespace
+
+std::string toolProgram(const ProgramState& state, formats::Tool tool, const std::string& name) {
+    return (state.settings.toolFlags.has(tool) ? "6" : "") + name + ".EXE";
+}
+
+void enterNewPerson(ProgramState& state) {
+    if (runWithSettings(state, intakeCommand(state, "INTAKE P.DAT"))) ReadPDat(state);
+}
+
+void enterMedication(ProgramState& state) {
+    // If the program ended without an answer, the one left by another person would be taken.
+    const std::string answer = state.settings.exchangeFile(formats::medicationFileName);
+    base::removeFile(answer);
+    if (!runWithSettings(state, intakeCommand(state, "MED M.DAT " + state.person.code))) return;
+    if (base::fileExists(answer) && ReadMDat(state)) WritePDat(state);
+}
+
+Command BuildFragCommand(const ProgramState& state) {
+    return intakeCommand(state, "FRAG");
+}
+
+void StartServiceViewer(ProgramState& state, const std::string& kind) {
+    if (hasSideResult(state, kind + ".DAT")) runWithSettings(state, adminCommand(state, kind));
+}
+
+void openSideResult(ProgramState& state, const std::string& fileName) {
+    if (hasSideResult(state, fileName)) StartProcess(state, editorCommand(state, PersonalFolderPath(state) + fileName));
+}
+
+Command olderLegendCommand(const ProgramState& state) {
+    return adminCommand(state, "///");
+}
+
+void runPathSetup(ProgramState& state) {
+    const std::string argument = state.settings.sourceFolder + " L=" + state.settings.languageCode;
+    if (runWithSettings(state, suiteCommand(state, "DIRSETUP.EXE", {argument}))) ReadVvor(state);
+}
+
+void runPictureViewer(ProgramState& state) {
+    if (runWithSettings(state, suiteCommand(state, "VIEWER.EXE", {state.vvorDirectory}))) ReadVvor(state);
+}
+
+}  // namespace hub

@@ -1,0 +1,185 @@
+#include "main/tools/table_tools.h"
+
+#include <array>
+
+#include "base/file.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "formats/result_file.h"
+#include "main/reports/report_target.h"
+#include "main/runner/processes.h"
+#include "main/state/messages.h"
+#include "main/state/settings.h"
+#include "main/state/tables.h"
+#include "main/tools/own_tools.h"
+
+namespace hub {
+
+namespace {
+
+using formats::Path;
+using formats::Tool;
+using ToolParameters = std::array<std::string, 11>;
+
+enum class ParameterRecord { Charter = 1, Browser = 2, Porter = 3 };
+
+constexpr int parameterWidth = 99;
+const std::string charterFailure = "MAIN:Charter could not start";
+
+std::string flagText(bool set) {
+    return set ? "1" : "0";
+}
+
+/// Most tools take the same three switches as their third to fifth parameter.
+ToolParameters withToolFlags(const ProgramState& state, ToolParameters parameters) {
+    parameters[2] = flagText(state.settings.generalFlags.has(formats::General::ToolOption));
+    parameters[3] = flagText(state.mousePresent);
+    parameters[4] = flagText(state.settings.outputFlags.has(formats::Output::ReportFormFeed));
+    return parameters;
+}
+
+bool WriteToolParameters(ProgramState& state, ParameterRecord number, const ToolParameters& parameters) {
+    const std::string path = state.settings.exchangeFile("_.DBF");
+    auto table = OpenDbfTable(state, path, formats::DbfTable::Access::Write);
+    if (!table) return false;
+    std::string record = " ";
+    for (const std::string& parameter : parameters) record += formats::DbfCharField(parameter, parameterWidth);
+    try {
+        const int wanted = static_cast<int>(number);
+        if (wanted == table->recordCount() + 1 || table->recordCount() == 0) {
+            table->append(record, currentTime());
+        } else {
+            table->replace(wanted <= table->recordCount() ? wanted : 1, record, currentTime());
+        }
+        return true;
+    } catch (const formats::DbfError& error) {
+        const bool wrongLength = error.kind() == formats::DbfError::Kind::RecordLength;
+        wrongLength ? reportError(state, "MAIN:error recordlength:" + path) : reportTableError(state, error);
+        return false;
+    }
+}
+
+bool handOver(ProgramState& state, ParameterRecord number, const ToolParameters& parameters,
+              const std::string& failure) {
+    const bool written = WriteToolParameters(state, number, parameters);
+    if (!written) showMessage(state, failure);
+    return written;
+}
+
+std::string languageSwitch(const ProgramState& state) {
+    return state.settings.languageCode == "D" ? "-Lvfp6rdeu.dll" : "-Lvfp6renu.dll";
+}
+
+std::string exchangeFolder(const ProgramState& state) {
+    return base::withoutSeparator(state.settings.path(Path::Exchange));
+}
+
+/// The older version of every tool takes only its mode and the exchange folder.
+Command toolCommand(const ProgramState& state, Tool tool, const std::string& name, const std::string& mode,
+                    std::vector<std::string> currentArguments) {
+    if (!state.settings.toolFlags.has(tool)) currentArguments = {mode, state.settings.path(Path::Exchange)};
+    return suiteCommand(state, toolProgram(state, tool, name), std::move(currentArguments));
+}
+
+Command viewerCommand(const ProgramState& state, Tool tool, const std::string& name) {
+    return toolCommand(state, tool, name, "//", {"//", exchangeFolder(state), languageSwitch(state)});
+}
+
+void runPorterIn(ProgramState& state, const std::string& mode, const ToolParameters& parameters,
+                 const std::string& failure) {
+    if (!handOver(state, ParameterRecord::Porter, parameters, failure)) return;
+    RunProcessAndWait(state, toolCommand(state, Tool::Porter, "PORTER", mode,
+                                         {languageSwitch(state), mode, exchangeFolder(state),
+                                          state.settings.languageCode, state.command.itemText()}));
+}
+
+ToolParameters chooserParameters(const ProgramState& state) {
+    const formats::VvorSettings& settings = state.settings;
+    return withToolFlags(
+        state, {settings.path(Path::Programs), settings.path(Path::Exchange), "", "", "", settings.languageCode,
+                settings.path(Path::AlternativesPattern), settings.path(Path::Series), settings.path(Path::Tables),
+                settings.file(Path::Results, "R\\")});
+}
+
+void runChooserIn(ProgramState& state, const std::string& mode) {
+    RunProcessAndWait(state,
+                      toolCommand(state, Tool::Chooser, "CHOOSER", mode,
+                                  {languageSwitch(state), mode, exchangeFolder(state), state.command.itemText()}));
+}
+
+}  // namespace
+
+std::optional<Command> RunBrowser(ProgramState& state, const BrowserRequest& request) {
+    WriteVvor(state);
+    const formats::VvorSettings& settings = state.settings;
+    const ToolParameters parameters =
+        withToolFlags(state, {request.table, std::to_string(request.firstRecord), "", "", "", settings.languageCode,
+                              flagText(request.readOnly), flagText(request.resultView), settings.path(Path::Tables),
+                              settings.path(Path::Results), settings.path(Path::NormsTable)});
+    if (!handOver(state, ParameterRecord::Browser, parameters, "MAIN:Browser could not start")) return std::nullopt;
+    return viewerCommand(state, Tool::Browser, "BROWSER");
+}
+
+void runCharter(ProgramState& state) {
+    WriteVvor(state);
+    const formats::VvorSettings& settings = state.settings;
+    const std::string& target = settings.path(Path::ReportTarget);
+    const std::string folder = IsPortName(target) ? "" : base::folderOf(target);
+    const ToolParameters parameters = withToolFlags(
+        state, {settings.file(Path::Results, "GW"), DataFilePath(state, Path::Tables, settings.path(Path::NormsTable)),
+                "", "", "", settings.languageCode, folder.empty() ? settings.file(Path::Results, "R\\") : folder,
+                settings.path(Path::Tables), flagText(settings.outputFlags.has(formats::Output::ToolOption))});
+    if (handOver(state, ParameterRecord::Charter, parameters, charterFailure)) {
+        RunProcessAndWait(state, viewerCommand(state, Tool::Charter, "CHARTER"));
+    }
+}
+
+void RunPorter(ProgramState& state, const std::string& mode, const std::string& personFile, const std::string& oldCode,
+               const std::string& newCode, const std::string& folder) {
+    std::optional<formats::PersonData> person;
+    try {
+        person = formats::ReadPersonCodeFile(base::folderOf(personFile), base::upper(base::fileNameOf(personFile)),
+                                             state.codePage());
+    } catch (const base::Error&) {
+        // A file that is too short is reported like a missing one.
+    }
+    if (!person) return reportError(state, "MAIN:file open error: \r\n" + personFile + "\r\n");
+    const formats::VvorSettings& settings = state.settings;
+    constexpr size_t recordNumberValue = 6;
+    runPorterIn(state, mode,
+                {settings.path(Path::Results), settings.path(Path::Tables), folder,
+                 std::to_string(settings.outputFlags.word()), person->name, std::to_string(person->age()),
+                 std::to_string(person->sex()), std::to_string(person->values[recordNumberValue]), oldCode, newCode},
+                charterFailure);
+}
+
+void deleteResultData(ProgramState& state) {
+    runPorterIn(state, "K", {state.settings.path(Path::Results), state.settings.path(Path::Tables)},
+                "MAIN:Delete Data failed");
+}
+
+void compileResultData(ProgramState& state) {
+    runPorterIn(state, "Z", withToolFlags(state, {state.settings.sourceFolder, state.settings.path(Path::Tables)}),
+                "MAIN:Compile Data could not start");
+}
+
+void runIndications(ProgramState& state) {
+    if (handOver(state, ParameterRecord::Charter, chooserParameters(state),
+                 "MAIN:Indications could not start:ParamDBF")) {
+        runChooserIn(state, "I");
+    }
+}
+
+bool writeIndicationText(ProgramState& state, const std::string& outputFile) {
+    const bool current = state.settings.toolFlags.has(Tool::Chooser);
+    ToolParameters parameters = chooserParameters(state);
+    if (current) parameters[3] = outputFile;
+    if (!handOver(state, ParameterRecord::Charter, parameters, "MAIN:Indications could not start: ParamDBF"))
+        return false;
+    const std::string mark = state.settings.exchangeFile(formats::resultFileName);
+    if (current) base::removeFile(mark);
+    runChooserIn(state, "T");
+    return current && formats::IsRdatOk(mark) && base::removeFile(mark);
+}
+
+}  // namespace hub

@@ -1,0 +1,160 @@
+#include "main/transfer/person_transfer.h"
+
+#include "base/file.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "main/person/person.h"
+#include "main/state/messages.h"
+#include "main/tools/table_tools.h"
+
+namespace hub {
+
+namespace {
+
+/// What the log of one direction says about the parts that a person lacks.
+struct Notes {
+    std::string logExtension;
+    std::string noSeries;
+    std::string noReport;
+    std::string noFolder;
+    std::string lineEnd;
+};
+
+const Notes exportNotes{".EXP", "No personal series found", "No personal report found",
+                        "No personal comparative scores or DAT files found", "\r\n"};
+const Notes importNotes{".IMP", "no personal Series found", "no personal report found",
+                        "no personal comparative scores or DAT files found", ""};
+
+PersonFiles exportFiles(const std::string& folder, const std::string& code) {
+    const std::string top = folder + code + '\\';
+    return {.codeFile = top + "code\\" + code,
+            .series = top + "PS\\" + code,
+            .report = top + "R\\" + code + ".REP",
+            .folder = top + "VV\\"};
+}
+
+/// Copies one person's files and keeps the log. A log that cannot be written throws base::Error.
+class Transfer {
+public:
+    Transfer(ProgramState& state, const std::string& logBase, const Notes& notes, const Progress& progress)
+        : state_(state),
+          log_(logBase + notes.logExtension, base::File::Mode::Append),
+          notes_(notes),
+          progress_(progress) {}
+
+    void run(const PersonFiles& from, const PersonFiles& to, const std::string& loggedFolder) {
+        copyPart(from.codeFile, to.codeFile, "copying codefile...", "Code not found\r\n");
+        copyPart(from.series, to.series, "copying personal series...", notes_.noSeries + notes_.lineEnd);
+        copyPart(from.report, to.report, "copying personal report...", notes_.noReport + notes_.lineEnd);
+        copyFolder(from.folder, to.folder, loggedFolder);
+        const std::string closing =
+            failures_ == 0 ? "ASCII-files completed " : base::format("%d file(s) NOT copied ", failures_);
+        write(closing);
+        log_.sync();
+        showMessage(state_, closing);
+    }
+
+private:
+    void write(const std::string& text) { log_.write(0, base::encode(text, state_.codePage())); }
+    void tell(const std::string& text) { progress_(told_ += text); }
+
+    void note(const std::string& text) {
+        write(text);
+        tell(base::trimRight(text, "\r\n") + '\n');
+    }
+
+    bool copy(const std::string& from, const std::string& to) {
+        try {
+            base::createFolder(base::folderOf(to));
+            base::copyFile(from, to);
+            return true;
+        } catch (const base::Error& error) {
+            ++failures_;
+            reportError(state_, "MAIN:CopyFile Error\r\n" + from + "\r\n" + to + "\r\n" +
+                                    formats::systemErrorText(error.systemError()));
+            return false;
+        }
+    }
+
+    void copyPart(const std::string& from, const std::string& to, const std::string& step, const std::string& missing) {
+        if (!base::fileExists(from)) return note(missing);
+        tell(step);
+        if (copy(from, to)) write("COPY " + from + ' ' + to + "\r\n");
+    }
+
+    void copyFolder(const std::string& from, const std::string& to, const std::string& loggedTarget) {
+        const std::vector<std::string> names = base::listFiles(from);
+        if (names.empty()) return note(notes_.noFolder + notes_.lineEnd);
+        tell("copying personal comparative scores and DAT files");
+        const int failuresBefore = failures_;
+        for (const std::string& name : names) copy(from + name, to + name);
+        if (failures_ == failuresBefore) write("COPY " + from + "*.* " + loggedTarget + "\r\n");
+    }
+
+    ProgramState& state_;
+    base::File log_;
+    const Notes& notes_;
+    const Progress& progress_;
+    std::string told_;
+    int failures_ = 0;
+};
+
+bool isUsableCode(ProgramState& state, const std::string& code) {
+    const bool safe = formats::isSafePersonCode(code);
+    if (!safe) reportError(state, "MAIN:invalid person code: " + code);
+    return safe;
+}
+
+}  // namespace
+
+void exportPerson(ProgramState& state, const std::string& code, const std::string& folder, const Progress& progress) {
+    if (!isUsableCode(state, code)) return;
+    if (!base::folderExists(folder)) return showMessage(state, "Path not found", "export");
+    const PersonFiles from = PersonFiles::of(state.settings, code);
+    const PersonFiles to = exportFiles(folder, code);
+    try {
+        for (const std::string& part : {to.codeFile, to.series, to.report, to.folder})
+            base::createFolder(base::folderOf(part));
+        RunPorter(state, "E", from.codeFile, code, code, folder);
+        Transfer(state, folder + code, exportNotes, progress).run(from, to, folder + code + "\\vv");
+    } catch (const base::Error& error) {
+        reportError(state, fileOpenError(error));
+    }
+}
+
+void importPerson(ProgramState& state, const std::string& code, const std::string& newCode, const std::string& folder,
+                  const Progress& progress) {
+    if (!isUsableCode(state, code) || !isUsableCode(state, newCode)) return;
+    const PersonFiles from = exportFiles(folder, code);
+    RunPorter(state, "I", from.codeFile, code, newCode, folder);
+    try {
+        Transfer(state, folder + code, importNotes, progress)
+            .run(from, PersonFiles::of(state.settings, newCode),
+                 state.settings.file(formats::Path::Results, "vv\\" + newCode));
+    } catch (const base::Error& error) {
+        reportError(state, fileOpenError(error));
+    }
+}
+
+bool hasExport(const std::string& folder, const std::string& code) {
+    return base::fileExists(exportFiles(folder, code).codeFile);
+}
+
+std::vector<std::string> exportedCodes(const std::string& folder) {
+    std::vector<std::string> codes = base::listFolders(folder);
+    std::erase_if(codes, [&](const std::string& code) { return !hasExport(folder, code); });
+    return codes;
+}
+
+std::string importCode(const std::string& typed) {
+    constexpr std::u32string_view signs = U"-$#";
+    std::u32string code = base::codePoints(base::trim(typed));
+    for (char32_t& character : code) {
+        const bool allowed =
+            (character >= '@' && character <= 'Z') || base::isDigit(character) || signs.find(character) != signs.npos;
+        if (!allowed) character = '_';
+    }
+    return base::toUtf8(code);
+}
+
+}  // namespace hub

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/state/program_state.h"
+
+/// Taking a person's files to another installation. An export lies in a folder named after the person's code.
+namespace hub {
+
+/// Gets the whole text about a long operation each time it has grown.
+using Progress = std::function<void(const std::string&)>;
+
+/// `folder` is the one that holds the export folder, with a closing separator.
+void exportPerson(ProgramState& state, const std::string& code, const std::string& folder, const Progress& progress);
+void importPerson(ProgramState& state, const std::string& code, const std::string& newCode, const std::string& folder,
+                  const Progress& progress);
+
+bool hasExport(const std::string& folder, const std::string& code);
+std::vector<std::string> exportedCodes(const std::string& folder);
+/// What was typed as another code for an imported person, made fit to be one.
+std::string importCode(const std::string& typed);
+
+}  // namespace hub

@@ -1,0 +1,159 @@
+#include "main/windows/exercise_chooser.h"
+
+#include <algorithm>
+
+#include "main/runner/exercise_run.h"
+#include "main/runner/processes.h"
+#include "main/state/messages.h"
+#include "main/windows/info_viewer.h"
+#include "main/windows/screen_layout.h"
+
+namespace hub {
+
+using formats::ColouredWindow;
+
+ExerciseChooser::ExerciseChooser(QWidget* area, Session& session, Targets targets)
+    : area_(area), session_(session), state_(session.state), targets_(std::move(targets)) {}
+
+void ExerciseChooser::showBoard() {
+    const ActionCode action = state_.command.action;
+    const bool wholeExercise = action == ActionCode::EditExerciseText || action == ActionCode::EditExerciseInfo;
+    ListOptions board{.title = state_.command.title(),
+                      .colour = ColouredWindow::ExerciseBoard,
+                      .rowsPerColumn = state_.menu.boardRows,
+                      .selection = boardSelection_};
+    for (int exercise = 1; exercise <= state_.menu.exerciseCount; ++exercise) {
+        const std::string name = state_.exerciseName(exercise);
+        board.rows.push_back({name, name.empty()});
+    }
+    board.onChoose = [this, wholeExercise](int row) {
+        wholeExercise ? targets_.onExercise(row + 1) : ShowAlternatives(row + 1);
+    };
+    if (startsExercise()) board.onInfo = [this](int row) { showInfo(exerciseInfo(state_, row + 1)); };
+    board.onSelect = [this](int row) {
+        boardSelection_ = row;
+        exerciseSelected(row + 1);
+    };
+    open(std::move(board));
+}
+
+void ExerciseChooser::showThemes() {
+    const auto themes =
+        readOrEnd(state_, [&] { return formats::readThemes(state_.settings.textDir() + "TH.INF", state_.codePage()); });
+    ListOptions list{.title = state_.command.title(), .selection = themeSelection_};
+    for (const formats::Theme& theme : themes) list.rows.push_back({theme.title});
+    list.onChoose = [this, themes](int row) { showTheme(themes[row]); };
+    list.onSelect = [this](int row) {
+        themeSelection_ = row;
+        themeExerciseSelection_ = alternativeSelection_ = 0;
+    };
+    const ScreenLayout screen(state_.settings);
+    open(std::move(list)).placeAt({screen.x(26), screen.y(60)});
+}
+
+void ExerciseChooser::showTheme(const formats::Theme& theme) {
+    std::vector<int> exercises = theme.exercises;
+    std::erase_if(exercises, [&](int exercise) { return state_.exerciseName(exercise).empty(); });
+    ListOptions list{.title = theme.title, .selection = themeExerciseSelection_};
+    for (const int exercise : exercises) list.rows.push_back({state_.exerciseName(exercise)});
+    list.onChoose = [this, exercises](int row) { ShowAlternatives(exercises[row]); };
+    list.onInfo = [this, exercises](int row) { showInfo(exerciseInfo(state_, exercises[row])); };
+    list.onSelect = [this, exercises](int row) {
+        themeExerciseSelection_ = row;
+        exerciseSelected(exercises[row]);
+    };
+    const ListPanel& themes = *lists_.back();
+    placeBesideSelection(open(std::move(list)), themes);
+}
+
+void ExerciseChooser::ShowAlternatives(int exercise) {
+    const std::vector<Alternative> alternatives = listAlternatives(state_, exercise);
+    ListOptions list{.title = state_.exerciseName(exercise),
+                     .colour = ColouredWindow::Alternatives,
+                     .selection = alternativeSelection_};
+    for (const Alternative& alternative : alternatives) {
+        list.rows.push_back({alternative.title(), startsExercise() && IsAlternativeExcluded(state_, alternative)});
+    }
+    if (alternatives.empty()) return;
+    if (alternatives.size() == 1 && !list.rows.front().locked) return take(alternatives.front());
+
+    list.onChoose = [this, alternatives](int row) {
+        alternativeSelection_ = row;
+        take(alternatives[row]);
+    };
+    list.onInfo = [this, alternatives](int row) { showInfo(alternativeInfo(state_, alternatives[row])); };
+    list.onSelect = [this, alternatives](int row) {
+        alternativeSelection_ = row;
+        if (infoShown()) showInfo(alternativeInfo(state_, alternatives[row]));
+    };
+    const ListPanel& origin = *lists_.back();
+    placeBesideSelection(open(std::move(list)), origin);
+}
+
+void ExerciseChooser::showAddOns() {
+    ListOptions list{.title = state_.command.title()};
+    for (const AddOn& addOn : state_.menu.addOns) list.rows.push_back({addOn.name()});
+    list.onChoose = [this](int row) {
+        closeAll();
+        scheduleTool(session_, BuildAddOnCommand(state_, state_.menu.addOns[row]));
+    };
+    const ScreenLayout screen(state_.settings);
+    open(std::move(list)).placeAt({screen.x(50), screen.y(120)});
+}
+
+ListPanel& ExerciseChooser::open(ListOptions options) {
+    if (info_) info_->hide();
+    options.onEscape = [this] { closeInnermost(); };
+    options.onClick = [this, count = lists_.size() + 1] { keepOnly(count); };
+    ListPanel& panel = *lists_.emplace_back(new ListPanel(area_, state_, std::move(options)));
+    panel.present({ScreenLayout(state_.settings).x(150), 0});
+    panel.setFocus();
+    return panel;
+}
+
+/// On the side that has room, so that the choice it follows from stays in sight.
+void ExerciseChooser::placeBesideSelection(ListPanel& panel, const ListPanel& origin) const {
+    const QRect row = origin.selectedRect();
+    const int gap = ScreenLayout(state_.settings).x(6);
+    const int roomRight = area_->width() - row.right() - gap;
+    const bool toTheRight = panel.width() <= roomRight || roomRight >= row.left();
+    panel.placeAt({toTheRight ? row.right() + gap : row.left() - gap - panel.width(),
+                   std::max(row.center().y() - panel.height() / 2, origin.y() + row.height())});
+}
+
+bool ExerciseChooser::closeInnermost() {
+    if (lists_.empty()) return false;
+    keepOnly(lists_.size() - 1);
+    return true;
+}
+
+void ExerciseChooser::keepOnly(size_t count) {
+    if (lists_.size() <= count) return;
+    if (info_) info_->hide();
+    for (; lists_.size() > count; lists_.pop_back()) lists_.back()->dismiss();
+    if (!lists_.empty()) lists_.back()->setFocus();
+}
+
+void ExerciseChooser::take(const Alternative& alternative) {
+    if (LoadAlternative(state_, alternative.exerciseNumber, alternative.alternativeNumber)) targets_.onAlternative();
+}
+
+void ExerciseChooser::exerciseSelected(int exercise) {
+    alternativeSelection_ = 0;
+    if (infoShown()) showInfo(exerciseInfo(state_, exercise));
+}
+
+void ExerciseChooser::showInfo(const InfoText& info) {
+    if (!info_) info_ = new InfoViewer(area_->window(), state_.settings);
+    info_->display(info);
+}
+
+bool ExerciseChooser::infoShown() const {
+    return info_ && info_->isVisible();
+}
+
+bool ExerciseChooser::startsExercise() const {
+    return state_.command.action == ActionCode::ExerciseBoard || state_.command.action == ActionCode::Themes;
+}
+
+}  // namespace hub

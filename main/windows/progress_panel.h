@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLabel>
+#include <string>
+
+namespace hub {
+
+/// Tells what a long operation is doing, for as long as this object lives.
+class ProgressPanel : public QLabel {
+public:
+    explicit ProgressPanel(QWidget* window);
+
+    /// Shows the text at once, although no events are being served.
+    void tell(const std::string& text);
+};
+
+}  // namespace hub
