@@ -23,6 +23,8 @@ void Control::adopt(QWidget* widget) {
     widget_.reset(widget);
     widget_->setParent(form_.view_.get());
     widget_->setAcceptDrops(false);
+    // Tab is ours. Left in its chain, the toolkit would tab on when a focused widget hides, selecting a whole text box.
+    widget_->setFocusPolicy(Qt::ClickFocus);
     const Look nothing{.font = {.pointSize = 0}};
     lookChanged(nothing);
 }

@@ -49,7 +49,8 @@ protected:
         EXPECT_TRUE(player->shows(message)) << answer;
         EXPECT_THAT(player->takeSounds(), ElementsAre("warn.wav"));
         player->press(key::enter);
-        EXPECT_EQ(base::upper(typed()), base::upper(answer));
+        player->press(key::backspace);
+        EXPECT_EQ(base::upper(typed()), base::upper(answer.substr(0, answer.size() - 1))) << "it stays, to be mended";
         erase();
     }
 
