@@ -30,7 +30,7 @@ std::string exinfoLine(const InstructionRequest& request) {
 std::optional<std::vector<std::string>> instructionBlock(std::string exerciseText, int section, ProgramKind kind) {
     base::FieldReader reader(std::move(exerciseText));
     if (!skipToBlock(reader, section)) return std::nullopt;
-    const std::string_view ownTag = kind == ProgramKind::Windows ? "#W" : "#D";
+    const std::string_view ownTag = kind == ProgramKind::Current ? "#W" : "#D";
     std::vector<std::string> lines;
     while (!reader.atEnd()) {
         const std::string line = reader.line();

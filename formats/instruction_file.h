@@ -12,17 +12,17 @@ namespace formats {
 
 inline constexpr std::string_view instructionFileName = "INSTRU";
 
-/// Lines that begin with "#W" or "#D" are meant for only one of an exercise's two programs.
-enum class ProgramKind { Windows, Dos };
+/// Lines that begin with "#W" are meant only for the current program of an exercise, "#D" only for the older one.
+enum class ProgramKind { Current, Older };
 
 /// Block `section` (from 1) of an exercise text file. Nothing if the text ends before the block does.
 std::optional<std::vector<std::string>> instructionBlock(std::string exerciseText, int section,
-                                                         ProgramKind kind = ProgramKind::Windows);
+                                                         ProgramKind kind = ProgramKind::Current);
 
 struct InstructionRequest {
     std::string exerciseFilePath;
     int section = 1;
-    ProgramKind kind = ProgramKind::Windows;
+    ProgramKind kind = ProgramKind::Current;
     /// The word that opens the title line, as in "Instruction Compass: Four directions".
     std::string heading;
     std::string exerciseName;

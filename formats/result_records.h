@@ -26,7 +26,7 @@ enum class ListFlag {
     Items = 2,
     HelpText = 3,
     LevelText = 4,
-    WindowsProgram = 5,
+    CurrentProgram = 5,
     CodeInsteadOfName = 7,
     FixedParameters = 8,
     OpenSeries = 9,

@@ -38,7 +38,7 @@ enum class RunMode {
     OwnHistory = 12,         ///< and those the person's own
     QuarterFewerTasks = 10,
     HalfFewerTasks = 11,
-    PreferWindowsProgram = 13,
+    PreferCurrentProgram = 13,
     AllowFullScreenPrograms = 14,
 };
 

@@ -36,14 +36,14 @@ TEST(Instruction, BlocksFollowTheSecondSectionLine) {
     const std::string text = "*\n**\ntexts\n**\n***\n#w mouse\n#D keys\n\n*\n1,2\n***\nunclosed\n";
     EXPECT_THAT(instructionBlock(text, 1), Optional(ElementsAre()));
     EXPECT_THAT(instructionBlock(text, 2), Optional(ElementsAre("mouse", "")));
-    EXPECT_THAT(instructionBlock(text, 2, ProgramKind::Dos), Optional(ElementsAre("keys", "")));
+    EXPECT_THAT(instructionBlock(text, 2, ProgramKind::Older), Optional(ElementsAre("keys", "")));
     EXPECT_EQ(instructionBlock(text, 3), std::nullopt);
     EXPECT_EQ(instructionBlock(text, 4), std::nullopt);
 }
 
 TEST(Instruction, IsHandedOverAsTextOrAsReference) {
     const test::ScratchFolder folder;
-    const InstructionRequest request{folder / "ABC  ", 1, ProgramKind::Windows, "Übung", "Compass  ", "Easy "};
+    const InstructionRequest request{folder / "ABC  ", 1, ProgramKind::Current, "Übung", "Compass  ", "Easy "};
     folder.write("ABC",
                  "**\r\n**\r\nDr\x81"
                  "cken\r\n*\r\n");

@@ -160,7 +160,7 @@ private:
             boxes_.add(layout, texts_[caption], settings_.generalFlags, bit);
         };
         boxes_.add(layout, texts_[MenuText::preferCurrentPrograms], settings_.runModeFlags,
-                   formats::RunMode::PreferWindowsProgram);
+                   formats::RunMode::PreferCurrentProgram);
         boxes_.add(layout, "DIRECTX", settings_.runModeFlags, formats::RunMode::AllowFullScreenPrograms);
         addGeneral(MenuText::askMedication, General::AskMedication);
         addGeneral(MenuText::startWithoutMenu, General::StartWithoutMenu);

@@ -22,7 +22,7 @@ enum class RunFlag {
     HasTaskRecord = 0,
     InSeries = 1,
     PersonValue4Is2 = 2,
-    WindowsProgram = 5,
+    CurrentProgram = 5,
     CodeInsteadOfName = 7,
     FixedParameters = 8,
     FixedInOpenSeries = 9,
@@ -98,7 +98,7 @@ int runFlags(const ProgramState& state) {
     flags.set(RunFlag::HasTaskRecord, storesTaskResults(state));
     flags.set(RunFlag::InSeries, state.series.active);
     flags.set(RunFlag::PersonValue4Is2, state.person.values[3] == 2);
-    flags.set(RunFlag::WindowsProgram, state.alternative.programIsWindows);
+    flags.set(RunFlag::CurrentProgram, state.alternative.programIsWindows);
     flags.set(RunFlag::CodeInsteadOfName, settings.outputFlags.has(Output::CodeInsteadOfName));
     flags.set(RunFlag::FixedParameters, fixed);
     flags.set(RunFlag::FixedInOpenSeries, fixed && state.series.fromOpenFile());
@@ -109,7 +109,7 @@ int runFlags(const ProgramState& state) {
 
 void addRunBits(ProgramState& state) {
     auto& flags = state.run.general.listFlags;
-    if (state.alternative.programIsWindows) flags.set(ListFlag::WindowsProgram);
+    if (state.alternative.programIsWindows) flags.set(ListFlag::CurrentProgram);
     if (state.settings.outputFlags.has(Output::CodeInsteadOfName)) flags.set(ListFlag::CodeInsteadOfName);
     if (state.series.fixedParameters()) flags.set(ListFlag::FixedParameters);
     if (state.series.fromOpenFile()) flags.set(ListFlag::OpenSeries);

@@ -22,7 +22,7 @@ bool namesProgram(const std::string& field) {
 void chooseProgram(Alternative& alternative, base::Flags<RunMode> runMode) {
     const bool allowed = !alternative.optionBits.has(formats::AlternativeBit::ProgramRestricted) ||
                          runMode.has(RunMode::AllowFullScreenPrograms);
-    const bool wanted = runMode.has(RunMode::PreferWindowsProgram) ? allowed : !namesProgram(alternative.olderProgram);
+    const bool wanted = runMode.has(RunMode::PreferCurrentProgram) ? allowed : !namesProgram(alternative.olderProgram);
     alternative.programIsWindows = wanted && namesProgram(alternative.program);
     const std::string& field = alternative.programIsWindows ? alternative.program : alternative.olderProgram;
     alternative.programName = namesProgram(field) ? base::trim(field) : "";

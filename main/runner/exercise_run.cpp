@@ -52,7 +52,7 @@ bool writeInstruction(ProgramState& state) {
     const formats::InstructionRequest request{
         .exerciseFilePath = state.settings.textDir() + alternative.exerciseFile,
         .section = alternative.instructionSection,
-        .kind = alternative.programIsWindows ? formats::ProgramKind::Windows : formats::ProgramKind::Dos,
+        .kind = alternative.programIsWindows ? formats::ProgramKind::Current : formats::ProgramKind::Older,
         .heading = state.texts[MenuText::instruction],
         .exerciseName = state.exerciseName(alternative.exerciseNumber),
         .alternativeName = base::padRight(alternative.title(), Alternative::nameWidth)};

@@ -76,7 +76,7 @@ void deleteSeries(ProgramState& state, const std::string& path) {
 }
 
 RunSettings standardRunSettings(const formats::VvorSettings& settings) {
-    constexpr auto kept = formats::RunMode::PreferWindowsProgram;
+    constexpr auto kept = formats::RunMode::PreferCurrentProgram;
     RunSettings standard{formats::standardRunMode, formats::standardOutput, formats::VariantMode::InTurn,
                          formats::standardFeedback};
     standard.runModeFlags.set(kept, settings.runModeFlags.has(kept));
