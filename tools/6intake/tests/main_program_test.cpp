@@ -15,12 +15,12 @@ constexpr auto page = base::CodePage::Oem850;
 class FromTheMenu : public testing::Test {
 protected:
     void SetUp() override {
-        const std::vector<formats::DbfField> fields{{"NAME", 'C', 24}, {"TASKS", 'N', 3},  {"OPTION", 'N', 2},
-                                                    {"BLOCK", 'N', 2}, {"MEASURE", 'N', 2}, {"BITS", 'C', 17},
-                                                    {"CODE", 'N', 4},  {"OLDER", 'C', 12}, {"FILE", 'C', 5},
-                                                    {"PROGRAM", 'C', 12}};
-        home.writeBytes("dbf/AL5USA.DBF",
-                        formats::buildDbfTable(fields, {{"Easy", "2", "0", "1", "2", "0", "101", "", "STAND", "standin"}}, page));
+        const std::vector<formats::DbfField> fields{
+            {"NAME", 'C', 24}, {"TASKS", 'N', 3}, {"OPTION", 'N', 2}, {"BLOCK", 'N', 2}, {"MEASURE", 'N', 2},
+            {"BITS", 'C', 17}, {"CODE", 'N', 4},  {"OLDER", 'C', 12}, {"FILE", 'C', 5},  {"PROGRAM", 'C', 12}};
+        home.writeBytes(
+            "dbf/AL5USA.DBF",
+            formats::buildDbfTable(fields, {{"Easy", "2", "0", "1", "2", "0", "101", "", "STAND", "standin"}}, page));
         home.writeText("ll/USA/STAND", "**\n**\n*\n");
         home.writeBytes("result", formats::ResultWriter().add({.score = 87, .definitionRecord = 2}).text());
         home.writeBytes("standin", "#!/bin/sh\ncp result ii/R.DAT\n");
