@@ -1,0 +1,37 @@
+// The rows of photographs whose names are to be typed. The exercise file DICTA lists the names in the same order.
+
+#include "databuild/drawing/bitmap.h"
+
+namespace databuild {
+namespace {
+
+void writeRow(Output& output, const std::string& name, const std::vector<std::string_view>& photographs) {
+    // Twice the size on the design grid, so that large screens need not blow the picture up much.
+    constexpr platform::Size size{1200, 400};
+    constexpr int margin = 16;
+    platform::Canvas row(size);
+    const int cellWidth = size.width / static_cast<int>(photographs.size());
+    int left = 0;
+    for (const std::string_view subject : photographs) {
+        row.copy(photograph(subject, {cellWidth - 2 * margin, size.height - 6 * margin}), {left + margin, 3 * margin});
+        left += cellWidth;
+    }
+    row.frameRect(row.bounds(), {platform::colours::grey, 3});
+    writeBitmap(output, "bmp/dictate/" + name + ".bmp", row);
+}
+
+}  // namespace
+
+void generate(Output& output) {
+    writeRow(output, "farm", {"animals/mammals/equines/horse", "animals/mammals/pig", "animals/mammals/bovines/sheep"});
+    writeRow(output, "fruit",
+             {"food/fruit/Strawberry2", "food/fruit/lemon", "food/fruit/Cherry_Stella", "food/fruit/orange_seville"});
+    writeRow(output, "wild",
+             {"animals/mammals/elephant", "animals/mammals/giraffe", "animals/mammals/equines/zebra",
+              "animals/mammals/cats/tiger_sumatran", "animals/mammals/bears/european-bear"});
+    writeRow(output, "clothes",
+             {"clothes/t_jacket", "clothes/t_pants", "clothes/t_scarf", "clothes/t_glove", "clothes/t_sock",
+              "clothes/hats/blue_fedora"});
+}
+
+}  // namespace databuild

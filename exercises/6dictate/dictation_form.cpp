@@ -1,0 +1,142 @@
+#include "exercises/6dictate/dictation_form.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "platform/clock.h"
+#include "runtime/errors.h"
+#include "runtime/texts.h"
+
+namespace dictate {
+namespace {
+
+using platform::Rect;
+
+constexpr Rect targetBounds{20, 22, 600, 200};
+/// Where the text stands while the playback controls need the rest of its place.
+constexpr Rect shortTargetBounds{20, PlaybackPanel::buttonsBottom, 600, 78};
+constexpr Rect inputBounds{20, 234, 600, 204};
+constexpr Rect commentBounds{20, 444, 490, 30};
+constexpr Rect buttonBounds{520, 444, 100, 30};
+constexpr platform::Size largestPicture{630, 230};
+
+constexpr int maxInputLines = 10;
+constexpr int markedLineHeight = 20;
+
+}  // namespace
+
+DictationForm::DictationForm(runtime::Session& session, const Parameters& parameters, const runtime::TextBlock& texts,
+                             const Item& item)
+    : ExerciseForm(session, {.place = "form2:feedback", .continueBounds = buttonBounds}),
+      parameters_(parameters),
+      texts_(texts),
+      item_(item),
+      target_(*this, scaled({.bounds = parameters.soundMode() ? shortTargetBounds : targetBounds,
+                             .text = item.targetText,
+                             .textColour = colour(Slot::Text),
+                             .backColour = colour(Slot::TargetBox),
+                             .border = true,
+                             .visible = parameters.showText()})),
+      input_(*this,
+             scaled({.bounds = inputBounds, .textColour = colour(Slot::Text), .backColour = colour(Slot::InputBox)}),
+             platform::Lines::Many),
+      comment_(*this, scaled({.bounds = commentBounds,
+                              .text = texts[Text::Prompt],
+                              .textColour = colour(Slot::Text),
+                              .middle = true})),
+      ok_(*this, scaled({.bounds = buttonBounds, .text = "OK"})) {
+    if (parameters.pictureMode()) DisplayPicture();
+    if (parameters.soundMode()) addPlayback();
+
+    ok_.onClick = [this] { feedback(); };
+    input_.onChange = [this] { limitLines(); };
+    input_.onChar = [this](platform::CharEvent& typed) {
+        if (typed.character != platform::key::enter) return;
+        typed.swallow();
+        feedback();
+    };
+}
+
+void DictationForm::onActivate() {
+    startTime_ = platform::now();
+}
+
+void DictationForm::onKey(platform::KeyEvent& key) {
+    if (playback_) playback_->onKey(key);
+}
+
+void DictationForm::DisplayPicture() {
+    const std::string path = session().file(formats::Path::Bitmaps, parameters_.itemPicture);
+    const runtime::Place place(session(), "form2:DisplayPicture", path);
+    if (!base::fileExists(path)) throw base::Error(base::ErrorCode::FileNotFound, path);
+    const auto picture = platform::Canvas::load(base::resolvePath(path), backColour());
+    if (!picture) throw base::Error(base::ErrorCode::InvalidPicture, path);
+
+    const double zoom = std::min({scale().scaleX(1), scale().scaleX(largestPicture.width) / picture->width(),
+                                  scale().scaleY(largestPicture.height) / picture->height()});
+    const platform::Size size{base::toInt(picture->width() * zoom), base::toInt(picture->height() * zoom)};
+    const Rect area = scale().playArea();
+    const platform::Point corner{area.centre().x - size.width / 2, area.y + base::toInt(2 * zoom)};
+    canvas().stretch(*picture, Rect::at(corner, size), {.smooth = true});
+}
+
+void DictationForm::addPlayback() {
+    playback_.emplace(*this, texts_, session().phase.practice ? parameters_.practiceSound : parameters_.itemSound);
+    target_.raise();
+}
+
+void DictationForm::limitLines() {
+    // Setting the text comes back here, until it fits.
+    if (std::ssize(input_.visualLines()) > maxInputLines) {
+        input_.setText(base::left(input_.text(), base::length(input_.text()) - 1));
+    }
+}
+
+void DictationForm::feedback() {
+    outcome_ = judge(item_, input_.visualLines(), platform::inputTime() - startTime_);
+    if (playback_) playback_->finish();
+    input_.hide();
+    ok_.hide();
+    target_.setBounds(scale().mapRect(targetBounds));
+    target_.setVisible(!parameters_.pictureMode());
+    comment_.setText(comment());
+    comment_.setFont(runtime::fittedFont(font(), comment_.text(), comment_.bounds().width));
+    drawMarkedInput();
+    offerContinue();
+}
+
+std::string DictationForm::comment() const {
+    std::string speed;
+    if (outcome_.charsPerMinute) {
+        speed =
+            base::replace(texts_[Text::Speed], "\\", base::trim(base::FORMATPBDLL("###", *outcome_.charsPerMinute)));
+    }
+    const std::string count = runtime::fillIn(texts_[Text::Count], base::str(outcome_.comparison.correctWords));
+    return speed + "     " + base::replace(count, "\\", base::str(outcome_.comparison.targetWords));
+}
+
+void DictationForm::drawMarkedInput() {
+    constexpr int inset = 2;
+    const Rect box = input_.bounds();
+    canvas().frameRect(box, platform::colours::black, colour(Slot::InputBox));
+
+    const Comparison& comparison = outcome_.comparison;
+    std::size_t wordNo = 0;
+    double y = box.y + inset;
+    for (const std::string& line : outcome_.typedLines) {
+        std::string before;
+        for (const std::string& word : base::split(line, ' ')) {
+            if (!word.empty()) {
+                const bool wrong = comparison.unplaced.at(wordNo++) && comparison.wrongWords() != 0;
+                canvas().drawText({box.x + inset + platform::textWidth(font(), before), y}, word, font(),
+                                  colour(wrong ? Slot::WrongWord : Slot::RightWord));
+            }
+            before += word + ' ';
+        }
+        y += scale().scaleY(markedLineHeight);
+    }
+}
+
+}  // namespace dictate

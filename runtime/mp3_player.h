@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "formats/vvor.h"
+#include "platform/sound.h"
+
+namespace runtime {
+
+/// Plays one recording that the client controls. No operation throws; each says whether it succeeded.
+class Mp3Player {
+public:
+    /// Only a name that ends in ".mp3", in small letters. The player then stands at 0.
+    bool openMp3(std::string_view path);
+    void closeMp3() { player_.close(); }
+    bool playMp3() { return player_.play(); }
+    /// Stops and goes back to the start.
+    bool rewindMp3() { return player_.rewind(); }
+
+    /// From 0 to 100, a decibel each.
+    bool setMp3Volume(int volume);
+    /// From -100 (left) to 100 (right).
+    bool setMp3Balance(int balance);
+    /// In percent of the normal speed, above 0 and at most 226.
+    bool setMp3Rate(double percent);
+    /// Minutes, seconds and milliseconds wrap round as on a clock. The start and the end are refused.
+    bool seekMp3(int hours, int minutes, int seconds, double milliseconds);
+
+    // In seconds.
+    double duration() const { return player_.duration(); }
+    double position() const { return player_.position(); }
+    bool setPosition(double seconds) { return player_.seek(seconds); }
+
+private:
+    platform::SoundPlayer player_;
+};
+
+/// A sound's name from a data file, with the sound folder for "@ws" and the base of the shared sounds for "@wu".
+std::string ReplacePathVariables(const formats::VvorSettings& settings, std::string_view name);
+
+}  // namespace runtime
