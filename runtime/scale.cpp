@@ -30,6 +30,15 @@ platform::Rect Scale::mapRect(platform::Rect bounds) const {
                               {platform::toPixel(scaleX(bounds.width)), platform::toPixel(scaleY(bounds.height))});
 }
 
+platform::Rect Scale::between(platform::PointF corner, platform::PointF opposite) const {
+    return platform::Rect::spanning(map(corner).rounded(), map(opposite).rounded());
+}
+
+bool Scale::hits(platform::Point pixel, platform::PointF topLeft, platform::PointF bottomRight) const {
+    return pixel.x > mapX(topLeft.x) && pixel.x < mapX(bottomRight.x) && pixel.y > mapY(topLeft.y) &&
+           pixel.y < mapY(bottomRight.y);
+}
+
 platform::PointF Scale::unmap(platform::PointF at) const {
     return {(at.x - mapX(0)) / scaleX(1), (at.y - mapY(0)) / scaleY(1)};
 }

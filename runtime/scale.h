@@ -32,6 +32,10 @@ public:
     double mapY(double y) const { return scaleY(y) + (screen_.height - play_.height) / 2.0; }
     platform::PointF map(platform::PointF at) const { return {mapX(at.x), mapY(at.y)}; }
     platform::Rect mapRect(platform::Rect bounds) const;
+    /// The screen pixels from one design corner to the other, both included.
+    platform::Rect between(platform::PointF corner, platform::PointF opposite) const;
+    /// Whether a screen pixel lies between two design corners and on none of the edges: the test for a click.
+    bool hits(platform::Point pixel, platform::PointF topLeft, platform::PointF bottomRight) const;
     /// From the screen back to the design grid.
     platform::PointF unmap(platform::PointF at) const;
     /// The corner of a cell of the 80 x 30 text grid; lines and columns count from 1.

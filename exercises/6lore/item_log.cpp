@@ -1,0 +1,40 @@
+#include "exercises/6lore/item_log.h"
+
+#include "base/file.h"
+#include "runtime/exercise_file.h"
+
+namespace lore {
+
+ItemLog::ItemLog(const runtime::Session& session) : session_(session) {
+    if (session.has(formats::RunMode::OfferRepeat)) openItemLog();
+}
+
+void ItemLog::openItemLog() {
+    name_ = name_ == "X" ? "XX" : "X";
+    taskCount_ = 0;
+    base::writeFile(session_.exchangeFile(name_), "");
+}
+
+void ItemLog::addTask(const std::vector<int>& items) {
+    if (name_.empty()) return;
+    std::string lines;
+    for (const int item : items) lines += std::to_string(item) + "\r\n";
+    base::appendFile(session_.exchangeFile(name_), lines);
+    ++taskCount_;
+}
+
+void ItemLog::startRepeat() {
+    earlier_ = runtime::openTextFile(session_, session_.exchangeFile(name_), "formwiederholen:CommandJa_Click");
+    openItemLog();
+}
+
+std::optional<std::vector<int>> ItemLog::nextTask(int itemCount) {
+    std::vector<int> items;
+    while (std::ssize(items) < itemCount) {
+        if (earlier_.atEnd()) return std::nullopt;
+        items.push_back(earlier_.integer());
+    }
+    return items;
+}
+
+}  // namespace lore

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include "exercises/6lore/lesson.h"
+#include "runtime/countdown.h"
+#include "runtime/tally.h"
+#include "runtime/task_form.h"
+
+namespace lore {
+
+/// Where a task form has the controls that all four share, in design pixels.
+struct Layout {
+    runtime::FormStyle form;
+    runtime::TaskNumberStyle taskNumber = {};
+    platform::Rect waitBounds = {440, 450, 200, 33};
+    platform::Rect countdownBounds;
+    double countdownPointSize = 12;
+    Slot noteColour = Slot::Ink;
+};
+
+/// What the four task forms have in common: the time limit, the tally, and the step to the next task.
+class LessonForm : public runtime::TaskForm {
+public:
+    /// Shows all tasks of the phase.
+    runtime::Tally play();
+
+protected:
+    LessonForm(runtime::Session& session, const Lesson& lesson, const Layout& layout);
+
+    /// Draws the next task on the cleared form.
+    virtual void drawTask() = 0;
+    virtual void onTimeOut() = 0;
+
+    /// Books a judged task of `cells` answers, then waits for the client or for the pause to end. Returns the per cent.
+    double finishTask(int rightCells, int cells, double seconds, std::optional<int> item = {});
+    /// The same for a task that is simply right or wrong.
+    void finishTask(bool right, double seconds, int item);
+
+    const Parameters& parameters() const { return lesson_.parameters; }
+    /// A hidden label in the form's font.
+    platform::Look label(platform::Rect bounds, Slot slot,
+                         platform::Alignment align = platform::Alignment::Centre) const;
+    static void say(platform::Label& label, const std::string& text);
+    void drawPicture(int item, platform::PointF centre);
+    /// Lines grow with the screen, so that they can be seen on a large one.
+    int lineWidth() const;
+    /// Draws a frame inwards from the edge of `area`.
+    void frame(platform::Rect area, Slot slot, int lines = 1);
+
+    const Lesson& lesson_;
+
+private:
+    void presentTask() final;
+    void book(const runtime::Totals& task, int value, std::optional<int> item);
+
+    runtime::Tally tally_;
+    platform::Label wait_;
+    runtime::Countdown countdown_;
+};
+
+/// Draws an item's picture at the given size of the exercise file.
+void drawItemPicture(runtime::ExerciseForm& form, const Lesson& lesson, int item, platform::PointF centre, double size);
+
+}  // namespace lore

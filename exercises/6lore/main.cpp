@@ -1,0 +1,82 @@
+// Knowledge with pictures: naming them, sorting them, and marking those that fit an instruction.
+
+#include "base/number.h"
+#include "base/text.h"
+#include "exercises/6lore/forms.h"
+#include "exercises/6lore/item_log.h"
+#include "exercises/6lore/score.h"
+#include "runtime/exercise.h"
+#include "runtime/notices.h"
+#include "runtime/results.h"
+#include "runtime/start_form.h"
+
+namespace lore {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "6sage",
+    .offer = runtime::Offer::Demonstration,
+    .start = {.continueBounds = {270, 430, 100, 30}, .answerOnRelease = true},
+    .loader = {.capacity = maxItems},
+};
+
+/// The instruction, and the demonstration if it is offered and wanted.
+void introduce(runtime::Session& session, const Lesson& lesson) {
+    const Parameters& parameters = lesson.parameters;
+    const bool offer = parameters.mode != Mode::Marking && parameters.demoSeconds != 0 &&
+                       (runtime::offerAllowed(session) || parameters.has(Option::AlwaysOfferDemonstration));
+    const double demoLimit = parameters.demoSeconds < 0 ? 3600 : parameters.demoSeconds;
+
+    runtime::StartScreen screen{.extraLines = runtime::scoreRuleLines(session, parameters.refTime), .offer = offer};
+    if (offer) {
+        const std::string minutes = base::str(base::toInt(demoLimit / 60));
+        screen.extraLines.insert(
+            screen.extraLines.end(),
+            {"", base::replace(session.texts.demoOfferLine1, " /", minutes), session.texts.demoOfferLine2});
+        noteDemonstration(session, demoLimit, 0);
+    }
+    if (runtime::showStartForm(session, screen).offerAccepted) {
+        noteDemonstration(session, demoLimit, showDemonstration(session, lesson, demoLimit));
+    }
+}
+
+/// Only the first pass is scored; the tasks that went wrong may then be repeated until they are solved.
+void sortAndRepeat(runtime::Session& session, const Lesson& lesson) {
+    ItemLog log(session);
+    const runtime::Tally tally = playSorting(session, lesson, log);
+    writeResult(session, lesson, tally, log.taskCount() > 0 ? Ending::RepeatFollows : Ending::Final);
+    while (log.taskCount() > 0 && runtime::offerRepeat(session, log.taskCount())) {
+        log.startRepeat();
+        playSorting(session, lesson, log);
+    }
+    runtime::flushTaskLines(session);
+}
+
+void run(runtime::Session& session) {
+    const Lesson lesson = readLesson(session);
+    const Parameters& parameters = lesson.parameters;
+    describeRun(session, parameters);
+    if (parameters.has(Option::DemonstrationOnly)) {
+        showDemonstration(session, lesson, parameters.demoSeconds);
+        return runtime::writeDemoOnlyResult(session);
+    }
+
+    introduce(session, lesson);
+    switch (parameters.mode) {
+        case Mode::ClickLabel:
+            return writeResult(session, lesson, playLabelClicking(session, lesson));
+        case Mode::ClickPicture:
+            return writeResult(session, lesson, playPictureClicking(session, lesson));
+        case Mode::Marking:
+            return writeResult(session, lesson, playMarking(session, lesson));
+        case Mode::Sorting:
+            return sortAndRepeat(session, lesson);
+    }
+}
+
+}  // namespace
+}  // namespace lore
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, lore::profile, lore::run);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/random.h"
+#include "exercises/6lore/grid.h"
+
+/// The rules of marking. Each picture has a code with a bit for each of its features.
+namespace lore {
+
+/// A test of a picture's code: "!101" wants none of the bits, "B101" all of them, "b101" or "5" any.
+struct Criterion {
+    char kind = 0;
+    int mask = 0;
+
+    static Criterion parse(std::string_view text);
+    bool fits(int code) const;
+};
+
+/// A line of the marking list: one criterion, or two joined by "+" (and) or "," (or), a point, and the words.
+struct MarkingInstruction {
+    std::vector<Criterion> criteria;
+    bool needsAll = false;
+    std::string text;
+
+    static MarkingInstruction parse(std::string_view line);
+    bool fits(int code) const;
+};
+
+/// The number, from 1, of a random entry of the list other than `previous`.
+int pickListEntry(int entryCount, int previous, base::Random& random);
+
+/// What became of a cell. The values are the letters of the protocol.
+enum class Verdict : char { LeftAlone = '0', Correct = 'c', Missing = 'M', False = 'F' };
+
+struct SideCounts {
+    int left = 0;
+    int right = 0;
+
+    int both() const { return left + right; }
+};
+
+/// The marks of one or more tasks, by the half of the grid. A middle column counts as right.
+struct MarkCounts {
+    SideCounts correct;
+    SideCounts missing;
+    SideCounts wrong;
+
+    void add(const Grid<Verdict>& verdicts);
+    int errors() const { return missing.both() + wrong.both(); }
+};
+
+Grid<Verdict> judgeMarks(const MarkingInstruction& instruction, const Grid<int>& codes, const Grid<bool>& marks);
+
+}  // namespace lore

@@ -1,0 +1,194 @@
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "exercises/6lore/captions.h"
+#include "exercises/6lore/dealer.h"
+#include "exercises/6lore/forms.h"
+#include "exercises/6lore/item_log.h"
+#include "exercises/6lore/lesson_form.h"
+#include "exercises/6lore/sorting.h"
+#include "runtime/buttons.h"
+#include "runtime/feedback.h"
+
+namespace lore {
+namespace {
+
+using platform::Point;
+
+constexpr platform::Rect buttonBounds{290, 445, 60, 25};
+constexpr platform::Rect buttonBesideCountdown{540, 445, 60, 25};
+constexpr Layout layout{.form = {.place = "formsort",
+                                 .pointSize = 11.25,
+                                 .continueBounds = buttonBounds,
+                                 .continuePointSize = 12,
+                                 .continueBold = true},
+                        .taskNumber = {.bounds = {550, 4, 60, 20}},
+                        .waitBounds = {220, 450, 200, 33},
+                        .countdownBounds = {220, 450, 200, 25},
+                        .noteColour = Slot::Text};
+
+/// The client moves items into the gaps, by mouse or with a cursor, until each column shows one thing.
+class SortingForm : public LessonForm {
+public:
+    SortingForm(runtime::Session& session, const Lesson& lesson, ItemLog& log)
+        : LessonForm(session, lesson, layout), log_(log) {
+        ok_.onClick = [this] { check(); };
+    }
+
+private:
+    void drawTask() override {
+        const runtime::Phase& phase = session().phase;
+        const auto firstRow = phase.repeatPass > 0 ? log_.nextTask(size_.columns - 1) : dealer_.dealRow(phase.taskNo);
+        if (!firstRow) return close();
+
+        board_ = SortBoard(*firstRow, size_.rows, session().random);
+        for (const Cell cell : size_.cells()) {
+            canvas().frameRect(area(cell), colour(Slot::SortGrid));
+            drawSortItem(cell);
+        }
+        cursor_ = {std::min(2, size_.columns - 1), 1};
+        moveCursor(cursor_);
+
+        const bool mouse = session().commandLine.mousePresent;
+        say(line1_, mouse ? "" : lesson_.texts[Text::SortGoal]);
+        say(line2_, lesson_.texts[mouse ? Text::SortGoal : Text::SortByKeys1]);
+        say(line3_, lesson_.texts[mouse ? Text::SortByMouse : Text::SortByKeys2]);
+        ok_.show();
+    }
+
+    // Input
+
+    void onMouseDown(const platform::MouseEvent& mouse) override {
+        // The strip left of the grid belongs to the first column.
+        const platform::PointF topLeft(scale().unmap({-1, 0}).x, corner({}).y);
+        if (!answering() || !scale().hits(mouse.position, topLeft, corner({size_.columns, size_.rows}))) return;
+        const platform::PointF inGrid = scale().unmap(mouse.position) - corner({});
+        moveCursor({std::clamp(static_cast<int>(inGrid.x / cell_.width), 0, size_.columns - 1),
+                    std::min(static_cast<int>(inGrid.y / cell_.height), size_.rows - 1)});
+        moveToGap();
+    }
+
+    void onKey(platform::KeyEvent& key) override {
+        namespace keys = platform::key;
+        if (!answering() || (key.repeat && (key.code == keys::enter || key.code == keys::space))) return;
+        if (key.code == keys::enter) return check();
+        if (!cursorMode_) return;
+        switch (key.code) {
+            case keys::space:
+                return moveToGap();
+            case keys::left:
+                return stepCursor(-1, 0);
+            case keys::right:
+                return stepCursor(1, 0);
+            case keys::up:
+                return stepCursor(0, -1);
+            case keys::down:
+                return stepCursor(0, 1);
+            default:
+                return runtime::playWarn(session());
+        }
+    }
+
+    void onTimeOut() override { check(); }
+
+    void stepCursor(int across, int down) {
+        moveCursor({(cursor_.column + across + size_.columns) % size_.columns,
+                    (cursor_.row + down + size_.rows) % size_.rows});
+    }
+
+    void moveCursor(Cell to) {
+        if (cursorMode_) {
+            frameCell(cursor_, Slot::Background);
+            frameCell(to, Slot::Ink);
+        }
+        cursor_ = to;
+    }
+
+    void moveToGap() {
+        const std::optional<Cell> filled = board_.moveToGap(cursor_);
+        if (!filled) return;
+        canvas().fillRect(inside(cursor_), colour(Slot::Background));
+        drawSortItem(*filled);
+    }
+
+    void check() {
+        const double seconds = stopAnswer();
+        ok_.hide();
+        const double percent = finishTask(board_.rightCells(), parameters().cellCount(), seconds);
+        if (percent < 100) {
+            log_.addTask(board_.firstRow());
+        } else if (session().has(formats::Feedback::SuccessSound)) {
+            runtime::playSuccess(session());
+        }
+        if (!runtime::showsFeedback(session())) return;
+
+        for (const Cell cell : size_.cells()) {
+            frameCell(cell, board_.matchesFirstRow(cell) ? Slot::SortRight : Slot::SortGrid);
+        }
+        line2_.setText(session().texts.praiseText() + base::str(base::ROUNDX(percent, 2)) + "%");
+        line3_.setText(lesson_.texts[Text::SortChecked]);
+    }
+
+    // Drawing
+
+    Point corner(Cell cell) const { return {cell.column * cell_.width + 4, cell.row * cell_.height + 60}; }
+    platform::Rect area(Cell cell) const {
+        return scale().between(corner(cell), corner({cell.column + 1, cell.row + 1}));
+    }
+    platform::Rect inside(Cell cell) const { return area(cell).grown(-1 - lineWidth()); }
+    void frameCell(Cell cell, Slot slot) { frame(area(cell).grown(-1), slot); }
+
+    void drawSortItem(Cell cell) {
+        const int item = board_.items()[cell];
+        if (item == SortBoard::gap) return;
+        const platform::PointF middle = corner(cell) + platform::PointF(cell_.width / 2.0, cell_.height / 2.0);
+        // Whatever stuck out of the cell would stay behind when the item moves.
+        canvas().setClip(inside(cell));
+        if (looks_[cell.row].style == Style::Picture) {
+            drawPicture(item, middle);
+        } else {
+            drawCaption(base::at(lesson_.items, item), looks_[cell.row], middle);
+        }
+        canvas().resetClip();
+    }
+
+    void drawCaption(const Item& item, RowLook look, platform::PointF middle) {
+        int line = base::toInt((middle.y + 8) / 16);
+        const auto print = [&](const std::string& text) { printAround(*this, line++, middle.x / 8 + 1, text); };
+        if (look.style == Style::Block) {
+            --line;
+            for (const std::string& text : blockLines(item)) print(base::left(text, captionLength));
+        } else if (look.style == Style::Wrapped) {
+            for (const std::string& text : wrapForCell(item.field(look.field))) print(text);
+        } else if (look.style == Style::Badge) {
+            drawBadge(*this, {middle.x, line * 16 - 9}, line * 16 - 16, item.field(look.field), Slot::SortBadgeEdge);
+        } else {
+            print(base::left(item.field(look.field), captionLength));
+        }
+    }
+
+    ItemLog& log_;
+    const GridSize size_ = parameters().grid();
+    const platform::Size cell_{631 / size_.columns, 379 / size_.rows};
+    const std::vector<RowLook> looks_ = rowLooks(parameters());
+    const bool cursorMode_ = parameters().has(Option::KeyboardCursor) || !session().commandLine.mousePresent;
+    Dealer dealer_{parameters(), lesson_.itemCount(), session().random};
+    SortBoard board_;
+    Cell cursor_;
+
+    platform::Label line1_{*this, label({120, 0, 400, 20}, Slot::Text)};
+    platform::Label line2_{*this, label({0, 20, 640, 20}, Slot::Text)};
+    platform::Label line3_{*this, label({0, 40, 640, 20}, Slot::Text)};
+    runtime::LabelButton ok_{*this, scaled({.bounds = parameters().timeLimit > 0 ? buttonBesideCountdown : buttonBounds,
+                                            .text = "OK",
+                                            .font = {.pointSize = 12}})};
+};
+
+}  // namespace
+
+runtime::Tally playSorting(runtime::Session& session, const Lesson& lesson, ItemLog& log) {
+    return SortingForm(session, lesson, log).play();
+}
+
+}  // namespace lore
