@@ -3,6 +3,7 @@
 #include "base/field_reader.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "formats/text_file.h"
 
 namespace formats {
 namespace {
@@ -14,10 +15,8 @@ constexpr std::string_view themesEnd = "***";
 
 /// A decimal number, or binary digits after a "b".
 int parseBits(const std::string& text) {
-    if (!base::lower(text).starts_with('b')) return base::leadingInt(text);
-    int bits = 0;
-    for (const char digit : base::right(text.substr(1), 31)) bits = bits * 2 + (digit == '1');
-    return bits;
+    const BitLiteral literal = parseBitLiteral(text);
+    return literal.present ? literal.value : base::leadingInt(text);
 }
 
 std::string bitsText(int bits) {

@@ -31,7 +31,7 @@ struct Outcome {
     std::optional<double> charsPerMinute;
 };
 
-/// `lines` are those of the input box as it has wrapped them.
+/// `lines` are the typed text as it is wrapped on the screen.
 Outcome judge(const Item& item, const std::vector<std::string>& lines, double seconds);
 
 void storeOutcome(const Item& item, const Outcome& outcome, formats::GeneralResultRecord& record);

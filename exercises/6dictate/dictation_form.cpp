@@ -24,6 +24,7 @@ constexpr platform::Size largestPicture{630, 230};
 
 constexpr int maxInputLines = 10;
 constexpr int markedLineHeight = 20;
+constexpr int markedInset = 2;
 
 }  // namespace
 
@@ -95,7 +96,9 @@ void DictationForm::limitLines() {
 }
 
 void DictationForm::feedback() {
-    outcome_ = judge(item_, input_.visualLines(), platform::inputTime() - startTime_);
+    // Not the box's own lines: it also wraps at hyphens, which would turn one right word into two wrong ones.
+    const auto lines = platform::wrapText(font(), input_.text(), input_.bounds().width - 2 * markedInset);
+    outcome_ = judge(item_, lines, platform::inputTime() - startTime_);
     if (playback_) playback_->finish();
     input_.hide();
     ok_.hide();
@@ -118,19 +121,18 @@ std::string DictationForm::comment() const {
 }
 
 void DictationForm::drawMarkedInput() {
-    constexpr int inset = 2;
     const Rect box = input_.bounds();
     canvas().frameRect(box, platform::colours::black, colour(Slot::InputBox));
 
     const Comparison& comparison = outcome_.comparison;
     std::size_t wordNo = 0;
-    double y = box.y + inset;
+    double y = box.y + markedInset;
     for (const std::string& line : outcome_.typedLines) {
         std::string before;
         for (const std::string& word : base::split(line, ' ')) {
             if (!word.empty()) {
                 const bool wrong = comparison.unplaced.at(wordNo++) && comparison.wrongWords() != 0;
-                canvas().drawText({box.x + inset + platform::textWidth(font(), before), y}, word, font(),
+                canvas().drawText({box.x + markedInset + platform::textWidth(font(), before), y}, word, font(),
                                   colour(wrong ? Slot::WrongWord : Slot::RightWord));
             }
             before += word + ' ';

@@ -25,13 +25,13 @@ void writeRow(Output& output, const std::string& name, const std::vector<std::st
 void generate(Output& output) {
     writeRow(output, "farm", {"animals/mammals/equines/horse", "animals/mammals/pig", "animals/mammals/bovines/sheep"});
     writeRow(output, "fruit",
-             {"food/fruit/Strawberry2", "food/fruit/lemon", "food/fruit/Cherry_Stella", "food/fruit/orange_seville"});
+             {"food/fruit/Strawberry2", "food/fruit/lemon", "food/fruit/Cherry_Stella", "food/fruit/grapes"});
     writeRow(output, "wild",
              {"animals/mammals/elephant", "animals/mammals/giraffe", "animals/mammals/equines/zebra",
               "animals/mammals/cats/tiger_sumatran", "animals/mammals/bears/european-bear"});
-    writeRow(output, "clothes",
-             {"clothes/t_jacket", "clothes/t_pants", "clothes/t_scarf", "clothes/t_glove", "clothes/t_sock",
-              "clothes/hats/blue_fedora"});
+    writeRow(output, "things",
+             {"household/tools/hammer", "hobbies/music/string/guitar_classical", "clothes/t_glove",
+              "clothes/hats/blue_fedora", "hobbies/music/brass/trumpet", "clothes/button"});
 }
 
 }  // namespace databuild

@@ -216,6 +216,14 @@ TEST_F(Dictation, TheInputHoldsTenLines) {
     EXPECT_TRUE(player.shows(" 0 of 4"));
 }
 
+TEST_F(Dictation, AWordAtTheEndOfALineStaysWholeAtItsHyphen) {
+    const std::string text = base::repeat("W", 30) + " well-" + base::repeat("W", 20);
+    writeExercise("b0,,,,,0,0,0", text + "\n*\n");
+    test::Player& player = open();
+    player.type(text + '\n');
+    EXPECT_TRUE(player.shows(" 2 of 2")) << player.screenText();
+}
+
 TEST_F(Dictation, CanBeCancelledOnEveryScreen) {
     installation.settings().runModeFlags.set(formats::RunMode::OfferPractice);
     writeExercise("b100000000,,,@wsten.mp3,@wsten.mp3,0,0,0");
