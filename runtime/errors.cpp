@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/error_log.h"
@@ -11,20 +10,25 @@
 namespace runtime {
 namespace {
 
+/// The detail of an error with a lower number is an explanation, not a path.
+bool namesFile(const base::Error& error) {
+    return error.code() >= base::ErrorCode::BadFileName && !error.detail().empty();
+}
+
 WordedError worded(const Session& session, const std::exception& error) {
     if (const auto* ready = dynamic_cast<const WordedError*>(&error)) return *ready;
 
     const ErrorStyle& style = session.profile.errors;
     const std::string_view source = style.source.empty() ? session.profile.logId : style.source;
     const auto& [place, file] = session.whereabouts;
+    const auto* numbered = dynamic_cast<const base::Error*>(&error);
     std::string message;
-    if (const auto* numbered = dynamic_cast<const base::Error*>(&error)) {
-        const std::string& named = numbered->detail().empty() ? file : numbered->detail();
-        message = formats::trappedErrorMessage(source, place, *numbered, named);
+    if (numbered && namesFile(*numbered)) {
+        message = formats::trappedErrorMessage(source, place, *numbered, numbered->detail());
     } else {
-        const base::Error general(base::ErrorCode::InvalidCall);
-        message = base::replace(formats::trappedErrorMessage(source, place, general, file), general.description(),
-                                error.what());
+        const base::Error bare(numbered ? numbered->code() : base::ErrorCode::InvalidCall);
+        message =
+            base::replace(formats::trappedErrorMessage(source, place, bare, file), bare.description(), error.what());
     }
     return {message, std::string(style.errorTitle), style.commasInErrorLine};
 }

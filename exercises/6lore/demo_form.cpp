@@ -91,7 +91,7 @@ private:
             case Style::Block:
                 for (const std::string& part : blockLines(item))
                     printInCell(*this, ++line, base::toInt(column - 6), part);
-                return 64;
+                return blockLines(item).back().empty() ? 64 : 80;
             case Style::Badge:
                 drawBadge(*this, {at.x, line * 16}, line * 16 - 9, text, Slot::DemoBadgeEdge);
                 return 48;
