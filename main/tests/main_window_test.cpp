@@ -1,0 +1,330 @@
+#include "main/windows/main_window.h"
+
+#include <gmock/gmock.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "base/file.h"
+#include "main/state/start_up.h"
+#include "main/tests/dialog_user.h"
+#include "main/tests/stand_ins.h"
+
+namespace hub {
+namespace {
+
+using namespace testing;
+
+/// The real windows, off-screen, worked by keys and clicks.
+class Windows : public Test, public StandIns {
+public:
+    void open(const std::string& commandRest = {}) {
+        installation.saveSettings();
+        loadInstallation(state);
+        window = std::make_unique<MainWindow>(state, host);
+        window->begin(commandRest);
+        settle();
+    }
+
+    void TearDown() override { EXPECT_THAT(installation.errorLog(), IsEmpty()); }
+
+    /// Until no start is pending: either the menu takes commands again or a result window is up.
+    void settle() {
+        const auto resultIsUp = [&] { return qobject_cast<QAbstractButton*>(window->focusWidget()) != nullptr; };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->menuBar()->isEnabled() || resultIsUp() || !window->isVisible(); }, 60000));
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->wordWrap()) continue;
+            EXPECT_GE(label->visibleRegion().boundingRect().isEmpty() ? 9999 : label->width(), label->sizeHint().width())
+                << "clipped: " << label->text().toStdString();
+        }
+    }
+
+    QAction& item(const QString& caption) const {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->text().remove('&').startsWith(caption) && !action->menu()) return *action;
+        }
+        throw std::runtime_error("no menu item " + caption.toStdString());
+    }
+
+    void pick(const QString& caption) {
+        item(caption).trigger();
+        settle();
+    }
+
+    void press(std::initializer_list<int> keys) {
+        for (const int key : keys) {
+            QWidget* focus = window->focusWidget();
+            key < 128 ? QTest::keyClick(focus, static_cast<char>(key)) : QTest::keyClick(focus, static_cast<Qt::Key>(key));
+            settle();
+        }
+    }
+
+    void clickBackground() {
+        QTest::mouseClick(window->centralWidget(), Qt::LeftButton, {}, {1, 1});
+        settle();
+    }
+
+    QListWidget* list() const { return qobject_cast<QListWidget*>(window->focusWidget()); }
+    /// Of the list that has the keyboard.
+    std::string selection() const {
+        if (!list()) return "no list";
+        return list()->currentItem() ? list()->currentItem()->text().trimmed().toStdString() : "nothing";
+    }
+
+    std::string screenText() const {
+        QString text;
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->isVisible()) text += widget->property("text").toString() + widget->property("plainText").toString() + '|';
+        }
+        return text.toStdString();
+    }
+
+    DialogUser user;
+    WindowHost host{*this};
+    ProgramState state{.host = host, .vvorDirectory = installation.folder()};
+    std::unique_ptr<MainWindow> window;
+};
+
+constexpr int enter = Qt::Key_Return;
+constexpr int escape = Qt::Key_Escape;
+constexpr int down = Qt::Key_Down;
+
+DialogUser::Step reads(const std::string& text, const std::string& button = "OK") {
+    return [=](const OpenDialog& dialog) {
+        EXPECT_THAT(dialog.text(), HasSubstr(text));
+        dialog.click(button);
+    };
+}
+
+void typesCode(const OpenDialog& dialog) {
+    dialog.type("K12");
+    dialog.click("OK");
+    dialog.click("OK");
+}
+
+TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
+    installation.writeLines("results/v/1", {"   3.0000,01.01.2025,09:00:00,104"});
+    open();
+    user.will({typesCode});
+    pick("Choose by code");
+    pick("All exercises");
+    willRun({[&] {
+        EXPECT_FALSE(window->menuBar()->isEnabled());
+        user.will({reads("STANDIN.EXE")});
+        window->QWidget::close();
+        scores(8)();
+    }});
+    press({enter, down, down, enter});
+    EXPECT_THAT(startedExercises(), ElementsAre("1,4"));
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("Tasks solved correctly: 8 of 10"), HasSubstr("8.0000")));
+    EXPECT_FALSE(window->menuBar()->isEnabled());
+    press({escape});
+    clickBackground();
+    EXPECT_THAT(screenText(), HasSubstr("compare")) << "the question has to be answered";
+
+    press({'y'});
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("The best result so far"), HasSubstr("03.02.2025|14:05:09|8.0000"),
+                                    HasSubstr("5.5000"), Not(HasSubstr("page"))));
+    press({enter});
+    EXPECT_EQ(selection(), "Apples");
+    press({enter});
+    EXPECT_EQ(selection(), "Hard");
+    EXPECT_EQ(recordCount("SW"), 1) << "the answer";
+    EXPECT_TRUE(installation.has("results/VV/K12/1"));
+    pick("Quit");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(installation.has("ii/P.DAT"));
+}
+
+TEST_F(Windows, ListsAreWalkedByKeysAndPassOverLockedAlternatives) {
+    installation.settings().lockSetName = "abk";
+    open();
+    pick("All exercises");
+    const std::vector<std::pair<int, std::string>> walk{
+        {'b', "Boats"},    {'B', "Bridges"},        {'b', "Boats"},          {'z', "Boats"},     {Qt::Key_Right, "Doors"},
+        {Qt::Key_Tab, "Apples"}, {Qt::Key_Backtab, "Doors"}, {'a', "Apples"}, {enter, "Easy"},    {'m', "Easy"},
+        {down, "Hard"},    {Qt::Key_Backtab, "Easy"}, {Qt::Key_Tab, "Hard"}};
+    for (const auto& [key, expected] : walk) {
+        press({key});
+        EXPECT_EQ(selection(), expected) << key;
+    }
+    const QPoint lockedRow = list()->visualItemRect(list()->item(1)).center();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, lockedRow);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, lockedRow);
+    settle();
+    EXPECT_EQ(selection(), "Hard");
+    EXPECT_THAT(commands, IsEmpty());
+    clickBackground();
+    EXPECT_EQ(selection(), "Apples");
+    press({escape});
+    EXPECT_EQ(selection(), "no list");
+
+    pick("Norm values");
+    press({enter, 'm', enter});
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("Apples     Marked"), HasSubstr("no norm values"))) << "locks bar only starting";
+    press({escape});
+    EXPECT_EQ(selection(), "Apples");
+}
+
+TEST_F(Windows, TheInfoViewerFollowsTheSelection) {
+    installation.remove("ll/USA/3.INF");
+    open();
+    pick("All exercises");
+    const std::vector<std::pair<int, std::string>> walk{{Qt::Key_F1, "About apples."}, {down, "About boats."}, {down, "Could not open\n"}};
+    for (const auto& [key, expected] : walk) {
+        press({key});
+        EXPECT_THAT(screenText(), HasSubstr(expected));
+    }
+    press({'a', enter});
+    EXPECT_THAT(screenText(), Not(HasSubstr("About")));
+    press({Qt::Key_F1, 'h'});
+    EXPECT_THAT(screenText(), HasSubstr("Many apples."));
+}
+
+TEST_F(Windows, AThemeLeadsToItsExercisesAndIsOpenAgainAfterTheRun) {
+    open();
+    pick("Exercises by theme");
+    willRun({scores(1)});
+    press({down, enter});
+    EXPECT_EQ(list()->count(), 2) << "a number that is no exercise is left out";
+    press({down, enter, Qt::Key_Right, enter});
+    EXPECT_THAT(startedExercises(), ElementsAre("2,1"));
+    EXPECT_EQ(selection(), "Boats");
+    press({escape});
+    EXPECT_EQ(selection(), "Travel");
+
+    pick("Add-on");
+    press({enter});
+    EXPECT_EQ(started().back(), "PUZZLE.EXE|~/");
+}
+
+TEST_F(Windows, ALongHistoryHasPagesOfForty) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 41; ++i) lines.push_back(base::format("%9.4f,01.01.2025,09:00:00,-105", 100.0 + i));
+    installation.writeLines("results/v/1", lines);
+    open();
+    pick("Value history");
+    user.will({reads("Adaptive level?", "No"), reads("No values"), reads("Adaptive level?", "Yes")});
+    press({enter, Qt::Key_End, enter, enter});
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("page 1/2"), HasSubstr("|140.0000|"), Not(HasSubstr("|141.0000|"))));
+    press({enter, Qt::Key_PageDown});
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("page 2/2"), HasSubstr("|141.0000|"), Not(HasSubstr("|102.0000|"))));
+    press({Qt::Key_Left, enter});
+    EXPECT_THAT(screenText(), HasSubstr("page 1/2"));
+    clickBackground();
+    EXPECT_EQ(selection(), "Apples");
+}
+
+TEST_F(Windows, ASeriesIsInterruptedAndResumedAndItsClosingTextKeepsTheClientOut) {
+    writeSeries("series/S0", {"2,1", "3,1", "94"});
+    installation.settings().runModeFlags.clear(formats::RunMode::AskToCompare);
+    installation.settings().menuLockMasks[2] = 0b101;
+    open();
+    willRun({scores(1), cancels(), scores(2)});
+    user.will({clicks("Start"), reads("Keep the rest", "Yes")});
+    pick("Start a series");
+    press({enter});
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    press({'x'});
+    window->QWidget::close();
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("last exercise"), HasSubstr("tell your therapist")));
+    press({'#'});
+    EXPECT_TRUE(window->menuBar()->isVisible());
+    EXPECT_FALSE(item("All exercises").isEnabled());
+
+    user.will({clicks("Start")});
+    pick("Start or resume");
+    press({escape});
+    EXPECT_THAT(startedExercises(), ElementsAre("2,1", "3,1", "3,1"));
+    EXPECT_FALSE(installation.has("series/PS/xy"));
+}
+
+TEST_F(Windows, AStartWithoutTheMenuKeepsItsLocks) {
+    writeSeries("series/PS/K12", {"97,Tomorrow", "2,1", "95"});
+    installation.settings().generalFlags.set(formats::General::StartWithoutMenu);
+    installation.settings().menuLockMasks[0] = 1;
+    const auto withoutMenu = [&](const OpenDialog& dialog) {
+        EXPECT_FALSE(window->menuBar()->isVisible());
+        dialog.click("Yes");
+    };
+    user.will({withoutMenu, typesCode, reads("Tomorrow")});
+    open();
+    EXPECT_TRUE(window->menuBar()->isVisible());
+    EXPECT_FALSE(item("Quit").isEnabled());
+    window->QWidget::close();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Windows, AChangeOfLanguageReloadsEverythingAndKeepsThePersonFileTrue) {
+    open();
+    user.will({typesCode, clicks("D", "OK")});
+    pick("Choose by code");
+    pick("Language");
+    EXPECT_EQ(window->windowTitle(), "VELMORA 1.0 D");
+    EXPECT_EQ(savedSettings().languageCode, "D");
+    EXPECT_EQ(installation.readLines("ii/P.DAT").at(0), state.person.name);
+    pick("Alle Übungen");
+    EXPECT_EQ(selection(), "Äpfel");
+}
+
+TEST_F(Windows, TheHelpLineExplainsWhatIsHighlighted) {
+    open();
+    QMenuBar& bar = *window->menuBar();
+    bar.setActiveAction(bar.actions().at(3));
+    EXPECT_THAT(screenText(), HasSubstr("Look at stored results"));
+    QMenu& menu = *bar.actions().at(3)->menu();
+    menu.setActiveAction(menu.actions().at(1));
+    EXPECT_THAT(screenText(), HasSubstr("Show the norm values"));
+    menu.close();
+    EXPECT_THAT(screenText(), Not(HasSubstr("norm values")));
+}
+
+TEST_F(Windows, ActionsStartTheirPrograms) {
+    installation.writeBytes("results/VV/xy/QUA.DAT", "");
+    installation.writeBytes("results/VV/xy/ROU.DAT", "");
+    installation.settings().path(formats::Path::Editor) = "editor -w";
+    installation.settings().path(formats::Path::ReportTarget) = installation.folder() + "all.txt";
+    open();
+    const auto perform = [&](int code) {
+        window->perform({static_cast<ActionCode>(code), "", "&Backup now "});
+        settle();
+    };
+    for (const int code : {8, 95, 9, 28, 29, 35, 45, 49, 56, 58, 59, 61, 92, 53}) perform(code);
+    perform(32);
+    press({enter});
+    perform(15);
+    press({enter});
+    EXPECT_THAT(started(), ElementsAre("Backup now.BAT", "Backup now.BAT", "editor|-w", "COMMAND.COM", "6ADMIN.EXE|-2ROU ~/",
+                                       "editor|-w|~/all.txt", "DIRSETUP.EXE|./ L=USA", "PORTER.EXE|Z|~/ii/", "CHOOSER.EXE|T|~/ii/",
+                                       "VIEWER.EXE|~/", "6INTAKE.EXE|-2~/ FRAG", "editor|-w|~/results/VV/xy/QUA.DAT",
+                                       "TINTSET.EXE|~/", "BROWSER.EXE|//|~/ii/", "editor|-w|~/ll/USA/1.INF",
+                                       "editor|-w|~/ll/USA/STAND", "BROWSER.EXE|//|~/ii/"));
+    EXPECT_EQ(selection(), "Apples");
+}
+
+TEST_F(Windows, AnImportAsksForAnotherCodeUntilOneIsFree) {
+    const std::string stick = installation.folder() + "stick";
+    base::createFolder(stick);
+    const auto chooses = [](const std::string& path) { return [=](const OpenDialog& dialog) { dialog.choosePath(path); }; };
+    const auto typesOther = [](const OpenDialog& dialog) {
+        dialog.press(Qt::Key_End);
+        dialog.type(" b");
+        dialog.click("OK");
+    };
+    open();
+    user.will({chooses(stick), reads("no exported person data"), clicks("OK"), chooses(stick), reads("completed")});
+    pick("Import");
+    pick("Export");
+    user.will({chooses(stick), clicks("OK"), clicks("OK"), typesOther, reads("completed"), chooses(stick + "/K12"), clicks("Cancel")});
+    pick("Import");
+    pick("Import");
+    EXPECT_EQ(installation.readBytes("codes/K12_B"), installation.readBytes("codes/K12"));
+}
+
+}  // namespace
+}  // namespace hub

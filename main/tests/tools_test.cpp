@@ -1,0 +1,160 @@
+#include "base/file.h"
+#include "main/results/norms_booklet.h"
+#include "main/runner/processes.h"
+#include "main/tests/training.h"
+#include "main/tools/own_tools.h"
+#include "main/tools/table_tools.h"
+#include "main/transfer/person_transfer.h"
+
+namespace hub {
+namespace {
+
+using namespace testing;
+
+class Tools : public Training {
+public:
+    std::string parameters(int record) const {
+        const formats::DbfRecord values = formats::DbfTable(installation.path("ii/_.DBF"), state.codePage()).record(record);
+        std::string text;
+        for (int field = 1; field <= 11; ++field) text += values.trimmed(field) + '|';
+        return base::replace(base::replace(text, "\\", "/"), installation.folder(), "~/");
+    }
+};
+
+TEST_F(Tools, AddOnLinesBecomeCommandsWithoutAShell) {
+    settings.path(formats::Path::Programs) = "top dir/";
+    state.vvorDirectory = "my settings/";
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> cases{
+        {"solitaire", "solitaire", {}},
+        {"Notes,edit \"a b\" $HOME;x", "edit", {"a b", "$HOME;x"}},
+        {"Viewer,6VIEWER.EXE /=", "top dir/6VIEWER.EXE", {"my settings/"}},
+        {"Game,GAME.EXE fast /", "top dir/GAME.EXE", {"fast"}},
+        {"Other,\\opt\\x level=2", "\\opt\\x", {"level=2", "my settings/"}}};
+    for (const auto& [entry, program, arguments] : cases) {
+        EXPECT_EQ(BuildAddOnCommand(state, {entry}).program, program);
+        EXPECT_EQ(BuildAddOnCommand(state, {entry}).arguments, arguments);
+    }
+}
+
+TEST_F(Tools, TableToolsGetTheirParametersAndTheCommandLineOfTheirVersion) {
+    state.command = {.itemCaption = "&Tidy up..."};
+    for (const int versions : {0, 0b111111}) {
+        settings.toolFlags = base::Flags<formats::Tool>(versions);
+        runCharter(state);
+        EXPECT_EQ(parameters(1), "~/results/GW|~/dbf/NORMS.DBF|0|1|1|USA|~/results/R/|~/dbf/|0|||");
+        start(RunBrowser(state, {.table = "T", .readOnly = false}).value());
+        EXPECT_EQ(parameters(2), "T|-1|0|1|1|USA|0|1|~/dbf/|~/results/|NORMS.DBF|");
+        deleteResultData(state);
+        EXPECT_EQ(parameters(3), "~/results/|~/dbf/|||||||||" "|");
+        runIndications(state);
+        EXPECT_EQ(parameters(1), "~/./|~/ii/|0|1|1|USA|AL5*.DBF|~/series/|~/dbf/|~/results/R/||");
+    }
+    EXPECT_THAT(started(), ElementsAre("CHARTER.EXE|//|~/ii/", "BROWSER.EXE|//|~/ii/", "PORTER.EXE|K|~/ii/", "CHOOSER.EXE|I|~/ii/",
+                                       "6CHARTER.EXE|//|~/ii|-Lvfp6renu.dll", "6BROWSER.EXE|//|~/ii|-Lvfp6renu.dll",
+                                       "6PORTER.EXE|-Lvfp6renu.dll|K|~/ii|USA|Tidy up", "6CHOOSER.EXE|-Lvfp6renu.dll|I|~/ii|Tidy up"));
+
+    installation.writeBytes("ii/R.DAT", "OK from an earlier time");
+    EXPECT_FALSE(writeIndicationText(state, "out.txt"));
+    willRun({leaves("OK\r\n")});
+    EXPECT_TRUE(writeIndicationText(state, "out.txt"));
+    EXPECT_THAT(parameters(1), HasSubstr("|0|out.txt|1|"));
+}
+
+TEST_F(Tools, NoneStartsWithAParameterTableOfTheWrongShape) {
+    installation.writeBytes("ii/_.DBF", formats::buildDbfTable({{"P", 'C', 5}}, {{"a"}}, state.codePage()));
+    runCharter(state);
+    EXPECT_THAT(messages, ElementsAre(StartsWith("MAIN:error recordlength:"), "MAIN:Charter could not start"));
+    EXPECT_THAT(commands, IsEmpty());
+}
+
+TEST_F(Tools, SideResultsAreShownOnlyWhenThePersonHasThem) {
+    StartServiceViewer(state, "LAB");
+    EXPECT_THAT(messages, ElementsAre(state.texts[MenuText::noValues]));
+    installation.writeBytes("results/VV/xy/LAB.DAT", "");
+    StartServiceViewer(state, "LAB");
+    EXPECT_THAT(started(), ElementsAre("6ADMIN.EXE|-2LAB ~/"));
+}
+
+TEST_F(Tools, WhatThePathToolChangesIsNotOverwritten) {
+    willRun({[&] {
+        installation.settings().path(formats::Path::Bitmaps) = "/pictures/";
+        installation.saveSettings();
+    }});
+    runPathSetup(state);
+    endSession(session);
+    EXPECT_EQ(savedSettings().path(formats::Path::Bitmaps), "/pictures/");
+}
+
+TEST_F(Tools, ANewPersonWhoseCodeIsAPathIsRefused) {
+    willRun({[&] { installation.writeLines("ii/P.DAT", {"Eve", "1,2", "\"\",\"..\\..\""}); }});
+    enterNewPerson(state);
+    EXPECT_THAT(messages, SizeIs(1));
+    EXPECT_EQ(state.person.code, "xy");
+    EXPECT_EQ(installation.readLines("ii/P.DAT").back(), "\"xy\"");
+}
+
+TEST_F(Tools, TheNormsBookletListsEveryAlternative) {
+    state.menu.exerciseCount = 12;
+    state.exerciseNames.resize(12);
+    state.exerciseNames.emplace_back("Zwölf");
+    installation.writeBytes("dbf/AL5USA.DBF", formats::buildAlternativesTable(
+                                                  {{.name = "One", .code = 101}, {.name = "Two", .code = 1203}}, state.codePage()));
+    ASSERT_TRUE(writeNormsBooklet(state, installation.path("NORMS.txt")));
+    const auto lines = installation.readLines("NORMS.txt");
+    EXPECT_THAT(lines, IsSupersetOf(std::vector<Matcher<std::string>>{
+                           "VELMORA, Booklet of Norms", "as at 03.02.2025", "01 Apples", "12 Zwölf", StartsWith("01 Apples One"),
+                           StartsWith("12  Zwölf Two")}));
+    EXPECT_EQ(std::ranges::count(lines, state.texts[MenuText::noNorms]), 2);
+    EXPECT_FALSE(writeNormsBooklet(state, installation.folder() + "nowhere/NORMS.txt"));
+    EXPECT_THAT(messages, ElementsAre("error number 2"));
+}
+
+class Transfer : public Tools {
+public:
+    Transfer() {
+        installation.writeBytes("series/PS/K12", "series");
+        installation.writeBytes("results/VV/K12/7", "history");
+        installation.writeBytes("results/VV/K12/LAB.DAT", "mazes");
+        base::createFolder(stick);
+    }
+
+    const std::string stick = installation.folder() + "stick/";
+    const Progress progress = [](const std::string&) {};
+};
+
+TEST_F(Transfer, TakesAPersonsFilesOutAndBringsThemBackUnderAnotherCode) {
+    exportPerson(state, "K12", stick, progress);
+    EXPECT_EQ(parameters(3), "~/results/|~/dbf/|~/stick/|6911|Eva Groß|70|2|55|K12|K12||");
+    EXPECT_THAT(installation.readLines("stick/K12.EXP"),
+                ElementsAre(EndsWith("K12\\code\\K12"), EndsWith("K12\\PS\\K12"), "No personal report found",
+                            AllOf(HasSubstr("K12\\*.* "), EndsWith("K12\\vv")), "ASCII-files completed "));
+    EXPECT_THAT(exportedCodes(stick), ElementsAre("K12"));
+    EXPECT_THAT(exportedCodes(installation.folder()), IsEmpty());
+
+    EXPECT_EQ(importCode(" AB 1/Ä# "), "AB_1__#");
+    importPerson(state, "K12", "AB_1", stick, progress);
+    EXPECT_TRUE(ReadPersonCodeFile(state, "AB_1"));
+    EXPECT_EQ(state.person.name, "Eva Groß");
+    EXPECT_EQ(installation.readBytes("series/PS/AB_1") + installation.readBytes("results/VV/AB_1/7") +
+                  installation.readBytes("results/VV/AB_1/LAB.DAT"),
+              "serieshistorymazes");
+    EXPECT_THAT(installation.readLines("stick/K12.IMP").at(2), StartsWith("no personal report foundCOPY "));
+    EXPECT_THAT(started(), ElementsAre("PORTER.EXE|E|~/ii/", "PORTER.EXE|I|~/ii/"));
+    EXPECT_THAT(messages, Each("ASCII-files completed "));
+}
+
+TEST_F(Transfer, AFailedCopyIsNeverReportedAsDone) {
+    base::createFolder(stick + "K12/PS/K12/in the way");
+    exportPerson(state, "K12", stick, progress);
+    EXPECT_THAT(messages, ElementsAre(StartsWith("MAIN:CopyFile Error"), "1 file(s) NOT copied "));
+    EXPECT_THAT(installation.readBytes("stick/K12.EXP"), Not(AnyOf(HasSubstr("PS\\K12"), HasSubstr("completed"))));
+    EXPECT_THAT(installation.errorLog(), Not(IsEmpty()));
+
+    messages.clear();
+    exportPerson(state, "K12", stick + "gone/", progress);
+    importPerson(state, "..", "X", stick, progress);
+    EXPECT_THAT(messages, ElementsAre("Path not found", HasSubstr("invalid person code")));
+}
+
+}  // namespace
+}  // namespace hub
