@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     const hub::SingleInstance instance(options.vvorDirectory);
     if (!instance.isFirst()) return 0;
 
-    platform::qt::ensureApplication().setQuitOnLastWindowClosed(false);
+    platform::qt::ensureApplication();
     hub::SystemProcessRunner runner;
     hub::WindowHost host(runner);
     hub::ProgramState state{.host = host, .vvorDirectory = options.vvorDirectory};

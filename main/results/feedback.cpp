@@ -18,6 +18,10 @@ std::string withCount(const std::string& text, int count, std::string_view mark 
     return base::replace(text, mark, ' ' + std::to_string(count));
 }
 
+std::string capitalised(const std::string& text) {
+    return base::upper(base::left(text, 1)) + base::mid(text, 1);
+}
+
 /// In these exercises one task can have several right and wrong answers.
 bool countsTasksDone(const Alternative& alternative) {
     return alternative.exercise() == 17 || alternative.exercise() == 18;
@@ -74,7 +78,7 @@ MenuText verdict(const formats::GeneralResultRecord& general) {
 void addScores(ProgramState& state, Lines& lines) {
     const formats::GeneralResultRecord& general = state.run.general;
     const std::string measure = general.resultState.has(ResultLine::NameOfMeasure)
-                                    ? ReadGwDefinition(state, general.definitionRecord).text + ' '
+                                    ? capitalised(ReadGwDefinition(state, general.definitionRecord).text) + ' '
                                     : general.scoreLabel;
     const auto score = [&](MenuText label, double value) {
         return measure + state.texts[label] + base::format(" %9.4f ", value);

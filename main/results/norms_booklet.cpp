@@ -35,7 +35,8 @@ void addAlternative(ProgramState& state, const Alternative& alternative, Lines& 
 
 bool writeNormsBooklet(ProgramState& state, const std::string& path) {
     // A missing table is reported once here, not once for every alternative.
-    if (!OpenDbfTable(state, alternativesTablePath(state)) || !readNorms(state, 101)) return false;
+    constexpr int firstCode = 101;
+    if (!OpenDbfTable(state, alternativesTablePath(state)) || !readNorms(state, firstCode)) return false;
     Lines lines = titleLines(state);
     for (int exercise = 1; exercise <= state.menu.exerciseCount; ++exercise) {
         lines.push_back(base::format("%02d ", exercise) + state.exerciseName(exercise));

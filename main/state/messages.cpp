@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "formats/error_log.h"
 #include "formats/text_file.h"
+#include "main/state/settings.h"
 
 namespace hub {
 
@@ -33,15 +34,7 @@ void fatalError(ProgramState& state, const std::string& text) {
 }
 
 void endAfterError(ProgramState& state) {
-    if (state.series.savedSettings) {
-        // The settings file holds what the series fixed, which must not outlive it.
-        state.series.savedSettings->applyTo(state.settings);
-        try {
-            formats::WriteVvor(state.vvorDirectory, state.settings);
-        } catch (const base::Error& error) {
-            LogError(state, formats::couldNotCreateMessage(error));
-        }
-    }
+    RestoreRunSettings(state);
     state.host.abort(EXIT_FAILURE);
     std::abort();
 }

@@ -20,8 +20,11 @@ void WriteVvor(ProgramState& state) {
 }
 
 void RestoreRunSettings(ProgramState& state) {
-    if (state.series.savedSettings) state.series.savedSettings->applyTo(state.settings);
+    if (!state.series.savedSettings) return;
+    state.series.savedSettings->applyTo(state.settings);
     state.series.savedSettings.reset();
+    // The file holds what the series fixed, which must not outlive it however the program ends.
+    WriteVvor(state);
 }
 
 std::string DataFilePath(const ProgramState& state, formats::Path folder, std::string_view name) {

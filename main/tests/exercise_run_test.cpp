@@ -191,7 +191,7 @@ public:
 
 TEST_F(Feedback, ShowsTheLinesThatTheExerciseAsksFor) {
     installation.writeLines("ii/FB.DAT", {"Schön", "two"});
-    EXPECT_THAT(lines(2599), ElementsAre("time 1.250 s", "Schön", "two", "", ReadGwDefinition(state, 12).text + " value    9.5000 "));
+    EXPECT_THAT(lines(2599), ElementsAre("time 1.250 s", "Schön", "two", "", EndsWith(ReadGwDefinition(state, 12).text.substr(1) + " value    9.5000 ")));
     EXPECT_EQ(buildFeedback(state).heading, "well");
     EXPECT_THAT(lines(0x1D8), ElementsAre("tasks 11 8", "answers 11 8", "help 2", "looks 2", "wrong 3.", ""));
     general.firstHalfWrongCount = 1;

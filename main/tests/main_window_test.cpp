@@ -39,7 +39,7 @@ public:
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->menuBar()->isEnabled() || resultIsUp() || !window->isVisible(); }, 60000));
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->wordWrap()) continue;
-            EXPECT_GE(label->visibleRegion().boundingRect().isEmpty() ? 9999 : label->width(), label->sizeHint().width())
+            EXPECT_GE(label->width(), label->sizeHint().width())
                 << "clipped: " << label->text().toStdString();
         }
     }
@@ -125,6 +125,8 @@ TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     EXPECT_FALSE(window->menuBar()->isEnabled());
     press({escape});
     clickBackground();
+    QKeyEvent heldDown(QEvent::KeyPress, enter, {}, "\r", true);
+    QApplication::sendEvent(window->focusWidget(), &heldDown);
     EXPECT_THAT(screenText(), HasSubstr("compare")) << "the question has to be answered";
 
     press({'y'});
@@ -223,7 +225,7 @@ TEST_F(Windows, ALongHistoryHasPagesOfForty) {
 TEST_F(Windows, ASeriesIsInterruptedAndResumedAndItsClosingTextKeepsTheClientOut) {
     writeSeries("series/S0", {"2,1", "3,1", "94"});
     installation.settings().runModeFlags.clear(formats::RunMode::AskToCompare);
-    installation.settings().menuLockMasks[2] = 0b101;
+    installation.settings().menuLockMasks[2] = 0b11;
     open();
     willRun({scores(1), cancels(), scores(2)});
     user.will({clicks("Start"), reads("Keep the rest", "Yes")});

@@ -22,6 +22,7 @@ public:
         settle();
         EXPECT_FALSE(state.series.active);
         EXPECT_EQ(RunSettings::of(settings).line(), ownSettings);
+        EXPECT_EQ(RunSettings::of(savedSettings()).line(), ownSettings);
     }
 
     void runPersonal(const std::vector<Play>& plays) {
@@ -49,7 +50,6 @@ TEST_F(Series, RunsItsStepsInOrderAndEndsAsItsLastLineSays) {
     EXPECT_THAT(shown, ElementsAre("closing text: " + state.texts[MenuText::finished]));
     run({"96,1,2,3,4", "98"}, {});
     EXPECT_THAT(shown, ElementsAre("closed"));
-    EXPECT_EQ(RunSettings::of(savedSettings()).line(), ownSettings);
 }
 
 TEST_F(Series, WithoutAnEndCodeOrBeyondItsLimitEndsAtTheMenu) {

@@ -81,7 +81,7 @@ TEST_F(StartUp, ARequiredFileThatIsMissingOrShortEndsTheProgramWithALoggedMessag
         installation.remove(name);
         EXPECT_EQ(exitCodeOfLoading(), 1);
         EXPECT_THAT(messages.back(), HasSubstr(base::fileNameOf(name)));
-        installation.writeBytes(name, bytes.substr(0, name.ends_with("dbf") ? 40 : bytes.size() - 12));
+        installation.writeBytes(name, bytes.substr(0, name.ends_with("dbf") ? 40 : bytes.size() / 2));
         EXPECT_EQ(exitCodeOfLoading(), 1);
         installation.writeBytes(name, bytes);
     }

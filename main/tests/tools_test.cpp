@@ -45,9 +45,9 @@ TEST_F(Tools, TableToolsGetTheirParametersAndTheCommandLineOfTheirVersion) {
         start(RunBrowser(state, {.table = "T", .readOnly = false}).value());
         EXPECT_EQ(parameters(2), "T|-1|0|1|1|USA|0|1|~/dbf/|~/results/|NORMS.DBF|");
         deleteResultData(state);
-        EXPECT_EQ(parameters(3), "~/results/|~/dbf/|||||||||" "|");
+        EXPECT_EQ(parameters(3), "~/results/|~/dbf/||||||||||");
         runIndications(state);
-        EXPECT_EQ(parameters(1), "~/./|~/ii/|0|1|1|USA|AL5*.DBF|~/series/|~/dbf/|~/results/R/||");
+        EXPECT_EQ(parameters(1), "~/|~/ii/|0|1|1|USA|AL5*.DBF|~/series/|~/dbf/|~/results/R/||");
     }
     EXPECT_THAT(started(), ElementsAre("CHARTER.EXE|//|~/ii/", "BROWSER.EXE|//|~/ii/", "PORTER.EXE|K|~/ii/", "CHOOSER.EXE|I|~/ii/",
                                        "6CHARTER.EXE|//|~/ii|-Lvfp6renu.dll", "6BROWSER.EXE|//|~/ii|-Lvfp6renu.dll",

@@ -202,8 +202,7 @@ void MainWindow::showClosingText(const std::vector<std::string>& lines) {
 
 void MainWindow::close() {
     ended_ = true;
-    hide();
-    QCoreApplication::exit(0);
+    QWidget::close();
 }
 
 void MainWindow::takeAlternative() {
@@ -292,9 +291,12 @@ void MainWindow::mousePressEvent(QMouseEvent*) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (host_.child()) return BringChildToFront();
-    if (!isMenuItemLocked(state_.settings, 0, 0) && !closingText_->isVisible()) endSession(session_);
+    if (host_.child()) {
+        BringChildToFront();
+    } else if (!ended_ && !isMenuItemLocked(state_.settings, 0, 0) && !closingText_->isVisible()) {
+        endSession(session_);
+    }
+    event->setAccepted(ended_);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -69,6 +69,7 @@ bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
     if (leftBar && !QApplication::activePopupWidget()) highlight(noHelpRecord);
 
     auto* popup = qobject_cast<QMenu*>(watched);
+    if (popup && event->type() == QEvent::Show) highlight(popup->menuAction()->data().toInt());
     if (popup && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         const int topic = popup->activeAction() ? popup->activeAction()->data().toInt() : noHelpRecord;
         if (topic != noHelpRecord && topic < static_cast<int>(ActionCode::Help)) {

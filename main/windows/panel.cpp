@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 
@@ -15,7 +16,23 @@ namespace {
 
 using platform::qt::toQString;
 
+constexpr int borderWidth = 2;
 constexpr int smallestFontPixels = 9;
+
+/// The style's own mark of the focus is too faint for someone who sees poorly.
+class Button : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+private:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(accentColour, 2 * borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(rect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth));
+    }
+};
 
 QLabel* titleBar(const std::string& title, int padding) {
     QLabel* bar = emphasised(plainLabel(title, Qt::AlignLeft));
@@ -32,13 +49,13 @@ QLabel* titleBar(const std::string& title, int padding) {
 
 Panel::Panel(QWidget* area, const formats::VvorSettings& settings, formats::ColouredWindow colour,
              const std::string& title)
-    : QFrame(area), body_(new QVBoxLayout), buttonRow_(new QHBoxLayout) {
+    : QWidget(area), body_(new QVBoxLayout), buttonRow_(new QHBoxLayout) {
     const ScreenLayout screen(settings);
     const int padding = screen.y(3);
     setFont(screen.mainFont());
     setPalette(paletteOn(settings.windowColour(colour)));
     setAutoFillBackground(true);
-    setFrameStyle(QFrame::StyledPanel);
+    if (!title.empty()) setContentsMargins(borderWidth, borderWidth, borderWidth, borderWidth);
     setAccessibleName(toQString(title));
 
     auto* whole = new QVBoxLayout(this);
@@ -86,8 +103,7 @@ void Panel::dismiss() {
 }
 
 QPushButton* Panel::addButton(const std::string& caption, std::function<void()> action) {
-    auto* button = new QPushButton("   " + toQString(caption) + "   ");
-    button->setAutoDefault(true);
+    auto* button = new Button("   " + toQString(caption) + "   ");
     connect(button, &QPushButton::clicked, this, std::move(action));
     buttonRow_->addWidget(button);
     buttons_.push_back(button);
@@ -100,8 +116,17 @@ QLabel* Panel::addLine(const std::string& text) {
     return line;
 }
 
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setClipRegion(QRegion(rect()) - contentsRect());
+    painter.fillRect(rect(), accentColour);
+}
+
 void Panel::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    // The key that ended the exercise may still be down, and must not take its feedback away unread.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && button && !event->isAutoRepeat()) button->click();
     if (key == Qt::Key_Right || key == Qt::Key_Down) focusNextPrevChild(true);
     if (key == Qt::Key_Left || key == Qt::Key_Up) focusNextPrevChild(false);
 }

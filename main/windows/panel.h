@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ class QPushButton;
 namespace hub {
 
 /// A window that lies inside the main window and cannot be moved: a title, a body and a row of buttons.
-class Panel : public QFrame {
+class Panel : public QWidget {
 public:
     Panel(QWidget* area, const formats::VvorSettings& settings, formats::ColouredWindow colour,
           const std::string& title);
@@ -36,6 +36,7 @@ protected:
 
     /// Enter presses the focused button; Tab and the arrows go round the buttons.
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override {}
     bool focusNextPrevChild(bool next) override;
 

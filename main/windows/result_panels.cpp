@@ -107,7 +107,7 @@ NormPanel::NormPanel(QWidget* area, ProgramState& state, Occasion occasion, std:
 }
 
 void NormPanel::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) onClose_();
+    event->key() == Qt::Key_Escape ? onClose_() : Panel::keyPressEvent(event);
 }
 
 HistoryPanel::HistoryPanel(QWidget* area, ProgramState& state, const std::string& title, const ValueHistory& history,
