@@ -24,7 +24,11 @@ std::string fullResult() {
                                                .listFlags = {formats::ListFlag::Values, formats::ListFlag::Times},
                                                .resultState = base::Flags<formats::ResultLine>(0x62F)};
     const formats::TaskCountRecord lists{tasks, {std::vector(tasks, 1), std::vector(tasks, 2.5)}};
-    return formats::ResultWriter().add(general).add(lists).add(std::vector(3, formats::SwEntry::make("5", "Y", 1, {}))).text();
+    return formats::ResultWriter()
+        .add(general)
+        .add(lists)
+        .add(std::vector(3, formats::SwEntry::make("5", "Y", 1, {})))
+        .text();
 }
 
 /// Its first exercise is a script whose last act is to leave a result.
@@ -34,7 +38,8 @@ void prepareStandIn(test::Installation& installation) {
     installation.writeBytes(program, "#!/bin/sh\nexec cp result ii/R.DAT\n");
     std::filesystem::permissions(installation.path(program), std::filesystem::perms::owner_all);
     installation.writeBytes("result", fullResult());
-    formats::writePersonCodeFile(installation.folder() + "codes/", {.name = "Bench", .code = "B1"}, base::CodePage::Oem850);
+    formats::writePersonCodeFile(installation.folder() + "codes/", {.name = "Bench", .code = "B1"},
+                                 base::CodePage::Oem850);
 }
 
 double feedbackMilliseconds(test::Installation& installation, const Framebuffer& screen) {

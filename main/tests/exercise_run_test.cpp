@@ -18,7 +18,8 @@ TEST_F(ExerciseRun, HandsOverSettingsInstructionAndColumnsAndStoresTheResult) {
     runExercise(1, 4, [&] {
         EXPECT_FALSE(installation.has("ii/R.DAT"));
         EXPECT_EQ(savedSettings().runSeed, 1234500);
-        EXPECT_THAT(installation.readLines("ii/INSTRU"), ElementsAre("", " Instructions for Apples: Hard", _, " Second block"));
+        EXPECT_THAT(installation.readLines("ii/INSTRU"),
+                    ElementsAre("", " Instructions for Apples: Hard", _, " Second block"));
         EXPECT_TRUE(platform::AreTaskKeysDisabled());
         scores(7.25)();
     });
@@ -43,7 +44,8 @@ TEST_F(ExerciseRun, StoresOnlyWhatTheSettingsAskForAndTheHistoryThatItWillShow) 
     runExercise(3, 1, cancels());
     EXPECT_EQ(recordCount("GW") + recordCount("EW") + recordCount("SW"), 0);
     EXPECT_TRUE(installation.has("results/v/1") && installation.has("results/VV/xy/2"));
-    EXPECT_FALSE(installation.has("results/v/2") || installation.has("results/VV/xy/1") || installation.has("results/R/xy.REP"));
+    EXPECT_FALSE(installation.has("results/v/2") || installation.has("results/VV/xy/1") ||
+                 installation.has("results/R/xy.REP"));
 }
 
 TEST_F(ExerciseRun, AFailedOrGarbledRunGivesAMessageStoresNothingAndLeavesTheMenu) {
@@ -77,7 +79,8 @@ TEST_F(ExerciseRun, FaultyListsAreReportedAndTheGeneralResultStays) {
     runExercise(1, 1, leaves(general + "\"e\",41\n" + base::repeat(" 1,", 41)));
     runExercise(1, 1, leaves(general + "\"e\",5\n 1, 0"));
     runExercise(1, 1, leaves("\"c\",41,1,\"A\",0,0,0\n" + base::repeat(" 1,", 41)));
-    EXPECT_THAT(messages, ElementsAre("nEW is 41\nMaximum is 40", "error reading R.Dat:EW:empty vl", "nEW is 41\nMaximum is 40"));
+    EXPECT_THAT(messages,
+                ElementsAre("nEW is 41\nMaximum is 40", "error reading R.Dat:EW:empty vl", "nEW is 41\nMaximum is 40"));
     EXPECT_EQ(recordCount("GW"), 2);
     EXPECT_EQ(recordCount("EW"), 0);
     EXPECT_EQ(recordCount("SW"), 1);
@@ -87,8 +90,9 @@ TEST_F(ExerciseRun, SumsOfPointsBecomePointsPerTask) {
     formats::GeneralResultRecord record = generalRecord(110, 1);
     record.firstHalfScore = 60;
     runExercise(1, 1, leaves(formats::ResultWriter().add(record).text()));
-    EXPECT_THAT((std::array{state.run.general.score, state.run.general.firstHalfScore, state.run.general.secondHalfScore}),
-                ElementsAre(1, 2, -999));
+    EXPECT_THAT(
+        (std::array{state.run.general.score, state.run.general.firstHalfScore, state.run.general.secondHalfScore}),
+        ElementsAre(1, 2, -999));
     EXPECT_EQ(state.alternative.definitionRecord, 2);
 
     state.alternative.taskCount = 1;
@@ -109,7 +113,8 @@ TEST_F(ExerciseRun, ACancelIsStoredAsSuchAndKeepsTheResultThatCameBeforeIt) {
 
     formats::GeneralResultRecord record = generalRecord(4);
     record.stateWord1 = record.stateWord2 = {formats::RunState::Adaptive, formats::RunState::Practice};
-    const auto cancelledLater = leaves(formats::ResultWriter().add(record).add(formats::CancelRecord{.tasksDone = 12}).text());
+    const auto cancelledLater =
+        leaves(formats::ResultWriter().add(record).add(formats::CancelRecord{.tasksDone = 12}).text());
     runExercise(1, 1, cancelledLater);
     EXPECT_THAT(installation.readLines("results/v/1"), ElementsAre(EndsWith(",-101")));
     const formats::DbfTable events(installation.path("results/SW.DBF"), state.codePage());
@@ -145,7 +150,8 @@ TEST_F(ExerciseRun, DoesNotStartWithoutMousePersonOrInstruction) {
 }
 
 TEST_F(ExerciseRun, TaskCountsShrinkToEvenNumbersOfAtLeastTwo) {
-    const std::array<std::array<int, 3>, 6> cases{{{0, 1, 1}, {0, 7, 7}, {0x400, 7, 6}, {0x400, 1, 2}, {0x800, 40, 20}, {0xC00, 10, 2}}};
+    const std::array<std::array<int, 3>, 6> cases{
+        {{0, 1, 1}, {0, 7, 7}, {0x400, 7, 6}, {0x400, 1, 2}, {0x800, 40, 20}, {0xC00, 10, 2}}};
     for (const auto [word, count, scaled] : cases) {
         settings.runModeFlags = base::Flags<RunMode>(word);
         EXPECT_EQ(ScaleTaskCount(state, count), scaled);
@@ -154,31 +160,44 @@ TEST_F(ExerciseRun, TaskCountsShrinkToEvenNumbersOfAtLeastTwo) {
 
 TEST_F(ExerciseRun, TheSettingsChooseBetweenAnAlternativesTwoPrograms) {
     const base::Flags restricted{formats::AlternativeBit::ProgramRestricted};
-    installation.writeBytes("dbf/AL5USA.DBF",
-                            formats::buildAlternativesTable(
-                                {{.name = "both", .code = 101, .olderProgram = "OLD", .program = "NEW"},
-                                 {.name = "both", .optionBits = restricted, .code = 102, .olderProgram = "OLD", .program = "NEW"},
-                                 {.name = "new only", .optionBits = restricted, .code = 103, .program = "NEW"}},
-                                state.codePage()));
-    const std::vector<std::pair<int, std::string>> cases{{0, "OLD OLD NEW "}, {0x2000, "NEW OLD - "}, {0x6000, "NEW NEW NEW "}};
+    installation.writeBytes(
+        "dbf/AL5USA.DBF",
+        formats::buildAlternativesTable(
+            {{.name = "both", .code = 101, .olderProgram = "OLD", .program = "NEW"},
+             {.name = "both", .optionBits = restricted, .code = 102, .olderProgram = "OLD", .program = "NEW"},
+             {.name = "new only", .optionBits = restricted, .code = 103, .program = "NEW"}},
+            state.codePage()));
+    const std::vector<std::pair<int, std::string>> cases{
+        {0, "OLD OLD NEW "}, {0x2000, "NEW OLD - "}, {0x6000, "NEW NEW NEW "}};
     for (const auto& [word, expected] : cases) {
         settings.runModeFlags = base::Flags<RunMode>(word);
         std::string chosen;
-        for (int number = 1; number <= 3; ++number) chosen += (LoadAlternative(state, 1, number) ? state.alternative.programName : "-") + ' ';
+        for (int number = 1; number <= 3; ++number)
+            chosen += (LoadAlternative(state, 1, number) ? state.alternative.programName : "-") + ' ';
         EXPECT_EQ(chosen, expected);
     }
-    for (const auto [exercise, number] : {std::array{1, 0}, {1, 4}, {0, 1}, {70, 1}}) EXPECT_FALSE(LoadAlternative(state, exercise, number));
+    for (const auto [exercise, number] : {std::array{1, 0}, {1, 4}, {0, 1}, {70, 1}})
+        EXPECT_FALSE(LoadAlternative(state, exercise, number));
     EXPECT_THAT(messages, IsEmpty());
 }
 
 class Feedback : public Training {
 public:
     Feedback() {
-        const std::vector<std::string> texts{"well", "value", "first", "second", "equal", "better", "worse", "compare?",
-                                             "tasks/\\", "answers/\\", "time/s", "help/", "looks/", "wrong/", ", early/"};
+        const std::vector<std::string> texts{"well",   "value", "first",    "second",   "equal",
+                                             "better", "worse", "compare?", "tasks/\\", "answers/\\",
+                                             "time/s", "help/", "looks/",   "wrong/",   ", early/"};
         std::ranges::copy(texts, state.texts.MenuTexts.begin() + 110);
-        general = {.score = 9.5, .firstHalfScore = 5, .secondHalfScore = 4.5, .meanTime = 1.25, .rightCount = 8,
-                   .wrongCount = 3, .helpCount = 2, .taskNo = 7, .scoreLabel = "Own ", .definitionRecord = 12};
+        general = {.score = 9.5,
+                   .firstHalfScore = 5,
+                   .secondHalfScore = 4.5,
+                   .meanTime = 1.25,
+                   .rightCount = 8,
+                   .wrongCount = 3,
+                   .helpCount = 2,
+                   .taskNo = 7,
+                   .scoreLabel = "Own ",
+                   .definitionRecord = 12};
     }
 
     std::vector<std::string> lines(int resultState) {
@@ -191,7 +210,8 @@ public:
 
 TEST_F(Feedback, ShowsTheLinesThatTheExerciseAsksFor) {
     installation.writeLines("ii/FB.DAT", {"Schön", "two"});
-    EXPECT_THAT(lines(2599), ElementsAre("time 1.250 s", "Schön", "two", "", EndsWith(ReadGwDefinition(state, 12).text.substr(1) + " value    9.5000 ")));
+    EXPECT_THAT(lines(2599), ElementsAre("time 1.250 s", "Schön", "two", "",
+                                         EndsWith(ReadGwDefinition(state, 12).text.substr(1) + " value    9.5000 ")));
     EXPECT_EQ(buildFeedback(state).heading, "well");
     EXPECT_THAT(lines(0x1D8), ElementsAre("tasks 11 8", "answers 11 8", "help 2", "looks 2", "wrong 3.", ""));
     general.firstHalfWrongCount = 1;
@@ -208,7 +228,8 @@ TEST_F(Feedback, ShowsTheLinesThatTheExerciseAsksFor) {
 }
 
 TEST_F(Feedback, JudgesTheHalvesByWhatIsBetterInThatExercise) {
-    EXPECT_THAT(lines(0x600), ElementsAre("", "Own value    9.5000 ", "", "Own first    5.0000 ", "Own second    4.5000 ", "", "better"));
+    EXPECT_THAT(lines(0x600), ElementsAre("", "Own value    9.5000 ", "", "Own first    5.0000 ",
+                                          "Own second    4.5000 ", "", "better"));
     general.definitionRecord = 10;
     EXPECT_EQ(lines(0x600).back(), "worse");
     general.secondHalfScore = 6;

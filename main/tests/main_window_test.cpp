@@ -36,11 +36,11 @@ public:
     /// Until no start is pending: either the menu takes commands again or a result window is up.
     void settle() {
         const auto resultIsUp = [&] { return qobject_cast<QAbstractButton*>(window->focusWidget()) != nullptr; };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->menuBar()->isEnabled() || resultIsUp() || !window->isVisible(); }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window->menuBar()->isEnabled() || resultIsUp() || !window->isVisible(); }, 60000));
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->wordWrap()) continue;
-            EXPECT_GE(label->width(), label->sizeHint().width())
-                << "clipped: " << label->text().toStdString();
+            EXPECT_GE(label->width(), label->sizeHint().width()) << "clipped: " << label->text().toStdString();
         }
     }
 
@@ -59,7 +59,8 @@ public:
     void press(std::initializer_list<int> keys) {
         for (const int key : keys) {
             QWidget* focus = window->focusWidget();
-            key < 128 ? QTest::keyClick(focus, static_cast<char>(key)) : QTest::keyClick(focus, static_cast<Qt::Key>(key));
+            key < 128 ? QTest::keyClick(focus, static_cast<char>(key))
+                      : QTest::keyClick(focus, static_cast<Qt::Key>(key));
             settle();
         }
     }
@@ -79,7 +80,8 @@ public:
     std::string screenText() const {
         QString text;
         for (const QWidget* widget : window->findChildren<QWidget*>()) {
-            if (widget->isVisible()) text += widget->property("text").toString() + widget->property("plainText").toString() + '|';
+            if (widget->isVisible())
+                text += widget->property("text").toString() + widget->property("plainText").toString() + '|';
         }
         return text.toStdString();
     }
@@ -147,10 +149,19 @@ TEST_F(Windows, ListsAreWalkedByKeysAndPassOverLockedAlternatives) {
     installation.settings().lockSetName = "abk";
     open();
     pick("All exercises");
-    const std::vector<std::pair<int, std::string>> walk{
-        {'b', "Boats"},    {'B', "Bridges"},        {'b', "Boats"},          {'z', "Boats"},     {Qt::Key_Right, "Doors"},
-        {Qt::Key_Tab, "Apples"}, {Qt::Key_Backtab, "Doors"}, {'a', "Apples"}, {enter, "Easy"},    {'m', "Easy"},
-        {down, "Hard"},    {Qt::Key_Backtab, "Easy"}, {Qt::Key_Tab, "Hard"}};
+    const std::vector<std::pair<int, std::string>> walk{{'b', "Boats"},
+                                                        {'B', "Bridges"},
+                                                        {'b', "Boats"},
+                                                        {'z', "Boats"},
+                                                        {Qt::Key_Right, "Doors"},
+                                                        {Qt::Key_Tab, "Apples"},
+                                                        {Qt::Key_Backtab, "Doors"},
+                                                        {'a', "Apples"},
+                                                        {enter, "Easy"},
+                                                        {'m', "Easy"},
+                                                        {down, "Hard"},
+                                                        {Qt::Key_Backtab, "Easy"},
+                                                        {Qt::Key_Tab, "Hard"}};
     for (const auto& [key, expected] : walk) {
         press({key});
         EXPECT_EQ(selection(), expected) << key;
@@ -168,7 +179,8 @@ TEST_F(Windows, ListsAreWalkedByKeysAndPassOverLockedAlternatives) {
 
     pick("Norm values");
     press({enter, 'm', enter});
-    EXPECT_THAT(screenText(), AllOf(HasSubstr("Apples     Marked"), HasSubstr("no norm values"))) << "locks bar only starting";
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("Apples     Marked"), HasSubstr("no norm values")))
+        << "locks bar only starting";
     press({escape});
     EXPECT_EQ(selection(), "Apples");
 }
@@ -177,7 +189,8 @@ TEST_F(Windows, TheInfoViewerFollowsTheSelection) {
     installation.remove("ll/USA/3.INF");
     open();
     pick("All exercises");
-    const std::vector<std::pair<int, std::string>> walk{{Qt::Key_F1, "About apples."}, {down, "About boats."}, {down, "Could not open\n"}};
+    const std::vector<std::pair<int, std::string>> walk{
+        {Qt::Key_F1, "About apples."}, {down, "About boats."}, {down, "Could not open\n"}};
     for (const auto& [key, expected] : walk) {
         press({key});
         EXPECT_THAT(screenText(), HasSubstr(expected));
@@ -276,10 +289,9 @@ TEST_F(Windows, AChangeOfLanguageReloadsEverythingAndKeepsThePersonFileTrue) {
 
 TEST_F(Windows, TheHelpLineExplainsWhatIsHighlighted) {
     open();
-    QMenuBar& bar = *window->menuBar();
-    bar.setActiveAction(bar.actions().at(3));
+    QMenu& menu = *window->menuBar()->actions().at(3)->menu();
+    window->menuBar()->setActiveAction(menu.menuAction());
     EXPECT_THAT(screenText(), HasSubstr("Look at stored results"));
-    QMenu& menu = *bar.actions().at(3)->menu();
     menu.setActiveAction(menu.actions().at(1));
     EXPECT_THAT(screenText(), HasSubstr("Show the norm values"));
     menu.close();
@@ -301,18 +313,21 @@ TEST_F(Windows, ActionsStartTheirPrograms) {
     press({enter});
     perform(15);
     press({enter});
-    EXPECT_THAT(started(), ElementsAre("Backup now.BAT", "Backup now.BAT", "editor|-w", "COMMAND.COM", "6ADMIN.EXE|-2ROU ~/",
-                                       "editor|-w|~/all.txt", "DIRSETUP.EXE|./ L=USA", "PORTER.EXE|Z|~/ii/", "CHOOSER.EXE|T|~/ii/",
-                                       "VIEWER.EXE|~/", "6INTAKE.EXE|-2~/ FRAG", "editor|-w|~/results/VV/xy/QUA.DAT",
-                                       "TINTSET.EXE|~/", "BROWSER.EXE|//|~/ii/", "editor|-w|~/ll/USA/1.INF",
-                                       "editor|-w|~/ll/USA/STAND", "BROWSER.EXE|//|~/ii/"));
+    EXPECT_THAT(started(),
+                ElementsAre("Backup now.BAT", "Backup now.BAT", "editor|-w", "COMMAND.COM", "6ADMIN.EXE|-2ROU ~/",
+                            "editor|-w|~/all.txt", "DIRSETUP.EXE|./ L=USA", "PORTER.EXE|Z|~/ii/", "CHOOSER.EXE|T|~/ii/",
+                            "VIEWER.EXE|~/", "6INTAKE.EXE|-2~/ FRAG", "editor|-w|~/results/VV/xy/QUA.DAT",
+                            "TINTSET.EXE|~/", "BROWSER.EXE|//|~/ii/", "editor|-w|~/ll/USA/1.INF",
+                            "editor|-w|~/ll/USA/STAND", "BROWSER.EXE|//|~/ii/"));
     EXPECT_EQ(selection(), "Apples");
 }
 
 TEST_F(Windows, AnImportAsksForAnotherCodeUntilOneIsFree) {
     const std::string stick = installation.folder() + "stick";
     base::createFolder(stick);
-    const auto chooses = [](const std::string& path) { return [=](const OpenDialog& dialog) { dialog.choosePath(path); }; };
+    const auto chooses = [](const std::string& path) {
+        return [=](const OpenDialog& dialog) { dialog.choosePath(path); };
+    };
     const auto typesOther = [](const OpenDialog& dialog) {
         dialog.press(Qt::Key_End);
         dialog.type(" b");
@@ -322,7 +337,8 @@ TEST_F(Windows, AnImportAsksForAnotherCodeUntilOneIsFree) {
     user.will({chooses(stick), reads("no exported person data"), clicks("OK"), chooses(stick), reads("completed")});
     pick("Import");
     pick("Export");
-    user.will({chooses(stick), clicks("OK"), clicks("OK"), typesOther, reads("completed"), chooses(stick + "/K12"), clicks("Cancel")});
+    user.will({chooses(stick), clicks("OK"), clicks("OK"), typesOther, reads("completed"), chooses(stick + "/K12"),
+               clicks("Cancel")});
     pick("Import");
     pick("Import");
     EXPECT_EQ(installation.readBytes("codes/K12_B"), installation.readBytes("codes/K12"));

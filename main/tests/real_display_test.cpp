@@ -22,7 +22,9 @@ TEST(RealDisplay, TheOneInstanceSurvivesAKilledExerciseAndEndsCleanly) {
 
     const test::Display display;
     const auto start = [&] { return display.start({installation.folder() + "trainhub"}, installation.folder()); };
-    const auto titleBecomes = [&](const std::string& title) { return eventually([&] { return display.activeTitle() == title; }); };
+    const auto titleBecomes = [&](const std::string& title) {
+        return eventually([&] { return display.activeTitle() == title; });
+    };
     const auto hub = start();
     ASSERT_TRUE(titleBecomes("VELMORA 1.0 USA"));
     const auto second = start();

@@ -117,8 +117,10 @@ TEST_F(Series, FixedSettingsHoldForItsExercisesAndItsRest) {
 
 TEST_F(Series, EveryFailureStopsItAndGivesTheOwnSettingsBack) {
     const std::vector<std::tuple<std::string, std::vector<Play>, std::string>> cases{
-        {"2,1", {isMissing()}, "CreateProcess failed"}, {"65", {isMissing()}, "CreateProcess failed"},
-        {"2,1", {[] {}}, "could not be opened"},        {"2,2", {}, "Alternative not found. Series cancelled"},
+        {"2,1", {isMissing()}, "CreateProcess failed"},
+        {"65", {isMissing()}, "CreateProcess failed"},
+        {"2,1", {[] {}}, "could not be opened"},
+        {"2,2", {}, "Alternative not found. Series cancelled"},
         {"5,1", {}, "Alternative not found. Series cancelled"}};
     for (const auto& [step, plays, message] : cases) {
         run({"96,1,2,3,4", "96,5,6,1,8", step, "3,1", "95"}, plays);
@@ -136,15 +138,17 @@ TEST_F(Series, ShufflingReachesEveryOrderOfTheEntriesBehindIt) {
         run({"1,1", "91", "2,1", "3,1", "4,1", "95"}, std::vector(4, leaves("i")));
         orders.insert(startedExercises());
     }
-    EXPECT_THAT(orders, AllOf(SizeIs(6), Each(AllOf(ElementsAre("1,1", _, _, _), IsSupersetOf({"2,1", "3,1", "4,1"})))));
+    EXPECT_THAT(orders,
+                AllOf(SizeIs(6), Each(AllOf(ElementsAre("1,1", _, _, _), IsSupersetOf({"2,1", "3,1", "4,1"})))));
 }
 
 TEST_F(Series, WithTheLogbookItComesFromThatProgramAndOnlyItsRunsGoToTheJournal) {
     settings.generalFlags.set(formats::General::Logbook);
     installation.writeBytes("dbf/OLB.DBF", "blank");
     runPersonal({[&] { writeSeries("results/VV/xy/OSERIE", {"2,1", "3,1", "95"}); }, scores(7.5), [] {}, cancels()});
-    EXPECT_THAT(started(), ElementsAre("LOGBOOK.EXE|~/results/VV/xy|~/series/", HasSubstr(" 2 1"),
-                                       "JOURNAL.EXE|~/results/VV/xy|~/dbf/|7.5000|8|2|-999.0000|14:05:09|0", HasSubstr(" 3 1")));
+    EXPECT_THAT(started(),
+                ElementsAre("LOGBOOK.EXE|~/results/VV/xy|~/series/", HasSubstr(" 2 1"),
+                            "JOURNAL.EXE|~/results/VV/xy|~/dbf/|7.5000|8|2|-999.0000|14:05:09|0", HasSubstr(" 3 1")));
     EXPECT_EQ(installation.readBytes("results/VV/xy.DBF"), "blank");
     EXPECT_THAT(seriesBody("results/VV/xy/OSERIE"), ElementsAre("3,1", "95"));
     commands.clear();

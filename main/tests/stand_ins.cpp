@@ -34,16 +34,16 @@ formats::AlternativeRecord alternative(int code, const std::string& name, int me
 StandIns::StandIns() {
     platform::useClock(this);
     installation.useFullPaths();
-    installation.writeBytes("dbf/table.dbf", formats::buildDbfTable({{"D", 'C', 20}, {"USA", 'C', 20}},
-                                                                    {{"Äpfel", "Apples"},
-                                                                     {"Boote", "Boats"},
-                                                                     {"Brücken", "Bridges"},
-                                                                     {"Uhren", "Clocks"},
-                                                                     {"Türen", "Doors"}},
-                                                                    page));
+    installation.writeBytes(
+        "dbf/table.dbf",
+        formats::buildDbfTable(
+            {{"D", 'C', 20}, {"USA", 'C', 20}},
+            {{"Äpfel", "Apples"}, {"Boote", "Boats"}, {"Brücken", "Bridges"}, {"Uhren", "Clocks"}, {"Türen", "Doors"}},
+            page));
     for (const char* language : {"USA", "D"}) writeCatalogue(language);
     formats::writePersonCodeFile(installation.folder() + "codes/",
-                                 {.name = "Eva Groß", .values = {70, 2, 0, 0, 0, 0, 55}, .text = "none", .code = "K12"}, page);
+                                 {.name = "Eva Groß", .values = {70, 2, 0, 0, 0, 0, 55}, .text = "none", .code = "K12"},
+                                 page);
 }
 
 StandIns::~StandIns() {

@@ -14,10 +14,11 @@ using namespace testing;
 using formats::General;
 
 TEST(StartOptions, KeepTheFolderAsTypedAndPutTheRestInCapitals) {
-    const std::array<std::array<std::string, 3>, 4> cases{{{" k12 a1203 i=/home/Eva Groß/v ", "K12 A1203", "/home/Eva Groß/v\\"},
-                                                           {"I=/x/", "", "/x/"},
-                                                           {"jörg ps", "JÖRG PS", ""},
-                                                           {"", "", ""}}};
+    const std::array<std::array<std::string, 3>, 4> cases{
+        {{" k12 a1203 i=/home/Eva Groß/v ", "K12 A1203", "/home/Eva Groß/v\\"},
+         {"I=/x/", "", "/x/"},
+         {"jörg ps", "JÖRG PS", ""},
+         {"", "", ""}}};
     for (const auto& [line, rest, folder] : cases) {
         EXPECT_EQ(StartOptions::parse(line).commandRest, rest);
         EXPECT_EQ(StartOptions::parse(line).vvorDirectory, folder);
@@ -48,7 +49,8 @@ public:
         std::vector<std::string> menus;
         for (const Menu& menu : state.menu.menus) {
             menus.push_back(menu.title + ':');
-            for (const MenuItem& item : menu.items) menus.back() += base::format(" %s=%d", item.caption.c_str(), int(item.action));
+            for (const MenuItem& item : menu.items)
+                menus.back() += base::format(" %s=%d", item.caption.c_str(), int(item.action));
         }
         return menus;
     }
@@ -64,8 +66,8 @@ public:
 };
 
 TEST_F(StartUp, TheMenuFileGivesTheBarAndHidesTheMenuOfTheColourCaption) {
-    replaceMenus({" Files", "*", "Tools", "\"Op&en\",1", "Print,0", "*", "Hidden", "Series,4", "x,33, Tints ", "y,7", "*",
-                  "Last", "z,6", "End,60"});
+    replaceMenus({" Files", "*", "Tools", "\"Op&en\",1", "Print,0", "*", "Hidden", "Series,4", "x,33, Tints ", "y,7",
+                  "*", "Last", "z,6", "End,60"});
     EXPECT_THAT(menuBar(), ElementsAre("&Files:", "&Tools: Op&en=1 Print=0", "&Last: End=60",
                                        "&Help: &Manual=90 Tints=92 System information=94"));
     EXPECT_THAT(messages, ElementsAre("MAIN:Menu number is zero \nPrint"));
@@ -97,7 +99,8 @@ TEST_F(StartUp, GoesOnWithoutCharsetAndHelpLines) {
     installation.settings().bitsPerPixel = 24;
     installation.saveSettings();
     EXPECT_EQ(exitCodeOfLoading(), 0);
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("nBitPPixel"), EndsWith("Charset set to 0"), StartsWith("MAIN:no menu-helpline:")));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("nBitPPixel"), EndsWith("Charset set to 0"),
+                                      StartsWith("MAIN:no menu-helpline:")));
     EXPECT_FALSE(settings.generalFlags.has(General::MenuHelpLine));
 }
 
@@ -146,9 +149,11 @@ TEST_F(StartUp, WithoutTheMenuAsksUntilThePersonIsKnownThenStartsTheirSeries) {
     willRun({[] {}, [&] { installation.writeLines("ii/M.DAT", {"3,\"Früh, spät\""}); }, scores(1)});
     beginSession(session, "");
     settle();
-    EXPECT_THAT(started(), ElementsAre("6INTAKE.EXE|-2~/ INTAKE P.DAT", "6INTAKE.EXE|-2~/ MED M.DAT K12", StartsWith("STANDIN")));
+    EXPECT_THAT(started(),
+                ElementsAre("6INTAKE.EXE|-2~/ INTAKE P.DAT", "6INTAKE.EXE|-2~/ MED M.DAT K12", StartsWith("STANDIN")));
     EXPECT_THAT(questions.back(), EndsWith("\n\n(none)"));
-    EXPECT_THAT(installation.readLines("ii/P.DAT"), ElementsAre("Eva Groß", "70,2,0,0,0,0,55,0,3", "\"Früh, spät\"", "\"K12\""));
+    EXPECT_THAT(installation.readLines("ii/P.DAT"),
+                ElementsAre("Eva Groß", "70,2,0,0,0,0,55,0,3", "\"Früh, spät\"", "\"K12\""));
     EXPECT_THAT(shown.back(), StartsWith("closing text"));
 }
 
@@ -165,7 +170,8 @@ TEST_F(StartUp, NumbersMayBeBinaryAndNamesMayBringTheirOwnFolder) {
     EXPECT_THAT(messages, IsEmpty());
     EXPECT_EQ(ParseNumber(state, "b102"), 4);
     EXPECT_THAT(messages, SizeIs(1));
-    for (const char* path : {"/x/y.dbf", "sub\\y.dbf"}) EXPECT_EQ(DataFilePath(state, formats::Path::Tables, path), path);
+    for (const char* path : {"/x/y.dbf", "sub\\y.dbf"})
+        EXPECT_EQ(DataFilePath(state, formats::Path::Tables, path), path);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ using namespace testing;
 class Tools : public Training {
 public:
     std::string parameters(int record) const {
-        const formats::DbfRecord values = formats::DbfTable(installation.path("ii/_.DBF"), state.codePage()).record(record);
+        const formats::DbfRecord values =
+            formats::DbfTable(installation.path("ii/_.DBF"), state.codePage()).record(record);
         std::string text;
         for (int field = 1; field <= 11; ++field) text += values.trimmed(field) + '|';
         return base::replace(base::replace(text, "\\", "/"), installation.folder(), "~/");
@@ -49,9 +50,11 @@ TEST_F(Tools, TableToolsGetTheirParametersAndTheCommandLineOfTheirVersion) {
         runIndications(state);
         EXPECT_EQ(parameters(1), "~/|~/ii/|0|1|1|USA|AL5*.DBF|~/series/|~/dbf/|~/results/R/||");
     }
-    EXPECT_THAT(started(), ElementsAre("CHARTER.EXE|//|~/ii/", "BROWSER.EXE|//|~/ii/", "PORTER.EXE|K|~/ii/", "CHOOSER.EXE|I|~/ii/",
-                                       "6CHARTER.EXE|//|~/ii|-Lvfp6renu.dll", "6BROWSER.EXE|//|~/ii|-Lvfp6renu.dll",
-                                       "6PORTER.EXE|-Lvfp6renu.dll|K|~/ii|USA|Tidy up", "6CHOOSER.EXE|-Lvfp6renu.dll|I|~/ii|Tidy up"));
+    EXPECT_THAT(
+        started(),
+        ElementsAre("CHARTER.EXE|//|~/ii/", "BROWSER.EXE|//|~/ii/", "PORTER.EXE|K|~/ii/", "CHOOSER.EXE|I|~/ii/",
+                    "6CHARTER.EXE|//|~/ii|-Lvfp6renu.dll", "6BROWSER.EXE|//|~/ii|-Lvfp6renu.dll",
+                    "6PORTER.EXE|-Lvfp6renu.dll|K|~/ii|USA|Tidy up", "6CHOOSER.EXE|-Lvfp6renu.dll|I|~/ii|Tidy up"));
 
     installation.writeBytes("ii/R.DAT", "OK from an earlier time");
     EXPECT_FALSE(writeIndicationText(state, "out.txt"));
@@ -97,13 +100,14 @@ TEST_F(Tools, TheNormsBookletListsEveryAlternative) {
     state.menu.exerciseCount = 12;
     state.exerciseNames.resize(12);
     state.exerciseNames.emplace_back("Zwölf");
-    installation.writeBytes("dbf/AL5USA.DBF", formats::buildAlternativesTable(
-                                                  {{.name = "One", .code = 101}, {.name = "Two", .code = 1203}}, state.codePage()));
+    installation.writeBytes(
+        "dbf/AL5USA.DBF", formats::buildAlternativesTable({{.name = "One", .code = 101}, {.name = "Two", .code = 1203}},
+                                                          state.codePage()));
     ASSERT_TRUE(writeNormsBooklet(state, installation.path("NORMS.txt")));
     const auto lines = installation.readLines("NORMS.txt");
     EXPECT_THAT(lines, IsSupersetOf(std::vector<Matcher<std::string>>{
-                           "VELMORA, Booklet of Norms", "as at 03.02.2025", "01 Apples", "12 Zwölf", StartsWith("01 Apples One"),
-                           StartsWith("12  Zwölf Two")}));
+                           "VELMORA, Booklet of Norms", "as at 03.02.2025", "01 Apples", "12 Zwölf",
+                           StartsWith("01 Apples One"), StartsWith("12  Zwölf Two")}));
     EXPECT_EQ(std::ranges::count(lines, state.texts[MenuText::noNorms]), 2);
     EXPECT_FALSE(writeNormsBooklet(state, installation.folder() + "nowhere/NORMS.txt"));
     EXPECT_THAT(messages, ElementsAre("error number 2"));

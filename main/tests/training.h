@@ -8,7 +8,6 @@
 #include "main/state/start_up.h"
 #include "main/tests/stand_ins.h"
 
-
 namespace hub {
 
 /// A session without windows. What it asks of them is noted, and every feedback is read at once.

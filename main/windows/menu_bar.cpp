@@ -1,8 +1,8 @@
 #include "main/windows/menu_bar.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <algorithm>
 
 #include "main/menu/menu_file.h"
 #include "main/state/languages.h"
@@ -66,7 +66,8 @@ void MenuBar::highlight(int helpRecord) {
 
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
     const bool leftBar = watched == this && (event->type() == QEvent::Leave || event->type() == QEvent::FocusOut);
-    if (leftBar && !QApplication::activePopupWidget()) highlight(noHelpRecord);
+    const auto isOpen = [](const QAction* title) { return title->menu()->isVisible(); };
+    if (leftBar && std::ranges::none_of(actions(), isOpen)) highlight(noHelpRecord);
 
     auto* popup = qobject_cast<QMenu*>(watched);
     if (popup && event->type() == QEvent::Show) highlight(popup->menuAction()->data().toInt());
