@@ -169,7 +169,8 @@ void ResultWriter::addLists(const TaskLists& lists) {
     const auto whole = [&](int value) { return layout_.sixDecimals ? std::to_string(value) : base::str(value); };
     for (const int value : lists.values) text_ += whole(value) + ',';
     for (const double time : lists.times) {
-        text_ += (layout_.sixDecimals ? real(time) : base::str(static_cast<float>(time))) + ',';
+        const std::string asReal = layout_.sixDecimals ? real(time) : base::str(static_cast<float>(time));
+        text_ += (layout_.timesAsCounts ? whole(static_cast<int>(time)) : asReal) + ',';
     }
     for (const int item : lists.items) text_ += (layout_.itemsAsReals ? real(item) : whole(item)) + ',';
     for (const auto& text : {lists.helpText, lists.levelText}) {

@@ -21,6 +21,8 @@ struct ResultLayout {
     bool sixDecimals = false;
     /// With six decimals, whether the item list counts as reals too.
     bool itemsAsReals = false;
+    /// For a program that keeps counts in the list of times.
+    bool timesAsCounts = false;
     bool generalOnFourLines = false;
     bool endListLine = true;
 };
