@@ -1,5 +1,7 @@
 #include "formats/text_file.h"
 
+#include <algorithm>
+
 #include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -41,6 +43,10 @@ int Tokens::integer() {
 
 double Tokens::number() {
     return base::leadingNumber(text());
+}
+
+void Tokens::skip(size_t count) {
+    next_ = std::min(next_ + count, tokens_.size());
 }
 
 BitLiteral parseBitLiteral(std::string_view text) {

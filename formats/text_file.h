@@ -25,6 +25,7 @@ public:
     std::string text();
     int integer();
     double number();
+    void skip(size_t count);
     const std::vector<std::string>& all() const { return tokens_; }
 
 private:
