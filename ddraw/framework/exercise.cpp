@@ -1,0 +1,30 @@
+#include "ddraw/framework/exercise.h"
+
+#include "ddraw/framework/errors.h"
+#include "ddraw/framework/instruction_window.h"
+#include "platform/application.h"
+
+namespace ddraw {
+
+int runExercise(int argc, char** argv, const Profile& profile, Exercise (*load)(Session&)) {
+    // Until the settings are known, the log lies in the working folder.
+    const ErrorReport start{.caption = std::string(profile.caption), .exchangeFolder = ""};
+    return runReportingErrors(start, [&](ErrorReport& report) {
+        const auto command = formats::ExerciseCommandLine::parse(formats::argumentText(argc, argv));
+        const auto settings = formats::ReadVvor(command.vvorDirectory, formats::VvorExtent::ForExercises);
+        report.logWith(settings);
+
+        Session session(command, settings);
+        const Exercise exercise = load(session);
+        std::unique_ptr<PlayWindow> playWindow;
+        InstructionWindow instructions(session, profile, exercise, [&](int variant) {
+            playWindow = exercise.OpenPlayWindow(variant);
+            playWindow->setTitle(std::string(profile.caption));
+            playWindow->show();
+        });
+        instructions.show();
+        platform::serveForms();
+    });
+}
+
+}  // namespace ddraw

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+
+#include "ddraw/framework/exercise.h"
+#include "platform/timer.h"
+
+namespace ddraw {
+
+/// The first window of an exercise: the instruction, the choice of a variant and the offer of a practice run.
+class InstructionWindow : public platform::Form {
+public:
+    /// `start` is called once, with the variant, when the play is to begin.
+    InstructionWindow(Session& session, const Profile& profile, const Exercise& exercise,
+                      std::function<void(int)> start);
+
+private:
+    enum class Step { Variant, Practice, Continue, Title };
+
+    void onKeyDown(platform::KeyEvent& key) override;
+    void onChar(platform::CharEvent& typed) override;
+
+    platform::Look look(platform::Rect bounds, std::string text, double points,
+                        platform::Alignment align = platform::Alignment::Left) const;
+    void enter(Step step);
+
+    void PickVariant();
+    void OfferVariants();
+    void ChooseVariant(int variant);
+    void takeVariant(int variant);
+    std::string variantFile() const;
+    int variantPosition() const;
+
+    void AcceptPractice();
+    void moveTitle();
+    void startPlay();
+
+    Session& session_;
+    const Profile& profile_;
+    const Exercise& exercise_;
+    std::function<void(int)> start_;
+    DrawSurface page_;
+    bool offerMade_;
+    Step step_ = Step::Continue;
+    int variant_ = 1;
+    platform::PointF titleAt_;
+    platform::Timer titleTimer_{[this] { moveTitle(); }};
+
+    platform::Label cancelField_;
+    platform::Label continueLabel_;
+    platform::Label offerQuestion_;
+    platform::Button yesButton_;
+    platform::Button noButton_;
+    platform::Label variantQuestion_;
+    platform::Label variantLetter_;
+    std::deque<platform::Button> variantButtons_;
+};
+
+}  // namespace ddraw

@@ -1,0 +1,51 @@
+#include "ddraw/framework/play_window.h"
+
+#include "ddraw/framework/decorations.h"
+
+namespace ddraw {
+
+platform::Look continueLook(const Session& session, const Viewport& view, platform::Rect bounds, double points) {
+    return {.bounds = view.map(bounds),
+            .text = session.prb.continueCaption,
+            .font = view.scale({.pointSize = points}),
+            .backColour = platform::colours::buttonFace,
+            .align = platform::Alignment::Centre,
+            .middle = true,
+            .border = true,
+            .visible = false};
+}
+
+PlayWindow::PlayWindow(Session& session, const PlayLook& look)
+    : FrameWindow(look.background, look.windowSize),
+      session_(session),
+      continueLabel_(*this, continueLook(session, view(), look.continueLabel, look.continuePoints)) {
+    continueLabel_.onClick = [this] { proceed(); };
+}
+
+void PlayWindow::proceed() {
+    continueLabel_.hide();
+    onContinue();
+}
+
+void PlayWindow::offerCancel(DrawSurface& surface) {
+    cancelOffered_ = session_.showsCancelButton();
+    if (cancelOffered_) drawCancelButton(surface);
+}
+
+void PlayWindow::onKeyDown(platform::KeyEvent& key) {
+    if (session_.isCancelKey(key)) cancel();
+    if (continueOffered() && session_.isContinueKey(key)) {
+        key.swallow();
+        proceed();
+    } else {
+        onKey(key);
+    }
+}
+
+void PlayWindow::onMouseDown(const platform::MouseEvent& mouse) {
+    if (mouse.button != platform::MouseButton::Left) return;
+    if (cancelOffered_ && view().map(cancelField).contains(mouse.position)) cancel();
+    onPress(view().toDesign(mouse.position).rounded());
+}
+
+}  // namespace ddraw

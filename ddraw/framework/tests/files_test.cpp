@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "ddraw/framework/errors.h"
+#include "ddraw/framework/exercise_file.h"
+#include "ddraw/framework/instruction_page.h"
+#include "base/text.h"
+#include "testing/installation.h"
+#include "testing/player.h"
+
+namespace ddraw {
+namespace {
+
+using testing::ElementsAre;
+
+class Files : public testing::Test {
+protected:
+    Files() { installation_.useFullPaths(); }
+
+    /// Runs `check` in a program whose exercise file is `text`.
+    void withFile(std::string_view text, int alternative, const std::function<void(Session&)>& check) {
+        installation_.writeText("ll/D/OWN", text);
+        test::Player player([&] {
+            Session session({.exerciseFile = "OWN", .alternativeNumber = alternative}, installation_.settings());
+            check(session);
+        });
+        EXPECT_TRUE(player.ended());
+    }
+
+    test::Installation installation_{"D"};
+};
+
+TEST_F(Files, TheExerciseFileGivesTextsColourLinesAndTheAlternativesFields) {
+    constexpr std::string_view file = "head\n**\n\" Größe \"\nfirst\nlast\n**\none\n*\n1,2\n***\n#W two\n#D old\n*\n3,,4\n";
+    withFile(file, 2, [](Session& session) {
+        const ExerciseFile plain(session, {});
+        EXPECT_EQ(plain.text(0), " Größe ");
+        EXPECT_EQ(plain.text(3), "");
+        EXPECT_THAT(plain.parameters().all(), ElementsAre("3", "4"));
+
+        const ExerciseFile fromOne(session, {.firstIndex = 1, .mostLines = 3, .trimmed = true});
+        EXPECT_EQ(fromOne.text(1), "Größe");
+        EXPECT_EQ(fromOne.colourLine(0), "last");
+        EXPECT_EQ(fromOne.colourLine(-1), "first");
+        EXPECT_THROW(ExerciseFile(session, {.mostLines = 2}), FatalError);
+
+        EXPECT_THAT(ReadItemBlock(session, 2), ElementsAre("two"));
+        EXPECT_THROW(ReadItemBlock(session, 3), FatalError);
+    });
+}
+
+TEST_F(Files, ABadDigitInAnOptionWordIsReportedAndCountsAsZero) {
+    int word = 0;
+    test::Player player([&] { word = fntonum("b102") + fntonum(" 100x"); });
+    EXPECT_EQ(player.messageBox(), "error\nillegal character in binary number");
+    player.press(platform::key::enter);
+    EXPECT_EQ(word, 104);
+}
+
+TEST_F(Files, BitmapNamesFollowThePictureSet) {
+    installation_.writeText("ii/GXX", "-\n-\n e1,US\n");
+    const ResolvedBitmap resolved = ResolveBitmapName(installation_.settings(), " pic_x.trf");
+    EXPECT_EQ(resolved.name, "PIC_E1.BMP");
+    EXPECT_EQ(resolved.variantLetter, "E");
+
+    installation_.remove("ii/GXX");
+    EXPECT_EQ(ResolveBitmapName(installation_.settings(), "_x.trf").name, "_X.TRF");
+    EXPECT_THROW(ResolveBitmapName(installation_.settings(), "plain.bmp"), base::Error);
+}
+
+TEST_F(Files, TheInstructionPageDrawsRulesAndAddsTheProgramsLines) {
+    installation_.writeLines("ii/INSTRU", {"Übung", base::repeat("═", 80), "below"});
+    const platform::Font font{.pointSize = 12};
+    DrawSurface page(Viewport(), designArea.size(), platform::colours::white);
+    ReadInstru(page, font, installation_.settings(), {"extra"});
+
+    const int line = platform::textHeight(font);
+    std::vector<std::pair<std::string, int>> printed;
+    for (const auto& text : page.canvas().texts()) printed.emplace_back(base::trim(text.text), text.rect.y);
+    EXPECT_THAT(printed, ElementsAre(std::pair("Übung", 0), std::pair("below", line + 30), std::pair("extra", 2 * line + 30)));
+    EXPECT_EQ(page.canvas().pixel({639, line + 10}), platform::colours::black);
+}
+
+}  // namespace
+}  // namespace ddraw

@@ -1,0 +1,36 @@
+#include "ddraw/framework/viewport.h"
+
+#include <cmath>
+
+namespace ddraw {
+
+using platform::Rect;
+using platform::Size;
+
+Viewport Viewport::centred(Size wanted, Size screen) {
+    const auto side = [](int length, int limit) { return length <= 0 ? limit : std::min(length, limit); };
+    const Size size{side(wanted.width, screen.width), side(wanted.height, screen.height)};
+    return Viewport(Rect::at({(screen.width - size.width) / 2, (screen.height - size.height) / 2}, size));
+}
+
+Viewport Viewport::fitted(Size screen) {
+    return centred({screen.height * designWidth / designHeight, screen.width * designHeight / designWidth}, screen);
+}
+
+int Viewport::mapX(double x) const {
+    return area_.x + platform::toPixel(std::floor(ScaleXf(x)));
+}
+
+int Viewport::mapY(double y) const {
+    return area_.y + platform::toPixel(std::floor(ScaleYf(y)));
+}
+
+Rect Viewport::map(Rect rect) const {
+    return Rect::fromEdges(mapX(rect.x), mapY(rect.y), mapX(rect.right()), mapY(rect.bottom()));
+}
+
+platform::PointF Viewport::toDesign(platform::Point pixel) const {
+    return {(pixel.x - area_.x) / ScaleXf(1), (pixel.y - area_.y) / ScaleYf(1)};
+}
+
+}  // namespace ddraw
