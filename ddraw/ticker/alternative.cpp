@@ -1,0 +1,43 @@
+#include "ddraw/ticker/alternative.h"
+
+#include "ddraw/framework/errors.h"
+#include "ddraw/framework/exercise_file.h"
+
+namespace ticker {
+
+Alternative ReadExerciseFile(const ddraw::Session& session) {
+    const ddraw::ExerciseFile file(session, {.mostLines = 51});
+    formats::Tokens fields = file.parameters();
+    Alternative alternative;
+    alternative.options = base::Flags<Option>(ddraw::fntonum(fields.text()));
+    if (alternative.options.has(Option::NeedsPictures)) {
+        throw ddraw::FatalError("istif=TRUE, but Program does not handle Bitmaps", "error");
+    }
+    fields.skip(2);
+    alternative.charSeconds = static_cast<float>(fields.number());
+    fields.skip(2);
+    alternative.maxTries = fields.integer();
+    alternative.minPrefix = fields.integer();
+    alternative.itemFilePath = formats::makeFullPath(fields.text(), session.settings.textDir());
+    alternative.items = {fields.integer(), fields.integer(), session.command.taskCount};
+
+    const ddraw::Palette colours = ddraw::ReadColorLine(file.colourLine(fields.integer()), file.path());
+    alternative.colours = {colours[0], colours[1], colours[2], colours[3], colours[4]};
+    alternative.texts = {.running = file.text(1),
+                         .result = file.text(2),
+                         .answer = file.text(3),
+                         .steering = {file.text(13), file.text(14), file.text(15)},
+                         .speed = file.text(16)};
+
+    if (alternative.options.has(Option::ScrollMode)) {
+        alternative.textHeight = fields.integer();
+        alternative.scrollSpeed = static_cast<float>(fields.number());
+        const bool moves = alternative.scrollSpeed > 0 && alternative.scrollSpeed <= ddraw::designWidth;
+        if (!moves || alternative.textHeight < 0 || alternative.textHeight > ddraw::designHeight) {
+            throw ddraw::badFile(file.path(), "the text needs a height and a speed");
+        }
+    }
+    return alternative;
+}
+
+}  // namespace ticker

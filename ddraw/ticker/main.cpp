@@ -1,0 +1,56 @@
+#include "ddraw/framework/errors.h"
+#include "ddraw/framework/exercise.h"
+#include "ddraw/ticker/scroll_window.h"
+#include "ddraw/ticker/typewriter_window.h"
+
+namespace ticker {
+namespace {
+
+constexpr ddraw::Profile profile{.caption = "WhoOrWhat:ticker",
+                                 .windowTitle = "WhoOrWhat form1",
+                                 .offersPractice = false,
+                                 .instructionPoints = 13,
+                                 .buttonPoints = 10.5,
+                                 .continuePoints = 13,
+                                 .variantQuestion = {100, 360, 240, 30},
+                                 .hiddenCancelFieldActs = true};
+
+void prepareRecord(ddraw::Session& session, const Alternative& alternative) {
+    using enum formats::Feedback;
+    using formats::ListFlag;
+    using formats::ResultLine;
+    formats::GeneralResultRecord& record = session.record;
+    record.count1 = record.count2 = record.count3 = record.count4 = formats::notMeasuredReal;
+    record.real3 = alternative.charSeconds;
+    record.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items};
+    record.resultState = ddraw::resultLines({ResultLine::WrongCounts});
+    record.stateWord1 = {formats::RunState::MouseOrKeys};
+    record.feedbackWord = session.feedbackAmong({SuccessSound, WarningSound, Praise, ErrorText, Solution});
+    record.modeWord = alternative.options.word();
+    record.definitionRecord = 8;
+    session.resultLayout.itemsAsReals = true;
+}
+
+ddraw::Exercise load(ddraw::Session& session) {
+    const Alternative alternative = ReadExerciseFile(session);
+    prepareRecord(session, alternative);
+    const ItemFile itemFile(base::FieldReader::open(alternative.itemFilePath, session.settings.codePage()),
+                            alternative.items, session.random);
+
+    const auto open = [&session, alternative, itemFile](int variant) -> std::unique_ptr<ddraw::PlayWindow> {
+        auto items = itemFile.ReadItems(variant, alternative.options.has(Option::Shuffle), session.random);
+        if (items.empty() && session.taskCount() > 0) throw ddraw::badFile(alternative.itemFilePath, "too few items");
+        Run run(std::move(items), alternative.maxTries, alternative.minPrefix);
+        if (alternative.options.has(Option::ScrollMode)) return std::make_unique<ScrollWindow>(session, alternative, run);
+        return std::make_unique<TypewriterWindow>(session, alternative, run);
+    };
+    return {.variantCount = alternative.options.has(Option::VariantChoice) ? itemFile.variantCount() : 0,
+            .OpenPlayWindow = open};
+}
+
+}  // namespace
+}  // namespace ticker
+
+int main(int argc, char** argv) {
+    return ddraw::runExercise(argc, argv, ticker::profile, ticker::load);
+}
