@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ddraw/framework/palette.h"
+#include "ddraw/framework/session.h"
+#include "ddraw/signgrove/drive.h"
+
+namespace signgrove {
+
+enum class Option { PersonStarts = 0 };
+
+struct QuestionBlock {
+    std::string question;
+    std::vector<std::string> options;
+};
+
+/// What the exercise file and its question file say about the run's alternative.
+struct Alternative {
+    base::Flags<Option> options;
+    DriveSettings drives;
+    /// Design pixels per frame, after the speed factor.
+    double driveSpeed = 0;
+    std::string signSheetPath;
+    std::string vehicleSheetPath;
+    std::string variantLetter;
+    ddraw::Palette palette;
+    std::string sequenceLabel;
+    std::string questionLabel;
+    std::array<QuestionBlock, questionCount> questions;
+
+    const QuestionBlock& block(Question question) const { return questions[static_cast<int>(question)]; }
+};
+
+Alternative ReadExerciseFile(const ddraw::Session& session);
+
+}  // namespace signgrove

@@ -1,0 +1,159 @@
+#include "ddraw/signgrove/drive_window.h"
+
+#include "base/text.h"
+#include "platform/pointer.h"
+
+namespace signgrove {
+namespace {
+
+using ddraw::designWidth;
+using ddraw::Place;
+using formats::Feedback;
+using platform::Point;
+using platform::Rect;
+using platform::colours::white;
+
+constexpr double textPoints = 14;
+constexpr int countdownStart = 5;
+constexpr int rightColour = 14;
+constexpr int wrongColour = 15;
+
+}  // namespace
+
+DriveWindow::DriveWindow(ddraw::Session& session, const Alternative& alternative)
+    : PlayWindow(session, {.background = countryside, .continueLabel = {500, 430, 100, 32}, .continuePoints = 14}),
+      alternative_(alternative),
+      scene_(display(), alternative),
+      quiz_(session.taskCount()),
+      answerList_(*this, {.font = view().scale({.pointSize = 18}), .visible = false}),
+      okButton_(*this, {.text = "OK", .font = view().scale({.pointSize = 12}), .visible = false}) {
+    okButton_.onClick = answerList_.onDoubleClick = [this] { CheckAnswer(); };
+}
+
+DriveWindow::~DriveWindow() {
+    platform::setPointerVisible(true);
+}
+
+void DriveWindow::continueWith(void (DriveWindow::*step)()) {
+    afterContinue_ = step;
+    offerContinue();
+}
+
+void DriveWindow::NextSequence() {
+    answerList_.hide();
+    if (quiz_.NextSequence()) return StartSequence();
+    if (session_.practiceRun) return endPractice();
+    quiz_.FinishRunStatistics(session_.record);
+    session_.writeRdatOk({quiz_.sequenceNumber() - 1, quiz_.progress().lists});
+}
+
+void DriveWindow::endPractice() {
+    session_.practiceRun = false;
+    quiz_ = Quiz(session_.taskCount());
+    showNotice(session_.prb.practiceEndText);
+    offerCancel(front());
+    continueWith(&DriveWindow::NextSequence);
+}
+
+void DriveWindow::StartSequence() {
+    if (alternative_.options.has(Option::PersonStarts)) {
+        showNotice(base::trimRight(alternative_.sequenceLabel) + " " + std::to_string(quiz_.sequenceNumber()));
+        return continueWith(&DriveWindow::startDrive);
+    }
+    platform::setPointerVisible(false);
+    countdown_ = countdownStart;
+    showNotice(std::to_string(countdown_));
+    countdownTimer_.start(1000);
+}
+
+void DriveWindow::countDown() {
+    if (countdown_ > 0) return showNotice(std::to_string(--countdown_));
+    countdownTimer_.stop();
+    startDrive();
+}
+
+void DriveWindow::showNotice(const std::string& text) {
+    front().FillAll(countryside);
+    front().TextInRect({.pointSize = textPoints}, text, {0, 200, designWidth, 40}, white, Place::Middle);
+}
+
+void DriveWindow::startDrive() {
+    platform::setPointerVisible(false);
+    road_.emplace(MakeSignSequence(alternative_.drives, session_.random), alternative_.driveSpeed);
+    startFrames();
+}
+
+void DriveWindow::FrameStep() {
+    if (road_->FrameStep()) return scene_.DrawRoadFrame(*road_);
+    stopFrames();
+    platform::setPointerVisible(true);
+    NextQuestion();
+}
+
+void DriveWindow::NextQuestion() {
+    const std::optional<Question> question = quiz_.NextQuestion(road_->drive());
+    if (!question) return NextSequence();
+    const QuestionBlock& block = alternative_.block(*question);
+    front().FillAll(countryside);
+    offerCancel(front());
+    if (session_.showsTaskNumber()) DrawStatusLines();
+    front().TextInRect({.pointSize = textPoints}, block.question, {0, 80, designWidth, 30}, white, Place::Centre);
+    SetUpQuestion(block);
+}
+
+void DriveWindow::SetUpQuestion(const QuestionBlock& block) {
+    const platform::Font& font = answerList_.font();
+    const int width = platform::textWidth(font, base::join(block.options, "\n")) + view().scaleX(20);
+    const int height = (static_cast<int>(block.options.size()) + 1) * platform::textHeight(font) + view().scaleY(6);
+    const int middle = view().mapX(designWidth / 2);
+    const Rect list{middle - width / 2, view().mapY(150), width, height};
+    answerList_.setItems(block.options);
+    answerList_.setBounds(list);
+    answerList_.select(0);
+    answerList_.setEnabled(true);
+    answerList_.show();
+    answerList_.setFocus();
+    okButton_.setBounds(
+        {middle - view().scaleX(40), list.bottom() + view().scaleY(40), view().scaleX(80), view().scaleY(32)});
+    okButton_.show();
+}
+
+void DriveWindow::DrawStatusLines() {
+    Rect row{500, session_.showsCancelButton() ? 20 : 3, 135, 20};
+    const auto print = [&](const std::string& text) {
+        front().TextInRect({.pointSize = 9}, text, row, white, Place::Right);
+        row.y += row.height;
+    };
+    if (session_.practiceRun) print(session_.prb.practiceTitle);
+    print(alternative_.sequenceLabel + base::format("%d/%d", quiz_.sequenceNumber(), quiz_.taskCount()));
+    print(alternative_.questionLabel + base::format("%d/%d", quiz_.questionsThisSequence(), questionsPerDrive));
+}
+
+void DriveWindow::onKey(platform::KeyEvent& key) {
+    if (key.code != platform::key::enter) return;
+    key.swallow();
+    if (!key.repeat) CheckAnswer();
+}
+
+void DriveWindow::CheckAnswer() {
+    if (!answerList_.usable()) return;
+    answerList_.setEnabled(false);
+    okButton_.hide();
+    const bool right = quiz_.CheckAnswer(answerList_.selected() + 1, static_cast<int>(answerList_.items().size()));
+    if (session_.gives(Feedback::Solution)) DrawAnswerArrow();
+    if (session_.gives(right ? Feedback::Praise : Feedback::ErrorText)) {
+        front().TextInRect({.pointSize = textPoints}, right ? session_.prb.praiseLine : session_.prb.errorLine,
+                           {220, 420, 200, 30}, alternative_.palette[right ? rightColour : wrongColour], Place::Centre);
+    }
+    continueWith(&DriveWindow::NextQuestion);
+}
+
+void DriveWindow::DrawAnswerArrow() {
+    const int rowMiddle = answerList_.rowBounds(quiz_.rightOption() - 1).centre().y;
+    const Point tip = view().toDesign({answerList_.bounds().right(), rowMiddle}).rounded() + Point{20, 0};
+    std::vector<Point> arrow{{0, 0}, {10, 10}, {10, 4}, {30, 4}, {30, -4}, {10, -4}, {10, -10}};
+    for (Point& corner : arrow) corner = corner + tip;
+    front().Polygon(arrow, alternative_.palette[rightColour], alternative_.palette[rightColour]);
+}
+
+}  // namespace signgrove
