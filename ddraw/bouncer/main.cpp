@@ -31,7 +31,8 @@ void prepareRecord(ddraw::Session& session, const Alternative& alternative) {
 ddraw::Exercise load(ddraw::Session& session) {
     const Alternative alternative = ReadExerciseFile(session);
     prepareRecord(session, alternative);
-    return {.OpenPlayWindow = [&session, alternative](int) { return std::make_unique<CourtWindow>(session, alternative); }};
+    return {
+        .OpenPlayWindow = [&session, alternative](int) { return std::make_unique<CourtWindow>(session, alternative); }};
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ Palette readPalette64(const formats::VvorSettings& settings, std::string_view co
     Palette palette;
     for (Colour& colour : palette) {
         const int entry = numbers.atEnd() ? -1 : numbers.integer();
-        if (entry < 0 || entry >= std::ssize(table)) throw badFile(path, "the colour line needs 16 numbers from 0 to 63");
+        if (entry < 0 || entry >= std::ssize(table))
+            throw badFile(path, "the colour line needs 16 numbers from 0 to 63");
         colour = toColour(table[entry]);
     }
     return palette;

@@ -21,7 +21,8 @@ void prepareRecord(ddraw::Session& session, const Alternative& alternative) {
 ddraw::Exercise load(ddraw::Session& session) {
     const Alternative alternative = ReadExerciseFile(session);
     prepareRecord(session, alternative);
-    return {.OpenPlayWindow = [&session, alternative](int) { return std::make_unique<DriveWindow>(session, alternative); }};
+    return {
+        .OpenPlayWindow = [&session, alternative](int) { return std::make_unique<DriveWindow>(session, alternative); }};
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void Quiz::FinishRunStatistics(formats::GeneralResultRecord& record) const {
     const int halfPoint = taskCount_ / 2;
     record.score = ddraw::percentage(rightCount_, taskCount_ * questionsPerDrive);
     record.firstHalfScore = ddraw::percentage(rightAtHalf_, halfPoint * questionsPerDrive);
-    record.secondHalfScore = ddraw::percentage(rightCount_ - rightAtHalf_, (taskCount_ - halfPoint) * questionsPerDrive);
+    record.secondHalfScore =
+        ddraw::percentage(rightCount_ - rightAtHalf_, (taskCount_ - halfPoint) * questionsPerDrive);
     record.rightCount = rightCount_;
     record.wrongCount = wrongCount_;
     record.firstHalfWrongCount = wrongAtHalf_;

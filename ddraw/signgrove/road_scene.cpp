@@ -18,7 +18,8 @@ RoadScene::RoadScene(ddraw::DisplayDevice& display, const Alternative& alternati
       dash_(display.NewSurface({6, dashLength}, alternative.palette[dashColour])),
       pole_(display.NewSurface({2, poleHeight}, platform::colours::white)),
       signSheet_(display.DDLoadBitmap(alternative.signSheetPath, {signColumns * signSize, 2 * signSize})),
-      vehicleSheet_(display.DDLoadBitmap(alternative.vehicleSheetPath, {(truckPicture + 1) * vehicleSize, vehicleSize})) {
+      vehicleSheet_(
+          display.DDLoadBitmap(alternative.vehicleSheetPath, {(truckPicture + 1) * vehicleSize, vehicleSize})) {
     workSurface_.Polygon({{150, 0}, {340, 0}, {410, designHeight}, {80, designHeight}}, asphalt, asphalt);
 }
 

@@ -23,12 +23,12 @@ std::string resultMessage(Language language, const Measurement& measurement, int
     const int balls = measurement.ballCount();
     const double seconds = measurement.measuredSeconds();
     if (language == Language::German) {
-        return base::join({format("Gemeldete Bildschirmfrequenz: %d Hz", monitorFrequency),
-                           measurement.synchronised() ? "(VSYNC eingeschaltet)" : "(VSYNC ausgeschaltet)",
-                           format("Zeit für %d Bälle: %5.2f sec", balls, seconds),
-                           "Normwert (60Hz mit VSYNC): für 10 Bälle 21 sec",
-                           format("In DELAY geschriebener Faktor: %6.2f", measurement.speedFactor())},
-                          "\n\n");
+        return base::join(
+            {format("Gemeldete Bildschirmfrequenz: %d Hz", monitorFrequency),
+             measurement.synchronised() ? "(VSYNC eingeschaltet)" : "(VSYNC ausgeschaltet)",
+             format("Zeit für %d Bälle: %5.2f sec", balls, seconds), "Normwert (60Hz mit VSYNC): für 10 Bälle 21 sec",
+             format("In DELAY geschriebener Faktor: %6.2f", measurement.speedFactor())},
+            "\n\n");
     }
     return base::join({format("Frequency of the screen: %d Hz", monitorFrequency),
                        measurement.synchronised() ? "(VSYNC on)" : "(VSYNC off)",

@@ -91,7 +91,8 @@ void Scene::drawButtons() {
     const auto draw = [&](Rect bounds, const std::string& text, int textX, Point tail, Point toTip) {
         constexpr platform::Colour ink = platform::colours::buttonText;
         DrawButtonFace(workSurface_, bounds);
-        workSurface_.TextAt(smallFont_, text, {textX, bounds.centre().y - workSurface_.textHeight(smallFont_) / 2}, ink);
+        workSurface_.TextAt(smallFont_, text, {textX, bounds.centre().y - workSurface_.textHeight(smallFont_) / 2},
+                            ink);
         drawArrow(workSurface_, tail, tail + toTip, arrowHead, ink);
     };
 

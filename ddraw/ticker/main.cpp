@@ -41,7 +41,8 @@ ddraw::Exercise load(ddraw::Session& session) {
         auto items = itemFile.ReadItems(variant, alternative.options.has(Option::Shuffle), session.random);
         if (items.empty() && session.taskCount() > 0) throw ddraw::badFile(alternative.itemFilePath, "too few items");
         Run run(std::move(items), alternative.maxTries, alternative.minPrefix);
-        if (alternative.options.has(Option::ScrollMode)) return std::make_unique<ScrollWindow>(session, alternative, run);
+        if (alternative.options.has(Option::ScrollMode))
+            return std::make_unique<ScrollWindow>(session, alternative, run);
         return std::make_unique<TypewriterWindow>(session, alternative, run);
     };
     return {.variantCount = alternative.options.has(Option::VariantChoice) ? itemFile.variantCount() : 0,

@@ -104,7 +104,8 @@ void RiddleWindow::EndItem(bool solved) {
     run_.EndItem(shown);
     front().fill(answerBand, colours_.background);
     if (solved) front().TextInRect(promptFont_, session_.prb.praiseLine, praiseField, colours_.right);
-    const std::string line = base::replace(alternative_.texts.result, " /", base::format(" %d", static_cast<int>(shown)));
+    const std::string line =
+        base::replace(alternative_.texts.result, " /", base::format(" %d", static_cast<int>(shown)));
     front().TextInRect(promptFont_, line, resultLine, colours_.prompt, Place::Centre);
     offerContinue();
 }

@@ -45,7 +45,9 @@ void Run::FinishRunStatistics(formats::GeneralResultRecord& record) const {
     if (items_.empty()) return;
 
     // The deduction is in whole points, and is spread over all trials also in the score of one half.
-    const auto score = [&](double shown, int wrong) { return static_cast<float>(100 - shown - 10 * wrong / taskCount()); };
+    const auto score = [&](double shown, int wrong) {
+        return static_cast<float>(100 - shown - 10 * wrong / taskCount());
+    };
     const int halfPoint = taskCount() / 2;
     const double secondHalf = meanShown(halfPoint, taskCount());
     record.meanTime = meanShown(0, taskCount());

@@ -48,9 +48,10 @@ TEST_F(Bouncer, IsPlayedFromTheInstructionToTheResult) {
     EXPECT_TRUE(player.shows("Ball 1") && player.shows("1/4") && !player.shows("Level")) << player.screenText();
     for (const int totalHits : {8, 12, 12}) playRound(totalHits, false, 600 / 640.0, 100);
     EXPECT_EQ(player.takeSounds().back(), "ball3.wav");
-    expectResultFile({"\"g\",60.000000,80.000000,40.000000,-999.000000,-999.000000,12,8,2,-999,100,5,-30000,0.060000,"
-                      "2.000000,-99999.000000,5,1,\"V\",1543,\"\",256,256,67,23,3,-999,-30000,-99999.000000",
-                      "\"e\",4", "5,3,4,0,"});
+    expectResultFile(
+        {"\"g\",60.000000,80.000000,40.000000,-999.000000,-999.000000,12,8,2,-999,100,5,-30000,0.060000,"
+         "2.000000,-99999.000000,5,1,\"V\",1543,\"\",256,256,67,23,3,-999,-30000,-99999.000000",
+         "\"e\",4", "5,3,4,0,"});
 }
 
 TEST_F(Bouncer, APracticeRunLeavesNoTraceInTheLevelsOrTheResult) {
@@ -90,9 +91,9 @@ TEST_F(Bouncer, ACancelCountsOnlyRoundsOfTheRealRun) {
 }
 
 TEST_F(Bouncer, ValuesWithWhichNoRoundCouldEndAreRefused) {
-    for (const char* parameters : {"0,100,12,0.06,0.1,0,1,0,0,1,0", "0,100,12,0.06,0.1,1e-12,1,0,0,1,0",
-                                   "0,100,12,0,0.1,1,1,0,0,1,0", "0,100,200,0.06,0.1,1,1,0,0,1,0",
-                                   "8192,100,12,0.06,0.1,1,1,0,0,1,0"}) {
+    for (const char* parameters :
+         {"0,100,12,0.06,0.1,0,1,0,0,1,0", "0,100,12,0.06,0.1,1e-12,1,0,0,1,0", "0,100,12,0,0.1,1,1,0,0,1,0",
+          "0,100,200,0.06,0.1,1,1,0,0,1,0", "8192,100,12,0.06,0.1,1,1,0,0,1,0"}) {
         start(PlayTest::prepare(texts_, parameters, 2));
         expectFatal("no ball can bounce");
     }

@@ -131,7 +131,8 @@ TEST(Decorations, ButtonAndLogoLieWhereTheyBelong) {
 
 TEST(Palette, ReadsColourLinesAndBitmapTables) {
     const Palette palette = ReadColorLine("@RGB,0,255,300,1,3,10,20,30,4,9", "FILE");
-    EXPECT_THAT(std::span(palette).first(5), testing::ElementsAre(Colour(255, 44, 1), black, black, Colour(10, 20, 30), black));
+    EXPECT_THAT(std::span(palette).first(5),
+                testing::ElementsAre(Colour(255, 44, 1), black, black, Colour(10, 20, 30), black));
     EXPECT_THROW(ReadColorLine("@RGB,16,1,2,3", "FILE"), FatalError);
 
     const PaletteEntries entries = BuildPaletteEntries(palette);

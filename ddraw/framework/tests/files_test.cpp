@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "ddraw/framework/errors.h"
 #include "ddraw/framework/exercise_file.h"
 #include "ddraw/framework/instruction_page.h"
-#include "base/text.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 
@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(Files, TheExerciseFileGivesTextsColourLinesAndTheAlternativesFields) {
-    constexpr std::string_view file = "head\n**\n\" Größe \"\nfirst\nlast\n**\none\n*\n1,2\n***\n#W two\n#D old\n*\n3,,4\n";
+    constexpr std::string_view file =
+        "head\n**\n\" Größe \"\nfirst\nlast\n**\none\n*\n1,2\n***\n#W two\n#D old\n*\n3,,4\n";
     withFile(file, 2, [](Session& session) {
         const ExerciseFile plain(session, {});
         EXPECT_EQ(plain.text(0), " Größe ");
@@ -76,7 +77,8 @@ TEST_F(Files, TheInstructionPageDrawsRulesAndAddsTheProgramsLines) {
     const int line = platform::textHeight(font);
     std::vector<std::pair<std::string, int>> printed;
     for (const auto& text : page.canvas().texts()) printed.emplace_back(base::trim(text.text), text.rect.y);
-    EXPECT_THAT(printed, ElementsAre(std::pair("Übung", 0), std::pair("below", line + 30), std::pair("extra", 2 * line + 30)));
+    EXPECT_THAT(printed,
+                ElementsAre(std::pair("Übung", 0), std::pair("below", line + 30), std::pair("extra", 2 * line + 30)));
     EXPECT_EQ(page.canvas().pixel({639, line + 10}), platform::colours::black);
 }
 

@@ -60,8 +60,8 @@ protected:
         while (player_->messageBox()) player_->press(platform::key::enter);
         ASSERT_TRUE(player_->ended()) << message;
         EXPECT_EQ(player_->exitCode(), 1);
-        EXPECT_THAT(installation_.errorLog(),
-                    testing::Contains(testing::AllOf(testing::StartsWith("09-03-2026,10:00:"), testing::HasSubstr(message))));
+        EXPECT_THAT(installation_.errorLog(), testing::Contains(testing::AllOf(testing::StartsWith("09-03-2026,10:00:"),
+                                                                               testing::HasSubstr(message))));
         EXPECT_FALSE(installation_.has("ii/R.DAT"));
         installation_.remove("ii/errwin.dat");
     }

@@ -78,9 +78,10 @@ TEST_F(Signgrove, IsPlayedFromTheInstructionThroughThePracticeToTheResult) {
         player.press(continueKey);
         playDrive(right);
     }
-    expectResultFile({"\"g\",75.000000,100.000000,62.500000,-999.000000,-999.000000,9,3,0,-999,4,-30000,-30000,"
-                      "-99999.000000,-99999.000000,-99999.000000,4,1,\"E\",1559,\"\",144,16,1564,1,5,-999,-30000,0.250000",
-                      "\"e\",3", "4,2,3,"});
+    expectResultFile(
+        {"\"g\",75.000000,100.000000,62.500000,-999.000000,-999.000000,9,3,0,-999,4,-30000,-30000,"
+         "-99999.000000,-99999.000000,-99999.000000,4,1,\"E\",1559,\"\",144,16,1564,1,5,-999,-30000,0.250000",
+         "\"e\",3", "4,2,3,"});
 }
 
 TEST_F(Signgrove, DrivesStartAfterACountdownAndACancelKeepsThoseAnswered) {

@@ -61,8 +61,9 @@ TEST(Measurement, GoesOnForFiveSecondsOnADisplayThatDoesNotWait) {
     for (int frame = 1; measurement.FrameStep(frame / 1000.0); ++frame) {
         ASSERT_TRUE(measurement.ballColour() >= 7 && measurement.ballColour() <= 15);
     }
-    EXPECT_THAT(resultMessage(Language::German, measurement, 60),
-                AllOf(HasSubstr("(VSYNC ausgeschaltet)"), HasSubstr("41 Bälle:  5.08 sec"), HasSubstr("Faktor:  16.94")));
+    EXPECT_THAT(
+        resultMessage(Language::German, measurement, 60),
+        AllOf(HasSubstr("(VSYNC ausgeschaltet)"), HasSubstr("41 Bälle:  5.08 sec"), HasSubstr("Faktor:  16.94")));
 }
 
 }  // namespace

@@ -95,8 +95,14 @@ void drawBoard(Canvas& cell, int variant, int fault) {
 
 /// Four teeth, each short, medium or long. A fault gives one tooth one of its two wrong lengths.
 void drawKey(Canvas& cell, int variant, int fault) {
-    constexpr std::array<std::array<int, 4>, 8> cuts{
-        {{2, 0, 2, 1}, {0, 2, 1, 2}, {1, 2, 0, 2}, {2, 1, 2, 0}, {0, 1, 2, 0}, {2, 0, 0, 1}, {1, 0, 2, 2}, {0, 2, 0, 1}}};
+    constexpr std::array<std::array<int, 4>, 8> cuts{{{2, 0, 2, 1},
+                                                      {0, 2, 1, 2},
+                                                      {1, 2, 0, 2},
+                                                      {2, 1, 2, 0},
+                                                      {0, 1, 2, 0},
+                                                      {2, 0, 0, 1},
+                                                      {1, 0, 2, 2},
+                                                      {0, 2, 0, 1}}};
     auto teeth = cuts[variant];
     if (fault != good) {
         int& tooth = teeth[(fault - 1) % teeth.size()];

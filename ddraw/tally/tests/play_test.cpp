@@ -113,7 +113,8 @@ TEST_F(Tally, ManyVariantsStandInTwoRows) {
 
 TEST_F(Tally, MissingAndFaultyFilesAreReported) {
     const std::string arguments = prepare(steady_);
-    for (const std::string name : {"charset", "stdvga64", "ii/delay", "ii/INSTRU", "ii/VAR", "ll/USA/prb", "ll/USA/OWNEX"}) {
+    for (const std::string name :
+         {"charset", "stdvga64", "ii/delay", "ii/INSTRU", "ii/VAR", "ll/USA/prb", "ll/USA/OWNEX"}) {
         const std::string bytes = installation_.readBytes(name);
         installation_.remove(name);
         start(arguments);

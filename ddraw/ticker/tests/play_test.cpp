@@ -15,7 +15,8 @@ protected:
     /// Four riddles of 50 characters, their line ends included.
     Ticker() {
         std::string items = "4\n";
-        for (const char* answer : {"Rom", "Oslo", "Bern", "Köln"}) items += line_ + "\n" + line_ + "\n*," + answer + ",*\n";
+        for (const char* answer : {"Rom", "Oslo", "Bern", "Köln"})
+            items += line_ + "\n" + line_ + "\n*," + answer + ",*\n";
         installation_.writeText("ll/USA/ITEMS", items);
     }
 
@@ -59,10 +60,10 @@ TEST_F(Ticker, TheTypewriterIsPlayedFromTheInstructionToTheResult) {
     player.wait(11 * 0.2 + 0.05);
     answer("köln");
     player.press(continueKey);
-    expectResultFile({"\"g\",30.500000,38.000000,30.000000,62.500000,-999.000000,2,3,1,-999,-99999,-99999,-99999,"
-                      "60.000000,65.000000,0.200000,5,7,\"\",1799,\"\",128,0,1567,0,8,-999,-99999,-99999.000000",
-                      "\"e\",4",
-                      "1,-1,-1,2,20.000000,100.000000,100.000000,30.000000,1.000000,2.000000,3.000000,4.000000,"});
+    expectResultFile(
+        {"\"g\",30.500000,38.000000,30.000000,62.500000,-999.000000,2,3,1,-999,-99999,-99999,-99999,"
+         "60.000000,65.000000,0.200000,5,7,\"\",1799,\"\",128,0,1567,0,8,-999,-99999,-99999.000000",
+         "\"e\",4", "1,-1,-1,2,20.000000,100.000000,100.000000,30.000000,1.000000,2.000000,3.000000,4.000000,"});
 }
 
 TEST_F(Ticker, TheRunningTextObeysTheKeysAndTheSpeedFactor) {

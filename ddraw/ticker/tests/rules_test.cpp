@@ -29,7 +29,8 @@ TEST(Items, AnswersAreWholeWordsOrLongEnoughBeginnings) {
     const ItemFile file(base::FieldReader("2\na\n*1,Amsterdam,,Köln,*,no\nb\n*,unclosed"), {.taskCount = 2}, random);
     const std::vector<Item> items = file.ReadItems(1, false, random);
     for (const char* right : {"amst", " amsterdam ", "KÖLN", "köln"}) EXPECT_TRUE(items[0].accepts(right, 4)) << right;
-    for (const char* wrong : {"", "ams", "amsterdams", "mste", "no", "1"}) EXPECT_FALSE(items[0].accepts(wrong, 4)) << wrong;
+    for (const char* wrong : {"", "ams", "amsterdams", "mste", "no", "1"})
+        EXPECT_FALSE(items[0].accepts(wrong, 4)) << wrong;
     EXPECT_FALSE(items[0].accepts("amst", 0));
     EXPECT_TRUE(items[1].accepts("unclosed", 0));
 }

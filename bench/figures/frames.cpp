@@ -1,0 +1,89 @@
+// The full-screen programs: what composing a frame costs, and whether the frames keep their pace.
+#include <algorithm>
+#include <cmath>
+
+#include "bench/start_up.h"
+#include "ddraw/bouncer/court_window.h"
+#include "ddraw/signgrove/drive_window.h"
+#include "ddraw/speedcal/windows.h"
+#include "ddraw/tally/belt_window.h"
+#include "ddraw/ticker/scroll_window.h"
+#include "platform/application.h"
+#include "testing/installation.h"
+
+namespace bench {
+namespace {
+
+constexpr double frameLimit = 4;
+constexpr int timedFrames = 300;
+
+/// A play window that times its own frames while it runs at its usual pace.
+template <class Window>
+class Timed : public Window {
+public:
+    using Window::Window;
+
+    void FrameStep() override {
+        const double start = platform::now();
+        Window::FrameStep();
+        milliseconds_.push_back(1000 * (platform::now() - start));
+        if (milliseconds_.size() < timedFrames) return;
+        this->stopFrames();
+        this->close();
+    }
+
+    void report(Bench& bench, const std::string& name) {
+        this->showModal();
+        std::ranges::sort(milliseconds_);
+        bench.report({name + ": composing a frame", median(milliseconds_), "ms", frameLimit});
+        bench.report({name + ": the same, 99th percentile", milliseconds_[timedFrames * 99 / 100], "ms", frameLimit});
+    }
+
+private:
+    std::vector<double> milliseconds_;
+};
+
+void measureFrames(Bench& bench, test::Installation& installation) {
+    const auto sessionOf = [&](const std::string& program, size_t alternative) {
+        const std::string arguments = installation.prepareRun(installation.alternatives(program).at(alternative - 1));
+        return ddraw::Session(formats::ExerciseCommandLine::parse(arguments), installation.settings());
+    };
+
+    ddraw::Session session = sessionOf("ticker", 4);
+    const ticker::Run riddle({{.lines = {std::string(200, 'e')}}}, 1, 0);
+    Timed<ticker::ScrollWindow>(session, ticker::ReadExerciseFile(session), riddle).report(bench, "ticker");
+    session = sessionOf("bouncer", 3);
+    Timed<bouncer::CourtWindow>(session, bouncer::ReadExerciseFile(session)).report(bench, "bouncer");
+    session = sessionOf("tally", 6);
+    Timed<tally::BeltWindow>(session, tally::ReadExerciseFile(session), 1).report(bench, "tally");
+    session = sessionOf("signgrove", 5);
+    Timed<signgrove::DriveWindow>(session, signgrove::ReadExerciseFile(session)).report(bench, "signgrove");
+}
+
+/// The calibration redraws the whole play area in every frame, as the exercises do.
+void measurePace(Bench& bench) {
+    // From the first frame of ten balls, each falling for 124, to the last.
+    constexpr double dueSeconds = (10 * 124 - 1) / platform::framesPerSecond;
+    constexpr double twoFrames = 2000 / platform::framesPerSecond;
+    const ddraw::Palette palette = platform::colours::basic;
+    base::Random random;
+    speedcal::MeasureWindow window(palette, random, [&](const speedcal::Measurement& measurement) {
+        const double drift = 1000 * std::abs(measurement.measuredSeconds() - dueSeconds);
+        bench.report({"drift over 1240 frames at 60 a second", drift, "ms", twoFrames});
+        platform::endProgram();
+    });
+    window.showModal();
+}
+
+const Group group("frames", [](Bench& bench) {
+    test::Installation installation;
+    installation.useFullPaths();
+    reportStartUp(bench, "speedcal", {"speedcal", {installation.folder()}, installation.folder()}, 1.5);
+    platform::runProgram([&] {
+        measureFrames(bench, installation);
+        measurePace(bench);
+    });
+});
+
+}  // namespace
+}  // namespace bench
