@@ -64,18 +64,20 @@ int keyOf(char32_t character) {
 
 void addTextsOf(platform::Form& form, std::vector<ScreenText>& texts) {
     const platform::Rect whole = form.canvas().bounds();
-    const auto add = [&](const std::string& text, platform::Rect bounds, platform::Colour colour, bool clipped) {
+    const auto add = [&](const std::string& text, platform::Rect bounds, platform::Colour colour, bool clipped,
+                         bool ofControl) {
         if (base::trim(text).empty() || !whole.intersects(bounds)) return;
-        texts.push_back({text, bounds.translated(form.bounds().topLeft()), colour, clipped});
+        texts.push_back({text, bounds.translated(form.bounds().topLeft()), colour, clipped, ofControl});
     };
-    for (const auto& text : form.canvas().texts()) add(text.text, text.rect, text.colour, !whole.contains(text.rect));
+    for (const auto& text : form.canvas().texts())
+        add(text.text, text.rect, text.colour, !whole.contains(text.rect), false);
     for (const platform::Control* control : form.controls()) {
         if (!control->visible()) continue;
         const auto* list = dynamic_cast<const platform::ListBox*>(control);
         int row = 0;
         for (const std::string& text : control->shownTexts()) {
-            add(text, list ? list->rowBounds(row++) : control->bounds(), control->look().textColour,
-                control->clipped());
+            add(text, list ? list->rowBounds(row++) : control->bounds(), control->look().textColour, control->clipped(),
+                true);
         }
     }
 }

@@ -22,6 +22,7 @@ struct ScreenText {
     platform::Rect bounds;  ///< in screen pixels
     platform::Colour colour;
     bool clipped = false;  ///< too large for its control, or partly off the screen
+    bool ofControl = false;
 };
 
 struct PlayerSetup {

@@ -1,0 +1,161 @@
+// What must hold for every alternative in the catalogue, whatever the client does.
+//
+// VELMORA_ROUNDS=n plays n times as much, with other seeds and settings each round.
+// VELMORA_SCREENSHOTS=folder saves pictures along the way.
+
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/text.h"
+#include "testing/every_exercise/read_files.h"
+#include "testing/installation.h"
+#include "testing/random_client.h"
+
+namespace test {
+namespace {
+
+using formats::AlternativeRecord;
+using testing::IsEmpty;
+
+constexpr platform::Size screens[] = {{1024, 768}, {1366, 768}, {1920, 1080}, {800, 600}};
+
+std::string program() {
+    return base::replace(program_invocation_short_name, "_tests", "");
+}
+
+int rounds() {
+    const char* setting = std::getenv("VELMORA_ROUNDS");
+    return setting ? std::atoi(setting) : 1;
+}
+
+void saveScreenshot(const Player& player, const std::string& name) {
+    const char* folder = std::getenv("VELMORA_SCREENSHOTS");
+    if (!folder || player.ended()) return;
+    std::filesystem::create_directories(folder);
+    player.saveScreenshot(std::string(folder) + '/' + name + ".png");
+}
+
+void expectStorable(const RunResult& result) {
+    ASSERT_TRUE(result.general || result.cancel || result.demoOnly) << "the run left no record";
+    EXPECT_TRUE(!result.tasks || result.tasks->fault == formats::ListFault::None);
+    EXPECT_TRUE(!result.cancel || result.cancel->fault == formats::ListFault::None);
+    if (const auto& general = result.general) {
+        EXPECT_TRUE(std::isfinite(general->score + general->firstHalfScore + general->secondHalfScore +
+                                  general->meanTime + general->timePerRight));
+    }
+}
+
+/// Any mixture of the options that a therapist can set.
+void chooseSettings(formats::VvorSettings& settings, base::Random& random) {
+    settings.runModeFlags = base::Flags<formats::RunMode>(random.below(1 << 12));
+    settings.feedbackFlags = base::Flags<formats::Feedback>(random.below(1 << 11));
+    settings.runModeSelection = static_cast<formats::VariantMode>(random.between(1, 4));
+}
+
+void playAtRandom(const std::string& language, const AlternativeRecord& alternative, int round) {
+    const int turn = alternative.number() + round + (language == "D" ? 2 : 0);
+    const platform::Size screen = screens[turn % std::size(screens)];
+    const int seed = 1000 * round + turn;
+    const std::string name = base::format("%04d-%s-round%d", alternative.code, language.c_str(), round);
+    SCOPED_TRACE(name + base::format(" at %d x %d", screen.width, screen.height));
+
+    Installation installation(language);
+    installation.setSeed(seed);
+    base::Random random(seed);
+    if (round > 0) chooseSettings(installation.settings(), random);
+    Player player(installation.folder(), installation.prepareRun(alternative), {.screen = screen});
+    RandomClient client(player, screen, seed);
+
+    std::set<std::string> clipped;
+    for (const ScreenText& text : player.texts()) {
+        if (text.clipped) clipped.insert(text.text);
+    }
+    for (int step = 0; step < 600 && !player.ended() && !player.messageBox(); ++step) {
+        if (step % 40 == 0) saveScreenshot(player, name + base::format("-%03d", step));
+        client.act();
+        for (const ScreenText& text : player.texts()) {
+            // Printed text may move across the screen's edge on purpose.
+            if (text.clipped && text.ofControl) clipped.insert(text.text);
+        }
+    }
+    const bool ended = client.cancel();
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+    ASSERT_TRUE(ended) << player.screenText();
+    EXPECT_EQ(player.exitCode(), 0);
+    EXPECT_THAT(clipped, IsEmpty());
+    expectStorable(installation.result());
+}
+
+class EveryAlternative : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryAlternative, PlaysToARecordWithoutAnError) {
+    const auto alternatives = Installation(GetParam()).alternatives(program());
+    ASSERT_THAT(alternatives, testing::Not(IsEmpty()));
+    for (int round = 0; round < rounds(); ++round) {
+        for (const AlternativeRecord& alternative : alternatives) playAtRandom(GetParam(), alternative, round);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryAlternative, testing::Values("USA", "D"),
+                         [](const auto& test) { return test.param; });
+
+/// Plays a little, closing any messages, and returns whether there was one.
+bool playBriefly(const Installation& installation, const std::string& argumentText, int seed) {
+    const PlayerSetup setup;
+    Player player(installation.folder(), argumentText, setup);
+    RandomClient client(player, setup.screen, seed);
+    for (int step = 0; step < 60 && !player.ended() && !player.messageBox(); ++step) client.act();
+
+    int messages = 0;
+    while (!client.cancel() && player.messageBox() && ++messages < 10) player.press(platform::key::enter);
+    EXPECT_TRUE(player.ended()) << player.screenText();
+    return messages > 0;
+}
+
+void playWithDamage(const AlternativeRecord& alternative, const std::string& file, int round) {
+    base::Random random(round);
+    for (const std::string damage : {"missing", "empty", "cut short", "garbled"}) {
+        SCOPED_TRACE(base::format("%04d round %d: %s %s", alternative.code, round, file.c_str(), damage.c_str()));
+        const Installation installation;
+        const std::string argumentText = installation.prepareRun(alternative);
+        if (!installation.has(file)) return;
+
+        std::string bytes = installation.readBytes(file);
+        const int size = static_cast<int>(bytes.size());
+        if (damage == "garbled") {
+            constexpr std::string_view telling = "0019-,,*\"\n\xff";
+            for (int hits = 1 + size / 100; hits > 0 && size > 0; --hits) random.pick(bytes) = random.pick(telling);
+        } else {
+            bytes.resize(damage == "cut short" ? random.below(size) : 0);
+        }
+        damage == "missing" ? installation.remove(file) : installation.writeBytes(file, bytes);
+
+        const bool complained = playBriefly(installation, argumentText, round);
+        // Garbled settings may send the record elsewhere.
+        if (!complained && file != "VVOR") expectStorable(installation.result());
+    }
+}
+
+TEST(DamagedDataFiles, EndInTheProgramsOwnMessageOrDoNoHarm) {
+    const Installation watched;
+    std::set<std::string> tried;
+    for (const AlternativeRecord& alternative : watched.alternatives(program())) {
+        const std::string argumentText = watched.prepareRun(alternative);
+        const auto files = filesReadDuring(watched, [&] { playBriefly(watched, argumentText, 0); });
+        ASSERT_THAT(files, testing::Contains("VVOR"));
+        for (const std::string& file : files) {
+            // One picture or sound of a folder stands for the others.
+            const std::filesystem::path path = file;
+            const bool oneOfMany = file.starts_with("bmp/") || file.starts_with("wav/");
+            if (!tried.insert(oneOfMany ? path.parent_path() : path).second) continue;
+            for (int round = 0; round < rounds(); ++round) playWithDamage(alternative, file, round);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test
