@@ -1,6 +1,7 @@
 #include "main/windows/exercise_chooser.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "main/runner/exercise_run.h"
 #include "main/runner/processes.h"
@@ -16,25 +17,32 @@ ExerciseChooser::ExerciseChooser(QWidget* area, Session& session, Targets target
     : area_(area), session_(session), state_(session.state), targets_(std::move(targets)) {}
 
 void ExerciseChooser::showBoard() {
-    const ActionCode action = state_.command.action;
-    const bool wholeExercise = action == ActionCode::EditExerciseText || action == ActionCode::EditExerciseInfo;
-    ListOptions board{.title = state_.command.title(),
-                      .colour = ColouredWindow::ExerciseBoard,
-                      .rowsPerColumn = state_.menu.boardRows,
-                      .selection = boardSelection_};
-    for (int exercise = 1; exercise <= state_.menu.exerciseCount; ++exercise) {
-        const std::string name = state_.exerciseName(exercise);
-        board.rows.push_back({name, name.empty()});
-    }
-    board.onChoose = [this, wholeExercise](int row) {
-        wholeExercise ? targets_.onExercise(row + 1) : ShowAlternatives(row + 1);
-    };
-    if (startsExercise()) board.onInfo = [this](int row) { showInfo(exerciseInfo(state_, row + 1)); };
-    board.onSelect = [this](int row) {
-        boardSelection_ = row;
-        exerciseSelected(row + 1);
-    };
+    std::vector<int> exercises(state_.menu.exerciseCount);
+    std::iota(exercises.begin(), exercises.end(), 1);
+    ListOptions board = exerciseList(exercises, boardSelection_);
+    board.title = state_.command.title();
+    board.colour = ColouredWindow::ExerciseBoard;
+    board.rowsPerColumn = state_.menu.boardRows;
     open(std::move(board));
+}
+
+/// Numbers that no exercise has are left out.
+ListOptions ExerciseChooser::exerciseList(std::vector<int> exercises, int& selection) {
+    std::erase_if(exercises, [&](int exercise) { return state_.exerciseName(exercise).empty(); });
+    ListOptions list{.selection = selection};
+    for (const int exercise : exercises) list.rows.push_back({state_.exerciseName(exercise)});
+    list.onChoose = [this, exercises](int row) {
+        const ActionCode action = state_.command.action;
+        const bool wholeExercise = action == ActionCode::EditExerciseText || action == ActionCode::EditExerciseInfo;
+        wholeExercise ? targets_.onExercise(exercises[row]) : ShowAlternatives(exercises[row]);
+    };
+    if (startsExercise()) list.onInfo = [this, exercises](int row) { showInfo(exerciseInfo(state_, exercises[row])); };
+    list.onSelect = [this, exercises, &selection](int row) {
+        selection = row;
+        alternativeSelection_ = 0;
+        if (infoShown()) showInfo(exerciseInfo(state_, exercises[row]));
+    };
+    return list;
 }
 
 void ExerciseChooser::showThemes() {
@@ -52,16 +60,8 @@ void ExerciseChooser::showThemes() {
 }
 
 void ExerciseChooser::showTheme(const formats::Theme& theme) {
-    std::vector<int> exercises = theme.exercises;
-    std::erase_if(exercises, [&](int exercise) { return state_.exerciseName(exercise).empty(); });
-    ListOptions list{.title = theme.title, .selection = themeExerciseSelection_};
-    for (const int exercise : exercises) list.rows.push_back({state_.exerciseName(exercise)});
-    list.onChoose = [this, exercises](int row) { ShowAlternatives(exercises[row]); };
-    list.onInfo = [this, exercises](int row) { showInfo(exerciseInfo(state_, exercises[row])); };
-    list.onSelect = [this, exercises](int row) {
-        themeExerciseSelection_ = row;
-        exerciseSelected(exercises[row]);
-    };
+    ListOptions list = exerciseList(theme.exercises, themeExerciseSelection_);
+    list.title = theme.title;
     const ListPanel& themes = *lists_.back();
     placeBesideSelection(open(std::move(list)), themes);
 }
@@ -136,11 +136,6 @@ void ExerciseChooser::keepOnly(size_t count) {
 
 void ExerciseChooser::take(const Alternative& alternative) {
     if (LoadAlternative(state_, alternative.exerciseNumber, alternative.alternativeNumber)) targets_.onAlternative();
-}
-
-void ExerciseChooser::exerciseSelected(int exercise) {
-    alternativeSelection_ = 0;
-    if (infoShown()) showInfo(exerciseInfo(state_, exercise));
 }
 
 void ExerciseChooser::showInfo(const InfoText& info) {

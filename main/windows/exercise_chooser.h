@@ -36,13 +36,13 @@ public:
     void forgetSelections() { boardSelection_ = alternativeSelection_ = 0; }
 
 private:
+    ListOptions exerciseList(std::vector<int> exercises, int& selection);
     ListPanel& open(ListOptions options);
     void keepOnly(size_t count);
     void showTheme(const formats::Theme& theme);
     void ShowAlternatives(int exercise);
     void placeBesideSelection(ListPanel& panel, const ListPanel& origin) const;
     void take(const Alternative& alternative);
-    void exerciseSelected(int exercise);
     void showInfo(const InfoText& info);
     bool infoShown() const;
     bool startsExercise() const;
