@@ -1,0 +1,119 @@
+#include "runtime/choice_list.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "runtime/buttons.h"
+#include "runtime/errors.h"
+#include "runtime/feedback.h"
+
+namespace runtime {
+
+ChoiceList::ChoiceList(ExerciseForm& form, std::function<void(int)> onChoose)
+    : form_(form), onChoose_(std::move(onChoose)) {}
+
+double ChoiceList::widthFor(const std::vector<std::string>& items, const platform::Font& font, double atLeast) const {
+    double widest = form_.scale().scaleX(atLeast);
+    for (const std::string& item : items) widest = std::max<double>(widest, platform::textWidth(font, item));
+    return widest + form_.scale().scaleX(20);
+}
+
+void ChoiceList::open(std::vector<std::string> items, const ChoiceLayout& layout) {
+    require(!items.empty(), "there is nothing to choose from");
+    items_ = std::move(items);
+    layout_ = layout;
+    selected_ = std::min(selected_, rows() - 1);
+    open_ = true;
+    drawFrame(layout_.frameColour);
+}
+
+void ChoiceList::print(const platform::Font& font, platform::Colour colour, double inset) {
+    constexpr int clearOfFrame = 6;
+    for (int row = 0; row < rows(); ++row) {
+        const std::string& text = items_[row];
+        const platform::Font fitted = fittedFont(font, text, platform::toPixel(layout_.width) - clearOfFrame);
+        const double left = layout_.left + (layout_.width - platform::textWidth(fitted, text)) / 2;
+        form_.canvas().drawText({left, rowTop(row) + form_.scale().scaleY(inset)}, text, fitted, colour);
+    }
+}
+
+void ChoiceList::onKey(const platform::KeyEvent& key) {
+    if (!open_) return;
+    switch (key.code) {
+        case platform::key::up:
+        case platform::key::left:
+            return select(std::max(selected_ - 1, 0));
+        case platform::key::down:
+        case platform::key::right:
+            return select(std::min(selected_ + 1, rows() - 1));
+        case platform::key::tab:
+            return select((selected_ + (key.held.shift ? rows() - 1 : 1)) % rows());
+        case platform::key::enter:
+            // Still held from the screen before, it must not answer a task that nobody has seen yet.
+            if (!key.repeat) choose();
+            return;
+        default:
+            return selectByInitial(base::upper(static_cast<char32_t>(key.code)));
+    }
+}
+
+void ChoiceList::onMouseDown(const platform::MouseEvent& mouse) {
+    if (!open_) return;
+    const int row = rowAt(mouse.position);
+    if (row == selected_) return choose();
+    if (row >= 0) select(row);
+}
+
+void ChoiceList::onDoubleClick(const platform::MouseEvent& mouse) {
+    if (open_ && rowAt(mouse.position) == selected_) choose();
+}
+
+void ChoiceList::choose() {
+    if (!open_) return;
+    open_ = false;
+    onChoose_(selected_);
+}
+
+void ChoiceList::pointAt(int row, platform::Colour colour) {
+    pfeil(form_, {layout_.left - form_.scale().scaleX(10), rowTop(row + 0.5)}, colour);
+}
+
+double ChoiceList::rowTop(double row) const {
+    return form_.scale().mapY(layout_.top + row * layout_.rowHeight);
+}
+
+int ChoiceList::rowAt(platform::Point pixel) const {
+    if (pixel.x <= layout_.left || pixel.x >= layout_.left + layout_.width || pixel.y <= rowTop(0)) return -1;
+    for (int row = 0; row < rows(); ++row) {
+        if (pixel.y < rowTop(row + 1)) return row;
+    }
+    return -1;
+}
+
+void ChoiceList::select(int row) {
+    drawFrame(form_.backColour());
+    selected_ = row;
+    drawFrame(layout_.frameColour);
+}
+
+void ChoiceList::selectByInitial(char32_t initial) {
+    for (int ahead = 1; ahead <= rows(); ++ahead) {
+        const int row = (selected_ + ahead) % rows();
+        if (base::upper(base::characterAt(base::trim(items_[row]), 0)) == initial) return select(row);
+    }
+    playWarn(form_.session());
+}
+
+void ChoiceList::drawFrame(platform::Colour colour) {
+    form_.canvas().box({layout_.left, rowTop(selected_)}, {layout_.left + layout_.width, rowTop(selected_ + 1)},
+                       colour);
+}
+
+void pfeil(ExerciseForm& form, platform::PointF tip, platform::Colour colour) {
+    const auto at = [&](double back, double down) {
+        return tip + platform::PointF(-form.scale().scaleX(back), form.scale().scaleY(down));
+    };
+    form.canvas().polygon({tip, at(10, -10), at(10, -3), at(30, -3), at(30, 3), at(10, 3), at(10, 10)}, colour);
+}
+
+}  // namespace runtime

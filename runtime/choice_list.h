@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/exercise_form.h"
+
+namespace runtime {
+
+/// Where a choice list stands. Heights are design pixels; left and width follow the texts, so they are screen pixels.
+struct ChoiceLayout {
+    double left = 0;
+    double width = 0;
+    double top = 0;
+    double rowHeight = 0;
+    platform::Colour frameColour;
+};
+
+/// A column of texts on a form's canvas, with a frame around one of them. Arrows, Tab, initials and a click move the
+/// frame; Enter, a click on the framed row and a double click choose. The form passes its input on. Rows count from 0,
+/// and the frame keeps its row from one task to the next.
+class ChoiceList {
+public:
+    /// `onChoose` gets the chosen row, after the list has closed.
+    ChoiceList(ExerciseForm& form, std::function<void(int row)> onChoose);
+
+    /// In screen pixels: the widest text, or `atLeast` design pixels, with a margin of 10 on either side.
+    double widthFor(const std::vector<std::string>& items, const platform::Font& font, double atLeast = 0) const;
+
+    /// Draws the frame and takes input from now on. The texts are drawn by print, or by the form in a font of its own.
+    void open(std::vector<std::string> items, const ChoiceLayout& layout);
+    /// Centres the texts, `inset` design pixels below the top of their rows. One that is too wide is made smaller.
+    void print(const platform::Font& font, platform::Colour colour, double inset);
+    bool isOpen() const { return open_; }
+    int selected() const { return selected_; }
+
+    // These do nothing while the list is closed.
+    void onKey(const platform::KeyEvent& key);
+    void onMouseDown(const platform::MouseEvent& mouse);
+    void onDoubleClick(const platform::MouseEvent& mouse);
+    /// Takes the framed row, as an OK button does.
+    void choose();
+
+    /// Draws an arrow that points at a row from the left.
+    void pointAt(int row, platform::Colour colour);
+
+private:
+    int rows() const { return static_cast<int>(items_.size()); }
+    double rowTop(double row) const;
+    /// -1 outside the list.
+    int rowAt(platform::Point pixel) const;
+    void select(int row);
+    void selectByInitial(char32_t initial);
+    void drawFrame(platform::Colour colour);
+
+    ExerciseForm& form_;
+    std::function<void(int)> onChoose_;
+    std::vector<std::string> items_;
+    ChoiceLayout layout_;
+    int selected_ = 0;
+    bool open_ = false;
+};
+
+/// The outline of an arrow that points right, 30 design pixels long. The tip is in screen pixels.
+void pfeil(ExerciseForm& form, platform::PointF tip, platform::Colour colour);
+
+}  // namespace runtime

@@ -1,0 +1,72 @@
+#include "runtime/choice_list.h"
+
+#include "runtime/tests/toy_exercise.h"
+
+namespace runtime {
+namespace {
+
+namespace key = platform::key;
+using testing::ElementsAre;
+
+/// Four rows from (100, 100) to (200, 260). The list opens again after every choice.
+class ListForm : public ExerciseForm {
+public:
+    ListForm(Session& session, std::vector<int>& chosen)
+        : ExerciseForm(session), list_(*this, [this, &chosen](int row) {
+              chosen.push_back(row);
+              open();
+          }) {
+        open();
+    }
+
+private:
+    void open() {
+        list_.open({"bear", " Ant", "Bee", "cat"},
+                   {.left = 100, .width = 100, .top = 100, .rowHeight = 40, .frameColour = platform::colours::white});
+    }
+    void onKey(platform::KeyEvent& pressed) override { list_.onKey(pressed); }
+    void onMouseDown(const platform::MouseEvent& mouse) override { list_.onMouseDown(mouse); }
+    void onDoubleClick(const platform::MouseEvent& mouse) override { list_.onDoubleClick(mouse); }
+
+    ChoiceList list_;
+};
+
+class Choosing : public ToyExercise {
+protected:
+    std::vector<int> chosen;
+    test::Player& player = play({.logId = "toy"}, [this](Session& session) { ListForm(session, chosen).run(); });
+};
+
+TEST_F(Choosing, ArrowsStopAtTheEndsWhileTabAndInitialsWrap) {
+    const auto take = [&](int code, bool shift = false) {
+        player.press(code, {.shift = shift});
+        player.press(key::enter);
+    };
+    take(key::up);
+    take(key::tab, true);
+    take(key::down);
+    take(key::tab);
+    take('B');
+    take('B');
+    take('A');
+    take('A');
+    EXPECT_THAT(player.takeSounds(), testing::IsEmpty());
+    take('X');
+    EXPECT_THAT(player.takeSounds(), ElementsAre("warn.wav"));
+    EXPECT_THAT(chosen, ElementsAre(0, 3, 3, 0, 2, 0, 1, 1, 1));
+}
+
+TEST_F(Choosing, AClickMovesTheFrameAndTheNextOneChooses) {
+    player.click({150, 259});
+    EXPECT_EQ(player.pixel({100, 240}), platform::colours::white);
+    EXPECT_NE(player.pixel({100, 120}), platform::colours::white);
+    for (const platform::Point edge : {platform::Point{150, 260}, {100, 240}, {200, 240}, {150, 100}})
+        player.click(edge);
+    EXPECT_THAT(chosen, testing::IsEmpty());
+    player.click({150, 220});
+    player.doubleClick({150, 150});
+    EXPECT_THAT(chosen, ElementsAre(3, 1));
+}
+
+}  // namespace
+}  // namespace runtime
