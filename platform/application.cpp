@@ -1,10 +1,12 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include "platform/event_loop.h"
 #include "platform/input.h"
 #include "platform/qt/application.h"
+#include "platform/qt/image.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -27,6 +29,10 @@ void endProgram(int exitCode) {
 
 Size screenSize() {
     return Screen::instance().size();
+}
+
+void setProgramIcon(const Canvas& icon) {
+    qt::ensureApplication().setWindowIcon(QPixmap::fromImage(qt::imageView(icon).copy()));
 }
 
 void serveForms() {

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Canvas;
+
 /// What endProgram throws. It is no std::exception, so error handlers let it pass.
 struct ProgramEnd {
     int exitCode = 0;
@@ -24,6 +26,9 @@ int runProgram(const std::function<void()>& body);
 [[noreturn]] void endProgram(int exitCode = 0);
 
 Size screenSize();
+
+/// The picture by which the desktop shows the program.
+void setProgramIcon(const Canvas& icon);
 
 /// Serves events until no form is shown any more.
 void serveForms();

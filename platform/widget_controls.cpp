@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -14,10 +15,22 @@ Widget& as(const std::unique_ptr<QWidget>& widget) {
     return static_cast<Widget&>(*widget);
 }
 
+/// The style shows the focus only after the toolkit's own Tab key, and faintly. Enter must not be a guess.
+class FocusMarkedButton : public QPushButton {
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        const int width = std::max(2, height() / 20);
+        QPainter painter(this);
+        painter.setClipRegion(QRegion(rect()) - rect().adjusted(width, width, -width, -width));
+        painter.fillRect(rect(), qt::toQColor(colours::highlight));
+    }
+};
+
 }  // namespace
 
 Button::Button(Form& form, Look look) : Control(form, std::move(look)) {
-    adopt(new QPushButton);
+    adopt(new FocusMarkedButton);
 }
 
 bool Button::clipped() const {
