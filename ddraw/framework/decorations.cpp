@@ -108,6 +108,13 @@ void DrawSpeedScale(DrawSurface& surface, Point corner, int speedLevel, platform
     surface.fill({bar.x + speedTickSpacing * tick - 2, bar.y + 12, 5, 8}, pen);
 }
 
+platform::Canvas dxicon() {
+    platform::Canvas icon(48, 48, colours::darkBlue);
+    icon.circle({28, 18}, 10, colours::yellow, colours::yellow);
+    icon.fillRect({6, 38, 28, 4}, colours::white);
+    return icon;
+}
+
 void DrawLogo(DrawSurface& surface) {
     const Viewport& view = surface.view();
     const LogoMetrics& metrics = *std::ranges::find_if(

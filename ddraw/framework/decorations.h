@@ -25,6 +25,9 @@ inline constexpr platform::Size speedScaleSize{112, 32};
 void DrawSpeedScale(DrawSurface& surface, platform::Point corner, int speedLevel, platform::Colour pen,
                     platform::Colour background);
 
+/// The icon of the full-screen exercises: a ball above a paddle.
+platform::Canvas dxicon();
+
 /// The suite's name in outline letters at the top right.
 void DrawLogo(DrawSurface& surface);
 

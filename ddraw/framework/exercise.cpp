@@ -1,5 +1,6 @@
 #include "ddraw/framework/exercise.h"
 
+#include "ddraw/framework/decorations.h"
 #include "ddraw/framework/errors.h"
 #include "ddraw/framework/instruction_window.h"
 #include "platform/application.h"
@@ -16,6 +17,7 @@ int runExercise(int argc, char** argv, const Profile& profile, Exercise (*load)(
 
         Session session(command, settings);
         const Exercise exercise = load(session);
+        platform::setProgramIcon(dxicon());
         std::unique_ptr<PlayWindow> playWindow;
         InstructionWindow instructions(session, profile, exercise, [&](int variant) {
             playWindow = exercise.OpenPlayWindow(variant);

@@ -134,6 +134,15 @@ TEST_F(Tally, MissingAndFaultyFilesAreReported) {
     expectFatal(":input past end");
 }
 
+TEST_F(Tally, AResultThatCannotBeWrittenIsReported) {
+    start(prepare(steady_));
+    std::filesystem::create_directory(installation_.path("ii/R.DAT"));
+    player_->press('X', {.alt = true});
+    EXPECT_THAT(player_->messageBox().value(), testing::HasSubstr("R.DAT could not be created"));
+    std::filesystem::remove(installation_.folder() + "ii/R.DAT");
+    expectFatal("could not be created");
+}
+
 using ShippedTally = ddraw::ShippedTest;
 
 TEST_P(ShippedTally, EveryAlternativePlaysToAResult) {
