@@ -12,7 +12,9 @@
 #include "main/reports/exercise_legend.h"
 #include "main/reports/picture_list.h"
 #include "main/reports/report_target.h"
+#include "main/state/languages.h"
 #include "main/state/messages.h"
+#include "main/windows/progress_panel.h"
 
 namespace hub {
 
@@ -130,6 +132,8 @@ std::optional<std::string> WriteExerciseLegend(QWidget* parent, ProgramState& st
     }
     const auto path = chooseFileToSave(parent, outputFile(state, "Legenda.txt"));
     if (!path) return std::nullopt;
+    ProgressPanel panel(parent);
+    panel.tell(germanOrEnglish(state, "Schreibe ", "Writing ") + *path);
     const auto lines = exerciseLegendLines(state);
     if (!lines) return std::nullopt;
     try {

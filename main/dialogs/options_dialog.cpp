@@ -168,7 +168,7 @@ private:
         addGeneral(MenuText::maskPersonCode, General::MaskPersonCode);
         boxes_.add(layout, texts_[LanguageText::warnWithoutPerson], settings_.feedbackFlags,
                    formats::Feedback::WarnOfDefaultPerson);
-        addGeneral(MenuText::generalOption5, General::LockTables);
+        addGeneral(MenuText::lockTables, General::LockTables);
         addGeneral(MenuText::showCancelButton, General::CancelButton);
     }
 

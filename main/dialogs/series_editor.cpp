@@ -30,19 +30,20 @@ public:
         list_->setMinimumSize(520, 380);
         for (int row = 0; row < std::ssize(draft_.rows); ++row) insertColumnRow(list_, row, draft_.rows[row].text);
 
-        side_ = addLayout<QVBoxLayout>(columns);
-        rowButtons_ = addLayout<QVBoxLayout>(side_);
-        side_->addStretch();
-        fixed_ = addCheckBox(side_, texts_[LanguageText::fixedParameters], !draft_.fixedParameters.empty());
-        shuffled_ = addCheckBox(side_, texts_[MenuText::randomOrder], draft_.shuffled);
+        auto* side = addLayout<QVBoxLayout>(columns);
+        rowButtons_ = addLayout<QVBoxLayout>(side);
+        side->addStretch();
+        fixed_ = addCheckBox(side, texts_[LanguageText::fixedParameters], !draft_.fixedParameters.empty());
+        shuffled_ = addCheckBox(side, texts_[MenuText::randomOrder], draft_.shuffled);
         end_ = addRadioButtons(
-            addGroup(side_, texts_[LanguageText::seriesEnd]),
+            addGroup(side, texts_[LanguageText::seriesEnd]),
             {texts_[LanguageText::endWithText], texts_[LanguageText::endWithMenu], texts_[LanguageText::endWithQuit]},
             static_cast<int>(std::ranges::find(endCodes, draft_.end) - endCodes.begin()));
     }
 
     void forbidChanges() {
-        name_->setEnabled(false);
+        name_->setReadOnly(true);
+        list_->setFocus();
         fixed_->setEnabled(false);
         shuffled_->setEnabled(false);
         for (QAbstractButton* button : end_->buttons()) button->setEnabled(false);
@@ -52,7 +53,6 @@ protected:
     SeriesDraft draft_;
     QLineEdit* name_;
     QTreeWidget* list_;
-    QBoxLayout* side_;
     QBoxLayout* rowButtons_;
     QCheckBox* fixed_;
     QCheckBox* shuffled_;
@@ -66,7 +66,7 @@ public:
         list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
         QWidget* previous = list_;
         const auto addRowButton = [&](LanguageText caption, const std::function<void()>& action) {
-            QPushButton* button = hub::addButton(rowButtons_, AddMnemonic(texts_[caption]), action);
+            QPushButton* button = hub::addButton(rowButtons_, texts_[caption], action);
             setTabOrder(std::exchange(previous, button), button);
         };
         addRowButton(LanguageText::append, [this] { addEntry(LanguageText::append, list_->topLevelItemCount()); });

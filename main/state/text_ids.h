@@ -25,7 +25,7 @@ enum class MenuText {
     cancelKey = 50,
     changePassword = 51,
     lockSet = 52,
-    generalOption5 = 53,
+    lockTables = 53,
     resultTitle = 55,
     resultHintStart = 56,
     resultHintHigher = 57,

@@ -1,0 +1,107 @@
+#include "main/results/backup.h"
+
+#include <filesystem>
+#include <map>
+
+#include "base/error.h"
+#include "main/results/person_deletion.h"
+#include "main/results/result_tables.h"
+#include "main/tests/stored_run.h"
+
+namespace hub {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class Backup : public StoredRun {
+protected:
+    Backup() {
+        base::createFolder(target);
+        for (const char* name : {"codes/JM1", "codes/AB", "series/PS/JM1", "results/VV/JM1/2", "results/R/JM1.REP"}) {
+            installation.writeBytes(name, name);
+        }
+    }
+
+    bool run(const std::vector<std::string>& steps) {
+        const auto note = [this](const std::string& line) { log.push_back(line); };
+        return runBackupSteps(state, steps, target, {note, [this](auto&) { return overwrites; }});
+    }
+
+    std::map<std::string, std::string> everything() const {
+        std::map<std::string, std::string> files;
+        for (const char* folder : {"results", "codes", "series"}) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(installation.folder() + folder)) {
+                if (entry.is_regular_file()) files[entry.path()] = base::readFile(entry.path().string());
+            }
+        }
+        return files;
+    }
+
+    const std::string target = installation.folder() + "my \"copy\": %3";
+    std::vector<std::string> log;
+    bool overwrites = false;
+};
+
+TEST_F(Backup, TheShippedScriptRestoresTheBytesThatItSaved) {
+    reallyRunsPrograms = true;
+    WriteGwRecord(state);
+    const auto saved = everything();
+    ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Save).steps));
+
+    WriteGwRecord(state);
+    EXPECT_THAT(DeletePersonData(state, "JM1"), IsEmpty());
+    ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Restore).steps));
+    EXPECT_EQ(everything(), saved);
+    EXPECT_TRUE(installation.has("before-restore-results.tar"));
+}
+
+TEST_F(Backup, EveryFailedStepIsNamedAndTheRestStillRuns) {
+    reallyRunsPrograms = true;
+    EXPECT_FALSE(run({"false", "copy %3missing %1x", "no-such-program", "COPY %3gw.dbf %1GW.DBF"}));
+    const auto failed = StartsWith(state.texts[LanguageText::stepFailed]);
+    EXPECT_THAT(log, ElementsAre("false", failed, StartsWith("copy "), failed, "no-such-program", failed,
+                                 EndsWith(target + "/GW.DBF")));
+    EXPECT_EQ(base::readFile(target + "/GW.DBF"), installation.readBytes("results/GW.DBF"));
+}
+
+TEST_F(Backup, FilesInTheTargetAreReplacedOnlyWithConsent) {
+    base::writeFile(target + "/GW.DBF", "old");
+    base::writeFile(target + "/BB.lzh", "old");
+    const std::vector<std::string> steps{"XCOPY %3GW.DBF %1GW.DBF", "LHA.EXE a %1BB", "COPY %3EW.DBF %3ew.dbf"};
+    EXPECT_TRUE(run(steps));
+    EXPECT_THAT(log, IsEmpty());
+
+    overwrites = true;
+    EXPECT_TRUE(run(steps));
+    EXPECT_NE(base::readFile(target + "/GW.DBF"), "old");
+    EXPECT_THAT(commands.at(0).arguments, ElementsAre("a", target + "/BB"));
+}
+
+TEST_F(Backup, RestoringNeedsASecondSection) {
+    installation.writeLines("VBACK", {"%3SAVE", "one"});
+    EXPECT_THAT(readBackupScript(state, BackupDirection::Save).proposedFolder, EndsWith("results\\SAVE"));
+    EXPECT_THROW(readBackupScript(state, BackupDirection::Restore), base::Error);
+}
+
+using PersonDeletion = Backup;
+
+TEST_F(PersonDeletion, TakesOnePersonsFilesAndNamesWhatRemains) {
+    auto expected = everything();
+    EXPECT_EQ(std::erase_if(expected, [](auto& file) { return base::contains(file.first, "JM1"); }), 4u);
+    base::createFolder(installation.path("results/VV/JM1/sub"));
+    EXPECT_THAT(DeletePersonData(state, "JM1"), ElementsAre(EndsWith("JM1")));
+    EXPECT_EQ(everything(), expected);
+}
+
+TEST_F(PersonDeletion, RefusesCodesThatReachOutsideAPerson) {
+    const auto before = everything();
+    for (const char* code : {"..", ".", "", "..\\R", "*"})
+        EXPECT_THAT(DeletePersonData(state, code), ElementsAre(code));
+    EXPECT_EQ(everything(), before);
+}
+
+}  // namespace
+}  // namespace hub

@@ -1,0 +1,240 @@
+#include <QAbstractButton>
+
+#include "main/dialogs/dialogs.h"
+#include "main/series/series_draft.h"
+#include "main/tests/dialog_user.h"
+#include "main/tests/stored_run.h"
+
+namespace hub {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Lines = std::vector<std::string>;
+using Ui = const OpenDialog&;
+
+class DataDialogs : public StoredRun {
+protected:
+    DataDialogs() {
+        for (const char* folder : {"series", "codes"}) {
+            std::filesystem::remove_all(installation.path(folder));
+            base::createFolder(installation.path(folder));
+        }
+    }
+
+    void addPerson(const std::string& code, const std::string& name) {
+        formats::writePersonCodeFile(installation.path("codes"), {.name = name, .values = {34, 2}, .code = code},
+                                     state.codePage());
+    }
+
+    static Lines seriesFile(const Lines& body) {
+        Lines lines{"Eins", "One", "3", "4", "5", "6", "7", "8", "9", "10"};
+        lines.insert(lines.end(), body.begin(), body.end());
+        return lines;
+    }
+
+    static DialogUser::Step choosesPath(const std::string& path) {
+        return [=](Ui ui) { ui.choosePath(path); };
+    }
+
+    DialogUser user;
+};
+
+TEST_F(DataDialogs, APersonIsShownFirstAndAcceptedOnlyUnderTheCodeThatStandsThere) {
+    addPerson("ÄB", "Anna");
+    addPerson("ÄB2", "Berta");
+    const auto enter = [](Ui ui, const std::string& keys, const std::string& answer) {
+        ui.type(keys);
+        ui.press(Qt::Key_Return);
+        EXPECT_TRUE(ui.isOpen());
+        EXPECT_THAT(ui.text(), HasSubstr(answer));
+    };
+    user.will({[&](Ui ui) {
+                   enter(ui, "äb", "Ms Anna, 34 years");
+                   ui.press(Qt::Key_Escape);
+               },
+               [&](Ui ui) {
+                   enter(ui, "zz", "not known");
+                   enter(ui, "äb", "Anna");
+                   enter(ui, "2", "Berta");
+                   ui.press(Qt::Key_Return);
+               }});
+    EXPECT_FALSE(runPersonCodeDialog(nullptr, state));
+    EXPECT_EQ(state.person.code, "JM1");
+    EXPECT_TRUE(runPersonCodeDialog(nullptr, state));
+    EXPECT_EQ(state.person.code + state.person.name, "ÄB2Berta");
+}
+
+TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
+    for (const char* code : {"A", "B", "C", "D"}) addPerson(code, code);
+    installation.writeBytes("results/VV/B/sub/x", "");
+    user.will({[](Ui ui) {
+                   ui.select({0, 1, 2});
+                   ui.press(Qt::Key_Delete);
+                   EXPECT_THAT(ui.rows(), ElementsAre("B", "C", "D"));
+                   ui.click("Cancel");
+               },
+               clicks("No"), clicks("Yes"), clicks("Yes")});
+    runDeletePersonDialog(nullptr, state);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("VV\\B")));
+    EXPECT_FALSE(installation.has("codes/A"));
+    EXPECT_TRUE(installation.has("codes/C"));
+}
+
+TEST_F(DataDialogs, ANewSeriesWithEveryKindOfEntry) {
+    const auto repeatBlock = [](Ui ui) {
+        ui.select({1});
+        ui.select({1}, 1);
+        EXPECT_EQ(ui.value("Number of tasks"), "14");  // the second row is alternative 3
+        ui.click("More");
+        ui.fill("Main value", "1,5.x");
+        ui.click("OK");
+        ui.fill("Repetitions", "2");
+        ui.fill("Number of tasks", "-5");
+        ui.click("OK");
+        ui.fill("Number of tasks", "6-");
+        ui.click("OK");
+    };
+    const auto addOn = [](Ui ui) {
+        ui.click("More");
+        ui.select({0}, 2);
+        ui.click("OK");
+    };
+    const auto editor = [](Ui ui) {
+        ui.fill("Title", "Für Jörg");
+        clicks("Fixed", "Append", "Append", "Append", "Insert", "Random", "Quit")(ui);
+        EXPECT_FALSE(ui.button("Fixed").isEnabled());
+        EXPECT_THAT(ui.rows(),
+                    ElementsAre("Break", "K=1.5 Nrep=2 Compass: south|Turn|N=6", "Compass: south|Turn|N=14", "Puzzle"));
+        ui.click("OK");
+    };
+    user.will({[](Ui ui) {
+                   ui.select({39});
+                   ui.press(Qt::Key_Return);
+                   EXPECT_EQ(ui.rows().back(), "&|Für Jörg");
+                   ui.click("Close");
+               },
+               editor, clicks("Yes"), repeatBlock, clicks("OK"), addOn, clicks("Break")});
+    runSeriesListDialog(nullptr, state);
+
+    Lines expected(10, "Für Jörg");
+    expected.insert(expected.end(), {"96,9203,6911,1,2045", "91", "97,Break", "93,1.5,2,2,3,6", "2,3,14", "65", "98"});
+    EXPECT_EQ(installation.readLines("series/S&"), expected);
+    EXPECT_THAT(messages, ElementsAre(state.texts[LanguageText::repeatBlockInvalid], "Number of tasks\ninvalid"));
+}
+
+TEST_F(DataDialogs, EditingKeepsOtherLanguagesAndControlLinesAndAnEmptySeriesIsDeleted) {
+    installation.writeLines("series/S0", seriesFile({"91", "96,b1,2,3,4", "1,1,5", "2,2,5", "97,Rest now", "94"}));
+    const auto removes = [](std::vector<int> rows) {
+        return [=](Ui ui) {
+            ui.fill("Title", "New");
+            ui.select(rows);
+            ui.press(Qt::Key_Delete);
+            ui.click("OK");
+        };
+    };
+    user.will({clicks("Change", "Close"), removes({0})});
+    runSeriesListDialog(nullptr, state);
+    Lines expected = seriesFile({"96,b1,2,3,4", "91", "2,2,5", "97,Rest now", "94"});
+    expected[1] = "New";
+    EXPECT_EQ(installation.readLines("series/S0"), expected);
+
+    user.will({clicks("Change", "Close"), removes({0, 1})});
+    runSeriesListDialog(nullptr, state);
+    EXPECT_FALSE(installation.has("series/S0"));
+}
+
+TEST_F(DataDialogs, TheListPrintsCopiesAndDeletes) {
+    installation.writeLines("series/S0", seriesFile({"1,1", "93,2,3,2,3", "95"}));
+    installation.writeBytes("series/PS/JM1", "own");
+    platform::usePdfPrinter(installation.path("series.pdf"));
+    user.will({[&](Ui ui) {
+                   clicks("Print", "Edit as", "Give")(ui);
+                   EXPECT_EQ(installation.readBytes("series/PS/JM1"), "own");
+                   ui.click("Give");
+                   state.person.code = "FOLDER";
+                   installation.writeBytes("series/PS/FOLDER/in the way", "");
+                   clicks("Give", "Delete", "Give")(ui);
+                   EXPECT_EQ(ui.rows().front(), "0|---");
+                   ui.click("Close");
+               },
+               clicks("Yes"), clicks("No"), clicks("Yes"), clicks("Yes"), clicks("Yes")});
+    runSeriesListDialog(nullptr, state);
+    platform::usePdfPrinter("");
+    EXPECT_TRUE(installation.has("series.pdf"));
+    EXPECT_THAT(commands.at(0).arguments, ElementsAre(installation.path("series/S0")));
+    EXPECT_EQ(installation.readLines("series/PS/JM1"), seriesFile({"1,1", "93,2,3,2,3", "95"}));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("could not be copied")));
+}
+
+TEST_F(DataDialogs, OnlyASeriesWithSomethingToRunCanBeStarted) {
+    installation.writeLines("series/S1", seriesFile({"1,1", "95"}));
+    user.will({[](Ui ui) {
+                   clicks("Show", "Start")(ui);
+                   ui.press(Qt::Key_Down);
+                   ui.click("Show");
+                   ui.press(Qt::Key_Return);
+               },
+               [](Ui ui) {
+                   EXPECT_THAT(ui.rows(), ElementsAre("Sums|Add"));
+                   ui.click("Back");
+               }});
+    EXPECT_THAT(chooseStandardSeries(nullptr, state).value(), testing::EndsWith("S1"));
+
+    installation.writeLines("waiting", seriesFile({"91", "97,Pause", "95"}));
+    user.will({clicks("Start"), [](Ui ui) {
+                   EXPECT_THAT(ui.text(), HasSubstr("Pause"));
+                   clicks("Start", "Cancel")(ui);
+               }});
+    EXPECT_TRUE(confirmPersonalSeries(nullptr, state, installation.path("series/S1")));
+    EXPECT_FALSE(confirmPersonalSeries(nullptr, state, installation.path("waiting")));
+}
+
+TEST_F(DataDialogs, ABackupIsTheDefaultAndAFailedRestoreSaysSo) {
+    reallyRunsPrograms = true;
+    const auto endsWith = [](const std::string& notice) {
+        return [=](Ui ui) {
+            EXPECT_THAT(ui.text(), HasSubstr(notice));
+            ui.press(Qt::Key_Return);
+        };
+    };
+    const std::string folder = installation.path("ii");
+    user.will({clicks("Yes"), choosesPath(folder), endsWith("NOT complete"), [](Ui ui) { ui.press(Qt::Key_Return); },
+               choosesPath(folder), endsWith("Finished")});
+    runBackupDialog(nullptr, state);
+    runBackupDialog(nullptr, state);
+    EXPECT_TRUE(installation.has("ii/velmora-results.tar"));
+    EXPECT_EQ(settings.backupTarget, folder);
+}
+
+TEST_F(DataDialogs, APictureListHoldsTheSelectionInListOrder) {
+    for (const char* name : {"b.bmp", "A.BMP", "c.bmp", "d.png"})
+        installation.writeBytes(std::string("bmp/own/") + name, "");
+    user.will({choosesPath(installation.path("bmp/own")),
+               [](Ui ui) {
+                   ui.click("Save");
+                   ui.select({2, 0});
+                   ui.click("Save");
+               },
+               choosesPath(installation.path("own.lst"))});
+    EXPECT_EQ(runPictureListDialog(nullptr, state), installation.path("own.lst"));
+    EXPECT_EQ(installation.readBytes("own.lst"), "2 elements\r\nown\\A.BMP,n1,*\r\nown\\c.bmp,n2,*\r\n***");
+    EXPECT_THAT(messages, ElementsAre("no picture selected"));
+}
+
+TEST_F(DataDialogs, FileListsAndTheLegend) {
+    installation.writeLines("ll/USA/txtfiles.lst", {"TWELVE__.TXT", "THIRTEEN_.TXT", "ABC"});
+    user.will({[](Ui ui) {
+                   EXPECT_THAT(ui.rows(), ElementsAre("ABC", "TWELVE__.TXT"));
+                   ui.press(Qt::Key_Return);
+               },
+               clicks("OK", "Cancel"), choosesPath(installation.path("legend.txt"))});
+    EXPECT_EQ(chooseTextFile(nullptr, state), settings.textDir() + "ABC");
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("long filename not allowed\r\nTHIRTEEN_.TXT")));
+    EXPECT_EQ(chooseFile(nullptr, state, installation.path("codes")), std::nullopt);
+    EXPECT_TRUE(WriteExerciseLegend(nullptr, state));
+    EXPECT_THAT(installation.readLines("legend.txt").at(1), HasSubstr("Süd"));
+}
+
+}  // namespace
+}  // namespace hub

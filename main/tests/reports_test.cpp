@@ -1,0 +1,201 @@
+#include "main/reports/exercise_legend.h"
+#include "main/reports/picture_list.h"
+#include "main/reports/report_target.h"
+#include "main/reports/run_report.h"
+#include "main/results/definitions.h"
+#include "main/tests/stored_run.h"
+#include "platform/qt/application.h"
+
+namespace hub {
+namespace {
+
+using formats::Output;
+using formats::Path;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Lines = std::vector<std::string>;
+
+class Reports : public StoredRun {
+protected:
+    /// Each text becomes its own number, so that the tests do not depend on the wording.
+    Reports() {
+        for (size_t i = 0; i < state.texts.MenuTexts.size(); ++i) state.texts.MenuTexts[i] = base::format("<%zu>", i);
+        std::vector<std::string> legend;
+        for (int field = 1; field <= 26; ++field) legend.push_back(base::format("L%02d", field));
+        writeTable("dbf/LEG5USA.DBF", 3, {{}, legend});
+    }
+
+    Lines report() { return BuildRunReport(state, {.titleLine = " title ", .hintLine = "hint"}, "target"); }
+
+    void writeNorms() {
+        writeTable("dbf/GRDEF.DBF", 5,
+                   {{"", "", "All"}, {"", "", ""}, {"", "", "Few"}, {"", "", "Men"}, {"", "", "Out"}});
+        std::vector<Lines> norms(2 * 1280 + 23);
+        norms[0] = {"99", "9", "9", "9", "9", "9"};
+        norms[22] = {"120", "-999", "7.5", "3.25", "1", "44.5"};
+        norms[1280 + 22] = {"9", "1", "1", "1", "1", "1"};
+        norms[2560 + 22] = {"10", "-2", "-999.5", "0", "0", "0"};
+        writeTable("dbf/NORMS.DBF", 6, norms);
+        state.menu.minimumNormCount = 10;
+    }
+};
+
+TEST_F(Reports, AFullReportLineByLine) {
+    settings.outputTag = "t";
+    EXPECT_EQ(base::join(report(), "\n"), R"(VELMORA <140> <1> <141> Compass: south
+<142> Turn (eno 203 )
+<143>B
+<144>t
+<145> target <6> <7> <8> <9>
+03.02.2031   00:05:09 h
+
+<146> <96> Jörg Müller, 61 <97>
+
+<147>   12.5000
+
+title
+hint
+
+<112>   10.0000
+<113>   15.0000
+
+<148><151> <155> )"
+                                          R"(
+<149><160>
+
+<150><83> )"
+                                          R"(
+
+<135>
+<137>
+
+APL      6      L17
+ADAP  -999      L07
+HELP     2      L08
+NR       5      L04
+NF       1      L05
+NF1      0      L06
+TS       4.2500 L02
+vi2     11      L10
+vi4     27      L12
+VR2      3.5000 L14
+
+<94> v(i)  L24
+     1,     1,     1,     0,     1
+ 1234567,
+
+<94> t(i)  L25
+   1.50,   2.00,   3.00,   4.00,   5.00
+ 12345.60,
+
+<94> help  L22
+  -h--h-)");
+}
+
+TEST_F(Reports, OptionsAndMissingDataShortenIt) {
+    state.run.general.level = 4;
+    state.run.general.listFlags = {};
+    installation.remove("dbf/LEG5USA.DBF");
+    EXPECT_EQ(report().at(4), "<145> target <6> <7> <9>");
+    EXPECT_THAT(report(), testing::Not(Contains("<135>")));
+    EXPECT_EQ(report().back(), "<137>");
+
+    settings.outputFlags = {};
+    state.run.general.firstHalfScore = -1;
+    EXPECT_EQ(report().back(), "hint");
+}
+
+TEST_F(Reports, LongStateWordsWrapUnderTheirLabel) {
+    for (int bit = 0; bit < 9; ++bit) state.texts.MenuTexts[151 + bit] = std::string(19, 'a' + bit);
+    state.run.general.stateWord1 = base::Flags<formats::RunState>(0b1111);
+    const Lines lines = report();
+    EXPECT_EQ(base::length(lines.at(17)), 5 + 3 * 20);
+    EXPECT_EQ(lines.at(18), "     " + std::string(19, 'd') + ' ');
+}
+
+TEST_F(Reports, AreAppendedToThePersonsFileBehindASeparator) {
+    settings.outputFlags = {};
+    OutputReport(state, {});
+    OutputReport(state, {});
+    settings.outputFlags = {Output::ReportFormFeed};
+    OutputReport(state, {});
+    const Lines lines = installation.readLines("results/R/JM1.REP");
+    ASSERT_EQ(lines.size(), 3 * 16 + 2u);
+    EXPECT_EQ(lines[7], "<146> <96> Jörg Müller, 61 <97>");
+    EXPECT_EQ(lines[16], std::string(65, '-'));
+    EXPECT_EQ(lines[33], "\f");
+
+    settings.path(Path::ReportTarget) = installation.folder() + "nowhere\\*";
+    OutputReport(state, {});
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("MAIN:file open error: "), "Unable to write Report"));
+}
+
+TEST_F(Reports, APortNamePrints) {
+    for (const char* name : {"LPT0:", "LPT1", "COM12:", "PRN1:"}) EXPECT_FALSE(IsPortName(name)) << name;
+    platform::qt::useOffscreen();
+    platform::usePdfPrinter(installation.path("report.pdf"));
+    settings.path(Path::ReportTarget) = "lpt1:";
+    OutputReport(state, {});
+    platform::usePdfPrinter("");
+    EXPECT_THAT(installation.readBytes("report.pdf"), testing::StartsWith("%PDF"));
+    EXPECT_FALSE(installation.has("results/R/JM1.REP"));
+}
+
+TEST_F(Reports, NormLinesLeaveOutSmallGroupsAndRecordsBeyondTheTable) {
+    writeNorms();
+    EXPECT_THAT(normLines(state, 203), ElementsAre("<135>", "All   --------   7.5000  120   3.2500   1.0000  44.5",
+                                                   "Men    -2.0000  -------   10   0.0000   0.0000   0.0", "<136>"));
+    EXPECT_THAT(normLines(state, 204), ElementsAre("<135>", "<137>"));
+    for (const int code : {6501, 221}) EXPECT_THAT(normLines(state, code), ElementsAre("<138>"));
+    installation.remove("dbf/GRDEF.DBF");
+    EXPECT_THAT(normLines(state, 203), IsEmpty());
+}
+
+TEST_F(Reports, DefinitionsFollowTheLanguageAndTheRecord) {
+    std::vector<Lines> rows(11, {"d", "usa"});
+    rows[1] = {"zwei", "two"};
+    writeTable("dbf/GWDEF.DBF", 6, rows);
+    writeTable("dbf/GWDEF2.DBF", 6, {{"-"}, {"dwa"}});
+    EXPECT_EQ(ReadGwDefinition(state, 0).titleLine, "<55>two");
+    EXPECT_EQ(ReadGwDefinition(state, 10).hintLine, "<56><57><59>");
+    EXPECT_EQ(ReadGwDefinition(state, 11).hintLine, "<56><58><59>");
+    EXPECT_EQ(ReadGwDefinition(state, 13).text, "");
+    settings.languageCode = "PL";
+    EXPECT_EQ(ReadGwDefinition(state, 2).text, "dwa");
+
+    installation.remove("dbf/GWDEF2.DBF");
+    EXPECT_THAT([&] { ReadGwDefinition(state, 2); }, testing::Throws<Ended>(testing::Field(&Ended::exitCode, 1)));
+}
+
+TEST_F(Reports, TheLegendIsSortedAndTakesTheTextBehindTheMark) {
+    installation.writeLines("ll/USA/COMPA", {"title", "///", "///  Finds the way. ", "  More.", ""});
+    installation.remove("ll/USA/SUMS1");
+    const std::string rule(76, '-');
+    EXPECT_THAT(exerciseLegendLines(state).value(),
+                ElementsAre(rule, "Compass: south Kompass: Süd    file: COMPA", rule, "Finds the way.", "  More.", "",
+                            rule, "Sums Zahlen    file: SUMS1", rule, testing::EndsWith("SUMS1 not found!")));
+}
+
+TEST_F(Reports, AnEditorTagCanOnlyNameAProgramOfTheSuite) {
+    installation.writeBytes("myedit", "");
+    const auto editorFor = [&](const std::string& firstLine) {
+        installation.writeLines("text", {firstLine});
+        return ReadEditorTag(state, installation.path("text"));
+    };
+    EXPECT_EQ(editorFor("x <editor=\"myedit.exe\"> y"), installation.folder() + "MYEDIT.EXE");
+    for (const char* line : {"<EDITOR=myedit", "<EDITOR=/bin/sh>", "<EDITOR=sh>", "<EDITOR=myedit -x>", "plain>",
+                             "<EDITOR=ii\\..\\myedit>"}) {
+        EXPECT_EQ(editorFor(line), "") << line;
+    }
+}
+
+TEST_F(Reports, PictureListsNameFilesFromThePictureFolder) {
+    EXPECT_EQ(pictureListText(state, installation.folder() + "bmp/own/pets", {"CAT.BMP", "a,b.bmp"}),
+              "2 elements\r\nown\\pets\\CAT.BMP,n1,*\r\n\"own\\pets\\a,b.bmp\",n2,*\r\n***");
+    EXPECT_EQ(pictureListText(state, "/other/bmp/x", {"A.BMP"}), "1 elements\r\n\\other\\bmp\\x\\A.BMP,n1,*\r\n***");
+}
+
+}  // namespace
+}  // namespace hub

@@ -1,0 +1,248 @@
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QTextBrowser>
+
+#include "main/dialogs/dialogs.h"
+#include "main/person/person.h"
+#include "main/tests/dialog_user.h"
+#include "main/tests/stored_run.h"
+
+namespace hub {
+namespace {
+
+using formats::Path;
+using testing::ElementsAre;
+using Ui = const OpenDialog&;
+
+class SettingsDialogs : public StoredRun {
+protected:
+    template <class Bit>
+    static void setWord(base::Flags<Bit>& flags, int word) {
+        flags = base::Flags<Bit>(word);
+    }
+
+    static DialogUser::Step password(const std::string& text) {
+        return [=](Ui ui) {
+            ui.type(text);
+            ui.press(Qt::Key_Return);
+        };
+    }
+
+    DialogUser user;
+};
+
+TEST_F(SettingsDialogs, AQuestionIgnoresEscapeButANoticeDoesNot) {
+    const auto escapeThenEnter = [](Ui ui) {
+        ui.press(Qt::Key_Escape);
+        if (ui.isOpen()) ui.press(Qt::Key_Return);
+    };
+    user.will({escapeThenEnter, escapeThenEnter, escapeThenEnter});
+    EXPECT_TRUE(askYesNo(nullptr, state, "Really?"));
+    EXPECT_FALSE(askYesNo(nullptr, state, "Really?", "", DefaultAnswer::No));
+    EXPECT_FALSE(confirmStandardSeries(nullptr, state, "Really?"));
+}
+
+TEST_F(SettingsDialogs, F1OpensTheManualAtTheMenuItemsTopic) {
+    state.command.action = ActionCode::FeedbackOptions;
+    settings.helpLanguage = "D";
+    user.will({[](Ui ui) {
+        ui.press(Qt::Key_F1);
+        const auto* manual = ui.widget().findChild<QTextBrowser*>();
+        ASSERT_TRUE(manual);
+        EXPECT_THAT(manual->source().toString().toStdString(), testing::EndsWith("VHELPD.html#30"));
+        ui.click("Cancel");
+    }});
+    runFeedbackDialog(nullptr, state);
+}
+
+TEST_F(SettingsDialogs, FeedbackStandardSurvivesCancelAndBoxesNeedOk) {
+    setWord(settings.feedbackFlags, 0xFFFF);
+    user.will({clicks("Standard", "Praise", "Cancel"), clicks("Praise", "Sound when wrong", "OK")});
+    EXPECT_FALSE(runFeedbackDialog(nullptr, state));
+    EXPECT_EQ(settings.feedbackFlags.word(), 0x7FFD);
+    EXPECT_TRUE(runFeedbackDialog(nullptr, state));
+    EXPECT_EQ(settings.feedbackFlags.word(), 0x7FFB);
+}
+
+TEST_F(SettingsDialogs, RunModesChangeOnlyWithOk) {
+    setWord(settings.runModeFlags, 0x7FFF);
+    settings.runModeSelection = formats::VariantMode::Second;
+    installation.writeLines("ii/GXX", {"b,a,c", "x", "y", "kept,"});
+    const formats::VvorSettings before = settings;
+    user.will({clicks("Standard", "Cancel"), clicks("OK"), clicks("Standard", "OK"), [](Ui ui) {
+                   ui.click("Show the task number");
+                   ui.click("Offer the instructions again");
+                   ui.fill("Variant", "The person chooses");
+                   ui.fill("Comparison", "With the norms");
+                   ui.fill("Number of tasks", "Half");
+                   ui.fill("Coins", "C");
+                   ui.click("OK");
+               }});
+    runRunModesDialog(nullptr, state);
+    runRunModesDialog(nullptr, state);
+    EXPECT_EQ(settings, before);
+    runRunModesDialog(nullptr, state);
+    EXPECT_EQ(settings.runModeFlags.word(), 0x63F3);
+    EXPECT_EQ(settings.runModeSelection, formats::VariantMode::InTurn);
+    runRunModesDialog(nullptr, state);
+    EXPECT_EQ(settings.runModeFlags.word(), 0x6973);
+    EXPECT_EQ(settings.runModeFlags2.word(), 1);
+    EXPECT_EQ(settings.runModeSelection, formats::VariantMode::PersonChooses);
+    EXPECT_THAT(installation.readLines("ii/GXX"), ElementsAre("C,B,A,", "X,", "Y,", "kept,"));
+
+    installation.truncate("ll/USA/modopt", 100);
+    EXPECT_THROW(runRunModesDialog(nullptr, state), Ended);
+}
+
+TEST_F(SettingsDialogs, OutputOptionsKeepOnlyTheBitsThatHaveABox) {
+    setWord(settings.outputFlags, 0xFFFF);
+    user.will({clicks("Standard", "Cancel"), [](Ui ui) {
+                   ui.click("Standard");
+                   ui.click("Report: norms");
+                   ui.fill("Tag", "xy");
+                   ui.click("OK");
+               }});
+    runOutputOptionsDialog(nullptr, state);
+    EXPECT_EQ(settings.outputFlags.word(), 0xFFFF);
+    runOutputOptionsDialog(nullptr, state);
+    EXPECT_EQ(settings.outputFlags.word(), 0x3ADF);
+    EXPECT_EQ(settings.outputTag, "x");
+}
+
+TEST_F(SettingsDialogs, BlackCannotBeChosenForAWindow) {
+    const auto picks = [](QColor colour) {
+        return [=](Ui ui) {
+            dynamic_cast<QColorDialog&>(ui.widget()).setCurrentColor(colour);
+            ui.widget().accept();
+        };
+    };
+    auto expected = settings.windowColours;
+    expected[3] = {1, 2, 3};
+    user.will({clicks("Value history", "Cancel"), picks(Qt::red), clicks("Themes", "Main window", "OK"),
+               picks({1, 2, 3}), picks(Qt::black)});
+    runColoursDialog(nullptr, state);
+    runColoursDialog(nullptr, state);
+    EXPECT_EQ(settings.windowColours, expected);
+}
+
+TEST_F(SettingsDialogs, OnlyAnInstalledOtherLanguageIsAChange) {
+    user.will({clicks("NL", "OK"), clicks("D", "OK")});
+    EXPECT_FALSE(runLanguageDialog(nullptr, state));
+    EXPECT_TRUE(runLanguageDialog(nullptr, state));
+    EXPECT_EQ(settings.languageCode + ' ' + settings.helpLanguage, "D USA");
+}
+
+TEST_F(SettingsDialogs, PathsAreTidiedAndThePersonFileFollowsTheExchangeFolder) {
+    base::createFolder(installation.path("new"));
+    user.will({[&](Ui ui) {
+        ui.fill("Results", " /data/results ");
+        ui.fill("Drawings", "");
+        ui.fill("Reports", "*.*");
+        ui.fill("Exchange", installation.folder() + "new/");
+        ui.click("OK");
+    }});
+    runPathsDialog(nullptr, state);
+    EXPECT_EQ(settings.path(Path::Results), "/data/results\\");
+    EXPECT_EQ(settings.path(Path::VectorPictures), "");
+    EXPECT_EQ(settings.path(Path::ReportTarget), "/data/results\\R\\*");
+    EXPECT_EQ(settings.path(Path::Exchange), installation.folder() + "new/");
+    EXPECT_EQ(installation.readLines("new/P.DAT").at(0), "Jörg Müller");
+    EXPECT_FALSE(installation.has("ii/P.DAT"));
+}
+
+TEST_F(SettingsDialogs, CancelledOptionsKeepOnlyThePasswordAndTheProgramVersions) {
+    settings.settingsPassword = "Old";
+    formats::VvorSettings expected = settings;
+    expected.settingsPassword = "neü";
+    expected.toolFlags.set(formats::Tool::Charter);
+    const auto changesPassword = [](Ui ui) {
+        for (const auto& [first, second] : {std::pair{"neü", "neu"}, {"€", "€"}, {"neü", "neü"}}) {
+            ui.fill("New password", first);
+            ui.fill("New password once", second);
+            ui.click("OK");
+        }
+    };
+    user.will({password("old"), password("Old"),
+               clicks("Change password", "Helper", "Bit-depth", "File", "Ask about", "Tuning", "Cancel"),
+               changesPassword, clicks("Charts", "OK"), clicks("8 bit", "OK"), clicks("Quit", "OK")});
+    EXPECT_FALSE(runOptionsDialog(nullptr, state));
+    EXPECT_FALSE(runOptionsDialog(nullptr, state));
+    EXPECT_EQ(settings, expected);
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_THAT(commands.at(0).program, testing::EndsWith("SPEEDCAL.EXE"));
+}
+
+TEST_F(SettingsDialogs, OptionsAreWrittenAtOnceAndLockSetsCanBeSwapped) {
+    state.menu.menus[0].items = {{"First"}, {"Second"}, {"Third"}};
+    settings.menuLockMasks = {0b1001};
+    settings.cancelKeyScanCode = 99;
+    settings.bitsPerPixel = 24;
+    user.will({password(""),
+               [](Ui ui) {
+                   ui.fill("Lock marks", "ab");
+                   clicks("File", "Store as", "Unlock all", "Bit-depth", "Hide the code", "OK")(ui);
+               },
+               clicks("First", "Third", "OK"), clicks("OK")});
+    EXPECT_TRUE(runOptionsDialog(nullptr, state));
+    const formats::VvorSettings stored = formats::ReadVvor(installation.folder());
+    EXPECT_EQ(stored.menuLockMasks, (std::array{0, 0, 0, 0, 0, 0, 0, 0, 0b1100, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(stored.lockSetName + '|' + stored.standardLockSetName, "|ab");
+    EXPECT_EQ(stored.cancelKeyScanCode, 99);
+    EXPECT_EQ(stored.bitsPerPixel, 16);
+    EXPECT_TRUE(stored.generalFlags.has(formats::General::MaskPersonCode));
+
+    user.will({password(""), [](Ui ui) {
+                   ui.fill("Key that cancels", "Ctrl+Q");
+                   clicks("Standard", "OK")(ui);
+               }});
+    runOptionsDialog(nullptr, state);
+    EXPECT_EQ(settings.menuLockMasks[0], 0b1100);
+    EXPECT_EQ(settings.lockSetName, "ab");
+    EXPECT_EQ(std::pair(settings.cancelKeyModifier, settings.cancelKeyScanCode), std::pair(4, 16));
+}
+
+class GermanDialogs : public StoredRun {
+protected:
+    GermanDialogs() : StoredRun("D") { translateStandardDialogs(state); }
+    ~GermanDialogs() override {
+        settings.languageCode = "USA";
+        translateStandardDialogs(state);
+    }
+
+    DialogUser user;
+};
+
+TEST_F(GermanDialogs, FitTheirLongerTexts) {
+    const auto cancel = clicks("Abbrechen");
+    for (const auto dialog : {runFeedbackDialog, runLanguageDialog, runPathsDialog, runRunModesDialog,
+                              runOutputOptionsDialog, runPersonCodeDialog, runColoursDialog}) {
+        user.will({cancel});
+        dialog(nullptr, state);
+    }
+    user.will({clicks("OK"), clicks("Passwort", "Hilfsprogramme", "Farbtiefe", "Einstellungen", "Abbrechen"), cancel,
+               cancel, cancel, cancel});
+    runOptionsDialog(nullptr, state);
+    installation.remove("series/S0");
+    user.will({clicks("Ändern", "Schließen"), clicks("Feste", "Anhängen", "Abbrechen"), clicks("Ja"),
+               clicks("Mehr", "Abbrechen"), clicks("Nein"), cancel, cancel, cancel, clicks("OK")});
+    runSeriesListDialog(nullptr, state);
+    runBackupDialog(nullptr, state);
+    askForOtherCode(nullptr, state, "JM1");
+    chooseStandardSeries(nullptr, state);
+    showSystemInformation(nullptr, state);
+}
+
+TEST_F(GermanDialogs, TheManualsHaveATopicForEveryMenuItem) {
+    for (const std::string language : {"D", "USA"}) {
+        const std::string manual = installation.readBytes("VHELP" + language + ".html");
+        for (const Menu& menu : state.menu.menus) {
+            for (const MenuItem& item : menu.items) {
+                const std::string anchor = base::format("<a name=\"%d\">", static_cast<int>(item.action));
+                EXPECT_TRUE(base::contains(manual, anchor)) << language << ' ' << item.caption;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hub
