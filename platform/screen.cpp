@@ -116,9 +116,9 @@ void Screen::paint(Form& form, QPainter& painter, Rect part) {
     }
 }
 
-Canvas Screen::picture() {
+Canvas Screen::picture(Rect part) {
     flush();
-    return qt::toCanvas(window().grab().toImage());
+    return qt::toCanvas(window().grab(qt::toQRect(part)).toImage());
 }
 
 Point Screen::pointer() {

@@ -34,7 +34,7 @@ public:
     /// Tells the toolkit what has changed since the last call.
     void flush();
     static void paint(Form& form, QPainter& painter, Rect part);
-    Canvas picture();
+    Canvas picture(Rect part);
 
     Point pointer();
     /// Notes where the pointer was seen and returns where it counts as being.

@@ -292,11 +292,12 @@ std::optional<std::string> Player::messageBox() const {
 }
 
 platform::Canvas Player::screen() const {
-    return Screen::instance().picture();
+    Screen& screen = Screen::instance();
+    return screen.picture(platform::Rect::at({}, screen.size()));
 }
 
 platform::Colour Player::pixel(Point position) const {
-    return screen().pixel(position).value();
+    return Screen::instance().picture(platform::Rect::at(position, {1, 1})).pixel({0, 0}).value();
 }
 
 void Player::saveScreenshot(const std::string& file) const {

@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/event_loop.h"
+#include "platform/qt/auto_repeat.h"
 #include "platform/qt/keys.h"
 #include "platform/screen.h"
 #include "platform/task_keys.h"
@@ -151,6 +152,7 @@ private:
 }  // namespace
 
 void feedInputFrom(QWidget& window) {
+    repeatKeysWithoutReleases();
     QCoreApplication::instance()->installEventFilter(new InputFeed(window));
 }
 
