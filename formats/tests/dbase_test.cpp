@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "base/file.h"
+#include "testing/scratch_folder.h"
 
 namespace formats {
 namespace {
@@ -19,7 +20,6 @@ constexpr base::DateTime today{2004, 3, 27};
 class Dbase : public testing::Test {
 protected:
     void SetUp() override { base::writeFile(path, twoRecords); }
-    void TearDown() override { base::removeFile(path); }
 
     DbfTable writable() const { return DbfTable(path, page, DbfTable::Access::Write); }
 
@@ -42,7 +42,8 @@ protected:
         _exit(failure([&] { writable().append(" Lost   9", today); }) == Kind::WriteFailed);
     }
 
-    const std::string path = testing::TempDir() + "dbase_test_" + std::to_string(getpid());
+    const test::ScratchFolder folder;
+    const std::string path = folder / "TABLE.DBF";
     const std::string twoRecords = buildDbfTable({{"NAME", 'C', 5}, {"AGE", 'N', 3}}, {{"Jörg", "7"}, {"Eva"}}, page);
 };
 
