@@ -102,7 +102,7 @@ Alternative parseAlternative(Entry& entry, int exercise, int number, const std::
         .name = entry.takeTranslated("name", Record::nameWidth - 1),
         .memo = entry.takeTranslated("memo", anyLength),
         .lockMark = withLength(entry.take("lock", ""), 0, 1),
-        .record = {.taskCount = entry.take("tasks").number(1, maxTasks),
+        .record = {.taskCount = entry.take("tasks").number(0, maxTasks),
                    .option = entry.take("option", "0").number(-9, 99),
                    .instructionSection = entry.take("instruction", std::to_string(number)).number(1, 99),
                    .definitionRecord = std::max(2, entry.take("measure").number(1, 99)),

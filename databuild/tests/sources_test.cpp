@@ -157,7 +157,7 @@ TEST(Catalogue, RefusesWhatTheProgramsWouldRefuse) {
     struct Case {
         const char *from, *to, *message;
     };
-    for (const Case& mistake : {Case{"tasks = 40", "tasks = 41", "src:28: error: \"41\" is not a number from 1 to 40"},
+    for (const Case& mistake : {Case{"tasks = 40", "tasks = 41", "src:28: error: \"41\" is not a number from 0 to 40"},
                                 {"= Space", "= Space, time", "must not hold"},
                                 {"COMPA", "COMP", "exactly 5"},
                                 {"Ablesen", "Ablesen von acht Strichen", "1 to 23"},

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/controls.h"
+#include "runtime/session.h"
+
+namespace runtime {
+
+/// Lets a box take only the letters A to Z, umlauts, digits and blanks behind the first character. Anything else sounds
+/// the warning, and Enter calls `onEnter`.
+void acceptWords(platform::TextBox& box, const Session& session, std::function<void()> onEnter);
+
+}  // namespace runtime
