@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "runtime/errors.h"
+#include "runtime/feedback.h"
 #include "runtime/results.h"
 
 namespace runtime {
@@ -15,6 +16,7 @@ int runExercise(int argc, char** argv, const Profile& profile, const Exercise& e
         } catch (const std::exception& error) {
             // The record comes first: it must be there even if nobody ever closes the message.
             const bool written = tryWriteCancelRecord(session);
+            if (profile.results.bangOnCancel) playBang(session);
             reportError(session, error);
             platform::endProgram(written ? 0 : 1);
         }

@@ -5,11 +5,6 @@
 #include "base/number.h"
 
 namespace runtime {
-namespace {
-
-constexpr double longestStoredTime = 9999;
-
-}  // namespace
 
 Totals& Totals::operator+=(const Totals& other) {
     right += other.right;
@@ -45,6 +40,15 @@ void Tally::store(formats::GeneralResultRecord& general, int answersPerTask) con
         general.firstHalfWrongCount = both->first.wrong;
         general.firstHalfTime = meanTime(both->first);
         general.secondHalfTime = meanTime(both->second);
+    }
+}
+
+void Tally::storeMeanPoints(formats::GeneralResultRecord& general, double factor) const {
+    const auto mean = [&](const Totals& part) { return part.points * factor / part.tasks; };
+    if (all_.tasks > 0) general.score = mean(all_);
+    if (const auto both = halves()) {
+        general.firstHalfScore = mean(both->first);
+        general.secondHalfScore = mean(both->second);
     }
 }
 

@@ -6,6 +6,9 @@
 
 namespace runtime {
 
+/// The result tables have no room for longer mean times.
+inline constexpr double longestStoredTime = 9999;
+
 /// What one task, or several together, came to. An exercise fills in what it measures.
 struct Totals {
     int right = 0;
@@ -42,6 +45,8 @@ public:
     /// Stores the counts of right and wrong answers and the mean times (values 4 to 8, 13 and 14). What was not
     /// measured keeps its sentinel.
     void store(formats::GeneralResultRecord& general, int answersPerTask = 1) const;
+    /// Stores the points per task, times `factor`, as the score of the run and of its halves (values 1 to 3).
+    void storeMeanPoints(formats::GeneralResultRecord& general, double factor = 1) const;
 
 private:
     int halfTask_;
