@@ -1,0 +1,136 @@
+#include "exercises/6bearing/compass_form.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "base/number.h"
+#include "platform/application.h"
+#include "runtime/buttons.h"
+#include "runtime/feedback.h"
+#include "runtime/results.h"
+#include "runtime/texts.h"
+
+namespace bearing {
+namespace {
+
+using std::numbers::pi;
+
+constexpr double dialRadius = 60;
+constexpr double needleLength = 50;
+constexpr double needleHalfWidth = 6;
+constexpr double feedbackPointSize = 20.25;
+
+constexpr std::string_view wholeArrow = "m1,b5,90,m2,110,0,13,90,d19,315,d19,225,13,90,230,180,12,90,z2,b6,270,f-1,";
+constexpr std::string_view arrowAroundDial =
+    "m1,b65,0,m2,6,90,45,0,13,90,d19,315,d19,225,13,90,45,180,z2,b50,0,f-1,"
+    "g1,b65,180,m2,6,90,55,180,12,270,55,0,z2,b20,180,f-1,";
+
+}  // namespace
+
+CompassForm::CompassForm(runtime::Session& session, const Parameters& parameters, const Layout& layout)
+    : TaskForm(session, {.place = layout.place,
+                         .pointSize = 20,
+                         .continueBounds = layout.continueBounds,
+                         .continuePointSize = 12,
+                         .continueBold = true}),
+      parameters_(parameters),
+      pointer_(parameters.has(Option::RingLayout) ? arrowAroundDial : wholeArrow),
+      feedback_(*this, scaled({.bounds = {0, layout.feedbackTop, 480, 33},
+                               .align = platform::Alignment::Centre,
+                               .visible = false})),
+      tally_(session.phase.taskCount) {}
+
+runtime::Tally CompassForm::play() {
+    run();
+    return tally_;
+}
+
+void CompassForm::showTitle(Text title) {
+    constexpr platform::PointF bottomMiddle{280, 40};
+    const std::string& text = parameters_.texts[title];
+    const platform::Font fitted = runtime::fittedFont(font(), text, platform::toPixel(scale().scaleX(540)));
+    feedback_.hide();
+    clear();
+    framePlayArea();
+    printCentred({bottomMiddle.x, bottomMiddle.y - platform::textHeight(fitted) / scale().scaleY(1)}, text,
+                 colour(Slot::Title), fitted);
+}
+
+void CompassForm::showCompass(const Task& task) {
+    canvas().circle(scale().map(parameters_.compass), scale().scaleMin(dialRadius), colour(Slot::DialEdge),
+                    colour(Slot::Dial));
+    shownNeedle_.reset();
+    drawPointer(task.pointerAngle, Slot::Pointer);
+    swingNeedle(task.needleAngle * pi / 180);
+    // What was pressed while the needle swung is no answer to a task that had not begun.
+    platform::processEvents();
+}
+
+void CompassForm::drawPointer(int angle, Slot slot) {
+    zpaint(pointer_, {.at = scale().map(parameters_.pointer),
+                      .colour = static_cast<int>(slot),
+                      .scale = scale().scaleMin(4),
+                      .angle = static_cast<double>(angle),
+                      .fill = parameters_.has(Option::FilledPointer)});
+}
+
+void CompassForm::swingNeedle(double restAngle) {
+    if (!parameters_.has(Option::Swinging)) return drawNeedle(restAngle);
+
+    constexpr int frames = 12;
+    constexpr double frameSeconds = 0.07;
+    constexpr double damping = 2.71828;
+    base::Random& random = session().random;
+    const double reach = base::roundHalfEven(2 * random.unit() + 1);
+    const double swing = random.chance(0.5) ? -reach : reach;
+    for (int frame = 1; frame <= frames; ++frame) {
+        platform::hold(frameSeconds);
+        drawNeedle(restAngle + swing * std::pow(damping, -frame / 2.0) * std::sin(frame));
+    }
+}
+
+/// North, one side, south, the other side.
+CompassForm::NeedleOutline CompassForm::needleAt(double angle) const {
+    const auto corner = [&](int quarters, double distance) -> platform::PointF {
+        const double direction = angle + quarters * pi / 2;
+        const platform::PointF offset{scale().scaleMin(std::cos(direction) * distance),
+                                      -scale().scaleMin(std::sin(direction) * distance)};
+        return (scale().map(parameters_.compass) + offset).rounded();
+    };
+    return {corner(0, needleLength), corner(1, needleHalfWidth), corner(2, needleLength), corner(3, needleHalfWidth)};
+}
+
+void CompassForm::drawNeedle(double angle) {
+    if (shownNeedle_) traceNeedle(*shownNeedle_, Slot::Dial, Slot::Dial);
+    shownNeedle_ = needleAt(angle);
+    traceNeedle(*shownNeedle_, Slot::NeedleNorth, Slot::NeedleSouth);
+}
+
+void CompassForm::traceNeedle(const NeedleOutline& outline, Slot northHalf, Slot southHalf) {
+    // Only its colour tells north from south, and a hairline on a large screen shows none.
+    const int width = std::max(1, platform::toPixel(scale().scaleMin(1)));
+    const auto& [north, left, south, right] = outline;
+    canvas().polyline(std::array{left, north, right}, {colour(northHalf), width});
+    canvas().polygon({left, south, right}, {colour(southHalf), width});
+}
+
+void CompassForm::feedback(int error) {
+    // At the precision of the stored list, so that the means agree with it.
+    const double seconds = static_cast<float>(stopAnswer());
+    const bool right = error == 0;
+    runtime::Totals answer = runtime::Totals::answer(right, seconds);
+    answer.points = error;
+    tally_.add(answer);
+    runtime::recordTask(session(), {.value = error, .seconds = seconds});
+
+    if (right && session().has(formats::Feedback::SuccessSound)) runtime::playSuccess(session());
+    const std::string text =
+        right ? session().texts.praiseLine : runtime::fillIn(parameters_.texts[Text::Error], base::numberText(error));
+    feedback_.setFont(runtime::fittedFont(scale().font(feedbackPointSize), text, feedback_.bounds().width));
+    feedback_.setText(text);
+    feedback_.setTextColour(colour(right ? Slot::Right : Slot::Error));
+    feedback_.show();
+    offerContinue();
+}
+
+}  // namespace bearing

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "exercises/6bearing/rules.h"
+#include "runtime/session.h"
+#include "runtime/tally.h"
+
+/// Each of these plays the tasks of the session's phase.
+namespace bearing {
+
+/// The client picks the pointer's direction from a list.
+runtime::Tally playReading(runtime::Session& session, const Parameters& parameters, Rules& rules);
+
+/// The client turns the pointer to the direction that is named.
+runtime::Tally playSetting(runtime::Session& session, const Parameters& parameters, Rules& rules);
+
+}  // namespace bearing

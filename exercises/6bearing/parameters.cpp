@@ -1,0 +1,56 @@
+#include "exercises/6bearing/parameters.h"
+
+#include "base/number.h"
+#include "formats/text_file.h"
+#include "runtime/errors.h"
+
+namespace bearing {
+namespace {
+
+std::optional<int> fixedDirection(int value, bool random) {
+    if (random || value == -1) return std::nullopt;
+    runtime::require(value >= 0 && value < directionCount, "a direction must lie between -1 and 7");
+    return value;
+}
+
+void readPositions(base::FieldReader& fields, Parameters& parameters) {
+    const bool ring = parameters.has(Option::RingLayout);
+    const std::string first = fields.text();
+    if (!first.starts_with('*') && base::val(first) >= 0) {
+        parameters.compass = {base::toInt16(base::val(first)), base::toInt16(fields.number())};
+        if (!ring) parameters.pointer = {base::toInt16(fields.number()), base::toInt16(fields.number())};
+    } else if (ring) {
+        parameters.compass = {230, 240};
+    }
+    if (ring) parameters.pointer = parameters.compass;
+}
+
+}  // namespace
+
+std::vector<std::string> Parameters::directionWords() const {
+    std::vector<std::string> words;
+    for (int index = 0; index < directionCount; ++index) words.push_back(texts[static_cast<int>(Text::North) + index]);
+    return words;
+}
+
+Parameters readParameters(runtime::Session& session) {
+    auto [texts, fields] = runtime::openExerciseFile(session);
+    Parameters parameters{.texts = std::move(texts), .options = base::Flags<Option>(formats::fntonum(fields.text()))};
+    const int step = base::toInt16(fields.number());
+    const int needleDir = fields.integer();
+    const int pointerDir = fields.integer();
+    const int paletteLineOffset = base::toInt16(fields.number());
+    readPositions(fields, parameters);
+
+    if (parameters.has(Option::OwnStep)) parameters.stepDegrees = step;
+    parameters.fixedNeedleDir = fixedDirection(needleDir, parameters.has(Option::RandomNeedle));
+    if (parameters.has(Option::ReadTask)) {
+        // With both standing still, every task would be the same.
+        const bool random = parameters.has(Option::RandomPointer) || !parameters.has(Option::RandomNeedle);
+        parameters.fixedPointerDir = fixedDirection(pointerDir, random);
+    }
+    session.palette.useIndexes(parameters.texts.fromEnd(paletteLineOffset));
+    return parameters;
+}
+
+}  // namespace bearing

@@ -1,0 +1,74 @@
+#include <algorithm>
+
+#include "exercises/6bearing/compass_form.h"
+#include "exercises/6bearing/forms.h"
+#include "runtime/buttons.h"
+#include "runtime/choice_list.h"
+
+namespace bearing {
+namespace {
+
+class ReadForm : public CompassForm {
+public:
+    ReadForm(runtime::Session& session, const Parameters& parameters, Rules& rules)
+        : CompassForm(session, parameters,
+                      {.place = "formleskompass", .continueBounds = {570, 424, 60, 25}, .feedbackTop = 418}),
+          rules_(rules) {
+        ok_.onClick = [this] { list_.choose(); };
+    }
+
+private:
+    void presentTask() override {
+        task_ = rules_.nextReadTask();
+        showTitle(Text::ReadTitle);
+        showList();
+        showCompass(task_);
+        ok_.show();
+        startAnswer();
+    }
+
+    void showList() {
+        constexpr int left = 480;
+        constexpr int rightLimit = 638;
+        const std::vector<std::string> words = parameters().directionWords();
+        const platform::Font wordFont = scale().font(16);
+        list_.open(words, {.left = scale().mapX(left),
+                           .width = std::min(list_.widthFor(words, wordFont), scale().scaleX(rightLimit - left)),
+                           .top = 100,
+                           .rowHeight = 36,
+                           .frameColour = colour(Slot::Title)});
+        list_.print(wordFont, colour(Slot::ListWord), 6);
+    }
+
+    void onKey(platform::KeyEvent& key) override {
+        if (answering()) list_.onKey(key);
+    }
+
+    void onMouseDown(const platform::MouseEvent& mouse) override {
+        if (answering()) list_.onMouseDown(mouse);
+    }
+
+    void onDoubleClick(const platform::MouseEvent& mouse) override {
+        if (answering()) list_.onDoubleClick(mouse);
+    }
+
+    void judge(int word) {
+        ok_.hide();
+        list_.pointAt(task_.word, colour(Slot::Right));
+        feedback(angleError(task_.angleOfWord(word), task_.pointerAngle));
+    }
+
+    Rules& rules_;
+    Task task_;
+    runtime::ChoiceList list_{*this, [this](int word) { judge(word); }};
+    runtime::LabelButton ok_{
+        *this, scaled({.bounds = {510, 424, 60, 25}, .text = "OK", .font = {.pointSize = 10}, .visible = false})};
+};
+
+}  // namespace
+
+runtime::Tally playReading(runtime::Session& session, const Parameters& parameters, Rules& rules) {
+    return ReadForm(session, parameters, rules).play();
+}
+
+}  // namespace bearing
