@@ -35,9 +35,9 @@ CompassForm::CompassForm(runtime::Session& session, const Parameters& parameters
                          .continueBold = true}),
       parameters_(parameters),
       pointer_(parameters.has(Option::RingLayout) ? arrowAroundDial : wholeArrow),
-      feedback_(*this, scaled({.bounds = {0, layout.feedbackTop, 480, 33},
-                               .align = platform::Alignment::Centre,
-                               .visible = false})),
+      feedback_(
+          *this,
+          scaled({.bounds = {0, layout.feedbackTop, 480, 33}, .align = platform::Alignment::Centre, .visible = false})),
       tally_(session.phase.taskCount) {}
 
 runtime::Tally CompassForm::play() {

@@ -50,7 +50,8 @@ void Rules::placeNeedle() {
 
 int Rules::drawDirection(int choices, int previous, int barred) {
     for (;;) {
-        if (const int direction = random_.below(choices); direction != previous && direction != barred) return direction;
+        if (const int direction = random_.below(choices); direction != previous && direction != barred)
+            return direction;
     }
 }
 

@@ -24,7 +24,8 @@ const std::vector<std::string> words{"north", "NE", "east", "SE", "south", "SW",
 /// Plays as a client would, by what is on the screen. Compass and pointer are centred on (230, 240).
 class Compass : public testing::Test {
 protected:
-    test::Player& start(const std::string& alternative, int tasks, int practice = 0, platform::Size screen = {640, 480}) {
+    test::Player& start(const std::string& alternative, int tasks, int practice = 0,
+                        platform::Size screen = {640, 480}) {
         installation.writeText(installation.languageFile("SMALL"),
                                "**\n-\nnorth,NE,east,SE,south,SW,west,NW\nread it\nset it\n/ off\n"
                                "\"63,0,0,0,0,0,55,4,25,1,41,0,27,2,0,0\"\n**\nThe instruction\n*\n" +
@@ -57,7 +58,8 @@ protected:
 
     int askedWord() const {
         for (const test::ScreenText& text : player_->texts()) {
-            if (const auto found = std::ranges::find(words, text.text); found != words.end()) return found - words.begin();
+            if (const auto found = std::ranges::find(words, text.text); found != words.end())
+                return found - words.begin();
         }
         return -1;
     }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "exercises/6spatial/scene.h"
+#include "platform/canvas.h"
+#include "runtime/palette.h"
+#include "runtime/scale.h"
+
+namespace spatial {
+
+enum class FaceStyle { Filled, Outlined };
+
+/// Gives the palette's slots the solid's own colours, if it has any.
+void useColoursOf(const Solid& solid, runtime::Palette& palette);
+
+/// The faces that are turned to the viewer, the farthest first.
+std::vector<const Face*> visibleFaces(const Solid& solid);
+
+/// Draws in parallel projection, with the solid's origin at a design position.
+void drawFaces(platform::Canvas& canvas, const runtime::Scale& scale, const runtime::Palette& palette,
+               const Solid& solid, platform::PointF place, FaceStyle style);
+
+}  // namespace spatial

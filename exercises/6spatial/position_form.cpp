@@ -1,0 +1,216 @@
+#include "exercises/6spatial/position_form.h"
+
+#include <utility>
+
+#include "base/number.h"
+#include "exercises/6spatial/forms.h"
+#include "platform/clock.h"
+#include "runtime/buttons.h"
+#include "runtime/feedback.h"
+#include "runtime/results.h"
+#include "runtime/texts.h"
+
+namespace spatial {
+namespace {
+
+using platform::Alignment;
+
+constexpr platform::Rect cancelBounds{619, 2, 16, 14};
+constexpr double noticePointSize = 16;
+constexpr double instructionPointSize = 14.25;
+
+runtime::FormStyle formStyle(const Parameters& parameters) {
+    // After quarter turns the feedback is longer.
+    const int continueLeft = parameters.has(Option::QuarterTurns) ? 462 : 270;
+    return {.cancelBounds = cancelBounds,
+            .continueBounds = {continueLeft, 450, 100, 25},
+            .continuePointSize = 12,
+            .continueBold = true};
+}
+
+void printNotice(runtime::ExerciseForm& form, int top, const std::string& text) {
+    const runtime::Scale& scale = form.scale();
+    form.printCentred({runtime::designWidth / 2, top}, text, form.colour(Slot::Text),
+                      runtime::fittedFont(scale.font(noticePointSize), text, scale.playArea().width));
+}
+
+class PracticeEndForm : public runtime::ExerciseForm {
+public:
+    explicit PracticeEndForm(runtime::Session& session) : ExerciseForm(session, {.cancelBounds = cancelBounds}) {
+        printNotice(*this, 176, session.texts.practiceEndText);
+        next_.onClick = [this] { close(); };
+        next_.offer();
+    }
+
+private:
+    void onKey(platform::KeyEvent& key) override { next_.onKey(key); }
+
+    NextButton next_{*this};
+};
+
+}  // namespace
+
+NextButton::NextButton(runtime::ExerciseForm& form)
+    : Button(form,
+             form.scaled({.bounds = {270, 448, 100, 30}, .text = form.session().texts.nextCaption, .visible = false})) {
+}
+
+void NextButton::offer() {
+    show();
+    setFocus();
+}
+
+void NextButton::onKey(const platform::KeyEvent& key) {
+    if (usable() && !key.repeat && key.code == runtime::keyOf(text())) click();
+}
+
+PositionForm::PositionForm(runtime::Session& session, const Lesson& lesson)
+    : TaskForm(session, formStyle(lesson.parameters),
+               {.bounds = {560, 2, 50, 16}, .practiceMark = runtime::TaskNumberStyle::PracticeMark::After}),
+      lesson_(lesson),
+      timeLeft_(*this, scaled({.bounds = {0, 400, runtime::designWidth, 33},
+                               .textColour = colour(Slot::Text),
+                               .align = Alignment::Centre,
+                               .visible = false})),
+      pauseLeft_(*this, scaled({.bounds = {0, 240, runtime::designWidth, 33},
+                                .font = {.pointSize = noticePointSize},
+                                .textColour = colour(Slot::Text),
+                                .align = Alignment::Centre,
+                                .visible = false})) {
+    next_.onClick = [this] { endMemorise(); };
+}
+
+Outcomes PositionForm::play() {
+    run();
+    return outcomes_;
+}
+
+void PositionForm::presentTask() {
+    task_ = newTask(lesson_, session().phase, session().random);
+    useColoursOf(*task_.solid, session().palette);
+    if (parameters().has(Option::Memorise)) {
+        startMemorise();
+    } else {
+        startQuestion();
+    }
+}
+
+void PositionForm::wipe() {
+    clear();
+    framePlayArea();
+}
+
+void PositionForm::startMemorise() {
+    wipe();
+    draw(posed(*task_.solid, task_.target, parameters()), centre);
+    showInstruction(memoriseHint_, Text::Memorise);
+    memoriseStart_ = platform::now();
+
+    const bool timed = parameters().memoriseSeconds > 0;
+    if (!timed || !parameters().has(Option::FixedMemoriseTime)) next_.offer();
+    if (timed) {
+        startTimeLimit(parameters().memoriseSeconds, [this] { endMemorise(); });
+        countDown();
+    }
+}
+
+void PositionForm::endMemorise() {
+    memoriseSeconds_ = platform::now() - memoriseStart_;
+    stopCountdown();
+    next_.hide();
+    memoriseHint_.hide();
+    if (parameters().retentionSeconds >= 1) {
+        startRetention();
+    } else {
+        startQuestion();
+    }
+}
+
+void PositionForm::startRetention() {
+    wipe();
+    taskNumberLabel().hide();
+    printNotice(*this, 208, text(Text::Retain));
+    startTimeLimit(parameters().retentionSeconds, [this] { startQuestion(); });
+    retaining_ = true;
+    countDown();
+}
+
+void PositionForm::startQuestion() {
+    wipe();
+    taskNumberLabel().setVisible(session().has(formats::RunMode::ShowTaskNumber));
+    askTask();
+    startAnswer();
+}
+
+void PositionForm::taskDone(Outcome outcome, double seconds) {
+    // At the precision of the stored list, so that the means agree with it.
+    outcome.answerSeconds = static_cast<float>(seconds);
+    outcome.memoriseSeconds = memoriseSeconds_;
+    outcomes_.push_back(outcome);
+    const int value =
+        parameters().scoresPoints() ? static_cast<int>(outcome.verdict) : base::toInt(outcome.deviationPercent);
+    runtime::recordTask(session(), {.value = value, .seconds = seconds, .item = task_.solid->number});
+
+    if (outcome.verdict == Verdict::Right && session().has(formats::Feedback::SuccessSound)) {
+        runtime::playSuccess(session());
+    }
+    offerContinue();
+    if (parameters().autoContinueSeconds > 0) continueAfter(parameters().autoContinueSeconds);
+}
+
+void PositionForm::startTimeLimit(double seconds, std::function<void()> onTimeUp) {
+    secondsLeft_ = seconds;
+    onTimeUp_ = std::move(onTimeUp);
+    countdown_.start(1000);
+}
+
+void PositionForm::countDown() {
+    platform::Label& label = retaining_ ? pauseLeft_ : timeLeft_;
+    label.setText(retaining_ ? base::numberText(secondsLeft_) : base::str(base::roundHalfEven(secondsLeft_)) + " sec ");
+    label.show();
+    if (--secondsLeft_ >= 0) return;
+    stopCountdown();
+    std::exchange(onTimeUp_, nullptr)();
+}
+
+void PositionForm::stopCountdown() {
+    countdown_.stop();
+    timeLeft_.hide();
+    pauseLeft_.hide();
+    retaining_ = false;
+}
+
+void PositionForm::draw(const Solid& solid, platform::PointF place, FaceStyle style) {
+    if (parameters().has(Option::AlwaysFilled)) style = FaceStyle::Filled;
+    drawFaces(canvas(), scale(), session().palette, solid, place, style);
+}
+
+platform::Look PositionForm::instructionLook(int top) const {
+    return scaled({.bounds = {0, top, runtime::designWidth, 32},
+                   .textColour = colour(Slot::Text),
+                   .align = Alignment::Centre,
+                   .visible = false});
+}
+
+void PositionForm::showInstruction(platform::Label& label, Text index) {
+    label.setFont(runtime::fittedFont(scale().font(instructionPointSize), text(index), label.bounds().width));
+    label.setText(text(index));
+    label.show();
+}
+
+void PositionForm::printLine(platform::PointF at, const std::string& line, double room) {
+    printCentred(at, line, colour(Slot::Text),
+                 runtime::fittedFont(font(), line, platform::toPixel(scale().scaleX(room))));
+}
+
+void PositionForm::printVerdict(const std::string& line) {
+    const platform::Point at = scale().map({12, 456}).rounded();
+    const platform::Font fitted = runtime::fittedFont(font(), line + " ", continueLabel().bounds().x - at.x);
+    canvas().drawText(at, line, fitted, colour(Slot::Feedback));
+}
+
+void showPracticeEnd(runtime::Session& session) {
+    PracticeEndForm(session).run();
+}
+
+}  // namespace spatial

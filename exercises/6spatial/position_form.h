@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+
+#include "exercises/6spatial/drawing.h"
+#include "exercises/6spatial/score.h"
+#include "exercises/6spatial/tasks.h"
+#include "runtime/task_form.h"
+
+namespace spatial {
+
+/// The push button that ends memorising and the practice. The first letter of its caption presses it too.
+class NextButton : public platform::Button {
+public:
+    explicit NextButton(runtime::ExerciseForm& form);
+
+    void offer();
+    void onKey(const platform::KeyEvent& key);
+};
+
+/// What turning and choosing share: a task's way from memorising over the retention pause to its answer, and on.
+class PositionForm : public runtime::TaskForm {
+public:
+    Outcomes play();
+
+protected:
+    /// Design positions.
+    static constexpr platform::PointF centre{320, 220};
+
+    PositionForm(runtime::Session& session, const Lesson& lesson);
+
+    /// Shows the question on the cleared form. The clock starts when it returns.
+    virtual void askTask() = 0;
+    /// Records the answer to which stopAnswer has given its seconds, and offers to go on.
+    void taskDone(Outcome outcome, double seconds);
+    void onKey(platform::KeyEvent& key) override { next_.onKey(key); }
+
+    const Parameters& parameters() const { return lesson_.parameters; }
+    const std::string& text(Text index) const { return parameters().texts[index]; }
+    const Task& task() const { return task_; }
+
+    void draw(const Solid& solid, platform::PointF place, FaceStyle style = FaceStyle::Filled);
+    void showInstruction(platform::Label& label, Text index);
+    platform::Look instructionLook(int top) const;
+    /// Centred, and smaller where it would be wider than `room` design pixels.
+    void printLine(platform::PointF at, const std::string& line, double room = runtime::designWidth);
+    /// Beside the continue label.
+    void printVerdict(const std::string& line);
+
+    /// Shows the seconds that are left, the first time after one second.
+    void startTimeLimit(double seconds, std::function<void()> onTimeUp);
+    void stopCountdown();
+
+private:
+    void presentTask() override;
+    void wipe();
+    void startMemorise();
+    void endMemorise();
+    void startRetention();
+    void startQuestion();
+    void countDown();
+
+    const Lesson& lesson_;
+    Task task_;
+    Outcomes outcomes_;
+    double memoriseStart_ = 0;
+    double memoriseSeconds_ = 0;
+
+    double secondsLeft_ = 0;
+    bool retaining_ = false;
+    std::function<void()> onTimeUp_;
+    platform::Timer countdown_{[this] { countDown(); }};
+
+    platform::Label memoriseHint_{*this, instructionLook(50)};
+    platform::Label timeLeft_;
+    platform::Label pauseLeft_;
+    NextButton next_{*this};
+};
+
+}  // namespace spatial

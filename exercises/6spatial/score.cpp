@@ -1,0 +1,115 @@
+#include "exercises/6spatial/score.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "runtime/results.h"
+#include "runtime/texts.h"
+
+namespace spatial {
+namespace {
+
+using formats::GeneralResultRecord;
+
+/// The sums that a tally does not keep.
+struct Extras {
+    int halfRight = 0;
+    int extraTurns = 0;
+    double memoriseSeconds = 0;
+
+    explicit Extras(std::span<const Outcome> outcomes) {
+        for (const Outcome& outcome : outcomes) {
+            halfRight += outcome.verdict == Verdict::HalfRight;
+            extraTurns += outcome.extraTurns;
+            memoriseSeconds += outcome.memoriseSeconds;
+        }
+    }
+};
+
+void storeTally(GeneralResultRecord& general, const Parameters& parameters, const Outcomes& outcomes) {
+    runtime::Tally tally(static_cast<int>(outcomes.size()));
+    for (const Outcome& outcome : outcomes) {
+        auto totals = runtime::Totals::answer(outcome.verdict == Verdict::Right, outcome.answerSeconds);
+        totals.points = parameters.scoresPoints() ? 50 * static_cast<int>(outcome.verdict) : outcome.deviationPercent;
+        tally.add(totals);
+    }
+    tally.store(general);
+    tally.storeMeanPoints(general);
+    if (!tally.halves()) {
+        // A single task counts as the second half.
+        general.secondHalfScore = general.score;
+        general.secondHalfTime = tally.all().seconds;
+        general.firstHalfWrongCount = 0;
+    }
+    if (!parameters.scoresPoints()) {
+        general.rightCount = general.wrongCount = general.firstHalfWrongCount = formats::notMeasured;
+    }
+}
+
+void storeHalfRight(runtime::Session& session, const Parameters& parameters, std::span<const Outcome> outcomes) {
+    const int halfTask = runtime::halfTask(static_cast<int>(outcomes.size()));
+    const Extras first(outcomes.first(halfTask));
+    const Extras second(outcomes.subspan(halfTask));
+
+    GeneralResultRecord& general = session.results.general;
+    general.count3 = first.halfRight;
+    general.count4 = second.halfRight;
+    if (parameters.has(Option::QuarterTurns)) {
+        general.count1 = first.extraTurns;
+        general.count2 = second.extraTurns;
+    }
+    const std::string line =
+        runtime::fillIn(parameters.texts[Text::HalfRightCounts], base::str(first.halfRight + second.halfRight));
+    runtime::writeFeedbackFile(session, {base::replace(line, "\\", base::str(first.halfRight))});
+}
+
+}  // namespace
+
+Outcome judgeQuarterTurns(double deviationPercent, int turns) {
+    constexpr int neededTurns = 3;
+    Outcome outcome{.extraTurns = std::max(turns - neededTurns, 0)};
+    if (deviationPercent == 0) outcome.verdict = outcome.extraTurns == 0 ? Verdict::Right : Verdict::HalfRight;
+    return outcome;
+}
+
+Outcome judgeChoice(int chosenView, int rightView) {
+    const int distance = std::abs(chosenView - rightView);
+    return {.verdict = distance == 0 ? Verdict::Right : distance == 1 ? Verdict::HalfRight : Verdict::Wrong};
+}
+
+void describeRun(runtime::Session& session, const Parameters& parameters) {
+    using enum formats::Feedback;
+    using formats::ListFlag;
+    constexpr int percentRight = 5;
+    constexpr int meanDeviationInPercent = 30;
+    constexpr base::Flags feedbackNoted{Praise, ErrorText, Solution, AnswerTime, Spare, FinalResult, FinalComparison};
+
+    GeneralResultRecord& general = session.results.general;
+    general.definitionRecord = parameters.scoresPoints() ? percentRight : meanDeviationInPercent;
+    general.modeWord = parameters.options.word();
+    general.feedbackWord = session.settings.feedbackFlags.word() & feedbackNoted.word();
+    general.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items};
+    general.stateWord1.set(formats::RunState::MouseOrKeys);
+}
+
+void writeResult(runtime::Session& session, const Parameters& parameters, const Outcomes& outcomes) {
+    using enum formats::ResultLine;
+    GeneralResultRecord& general = session.results.general;
+    storeTally(general, parameters, outcomes);
+    if (parameters.has(Option::Memorise)) {
+        general.real3 = Extras(outcomes).memoriseSeconds / outcomes.size();
+        general.real4 = std::max(parameters.retentionSeconds, 0.0);
+    }
+    general.resultState = {Heading, NameOfMeasure, Praise, MeanTime, Score, Comparison};
+    if (parameters.scoresPoints()) {
+        storeHalfRight(session, parameters, outcomes);
+        general.resultState.set(RightOfTotal);
+        general.resultState.set(FeedbackFile);
+    }
+    runtime::writeRdatOk(session);
+}
+
+}  // namespace spatial

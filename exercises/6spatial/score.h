@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "exercises/6spatial/lesson.h"
+#include "runtime/tally.h"
+
+namespace spatial {
+
+/// The numbers are those of the result list.
+enum class Verdict { Wrong = 0, HalfRight = 1, Right = 2 };
+
+/// What one task came to: a deviation, or a verdict where points are scored.
+struct Outcome {
+    double deviationPercent = 0;
+    Verdict verdict = Verdict::Wrong;
+    int extraTurns = 0;
+    double answerSeconds = 0;
+    double memoriseSeconds = 0;
+};
+
+using Outcomes = std::vector<Outcome>;
+
+/// The right pose after more than three turns is half right.
+Outcome judgeQuarterTurns(double deviationPercent, int turns);
+/// The next pose in the row is half right, wherever it is shown.
+Outcome judgeChoice(int chosenView, int rightView);
+
+/// Sets what a cancel record needs too.
+void describeRun(runtime::Session& session, const Parameters& parameters);
+void writeResult(runtime::Session& session, const Parameters& parameters, const Outcomes& outcomes);
+
+}  // namespace spatial
