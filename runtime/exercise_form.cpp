@@ -11,21 +11,16 @@ ExerciseForm::ExerciseForm(Session& session, const FormStyle& style)
     : session_(session),
       style_(style),
       font_(session.scale.font(style.pointSize)),
-      continueLabel_(*this, scaled({.bounds = style.continueBounds,
-                                    .text = session.texts.continueCaption,
-                                    .font = {.pointSize = style.continuePointSize, .bold = style.continueBold},
-                                    .backColour = platform::colours::buttonFace,
-                                    .align = platform::Alignment::Centre,
-                                    .middle = true,
-                                    .border = true,
-                                    .visible = false})),
+      continueLabel_(*this, buttonLook(style.continueBounds, session.texts.continueCaption, style.continuePointSize)),
       cancelButton_(*this,
-                    scaled({.bounds = style.cancelBounds, .visible = session.has(formats::General::CancelButton)})) {
+                    scaled({.bounds = style.cancelBounds,
+                            .visible = style.alwaysCancelButton || session.has(formats::General::CancelButton)})) {
     if (!style.plainColours) setBackColour(colour(Palette::background));
 
     constexpr int margins = 6;
-    continueLabel_.setFont(
-        fittedFont(continueLabel_.font(), continueLabel_.text(), continueLabel_.bounds().width - margins));
+    platform::Font continueFont = continueLabel_.font();
+    continueFont.bold = style.continueBold;
+    continueLabel_.setFont(fittedFont(continueFont, continueLabel_.text(), continueLabel_.bounds().width - margins));
     continueLabel_.onClick = [this] {
         continueLabel_.hide();
         onContinue();
@@ -46,6 +41,17 @@ platform::Look ExerciseForm::scaled(platform::Look design) const {
     return design;
 }
 
+platform::Look ExerciseForm::buttonLook(platform::Rect bounds, std::string caption, double pointSize) const {
+    return scaled({.bounds = bounds,
+                   .text = std::move(caption),
+                   .font = {.pointSize = pointSize},
+                   .backColour = platform::colours::buttonFace,
+                   .align = platform::Alignment::Centre,
+                   .middle = true,
+                   .border = true,
+                   .visible = false});
+}
+
 void ExerciseForm::printAt(platform::PointF at, std::string_view text, platform::Colour colour) {
     canvas().drawText(scale().map(at), text, font_, colour);
 }
@@ -57,6 +63,10 @@ void ExerciseForm::printCentred(platform::PointF at, std::string_view text, plat
 void ExerciseForm::printCentred(platform::PointF at, std::string_view text, platform::Colour colour,
                                 const platform::Font& font) {
     canvas().drawText(scale().map(at) - platform::PointF(platform::textWidth(font, text) / 2.0, 0), text, font, colour);
+}
+
+void ExerciseForm::printFitted(double top, std::string_view text, platform::Colour colour) {
+    printCentred({designWidth / 2, top}, text, colour, fittedFont(font_, text, scale().playArea().width));
 }
 
 void ExerciseForm::zpaint(const vec::Picture& picture, const vec::Placement& placement) {

@@ -15,6 +15,8 @@ struct FormStyle {
     double pointSize = 12;
     /// Black on grey instead of the palette's text colour on its background.
     bool plainColours = false;
+    /// Even where the settings hide it.
+    bool alwaysCancelButton = false;
     platform::Rect cancelBounds = {619, 4, 16, 14};
     platform::Rect continueBounds = {270, 420, 100, 33};
     double continuePointSize = 14.25;
@@ -41,11 +43,15 @@ public:
     /// A control's look on this screen, from its look on the design grid. Without a font of its own it has the form's.
     ///     platform::Label hint_{*this, scaled({.bounds = {120, 440, 400, 20}, .textColour = colour(Slot::Text)})};
     platform::Look scaled(platform::Look design) const;
+    /// The scaled look of a label that serves as a button beside the continue label. It starts out hidden.
+    platform::Look buttonLook(platform::Rect bounds, std::string caption, double pointSize = 14.25) const;
 
     /// Draws text with its top left corner, or the middle of its top edge, at a design position.
     void printAt(platform::PointF at, std::string_view text, platform::Colour colour);
     void printCentred(platform::PointF at, std::string_view text, platform::Colour colour);
     void printCentred(platform::PointF at, std::string_view text, platform::Colour colour, const platform::Font& font);
+    /// Centres a line on the screen, in a smaller font if it is wider than the play area.
+    void printFitted(double top, std::string_view text, platform::Colour colour);
     /// Draws a picture in the session's palette. The placement is in screen pixels.
     void zpaint(const vec::Picture& picture, const vec::Placement& placement);
     /// Outlines the play area, if that is narrower than the screen.
