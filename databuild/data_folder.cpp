@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array copiedEndings{".html", ".css", ".svg", ".png"};
+constexpr std::array copiedEndings{".html", ".css", ".svg", ".png", ".sh"};
 
 /// The path set-up tool starts a new data folder from these untouched copies.
 constexpr std::array<std::pair<std::string_view, const char*>, 4> pristineCopies{{{"vvor", "VVOR.OK"},
