@@ -32,6 +32,7 @@ std::optional<BackupScript> askForScript(QWidget* parent, ProgramState& state) {
 void runBackupDialog(QWidget* parent, ProgramState& state) {
     const auto script = askForScript(parent, state);
     if (!script) return;
+    state.settings.backupTarget = script->proposedFolder;
     const auto folder = chooseFolder(parent, state.command.itemText(), script->proposedFolder);
     if (!folder) return;
     state.settings.backupTarget = *folder;

@@ -41,7 +41,7 @@ std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& 
 
 enum class HelpButton { Shown, Hidden };
 
-/// One of the names, which are shown sorted.
+/// One of the names.
 std::optional<std::string> chooseFromList(QWidget* parent, ProgramState& state, const std::vector<std::string>& names,
                                           HelpButton help = HelpButton::Shown);
 /// The path of one of the folder's files.

@@ -80,7 +80,6 @@ std::optional<std::string> chooseFromList(QWidget* parent, ProgramState& state, 
     Dialog dialog(parent, state);
     QListWidget* list = addList(dialog.body(), names);
     list->setMinimumSize(360, 340);
-    list->sortItems();
     list->setCurrentRow(0);
     QPushButton* ok = dialog.addOk([list] { return list->currentItem() != nullptr; });
     QObject::connect(list, &QListWidget::itemDoubleClicked, ok, &QPushButton::click);

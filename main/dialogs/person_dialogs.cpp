@@ -12,16 +12,11 @@ namespace hub {
 
 namespace {
 
-std::optional<formats::PersonData> findPerson(ProgramState& state, const std::string& code) {
-    const std::string& folder = state.settings.path(formats::Path::PersonCodes);
-    return readOrEnd(state, [&] { return formats::ReadPersonCodeFile(folder, code, state.codePage()); });
-}
-
 /// True when nothing of the person is left.
 bool deleteAfterQuestion(QWidget* parent, ProgramState& state, std::string code) {
     if (code.ends_with('.')) code.pop_back();
     const std::string question = code + ' ' + state.texts[LanguageText::deletePersonQuestion];
-    if (!askYesNo(parent, state, question, {}, DefaultAnswer::No)) return false;
+    if (!askYesNo(parent, state, question)) return false;
     const std::vector<std::string> remaining = DeletePersonData(state, code);
     if (!remaining.empty()) {
         reportError(state, state.texts[LanguageText::notDeleted] + '\n' + base::join(remaining, "\n"));

@@ -138,7 +138,7 @@ bool runLanguageDialog(QWidget* parent, ProgramState& state) {
                                             std::bind_front(helpFilePath, std::cref(state)));
     dialog.addOk();
     dialog.addCancel();
-    dialog.addHelp();
+    dialog.addHelp()->hide();  // F1 only
     if (!dialog.run()) return false;
     const bool programChanged = takeLanguage(program, settings.languageCode);
     return takeLanguage(help, settings.helpLanguage) || programChanged;

@@ -50,10 +50,17 @@ bool ReadMDat(ProgramState& state) {
     return true;
 }
 
-bool ReadPersonCodeFile(ProgramState& state, const std::string& code) {
-    const auto person = readOrEnd(state, [&] {
+std::optional<formats::PersonData> findPerson(ProgramState& state, const std::string& code) {
+    try {
         return formats::ReadPersonCodeFile(state.settings.path(Path::PersonCodes), code, state.codePage());
-    });
+    } catch (const base::Error& error) {
+        if (error.code() == base::ErrorCode::InputPastEnd) fatalError(state, couldNotOpen(error));
+        return std::nullopt;
+    }
+}
+
+bool ReadPersonCodeFile(ProgramState& state, const std::string& code) {
+    const auto person = findPerson(state, code);
     if (person) state.person = *person;
     return person.has_value();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "main/state/program_state.h"
@@ -12,6 +13,8 @@ void WritePDat(ProgramState& state);
 void ReadPDat(ProgramState& state);
 /// Takes over the medication that the intake program left. False when its entry was cancelled.
 bool ReadMDat(ProgramState& state);
+/// Nothing when the code's file cannot be opened; one that is too short ends the program.
+std::optional<formats::PersonData> findPerson(ProgramState& state, const std::string& code);
 /// Makes the owner of `code` the current person. False when there is none.
 bool ReadPersonCodeFile(ProgramState& state, const std::string& code);
 

@@ -39,7 +39,7 @@ std::optional<Alternative> read(const ProgramState& state, const formats::DbfTab
 }  // namespace
 
 std::string Alternative::title() const {
-    return base::trim(base::left(name, lockMarkPosition));
+    return base::trim(name);
 }
 
 std::string alternativesTablePath(const ProgramState& state) {

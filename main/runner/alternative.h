@@ -20,7 +20,7 @@ struct Alternative : formats::AlternativeRecord {
     std::string programName;
     bool programIsWindows = true;
 
-    /// The name without padding and lock mark.
+    /// The name without padding. A lock mark stays, so that the therapist can see which one to enter.
     std::string title() const;
 };
 

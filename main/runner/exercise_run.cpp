@@ -55,7 +55,7 @@ bool writeInstruction(ProgramState& state) {
         .kind = alternative.programIsWindows ? formats::ProgramKind::Current : formats::ProgramKind::Older,
         .heading = state.texts[MenuText::instruction],
         .exerciseName = state.exerciseName(alternative.exerciseNumber),
-        .alternativeName = base::padRight(alternative.title(), Alternative::nameWidth)};
+        .alternativeName = alternative.name};
     try {
         if (formats::WriteExinfo(request, state.settings.path(formats::Path::Exchange), state.codePage())) return true;
     } catch (const base::Error& error) {
@@ -66,8 +66,10 @@ bool writeInstruction(ProgramState& state) {
     return false;
 }
 
-/// A result that stayed would be stored a second time if the coming run left none.
-bool removeOldResult(ProgramState& state) {
+/// The old result goes, or it would be stored a second time if the coming run left none.
+bool beginRun(ProgramState& state) {
+    state.run = {.startedAt = currentTime()};
+    WriteVvor(state);
     try {
         base::removeFile(state.settings.exchangeFile(formats::resultFileName));
         return true;
@@ -82,6 +84,10 @@ void runExercise(Session& session) {
     const bool ran = RunProcessAndWait(session.state, session.exerciseCommand);
     platform::DisableTaskKeys(false);
     ran ? AfterExercise(session) : abandonSeries(session);
+}
+
+void scheduleExercise(Session& session) {
+    session.desktop.schedule(session.state.series.active ? 1 : startDelayMs, [&session] { runExercise(session); });
 }
 
 void backToMenu(Session& session) {
@@ -117,15 +123,14 @@ bool StartExercise(Session& session) {
     if (!personAccepted(session)) return false;
     session.exerciseCommand = exerciseCommand(state);
     state.settings.runSeed = seedOfRun(state.settings);
-    return writeInstruction(state) && repeatExercise(session);
+    if (!beginRun(state) || !writeInstruction(state)) return false;
+    scheduleExercise(session);
+    return true;
 }
 
 bool repeatExercise(Session& session) {
-    ProgramState& state = session.state;
-    state.run = {.startedAt = currentTime()};
-    WriteVvor(state);
-    if (!removeOldResult(state)) return false;
-    session.desktop.schedule(state.series.active ? 1 : startDelayMs, [&session] { runExercise(session); });
+    if (!beginRun(session.state)) return false;
+    scheduleExercise(session);
     return true;
 }
 

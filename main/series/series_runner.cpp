@@ -155,7 +155,7 @@ void repeatOrGiveUp(Session& session) {
     ProgramState& state = session.state;
     if (state.series.repeatRuns > state.series.current.maxRepeats) {
         interruptSeries(session, state.texts[LanguageText::goalMissed]);
-        if (!followEndCode(session)) session.desktop.showMenu();
+        followEndCode(session);
         return;
     }
     ++state.series.repeatRuns;

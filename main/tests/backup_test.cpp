@@ -4,9 +4,11 @@
 #include <map>
 
 #include "base/error.h"
+#include "base/file.h"
+#include "base/path.h"
 #include "main/results/person_deletion.h"
 #include "main/results/result_tables.h"
-#include "main/tests/stored_run.h"
+#include "main/tests/training.h"
 
 namespace hub {
 namespace {
@@ -16,9 +18,10 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class Backup : public StoredRun {
+class Backup : public Training {
 protected:
     Backup() {
+        assumeFinishedRun();
         base::createFolder(target);
         for (const char* name : {"codes/JM1", "codes/AB", "series/PS/JM1", "results/VV/JM1/2", "results/R/JM1.REP"}) {
             installation.writeBytes(name, name);
@@ -56,6 +59,24 @@ TEST_F(Backup, TheShippedScriptRestoresTheBytesThatItSaved) {
     ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Restore).steps));
     EXPECT_EQ(everything(), saved);
     EXPECT_TRUE(installation.has("before-restore-results.tar"));
+}
+
+TEST_F(Backup, ARestoreReplacesNothingWithoutASafetyCopyOrFromAnIncompleteBackup) {
+    reallyRunsPrograms = true;
+    ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Save).steps));
+    WriteGwRecord(state);
+    const auto present = everything();
+    const std::vector<std::string> restore = readBackupScript(state, BackupDirection::Restore).steps;
+
+    const std::string lastSafetyCopy = installation.folder() + "before-restore-series.tar";
+    base::createFolder(lastSafetyCopy);
+    EXPECT_FALSE(run(restore));
+    EXPECT_TRUE(everything() == present);
+
+    std::filesystem::remove(lastSafetyCopy);
+    base::writeFile(target + "/velmora-series.tar", "no archive");
+    EXPECT_FALSE(run(restore));
+    EXPECT_TRUE(everything() == present);
 }
 
 TEST_F(Backup, EveryFailedStepIsNamedAndTheRestStillRuns) {

@@ -1,9 +1,11 @@
 #include <QAbstractButton>
+#include <filesystem>
 
+#include "base/file.h"
 #include "main/dialogs/dialogs.h"
 #include "main/series/series_draft.h"
 #include "main/tests/dialog_user.h"
-#include "main/tests/stored_run.h"
+#include "main/tests/training.h"
 
 namespace hub {
 namespace {
@@ -13,9 +15,10 @@ using testing::HasSubstr;
 using Lines = std::vector<std::string>;
 using Ui = const OpenDialog&;
 
-class DataDialogs : public StoredRun {
+class DataDialogs : public Training {
 protected:
     DataDialogs() {
+        assumeFinishedRun();
         for (const char* folder : {"series", "codes"}) {
             std::filesystem::remove_all(installation.path(folder));
             base::createFolder(installation.path(folder));
@@ -84,8 +87,9 @@ TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
 TEST_F(DataDialogs, ANewSeriesWithEveryKindOfEntry) {
     const auto repeatBlock = [](Ui ui) {
         ui.select({1});
-        ui.select({1}, 1);
-        EXPECT_EQ(ui.value("Number of tasks"), "14");  // the second row is alternative 3
+        ui.select({0});
+        ui.select({3}, 1);
+        EXPECT_EQ(ui.value("Number of tasks"), "14");  // the fourth row is alternative 5
         ui.click("More");
         ui.fill("Main value", "1,5.x");
         ui.click("OK");
@@ -104,8 +108,7 @@ TEST_F(DataDialogs, ANewSeriesWithEveryKindOfEntry) {
         ui.fill("Title", "Für Jörg");
         clicks("Fixed", "Append", "Append", "Append", "Insert", "Random", "Quit")(ui);
         EXPECT_FALSE(ui.button("Fixed").isEnabled());
-        EXPECT_THAT(ui.rows(),
-                    ElementsAre("Break", "K=1.5 Nrep=2 Compass: south|Turn|N=6", "Compass: south|Turn|N=14", "Puzzle"));
+        EXPECT_THAT(ui.rows(), ElementsAre("Break", "K=1.5 Nrep=2 Apples|Extra|N=6", "Apples|Extra|N=14", "Puzzle"));
         ui.click("OK");
     };
     user.will({[](Ui ui) {
@@ -118,7 +121,7 @@ TEST_F(DataDialogs, ANewSeriesWithEveryKindOfEntry) {
     runSeriesListDialog(nullptr, state);
 
     Lines expected(10, "Für Jörg");
-    expected.insert(expected.end(), {"96,9203,6911,1,2045", "91", "97,Break", "93,1.5,2,2,3,6", "2,3,14", "65", "98"});
+    expected.insert(expected.end(), {"96,9203,6911,1,2045", "91", "97,Break", "93,1.5,2,1,5,6", "1,5,14", "65", "98"});
     EXPECT_EQ(installation.readLines("series/S&"), expected);
     EXPECT_THAT(messages, ElementsAre(state.texts[LanguageText::repeatBlockInvalid], "Number of tasks\ninvalid"));
 }
@@ -176,7 +179,7 @@ TEST_F(DataDialogs, OnlyASeriesWithSomethingToRunCanBeStarted) {
                    ui.press(Qt::Key_Return);
                },
                [](Ui ui) {
-                   EXPECT_THAT(ui.rows(), ElementsAre("Sums|Add"));
+                   EXPECT_THAT(ui.rows(), ElementsAre("Apples|Easy"));
                    ui.click("Back");
                }});
     EXPECT_THAT(chooseStandardSeries(nullptr, state).value(), testing::EndsWith("S1"));
@@ -225,15 +228,15 @@ TEST_F(DataDialogs, APictureListHoldsTheSelectionInListOrder) {
 TEST_F(DataDialogs, FileListsAndTheLegend) {
     installation.writeLines("ll/USA/txtfiles.lst", {"TWELVE__.TXT", "THIRTEEN_.TXT", "ABC"});
     user.will({[](Ui ui) {
-                   EXPECT_THAT(ui.rows(), ElementsAre("ABC", "TWELVE__.TXT"));
+                   EXPECT_THAT(ui.rows(), ElementsAre("TWELVE__.TXT", "ABC"));
                    ui.press(Qt::Key_Return);
                },
                clicks("OK", "Cancel"), choosesPath(installation.path("legend.txt"))});
-    EXPECT_EQ(chooseTextFile(nullptr, state), settings.textDir() + "ABC");
+    EXPECT_EQ(chooseTextFile(nullptr, state), settings.textDir() + "TWELVE__.TXT");
     EXPECT_THAT(messages, ElementsAre(HasSubstr("long filename not allowed\r\nTHIRTEEN_.TXT")));
     EXPECT_EQ(chooseFile(nullptr, state, installation.path("codes")), std::nullopt);
     EXPECT_TRUE(WriteExerciseLegend(nullptr, state));
-    EXPECT_THAT(installation.readLines("legend.txt").at(1), HasSubstr("Süd"));
+    EXPECT_THAT(installation.readLines("legend.txt").at(1), HasSubstr("Äpfel"));
 }
 
 }  // namespace

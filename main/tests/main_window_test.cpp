@@ -35,7 +35,10 @@ public:
 
     /// Until no start is pending: either the menu takes commands again or a result window is up.
     void settle() {
-        const auto resultIsUp = [&] { return qobject_cast<QAbstractButton*>(window->focusWidget()) != nullptr; };
+        const auto resultIsUp = [&] {
+            const QWidget* focus = window->focusWidget();
+            return qobject_cast<const QAbstractButton*>(focus) || dynamic_cast<const Panel*>(focus);
+        };
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return window->menuBar()->isEnabled() || resultIsUp() || !window->isVisible(); }, 60000));
         for (const QLabel* label : window->findChildren<QLabel*>()) {

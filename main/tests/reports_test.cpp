@@ -3,7 +3,7 @@
 #include "main/reports/report_target.h"
 #include "main/reports/run_report.h"
 #include "main/results/definitions.h"
-#include "main/tests/stored_run.h"
+#include "main/tests/training.h"
 #include "platform/qt/application.h"
 
 namespace hub {
@@ -17,14 +17,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using Lines = std::vector<std::string>;
 
-class Reports : public StoredRun {
+class Reports : public Training {
 protected:
     /// Each text becomes its own number, so that the tests do not depend on the wording.
     Reports() {
+        assumeFinishedRun();
         for (size_t i = 0; i < state.texts.MenuTexts.size(); ++i) state.texts.MenuTexts[i] = base::format("<%zu>", i);
         std::vector<std::string> legend;
         for (int field = 1; field <= 26; ++field) legend.push_back(base::format("L%02d", field));
-        writeTable("dbf/LEG5USA.DBF", 3, {{}, legend});
+        writeTable("dbf/LEG5USA.DBF", 3, {legend});
     }
 
     Lines report() { return BuildRunReport(state, {.titleLine = " title ", .hintLine = "hint"}, "target"); }
@@ -44,8 +45,8 @@ protected:
 
 TEST_F(Reports, AFullReportLineByLine) {
     settings.outputTag = "t";
-    EXPECT_EQ(base::join(report(), "\n"), R"(VELMORA <140> <1> <141> Compass: south
-<142> Turn (eno 203 )
+    EXPECT_EQ(base::join(report(), "\n"), R"(VELMORA <140> <1> <141> Apples
+<142> Hard (eno 104 )
 <143>B
 <144>t
 <145> target <6> <7> <8> <9>
@@ -170,6 +171,11 @@ TEST_F(Reports, DefinitionsFollowTheLanguageAndTheRecord) {
 }
 
 TEST_F(Reports, TheLegendIsSortedAndTakesTheTextBehindTheMark) {
+    writeTable("dbf/table.dbf", 20, {{"Zahlen", "Sums"}, {"Kompass: Süd", "Compass: south"}});
+    installation.writeBytes("dbf/AL5USA.DBF",
+                            formats::buildAlternativesTable({{.name = "Add", .code = 101, .exerciseFile = "sums1"},
+                                                             {.name = "Read", .code = 201, .exerciseFile = "COMPA"}},
+                                                            state.codePage()));
     installation.writeLines("ll/USA/COMPA", {"title", "///", "///  Finds the way. ", "  More.", ""});
     installation.remove("ll/USA/SUMS1");
     const std::string rule(76, '-');

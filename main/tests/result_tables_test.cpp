@@ -3,7 +3,7 @@
 #include <map>
 
 #include "main/results/history_writer.h"
-#include "main/tests/stored_run.h"
+#include "main/tests/training.h"
 
 namespace hub {
 namespace {
@@ -14,8 +14,13 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using Fields = std::map<std::string, std::string>;
 
-class ResultTables : public StoredRun {
+class ResultTables : public Training {
 protected:
+    ResultTables() {
+        assumeFinishedRun();
+        state.exerciseNames[1] = "Apples and pears";
+    }
+
     /// The last record, as a reader that shares no code with ours understands it.
     Fields lastRecord(const std::string& table) const {
         const char* script =
@@ -50,14 +55,14 @@ TEST_F(ResultTables, AForeignReaderFindsEveryValueInItsField) {
     EXPECT_THAT(messages, IsEmpty());
 
     const std::string common =
-        "NAME=Jörg Müller|AGE=61|SEX=1|P7=7777|EXERCISE=Compass: sou|ALTERN=Turn|ENO=203|DATE=2031-02-03|MODE=77|"
+        "NAME=Jörg Müller|AGE=61|SEX=1|P7=7777|EXERCISE=Apples and p|ALTERN=Hard|ENO=104|DATE=2031-02-03|MODE=77|"
         "TAG=t|VERSION=5.1|";
     expectLast("GW.DBF", common +
                              "P3=3|P5=5|P6=6|P9=9|P8=8|PTEXT=none|TIME=00:05:09|OFFERED=17|USED=0|FEEDBACK=4|"
                              "MEASURE=28|GW=12.5|GW1=10.0|GW2=15.0|TS=4.25|TK=-999.0|NR=5|NF=1|NF1=0|ADAP=-999|HELP=2|"
-                             "VI1=-99999|VI2=11|VI4=27|VR1=-99999.0|VR2=3.5|APL=6|ALTNO=3|VARIANT=B|RUNFLAGS=37");
+                             "VI1=-99999|VI2=11|VI4=27|VR1=-99999.0|VR2=3.5|APL=6|ALTNO=4|VARIANT=B|RUNFLAGS=37");
     expectLast("EW.DBF", common +
-                             "TASKS=6|ALTNO=3|VARIANT=B|LISTFLAGS=43|HELPS=-h--h-|LEVELS=|V1=1|T1=1.5|X1=0|V4=0|"
+                             "TASKS=6|ALTNO=4|VARIANT=B|LISTFLAGS=43|HELPS=-h--h-|LEVELS=|V1=1|T1=1.5|X1=0|V4=0|"
                              "V6=999999|T6=9999.99|V7=0|T40=0.0");
     expectLast("SW.DBF", common + "TIME=00:04:01|ANSWER=Y|NUMBER=12|EVENT=" + state.texts.EventTexts[2]);
     EXPECT_EQ(installation.readBytes("results/GW.DBF").substr(1, 3), "\x1F\x02\x02");  // the day the run began
@@ -104,7 +109,7 @@ TEST_F(ResultTables, ARecordThatCannotBeStoredIsReportedAndLogged) {
     WriteEwRecord(state);
     EXPECT_THAT(messages, ElementsAre("MAIN:error recordlength GW.DBF", HasSubstr("MAIN:file open error: "),
                                       "MAIN:Could not write DBF-File"));
-    EXPECT_THAT(installation.errorLog().at(0), HasSubstr("recordlength GW.DBF ENO0203"));
+    EXPECT_THAT(installation.errorLog().at(0), HasSubstr("recordlength GW.DBF ENO0104"));
     EXPECT_EQ(installation.readBytes("results/GW.DBF"), before);
 }
 
@@ -114,9 +119,9 @@ TEST_F(ResultTables, ValueHistoryGrowsByOneLineForEachRun) {
     state.run.general.stateWord2.set(formats::RunState::Adaptive);
     AppendValueHistoryLine(state, HistoryScope::Shared);
     AppendValueHistoryLine(state, HistoryScope::Personal);
-    const std::string adaptive = "-999.0000,03.02.2031,00:05:09,-203\r\n";
-    EXPECT_EQ(installation.readBytes("results/v/2"), "  12.5000,03.02.2031,00:05:09,203\r\n" + adaptive);
-    EXPECT_EQ(installation.readBytes("results/VV/JM1/2"), adaptive);
+    const std::string adaptive = "-999.0000,03.02.2031,00:05:09,-104\r\n";
+    EXPECT_EQ(installation.readBytes("results/v/1"), "  12.5000,03.02.2031,00:05:09,104\r\n" + adaptive);
+    EXPECT_EQ(installation.readBytes("results/VV/JM1/1"), adaptive);
 
     state.person.code = "FILE";
     installation.writeBytes("results/VV/FILE", "in the way");

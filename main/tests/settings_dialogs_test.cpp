@@ -2,10 +2,11 @@
 #include <QColorDialog>
 #include <QTextBrowser>
 
+#include "base/file.h"
 #include "main/dialogs/dialogs.h"
 #include "main/person/person.h"
 #include "main/tests/dialog_user.h"
-#include "main/tests/stored_run.h"
+#include "main/tests/training.h"
 
 namespace hub {
 namespace {
@@ -14,8 +15,10 @@ using formats::Path;
 using testing::ElementsAre;
 using Ui = const OpenDialog&;
 
-class SettingsDialogs : public StoredRun {
+class SettingsDialogs : public Training {
 protected:
+    SettingsDialogs() { assumeFinishedRun(); }
+
     template <class Bit>
     static void setWord(base::Flags<Bit>& flags, int word) {
         flags = base::Flags<Bit>(word);
@@ -39,7 +42,7 @@ TEST_F(SettingsDialogs, AQuestionIgnoresEscapeButANoticeDoesNot) {
     user.will({escapeThenEnter, escapeThenEnter, escapeThenEnter});
     EXPECT_TRUE(askYesNo(nullptr, state, "Really?"));
     EXPECT_FALSE(askYesNo(nullptr, state, "Really?", "", DefaultAnswer::No));
-    EXPECT_FALSE(confirmStandardSeries(nullptr, state, "Really?"));
+    EXPECT_FALSE(hub::confirmStandardSeries(nullptr, state, "Really?"));
 }
 
 TEST_F(SettingsDialogs, F1OpensTheManualAtTheMenuItemsTopic) {
@@ -201,9 +204,9 @@ TEST_F(SettingsDialogs, OptionsAreWrittenAtOnceAndLockSetsCanBeSwapped) {
     EXPECT_EQ(std::pair(settings.cancelKeyModifier, settings.cancelKeyScanCode), std::pair(4, 16));
 }
 
-class GermanDialogs : public StoredRun {
+class GermanDialogs : public Training {
 protected:
-    GermanDialogs() : StoredRun("D") { translateStandardDialogs(state); }
+    GermanDialogs() : Training("D") { translateStandardDialogs(state); }
     ~GermanDialogs() override {
         settings.languageCode = "USA";
         translateStandardDialogs(state);

@@ -18,7 +18,7 @@ constexpr size_t seriesHeaderLines = 10;
 
 formats::AlternativeRecord alternative(int code, const std::string& name, int memoBlock = 0) {
     return {.name = name,
-            .taskCount = 10,
+            .taskCount = code == 105 ? 14 : 10,
             .option = 2,
             .instructionSection = code == 104 ? 2 : 1,
             .definitionRecord = 3,
@@ -31,16 +31,13 @@ formats::AlternativeRecord alternative(int code, const std::string& name, int me
 
 }  // namespace
 
-StandIns::StandIns() {
+StandIns::StandIns(const std::string& language) : installation(language) {
     platform::useClock(this);
     installation.useFullPaths();
-    installation.writeBytes(
-        "dbf/table.dbf",
-        formats::buildDbfTable(
-            {{"D", 'C', 20}, {"USA", 'C', 20}},
-            {{"Äpfel", "Apples"}, {"Boote", "Boats"}, {"Brücken", "Bridges"}, {"Uhren", "Clocks"}, {"Türen", "Doors"}},
-            page));
-    for (const char* language : {"USA", "D"}) writeCatalogue(language);
+    writeTable(
+        "dbf/table.dbf", 20,
+        {{"Äpfel", "Apples"}, {"Boote", "Boats"}, {"Brücken", "Bridges"}, {"Uhren", "Clocks"}, {"Türen", "Doors"}});
+    for (const char* each : {"USA", "D"}) writeCatalogue(each);
     formats::writePersonCodeFile(installation.folder() + "codes/",
                                  {.name = "Eva Groß", .values = {70, 2, 0, 0, 0, 0, 55}, .text = "none", .code = "K12"},
                                  page);
@@ -106,6 +103,7 @@ StandIns::Play StandIns::isMissing() {
 
 int StandIns::runAndWait(const platform::Command& command) {
     commands.push_back(command);
+    if (reallyRunsPrograms) return platform::Process(command).wait();
     if (plays_.empty()) return 0;
     const Play play = plays_.front();
     plays_.pop_front();
@@ -131,6 +129,11 @@ std::vector<std::string> StandIns::startedExercises() const {
         exercises.push_back(base::format("%d,%d", line.exerciseNumber, line.alternativeNumber));
     }
     return exercises;
+}
+
+void StandIns::writeTable(const std::string& name, int width, const std::vector<std::vector<std::string>>& rows) const {
+    const std::vector<formats::DbfField> fields(rows.back().size(), {"TEXT", 'C', width});
+    installation.writeBytes(name, formats::buildDbfTable(fields, rows, page));
 }
 
 void StandIns::writeSeries(const std::string& name, const std::vector<std::string>& body) const {

@@ -20,7 +20,7 @@ class StandIns : public ProcessRunner, private platform::Clock {
 public:
     using Play = std::function<void()>;
 
-    StandIns();
+    explicit StandIns(const std::string& language = "USA");
     ~StandIns() override;
 
     /// What the programs that are waited for do, in turn. Any further one does nothing.
@@ -39,6 +39,8 @@ public:
     std::vector<std::string> started() const;
     /// The exercise and alternative columns of each start, such as "1,4".
     std::vector<std::string> startedExercises() const;
+    /// A table of text fields, each as wide as `width`.
+    void writeTable(const std::string& name, int width, const std::vector<std::vector<std::string>>& rows) const;
     void writeSeries(const std::string& name, const std::vector<std::string>& body) const;
     std::vector<std::string> seriesBody(const std::string& name) const;
     int recordCount(const std::string& table) const;
@@ -46,6 +48,8 @@ public:
 
     test::Installation installation;
     std::vector<platform::Command> commands;
+    /// The programs are not played but started.
+    bool reallyRunsPrograms = false;
 
 private:
     void writeCatalogue(const std::string& language) const;

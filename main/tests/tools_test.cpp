@@ -59,8 +59,8 @@ TEST_F(Tools, TableToolsGetTheirParametersAndTheCommandLineOfTheirVersion) {
     installation.writeBytes("ii/R.DAT", "OK from an earlier time");
     EXPECT_FALSE(writeIndicationText(state, "out.txt"));
     willRun({leaves("OK\r\n")});
-    EXPECT_TRUE(writeIndicationText(state, "out.txt"));
-    EXPECT_THAT(parameters(1), HasSubstr("|0|out.txt|1|"));
+    EXPECT_TRUE(writeIndicationText(state, "Süd.txt"));
+    EXPECT_THAT(parameters(1), HasSubstr("|0|S³d.txt|1|")) << "the ANSI byte of the umlaut";
 }
 
 TEST_F(Tools, NoneStartsWithAParameterTableOfTheWrongShape) {

@@ -17,7 +17,10 @@ public:
         int exitCode;
     };
 
-    Training() { loadInstallation(state); }
+    explicit Training(const std::string& language = "USA") : StandIns(language) { loadInstallation(state); }
+
+    /// As if Jörg Müller had just finished "Hard" of "Apples".
+    void assumeFinishedRun();
 
     /// Runs what has been scheduled until nothing is left.
     void settle() {

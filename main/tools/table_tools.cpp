@@ -30,6 +30,11 @@ std::string flagText(bool set) {
     return set ? "1" : "0";
 }
 
+/// For the parameters that the tools read in the ANSI code page, although the table is stored in the OEM one.
+std::string asAnsi(const ProgramState& state, const std::string& text) {
+    return base::decode(base::encode(text, base::ansiPage(state.codePage())), state.codePage());
+}
+
 /// Most tools take the same three switches as their third to fifth parameter.
 ToolParameters withToolFlags(const ProgramState& state, ToolParameters parameters) {
     parameters[2] = flagText(state.settings.generalFlags.has(formats::General::ToolOption));
@@ -112,10 +117,10 @@ void runChooserIn(ProgramState& state, const std::string& mode) {
 std::optional<Command> RunBrowser(ProgramState& state, const BrowserRequest& request) {
     WriteVvor(state);
     const formats::VvorSettings& settings = state.settings;
-    const ToolParameters parameters =
-        withToolFlags(state, {request.table, std::to_string(request.firstRecord), "", "", "", settings.languageCode,
-                              flagText(request.readOnly), flagText(request.resultView), settings.path(Path::Tables),
-                              settings.path(Path::Results), settings.path(Path::NormsTable)});
+    const ToolParameters parameters = withToolFlags(
+        state, {asAnsi(state, request.table), std::to_string(request.firstRecord), "", "", "", settings.languageCode,
+                flagText(request.readOnly), flagText(request.resultView), settings.path(Path::Tables),
+                settings.path(Path::Results), settings.path(Path::NormsTable)});
     if (!handOver(state, ParameterRecord::Browser, parameters, "MAIN:Browser could not start")) return std::nullopt;
     return viewerCommand(state, Tool::Browser, "BROWSER");
 }
@@ -146,11 +151,12 @@ void RunPorter(ProgramState& state, const std::string& mode, const std::string& 
     if (!person) return reportError(state, "MAIN:file open error: \r\n" + personFile + "\r\n");
     const formats::VvorSettings& settings = state.settings;
     constexpr size_t recordNumberValue = 6;
-    runPorterIn(state, mode,
-                {settings.path(Path::Results), settings.path(Path::Tables), folder,
-                 std::to_string(settings.outputFlags.word()), person->name, std::to_string(person->age()),
-                 std::to_string(person->sex()), std::to_string(person->values[recordNumberValue]), oldCode, newCode},
-                charterFailure);
+    runPorterIn(
+        state, mode,
+        {settings.path(Path::Results), settings.path(Path::Tables), folder, std::to_string(settings.outputFlags.word()),
+         person->name, std::to_string(person->age()), std::to_string(person->sex()),
+         std::to_string(person->values[recordNumberValue]), asAnsi(state, oldCode), asAnsi(state, newCode)},
+        charterFailure);
 }
 
 void deleteResultData(ProgramState& state) {
@@ -159,7 +165,8 @@ void deleteResultData(ProgramState& state) {
 }
 
 void compileResultData(ProgramState& state) {
-    runPorterIn(state, "Z", withToolFlags(state, {state.settings.sourceFolder, state.settings.path(Path::Tables)}),
+    runPorterIn(state, "Z",
+                withToolFlags(state, {asAnsi(state, state.settings.sourceFolder), state.settings.path(Path::Tables)}),
                 "MAIN:Compile Data could not start");
 }
 
@@ -173,7 +180,7 @@ void runIndications(ProgramState& state) {
 bool writeIndicationText(ProgramState& state, const std::string& outputFile) {
     const bool current = state.settings.toolFlags.has(Tool::Chooser);
     ToolParameters parameters = chooserParameters(state);
-    if (current) parameters[3] = outputFile;
+    if (current) parameters[3] = asAnsi(state, outputFile);
     if (!handOver(state, ParameterRecord::Charter, parameters, "MAIN:Indications could not start: ParamDBF"))
         return false;
     const std::string mark = state.settings.exchangeFile(formats::resultFileName);

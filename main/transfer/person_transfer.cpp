@@ -18,12 +18,22 @@ struct Notes {
     std::string noReport;
     std::string noFolder;
     std::string lineEnd;
+    /// Whether a personal folder without files gets its COPY line too.
+    bool logsEmptyFolder;
 };
 
-const Notes exportNotes{".EXP", "No personal series found", "No personal report found",
-                        "No personal comparative scores or DAT files found", "\r\n"};
-const Notes importNotes{".IMP", "no personal Series found", "no personal report found",
-                        "no personal comparative scores or DAT files found", ""};
+const Notes exportNotes{".EXP",
+                        "No personal series found",
+                        "No personal report found",
+                        "No personal comparative scores or DAT files found",
+                        "\r\n",
+                        false};
+const Notes importNotes{".IMP",
+                        "no personal Series found",
+                        "no personal report found",
+                        "no personal comparative scores or DAT files found",
+                        "",
+                        true};
 
 PersonFiles exportFiles(const std::string& folder, const std::string& code) {
     const std::string top = folder + code + '\\';
@@ -84,11 +94,13 @@ private:
 
     void copyFolder(const std::string& from, const std::string& to, const std::string& loggedTarget) {
         const std::vector<std::string> names = base::listFiles(from);
-        if (names.empty()) return note(notes_.noFolder + notes_.lineEnd);
-        tell("copying personal comparative scores and DAT files");
+        if (!names.empty()) tell("copying personal comparative scores and DAT files");
         const int failuresBefore = failures_;
         for (const std::string& name : names) copy(from + name, to + name);
-        if (failures_ == failuresBefore) write("COPY " + from + "*.* " + loggedTarget + "\r\n");
+        const bool logged =
+            names.empty() ? notes_.logsEmptyFolder && base::folderExists(from) : failures_ == failuresBefore;
+        if (logged) write("COPY " + from + "*.* " + loggedTarget + "\r\n");
+        if (names.empty()) note(notes_.noFolder + notes_.lineEnd);
     }
 
     ProgramState& state_;

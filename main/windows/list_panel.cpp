@@ -54,7 +54,7 @@ private:
 }  // namespace
 
 ListPanel::ListPanel(QWidget* area, const ProgramState& state, ListOptions options)
-    : Panel(area, state.settings, options.colour, options.title),
+    : Panel(area, state.settings, state.settings.windowColour(options.colour), options.title),
       options_(std::move(options)),
       list_(new ColumnList(static_cast<int>(options_.rows.size()), options_.rowsPerColumn)) {
     for (const ListRow& row : options_.rows) {

@@ -71,6 +71,11 @@ bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
 
     auto* popup = qobject_cast<QMenu*>(watched);
     if (popup && event->type() == QEvent::Show) highlight(popup->menuAction()->data().toInt());
+    // A greyed item is never highlighted, so the line of its neighbour would stay.
+    if (popup && event->type() == QEvent::MouseMove) {
+        const QAction* item = popup->actionAt(static_cast<QMouseEvent*>(event)->pos());
+        if (item && !item->isEnabled()) highlight(noHelpRecord);
+    }
     if (popup && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         const int topic = popup->activeAction() ? popup->activeAction()->data().toInt() : noHelpRecord;
         if (topic != noHelpRecord && topic < static_cast<int>(ActionCode::Help)) {

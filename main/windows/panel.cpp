@@ -47,13 +47,12 @@ QLabel* titleBar(const std::string& title, int padding) {
 
 }  // namespace
 
-Panel::Panel(QWidget* area, const formats::VvorSettings& settings, formats::ColouredWindow colour,
-             const std::string& title)
+Panel::Panel(QWidget* area, const formats::VvorSettings& settings, formats::Rgb colour, const std::string& title)
     : QWidget(area), body_(new QVBoxLayout), buttonRow_(new QHBoxLayout) {
     const ScreenLayout screen(settings);
     const int padding = screen.y(3);
     setFont(screen.mainFont());
-    setPalette(paletteOn(settings.windowColour(colour)));
+    setPalette(paletteOn(colour));
     setAutoFillBackground(true);
     if (!title.empty()) setContentsMargins(borderWidth, borderWidth, borderWidth, borderWidth);
     setAccessibleName(toQString(title));

@@ -16,8 +16,7 @@ namespace hub {
 /// A window that lies inside the main window and cannot be moved: a title, a body and a row of buttons.
 class Panel : public QWidget {
 public:
-    Panel(QWidget* area, const formats::VvorSettings& settings, formats::ColouredWindow colour,
-          const std::string& title);
+    Panel(QWidget* area, const formats::VvorSettings& settings, formats::Rgb colour, const std::string& title);
 
     /// Shows the panel at least this large, with a smaller font if its content would not fit the area otherwise.
     void present(QSize wanted = {});

@@ -50,7 +50,7 @@ QGridLayout& addGrid(QBoxLayout& body, int columnGap) {
 
 FeedbackPanel::FeedbackPanel(QWidget* area, const ProgramState& state, const FeedbackPage& page,
                              std::function<void(bool)> onAnswer)
-    : Panel(area, state.settings, ColouredWindow::Feedback, ""),
+    : Panel(area, state.settings, state.settings.windowColour(ColouredWindow::Feedback), ""),
       texts_(state.texts),
       asks_(!page.question.empty()),
       onAnswer_(std::move(onAnswer)) {
@@ -83,7 +83,7 @@ void FeedbackPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 NormPanel::NormPanel(QWidget* area, ProgramState& state, Occasion occasion, std::function<void()> onClose)
-    : Panel(area, state.settings, ColouredWindow::ValueHistory,
+    : Panel(area, state.settings, formats::white,
             state.exerciseName(state.alternative.exerciseNumber) + "     " + state.alternative.title()),
       onClose_(std::move(onClose)) {
     const ScreenLayout screen(state.settings);
@@ -100,9 +100,12 @@ NormPanel::NormPanel(QWidget* area, ProgramState& state, Occasion occasion, std:
     body().addStretch();
     for (const std::string& note : page.notes) addLine(note);
     body().addStretch();
-    buttonRow().addStretch();
-    setFocusProxy(addButton(state.texts[ResultText::goOn], onClose_));
-    buttonRow().addStretch();
+    // Outside a series it is closed like a list: with Escape or a click beside it.
+    if (state.series.active) {
+        buttonRow().addStretch();
+        setFocusProxy(addButton(state.texts[ResultText::goOn], onClose_));
+        buttonRow().addStretch();
+    }
     present(state.series.active ? screen.size(640, 480) : screen.size(620, 300));
 }
 
@@ -112,7 +115,7 @@ void NormPanel::keyPressEvent(QKeyEvent* event) {
 
 HistoryPanel::HistoryPanel(QWidget* area, ProgramState& state, const std::string& title, const ValueHistory& history,
                            Occasion occasion, std::function<void()> onClose)
-    : Panel(area, state.settings, ColouredWindow::ValueHistory, title),
+    : Panel(area, state.settings, state.settings.windowColour(ColouredWindow::ValueHistory), title),
       texts_(state.texts),
       entries_(history.entries),
       pageCount_(history.pageCount()),
