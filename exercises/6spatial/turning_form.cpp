@@ -19,7 +19,8 @@ namespace {
 using formats::Feedback;
 using platform::PointF;
 
-constexpr double repeatMilliseconds = 10;
+/// With five steps each time, 100 degrees a second: a client can still let go at the right moment.
+constexpr double repeatMilliseconds = 50;
 constexpr int repeatedSteps = 5;
 constexpr int quarterTurnFrames = 30;
 /// No solid reaches farther from its place.

@@ -63,7 +63,7 @@ bool isFlat(const Figure& figure) {
     });
 }
 
-/// Each direction has its colour, in two shades that alternate from cube to cube.
+/// Each direction has its colour, in two shades that form a chessboard when seen from there.
 Solid surfaceOf(const Figure& figure) {
     Solid solid;
     std::map<Cell, int> indexes;
@@ -82,7 +82,7 @@ Solid surfaceOf(const Figure& figure) {
             const Cell second = neighbour(first, across);
             Face face{.corners = {indexOf(first), indexOf(second), indexOf(neighbour(second, along)),
                                   indexOf(neighbour(first, along))},
-                      .slot = firstSolidSlot + direction + ((cell[0] + cell[1] + cell[2]) & 1) * directions};
+                      .slot = firstSolidSlot + direction + ((cell[across / 2] + cell[along / 2]) & 1) * directions};
             if (!forward) std::ranges::reverse(face.corners);
             solid.faces.push_back(face);
         }

@@ -102,14 +102,14 @@ TEST_F(Spatial, AHeldButtonTurnsAnOutlineFastUntilTimeIsUp) {
     const Point button = player.find("spin <F2>").value().bounds.centre();
     const double first = tipAngle(copy);
     player.mouseDown(button, platform::MouseButton::Right);
-    player.wait(0.565);
+    player.wait(0.825);
     EXPECT_EQ(player.pixel(copy), background);
     player.mouseUp(button, platform::MouseButton::Right);
     EXPECT_NE(player.pixel(copy), background);
     EXPECT_NEAR(std::remainder(first - tipAngle(copy), 360), 1 + 6 * 5, 1);
 
     player.mouseDown(button);
-    player.wait(2.3);
+    player.wait(2.04);
     EXPECT_TRUE(player.shows(" 1 sec")) << player.screenText();
     player.wait(0.2);
     ASSERT_TRUE(player.shows("Time: 3 sec")) << player.screenText();
