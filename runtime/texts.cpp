@@ -36,6 +36,14 @@ std::string roundText(double value, int decimals) {
     return text.starts_with('.') ? "0" + text : text;
 }
 
+std::string upperCaseOem(std::string_view text, std::string_view keep) {
+    std::string capitals;
+    for (const std::string& character : base::characters(text)) {
+        capitals += base::contains(keep, character) ? character : base::replace(base::upper(character), "ß", "SS");
+    }
+    return capitals;
+}
+
 bool isSectionLine(std::string_view line, int stars) {
     return line.starts_with(std::string(static_cast<size_t>(stars), '*'));
 }

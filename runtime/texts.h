@@ -37,6 +37,9 @@ std::string fillIn(std::string_view pattern, std::string_view value);
 /// A rounded number, with a zero before the point when it lies between 0 and 1.
 std::string roundText(double value, int decimals);
 
+/// The text in capitals, with "SS" for the sharp s. The letters in `keep` stay small.
+std::string upperCaseOem(std::string_view text, std::string_view keep = {});
+
 /// Whether the line begins with that many asterisks.
 bool isSectionLine(std::string_view line, int stars);
 
