@@ -1,0 +1,108 @@
+#include "exercises/6sums/answer_form.h"
+
+#include "runtime/feedback.h"
+#include "runtime/results.h"
+#include "runtime/typed_number.h"
+
+namespace sums {
+namespace {
+
+using formats::RunMode;
+
+runtime::TaskNumberStyle numberStyle(const AnswerFormStyle& style) {
+    return {.bounds = style.numberBounds,
+            .pointSize = style.numberPointSize,
+            .slot = static_cast<int>(Slot::Header),
+            .practiceMark = runtime::TaskNumberStyle::PracticeMark::None};
+}
+
+}  // namespace
+
+AnswerForm::AnswerForm(runtime::Session& session, const Lesson& lesson, const AnswerFormStyle& style)
+    : TaskForm(session, style.form, numberStyle(style)),
+      lesson_(lesson),
+      parameters_(lesson.parameters),
+      outcome_{runtime::Tally(session.phase.taskCount)},
+      status_(*this, scaled({.bounds = {0, 360, runtime::designWidth, 30},
+                             .font = style.statusFont,
+                             .textColour = colour(Slot::Status),
+                             .align = platform::Alignment::Centre})),
+      ruleSlot_(style.rule),
+      title_(*this, scaled({.bounds = {10, 2, 500, 17},
+                            .text = session.phase.practice ? session.texts.practiceTitle : lesson.title(),
+                            .font = {.family = "MS Sans Serif"},
+                            .textColour = colour(Slot::Header),
+                            .visible = session.has(RunMode::ShowTaskNumber)})),
+      ok_(*this, scaled({.bounds = style.form.continueBounds, .text = "OK", .font = {.pointSize = 12}})) {
+    ok_.onClick = [this] { feedback(); };
+}
+
+void AnswerForm::onKey(platform::KeyEvent& key) {
+    // A key that is still held must answer neither the second try nor the next task.
+    if (key.repeat) return;
+    if (key.code == platform::key::enter && answering()) {
+        key.swallow();
+        feedback();
+    } else {
+        onOtherKey(key.code);
+    }
+    if (continueLabel().usable() && session().texts.isContinueKey(key.code)) continueLabel().click();
+}
+
+void AnswerForm::beginTask() {
+    clear();
+    if (session().has(RunMode::ShowTaskNumber)) {
+        canvas().line(scale().map({0, 20}), scale().map({runtime::designWidth, 20}), colour(ruleSlot_));
+    }
+    status_.hide();
+    ok_.show();
+    startAnswer();
+}
+
+void AnswerForm::prepareBox(platform::TextBox& box, bool fractions) {
+    box.setTextColour(colour(Slot::Answer));
+    box.setBackColour(colour(Slot::Background));
+    box.setMaxLength(parameters_.answerLength);
+    runtime::acceptNumbers(box, session(), {.decimals = parameters_.resultDecimals(), .fractions = fractions});
+}
+
+int AnswerForm::answerWidth(const platform::Font& font) const {
+    constexpr int withoutLimit = 8;
+    constexpr int widest = 20;
+    const int length = parameters_.answerLength > 0 ? std::min(parameters_.answerLength, widest) : withoutLimit;
+    return platform::textWidth(font, "a") * length;
+}
+
+std::string AnswerForm::takeAnswer(platform::TextBox& box) {
+    const std::string typed = box.text();
+    box.setEnabled(false);
+    if (typed.empty()) box.setText("0");
+    return typed;
+}
+
+void AnswerForm::countTask(int rightAtTry, int item) {
+    // The score is made from the times as the result stores them.
+    const float seconds = static_cast<float>(stopAnswer());
+    runtime::Totals totals = runtime::Totals::answer(rightAtTry > 0, seconds);
+    totals.helps = rightAtTry > 1;
+    outcome_.tally.add(totals);
+    runtime::recordTask(session(), {.value = rightAtTry, .seconds = seconds, .item = item});
+
+    ok_.hide();
+    status_.setText(runtime::timeScoreText(session(), seconds, runningScore(outcome_.tally, parameters_)));
+    status_.show();
+}
+
+void AnswerForm::leadOn(int promptTop, Slot promptSlot, bool boldPrompt) {
+    if (parameters_.showsContinueLabel()) {
+        offerContinue();
+    } else {
+        const std::string& prompt = session().texts.waitText;
+        const platform::Font font{.pointSize = scale().scaleY(10), .bold = boldPrompt};
+        const int left = (runtime::designWidth - platform::textWidth(font, prompt)) / 2;
+        canvas().drawText({std::max(left, 0), promptTop}, prompt, font, colour(promptSlot));
+    }
+    if (parameters_.pauseLength > 0) continueAfter(parameters_.pauseLength);
+}
+
+}  // namespace sums

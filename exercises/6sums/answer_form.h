@@ -1,0 +1,57 @@
+#pragma once
+
+#include "exercises/6sums/score.h"
+#include "runtime/buttons.h"
+#include "runtime/task_form.h"
+
+namespace sums {
+
+/// Where the two kinds of answer form differ, in design pixels.
+struct AnswerFormStyle {
+    runtime::FormStyle form;
+    platform::Rect numberBounds;
+    double numberPointSize = 0;
+    Slot rule = Slot::Header;
+    /// The line with the time and the score.
+    platform::Font statusFont;
+};
+
+/// What the forms for typed answers share: the header, the OK button with its key, the accounts and the way on.
+class AnswerForm : public runtime::TaskForm {
+public:
+    const Outcome& outcome() const { return outcome_; }
+
+protected:
+    AnswerForm(runtime::Session& session, const Lesson& lesson, const AnswerFormStyle& style);
+
+    /// The client has confirmed an answer.
+    virtual void feedback() = 0;
+    /// A key other than Enter.
+    virtual void onOtherKey(int) {}
+
+    /// Clears the screen but for the header, shows the OK button and starts the clock.
+    void beginTask();
+    void prepareBox(platform::TextBox& box, bool fractions);
+    /// The width in pixels of the longest answer.
+    int answerWidth(const platform::Font& font) const;
+    /// Locks the box and gives its text. An empty box then shows the 0 as which it counts.
+    std::string takeAnswer(platform::TextBox& box);
+    /// Stops the clock, books the task and shows the time and the score. `rightAtTry` is 0 for a wrong answer.
+    void countTask(int rightAtTry, int item);
+    /// Shows the continue label, or else asks the client to wait, and starts the pause. The top is in screen pixels.
+    void leadOn(int promptTop, Slot promptSlot, bool boldPrompt);
+
+    const Lesson& lesson_;
+    const Parameters& parameters_;
+    Outcome outcome_;
+    platform::Label status_;
+
+private:
+    void onKey(platform::KeyEvent& key) final;
+
+    Slot ruleSlot_;
+    platform::Label title_;
+    runtime::LabelButton ok_;
+};
+
+}  // namespace sums

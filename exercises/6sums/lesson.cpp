@@ -1,0 +1,69 @@
+#include "exercises/6sums/lesson.h"
+
+#include "base/text.h"
+#include "runtime/errors.h"
+#include "runtime/texts.h"
+
+namespace sums {
+namespace {
+
+Notation notationOf(const runtime::TextBlock& texts) {
+    // Older files have the multiplication dot where the code page has a diaeresis sign.
+    const auto withDots = [&](Text text) { return base::replace(texts[text], "¨", "·"); };
+    return {.operatorSymbols = base::trim(withDots(Text::Symbols)),
+            .percentValue = runtime::upperCaseOem(withDots(Text::PercentValue)),
+            .percentRate = runtime::upperCaseOem(withDots(Text::PercentRate))};
+}
+
+void readList(runtime::Session& session, Lesson& lesson, base::FieldReader list) {
+    Parameters& parameters = lesson.parameters;
+    if (!parameters.listFile.empty()) {
+        const std::string path = session.textFile(parameters.listFile);
+        list = runtime::openTextFile(session, path);
+        session.whereabouts.file = path;
+        parameters.entryCount = base::toInt16(base::val(list.line()));
+    }
+    if (parameters.source() == Source::ExplainedList) {
+        lesson.explainedTasks = readExplainedList(list, parameters.entryCount);
+    } else if (session.has(formats::RunMode::Adaptive) && parameters.has(Mode::ListHasLevels)) {
+        lesson.levelledTasks = readLevelledList(list, session.codePage());
+        lesson.rangeSteps = RangeSteps{};
+    } else {
+        lesson.unreadList = std::move(list);
+    }
+}
+
+}  // namespace
+
+std::string Lesson::title() const {
+    if (!parameters.listFile.empty()) return parameters.listFile;
+    std::string operationsText;
+    for (const Operation operation : parameters.operations()) {
+        operationsText += base::mid(notation.operatorSymbols + "%%", static_cast<int>(operation), 1);
+    }
+    if (parameters.has(Mode::Fractions)) operationsText += " fractions";
+    return operationsText.empty() ? "" : "random " + operationsText;
+}
+
+Lesson readLesson(runtime::Session& session) {
+    auto [texts, fields] = runtime::openExerciseFile(session, {.skippedFields = 1});
+    Lesson lesson{.texts = texts, .parameters = readParameters(fields), .notation = notationOf(texts)};
+    const Parameters& parameters = lesson.parameters;
+    runtime::require(session.commandLine.taskCount > 0, "the run has no tasks");
+    session.palette.useIndexes(texts.fromEnd(parameters.paletteLineIndex));
+    lesson.questionMode = parameters.has(Mode::OfferExplanation) && session.has(formats::RunMode::HelpAfterAnswer);
+
+    if (parameters.source() == Source::Generated) {
+        lesson.ranges = readRanges(fields);
+        if (session.has(formats::RunMode::Adaptive)) lesson.rangeSteps = computeRangeSteps(parameters, lesson.ranges);
+    } else {
+        readList(session, lesson, std::move(fields));
+    }
+    // No picture of this file is drawn, but loading it draws random numbers, and so belongs to what a seed means.
+    if (parameters.source() != Source::ExplainedList) {
+        runtime::loadPictures(session, session.file(formats::Path::VectorPictures, parameters.pictureFile));
+    }
+    return lesson;
+}
+
+}  // namespace sums

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "exercises/6sums/difficulty.h"
+#include "exercises/6sums/explained_list.h"
+#include "exercises/6sums/generator.h"
+#include "exercises/6sums/task_list.h"
+#include "runtime/exercise_file.h"
+
+namespace sums {
+
+/// What the files say about the chosen alternative, as the therapist's settings let it run.
+struct Lesson {
+    runtime::TextBlock texts;
+    Parameters parameters;
+    Notation notation;
+    /// After each word problem the client is asked whether to explain it.
+    bool questionMode = false;
+    /// Only an adaptive run has steps; those of a list are all 0.
+    std::optional<RangeSteps> rangeSteps;
+
+    // One of these holds the tasks.
+    Ranges ranges;
+    TaskList levelledTasks;
+    std::vector<ExplainedTask> explainedTasks;
+    /// A plain list stands before its first entry until the variant is known.
+    std::optional<base::FieldReader> unreadList;
+
+    bool adaptive() const { return rangeSteps.has_value(); }
+    bool hasVariants() const { return parameters.source() != Source::Generated && !adaptive(); }
+    /// For the header: the list's name, or else the operations.
+    std::string title() const;
+};
+
+/// Also sets the session's palette.
+Lesson readLesson(runtime::Session& session);
+
+}  // namespace sums
