@@ -1,7 +1,9 @@
 #include "runtime/person.h"
 
 #include "base/file.h"
+#include "base/number.h"
 #include "base/path.h"
+#include "base/text.h"
 
 namespace runtime {
 
@@ -18,6 +20,12 @@ std::string fnpersonalpfad(const Session& session, const formats::PersonData& pe
 
 std::string fndt() {
     return currentDateTime().dayFirst('.');
+}
+
+std::string personLine(const formats::PersonData& person) {
+    return base::join({person.name, base::str(person.age()) + " ", base::str(person.sex()) + " ", fndt(),
+                       currentDateTime().timeText()},
+                      ",");
 }
 
 }  // namespace runtime

@@ -18,4 +18,7 @@ std::string fnpersonalpfad(const Session& session, const formats::PersonData& pe
 /// Today as "dd.mm.yyyy".
 std::string fndt();
 
+/// The line that heads a protocol: name, age, sex, date and time.
+std::string personLine(const formats::PersonData& person);
+
 }  // namespace runtime

@@ -1,7 +1,6 @@
 #include "exercises/6lore/protocol.h"
 
 #include "base/file.h"
-#include "base/number.h"
 #include "base/text.h"
 
 namespace lore {
@@ -56,9 +55,7 @@ void Protocol::add(const std::string& instruction, const Grid<Verdict>& verdicts
 Lines Protocol::heading() const {
     const formats::GeneralResultRecord& general = session_.results.general;
     return {rule(),
-            base::join({person_->name, base::str(person_->age()) + " ", base::str(person_->sex()) + " ",
-                        runtime::fndt(), runtime::currentDateTime().timeText()},
-                       ","),
+            runtime::personLine(*person_),
             base::format("ExerciseNo %d, Alternative %d, Variant %s, Mode %d", session_.commandLine.exerciseNumber,
                          session_.commandLine.alternativeNumber, general.variantLetter.c_str(), general.modeWord),
             base::format("Task %d of %d", session_.phase.taskNo, session_.phase.taskCount)};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "exercises/6gallery/archive.h"
+#include "exercises/6gallery/material.h"
+
+/// The screens. Each function returns when its last task is done; answers are booked in the session's lists.
+namespace gallery {
+
+void playNewOrSeen(runtime::Session& session, const Material& material);
+
+void showDemonstration(runtime::Session& session, const Material& material);
+/// These two stand for three seconds.
+void announceNaming(runtime::Session& session, const Material& material, bool afterDemonstration);
+void announceRecall(runtime::Session& session, const Material& material);
+Archive askForNames(runtime::Session& session, const Material& material);
+void playRecall(runtime::Session& session, const Material& material, Archive& archive);
+
+// Around either task, or by themselves
+void presentFrames(runtime::Session& session, const Material& material);
+void showPause(runtime::Session& session, const Material& material);
+void recallFrames(runtime::Session& session, const Material& material);
+
+}  // namespace gallery

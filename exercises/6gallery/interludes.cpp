@@ -1,0 +1,37 @@
+#include "exercises/6gallery/forms.h"
+#include "runtime/pause.h"
+
+namespace gallery {
+namespace {
+
+runtime::PauseKind pauseKind(const Parameters& parameters) {
+    using enum runtime::PauseKind;
+    if (parameters.has(Option::SumsInPause)) return Sums;
+    return parameters.pauseMode == 1 ? Countdown : parameters.pauseMode == 2 ? Spiral : WordField;
+}
+
+}  // namespace
+
+void presentFrames(runtime::Session& session, const Material& material) {
+    runtime::showFrames(session, material.frames, material.texts[Text::RememberWords],
+                        session.palette[material.slots.ink]);
+}
+
+void showPause(runtime::Session& session, const Material& material) {
+    const runtime::Pause pause{.kind = pauseKind(material.parameters),
+                               .seconds = material.parameters.pauseTime,
+                               .text = material.texts[Text::Pause],
+                               .closingText = material.texts[Text::PauseOver],
+                               .ink = session.palette[material.slots.ink]};
+    const int rightSums = runtime::showPause(session, pause);
+    if (pause.kind == runtime::PauseKind::Sums) session.results.general.count1 = rightSums;
+}
+
+void recallFrames(runtime::Session& session, const Material& material) {
+    runtime::FrameRecall how{.ink = session.palette[material.slots.ink],
+                             .typed = material.parameters.has(Option::TypedFrames)};
+    if (session.results.general.listFlags.has(formats::ListFlag::Items)) how.item = 0;
+    runtime::recallFrames(session, material.frames, how);
+}
+
+}  // namespace gallery

@@ -1,0 +1,108 @@
+#include "exercises/6gallery/picture_form.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/path.h"
+#include "platform/application.h"
+#include "runtime/buttons.h"
+#include "runtime/errors.h"
+#include "runtime/results.h"
+
+namespace gallery {
+
+using platform::Point;
+
+PictureForm::PictureForm(runtime::Session& session, const Material& material, const runtime::FormStyle& style,
+                         int counterSlot, const Stage& stage)
+    : TaskForm(session, style, {.slot = counterSlot}), material_(material), stage_(stage) {
+    session.phase = {.taskCount = material.taskCount()};
+}
+
+void PictureForm::drawItem() {
+    tracer_.reset();
+    traceTimer_.stop();
+    clear();
+    const bool onDark = parameters_.kind == Kind::Blocks || parameters_.kind == Kind::Orbits;
+    framePlayArea(onDark ? platform::colours::grey : platform::colours::black);
+    std::visit([this](const auto& content) { draw(content); }, material_.itemOfTask(taskNo()).content);
+    tracer_ ? traceOrbit() : onItemDrawn();
+}
+
+void PictureForm::stopDrawing() {
+    if (!tracer_) return;
+    tracer_.reset();
+    traceTimer_.stop();
+    onItemDrawn();
+}
+
+void PictureForm::record(bool right) {
+    runtime::recordTask(session(), {.value = right, .item = material_.itemOfTask(taskNo()).number});
+}
+
+platform::Look PictureForm::caption(platform::Look design) const {
+    design.textColour = colour(material_.slots.caption);
+    design.visible = false;
+    return scaled(std::move(design));
+}
+
+void PictureForm::say(platform::Label& label, const std::string& text, const platform::Font& usual) {
+    label.setFont(runtime::fittedFont(usual, text, label.bounds().width));
+    label.setText(text);
+    label.show();
+}
+
+void PictureForm::draw(const Word& word) {
+    printCentred({320, 176}, word.text, colour(runtime::Palette::text), scale().font(16));
+}
+
+void PictureForm::draw(const runtime::TilePattern& tile) {
+    runtime::paintpattern(*this, tile, area_.topLeft, area_.bottomRight, colour(material_.slots.ink));
+}
+
+void PictureForm::draw(const vec::Picture& picture) {
+    const double x = 320 - (stage_.besideList ? base::roundHalfEven(parameters_.newRate) : 0);
+    zpaint(picture, {.at = scale().map({x, stage_.vectorY}),
+                     .colour = material_.slots.ink,
+                     .scale = scale().scaleFontSize(parameters_.vecScale, runtime::needsEvenScale(parameters_.itemFile)),
+                     .angle = parameters_.vecAngle,
+                     .fill = parameters_.vecFill});
+}
+
+void PictureForm::draw(const Bitmap& bitmap) {
+    const std::string path = session().file(formats::Path::Bitmaps, bitmap.file);
+    runtime::checkFile(session(), path);
+    const auto picture = platform::Canvas::load(base::resolvePath(path), backColour());
+    if (!picture) throw base::Error(base::ErrorCode::InvalidPicture, path);
+
+    const double zoom = std::min(
+        {scale().scaleX(1), scale().scaleX(420) / picture->width(), scale().scaleY(380) / picture->height()});
+    const platform::Size size{base::toInt(picture->width() * zoom), base::toInt(picture->height() * zoom)};
+    const Point centred = scale().map({320, 191}).rounded() - Point{size.width / 2, size.height / 2};
+    const Point corner = stage_.besideList ? scale().map({1, 1}).rounded() : centred;
+    canvas().stretch(*picture, platform::Rect::at(corner, size), {.smooth = true});
+}
+
+void PictureForm::draw(const Orbit& orbit) {
+    canvas().box(scale().map(area_.topLeft - Point{2, 2}), scale().map(area_.bottomRight - Point{1, 1}), colour(1));
+    const Point size = area_.bottomRight - area_.topLeft;
+    tracer_.emplace(orbit, platform::Size{size.x, size.y});
+    tracingSince_ = platform::now();
+    traceTimer_.start(1000 / platform::framesPerSecond);
+}
+
+void PictureForm::traceOrbit() {
+    constexpr int stepsPerFrame = 40000;
+    // A dot covers its whole design pixel: on a large screen, single pixels would leave only a haze.
+    const auto plot = [this](Point dot, int column) {
+        const Point end = area_.topLeft + dot;
+        const Point from = scale().map(end - Point{1, 1}).rounded();
+        const Point to = scale().map(end).rounded();
+        canvas().fillRect(platform::Rect::fromEdges(from.x, from.y, to.x, to.y),
+                          colour(column % material_.slots.orbitColours + 1));
+    };
+    const bool late = parameters_.showTime > 0 && platform::now() - tracingSince_ >= parameters_.showTime;
+    if (late || !tracer_->trace(stepsPerFrame, plot)) stopDrawing();
+}
+
+}  // namespace gallery

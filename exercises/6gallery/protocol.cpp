@@ -1,0 +1,52 @@
+#include "exercises/6gallery/protocol.h"
+
+#include "base/field_writer.h"
+#include "base/file.h"
+#include "base/path.h"
+#include "runtime/errors.h"
+#include "runtime/person.h"
+
+namespace gallery {
+namespace {
+
+std::vector<std::string> protocolLines(const runtime::Session& session, const formats::PersonData& person,
+                                       const Material& material, const Archive& archive) {
+    const formats::GeneralResultRecord& general = session.results.general;
+    const std::string rule(64, '-');
+    std::vector<std::string> lines{
+        rule,
+        runtime::personLine(person),
+        base::format("ExerciseNo    %d, Alternative %d, Variant %s", session.commandLine.exerciseNumber,
+                     session.commandLine.alternativeNumber, general.variantLetter.c_str()),
+        base::format("Total tasks   %d", material.taskCount()),
+        base::format("Type of task  %d", general.modeWord),
+        "List of Items " + material.list.path,
+        ""};
+    for (int taskNo = 1; taskNo <= material.taskCount(); ++taskNo) {
+        lines.push_back(base::fieldLine(material.itemOfTask(taskNo).number, archive.nameOf(material.indexOfTask(taskNo)),
+                                        archive.recalledNames()[taskNo - 1], session.results.lists.values[taskNo - 1]));
+    }
+    lines.insert(lines.end(), {"", "Legenda:ItemNo, Name when named, Name remembered, Correct(1=yes)", rule});
+    return lines;
+}
+
+}  // namespace
+
+void writeProtocol(runtime::Session& session, const Material& material, const Archive& archive) {
+    const base::Flags<OrderFlag> flags = material.parameters.orderFlags;
+    if (!flags.hasAny({OrderFlag::WriteProtocol, OrderFlag::AppendToProtocol})) return;
+    if (!base::fileExists(session.exchangeFile(formats::personFileName))) return;
+
+    const runtime::Place place(session, "module1:writeArchiveLog");
+    try {
+        const formats::PersonData person = runtime::readPerson(session);
+        const std::string path = runtime::fnpersonalpfad(session, person) + "ARC.DAT";
+        const std::string block =
+            base::encode(base::joinLines(protocolLines(session, person, material, archive)), session.codePage());
+        flags.has(OrderFlag::AppendToProtocol) ? base::appendFile(path, block) : base::writeFile(path, block);
+    } catch (const base::Error& error) {
+        runtime::reportError(session, error);
+    }
+}
+
+}  // namespace gallery

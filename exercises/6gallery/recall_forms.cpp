@@ -1,0 +1,153 @@
+#include <algorithm>
+
+#include "base/text.h"
+#include "exercises/6gallery/forms.h"
+#include "exercises/6gallery/picture_form.h"
+#include "runtime/buttons.h"
+#include "runtime/choice_list.h"
+#include "runtime/feedback.h"
+#include "runtime/texts.h"
+#include "runtime/typed_word.h"
+
+namespace gallery {
+namespace {
+
+/// Shows each picture again and asks for the name it was given. The two forms below differ in how it is answered.
+class RecallForm : public PictureForm {
+protected:
+    RecallForm(runtime::Session& session, const Material& material, Archive& archive, platform::Rect continueBounds,
+               const Stage& stage)
+        : PictureForm(session, material,
+                      {.place = "FormArchivRecall:tasknextpicture",
+                       .continueBounds = continueBounds,
+                       .continuePointSize = 12,
+                       .continueBold = true},
+                      material.slots.caption, stage),
+          archive_(archive) {}
+
+    virtual void ask() = 0;
+
+    void presentTask() override {
+        feedback_.hide();
+        drawItem();
+    }
+
+    void onKey(platform::KeyEvent& key) override {
+        if (key.code != platform::key::enter) stopDrawing();
+    }
+
+    void judge(std::string_view answer) {
+        stopAnswer();
+        const bool right = archive_.recall(item(), answer);
+        record(right);
+        say(feedback_, right ? runtime::praiseFeedback(session()) : errorFeedback(), font());
+        offerContinue();
+    }
+
+    int item() const { return material_.indexOfTask(taskNo()); }
+    platform::Colour ink() const { return colour(material_.slots.ink); }
+
+    Archive& archive_;
+
+private:
+    void onItemDrawn() override {
+        printAt({40, 415}, material_.texts[Text::RecallPrompt], ink());
+        startAnswer();
+        ask();
+    }
+
+    std::string errorFeedback() const {
+        const std::string usual = runtime::answerFeedback(session(), "");
+        if (!session().has(formats::Feedback::Solution)) return usual;
+        return runtime::fillIn(material_.texts[Text::RightName], archive_.nameOf(item())) + " ";
+    }
+
+    platform::Label feedback_{*this, caption({.bounds = {40, 450, 400, 30}})};
+};
+
+class ChoiceForm : public RecallForm {
+public:
+    ChoiceForm(runtime::Session& session, const Material& material, Archive& archive)
+        : RecallForm(session, material, archive, {listCentre + 25, 440, 50, 25}, {.besideList = true}) {
+        ok_.onClick = [this] { list_.choose(); };
+    }
+
+private:
+    static constexpr int listCentre = 555;
+
+    void ask() override {
+        choice_ = archive_.choiceFor(item(), material_.order, session().random);
+        int longest = 0;
+        for (const std::string& name : choice_.names) longest = std::max(longest, base::length(name));
+        const platform::Font listFont = scale().font(longest > 17 ? 6 : longest > 14 ? 8 : 10);
+        const double width = std::min(list_.widthFor(choice_.names, listFont, 60), 2 * scale().scaleX(638 - listCentre));
+
+        list_.open(choice_.names, {.left = scale().mapX(listCentre) - width / 2,
+                                   .width = width,
+                                   .top = 28,
+                                   .rowHeight = 31,
+                                   .frameColour = ink()});
+        list_.print(listFont, ink(), 10);
+        ok_.show();
+    }
+
+    void onKey(platform::KeyEvent& key) override { list_.isOpen() ? list_.onKey(key) : RecallForm::onKey(key); }
+    void onMouseDown(const platform::MouseEvent& mouse) override { list_.onMouseDown(mouse); }
+    void onDoubleClick(const platform::MouseEvent& mouse) override { list_.onDoubleClick(mouse); }
+
+    void choose(int row) {
+        list_.pointAt(choice_.rightRow, ink());
+        ok_.hide();
+        judge(choice_.names[row]);
+    }
+
+    Archive::Choice choice_;
+    runtime::ChoiceList list_{*this, [this](int row) { choose(row); }};
+    runtime::LabelButton ok_{
+        *this,
+        scaled({.bounds = {listCentre - 25, 440, 50, 25}, .text = "OK", .font = {.pointSize = 10}, .visible = false})};
+};
+
+class TypingForm : public RecallForm {
+public:
+    TypingForm(runtime::Session& session, const Material& material, Archive& archive)
+        : RecallForm(session, material, archive, {420, 410, 100, 30}, {}) {
+        // Every name that could be given must be one that can be typed again.
+        name_.setMaxLength(std::max(parameters_.nameLength, 0));
+        runtime::acceptWords(name_, session, [this] { takeAnswer(); });
+        ok_.onClick = [this] { takeAnswer(); };
+    }
+
+private:
+    void presentTask() override {
+        name_.hide();
+        name_.setText("");
+        RecallForm::presentTask();
+    }
+
+    void ask() override {
+        ok_.show();
+        name_.setEnabled(true);
+        name_.show();
+        name_.setFocus();
+    }
+
+    void takeAnswer() {
+        if (!answering()) return;
+        name_.setEnabled(false);
+        ok_.hide();
+        judge(name_.text());
+    }
+
+    platform::TextBox name_{*this, scaled({.bounds = {220, 410, 177, 30}, .visible = false})};
+    runtime::LabelButton ok_{*this, scaled({.bounds = {565, 435, 57, 33}, .text = "OK", .visible = false})};
+};
+
+}  // namespace
+
+void playRecall(runtime::Session& session, const Material& material, Archive& archive) {
+    if (material.parameters.has(Option::TypedRecall)) return TypingForm(session, material, archive).run();
+    ChoiceForm(session, material, archive).run();
+}
+
+}  // namespace gallery
