@@ -62,11 +62,12 @@ void PictureForm::draw(const runtime::TilePattern& tile) {
 
 void PictureForm::draw(const vec::Picture& picture) {
     const double x = 320 - (stage_.besideList ? base::roundHalfEven(parameters_.newRate) : 0);
-    zpaint(picture, {.at = scale().map({x, stage_.vectorY}),
-                     .colour = material_.slots.ink,
-                     .scale = scale().scaleFontSize(parameters_.vecScale, runtime::needsEvenScale(parameters_.itemFile)),
-                     .angle = parameters_.vecAngle,
-                     .fill = parameters_.vecFill});
+    zpaint(picture,
+           {.at = scale().map({x, stage_.vectorY}),
+            .colour = material_.slots.ink,
+            .scale = scale().scaleFontSize(parameters_.vecScale, runtime::needsEvenScale(parameters_.itemFile)),
+            .angle = parameters_.vecAngle,
+            .fill = parameters_.vecFill});
 }
 
 void PictureForm::draw(const Bitmap& bitmap) {
@@ -75,8 +76,8 @@ void PictureForm::draw(const Bitmap& bitmap) {
     const auto picture = platform::Canvas::load(base::resolvePath(path), backColour());
     if (!picture) throw base::Error(base::ErrorCode::InvalidPicture, path);
 
-    const double zoom = std::min(
-        {scale().scaleX(1), scale().scaleX(420) / picture->width(), scale().scaleY(380) / picture->height()});
+    const double zoom =
+        std::min({scale().scaleX(1), scale().scaleX(420) / picture->width(), scale().scaleY(380) / picture->height()});
     const platform::Size size{base::toInt(picture->width() * zoom), base::toInt(picture->height() * zoom)};
     const Point centred = scale().map({320, 191}).rounded() - Point{size.width / 2, size.height / 2};
     const Point corner = stage_.besideList ? scale().map({1, 1}).rounded() : centred;

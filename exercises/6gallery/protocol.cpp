@@ -23,7 +23,8 @@ std::vector<std::string> protocolLines(const runtime::Session& session, const fo
         "List of Items " + material.list.path,
         ""};
     for (int taskNo = 1; taskNo <= material.taskCount(); ++taskNo) {
-        lines.push_back(base::fieldLine(material.itemOfTask(taskNo).number, archive.nameOf(material.indexOfTask(taskNo)),
+        lines.push_back(base::fieldLine(material.itemOfTask(taskNo).number,
+                                        archive.nameOf(material.indexOfTask(taskNo)),
                                         archive.recalledNames()[taskNo - 1], session.results.lists.values[taskNo - 1]));
     }
     lines.insert(lines.end(), {"", "Legenda:ItemNo, Name when named, Name remembered, Correct(1=yes)", rule});

@@ -43,7 +43,8 @@ void plantRepeat(Order& order, base::Random& random) {
 void separateRepeats(Order& order) {
     for (size_t task = 1; task < order.size(); ++task) {
         if (order[task] != order[task - 1]) continue;
-        const auto other = std::find_if(order.begin() + task, order.end(), [&](int item) { return item != order[task]; });
+        const auto other =
+            std::find_if(order.begin() + task, order.end(), [&](int item) { return item != order[task]; });
         if (other != order.end()) std::swap(order[task], *other);
     }
 }

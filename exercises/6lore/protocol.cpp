@@ -54,8 +54,7 @@ void Protocol::add(const std::string& instruction, const Grid<Verdict>& verdicts
 
 Lines Protocol::heading() const {
     const formats::GeneralResultRecord& general = session_.results.general;
-    return {rule(),
-            runtime::personLine(*person_),
+    return {rule(), runtime::personLine(*person_),
             base::format("ExerciseNo %d, Alternative %d, Variant %s, Mode %d", session_.commandLine.exerciseNumber,
                          session_.commandLine.alternativeNumber, general.variantLetter.c_str(), general.modeWord),
             base::format("Task %d of %d", session_.phase.taskNo, session_.phase.taskCount)};

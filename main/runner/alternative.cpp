@@ -92,7 +92,8 @@ int ScaleTaskCount(const ProgramState& state, int count) {
     const auto runMode = state.settings.runModeFlags;
     const int quarters =
         4 - (runMode.has(RunMode::QuarterFewerTasks) ? 1 : 0) - (runMode.has(RunMode::HalfFewerTasks) ? 2 : 0);
-    if (quarters == 4) return count;
+    // An alternative without tasks only asks its frames, and must not be given any.
+    if (quarters == 4 || count == 0) return count;
     // Results compare the two halves of a run, so the count is even.
     const int scaled = std::max(count * quarters / 4, 2);
     return scaled + scaled % 2;

@@ -150,8 +150,8 @@ TEST_F(ExerciseRun, DoesNotStartWithoutMousePersonOrInstruction) {
 }
 
 TEST_F(ExerciseRun, TaskCountsShrinkToEvenNumbersOfAtLeastTwo) {
-    const std::array<std::array<int, 3>, 6> cases{
-        {{0, 1, 1}, {0, 7, 7}, {0x400, 7, 6}, {0x400, 1, 2}, {0x800, 40, 20}, {0xC00, 10, 2}}};
+    const std::array<std::array<int, 3>, 7> cases{
+        {{0, 1, 1}, {0, 7, 7}, {0x400, 7, 6}, {0x400, 1, 2}, {0x800, 40, 20}, {0x800, 0, 0}, {0xC00, 10, 2}}};
     for (const auto [word, count, scaled] : cases) {
         settings.runModeFlags = base::Flags<RunMode>(word);
         EXPECT_EQ(ScaleTaskCount(state, count), scaled);

@@ -73,9 +73,9 @@ void writeFigures(Output& output) {
     PictureSet figures(std::size(outlines) * std::size(fills));
     for (size_t index = 0; index < figures.size(); ++index) {
         figures[index].name.english = "figure " + std::to_string(index + 1);
-        figures[index].commands = {base::format("O%s,15,%d,", outlines[index % std::size(outlines)],
-                                                fills[index % std::size(fills)]),
-                                   marks[index % std::size(marks)]};
+        figures[index].commands = {
+            base::format("O%s,15,%d,", outlines[index % std::size(outlines)], fills[index % std::size(fills)]),
+            marks[index % std::size(marks)]};
     }
     output.writeText("vec/GALFIGS.VEC", pictureFileLines(figures));
 }

@@ -17,7 +17,8 @@ protected:
 
     /// Discs from number 5 on, which move 100 to the left for a list. `archive` is the line of that name.
     test::Player& startDiscs(bool typed, const std::string& archive, int tasks) {
-        return start(base::format("b100001%d000000,b0,0,1\n100,0,0,0,0,DISCS.VEC,5,-1\n4,0,1\n", typed) + archive, tasks);
+        return start(base::format("b100001%d000000,b0,0,1\n100,0,0,0,0,DISCS.VEC,5,-1\n4,0,1\n", typed) + archive,
+                     tasks);
     }
 
     /// Goes from the instruction to the first task of the recall, calling each disc "d" and its number.
@@ -147,8 +148,8 @@ TEST_F(Naming, EverySecondLineIsTakenUpToTheLastItem) {
 }
 
 TEST_F(Naming, AKeyCutsAnEndlessOrbitShort) {
-    test::Player& player = start(
-        "b110010000000,b0,0,0\n0,0,0,0,0,,0,0\n400,300\n8,0,0,b0\n-,1,3,1,8,62,58\n-1,1,-1,1,1E9,1,1,1,0", 1);
+    test::Player& player =
+        start("b110010000000,b0,0,0\n0,0,0,0,0,,0,0\n400,300\n8,0,0,b0\n-,1,3,1,8,62,58\n-1,1,-1,1,1E9,1,1,1,0", 1);
     player.press(space);
     player.wait(3.2);
     player.press(enter);

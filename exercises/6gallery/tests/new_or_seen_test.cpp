@@ -109,7 +109,8 @@ TEST_F(Pictures, BlocksAreWholeTilesInAFrame) {
 
 TEST_F(Pictures, OrbitsTakeTheColourOfTheirColumn) {
     // A step leaves each corner of the window where it is.
-    const auto screen = firstScreen("b110000000000,b0,0,0\n1,0,0,5,0,,0,0\n400,300\n-,1,3,1,8,62,58\n0,1,0,1,1,1,0,1,0");
+    const auto screen =
+        firstScreen("b110000000000,b0,0,0\n1,0,0,5,0,,0,0\n400,300\n-,1,3,1,8,62,58\n0,1,0,1,1,1,0,1,0");
     EXPECT_EQ(screen.pixel({5, 100}), tableColour(8));
     EXPECT_EQ(screen.pixel({119, 44}), tableColour(62));
     EXPECT_EQ(extentOf(screen, tableColour(58)), (platform::Rect{518, 44, 1, 301}));
@@ -124,7 +125,8 @@ TEST_F(Pictures, ABitmapIsShrunkToFitAndCentred) {
 
 TEST_F(Pictures, AVectorFileIsChosenByThePictureSetAndFilledAllOverThePlayArea) {
     installation.writeText("vec/SET_EU.VEC", "1\nB290,0,K9,F4,\n*\n");
-    EXPECT_EQ(firstScreen("b1000000000000,b0,0,-1\n1,0,0,5,0,set_x.vec,0,-1\n4,0,1").pixel({610, 192}), tableColour(27));
+    EXPECT_EQ(firstScreen("b1000000000000,b0,0,-1\n1,0,0,5,0,set_x.vec,0,-1\n4,0,1").pixel({610, 192}),
+              tableColour(27));
 }
 
 TEST_F(NewOrSeen, UnplayableDataEndsInAMessageAndACancelRecord) {

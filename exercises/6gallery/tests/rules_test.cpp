@@ -35,9 +35,8 @@ TEST(Sequence, TheFirstItemReturnsThirdToFifthAndRepeatsArePulledApart) {
     }
     EXPECT_THAT(planted, ElementsAre(Order{0, 1, 0, 3, 4}, Order{0, 1, 2, 0, 4}, Order{0, 1, 2, 3, 0}));
 
-    for (auto [order, expected] : {std::pair<Order, Order>{{5, 5, 7}, {5, 7, 5}},
-                                   {{5, 5, 5}, {5, 5, 5}},
-                                   {{5, 5, 5, 7, 8}, {5, 7, 5, 8, 5}}}) {
+    for (auto [order, expected] :
+         {std::pair<Order, Order>{{5, 5, 7}, {5, 7, 5}}, {{5, 5, 5}, {5, 5, 5}}, {{5, 5, 5, 7, 8}, {5, 7, 5, 8, 5}}}) {
         separateRepeats(order);
         EXPECT_EQ(order, expected);
     }
@@ -62,8 +61,8 @@ TEST(Orbit, EachPathIsBentAndTurnedAndOnlyDotsInTheWindowArePlotted) {
     while (tracer.trace(3, [&](Point dot, int column) { dots.emplace_back(dot, column); })) {
     }
     const auto dot = [](int x, int y, int column) { return std::pair{Point{x, y}, column}; };
-    EXPECT_THAT(dots, ElementsAre(dot(0, 0, 0), dot(0, 0, 0), dot(0, 100, 0), dot(0, 100, 0), dot(5, 50, 1),
-                                  dot(2, 37, 1)));
+    EXPECT_THAT(dots,
+                ElementsAre(dot(0, 0, 0), dot(0, 0, 0), dot(0, 100, 0), dot(0, 100, 0), dot(5, 50, 1), dot(2, 37, 1)));
 }
 
 TEST(Parameters, TimesAreCappedAndTheAreaSitsInTheUpperPart) {
