@@ -1,6 +1,7 @@
 #include "runtime/typed_number.h"
 
 #include "runtime/feedback.h"
+#include "runtime/typed_word.h"
 
 namespace runtime {
 namespace {
@@ -35,15 +36,12 @@ void numberTextFilter(platform::TextBox& box, const Session& session, int decima
 }  // namespace
 
 void acceptNumbers(platform::TextBox& box, const Session& session, const NumberStyle& style) {
-    std::u32string allowedKeys = U"\boO_-0123456789";
+    std::u32string allowedKeys = U"oO_-0123456789";
     if (style.decimals > 0) allowedKeys += U".,";
     if (style.fractions) allowedKeys += U"/ ";
 
-    box.onChar = [&session, allowedKeys](platform::CharEvent& typed) {
-        if (allowedKeys.find(typed.character) != allowedKeys.npos) return;
-        typed.swallow();
-        if (typed.character != platform::key::enter) playWarn(session);
-    };
+    const auto allowed = [allowedKeys](char32_t typed) { return allowedKeys.find(typed) != allowedKeys.npos; };
+    acceptOnly(box, session, allowed, [] {});
     box.onChange = [&box, &session, style] { numberTextFilter(box, session, style.decimals); };
 }
 

@@ -12,6 +12,8 @@ bool belongsInWord(char32_t character) {
            base::isDigit(character) || umlauts.find(character) != umlauts.npos;
 }
 
+}  // namespace
+
 void acceptOnly(platform::TextBox& box, const Session& session, std::function<bool(char32_t)> allowed,
                 std::function<void()> onEnter) {
     // Enter that is still held from the task before must not hand in an empty answer.
@@ -25,8 +27,6 @@ void acceptOnly(platform::TextBox& box, const Session& session, std::function<bo
         character == platform::key::enter ? onEnter() : playWarn(session);
     };
 }
-
-}  // namespace
 
 void acceptWords(platform::TextBox& box, const Session& session, std::function<void()> onEnter) {
     const auto allowed = [&box](char32_t typed) {
