@@ -6,6 +6,7 @@
 #include "main/runner/single_instance.h"
 #include "main/state/start_up.h"
 #include "main/windows/main_window.h"
+#include "main/windows/screen_layout.h"
 #include "platform/qt/application.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (!instance.isFirst()) return 0;
 
     platform::qt::ensureApplication();
+    hub::applyDesktopLook();
     hub::SystemProcessRunner runner;
     hub::WindowHost host(runner);
     hub::ProgramState state{.host = host, .vvorDirectory = options.vvorDirectory};

@@ -11,7 +11,7 @@ namespace hub {
 namespace {
 
 void addMessage(Dialog& dialog, const std::string& message) {
-    addText(dialog.body(), message)->setMinimumWidth(420);
+    addText(dialog.body(), message)->setMinimumWidth(28 * dialog.fontMetrics().height());
 }
 
 bool confirm(QWidget* parent, ProgramState& state, const std::string& message, const std::string& title,

@@ -19,7 +19,7 @@ public:
         addExercises(columns);
         auto* right = addLayout<QVBoxLayout>(columns);
         alternativeList_ = addList(right, {});
-        alternativeList_->setMinimumWidth(230);
+        alternativeList_->setMinimumWidth(260);
         if (fixedParameters) {
             taskCount_ = addEdit(addLayout<QFormLayout>(right), texts_[LanguageText::taskCount]);
             acceptOnly(taskCount_, "-?[0-9]{0,3}");
@@ -51,7 +51,7 @@ private:
         exerciseList_ = addList(layout, names);
         exerciseList_->setWrapping(true);
         exerciseList_->setResizeMode(QListView::Adjust);
-        exerciseList_->setMinimumSize(620, 340);
+        exerciseList_->setMinimumSize(std::ssize(names) > 16 ? 620 : 260, 18 * fontMetrics().height());
     }
 
     void addExtras() {

@@ -11,6 +11,7 @@
 
 #include "base/text.h"
 #include "main/dialogs/widgets.h"
+#include "main/windows/screen_layout.h"
 #include "platform/qt/application.h"
 
 namespace hub {
@@ -112,6 +113,7 @@ void OpenDialog::choosePath(const std::string& path) const {
 DialogUser::DialogUser() {
     platform::qt::useOffscreen();
     platform::qt::ensureApplication().installEventFilter(this);
+    applyDesktopLook();
 }
 
 DialogUser::~DialogUser() {

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "base/file.h"
 #include "main/state/start_up.h"
@@ -290,7 +291,7 @@ TEST_F(Windows, AChangeOfLanguageReloadsEverythingAndKeepsThePersonFileTrue) {
     EXPECT_EQ(selection(), "Äpfel");
 }
 
-TEST_F(Windows, TheHelpLineExplainsWhatIsHighlighted) {
+TEST_F(Windows, TheHelpLineAndF1ExplainWhatIsHighlighted) {
     open();
     QMenu& menu = *window->menuBar()->actions().at(3)->menu();
     window->menuBar()->setActiveAction(menu.menuAction());
@@ -299,6 +300,13 @@ TEST_F(Windows, TheHelpLineExplainsWhatIsHighlighted) {
     EXPECT_THAT(screenText(), HasSubstr("Show the norm values"));
     menu.close();
     EXPECT_THAT(screenText(), Not(HasSubstr("norm values")));
+
+    window->menuBar()->setActiveAction(menu.menuAction());
+    menu.setActiveAction(menu.actions().at(1));
+    QTest::keyClick(&menu, Qt::Key_F1);
+    const auto* manual = window->findChild<QTextBrowser*>();
+    ASSERT_TRUE(manual);
+    EXPECT_THAT(manual->source().toString().toStdString(), EndsWith("VHELPUSA.html#14"));
 }
 
 TEST_F(Windows, ActionsStartTheirPrograms) {

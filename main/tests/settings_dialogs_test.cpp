@@ -233,6 +233,9 @@ TEST_F(GermanDialogs, FitTheirLongerTexts) {
     askForOtherCode(nullptr, state, "JM1");
     chooseStandardSeries(nullptr, state);
     showSystemInformation(nullptr, state);
+    writeSeries("own", {"96,1,2,3,4", "93,1.5,2,1,4,10", "2,1,10", "94"});
+    user.will({clicks("Zeigen", "Abbrechen"), clicks("Zurück")});
+    confirmPersonalSeries(nullptr, state, installation.path("own"));
 }
 
 TEST_F(GermanDialogs, TheManualsHaveATopicForEveryMenuItem) {

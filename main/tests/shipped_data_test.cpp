@@ -49,6 +49,7 @@ TEST_P(ShippedData, EveryMenuItemHasALetterOfItsOwnAndAHelpLineAndOnlyTheColourT
         }
     }
     EXPECT_EQ(state.menu.menus.at(0).items.at(0).action, ActionCode::Quit) << "its lock also locks the close box";
+    EXPECT_LE(state.menu.exerciseCount, 4 * state.menu.boardRows) << "the board has room for four columns";
 }
 
 TEST_P(ShippedData, EverySeriesHasANameAnEndAndOnlyAlternativesOfTheCatalogue) {

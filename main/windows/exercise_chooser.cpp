@@ -111,14 +111,15 @@ ListPanel& ExerciseChooser::open(ListOptions options) {
     return panel;
 }
 
-/// On the side that has room, so that the choice it follows from stays in sight.
+/// To the right of the list that it follows from, as far as there is room, and never over the choice made there.
 void ExerciseChooser::placeBesideSelection(ListPanel& panel, const ListPanel& origin) const {
     const QRect row = origin.selectedRect();
     const int gap = ScreenLayout(state_.settings).x(6);
-    const int roomRight = area_->width() - row.right() - gap;
-    const bool toTheRight = panel.width() <= roomRight || roomRight >= row.left();
-    panel.placeAt({toTheRight ? row.right() + gap : row.left() - gap - panel.width(),
-                   std::max(row.center().y() - panel.height() / 2, origin.y() + row.height())});
+    const QSize free = area_->size() - panel.size();
+    const int right = std::min(origin.geometry().right() + gap, free.width() - gap);
+    const int lowest = std::max(free.height() - 2 * gap, free.height() / 2);
+    panel.placeAt({right > row.center().x() ? right : row.left() - gap - panel.width(),
+                   std::min(origin.y() + row.height(), lowest)});
 }
 
 bool ExerciseChooser::closeInnermost() {

@@ -77,9 +77,6 @@ void MainWindow::layOutArea() {
     helpLine_->setFont(screen.font(12));
     column->addWidget(helpLine_);
 
-    QFont menuFont = menuBar_->font();
-    menuFont.setPixelSize(std::max(14, screen.y(8)));
-    menuBar_->setFont(menuFont);
     area_->setFont(screen.mainFont());
     area_->setAutoFillBackground(true);
     area_->setFocusPolicy(Qt::NoFocus);

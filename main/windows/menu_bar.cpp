@@ -38,7 +38,6 @@ void MenuBar::rebuild() {
 
 void MenuBar::add(const Menu& menu, int position, bool isHelpMenu) {
     QMenu* popup = addMenu(toQString(menu.title));
-    popup->setFont(font());
     popup->menuAction()->setData(position < menusWithHelp ? firstMenuRecord + position : noHelpRecord);
     popup->installEventFilter(this);
     connect(popup, &QMenu::aboutToShow, this, listener_.onOpen);

@@ -1,12 +1,30 @@
 #include "main/windows/screen_layout.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QProxyStyle>
 #include <QScreen>
 
 #include "platform/font.h"
 #include "platform/qt/image.h"
 
 namespace hub {
+
+namespace {
+
+/// Buttons with room around their captions, and without the pictures that only the toolkit's own dialogs would have.
+class PlainButtons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return metric == PM_ButtonMargin ? 10 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
 
 ScreenLayout::ScreenLayout(const formats::VvorSettings& settings) {
     const QSize real = QGuiApplication::primaryScreen()->size();
@@ -23,6 +41,17 @@ QFont ScreenLayout::mainFont() const {
     // Strokes of this size come out too thin.
     main.setBold(effective_.width() == 800);
     return main;
+}
+
+void applyDesktopLook() {
+    constexpr int smallestCellHeight = 17;
+    const int cellHeight = std::max(smallestCellHeight, QGuiApplication::primaryScreen()->size().height() / 54);
+    QApplication::setStyle(new PlainButtons);
+    QApplication::setFont(platform::qt::toQFont(platform::Font{}.withCellHeight(cellHeight)));
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Highlight, accentColour);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(palette);
 }
 
 QPalette paletteOn(formats::Rgb background) {

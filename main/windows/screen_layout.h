@@ -24,6 +24,9 @@ private:
     QSize effective_;
 };
 
+/// Gives menus, dialogs and message boxes the suite's type and accent, in a size that a client can read.
+void applyDesktopLook();
+
 /// For a window of this colour, with text that can be read on it.
 QPalette paletteOn(formats::Rgb background);
 inline const QColor accentColour(0x1F, 0x5F, 0x8B);
