@@ -176,7 +176,7 @@ void ResultWriter::addLists(const TaskLists& lists) {
     for (const auto& text : {lists.helpText, lists.levelText}) {
         if (text) text_ += *text + ',';
     }
-    if (layout_.sixDecimals && lists.levelText) text_.pop_back();
+    if (lists.levelText ? layout_.sixDecimals : lists.helpText && !layout_.commaAfterHelpText) text_.pop_back();
     if (layout_.endListLine) text_ += lineEnd;
 }
 

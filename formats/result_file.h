@@ -25,6 +25,8 @@ struct ResultLayout {
     bool timesAsCounts = false;
     bool generalOnFourLines = false;
     bool endListLine = true;
+    /// Whether a comma follows a help text that ends the list line.
+    bool commaAfterHelpText = true;
 };
 
 /// Collects records, then writes them in one step.

@@ -36,15 +36,15 @@ std::string answerFeedback(const Session& session, std::string_view solution) {
     return session.has(Feedback::ErrorText) ? session.texts.errorLine : "";
 }
 
-std::string timeScoreText(const Session& session, double seconds, double score) {
+std::string timeScoreText(const Session& session, double seconds, double score, int decimals) {
     const formats::PrbTexts& texts = session.texts;
     std::vector<std::string> words;
     if (session.has(Feedback::AnswerTime)) {
-        words = {base::trim(texts.timeLead), roundText(seconds, 2), base::trim(texts.timeUnit)};
+        words = {base::trim(texts.timeLead), roundText(seconds, decimals), base::trim(texts.timeUnit)};
     }
     if (session.has(Feedback::Score)) {
         words.insert(words.end(),
-                     {base::trim(texts.scoreLead) + base::str(base::ROUNDX(score, 2)), base::trim(texts.scoreUnit)});
+                     {base::trim(texts.scoreLead) + base::str(base::ROUNDX(score, decimals)), base::trim(texts.scoreUnit)});
     }
     return base::join(words, " ");
 }

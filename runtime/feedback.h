@@ -23,6 +23,6 @@ std::string praiseFeedback(const Session& session);
 std::string answerFeedback(const Session& session, std::string_view solution);
 
 /// The time taken and the score so far, as far as the settings ask for them.
-std::string timeScoreText(const Session& session, double seconds, double score);
+std::string timeScoreText(const Session& session, double seconds, double score, int decimals = 2);
 
 }  // namespace runtime

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/exercise_form.h"
+
+namespace runtime {
+
+/// Where the calculator's help stands, in design pixels, and its colours. Its scroll bar stands to the right of it.
+struct CalculatorInfoStyle {
+    platform::Point topLeft;
+    int width = 0;
+    int lines = 7;
+    platform::Colour text;
+    platform::Colour background;
+    platform::Colour outline;
+};
+
+/// The box that scrolls through the calculator's help lines.
+class CalculatorInfo {
+public:
+    CalculatorInfo(ExerciseForm& form, const CalculatorInfoStyle& style);
+
+    /// Reads the help and opens the box. Throws base::Error if the file cannot be read.
+    void setinfobox();
+    /// Closes the box, if it is open.
+    void killpbox();
+
+private:
+    platform::Rect boxBounds() const;
+    void draw();
+    void drawLine(const std::string& line, double top);
+    /// These draw the root sign and pi at the start of a line.
+    void wurzel(double top);
+    void zpi(double top);
+    void stroke(platform::PointF origin, std::initializer_list<platform::PointF> offsets);
+
+    ExerciseForm& form_;
+    CalculatorInfoStyle style_;
+    platform::Font font_;
+    platform::PictureBox box_;
+    platform::ScrollBar scrollBar_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace runtime

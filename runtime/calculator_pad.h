@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/timer.h"
+#include "runtime/calculator.h"
+#include "runtime/exercise_form.h"
+
+namespace runtime {
+
+/// In the language folder: the calculator's help lines, a line "*", and the names of its key pad pictures.
+inline constexpr std::string_view calculatorFileName = "calculat.inf";
+
+/// Where a calculator stands on its form, in design pixels, and its palette slots.
+struct CalculatorStyle {
+    /// Of the display, in characters.
+    int width = 9;
+    platform::Rect keys;
+    platform::Rect display;
+    platform::Rect frame;
+    int frameSlot = Palette::text;
+    int textSlot = 5;
+    int fieldSlot = 6;
+};
+
+/// Which of the eight pairs of key pad pictures suits a play area; from 0.
+int calculatorPictureSet(platform::Size playArea);
+
+/// A calculator drawn on a form, which passes its characters and mouse events on to it.
+class CalculatorPad {
+public:
+    /// Loads the pictures. Nothing is drawn or taken before initrechner.
+    CalculatorPad(ExerciseForm& form, const CalculatorStyle& style);
+
+    /// Draws a fresh calculator with an empty memory.
+    void initrechner();
+    /// Removes the keys and takes no more input. The display stays.
+    void killrechner();
+
+    void onChar(char32_t character);
+    void onMouseDown(platform::Point position);
+    void onMouseUp() { release(); }
+
+    double value() const { return calculator_.value(); }
+
+private:
+    void loadPictures();
+    void press(int cell);
+    void release();
+    /// In the pictures' pixels.
+    platform::Rect cellBounds(int cell) const;
+    void drawCell(const platform::Canvas& picture, int cell);
+    void drawDisplay();
+
+    ExerciseForm& form_;
+    CalculatorStyle style_;
+    Calculator calculator_;
+    bool on_ = false;
+
+    platform::Rect keyArea_;
+    platform::Canvas raised_;
+    platform::Canvas pressed_;
+    std::optional<int> pressedCell_;
+    platform::Timer releaseTimer_{[this] { release(); }};
+};
+
+}  // namespace runtime
