@@ -1,0 +1,49 @@
+// Geometry: a measure of a circle or a right triangle is worked out on the on-screen calculator.
+
+#include "base/number.h"
+#include "exercises/6shapes/score.h"
+#include "exercises/6shapes/task_form.h"
+#include "runtime/exercise.h"
+#include "runtime/phases.h"
+#include "runtime/start_form.h"
+
+namespace shapes {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Numeral",
+    .offer = runtime::Offer::Practice,
+    .errors = {.source = "6shapes",
+               .commasInErrorLine = true,
+               .commasInMissingFileLine = false,
+               .load = "Form1: Form_Load",
+               .loadFileCheck = "Form1: Load",
+               .paint = "Form1: Paint"},
+    .results = {.layout = {.commaAfterHelpText = false}},
+    .start = {.scaledRuleGaps = true, .titleLimits = {.top = -10, .right = 640}},
+    .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
+};
+
+std::vector<std::string> ruleLines(const runtime::Session& session, const Parameters& parameters) {
+    const formats::PrbTexts& texts = session.texts;
+    std::vector lines = runtime::scoreRuleLines(session, parameters.secondsPerPoint);
+    if (parameters.help == HelpMode::OnRequest) {
+        const std::string cost = texts.helpCostLead + base::str(pointsPerHelp) + texts.scoreUnit;
+        lines.insert(lines.end(), {"", " " + texts.helpHint, " " + cost + "."});
+    }
+    return lines;
+}
+
+void run(runtime::Session& session) {
+    const Parameters parameters = readParameters(session);
+    describeRun(session, parameters);
+    runtime::showStartForm(session, {.extraLines = ruleLines(session, parameters)});
+    writeResult(session, parameters, runtime::runPhases(session, [&] { return playTasks(session, parameters); }));
+}
+
+}  // namespace
+}  // namespace shapes
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, shapes::profile, shapes::run);
+}

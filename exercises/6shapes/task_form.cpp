@@ -1,0 +1,175 @@
+#include "exercises/6shapes/task_form.h"
+
+#include "base/number.h"
+#include "base/text.h"
+#include "exercises/6shapes/figure.h"
+#include "exercises/6shapes/score.h"
+#include "runtime/buttons.h"
+#include "runtime/calculator_info.h"
+#include "runtime/calculator_pad.h"
+#include "runtime/countdown.h"
+#include "runtime/errors.h"
+#include "runtime/feedback.h"
+#include "runtime/results.h"
+#include "runtime/task_form.h"
+
+namespace shapes {
+namespace {
+
+constexpr runtime::FormStyle formStyle{
+    .place = "Form2: newTask", .pointSize = 14.25, .continueBounds = {500, 410, 100, 30}};
+
+constexpr runtime::CalculatorStyle calculatorStyle{
+    .keys = {480, 146, 135, 180}, .display = {480, 110, 135, 34}, .frame = {477, 107, 141, 225}};
+
+/// The seconds are shown in the second half of the time.
+runtime::CountdownRule countdownRule(double limit) {
+    if (limit <= 0) return {};
+    return {.hiddenPart = 1 - (base::roundHalfEven(limit / 2) + 0.5) / limit, .earlyBy = 0};
+}
+
+class GeometryForm : public runtime::TaskForm {
+public:
+    GeometryForm(runtime::Session& session, const Parameters& parameters)
+        : TaskForm(session, formStyle, {.bounds = {460, 2, 150, 16}}), parameters_(parameters) {
+        ok_.onClick = [this] { feedback(); };
+        infoButton_.onClick = [this] { openInfo(); };
+        helpButton_.onClick = [this] { showHelp(); };
+        // The limit may have a fraction, so it has a timer of its own.
+        timeLeft_.onTimeOut = [] {};
+    }
+
+    const runtime::Tally& tally() const { return tally_; }
+
+private:
+    void presentTask() override {
+        clear();
+        calculator_.initrechner();
+        task_ = geomaufgabe(parameters_, session().random);
+        drawTask(*this, task_, parameters_.texts);
+
+        helpShown_ = false;
+        helpButton_.setVisible(parameters_.help == HelpMode::OnRequest);
+        if (parameters_.help == HelpMode::AtStart) showHelp();
+        ok_.show();
+        infoButton_.show();
+
+        startAnswer();
+        timeOut_.startOnce(parameters_.timeLimit * 1000);
+        timeLeft_.start(parameters_.timeLimit);
+    }
+
+    void onKey(platform::KeyEvent& key) override {
+        if (key.repeat) return;
+        const auto press = [](runtime::LabelButton& button) {
+            if (button.usable()) button.click();
+        };
+        if (key.code == platform::key::enter) press(ok_);
+        if (key.code == platform::key::f1) press(helpButton_);
+        if (key.code == platform::key::f2) press(infoButton_);
+    }
+
+    void onChar(platform::CharEvent& typed) override { calculator_.onChar(typed.character); }
+    void onMouseDown(const platform::MouseEvent& mouse) override { calculator_.onMouseDown(mouse.position); }
+    // Two quick clicks on a key are two digits.
+    void onDoubleClick(const platform::MouseEvent& mouse) override { onMouseDown(mouse); }
+    void onMouseUp(const platform::MouseEvent&) override { calculator_.onMouseUp(); }
+
+    void showHelp() {
+        helpButton_.hide();
+        helpShown_ = true;
+        helpme(*this, task_, parameters_.texts);
+    }
+
+    /// The task can be solved without the box, so a failure does not end the run.
+    void openInfo() {
+        const runtime::Place place(session(), "Form2: setinfobox");
+        try {
+            info_.setinfobox();
+            infoButton_.hide();
+        } catch (const base::Error& error) {
+            runtime::reportError(session(), error);
+        }
+    }
+
+    /// Takes the number on the calculator as the answer.
+    void feedback() {
+        const runtime::Place place(session(), "Form2: Feedback");
+        const double seconds = stopAnswer();
+        timeOut_.stop();
+        timeLeft_.stop();
+        ok_.hide();
+        infoButton_.hide();
+        info_.killpbox();
+        if (parameters_.options.has(Option::RemoveKeysAfterAnswer)) calculator_.killrechner();
+
+        const float expected = fnrund(solutionOf(task_));
+        const bool right = fnrund(calculator_.value()) == expected;
+        book(right, seconds);
+        if (right) {
+            printAt({112, 420}, runtime::praiseFeedback(session()), colour(Slot::Praise));
+        } else {
+            printAt({112, 420}, runtime::answerFeedback(session(), base::numberText(expected)), colour(Slot::Wrong));
+        }
+        printScoreLine(seconds);
+
+        if (parameters_.help == HelpMode::AfterAnswer) showHelp();
+        // Otherwise a help that was not used can still be looked at, free of charge.
+        if (!session().has(formats::RunMode::HelpAfterAnswer)) helpButton_.hide();
+        offerContinue();
+        if (parameters_.feedbackTime > 0) continueAfter(parameters_.feedbackTime);
+    }
+
+    void book(bool right, double seconds) {
+        const bool requested = helpShown_ && parameters_.help == HelpMode::OnRequest;
+        tally_.add({.right = right, .wrong = !right, .seconds = seconds, .helps = requested});
+        runtime::recordTask(session(), {.value = right, .seconds = seconds, .item = taskCode(task_)});
+        session().results.lists.helpText->push_back(helpMark(parameters_.help, requested));
+    }
+
+    void printScoreLine(double seconds) {
+        constexpr int longLine = 65;
+        const std::string line = runtime::timeScoreText(session(), seconds, scoreOf(tally_.all(), parameters_), 1);
+        const double left = base::length(line) > longLine ? std::max(40 - base::length(line) / 2.0, 0.0) : 112;
+        canvas().drawText(scale().map({left, 450}), line, {.pointSize = scale().scaleY(10), .bold = true},
+                          colour(Slot::Text));
+    }
+
+    platform::Look buttonLook(int top, const std::string& caption) const {
+        return scaled({.bounds = {477, top, 141, 30}, .text = caption, .font = {.pointSize = 12}, .visible = false});
+    }
+
+    const Parameters& parameters_;
+    runtime::Tally tally_{session().phase.taskCount};
+    Task task_;
+    bool helpShown_ = false;
+
+    runtime::CalculatorPad calculator_{*this, calculatorStyle};
+    runtime::CalculatorInfo info_{*this,
+                                  {.topLeft = {7, 355},
+                                   .width = 449,
+                                   .text = colour(Slot::Text),
+                                   .background = colour(Slot::Background),
+                                   .outline = colour(Slot::Background)}};
+    runtime::LabelButton helpButton_{*this, buttonLook(50, session().texts.helpCaption)};
+    runtime::LabelButton ok_{*this, buttonLook(360, session().texts.okCaption)};
+    runtime::LabelButton infoButton_{*this, buttonLook(410, "info <F2>")};
+    runtime::Countdown timeLeft_{*this,
+                                 scaled({.bounds = {535, 460, 100, 20},
+                                         .text = parameters_.texts[Text::TimeLeft],
+                                         .font = {.pointSize = 9.75, .bold = true},
+                                         .textColour = colour(Slot::Text)}),
+                                 countdownRule(parameters_.timeLimit)};
+    platform::Timer timeOut_{[this] { feedback(); }};
+};
+
+}  // namespace
+
+runtime::Tally playTasks(runtime::Session& session, const Parameters& parameters) {
+    const runtime::Place place(session, "Form2: Form_Load");
+    GeometryForm form(session, parameters);
+    form.run();
+    return form.tally();
+}
+
+}  // namespace shapes
