@@ -96,7 +96,8 @@ void CalculatorInfo::zpi(double top) {
 void CalculatorInfo::stroke(platform::PointF origin, std::initializer_list<platform::PointF> offsets) {
     const double zoom = font_.pointSize / 10;
     std::vector<platform::PointF> points;
-    for (const platform::PointF offset : offsets) points.emplace_back(origin.x + zoom * offset.x, origin.y + zoom * offset.y);
+    for (const platform::PointF offset : offsets)
+        points.emplace_back(origin.x + zoom * offset.x, origin.y + zoom * offset.y);
     box_.canvas().polyline(points, {style_.text, platform::toPixel(zoom)});
 }
 

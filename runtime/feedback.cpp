@@ -43,8 +43,8 @@ std::string timeScoreText(const Session& session, double seconds, double score, 
         words = {base::trim(texts.timeLead), roundText(seconds, decimals), base::trim(texts.timeUnit)};
     }
     if (session.has(Feedback::Score)) {
-        words.insert(words.end(),
-                     {base::trim(texts.scoreLead) + base::str(base::ROUNDX(score, decimals)), base::trim(texts.scoreUnit)});
+        words.insert(words.end(), {base::trim(texts.scoreLead) + base::str(base::ROUNDX(score, decimals)),
+                                   base::trim(texts.scoreUnit)});
     }
     return base::join(words, " ");
 }

@@ -64,7 +64,8 @@ void writeResult(runtime::Session& session, const Parameters& parameters, const 
         general.secondHalfScore = scoreOf(halves->second, parameters) - startingScore / 2;
     }
     storeHelps(general, parameters.help, tally.all());
-    general.resultState = {Heading, NameOfMeasure, Praise, RightOfTotal, MeanTime, HelpCountOtherWording, Score, Comparison};
+    general.resultState = {Heading,  NameOfMeasure,         Praise, RightOfTotal,
+                           MeanTime, HelpCountOtherWording, Score,  Comparison};
     runtime::writeRdatOk(session);
 }
 

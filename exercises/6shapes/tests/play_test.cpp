@@ -40,8 +40,8 @@ protected:
             const auto text = player_->find(name + ":");
             return text ? base::val(text->text.substr(name.size() + 1)) : 0;
         };
-        const double radius = given("Radius") + given("Diameter") / 2 + given("Circumference") / (2 * pi) +
-                              std::sqrt(given("Area") / pi);
+        const double radius =
+            given("Radius") + given("Diameter") / 2 + given("Circumference") / (2 * pi) + std::sqrt(given("Area") / pi);
         if (player_->shows("Radius?")) return radius;
         if (player_->shows("Diameter?")) return 2 * radius;
         return player_->shows("Area?") ? pi * radius * radius : 2 * pi * radius;

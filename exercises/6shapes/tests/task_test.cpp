@@ -73,8 +73,9 @@ TEST(Tasks, TrianglesKeepToTheTheoremsAndAreDrawnToScale) {
         const double a = triangle[A].length, b = triangle[B].length, c = triangle[C].length;
         const double h = triangle[H].length, p = triangle[P].length, q = triangle[Q].length;
         for (const double difference :
-             {a * a + b * b - c * c, h * h - p * q, a * a - c * p, b * b - c * q, distance(triangle.ptB, triangle.ptC) - a,
-              distance(triangle.ptC, triangle.ptA) - b, distance(triangle.ptA, triangle.ptB) - c}) {
+             {a * a + b * b - c * c, h * h - p * q, a * a - c * p, b * b - c * q,
+              distance(triangle.ptB, triangle.ptC) - a, distance(triangle.ptC, triangle.ptA) - b,
+              distance(triangle.ptA, triangle.ptB) - c}) {
             ASSERT_NEAR(difference, 0, 1e-9);
         }
         for (const platform::PointF corner : {triangle.ptA, triangle.ptB, triangle.ptC}) {
