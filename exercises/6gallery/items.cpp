@@ -25,7 +25,8 @@ std::string itemPath(runtime::Session& session, const Parameters& parameters) {
 Item parseItem(Kind kind, int number, const std::string& line) {
     if (kind == Kind::Blocks) return {number, runtime::TilePattern(line)};
     if (kind == Kind::Orbits) return {number, Orbit(line)};
-    if (kind == Kind::Bitmaps) return {number, Bitmap{runtime::CommaList(line).text()}};
+    // The main program's picture lists put a path that holds a comma in quotes.
+    if (kind == Kind::Bitmaps) return {number, Bitmap{base::FieldReader(line + '\n').text()}};
     return {number, Word{line}};
 }
 

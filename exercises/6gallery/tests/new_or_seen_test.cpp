@@ -123,6 +123,15 @@ TEST_F(Pictures, ABitmapIsShrunkToFitAndCentred) {
     EXPECT_EQ(screen.pixel({5, 100}), platform::Colour(250, 250, 250));
 }
 
+TEST_F(Pictures, APictureListMayQuoteAFullPathWithAComma) {
+    const std::string picture = installation.path("cat, red.bmp");
+    ASSERT_TRUE(platform::Canvas(100, 100, platform::colours::red).save(picture));
+    installation.writeLines("ll/USA/own.lst",
+                            {"1 elements", '"' + base::replace(picture, "/", "\\") + "\",n1,*", "***"});
+    EXPECT_EQ(firstScreen("b10000000000000,b0,0,0\n1,0,0,5,0,own.lst,0,0\n0,0").pixel({320, 191}),
+              platform::colours::red);
+}
+
 TEST_F(Pictures, AVectorFileIsChosenByThePictureSetAndFilledAllOverThePlayArea) {
     installation.writeText("vec/SET_EU.VEC", "1\nB290,0,K9,F4,\n*\n");
     EXPECT_EQ(firstScreen("b1000000000000,b0,0,-1\n1,0,0,5,0,set_x.vec,0,-1\n4,0,1").pixel({610, 192}),
