@@ -135,7 +135,7 @@ private:
                           colour(Slot::Text));
     }
 
-    platform::Look buttonLook(int top, const std::string& caption) const {
+    platform::Look sideButton(int top, const std::string& caption) const {
         return scaled({.bounds = {477, top, 141, 30}, .text = caption, .font = {.pointSize = 12}, .visible = false});
     }
 
@@ -151,9 +151,9 @@ private:
                                    .text = colour(Slot::Text),
                                    .background = colour(Slot::Background),
                                    .outline = colour(Slot::Background)}};
-    runtime::LabelButton helpButton_{*this, buttonLook(50, session().texts.helpCaption)};
-    runtime::LabelButton ok_{*this, buttonLook(360, session().texts.okCaption)};
-    runtime::LabelButton infoButton_{*this, buttonLook(410, "info <F2>")};
+    runtime::LabelButton helpButton_{*this, sideButton(50, session().texts.helpCaption)};
+    runtime::LabelButton ok_{*this, sideButton(360, session().texts.okCaption)};
+    runtime::LabelButton infoButton_{*this, sideButton(410, "info <F2>")};
     runtime::Countdown timeLeft_{*this,
                                  scaled({.bounds = {535, 460, 100, 20},
                                          .text = parameters_.texts[Text::TimeLeft],
