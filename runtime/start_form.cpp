@@ -6,13 +6,12 @@
 #include "base/file.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "formats/instruction_file.h"
 #include "formats/variant_file.h"
-#include "platform/timer.h"
 #include "runtime/buttons.h"
 #include "runtime/errors.h"
 #include "runtime/keys.h"
 #include "runtime/results.h"
+#include "runtime/start_parts.h"
 
 namespace runtime {
 namespace {
@@ -25,15 +24,6 @@ FormStyle formStyle(const Profile& profile) {
             .plainColours = true,
             .continueBounds = profile.start.continueBounds,
             .continueOnRelease = profile.start.continueOnRelease};
-}
-
-/// The letter buttons stand in one centred row, or in two if there are many.
-platform::Rect letterBounds(int index, int count) {
-    constexpr int longestRow = 17;
-    constexpr int pitch = 30;
-    const int perRow = count > longestRow ? (count + 1) / 2 : count;
-    const int left = (designWidth - perRow * pitch) / 2;
-    return {left + index % perRow * pitch, 405 + index / perRow * pitch, 20, 20};
 }
 
 /// Goes through up to three steps: the choice of a variant, the offer, and the title that announces the practice.
@@ -96,9 +86,9 @@ private:
     void askForVariant() {
         variantQuestion_.show();
         for (int variant = 1; variant <= *screen_.variants; ++variant) {
-            letters_.emplace_back(*this, scaled({.bounds = letterBounds(variant - 1, *screen_.variants),
-                                                 .text = formats::variantLetter(variant),
-                                                 .font = {.pointSize = 10}}));
+            letters_.emplace_back(*this, scaled({.bounds = letterBounds(variant - 1, *screen_.variants, 405),
+ .text = formats::variantLetter(variant),
+                                                 .font = {.pointSize = letterPoints}}));
             letters_.back().onClick = [this, variant] { choose(variant); };
         }
     }
@@ -153,27 +143,12 @@ private:
         close();
     }
 
-    // The title, which climbs from the bottom left corner and leaves a trail
-
     void startTitle() {
         showOffer(false);
         variantQuestion_.hide();
         variantAnswer_.hide();
         clear();
-        titleAt_ = {scale().mapX(0), scale().mapY(designHeight) - platform::textHeight(titleFont_)};
-        titleTimer_.start(200);
-    }
-
-    void moveTitle() {
-        constexpr int step = 30;
-        const std::string& title = session().texts.practiceTitle;
-        if (titleAt_.y < scale().mapY(style_.titleLimits.top) ||
-            titleAt_.x + platform::textWidth(titleFont_, title) > scale().mapX(style_.titleLimits.right)) {
-            titleTimer_.stop();
-            return close();
-        }
-        canvas().drawText(titleAt_, title, titleFont_, platform::colours::black);
-        titleAt_ = titleAt_ + platform::PointF(scale().scaleX(step), -scale().scaleY(step));
+        title_.start([this] { close(); });
     }
 
     formats::GeneralResultRecord& general() const { return session().results.general; }
@@ -195,9 +170,7 @@ private:
     LabelButton yes_{*this, scaled({.bounds = {440, 430, 60, 30}, .text = session().texts.yesWord, .visible = false})};
     LabelButton no_{*this, scaled({.bounds = {520, 430, 60, 30}, .text = session().texts.noWord, .visible = false})};
 
-    platform::Font titleFont_ = scale().font(20);
-    platform::PointF titleAt_;
-    platform::Timer titleTimer_{[this] { moveTitle(); }};
+    ClimbingTitle title_{*this, scale(), session().texts.practiceTitle, style_.titleLimits};
 };
 
 }  // namespace
@@ -229,31 +202,16 @@ std::vector<std::string> scoreRuleLines(const Session& session, double secondsPe
 void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraLines, platform::Colour colour) {
     Session& session = form.session();
     const StartStyle& style = session.profile.start;
-    const Scale& scale = session.scale;
     const Place place(session, session.profile.errors.paint);
     const std::string path = session.exchangeFile("instru");
     checkFile(session, path);
     std::vector<std::string> lines = base::readLines(path, session.codePage());
     lines.insert(lines.end(), extraLines.begin(), extraLines.end());
-
-    // One size for all lines, small enough for the longest: a narrow screen must not cut off an instruction.
-    platform::Font font = form.font();
-    for (std::string& line : lines) {
-        if (style.middleDots) line = base::replace(line, "¨", "·");
-        if (!formats::IsDoubleRuleLine(line)) font = fittedFont(font, line, scale.playArea().width);
+    if (style.middleDots) {
+        for (std::string& line : lines) line = base::replace(line, "¨", "·");
     }
-
-    const double gap = style.scaledRuleGaps ? scale.scaleY(10) : 10;
-    double y = scale.mapY(style.instructionTop);
-    for (const std::string& line : lines) {
-        if (formats::IsDoubleRuleLine(line)) {
-            form.canvas().line({scale.mapX(0), y + gap}, {scale.mapX(designWidth), y + gap}, colour);
-            y += 3 * gap;
-        } else {
-            form.canvas().drawText({scale.mapX(0), y}, line, font, colour);
-            y += platform::textHeight(font);
-        }
-    }
+    printInstruction(form.canvas(), session.scale, lines,
+        {.font = form.font(), .colour = colour, .top = style.instructionTop, .scaledRuleGaps = style.scaledRuleGaps});
 }
 
 }  // namespace runtime

@@ -6,7 +6,7 @@
 namespace bouncer {
 
 Alternative ReadExerciseFile(const ddraw::Session& session) {
-    const ddraw::ExerciseFile file(session, {.mostLines = 21});
+    const ddraw::ExerciseFile file(session, {.mostLines = 21, .overlong = ddraw::Overlong::CutAndCountedFromStart});
     formats::Tokens fields = file.parameters();
     const auto real = [&] { return static_cast<float>(fields.number()); };
 

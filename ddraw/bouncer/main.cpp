@@ -4,7 +4,7 @@
 namespace bouncer {
 namespace {
 
-constexpr ddraw::Profile profile{.caption = "bouncer", .titleLimit = {660, -30}};
+constexpr ddraw::Profile profile{.caption = "bouncer", .titleLimits = {.top = -30, .right = 660}};
 
 void prepareRecord(ddraw::Session& session, const Alternative& alternative) {
     using formats::Feedback;

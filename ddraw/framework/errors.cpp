@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/pointer.h"
+#include "runtime/session.h"
 
 namespace ddraw {
 namespace {
@@ -39,7 +40,7 @@ void ErrorReport::logWith(const formats::VvorSettings& settings) {
 
 void LogError(const ErrorReport& report, const std::string& message) {
     if (!report.exchangeFolder) return;
-    const auto now = base::DateTime::from(platform::localTime());
+    const auto now = runtime::currentDateTime();
     try {
         formats::appendLogLine(*report.exchangeFolder, logLine(formats::LogLineForm::DayFirst, now, message),
                                report.codePage);

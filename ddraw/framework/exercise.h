@@ -7,6 +7,7 @@
 
 #include "ddraw/framework/play_window.h"
 #include "ddraw/framework/session.h"
+#include "runtime/profile.h"
 
 // The one shell of the full-screen exercises. A program supplies a Profile and a function that reads its files.
 
@@ -18,10 +19,9 @@ struct Profile {
     std::string_view windowTitle{};
     bool offersPractice = true;
     double instructionPoints = 12;
-    double buttonPoints = 8;
+    bool trimsInstruction = false;
     double continuePoints = 14;
-    /// The practice title climbs until it would pass this corner.
-    platform::Point titleLimit{designWidth, -10};
+    runtime::TitleLimits titleLimits{.top = -10, .right = designWidth};
     platform::Rect variantQuestion{140, 370, 200, 30};
     /// Whether a click in the corner cancels the instructions even when no button is drawn there.
     bool hiddenCancelFieldActs = false;

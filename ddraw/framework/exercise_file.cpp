@@ -25,20 +25,26 @@ ExerciseFile::ExerciseFile(const Session& session, TextBlock block)
         texts_.push_back(block.trimmed ? base::trim(text) : text);
     }
     if (block.mostLines > 0 && std::ssize(texts_) > block.mostLines) {
-        throw badFile(path_, base::format("the text block has more than %d lines", block.mostLines));
+        if (block.overlong == Overlong::Refused) {
+            throw badFile(path_, base::format("the text block has more than %d lines", block.mostLines));
+        }
+        texts_.resize(block.mostLines);
     }
+    const bool fromStart = block.overlong == Overlong::CutAndCountedFromStart && std::ssize(texts_) == block.mostLines;
+    lastTextIndex_ = firstIndex_ + (fromStart ? 0 : static_cast<int>(texts_.size()) - 1);
+
     for (int passed = 1; passed < session.command.alternativeNumber; ++passed) formats::SkipToStarLine(reader, 3);
     formats::SkipToStarLine(reader, 1);
     parameterLine_ = reader.line();
 }
 
-std::string ExerciseFile::text(int index) const {
-    const long long place = static_cast<long long>(index) - firstIndex_;
+std::string ExerciseFile::text(long long index) const {
+    const long long place = index - firstIndex_;
     return place >= 0 && place < std::ssize(texts_) ? texts_[place] : std::string();
 }
 
 std::string ExerciseFile::colourLine(int offset) const {
-    return offset > 0 ? std::string() : text(firstIndex_ + static_cast<int>(texts_.size()) - 1 + offset);
+    return text(static_cast<long long>(lastTextIndex_) + offset);
 }
 
 int fntonum(std::string_view text) {

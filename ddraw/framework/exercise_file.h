@@ -8,10 +8,19 @@
 
 namespace ddraw {
 
+/// What becomes of a text block with more lines than the program has room for.
+enum class Overlong {
+    Refused,
+    Cut,
+    /// Colour lines are then counted from the first text, and so they are in a block that just fills the room.
+    CutAndCountedFromStart,
+};
+
 /// How a program reads the text block of its exercise file.
 struct TextBlock {
     int firstIndex = 0;
     int mostLines = 0;  ///< 0 is no limit
+    Overlong overlong = Overlong::Refused;
     bool trimmed = false;
 };
 
@@ -22,7 +31,7 @@ public:
 
     const std::string& path() const { return path_; }
     /// Empty where the block has none.
-    std::string text(int index) const;
+    std::string text(long long index) const;
     /// The text `offset` lines from the block's last.
     std::string colourLine(int offset) const;
     /// The fields of the run's alternative. An empty one takes no place; those that are missing read as 0.
@@ -31,6 +40,7 @@ public:
 private:
     std::string path_;
     int firstIndex_;
+    int lastTextIndex_;
     std::vector<std::string> texts_;
     std::string parameterLine_;
 };

@@ -1,11 +1,13 @@
 #include "ddraw/framework/instruction_window.h"
 
+#include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "ddraw/framework/decorations.h"
 #include "ddraw/framework/errors.h"
-#include "ddraw/framework/instruction_page.h"
+#include "formats/instruction_file.h"
 #include "formats/variant_file.h"
+#include "runtime/buttons.h"
 
 namespace ddraw {
 namespace {
@@ -13,16 +15,23 @@ namespace {
 namespace key = platform::key;
 using platform::Alignment;
 
-constexpr double titlePoints = 20;
-constexpr int longestButtonRow = 17;
-
-/// With the colour set first, the canvas is filled only once.
-platform::Canvas& blankCanvas(platform::Form& window) {
-    window.setBackColour(platform::colours::lightGrey);
-    return window.canvas();
-}
+constexpr double answerPoints = 12;
 
 }  // namespace
+
+void ReadInstru(platform::Canvas& canvas, const Session& session, const Profile& profile,
+                const std::vector<std::string>& textLines) {
+    const formats::VvorSettings& settings = session.settings;
+    auto lines = base::readLines(settings.exchangeFile(formats::instructionFileName), settings.codePage());
+    if (profile.trimsInstruction) {
+        // The one blank is the margin that all other instructions have.
+        for (std::string& line : lines) {
+ if (!formats::IsDoubleRuleLine(line)) line = " " + base::trim(line);
+}
+    }
+    for (const std::string& line : textLines) lines.push_back(" " + line);
+    runtime::printInstruction(canvas, session.scale, lines, {.font = session.scale.font(profile.instructionPoints)});
+}
 
 InstructionWindow::InstructionWindow(Session& session, const Profile& profile, const Exercise& exercise,
                                      std::function<void(int)> start)
@@ -30,21 +39,23 @@ InstructionWindow::InstructionWindow(Session& session, const Profile& profile, c
       profile_(profile),
       exercise_(exercise),
       start_(std::move(start)),
-      page_(blankCanvas(*this), session.playArea),
+      view_(session.scale.playArea()),
       offerMade_(profile.offersPractice && session.command.alternativeOption != 0 &&
                  session.settings.runModeFlags.has(formats::RunMode::OfferPractice)),
-      cancelField_(*this, {.bounds = session.playArea.map(cancelField),
+      title_(*this, session.scale, session.prb.practiceTitle, profile.titleLimits),
+      cancelField_(*this, {.bounds = view_.map(cancelField),
                            .visible = session.showsCancelButton() || profile.hiddenCancelFieldActs}),
-      continueLabel_(*this, continueLook(session, session.playArea, {270, 430, 100, 30}, profile.continuePoints)),
+      continueLabel_(*this, continueLook(session, view_, {270, 430, 100, 30}, profile.continuePoints)),
       offerQuestion_(*this, look({100, 430, 300, 30}, session.prb.practiceQuestion, profile.instructionPoints)),
-      yesButton_(*this, look({400, 430, 60, 30}, session.prb.yesWord, profile.buttonPoints)),
-      noButton_(*this, look({480, 430, 60, 30}, session.prb.noWord, profile.buttonPoints)),
+      yesButton_(*this, look({400, 430, 60, 30}, session.prb.yesWord, answerPoints)),
+      noButton_(*this, look({480, 430, 60, 30}, session.prb.noWord, answerPoints)),
       variantQuestion_(*this, look(profile.variantQuestion, session.prb.variantQuestion, profile.instructionPoints,
                                    Alignment::Right)),
       variantLetter_(*this, look({380, 370, 20, 30}, "", profile.instructionPoints, Alignment::Right)) {
     setTitle(std::string(profile.windowTitle.empty() ? profile.caption : profile.windowTitle));
-    ReadInstru(page_, {.pointSize = profile.instructionPoints}, session.settings, exercise.textLines);
-    if (session.showsCancelButton()) drawCancelButton(page_);
+    setBackColour(platform::colours::lightGrey);
+    ReadInstru(canvas(), session, profile, exercise.textLines);
+    drawCancelField();
 
     cancelField_.onClick = [this] { session_.writerdatcancel(); };
     continueLabel_.onClick = noButton_.onClick = [this] { startPlay(); };
@@ -56,10 +67,9 @@ InstructionWindow::InstructionWindow(Session& session, const Profile& profile, c
 }
 
 platform::Look InstructionWindow::look(platform::Rect bounds, std::string text, double points, Alignment align) const {
-    const Viewport& view = session_.playArea;
-    return {.bounds = view.map(bounds),
+    return {.bounds = view_.map(bounds),
             .text = std::move(text),
-            .font = view.scale({.pointSize = points}),
+            .font = view_.scale({.pointSize = points}),
             .align = align,
             .middle = true,
             .visible = false};
@@ -76,6 +86,10 @@ void InstructionWindow::enter(Step step) {
     noButton_.setVisible(offering);
     continueLabel_.setVisible(step == Step::Continue);
     if (offering) yesButton_.setFocus();
+}
+
+void InstructionWindow::drawCancelField() {
+    if (session_.showsCancelButton()) runtime::drawCancelButton(canvas(), cancelField_.bounds());
 }
 
 void InstructionWindow::onKeyDown(platform::KeyEvent& pressed) {
@@ -120,13 +134,9 @@ void InstructionWindow::PickVariant() {
 }
 
 void InstructionWindow::OfferVariants() {
-    constexpr int pitch = 30;
-    const int count = exercise_.variantCount;
-    const int perRow = count > longestButtonRow ? (count + 1) / 2 : count;
-    const int left = (designWidth - pitch * perRow) / 2;
-    for (int i = 0; i < count; ++i) {
-        const platform::Rect bounds{left + pitch * (i % perRow), 400 + pitch * (i / perRow), 20, 20};
-        variantButtons_.emplace_back(*this, look(bounds, formats::variantLetter(i + 1), profile_.buttonPoints));
+    for (int i = 0; i < exercise_.variantCount; ++i) {
+        const platform::Rect bounds = runtime::letterBounds(i, exercise_.variantCount, 400);
+        variantButtons_.emplace_back(*this, look(bounds, formats::variantLetter(i + 1), runtime::letterPoints));
         variantButtons_.back().onClick = [this, i] { ChooseVariant(i + 1); };
     }
 }
@@ -148,24 +158,11 @@ void InstructionWindow::AcceptPractice() {
     session_.record.stateWord2.set(formats::RunState::Practice);
     enter(Step::Title);
     clear();
-    if (session_.showsCancelButton()) drawCancelButton(page_);
-    titleAt_ = {0, designHeight - page_.textHeight({.pointSize = titlePoints})};
-    titleTimer_.start(200);
-}
-
-/// Earlier copies stay, so the title climbs the screen as a staircase.
-void InstructionWindow::moveTitle() {
-    const platform::Font font{.pointSize = titlePoints};
-    const std::string& title = session_.prb.practiceTitle;
-    if (titleAt_.x + page_.textWidth(font, title) > profile_.titleLimit.x || titleAt_.y < profile_.titleLimit.y) {
-        return startPlay();
-    }
-    page_.TextAt(font, title, titleAt_, platform::colours::black);
-    titleAt_ = titleAt_ + platform::PointF{30, -30};
+    drawCancelField();
+    title_.start([this] { startPlay(); });
 }
 
 void InstructionWindow::startPlay() {
-    titleTimer_.stop();
     start_(variant_);
     close();
 }

@@ -3,9 +3,13 @@
 #include <deque>
 
 #include "ddraw/framework/exercise.h"
-#include "platform/timer.h"
+#include "runtime/start_parts.h"
 
 namespace ddraw {
+
+/// Prints the instruction that the main program has handed over, and below it the program's own `textLines`.
+void ReadInstru(platform::Canvas& canvas, const Session& session, const Profile& profile,
+                const std::vector<std::string>& textLines);
 
 /// The first window of an exercise: the instruction, the choice of a variant and the offer of a practice run.
 class InstructionWindow : public platform::Form {
@@ -23,6 +27,7 @@ private:
     platform::Look look(platform::Rect bounds, std::string text, double points,
                         platform::Alignment align = platform::Alignment::Left) const;
     void enter(Step step);
+    void drawCancelField();
 
     void PickVariant();
     void OfferVariants();
@@ -32,19 +37,17 @@ private:
     int variantPosition() const;
 
     void AcceptPractice();
-    void moveTitle();
     void startPlay();
 
     Session& session_;
     const Profile& profile_;
     const Exercise& exercise_;
     std::function<void(int)> start_;
-    DrawSurface page_;
+    const Viewport view_;
     bool offerMade_;
     Step step_ = Step::Continue;
     int variant_ = 1;
-    platform::PointF titleAt_;
-    platform::Timer titleTimer_{[this] { moveTitle(); }};
+    runtime::ClimbingTitle title_;
 
     platform::Label cancelField_;
     platform::Label continueLabel_;

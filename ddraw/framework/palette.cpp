@@ -33,15 +33,22 @@ Palette readPalette16(const formats::VvorSettings& settings) {
     return palette;
 }
 
-Palette readPalette64(const formats::VvorSettings& settings, std::string_view colourLine, const std::string& path) {
+std::array<Colour, 64> readColourTable(const formats::VvorSettings& settings) {
     const auto table = readpal64(settings.file(formats::Path::Programs, formats::palette64Name), ColourRange::LowByte);
+    std::array<Colour, 64> colours;
+    std::ranges::transform(table, colours.begin(), toColour);
+    return colours;
+}
+
+Palette readPalette64(const formats::VvorSettings& settings, std::string_view colourLine, const std::string& path) {
+    const auto table = readColourTable(settings);
     formats::Tokens numbers(colourLine);
     Palette palette;
     for (Colour& colour : palette) {
         const int entry = numbers.atEnd() ? -1 : numbers.integer();
         if (entry < 0 || entry >= std::ssize(table))
             throw badFile(path, "the colour line needs 16 numbers from 0 to 63");
-        colour = toColour(table[entry]);
+        colour = table[entry];
     }
     return palette;
 }

@@ -16,6 +16,7 @@ using Palette = std::array<platform::Colour, 16>;
 
 /// The standard ones.
 Palette readPalette16(const formats::VvorSettings& settings);
+std::array<platform::Colour, 64> readColourTable(const formats::VvorSettings& settings);
 /// The entries of the 64-colour table that `colourLine` numbers. `path` is the file to blame for a bad line.
 Palette readPalette64(const formats::VvorSettings& settings, std::string_view colourLine, const std::string& path);
 /// "@RGB" and then groups of entry number, red, green and blue; other entries are black.

@@ -34,6 +34,8 @@ void PlayWindow::offerCancel(DrawSurface& surface) {
 
 void PlayWindow::onKeyDown(platform::KeyEvent& key) {
     if (session_.isCancelKey(key)) cancel();
+    // Some keyboards give Ctrl and Alt together for characters of the third level.
+    if (key.held.alt && !key.held.ctrl) return key.swallow();
     if (continueOffered() && session_.isContinueKey(key)) {
         key.swallow();
         proceed();

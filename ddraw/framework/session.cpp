@@ -23,7 +23,7 @@ Session::Session(formats::ExerciseCommandLine commandLine, formats::VvorSettings
     : command(std::move(commandLine)),
       settings(std::move(vvor)),
       random(static_cast<std::int64_t>(settings.runSeed)),
-      playArea(Viewport::centred({settings.screenWidth, settings.screenHeight}, platform::screenSize())) {
+      scale(platform::screenSize(), {settings.screenWidth, settings.screenHeight}) {
     // The fonts hold every alphabet, so only the presence of the table matters.
     formats::ReadCharset(settings.file(formats::Path::Programs, formats::charsetFileName), settings.languageCode);
     prb = prbinput(settings.textDir().append(formats::prbFileName), settings.codePage(), formats::PrbReading::Lines);

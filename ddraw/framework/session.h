@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "base/random.h"
-#include "ddraw/framework/viewport.h"
 #include "formats/command_line.h"
 #include "formats/prb.h"
 #include "formats/result_file.h"
 #include "formats/vvor.h"
 #include "platform/input.h"
+#include "runtime/scale.h"
 
 namespace ddraw {
 
@@ -25,7 +25,7 @@ struct Session {
     float speedFactor = 1;
     base::Random random;
     /// The play area of the settings, centred on the screen.
-    Viewport playArea;
+    runtime::Scale scale;
 
     /// From the moment that a practice run is accepted until the real run starts.
     bool practiceRun = false;

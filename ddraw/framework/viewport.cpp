@@ -7,14 +7,9 @@ namespace ddraw {
 using platform::Rect;
 using platform::Size;
 
-Viewport Viewport::centred(Size wanted, Size screen) {
-    const auto side = [](int length, int limit) { return length <= 0 ? limit : std::min(length, limit); };
-    const Size size{side(wanted.width, screen.width), side(wanted.height, screen.height)};
-    return Viewport(Rect::at({(screen.width - size.width) / 2, (screen.height - size.height) / 2}, size));
-}
-
 Viewport Viewport::fitted(Size screen) {
-    return centred({screen.height * designWidth / designHeight, screen.width * designHeight / designWidth}, screen);
+    const Size largest{screen.height * designWidth / designHeight, screen.width * designHeight / designWidth};
+    return Viewport(runtime::Scale(screen, largest).playArea());
 }
 
 int Viewport::mapX(double x) const {

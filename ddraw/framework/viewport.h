@@ -2,12 +2,12 @@
 
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include "runtime/scale.h"
 
 namespace ddraw {
 
-/// The grid on which every screen is designed.
-inline constexpr int designWidth = 640;
-inline constexpr int designHeight = 480;
+using runtime::designHeight;
+using runtime::designWidth;
 inline constexpr platform::Rect designArea{0, 0, designWidth, designHeight};
 
 inline int RoundHalfEven(double value) {
@@ -19,8 +19,6 @@ class Viewport {
 public:
     explicit Viewport(platform::Rect area = designArea) : area_(area) {}
 
-    /// A play area of the size in the settings. A side that is negative or too long takes the screen's.
-    static Viewport centred(platform::Size wanted, platform::Size screen);
     /// As large as fits without distortion.
     static Viewport fitted(platform::Size screen);
 

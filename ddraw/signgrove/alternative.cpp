@@ -2,6 +2,7 @@
 
 #include "ddraw/framework/errors.h"
 #include "ddraw/framework/exercise_file.h"
+#include "ddraw/framework/viewport.h"
 
 namespace signgrove {
 namespace {

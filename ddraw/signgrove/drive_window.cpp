@@ -17,6 +17,8 @@ constexpr double textPoints = 14;
 constexpr int countdownStart = 5;
 constexpr int rightColour = 14;
 constexpr int wrongColour = 15;
+/// White and yellow are hard to read on the green of the land, so every text stands on a darker plate.
+constexpr platform::Colour plateColour{0, 70, 35};
 
 }  // namespace
 
@@ -74,7 +76,16 @@ void DriveWindow::countDown() {
 
 void DriveWindow::showNotice(const std::string& text) {
     front().FillAll(countryside);
-    front().TextInRect({.pointSize = textPoints}, text, {0, 200, designWidth, 40}, white, Place::Middle);
+    printOnPlate(text, 205, white);
+}
+
+void DriveWindow::printOnPlate(const std::string& text, int top, platform::Colour colour) {
+    if (text.empty()) return;
+    const platform::Font font{.pointSize = textPoints};
+    const int width = std::min(ddraw::RoundHalfEven(front().textWidth(font, text)) + 24, designWidth);
+    const Rect plate{(designWidth - width) / 2, top, width, 30};
+    front().fill(plate, plateColour);
+    front().TextInRect(font, text, plate, colour, Place::Middle);
 }
 
 void DriveWindow::startDrive() {
@@ -97,7 +108,7 @@ void DriveWindow::NextQuestion() {
     front().FillAll(countryside);
     offerCancel(front());
     if (session_.showsTaskNumber()) DrawStatusLines();
-    front().TextInRect({.pointSize = textPoints}, block.question, {0, 80, designWidth, 30}, white, Place::Centre);
+    printOnPlate(block.question, 80, white);
     SetUpQuestion(block);
 }
 
@@ -119,14 +130,21 @@ void DriveWindow::SetUpQuestion(const QuestionBlock& block) {
 }
 
 void DriveWindow::DrawStatusLines() {
-    Rect row{500, session_.showsCancelButton() ? 20 : 3, 135, 20};
-    const auto print = [&](const std::string& text) {
-        front().TextInRect({.pointSize = 9}, text, row, white, Place::Right);
+    constexpr int right = 635;
+    constexpr int margin = 4;
+    const platform::Font font{.pointSize = 9};
+    std::vector<std::string> lines;
+    if (session_.practiceRun) lines.push_back(session_.prb.practiceTitle);
+    lines.push_back(alternative_.sequenceLabel + base::format("%d/%d", quiz_.sequenceNumber(), quiz_.taskCount()));
+    lines.push_back(alternative_.questionLabel + base::format("%d/%d", quiz_.questionsThisSequence(), questionsPerDrive));
+
+    const int width = ddraw::RoundHalfEven(front().textWidth(font, base::join(lines, "\n"))) + 2 * margin;
+    Rect row{right - width, session_.showsCancelButton() ? 20 : 3, width, 20};
+    for (const std::string& line : lines) {
+        front().fill(row, plateColour);
+        front().TextInRect(font, line, {row.x, row.y + 3, row.width - margin, row.height - 3}, white, Place::Right);
         row.y += row.height;
-    };
-    if (session_.practiceRun) print(session_.prb.practiceTitle);
-    print(alternative_.sequenceLabel + base::format("%d/%d", quiz_.sequenceNumber(), quiz_.taskCount()));
-    print(alternative_.questionLabel + base::format("%d/%d", quiz_.questionsThisSequence(), questionsPerDrive));
+    }
 }
 
 void DriveWindow::onKey(platform::KeyEvent& key) {
@@ -142,8 +160,7 @@ void DriveWindow::CheckAnswer() {
     const bool right = quiz_.CheckAnswer(answerList_.selected() + 1, static_cast<int>(answerList_.items().size()));
     if (session_.gives(Feedback::Solution)) DrawAnswerArrow();
     if (session_.gives(right ? Feedback::Praise : Feedback::ErrorText)) {
-        front().TextInRect({.pointSize = textPoints}, right ? session_.prb.praiseLine : session_.prb.errorLine,
-                           {220, 420, 200, 30}, alternative_.palette[right ? rightColour : wrongColour], Place::Centre);
+        printOnPlate(right ? session_.prb.praiseLine : session_.prb.errorLine, 420, alternative_.palette[right ? rightColour : wrongColour]);
     }
     continueWith(&DriveWindow::NextQuestion);
 }
@@ -153,7 +170,7 @@ void DriveWindow::DrawAnswerArrow() {
     const Point tip = view().toDesign({answerList_.bounds().right(), rowMiddle}).rounded() + Point{20, 0};
     std::vector<Point> arrow{{0, 0}, {10, 10}, {10, 4}, {30, 4}, {30, -4}, {10, -4}, {10, -10}};
     for (Point& corner : arrow) corner = corner + tip;
-    front().Polygon(arrow, alternative_.palette[rightColour], alternative_.palette[rightColour]);
+    front().Polygon(arrow, plateColour, alternative_.palette[rightColour]);
 }
 
 }  // namespace signgrove

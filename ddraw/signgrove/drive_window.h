@@ -28,6 +28,7 @@ private:
     void countDown();
     void startDrive();
     void showNotice(const std::string& text);
+    void printOnPlate(const std::string& text, int top, platform::Colour colour);
 
     void NextQuestion();
     void SetUpQuestion(const QuestionBlock& block);

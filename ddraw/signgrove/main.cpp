@@ -4,7 +4,7 @@
 namespace signgrove {
 namespace {
 
-constexpr ddraw::Profile profile{.caption = "signgrove", .windowTitle = "ball form1", .buttonPoints = 12};
+constexpr ddraw::Profile profile{.caption = "signgrove", .windowTitle = "ball form1", .trimsInstruction = true};
 
 void prepareRecord(ddraw::Session& session, const Alternative& alternative) {
     using enum formats::Feedback;

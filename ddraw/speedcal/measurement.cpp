@@ -1,5 +1,7 @@
 #include "ddraw/speedcal/measurement.h"
 
+#include <algorithm>
+
 #include "ddraw/framework/random.h"
 #include "ddraw/framework/viewport.h"
 
@@ -7,6 +9,8 @@ namespace speedcal {
 namespace {
 
 constexpr double gravity = 0.06;
+constexpr int firstBallColour = 7;
+constexpr int lastBallColour = 15;
 constexpr int startX = 200;
 constexpr int floorY = ddraw::designHeight - 4 - ballDiameter;
 constexpr double shortestSeconds = 5;
@@ -15,7 +19,7 @@ constexpr double referenceSecondsPerBall = 2.1;
 }  // namespace
 
 void Measurement::dropBall() {
-    colour_ = 6 + ddraw::randomInt(random_, 9);
+    colour_ = std::min(firstBallColour + 9 * random_.rand15() / 32767, lastBallColour);
     drift_ = 2 * ddraw::RandomFraction(random_) + 0.5;
     frame_ = 0;
     ++ballCount_;

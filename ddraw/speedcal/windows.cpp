@@ -11,7 +11,7 @@ using platform::Font;
 constexpr int background = 0;
 
 platform::Rect introBounds() {
-    return ddraw::Viewport::centred({560, 250}, platform::screenSize()).area();
+    return runtime::Scale(platform::screenSize(), {560, 250}).playArea();
 }
 
 }  // namespace

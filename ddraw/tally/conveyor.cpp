@@ -8,6 +8,7 @@ namespace tally {
 namespace {
 
 constexpr int secondsPerTask = 5;
+constexpr float minutesPerSecond = 0.016666668F;
 
 }  // namespace
 
@@ -123,11 +124,12 @@ formats::TaskCountRecord Conveyor::progress() const {
 
 void Conveyor::FinishRunStatistics(formats::GeneralResultRecord& record) const {
     const double duration = schedule_.runDuration;
-    const auto perMinute = [](int points, double seconds) { return static_cast<float>(points * 60 / seconds); };
+    const float minutes = schedule_.runDuration * minutesPerSecond;
+    const auto perMinute = [](int points, float span) { return static_cast<float>(points) / span; };
     const auto secondsEach = [&](int pieces) { return std::min(duration / std::max(pieces, 1), 9999.0); };
-    record.score = perMinute(counters_.points(), duration);
-    record.firstHalfScore = perMinute(atHalf_.points(), duration / 2);
-    record.secondHalfScore = perMinute(counters_.points() - atHalf_.points(), duration / 2);
+    record.score = perMinute(counters_.points(), minutes);
+    record.firstHalfScore = perMinute(atHalf_.points(), minutes / 2);
+    record.secondHalfScore = perMinute(counters_.points() - atHalf_.points(), minutes / 2);
     record.meanTime = secondsEach(counters_.piecesSeen);
     record.timePerRight = secondsEach(counters_.correct());
     record.rightCount = counters_.correct();

@@ -102,7 +102,7 @@ void Scene::drawButtons() {
 
     const Rect faster = buttonBounds(Button::Faster);
     const Point fasterText = faster.centre() - Point{10 + speedWidth / 2, 0};
-    draw(faster, texts_.speed, fasterText.x, fasterText + Point{speedWidth + 5, 0}, {arrowLength, 0});
+    draw(faster, texts_.speed, fasterText.x, faster.centre() + Point{speedWidth / 3 + 5, 0}, {arrowLength, 0});
 
     const Rect reject = buttonBounds(Button::Reject);
     draw(reject, texts_.reject, reject.x + 10, {reject.right() - 10, reject.centre().y - 7}, {0, 13});

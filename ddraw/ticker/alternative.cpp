@@ -2,11 +2,14 @@
 
 #include "ddraw/framework/errors.h"
 #include "ddraw/framework/exercise_file.h"
+#include "ddraw/framework/viewport.h"
 
 namespace ticker {
 
 Alternative ReadExerciseFile(const ddraw::Session& session) {
-    const ddraw::ExerciseFile file(session, {.mostLines = 51});
+    // The colours come from the exercise file, but an installation without the table is a broken one.
+    ddraw::readColourTable(session.settings);
+    const ddraw::ExerciseFile file(session, {.mostLines = 51, .overlong = ddraw::Overlong::Cut});
     formats::Tokens fields = file.parameters();
     Alternative alternative;
     alternative.options = base::Flags<Option>(ddraw::fntonum(fields.text()));

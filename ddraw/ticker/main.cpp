@@ -10,7 +10,6 @@ constexpr ddraw::Profile profile{.caption = "WhoOrWhat:ticker",
                                  .windowTitle = "WhoOrWhat form1",
                                  .offersPractice = false,
                                  .instructionPoints = 13,
-                                 .buttonPoints = 10.5,
                                  .continuePoints = 13,
                                  .variantQuestion = {100, 360, 240, 30},
                                  .hiddenCancelFieldActs = true};

@@ -29,12 +29,11 @@ Rect inked(const Canvas& canvas, Colour background) {
 }
 
 TEST(Viewport, ScalesHalvesToEvenAndCentresThePlayArea) {
-    const Viewport view = Viewport::centred({800, 600}, {1024, 768});
+    const Viewport view({112, 84, 800, 600});
     EXPECT_EQ(view.scaleX(2), 2);
     EXPECT_EQ(view.scaleX(6), 8);
     EXPECT_EQ(view.map(Point{6, 480}), (Point{112 + 7, 684}));
     EXPECT_EQ(view.toDesign({912, 84}).rounded(), (Point{640, 0}));
-    EXPECT_EQ(Viewport::centred({-1, 2000}, {1024, 768}).area(), (Rect{0, 0, 1024, 768}));
     EXPECT_EQ(Viewport::fitted({1920, 1080}).area(), (Rect{240, 0, 1440, 1080}));
     EXPECT_EQ(Viewport::fitted({1280, 1024}).area(), (Rect{0, 32, 1280, 960}));
 }

@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "ddraw/framework/errors.h"
 #include "ddraw/framework/exercise_file.h"
-#include "ddraw/framework/instruction_page.h"
+#include "ddraw/framework/instruction_window.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 
@@ -44,6 +44,11 @@ TEST_F(Files, TheExerciseFileGivesTextsColourLinesAndTheAlternativesFields) {
         EXPECT_EQ(fromOne.colourLine(-1), "first");
         EXPECT_THROW(ExerciseFile(session, {.mostLines = 2}), FatalError);
 
+        const ExerciseFile cut(session, {.mostLines = 2, .overlong = Overlong::Cut});
+        EXPECT_EQ(cut.colourLine(0), "first");
+        EXPECT_THAT(cut.parameters().all(), ElementsAre("3", "4"));
+        EXPECT_EQ(ExerciseFile(session, {.mostLines = 3, .overlong = Overlong::CutAndCountedFromStart}).colourLine(1), "first");
+
         EXPECT_THAT(ReadItemBlock(session, 2), ElementsAre("two"));
         EXPECT_THROW(ReadItemBlock(session, 3), FatalError);
     });
@@ -69,17 +74,17 @@ TEST_F(Files, BitmapNamesFollowThePictureSet) {
 }
 
 TEST_F(Files, TheInstructionPageDrawsRulesAndAddsTheProgramsLines) {
-    installation_.writeLines("ii/INSTRU", {"Übung", base::repeat("═", 80), "below"});
-    const platform::Font font{.pointSize = 12};
-    DrawSurface page(Viewport(), designArea.size(), platform::colours::white);
-    ReadInstru(page, font, installation_.settings(), {"extra"});
+    installation_.writeLines("ii/INSTRU", {"   Übung", base::repeat("═", 80), "below"});
+    withFile("", 1, [](Session& session) {
+        platform::Canvas page(designArea.size(), platform::colours::white);
+        ReadInstru(page, session, {.caption = "", .trimsInstruction = true}, {"extra"});
 
-    const int line = platform::textHeight(font);
-    std::vector<std::pair<std::string, int>> printed;
-    for (const auto& text : page.canvas().texts()) printed.emplace_back(base::trim(text.text), text.rect.y);
-    EXPECT_THAT(printed,
-                ElementsAre(std::pair("Übung", 0), std::pair("below", line + 30), std::pair("extra", 2 * line + 30)));
-    EXPECT_EQ(page.canvas().pixel({639, line + 10}), platform::colours::black);
+        const int line = platform::textHeight({.pointSize = 12});
+        std::vector<std::pair<std::string, int>> printed;
+        for (const auto& text : page.texts()) printed.emplace_back(text.text, text.rect.y);
+        EXPECT_THAT(printed, ElementsAre(std::pair(" Übung", 0), std::pair(" below", line + 30), std::pair(" extra", 2 * line + 30)));
+        EXPECT_EQ(page.pixel({639, line + 10}), platform::colours::black);
+    });
 }
 
 }  // namespace
