@@ -87,7 +87,7 @@ private:
         variantQuestion_.show();
         for (int variant = 1; variant <= *screen_.variants; ++variant) {
             letters_.emplace_back(*this, scaled({.bounds = letterBounds(variant - 1, *screen_.variants, 405),
- .text = formats::variantLetter(variant),
+                                                 .text = formats::variantLetter(variant),
                                                  .font = {.pointSize = letterPoints}}));
             letters_.back().onClick = [this, variant] { choose(variant); };
         }
@@ -210,7 +210,8 @@ void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraL
     if (style.middleDots) {
         for (std::string& line : lines) line = base::replace(line, "¨", "·");
     }
-    printInstruction(form.canvas(), session.scale, lines,
+    printInstruction(
+        form.canvas(), session.scale, lines,
         {.font = form.font(), .colour = colour, .top = style.instructionTop, .scaledRuleGaps = style.scaledRuleGaps});
 }
 

@@ -26,8 +26,8 @@ void ReadInstru(platform::Canvas& canvas, const Session& session, const Profile&
     if (profile.trimsInstruction) {
         // The one blank is the margin that all other instructions have.
         for (std::string& line : lines) {
- if (!formats::IsDoubleRuleLine(line)) line = " " + base::trim(line);
-}
+            if (!formats::IsDoubleRuleLine(line)) line = " " + base::trim(line);
+        }
     }
     for (const std::string& line : textLines) lines.push_back(" " + line);
     runtime::printInstruction(canvas, session.scale, lines, {.font = session.scale.font(profile.instructionPoints)});

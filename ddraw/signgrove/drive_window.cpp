@@ -136,7 +136,8 @@ void DriveWindow::DrawStatusLines() {
     std::vector<std::string> lines;
     if (session_.practiceRun) lines.push_back(session_.prb.practiceTitle);
     lines.push_back(alternative_.sequenceLabel + base::format("%d/%d", quiz_.sequenceNumber(), quiz_.taskCount()));
-    lines.push_back(alternative_.questionLabel + base::format("%d/%d", quiz_.questionsThisSequence(), questionsPerDrive));
+    lines.push_back(alternative_.questionLabel +
+                    base::format("%d/%d", quiz_.questionsThisSequence(), questionsPerDrive));
 
     const int width = ddraw::RoundHalfEven(front().textWidth(font, base::join(lines, "\n"))) + 2 * margin;
     Rect row{right - width, session_.showsCancelButton() ? 20 : 3, width, 20};
@@ -160,7 +161,8 @@ void DriveWindow::CheckAnswer() {
     const bool right = quiz_.CheckAnswer(answerList_.selected() + 1, static_cast<int>(answerList_.items().size()));
     if (session_.gives(Feedback::Solution)) DrawAnswerArrow();
     if (session_.gives(right ? Feedback::Praise : Feedback::ErrorText)) {
-        printOnPlate(right ? session_.prb.praiseLine : session_.prb.errorLine, 420, alternative_.palette[right ? rightColour : wrongColour]);
+        printOnPlate(right ? session_.prb.praiseLine : session_.prb.errorLine, 420,
+                     alternative_.palette[right ? rightColour : wrongColour]);
     }
     continueWith(&DriveWindow::NextQuestion);
 }

@@ -112,6 +112,14 @@ TEST_P(ShippedBouncer, EveryAlternativePlaysToAResult) {
     });
 }
 
+TEST_P(ShippedBouncer, EveryAlternativeCanAdaptWhenTheSettingsAskForIt) {
+    settings().runModeFlags.set(formats::RunMode::Adaptive);
+    playEachAlternative("bouncer", 1, [&](test::Player& player) {
+        player.waitForEnd();
+        EXPECT_GE(expectResult(1).level, 3);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedBouncer, testing::Values("USA", "D"));
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(Files, TheExerciseFileGivesTextsColourLinesAndTheAlternativesFields) {
         const ExerciseFile cut(session, {.mostLines = 2, .overlong = Overlong::Cut});
         EXPECT_EQ(cut.colourLine(0), "first");
         EXPECT_THAT(cut.parameters().all(), ElementsAre("3", "4"));
-        EXPECT_EQ(ExerciseFile(session, {.mostLines = 3, .overlong = Overlong::CutAndCountedFromStart}).colourLine(1), "first");
+        EXPECT_EQ(ExerciseFile(session, {.mostLines = 3, .overlong = Overlong::CutAndCountedFromStart}).colourLine(1),
+                  "first");
 
         EXPECT_THAT(ReadItemBlock(session, 2), ElementsAre("two"));
         EXPECT_THROW(ReadItemBlock(session, 3), FatalError);
@@ -82,7 +83,8 @@ TEST_F(Files, TheInstructionPageDrawsRulesAndAddsTheProgramsLines) {
         const int line = platform::textHeight({.pointSize = 12});
         std::vector<std::pair<std::string, int>> printed;
         for (const auto& text : page.texts()) printed.emplace_back(text.text, text.rect.y);
-        EXPECT_THAT(printed, ElementsAre(std::pair(" Übung", 0), std::pair(" below", line + 30), std::pair(" extra", 2 * line + 30)));
+        EXPECT_THAT(printed, ElementsAre(std::pair(" Übung", 0), std::pair(" below", line + 30),
+                                         std::pair(" extra", 2 * line + 30)));
         EXPECT_EQ(page.pixel({639, line + 10}), platform::colours::black);
     });
 }
