@@ -19,18 +19,18 @@ namespace {
 using formats::RunState;
 using platform::Alignment;
 
-FormStyle formStyle(const Profile& profile) {
-    return {.place = profile.errors.paint,
+FormStyle formStyle(const Profile& profile, const StartScreen& screen) {
+    return {.place = screen.place.empty() ? profile.errors.paint : screen.place,
             .plainColours = true,
             .continueBounds = profile.start.continueBounds,
-            .continueOnRelease = profile.start.continueOnRelease};
+            .continueOnRelease = screen.continueOnRelease.value_or(profile.start.continueOnRelease)};
 }
 
 /// Goes through up to three steps: the choice of a variant, the offer, and the title that announces the practice.
 class StartForm : public ExerciseForm {
 public:
     StartForm(Session& session, const StartScreen& screen)
-        : ExerciseForm(session, formStyle(session.profile)), style_(session.profile.start), screen_(screen) {
+        : ExerciseForm(session, formStyle(session.profile, screen)), style_(session.profile.start), screen_(screen) {
         choice_.offerMade = session.profile.offer != Offer::None && screen.offer.value_or(offerAllowed(session));
         if (choice_.offerMade && !style_.offerCountsWhenAnswered) general().stateWord1.set(offerState());
         yes_.onClick = [this] { answerOffer(true); };
@@ -43,7 +43,7 @@ public:
         } else {
             offerContinue();
         }
-        showInstructions(*this, screen.extraLines);
+        showInstructions(*this, screen.extraLines, platform::colours::black, screen.place);
     }
 
     StartChoice choice() const { return choice_; }
@@ -199,10 +199,11 @@ std::vector<std::string> scoreRuleLines(const Session& session, double secondsPe
             texts.timeCostLead + base::str(secondsPerPoint) + " " + texts.timeCostTail};
 }
 
-void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraLines, platform::Colour colour) {
+void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraLines, platform::Colour colour,
+                      std::string_view where) {
     Session& session = form.session();
     const StartStyle& style = session.profile.start;
-    const Place place(session, session.profile.errors.paint);
+    const Place place(session, where.empty() ? session.profile.errors.paint : where);
     const std::string path = session.exchangeFile("instru");
     checkFile(session, path);
     std::vector<std::string> lines = base::readLines(path, session.codePage());

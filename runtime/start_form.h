@@ -18,6 +18,9 @@ struct StartScreen {
     std::string offerQuestion = {};
     /// For an exercise with variants: how many there are. See countVariants.
     std::optional<int> variants = {};
+    /// For a program whose alternatives start in different ways: these overrule the profile.
+    std::string_view place = {};
+    std::optional<bool> continueOnRelease = {};
 };
 
 struct StartChoice {
@@ -42,6 +45,6 @@ std::vector<std::string> scoreRuleLines(const Session& session, double secondsPe
 
 /// Prints the instruction and further lines on any form.
 void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraLines = {},
-                      platform::Colour colour = platform::colours::black);
+                      platform::Colour colour = platform::colours::black, std::string_view where = {});
 
 }  // namespace runtime

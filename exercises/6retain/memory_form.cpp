@@ -1,0 +1,60 @@
+#include "exercises/6retain/memory_form.h"
+
+#include "runtime/buttons.h"
+#include "runtime/results.h"
+
+namespace retain {
+
+MemoryForm::MemoryForm(runtime::Session& session, const Material& material, Score& score,
+                       const runtime::FormStyle& style, platform::Rect promptBounds)
+    : TaskForm(session, style, {.slot = material.slots.taskNumber}),
+      material_(material),
+      score_(score),
+      prompt_(*this, scaled({.bounds = promptBounds, .align = platform::Alignment::Centre})) {}
+
+void MemoryForm::presentTask() {
+    presenting_ = true;
+    wipe();
+    say(material_.texts[Text::Memorise]);
+    present();
+    awaitPresentation();
+}
+
+void MemoryForm::awaitPresentation() {
+    parameters().showSeconds > 0 ? continueAfter(parameters().showSeconds) : offerContinue();
+}
+
+void MemoryForm::onContinue() {
+    if (!std::exchange(presenting_, false)) return nextTask();
+    // Cleared before the pause, so that the item cannot flash up again when that closes.
+    wipe();
+    say("");
+    if (parameters().pauseSeconds >= 1) score_.rightSums += runtime::showPause(session(), material_.pause(session()));
+    ask();
+    startAnswer();
+}
+
+void MemoryForm::book(int rightItems) {
+    stopAnswer();
+    score_.rightItems += rightItems;
+    runtime::recordTask(session(), {.value = rightItems});
+    offerContinue();
+}
+
+void MemoryForm::continueIfContinueKey(const platform::KeyEvent& key) {
+    if (session().texts.isContinueKey(key.code)) continueLabel().click();
+}
+
+void MemoryForm::say(const std::string& text, int slot) {
+    prompt_.setFont(runtime::fittedFont(font(), text, prompt_.bounds().width));
+    prompt_.setTextColour(colour(slot));
+    prompt_.setText(text);
+}
+
+void MemoryForm::wipe() {
+    const bool onDark = parameters().items() == Items::Patterns || material_.task == Task::Figures;
+    clear();
+    framePlayArea(onDark ? platform::colours::grey : platform::colours::black);
+}
+
+}  // namespace retain

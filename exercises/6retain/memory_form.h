@@ -1,0 +1,47 @@
+#pragma once
+
+#include "exercises/6retain/forms.h"
+#include "runtime/task_form.h"
+
+namespace retain {
+
+/// The course of every task: presentation, perhaps a pause, the question, feedback.
+class MemoryForm : public runtime::TaskForm {
+protected:
+    /// Where most of the forms have their OK and continue labels.
+    static constexpr platform::Rect cornerButton{565, 435, 57, 33};
+
+    /// `promptBounds` is the line for instructions.
+    MemoryForm(runtime::Session& session, const Material& material, Score& score, const runtime::FormStyle& style,
+               platform::Rect promptBounds);
+
+    /// These draw on a cleared screen. Input counts from the end of ask to book.
+    virtual void present() = 0;
+    virtual void ask() = 0;
+    /// Ends the presentation after its time, or leaves that to the client.
+    virtual void awaitPresentation();
+
+    /// Records the task with that many right items, and waits for the client to go on.
+    void book(int rightItems);
+    /// A key that has given the answer also continues, if it is one of the continue keys.
+    void continueIfContinueKey(const platform::KeyEvent& key);
+    void say(const std::string& text) { say(text, material_.slots.text); }
+    void say(const std::string& text, int slot);
+
+    const Parameters& parameters() const { return material_.parameters; }
+    base::Random& random() const { return session().random; }
+    int taskIndex() const { return session().phase.taskNo - 1; }
+
+    const Material& material_;
+    Score& score_;
+    platform::Label prompt_;
+
+private:
+    void presentTask() final;
+    void onContinue() final;
+    void wipe();
+
+    bool presenting_ = false;
+};
+
+}  // namespace retain
