@@ -10,6 +10,44 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+/// A topic of the library for naming. Any two of its pictures can meet in a grid, so no name may fit a second one.
+struct NamingSet {
+    std::string topic;
+    /// "flower" also names the tulip, and a taxi is a car.
+    Lines leftOut;
+    /// From other topics, to keep the set large enough.
+    Lines added = {};
+};
+
+void writeNamingSets(Output& output, const PictureSet& library) {
+    const NamingSet sets[] = {
+        {"ANIMALS", {"gorilla", "panda", "koala", "wolf", "leopard", "whale", "chick", "shark", "lizard", "shrimp"}},
+        {"FOOD", {"peach", "candy", "champagne"}},
+        {"HOUSE", {"picture", "cell phone", "keyboard"}},
+        {"THINGS", {"blouse", "top hat", "shoe", "sunglasses", "diamond", "arm"}, {"key"}},
+        {"TRAVEL",
+         {"taxi", "police car", "race car", "moped", "sailboat", "motorboat", "hospital", "temple"},
+         {"tent", "backpack", "parasol", "Ferris wheel", "camera"}},
+        {"LEISURE", {"football", "horn", "circus"}},
+        {"NATURE",
+         {"tree", "flower", "bouquet", "leaf", "rain", "thunderstorm", "volcano", "island", "desert", "sunrise"},
+         {"bee", "ladybug", "ant", "butterfly", "caterpillar", "frog", "fox", "owl", "squirrel", "deer"}},
+    };
+    for (const NamingSet& set : sets) {
+        PictureSet pictures = picturesOfTopic(library, set.topic);
+        for (const LibraryPicture& unwanted : picturesNamed(pictures, set.leftOut)) {
+            std::erase_if(pictures, [&](const LibraryPicture& each) { return each.emoji == unwanted.emoji; });
+        }
+        for (const LibraryPicture& picture : picturesNamed(library, set.added)) pictures.push_back(picture);
+
+        output.writeText("vec/" + set.topic + "1.VEC", pictureFileLines(pictures));
+        for (const char* language : {"USA", "D"}) {
+            output.writeText(base::format("ll/%s/%s1.ITM", language, set.topic.c_str()),
+                             itemFileLines(pictures, language));
+        }
+    }
+}
+
 /// uses.txt has a picture's English name and what the thing is for in both languages.
 void writeUses(Output& output, const PictureSet& library) {
     Lines names;
@@ -83,6 +121,7 @@ void writeShapes(Output& output) {
 
 void generate(Output& output) {
     const PictureSet library = pictureLibrary(output);
+    writeNamingSets(output, library);
     writeUses(output, library);
     writeKinds(output, library);
     writeShapes(output);
