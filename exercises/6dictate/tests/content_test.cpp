@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "base/file.h"
 #include "base/text.h"
 #include "exercises/6dictate/item.h"
+#include "testing/build_folder.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 
@@ -10,16 +14,43 @@ namespace {
 
 using formats::RunMode;
 
-/// The practice text and the counted text of an alternative, each with all its lines.
-std::vector<std::string> textsOf(const test::Installation& installation,
-                                 const formats::AlternativeRecord& alternative) {
+base::FieldReader atParameters(const test::Installation& installation, const formats::AlternativeRecord& alternative) {
     base::FieldReader file(
         base::joinLines(installation.readLines(installation.languageFile(alternative.exerciseFile))));
     for (int block = 0; block < alternative.number(); ++block) runtime::lweg(file, 3);
     runtime::lweg(file, 1);
+    return file;
+}
+
+/// The practice text and the counted text of an alternative, each with all its lines.
+std::vector<std::string> textsOf(const test::Installation& installation,
+                                 const formats::AlternativeRecord& alternative) {
+    base::FieldReader file = atParameters(installation, alternative);
     file.skipLines(1);
     std::vector<std::string> texts{readItem(file).targetText, readItem(file).targetText};
     if (alternative.option == 0) texts.erase(texts.begin());
+    return texts;
+}
+
+/// What a client who follows each recording of a language would type, by the recording's name.
+std::map<std::string, std::string> dictatedTexts(const std::string& language) {
+    const std::map<std::string, std::string> signs{{"period", "."}, {"comma", ","}, {"question mark", "?"},
+                                                   {"Punkt", "."},  {"Komma", ","}, {"Fragezeichen", "?"}};
+    const auto script = test::sourceFolder() / "exercises/6dictate/data/wav/dictate" / language / "texts.speech";
+    std::map<std::string, std::string> texts;
+    std::string recording;
+    for (const std::string& line : base::splitLines(base::readFile(script.string()))) {
+        if (line.starts_with('[')) recording = line.substr(1, line.size() - 2);
+        if (recording.empty() || line.empty() || line.starts_with('[') || line.starts_with('{')) continue;
+
+        // "is cold {{pause 1}} is cold, period {{pause 4}}"
+        const std::string piece = base::trim(line.substr(0, line.find('{')));
+        const std::string rest = line.substr(line.find("}}") + 2);
+        const std::vector<std::string> again = base::split(rest.substr(0, rest.find('{')), ',');
+        EXPECT_EQ(base::trim(again[0]), piece);
+        std::string& text = texts[recording];
+        text += (text.empty() ? "" : " ") + piece + (again.size() > 1 ? signs.at(base::trim(again[1])) : "");
+    }
     return texts;
 }
 
@@ -55,6 +86,22 @@ TEST_P(ShippedDictations, CanAllBeTypedWithoutAMistake) {
         EXPECT_EQ(result.firstHalfWrongCount, 0) << "not an exact copy";
     }
     EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
+}
+
+TEST_P(ShippedDictations, AreJudgedByTheWordsThatAreSpoken) {
+    const test::Installation installation(GetParam());
+    std::map<std::string, std::string> judgedBy;
+    for (const formats::AlternativeRecord& alternative : installation.alternatives("6dictate")) {
+        base::FieldReader file = atParameters(installation, alternative);
+        const Parameters parameters = readParameters(file);
+        if (!parameters.soundMode()) continue;
+        for (const std::string& sound : {parameters.practiceSound, parameters.itemSound}) {
+            EXPECT_THAT(sound, testing::HasSubstr(std::string("\\") + GetParam() + "\\"));
+            judgedBy[sound.substr(sound.rfind('\\') + 1)] = readItem(file).targetText;
+        }
+    }
+    ASSERT_THAT(judgedBy, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(dictatedTexts(GetParam()), judgedBy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedDictations, testing::Values("USA", "D"));
