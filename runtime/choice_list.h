@@ -34,6 +34,8 @@ public:
     void print(const platform::Font& font, platform::Colour colour, double inset);
     bool isOpen() const { return open_; }
     int selected() const { return selected_; }
+    /// The row that is framed when the list next opens.
+    void preselect(int row) { selected_ = row; }
 
     // These do nothing while the list is closed.
     void onKey(const platform::KeyEvent& key);

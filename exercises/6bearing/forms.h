@@ -7,8 +7,8 @@
 /// Each of these plays the tasks of the session's phase.
 namespace bearing {
 
-/// The client picks the pointer's direction from a list.
-runtime::Tally playReading(runtime::Session& session, const Parameters& parameters, Rules& rules);
+/// The client picks the pointer's direction from a list, whose frame starts on `framedWord` and is left there.
+runtime::Tally playReading(runtime::Session& session, const Parameters& parameters, Rules& rules, int& framedWord);
 
 /// The client turns the pointer to the direction that is named.
 runtime::Tally playSetting(runtime::Session& session, const Parameters& parameters, Rules& rules);

@@ -25,8 +25,12 @@ void run(runtime::Session& session) {
 
     // Shared by both phases, so that the first counted task does not repeat the last one of the practice.
     Rules rules(parameters, session.random);
-    const auto play = parameters.has(Option::ReadTask) ? playReading : playSetting;
-    writeResult(session, parameters, runtime::runPhases(session, [&] { return play(session, parameters, rules); }));
+    int framedWord = 0;
+    const auto play = [&] {
+        return parameters.has(Option::ReadTask) ? playReading(session, parameters, rules, framedWord)
+                                                : playSetting(session, parameters, rules);
+    };
+    writeResult(session, parameters, runtime::runPhases(session, play));
 }
 
 }  // namespace

@@ -10,10 +10,12 @@ namespace {
 
 class ReadForm : public CompassForm {
 public:
-    ReadForm(runtime::Session& session, const Parameters& parameters, Rules& rules)
+    ReadForm(runtime::Session& session, const Parameters& parameters, Rules& rules, int& framedWord)
         : CompassForm(session, parameters,
                       {.place = "formleskompass", .continueBounds = {570, 424, 60, 25}, .feedbackTop = 418}),
-          rules_(rules) {
+          rules_(rules),
+          framedWord_(framedWord) {
+        list_.preselect(framedWord);
         ok_.onClick = [this] { list_.choose(); };
     }
 
@@ -53,12 +55,14 @@ private:
     }
 
     void judge(int word) {
+        framedWord_ = word;
         ok_.hide();
         list_.pointAt(task_.word, colour(Slot::Right));
         feedback(angleError(task_.angleOfWord(word), task_.pointerAngle));
     }
 
     Rules& rules_;
+    int& framedWord_;
     Task task_;
     runtime::ChoiceList list_{*this, [this](int word) { judge(word); }};
     runtime::LabelButton ok_{
@@ -67,8 +71,8 @@ private:
 
 }  // namespace
 
-runtime::Tally playReading(runtime::Session& session, const Parameters& parameters, Rules& rules) {
-    return ReadForm(session, parameters, rules).play();
+runtime::Tally playReading(runtime::Session& session, const Parameters& parameters, Rules& rules, int& framedWord) {
+    return ReadForm(session, parameters, rules, framedWord).play();
 }
 
 }  // namespace bearing

@@ -100,6 +100,18 @@ TEST_F(Compass, ReadingIsScoredByTheErrorInDegrees) {
                             R"("e",4)", " 0, 45, 180, 135, 1, 2, 3, 4,"));
 }
 
+TEST_F(Compass, TheFrameStaysOnItsWordAfterThePractice) {
+    test::Player& player = start("b1100101,0,0,0,0\n*\n", 2, 1);
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("OK"));
+    for (const int code : {key::down, key::down, key::enter, key::space, key::space}) player.press(code);
+
+    const int eighthsOff = std::abs(pointedWord() - 2);
+    player.press(key::enter);
+    const int error = 45 * std::min(eighthsOff, 8 - eighthsOff);
+    EXPECT_TRUE(player.shows(error == 0 ? "Right!" : std::to_string(error) + " off")) << player.screenText();
+}
+
 TEST_F(Compass, AWrongSettingShowsTheRightOneBesideIt) {
     test::Player& player = start("b1100100,5,0,0,0\n*\n", 2);
     turnToAskedWord();
