@@ -41,11 +41,13 @@ std::vector<const Face*> visibleFaces(const Solid& solid) {
 
 void drawFaces(platform::Canvas& canvas, const runtime::Scale& scale, const runtime::Palette& palette,
                const Solid& solid, platform::PointF place, FaceStyle style) {
+    // One scale for both axes: on a wide screen the solid would otherwise change its shape as it turns.
+    const double size = scale.scaleMin(1);
     for (const Face* face : visibleFaces(solid)) {
         std::vector<platform::Point> corners;
         for (const int corner : face->corners) {
-            const Vector point = solid.points[corner];
-            corners.push_back(scale.map(place + platform::PointF(point.x, point.y)).rounded());
+            const Vector point = solid.points[corner] * size;
+            corners.push_back((scale.map(place) + platform::PointF(point.x, point.y)).rounded());
         }
         const platform::Colour colour = palette[face->slot];
         canvas.polygon(corners, colour, style == FaceStyle::Filled ? platform::Fill(colour) : std::nullopt);

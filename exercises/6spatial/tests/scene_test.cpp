@@ -47,6 +47,19 @@ TEST(Scene, RefusesASolidThatCannotBeDrawn) {
     }
 }
 
+TEST(Scene, KeepsItsShapeOnAWideScreen) {
+    const Solid solid = load("1\n" + triangle).front();
+    runtime::Palette palette;
+    palette.set(2, platform::colours::white);
+    platform::Canvas canvas(1280, 480, platform::colours::black);
+    drawFaces(canvas, runtime::Scale(canvas.size(), {}), palette, solid, {320, 240}, FaceStyle::Filled);
+
+    // Both short sides are 50 long.
+    EXPECT_EQ(canvas.pixel({640, 290}), platform::colours::white);
+    EXPECT_EQ(canvas.pixel({690, 240}), platform::colours::white);
+    EXPECT_EQ(canvas.pixel({692, 240}), platform::colours::black);
+}
+
 TEST(Scene, FlagsOverruleTheDepthAndFacesTurnedAwayAreLeftOut) {
     const std::string twoPlanes = "0,0,0,0,50,0,50,0,0, 0,0,9,0,50,9,50,0,9, 1,0,0,0,1,0,0,0,1,";
     const Solid solid = load("1\n" + colours + "t,5,0,9," + twoPlanes +
