@@ -295,9 +295,13 @@ TEST_F(Entry, BadFilesAndArgumentsEndWithAMessageAndNoAnswer) {
 }
 
 TEST(ShippedQuestionnaires, RunToTheirEndWithNothingClippedOrCovered) {
+    constexpr platform::Size small{1024, 768}, wide{1366, 768}, large{1920, 1080};
+    constexpr std::pair<platform::Size, platform::Size> screens[] = {{wide, wide}, {large, large}, {large, small}};
     for (const char* language : {"USA", "D"}) {
-        for (const platform::Size screen : {platform::Size{1024, 768}, {1920, 1080}}) {
+        for (const auto& [screen, playArea] : screens) {
             test::Installation home(language);
+            home.settings().screenWidth = playArea.width;
+            home.settings().screenHeight = playArea.height;
             int person = 0;
             for (const bool logbook : {false, true}) {
                 home.settings().generalFlags.set(formats::General::Logbook, logbook);
