@@ -67,8 +67,10 @@ platform::Point RandomClient::target() {
         const auto texts = player_.texts();
         if (!texts.empty()) position = random_.pick(texts).bounds.centre();
     }
-    const bool nearCancelField = position.x > screen_.width * 3 / 4 && position.y < screen_.height / 12;
-    return nearCancelField ? platform::Point{screen_.width / 2, screen_.height / 2} : position;
+    const platform::Point middle{screen_.width / 2, screen_.height / 2};
+    const bool nearCancelField =
+        position.x > middle.x + playArea_.width / 4 && position.y < middle.y - playArea_.height * 5 / 12;
+    return nearCancelField ? middle : position;
 }
 
 }  // namespace test

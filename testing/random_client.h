@@ -8,7 +8,10 @@ namespace test {
 /// A client who presses keys, clicks and waits at random, though more often where something is likely to happen.
 class RandomClient {
 public:
-    RandomClient(Player& player, platform::Size screen, int seed) : player_(player), screen_(screen), random_(seed) {}
+    RandomClient(Player& player, platform::Size screen, int seed) : RandomClient(player, screen, screen, seed) {}
+    /// For a play area in the middle of a larger screen. Clicks fall around it too.
+    RandomClient(Player& player, platform::Size screen, platform::Size playArea, int seed)
+        : player_(player), screen_(screen), playArea_(playArea), random_(seed) {}
 
     /// One key, click or wait. It never uses the cancel key or the cancel field.
     void act();
@@ -23,6 +26,7 @@ private:
 
     Player& player_;
     platform::Size screen_;
+    platform::Size playArea_;
     base::Random random_;
 };
 

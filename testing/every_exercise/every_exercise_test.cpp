@@ -21,7 +21,12 @@ namespace {
 using formats::AlternativeRecord;
 using testing::IsEmpty;
 
-constexpr platform::Size screens[] = {{1024, 768}, {1366, 768}, {1920, 1080}, {800, 600}};
+struct Screen {
+    platform::Size size;
+    platform::Size playArea = size;
+};
+
+constexpr Screen screens[] = {{{1024, 768}}, {{1366, 768}}, {{1920, 1080}}, {{800, 600}}, {{1920, 1080}, {1024, 768}}};
 
 std::string program() {
     return base::replace(program_invocation_short_name, "_tests", "");
@@ -58,17 +63,20 @@ void chooseSettings(formats::VvorSettings& settings, base::Random& random) {
 
 void playAtRandom(const std::string& language, const AlternativeRecord& alternative, int round) {
     const int turn = alternative.number() + round + (language == "D" ? 2 : 0);
-    const platform::Size screen = screens[turn % std::size(screens)];
+    const auto [screen, playArea] = screens[turn % std::size(screens)];
     const int seed = 1000 * round + turn;
     const std::string name = base::format("%04d-%s-round%d", alternative.code, language.c_str(), round);
-    SCOPED_TRACE(name + base::format(" at %d x %d", screen.width, screen.height));
+    SCOPED_TRACE(name +
+                 base::format(" at %d x %d on %d x %d", playArea.width, playArea.height, screen.width, screen.height));
 
     Installation installation(language);
     installation.setSeed(seed);
     base::Random random(seed);
     if (round > 0) chooseSettings(installation.settings(), random);
+    installation.settings().screenWidth = playArea.width;
+    installation.settings().screenHeight = playArea.height;
     Player player(installation.folder(), installation.prepareRun(alternative), {.screen = screen});
-    RandomClient client(player, screen, seed);
+    RandomClient client(player, screen, playArea, seed);
 
     std::set<std::string> clipped;
     for (const ScreenText& text : player.texts()) {
