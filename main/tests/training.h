@@ -2,34 +2,22 @@
 
 #include <gmock/gmock.h>
 
-#include "main/person/person.h"
-#include "main/results/feedback.h"
-#include "main/runner/exercise_run.h"
 #include "main/state/start_up.h"
 #include "main/tests/stand_ins.h"
+#include "main/tests/windowless.h"
 
 namespace hub {
 
-/// A session without windows. What it asks of them is noted, and every feedback is read at once.
-class Training : public testing::Test, public StandIns, private Desktop {
+/// A session without windows whose exercises are stand-ins.
+class Training : public testing::Test, public StandIns, public Windowless {
 public:
-    struct Ended {
-        int exitCode;
-    };
-
-    explicit Training(const std::string& language = "USA") : StandIns(language) { loadInstallation(state); }
+    explicit Training(const std::string& language = "USA")
+        : StandIns(language), Windowless(*this, installation.folder()) {
+        loadInstallation(state);
+    }
 
     /// As if Jörg Müller had just finished "Hard" of "Apples".
     void assumeFinishedRun();
-
-    /// Runs what has been scheduled until nothing is left.
-    void settle() {
-        while (!steps_.empty()) {
-            const auto step = steps_.front();
-            steps_.pop_front();
-            step();
-        }
-    }
 
     void runExercise(int exercise, int alternative, const Play& play) {
         willRun({play});
@@ -37,55 +25,6 @@ public:
         ASSERT_TRUE(StartExercise(session));
         settle();
     }
-
-private:
-    struct NotingHost : Host {
-        explicit NotingHost(Training& test) : test(test) {}
-        int runAndWait(const platform::Command& command) override { return test.runAndWait(command); }
-        void start(const platform::Command& command) override { test.start(command); }
-        void showMessage(const std::string& text, const std::string&) override { test.messages.push_back(text); }
-        void abort(int exitCode) override { throw Ended{exitCode}; }
-        Training& test;
-    } host_{*this};
-
-public:
-    ProgramState state{.host = host_, .vvorDirectory = installation.folder()};
-    formats::VvorSettings& settings = state.settings;
-    Session session{state, *this, base::Random(7)};
-
-    std::vector<std::string> messages;
-    std::vector<std::string> questions;
-    /// For the questions in turn; any further one gets a yes.
-    std::deque<bool> answers;
-    /// "feedback", "menu", "last command", "closing text: ..." and "closed".
-    std::vector<std::string> shown;
-
-private:
-    bool confirm(const std::string& message, const std::string&) override {
-        questions.push_back(message);
-        if (answers.empty()) return true;
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    bool confirmWithoutPerson(const std::string& message, const std::string&) override { return confirm(message, ""); }
-    bool confirmStandardSeries(const std::string& message) override { return confirm(message, ""); }
-    bool askPersonCode() override { return confirm("code", "") && ReadPersonCodeFile(state, "K12"); }
-    void schedule(int, std::function<void()> step) override { steps_.push_back(std::move(step)); }
-    void repeatLastCommand() override { shown.emplace_back("last command"); }
-    void closeStartPicture() override {}
-    void closeLists() override {}
-    void showMenu() override { shown.emplace_back("menu"); }
-    void showClosingText(const std::vector<std::string>& lines) override {
-        shown.push_back("closing text: " + base::join(lines, "/"));
-    }
-    void showFeedback(const FeedbackPage&) override {
-        shown.emplace_back("feedback");
-        steps_.emplace_back([this] { continueAfterResults(session); });
-    }
-    void close() override { shown.emplace_back("closed"); }
-
-    std::deque<std::function<void()>> steps_;
 };
 
 }  // namespace hub

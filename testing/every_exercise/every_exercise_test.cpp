@@ -5,13 +5,13 @@
 
 #include <gmock/gmock.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "base/text.h"
-#include "testing/every_exercise/read_files.h"
+#include "testing/damage.h"
+#include "testing/every_exercise/tested_program.h"
 #include "testing/installation.h"
 #include "testing/random_client.h"
 
@@ -27,15 +27,6 @@ struct Screen {
 };
 
 constexpr Screen screens[] = {{{1024, 768}}, {{1366, 768}}, {{1920, 1080}}, {{800, 600}}, {{1920, 1080}, {1024, 768}}};
-
-std::string program() {
-    return base::replace(program_invocation_short_name, "_tests", "");
-}
-
-int rounds() {
-    const char* setting = std::getenv("VELMORA_ROUNDS");
-    return setting ? std::atoi(setting) : 1;
-}
 
 void saveScreenshot(const Player& player, const std::string& name) {
     const char* folder = std::getenv("VELMORA_SCREENSHOTS");
@@ -101,7 +92,7 @@ void playAtRandom(const std::string& language, const AlternativeRecord& alternat
 class EveryAlternative : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryAlternative, PlaysToARecordWithoutAnError) {
-    const auto alternatives = Installation(GetParam()).alternatives(program());
+    const auto alternatives = Installation(GetParam()).alternatives(testedProgram());
     ASSERT_THAT(alternatives, testing::Not(IsEmpty()));
     for (int round = 0; round < rounds(); ++round) {
         for (const AlternativeRecord& alternative : alternatives) playAtRandom(GetParam(), alternative, round);
@@ -126,21 +117,12 @@ bool playBriefly(const Installation& installation, const std::string& argumentTe
 
 void playWithDamage(const AlternativeRecord& alternative, const std::string& file, int round) {
     base::Random random(round);
-    for (const std::string damage : {"missing", "empty", "cut short", "garbled"}) {
-        SCOPED_TRACE(base::format("%04d round %d: %s %s", alternative.code, round, file.c_str(), damage.c_str()));
+    for (const Damage damage : everyDamage) {
         const Installation installation;
         const std::string argumentText = installation.prepareRun(alternative);
         if (!installation.has(file)) return;
-
-        std::string bytes = installation.readBytes(file);
-        const int size = static_cast<int>(bytes.size());
-        if (damage == "garbled") {
-            constexpr std::string_view telling = "0019-,,*\"\n\xff";
-            for (int hits = 1 + size / 100; hits > 0 && size > 0; --hits) random.pick(bytes) = random.pick(telling);
-        } else {
-            bytes.resize(damage == "cut short" ? random.below(size) : 0);
-        }
-        damage == "missing" ? installation.remove(file) : installation.writeBytes(file, bytes);
+        SCOPED_TRACE(base::format("%04d round %d: ", alternative.code, round) +
+                     damageFile(installation, file, damage, random));
 
         const bool complained = playBriefly(installation, argumentText, round);
         // Garbled settings may send the record elsewhere.
@@ -151,7 +133,7 @@ void playWithDamage(const AlternativeRecord& alternative, const std::string& fil
 TEST(DamagedDataFiles, EndInTheProgramsOwnMessageOrDoNoHarm) {
     const Installation watched;
     std::set<std::string> tried;
-    for (const AlternativeRecord& alternative : watched.alternatives(program())) {
+    for (const AlternativeRecord& alternative : watched.alternatives(testedProgram())) {
         const std::string argumentText = watched.prepareRun(alternative);
         const auto files = filesReadDuring(watched, [&] { playBriefly(watched, argumentText, 0); });
         ASSERT_THAT(files, testing::Contains("VVOR"));
