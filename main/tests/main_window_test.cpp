@@ -149,6 +149,25 @@ TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     EXPECT_FALSE(installation.has("ii/P.DAT"));
 }
 
+TEST_F(Windows, AClickJustBeforeAProgramsEndBringsNoMessageButOneWhileItRunsOnDoes) {
+    const auto click = [&] { QTest::mouseClick(window->centralWidget(), Qt::LeftButton, {}, {1, 1}); };
+    open();
+    pick("All exercises");
+    willRun({[&] {
+        bool told = false;
+        user.will({[&](const OpenDialog& dialog) {
+            reads("STANDIN.EXE")(dialog);
+            told = true;
+        }});
+        click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, 60000));
+        click();
+        scores(8)();
+    }});
+    press({enter, enter});
+    EXPECT_THAT(screenText(), HasSubstr("8 of 10"));
+}
+
 TEST_F(Windows, ListsAreWalkedByKeysAndPassOverLockedAlternatives) {
     installation.settings().lockSetName = "abk";
     open();

@@ -45,6 +45,9 @@ MainWindow::MainWindow(ProgramState& state, WindowHost& host)
       helpLine_(plainLabel("", Qt::AlignLeft)),
       startPicture_(new StartPicture(area_, state)) {
     host_.attach(this, [this] { childChanged(); });
+    childNotice_.setSingleShot(true);
+    childNotice_.setInterval(1000);
+    childNotice_.callOnTimeout([this] { BringChildToFront(); });
     setWindowIcon(programIcon());
     setMenuBar(menuBar_);
     menuBar_->setHidden(state.settings.generalFlags.has(formats::General::StartWithoutMenu));
@@ -144,6 +147,7 @@ void MainWindow::updateMenuAccess() {
 }
 
 void MainWindow::childChanged() {
+    childNotice_.stop();
     updateMenuAccess();
     if (!host_.child()) bringToFront();
 }
@@ -273,7 +277,7 @@ void MainWindow::touched(bool byMouse) {
         return QApplication::beep();
     }
     if (!byMouse) return;
-    if (host_.child()) return BringChildToFront();
+    if (host_.child()) return childNotice_.start();
     if (!chooser_.closeInnermost() && comparison_) leaveComparison();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -79,6 +80,9 @@ private:
     Panel* result_ = nullptr;
     /// Set while that window is one of the comparisons, which unlike the feedback need no answer.
     std::optional<Occasion> comparison_;
+    /// A program's window goes a moment before its process does. A click that comes between the two, such as the second
+    /// of a double click, must not be answered with "still running", so that message waits for this timer.
+    QTimer childNotice_;
     int scheduledSteps_ = 0;
     bool ended_ = false;
 };

@@ -105,8 +105,9 @@ protected:
         const int process = awaitProgram(program);
         press({"space"});
         await("the end of " + program, [&] {
-            display.click({544, 240});
-            display.click({944, 728});
+            for (const platform::Point place : {platform::Point{544, 240}, {944, 728}}) {
+                if (!home.has("ii/R.DAT")) display.click(place);
+            }
             return hasEnded(process);
         });
         awaitTitle(mainTitle);
