@@ -31,7 +31,8 @@ public:
         platform::qt::ensureApplication();
         QTimer closer;
         closer.callOnTimeout([] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(QDialog::Rejected);
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->done(QDialog::Rejected);
         });
         closer.start(1);
 
@@ -68,6 +69,7 @@ private:
         if (action == ExerciseBoard) press(window, Qt::Key_F1);
         if (action == Themes || action == ValueHistory || action == Norms) press(window, Qt::Key_Return);
         if (action == ValueHistory || action == Norms) press(window, Qt::Key_Return);
+        press(window, Qt::Key_Escape);
         settle(window);
     }
 

@@ -58,7 +58,8 @@ int runUntilChange(const Installation& installation, int lastChange) {
     const std::string program = installation.folder() + "trainhub";
     const pid_t child = fork();
     if (child == 0) {
-        const char* const environment[] = {"ASAN_OPTIONS=detect_leaks=0", "QT_LOGGING_RULES=*=false", "LC_ALL=C.UTF-8", nullptr};
+        const char* const environment[] = {"ASAN_OPTIONS=detect_leaks=0", "QT_LOGGING_RULES=*=false", "LC_ALL=C.UTF-8",
+                                           nullptr};
         // At a message it would wait for ever.
         alarm(120);
         if (chdir(installation.folder().c_str()) == 0 && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) {
@@ -111,7 +112,8 @@ Stored readStored(const Installation& installation) {
 
 /// Records of the same kind differ only in the digits of their date and time.
 std::string shapeOf(std::string record) {
-    std::ranges::replace_if(record, [](char byte) { return byte >= '0' && byte <= '9'; }, '0');
+    std::ranges::replace_if(
+        record, [](char byte) { return byte >= '0' && byte <= '9'; }, '0');
     return record;
 }
 

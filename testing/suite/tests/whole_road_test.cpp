@@ -138,7 +138,8 @@ TEST_F(WholeRoad, ANewPersonComesBackAndTrainsASeriesWhoseResultsAForeignReaderF
     const std::string name = "Jürgen Größe";
     std::vector<std::string> series(10, "Two short exercises");
     const int runMode = base::Flags{formats::RunMode::AskToCompare, formats::RunMode::PreferCurrentProgram,
-                                    formats::RunMode::AllowFullScreenPrograms}.word();
+                                    formats::RunMode::AllowFullScreenPrograms}
+                            .word();
     series.insert(series.end(), {base::format("96,%d,%d,1,%d", runMode, formats::standardOutput.word(),
                                               formats::standardFeedback.word()),
                                  "1,1,4", "13,5,2", "95"});
