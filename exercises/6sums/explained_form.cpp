@@ -1,5 +1,6 @@
 // Word problems and picture tasks, with a second try and an explanation where the alternative has them.
 
+#include "base/text.h"
 #include "exercises/6sums/answer_form.h"
 #include "exercises/6sums/forms.h"
 #include "runtime/errors.h"
@@ -70,6 +71,14 @@ struct AnswerRow {
         verdict.hide();
     }
 
+    void takeOver(AnswerRow& other) {
+        box.setText(other.box.text());
+        verdict.setFont(other.verdict.font());
+        verdict.setTextColour(other.verdict.look().textColour);
+        verdict.setText(other.verdict.text());
+        other.hide();
+    }
+
     Label prompt;
     platform::TextBox box;
     Label verdict;
@@ -133,11 +142,16 @@ private:
             showVerdict(row, session().texts.errorText() + ". " + lesson_.texts[Text::SecondTryHint], Slot::Wrong);
             return secondTry_.open();
         } else {
-            showVerdict(row, runtime::answerFeedback(session(), base::str(task().solution)), Slot::Wrong);
+            showVerdict(row, runtime::answerFeedback(session(), solutionText()), Slot::Wrong);
         }
 
         countTask(right ? tryNo : 0, listOffset_ + session().phase.taskNo);
         lesson_.questionMode ? showQuestion(true) : leadOn(450, Slot::Answer, true);
+    }
+
+    std::string solutionText() const {
+        const std::string text = base::str(task().solution);
+        return parameters_.has(Option::DecimalComma) ? base::replace(text, ".", ",") : text;
     }
 
     void showVerdict(AnswerRow& row, const std::string& text, Slot slot) {
@@ -167,7 +181,8 @@ private:
             PictureExplanation(session(), task()).run();
             return nextTask();
         }
-        secondTry_.hide();
+        // The explanation covers the second row, and the first still asks for another try.
+        if (secondTry_.box.visible()) firstTry_.takeOver(secondTry_);
         status_.hide();
         explanation_.setText(task().explanation);
         explanation_.show();

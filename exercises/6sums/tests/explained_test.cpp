@@ -79,6 +79,18 @@ TEST_F(Explained, ThePracticeUsesEntriesButLeavesNothingInTheResult) {
     EXPECT_EQ(general.resultState.word(), 1583);
 }
 
+TEST_F(Explained, TheLastVerdictStaysAboveTheExplanationInTheLessonsNotation) {
+    writeLesson("b111000000000,b100000,1,10,1,0,0,5", "0\nthe problem\n*\n2.5\ntold in words\n*");
+    test::Player& player = begin(1);
+    answer("7");
+    answer("8");
+    player.press('Y');
+    expectShown("told in words");
+    expectShown("Right answer:  2,5");
+    EXPECT_FALSE(player.shows("Again."));
+    EXPECT_EQ(box().text(), "8");
+}
+
 TEST_F(Explained, LabelAndPauseTogetherMoveOnByOneTask) {
     writeLesson("b1000000000,b100,4,10,0,0,2,5", fourProblems);
     test::Player& player = begin(4);
