@@ -32,6 +32,8 @@ std::optional<CalculatorKey> calculatorKeyOf(char32_t character) {
     if (character == platform::key::backspace) return DeleteDigit;
     if (character == platform::key::escape) return Clear;
     if (character == '*') return Multiply;
+    // Many number pads have a comma in the place of the point.
+    if (character == ',') return Point;
     for (const char letter : calculatorKeys) {
         if (base::upper(character) == static_cast<char32_t>(letter)) return CalculatorKey{letter};
     }
@@ -129,7 +131,7 @@ void Calculator::act(CalculatorKey key) {
         case ClearEntry:
             endEntry();
             lastEntry_ = 0;
-            return neuezahl(Zeros::Drop);
+            return replaceEntry(0, Zeros::Drop);
         case Clear:
             return clearit();
         case MemoryRecall:
@@ -152,11 +154,13 @@ void Calculator::act(CalculatorKey key) {
 void Calculator::addOrSubtract(CalculatorKey key) {
     if (!pending_) {
         if (operand_ == 0) operand_ = entry_;
-    } else if (entry_ != 0 || zeroTyped_ || pending_ == Divide) {
+    } else if (hasEntry() || pending_ == Divide) {
         gleich();
     } else {
         // The key only replaces the operator before it.
-        operand_ = withHeldSum(operand_);
+        entry_ = withHeldSum(operand_);
+        neuezahl(Zeros::Drop);
+        operand_ = entry_;
     }
     endEntry();
     pending_ = lastOperation_ = key;
@@ -165,11 +169,13 @@ void Calculator::addOrSubtract(CalculatorKey key) {
 void Calculator::multiplyOrDivide(CalculatorKey key) {
     if (!pending_) {
         if (operand_ == 0) operand_ = entry_;
+    } else if (pending_ == Divide && entry_ == 0) {
+        return errr("Error!");
+    } else if (!hasEntry()) {
+        // The key only replaces the operator before it.
     } else if (isAdditive(pending_)) {
         heldSum_ = std::exchange(operand_, entry_);
         heldOperation_ = pending_;
-    } else if (pending_ == Divide && entry_ == 0) {
-        return errr("Error!");
     } else {
         entry_ = calculate(operand_, *pending_, entry_);
         neuezahl(Zeros::Drop);
@@ -185,6 +191,8 @@ void Calculator::squareOrRoot(CalculatorKey key) {
     entry_ = key == Root ? std::sqrt(number) : number * number;
     neuezahl(Zeros::Drop);
     if (pending_) return;
+    // A "=" out of habit must not apply the sum's last step to its root.
+    lastOperation_.reset();
     operand_ = entry_;
     endEntry();
 }
@@ -195,7 +203,7 @@ void Calculator::gleich() {
     } else if (pending_) {
         if (pending_ == Divide && entry_ == 0 && zeroTyped_) return errr("Error!");
         // Without a second number, the first stands for both.
-        const bool alone = entry_ == 0 && !zeroTyped_;
+        const bool alone = !hasEntry();
         if (alone) entry_ = operand_;
         entry_ = withHeldSum(alone && pending_ == Divide ? 1 : calculate(operand_, *pending_, entry_));
     } else if (entry_ == 0) {
@@ -216,7 +224,7 @@ double Calculator::withHeldSum(double product) {
 
 void Calculator::clearit() {
     endEntry();
-    operand_ = lastEntry_ = 0;
+    shown_ = operand_ = lastEntry_ = 0;
     pending_ = heldOperation_ = lastOperation_ = std::nullopt;
     error_ = false;
     text_ = "0.";
@@ -240,6 +248,7 @@ void Calculator::neuezahl(Zeros zeros) {
     for (decimals_ = maxDecimals_; decimals_ > kept && digits.back() == '0'; --decimals_) digits.pop_back();
     for (; decimals_ > 0 && base::length(digits) >= width_; --decimals_) digits.pop_back();
     if (base::length(digits) >= width_) return errr("Overflow!");
+    shown_ = entry_;
     text_ = (negative ? "-" : "") + digits;
 }
 

@@ -52,7 +52,7 @@ public:
     /// A number, always with its point, or a message.
     const std::string& display() const { return text_; }
     /// The number on display, with all its decimals.
-    double value() const { return entry_ != 0 ? entry_ : operand_; }
+    double value() const { return shown_; }
 
 private:
     using Operation = std::optional<CalculatorKey>;
@@ -63,6 +63,7 @@ private:
     void deleteDigit();
     void replaceEntry(double number, Zeros zeros);
     void endEntry();
+    bool hasEntry() const { return entry_ != 0 || zeroTyped_; }
 
     void act(CalculatorKey key);
     void addOrSubtract(CalculatorKey key);
@@ -83,6 +84,7 @@ private:
     int maxIntDigits_;
     int maxDecimals_;
     std::string text_;
+    double shown_ = 0;
     bool error_ = false;
     double memory_ = 0;
 

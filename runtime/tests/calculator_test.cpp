@@ -33,6 +33,11 @@ TEST(Calculator, ShowsWhatAPocketCalculatorWould) {
         {"5/=", "1."},
         {"5x+1=", "6."},
         {"2+3x+4=", "9."},
+        {"2+3x+", "5."},
+        {"5+x3=", "15."},
+        {"6x/3=", "2."},
+        {"2+3xx4=", "14."},
+        {"5+0x3=", "5."},
         {"5x0=", "0."},
         {"5x0+1=", "1."},
         {"-5=", "-5."},
@@ -41,6 +46,7 @@ TEST(Calculator, ShowsWhatAPocketCalculatorWould) {
         {"100/2==", "25."},
         {"5==", "5."},
         {"9w=", "3."},
+        {"9+16=w=", "5."},
         {"5x3=7=", "7."},
         // Decimals are cut to fit
         {"100/3=", "33.33333"},
@@ -48,6 +54,7 @@ TEST(Calculator, ShowsWhatAPocketCalculatorWould) {
         {"2/3=", "0.666667"},
         {"0-200/3=", "-66.66666"},
         {"1.50", "1.50"},
+        {"3,5", "3.5"},
         {"1.50+1=", "2.5"},
         {".3-.1-.2=", "0."},
         // Functions
@@ -67,6 +74,7 @@ TEST(Calculator, ShowsWhatAPocketCalculatorWould) {
         {"1.25\b\b7", "17."},
         {"7+7=\b+1=", "2."},
         {"8+5e3=", "11."},
+        {"8=e+1=", "1."},
         {"8+5\x1b"
          "3=",
          "3."},
@@ -89,7 +97,7 @@ TEST(Calculator, ItsValueIsTheNumberOnDisplayWithAllDecimals) {
     EXPECT_DOUBLE_EQ(type("100/3=").value, 100.0 / 3);
     EXPECT_EQ(type("5+3").value, 3);
     EXPECT_EQ(type("5+").value, 5);
-    EXPECT_EQ(type("5/0=").value, 0);
+    for (const char* keys : {"5/0=", "8=e", "8+5e", "8+5\b", "8+r", "8+.0"}) EXPECT_EQ(type(keys).value, 0) << keys;
 }
 
 TEST(Calculator, RefusesDigitsThatDoNotFit) {
