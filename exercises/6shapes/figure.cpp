@@ -23,10 +23,6 @@ platform::Pen figurePen(const runtime::ExerciseForm& form, Slot slot) {
     return {form.colour(slot), std::max(platform::toPixel(form.scale().scaleMin(1) * 1.25), 1)};
 }
 
-PointF fnmit(PointF one, PointF other) {
-    return {(one.x + other.x) / 2, (one.y + other.y) / 2};
-}
-
 /// Draws one triangle. Both axes get the same zoom: on a wide screen the right angle must still look like one.
 class TrianglePainter {
 public:
@@ -48,6 +44,11 @@ public:
     }
 
 private:
+    struct Label {
+        Measure measure;
+        PointF at;
+    };
+
     static constexpr double markRadius = 20;
     static constexpr double labelRadius = 12;
     static constexpr double lineGap = 0.2 * unitLength;
@@ -86,25 +87,46 @@ private:
     /// The labels. All their gaps are cleared first, so that none bites into a neighbour.
     void masszahlen() {
         using enum Measure;
-        std::vector<std::pair<Measure, PointF>> labels{{H, fnmit(foot_, c_)},
-                                                       {C, fnmit(b_, a_)},
-                                                       {P, aside(fnmit(foot_, b_), labelGap)},
-                                                       {Q, aside(fnmit(a_, foot_), labelGap)},
-                                                       {A, fnmit(b_, c_)},
-                                                       {B, fnmit(a_, c_)}};
-        std::erase_if(labels, [&](const auto& label) { return slotOf(task_[label.first].role) == Slot::Plain; });
-        for (const auto& [measure, at] : labels) {
+        placeLabel(H, foot_, c_);
+        placeLabel(C, b_, a_);
+        placeLabel(P, aside(foot_, labelGap), aside(b_, labelGap));
+        placeLabel(Q, aside(a_, labelGap), aside(foot_, labelGap));
+        placeLabel(A, b_, c_);
+        placeLabel(B, a_, c_);
+        for (const auto& [measure, at] : labels_) {
             if (!task_.pqApart || (measure != P && measure != Q)) erase(at, labelRadius);
         }
-        for (const auto& [measure, at] : labels) printLabel(task_[measure], at);
+        for (const auto& [measure, at] : labels_) {
+            form_.canvas().drawText(labelBounds(measure, at).topLeft(), labelText(measure), form_.font(),
+                                    form_.colour(slotOf(task_[measure].role)));
+        }
     }
 
-    void printLabel(const Segment& segment, PointF at) {
-        const std::string text = segment.role == Role::Asked ? "?" : base::numberText(segment.length);
-        const PointF corner = at - PointF(platform::textWidth(form_.font(), text) / 2.0, form_.scale().scaleY(10));
+    /// In the middle of its line, or as near to it as the other labels allow.
+    void placeLabel(Measure measure, PointF from, PointF to) {
+        if (slotOf(task_[measure].role) == Slot::Plain) return;
+        PointF at;
+        for (const double share : {0.5, 0.6, 0.4, 0.7, 0.3, 0.8, 0.2}) {
+            at = partWay(from, to, share);
+            const platform::Rect room = labelBounds(measure, at).grown(platform::toPixel(2 * zoom_));
+            const auto inTheWay = [&](const Label& other) {
+                return labelBounds(other.measure, other.at).intersects(room);
+            };
+            if (std::ranges::none_of(labels_, inTheWay)) break;
+        }
+        labels_.push_back({measure, at});
+    }
+
+    std::string labelText(Measure measure) const {
+        return task_[measure].role == Role::Asked ? "?" : base::numberText(task_[measure].length);
+    }
+
+    platform::Rect labelBounds(Measure measure, PointF at) const {
+        const platform::Size size{platform::textWidth(form_.font(), labelText(measure)),
+                                  platform::textHeight(form_.font())};
+        const platform::Point corner = (at - PointF(size.width / 2.0, form_.scale().scaleY(10))).rounded();
         const platform::Rect area = form_.scale().playArea();
-        form_.canvas().drawText({std::max<double>(corner.x, area.x), std::max<double>(corner.y, area.y)}, text,
-                                form_.font(), form_.colour(slotOf(segment.role)));
+        return platform::Rect::at({std::max(corner.x, area.x), std::max(corner.y, area.y)}, size);
     }
 
     runtime::ExerciseForm& form_;
@@ -114,6 +136,7 @@ private:
     const PointF b_ = onScreen(task_.ptB);
     const PointF c_ = onScreen(task_.ptC);
     const PointF foot_ = footOfAltitude();
+    std::vector<Label> labels_;
 };
 
 /// The circle's line stands for its circumference, its inside for its area; each has the colour of its role.
@@ -131,8 +154,12 @@ void drawCircle(runtime::ExerciseForm& form, const CircleTask& task, const runti
     form.canvas().circle(centre, radius, figurePen(form, slotOf(roleOf(Text::Circumference))), inside);
     for (const Text width : {Text::Diameter, Text::Radius}) {
         if (roleOf(width) == Role::Plain) continue;
-        form.canvas().line(stepFrom(centre, width == Text::Diameter ? -radius : 0, task.turnAngle),
-                           stepFrom(centre, radius, task.turnAngle), figurePen(form, slotOf(roleOf(width))));
+        const PointF from = stepFrom(centre, width == Text::Diameter ? -radius : 0, task.turnAngle);
+        const PointF to = stepFrom(centre, radius, task.turnAngle);
+        const platform::Pen pen = figurePen(form, slotOf(roleOf(width)));
+        // On a disc of about the same brightness the line needs a light edge to be seen.
+        if (inside) form.canvas().line(from, to, {form.backColour(), 3 * pen.width});
+        form.canvas().line(from, to, pen);
     }
 
     const double gap = task.given == Text::Circumference ? 30 : 40;

@@ -119,7 +119,19 @@ void askFurther(TriangleTask& task, base::Random& random) {
     task[asked].role = Role::Asked;
 }
 
-/// Places the corners; false if the triangle is too large for its part of the screen.
+/// Whether a side, or the label beside it, would run into the question or the sketch of the help.
+bool crossesTexts(platform::PointF from, platform::PointF to) {
+    constexpr platform::Rect question = platform::Rect::fromEdges(225, 305, 405, 360);
+    constexpr platform::Rect sketch = platform::Rect::fromEdges(395, 25, 510, 105);
+    constexpr int steps = 100;
+    for (int step = 0; step <= steps; ++step) {
+        const platform::Point at = partWay(from, to, 1.0 * step / steps).rounded();
+        if (question.contains(at) || sketch.contains(at)) return true;
+    }
+    return false;
+}
+
+/// Places the corners; false if the triangle does not fit into its part of the screen.
 bool comp3eck(TriangleTask& task, bool randomTurn, base::Random& random) {
     const double angleAtB = std::atan(task[B].length / task[A].length);
     task.turnAngle = randomTurn ? 2 * pi * random.unit() : angleAtB + pi / 2;
@@ -129,6 +141,9 @@ bool comp3eck(TriangleTask& task, bool randomTurn, base::Random& random) {
     task.ptA = task.ptB + toA;
     task.ptC = task.ptB + toC;
 
+    if (crossesTexts(task.ptA, task.ptB) || crossesTexts(task.ptB, task.ptC) || crossesTexts(task.ptC, task.ptA)) {
+        return false;
+    }
     constexpr platform::Rect window = platform::Rect::fromEdges(6, 6, 450, 360);
     return std::ranges::all_of(std::array{task.ptA, task.ptB, task.ptC},
                                [&](platform::PointF corner) { return window.contains(corner.rounded()); });
@@ -138,6 +153,10 @@ bool comp3eck(TriangleTask& task, bool randomTurn, base::Random& random) {
 
 platform::PointF stepFrom(platform::PointF from, double distance, double angle) {
     return {from.x + distance * std::sin(angle), from.y + distance * std::cos(angle)};
+}
+
+platform::PointF partWay(platform::PointF from, platform::PointF to, double share) {
+    return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)};
 }
 
 double TriangleTask::solution() const {

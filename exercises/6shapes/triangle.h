@@ -15,6 +15,8 @@ inline constexpr platform::PointF triangleCentre{200, 180};
 
 /// The point that far from `from`. An angle of 0 points down, and angles grow counter-clockwise.
 platform::PointF stepFrom(platform::PointF from, double distance, double angle);
+/// The point at `share` of the way between two others.
+platform::PointF partWay(platform::PointF from, platform::PointF to, double share);
 
 /// The legs a and b, the hypotenuse c, the altitude h, and the parts p (under a) and q (under b) that h cuts c into.
 enum class Measure { A, B, C, H, P, Q };

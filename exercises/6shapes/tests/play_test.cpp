@@ -128,7 +128,7 @@ TEST_F(Geometry, NoLabelLeavesTheScreenOrCoversAnother) {
             for (const test::ScreenText& text : player.texts()) {
                 ASSERT_FALSE(text.clipped) << text.text;
                 if (text.text != "?" && base::leadingInt(text.text) == 0) continue;
-                for (const platform::Rect other : labels) ASSERT_FALSE(other.intersects(text.bounds.grown(-3)));
+                for (const platform::Rect other : labels) ASSERT_FALSE(other.intersects(text.bounds));
                 labels.push_back(text.bounds);
             }
             ASSERT_EQ(labels.size(), 3u) << player.screenText();

@@ -80,6 +80,8 @@ TEST(Tasks, TrianglesKeepToTheTheoremsAndAreDrawnToScale) {
         }
         for (const platform::PointF corner : {triangle.ptA, triangle.ptB, triangle.ptC}) {
             ASSERT_TRUE(corner.x > 5 && corner.x < 450 && corner.y > 5 && corner.y < 360);
+            ASSERT_FALSE(corner.x > 240 && corner.x < 390 && corner.y > 320) << "in the question";
+            ASSERT_FALSE(corner.x > 405 && corner.y > 35 && corner.y < 95) << "in the sketch";
         }
     }
 }
