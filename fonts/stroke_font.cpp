@@ -16,10 +16,12 @@ Point placed(Point pen, const Stroke& stroke) {
 }
 
 void drawSegment(platform::Canvas& target, Point from, Point to, const StrokeStyle& style) {
-    for (const Point shift : {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}}) {
-        target.line(from + shift, to + shift, style.colour);
-        target.point(to + shift, style.colour);
-        if (!style.bold) break;
+    for (int down = 0; down < style.thickness; ++down) {
+        for (int across = 0; across < style.thickness; ++across) {
+            const Point shift{across, down};
+            target.line(from + shift, to + shift, style.colour);
+            target.point(to + shift, style.colour);
+        }
     }
 }
 

@@ -30,8 +30,8 @@ std::string strokeFileBytes(const StrokeGlyphs& glyphs);
 /// How the strokes of a text appear.
 struct StrokeStyle {
     platform::Colour colour;
-    /// Two pixels thick instead of one.
-    bool bold = false;
+    /// In pixels.
+    int thickness = 1;
     /// From the text's coordinates to pixels; without it they are pixels.
     std::function<platform::PointF(platform::PointF)> map = {};
 };

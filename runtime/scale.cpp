@@ -25,6 +25,10 @@ double Scale::scaleFontSize(double size, bool even) const {
     return even ? makeEven(scaleMin(size)) : scaleMin(size);
 }
 
+int Scale::pixelSize() const {
+    return std::max(base::toInt(scaleMin(1)), 1);
+}
+
 platform::Rect Scale::mapRect(platform::Rect bounds) const {
     return platform::Rect::at(map(platform::PointF(bounds.topLeft())).rounded(),
                               {platform::toPixel(scaleX(bounds.width)), platform::toPixel(scaleY(bounds.height))});

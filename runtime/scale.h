@@ -26,6 +26,8 @@ public:
     double scaleMin(double length) const;
     /// The scale at which a picture is drawn. An even one keeps fine symmetrical figures regular.
     double scaleFontSize(double size, bool even = false) const;
+    /// The whole number of screen pixels that stands for one design pixel, for thin lines and pixel patterns.
+    int pixelSize() const;
 
     // Positions
     double mapX(double x) const { return scaleX(x) + (screen_.width - play_.width) / 2.0; }

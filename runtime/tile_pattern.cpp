@@ -31,6 +31,7 @@ void paintpattern(ExerciseForm& form, const TilePattern& tile, platform::PointF 
                   platform::Colour frame) {
     const platform::Point corner = form.scale().map(topLeft).rounded();
     const platform::Point room = form.scale().map(bottomRight).rounded() - corner;
+    const int zoom = form.scale().pixelSize();
     const int width = room.x - room.x % TilePattern::width;
     const int height = room.y - room.y % TilePattern::height;
 
@@ -42,9 +43,10 @@ void paintpattern(ExerciseForm& form, const TilePattern& tile, platform::PointF 
     for (int y = shown.y; y < shown.bottom(); ++y) {
         std::array<std::uint32_t, TilePattern::width> row{};
         for (int column = 0; column < TilePattern::width; ++column) {
-            row[column] = form.colour(tile.slotAt(column, (y - inside.y) % TilePattern::height)).pixel();
+            row[column] = form.colour(tile.slotAt(column, (y - inside.y) / zoom % TilePattern::height)).pixel();
         }
-        for (int x = shown.x; x < shown.right(); ++x) pixels[y * canvas.width() + x] = row[(x - inside.x) % row.size()];
+        for (int x = shown.x; x < shown.right(); ++x)
+            pixels[y * canvas.width() + x] = row[(x - inside.x) / zoom % row.size()];
     }
 }
 

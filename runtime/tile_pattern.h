@@ -27,7 +27,8 @@ private:
     std::array<std::array<std::uint8_t, width>, height> slots_{};
 };
 
-/// Fills the space between two design corners with as many whole tiles as fit, and frames them. Tiles are not scaled.
+/// Fills the space between two design corners with as many whole tiles as fit, and frames them. On larger screens
+/// tiles are magnified by a whole factor within that same frame, which may cut off the last ones.
 void paintpattern(ExerciseForm& form, const TilePattern& tile, platform::PointF topLeft, platform::PointF bottomRight,
                   platform::Colour frame);
 

@@ -1,5 +1,7 @@
 // Up to six items are shown together, and then marked among twelve.
 
+#include <algorithm>
+
 #include "base/number.h"
 #include "exercises/6retain/memory_form.h"
 #include "exercises/6retain/order.h"
@@ -103,13 +105,14 @@ private:
     void drawCellFrame(int cell, int inset, platform::Colour pen) {
         const platform::Rect outer =
             scale().between(recallCentre(cell) - toCorner(inset), recallCentre(cell) + toCorner(inset));
-        canvas().frameRect(outer, pen);
-        canvas().frameRect(outer.grown(-1), pen);
+        for (int ring = 0; ring < 2 * scale().pixelSize(); ++ring) canvas().frameRect(outer.grown(-ring), pen);
     }
 
     std::optional<int> nearestCell(Point pixel) const {
         std::optional<int> nearest;
-        double leastSquare = 100000;
+        // Clicks further away choose nothing, but on the largest screens a cell reaches further than that.
+        const platform::PointF corner = scale().map(toCorner(markInset)) - scale().map({0, 0});
+        double leastSquare = std::max(100000.0, corner.x * corner.x + corner.y * corner.y);
         for (int cell = 0; cell < recallCells; ++cell) {
             const platform::PointF away = scale().map(recallCentre(cell)) - pixel;
             const double square = away.x * away.x + away.y * away.y;

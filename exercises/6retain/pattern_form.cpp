@@ -72,7 +72,8 @@ private:
     }
 
     void drawFrame(int cell, platform::Colour pen) {
-        canvas().box(scale().map(centreOf(cell) - toFrame), scale().map(centreOf(cell) + toFrame), pen);
+        const platform::Rect outer = scale().between(centreOf(cell) - toFrame, centreOf(cell) + toFrame);
+        for (int ring = 0; ring < scale().pixelSize(); ++ring) canvas().frameRect(outer.grown(-ring), pen);
     }
 
     void moveCellFrame(int cell) {

@@ -56,9 +56,9 @@ private:
 
     void write(PointF baseline, std::string_view text) {
         strokes_.OutText(canvas(), baseline.rounded(), codesOf(text),
-                         {.colour = colour(material_.slots.word), .bold = hasBoxSigns(), .map = [this](PointF at) {
-                              return scale().map(at);
-                          }});
+                         {.colour = colour(material_.slots.word),
+                          .thickness = scale().pixelSize() * (hasBoxSigns() ? 2 : 1),
+                          .map = [this](PointF at) { return scale().map(at); }});
     }
 
     void present() override {

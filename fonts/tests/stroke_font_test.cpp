@@ -54,7 +54,7 @@ TEST(StrokeFont, BoldAddsOnePixelAfterMapping) {
     StrokeFont font(readStrokeFile(sampleFile()));
     platform::Canvas canvas(60, 60);
     const auto doubled = [](platform::PointF point) { return point + point; };
-    font.OutText(canvas, {10, 20}, "A", {.colour = red, .bold = true, .map = doubled});
+    font.OutText(canvas, {10, 20}, "A", {.colour = red, .thickness = 2, .map = doubled});
     for (const Point lit : {Point{20, 20}, {21, 20}, {21, 41}}) EXPECT_EQ(canvas.pixel(lit), red);
     for (const Point clear : {Point{22, 30}, {20, 19}, {20, 42}}) EXPECT_EQ(canvas.pixel(clear), white);
     EXPECT_EQ(canvas.texts().at(0).text, "A");

@@ -10,5 +10,5 @@ void fuzz::read(std::string_view bytes) {
     std::iota(codes.begin(), codes.end(), 0);
     platform::Canvas canvas(120, 60);
     font.textWidth(codes);
-    font.OutText(canvas, {0, 40}, codes, {.bold = true});
+    font.OutText(canvas, {0, 40}, codes, {.thickness = 2});
 }

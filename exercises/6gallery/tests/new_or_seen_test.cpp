@@ -107,6 +107,21 @@ TEST_F(Pictures, BlocksAreWholeTilesInAFrame) {
     EXPECT_EQ(extentOf(screen, tableColour(60)), (platform::Rect{271, 108, 92, 48}));
 }
 
+TEST_F(Pictures, TilesGrowWithTheScreenByAWholeFactor) {
+    // Only the first column of each tile's even rows is in slot 1.
+    const std::string dotted = "b10000000000,b0,0,0\n1,0,0,5,0,,0,0\n100,50\n-,1,-,0,60\n128,0,0,0,0,0,0,0,1";
+    test::Player& player = start(dotted, 1, {.screen = {1920, 1080}});
+    player.press(space);
+    const platform::Canvas screen = player.screen();
+    const platform::Point inside{811, 242};
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            ASSERT_EQ(screen.pixel(inside + platform::Point{x, y}) == tableColour(60), x % 16 < 2 && y % 4 < 2)
+                << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Pictures, OrbitsTakeTheColourOfTheirColumn) {
     // A step leaves each corner of the window where it is.
     const auto screen =

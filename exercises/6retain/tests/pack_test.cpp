@@ -30,6 +30,18 @@ protected:
     }
 };
 
+TEST_F(Packs, TheWholeCellTakesAClickOnAVeryLargeScreen) {
+    setup.screen = {3840, 2160};
+    test::Player& player = begin("b0,0,0,-1\n1,0,0,0,0,\"\",0,0\n" + numbered('w', 12), 1);
+    const std::string word = shown(player, 'w').at(0);
+    player.click("OK");
+    const platform::Rect text = player.find(word).value().bounds;
+    player.click(platform::Point{text.x + text.width / 2 + 450, text.y + 220});
+    player.click(">>");
+    ASSERT_TRUE(player.ended()) << player.screenText();
+    EXPECT_EQ(general().rightCount, 1);
+}
+
 TEST_F(Packs, HitsAndFramesAddUpToTheResult) {
     test::Player& player =
         begin("b10,0,0,-1\n3,2,2,2,0,\"\",0,0\nAnn,Bob,who\nRome,Oslo,where\n" + numbered('w', 12), 2);

@@ -26,7 +26,8 @@ protected:
                 base::trimRight(parameters, "\n") + "\n***\n");
         player_.reset();
         return player_.emplace(installation.folder(),
-                               installation.prepareRun({.file = "SMALL", .tasks = tasks, .option = practiceWords}));
+                               installation.prepareRun({.file = "SMALL", .tasks = tasks, .option = practiceWords}),
+                               setup);
     }
 
     /// The same, and goes past the instruction.
@@ -58,6 +59,7 @@ protected:
     formats::TaskLists lists() const { return installation.result().tasks.value().lists; }
 
     test::Installation installation;
+    test::PlayerSetup setup;
 
 private:
     std::optional<test::Player> player_;
