@@ -1,5 +1,7 @@
 #include "runtime/buttons.h"
 
+#include "runtime/fitting.h"
+
 namespace runtime {
 
 namespace colours = platform::colours;
@@ -39,21 +41,7 @@ void paintLabelButton(platform::Canvas& canvas, platform::Rect bounds, std::stri
 }
 
 LabelButton::LabelButton(platform::Form& form, const platform::Look& look) : PictureBox(form, look) {
-    repaint();
-}
-
-void LabelButton::setCaption(std::string caption) {
-    setText(std::move(caption));
-    repaint();
-}
-
-void LabelButton::setPressed(bool pressed) {
-    pressed_ = pressed;
-    repaint();
-}
-
-void LabelButton::repaint() {
-    paintLabelButton(canvas(), canvas().bounds(), text(), font(), pressed_);
+    paintLabelButton(canvas(), canvas().bounds(), text(), font());
 }
 
 void drawCancelButton(platform::Canvas& canvas, platform::Rect bounds) {
@@ -66,13 +54,6 @@ void drawCancelButton(platform::Canvas& canvas, platform::Rect bounds) {
         canvas.line({left, top + 3}, {right, bottom - 3}, colours::buttonText);
         canvas.line({left, bottom - 4}, {right, top + 2}, colours::buttonText);
     }
-}
-
-platform::Font fittedFont(platform::Font font, std::string_view text, int width) {
-    constexpr double smallest = 6;
-    constexpr double step = 0.96;
-    while (font.pointSize > smallest && platform::textWidth(font, text) > width) font.pointSize *= step;
-    return font;
 }
 
 }  // namespace runtime

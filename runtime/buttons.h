@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/controls.h"
@@ -16,21 +15,9 @@ void paintLabelButton(platform::Canvas& canvas, platform::Rect bounds, std::stri
 class LabelButton : public platform::PictureBox {
 public:
     LabelButton(platform::Form& form, const platform::Look& look);
-
-    void setCaption(std::string caption);
-    void setPressed(bool pressed);
-    bool pressed() const { return pressed_; }
-    /// Needed after a change of size or font.
-    void repaint();
-
-private:
-    bool pressed_ = false;
 };
 
 /// Paints the small button with a cross.
 void drawCancelButton(platform::Canvas& canvas, platform::Rect bounds);
-
-/// `font`, made smaller where needed so that `text` is no wider than `width`.
-platform::Font fittedFont(platform::Font font, std::string_view text, int width);
 
 }  // namespace runtime

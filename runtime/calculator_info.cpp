@@ -2,8 +2,8 @@
 
 #include "base/file.h"
 #include "base/text.h"
-#include "runtime/buttons.h"
 #include "runtime/calculator_pad.h"
+#include "runtime/fitting.h"
 #include "runtime/texts.h"
 
 namespace runtime {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "runtime/buttons.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
+#include "runtime/fitting.h"
 
 namespace runtime {
 

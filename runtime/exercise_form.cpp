@@ -2,6 +2,7 @@
 
 #include "runtime/buttons.h"
 #include "runtime/errors.h"
+#include "runtime/fitting.h"
 #include "runtime/keys.h"
 #include "runtime/results.h"
 
@@ -66,7 +67,11 @@ void ExerciseForm::printCentred(platform::PointF at, std::string_view text, plat
 }
 
 void ExerciseForm::printFitted(double top, std::string_view text, platform::Colour colour) {
-    printCentred({designWidth / 2, top}, text, colour, fittedFont(font_, text, scale().playArea().width));
+    printFitted(top, text, colour, font_);
+}
+
+void ExerciseForm::printFitted(double top, std::string_view text, platform::Colour colour, const platform::Font& font) {
+    printCentred({designWidth / 2, top}, text, colour, fittedFont(font, text, scale().playArea().width));
 }
 
 void ExerciseForm::zpaint(const vec::Picture& picture, const vec::Placement& placement) {
@@ -76,6 +81,11 @@ void ExerciseForm::zpaint(const vec::Picture& picture, const vec::Placement& pla
 void ExerciseForm::framePlayArea(platform::Colour colour) {
     const platform::Rect area = scale().playArea();
     if (area.width < scale().screen().width) canvas().frameRect(area.grown(1), colour);
+}
+
+void ExerciseForm::wipe(platform::Colour frame) {
+    clear();
+    framePlayArea(frame);
 }
 
 void ExerciseForm::offerContinue() {

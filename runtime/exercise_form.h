@@ -52,10 +52,13 @@ public:
     void printCentred(platform::PointF at, std::string_view text, platform::Colour colour, const platform::Font& font);
     /// Centres a line on the screen, in a smaller font if it is wider than the play area.
     void printFitted(double top, std::string_view text, platform::Colour colour);
+    void printFitted(double top, std::string_view text, platform::Colour colour, const platform::Font& font);
     /// Draws a picture in the session's palette. The placement is in screen pixels.
     void zpaint(const vec::Picture& picture, const vec::Placement& placement);
     /// Outlines the play area, if that is narrower than the screen.
     void framePlayArea(platform::Colour colour = platform::colours::black);
+    /// Clears the canvas and outlines the play area again.
+    void wipe(platform::Colour frame = platform::colours::black);
 
 protected:
     /// Shows the continue label. It hides itself again when it is used.

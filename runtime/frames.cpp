@@ -80,8 +80,7 @@ private:
 
     void askNext() {
         feedback_.setText("");
-        clear();
-        framePlayArea();
+        wipe();
         printFitted(80, frame().question, ink());
         openAnswer();
     }

@@ -1,7 +1,6 @@
 #include "runtime/notices.h"
 
 #include "base/number.h"
-#include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
 #include "runtime/keys.h"
 #include "runtime/results.h"
@@ -11,11 +10,6 @@ namespace {
 
 constexpr double noticePointSize = 16;
 
-void printLine(ExerciseForm& form, int top, std::string_view text, platform::Colour colour) {
-    form.printCentred({designWidth / 2, top}, text, colour,
-                      fittedFont(form.font(), text, form.scale().playArea().width));
-}
-
 class NoticeForm : public ExerciseForm {
 public:
     NoticeForm(Session& session, std::string_view text, const NoticeStyle& style)
@@ -24,7 +18,7 @@ public:
                                  .plainColours = style.plainColours,
                                  .continueBounds = style.continueBounds,
                                  .continueOnRelease = style.continueOnRelease}) {
-        printLine(*this, style.textTop, text, style.plainColours ? platform::colours::black : colour(style.textSlot));
+        printFitted(style.textTop, text, style.plainColours ? platform::colours::black : colour(style.textSlot));
         offerContinue();
     }
 };
@@ -34,11 +28,11 @@ public:
     RepeatForm(Session& session, int failedTasks)
         : ExerciseForm(session, {.place = "formwiederholen", .pointSize = noticePointSize, .plainColours = true}) {
         const formats::PrbTexts& texts = session.texts;
-        printLine(*this, 112,
-                  texts.repeatLead + base::str(session.phase.taskCount) + " " + texts.repeatMiddle +
-                      base::str(failedTasks) + " " + texts.repeatTail + texts.repeatNote,
-                  platform::colours::black);
-        printLine(*this, 192, texts.repeatQuestion + "?", platform::colours::black);
+        printFitted(112,
+                    texts.repeatLead + base::str(session.phase.taskCount) + " " + texts.repeatMiddle +
+                        base::str(failedTasks) + " " + texts.repeatTail + texts.repeatNote,
+                    platform::colours::black);
+        printFitted(192, texts.repeatQuestion + "?", platform::colours::black);
         yes_.onClick = [this] { answer(true); };
         no_.onClick = [this] { answer(false); };
     }

@@ -7,9 +7,9 @@
 #include "base/text.h"
 #include "platform/application.h"
 #include "platform/timer.h"
-#include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
 #include "runtime/feedback.h"
+#include "runtime/fitting.h"
 #include "runtime/typed_word.h"
 
 namespace runtime {
@@ -140,8 +140,7 @@ private:
     void onContinue() override { poseSum(); }
 
     void poseSum() {
-        clear();
-        framePlayArea();
+        wipe();
         sum_ = NextRech(session().random);
         task_.setText(sum_.text);
         answer_.setText("");

@@ -9,6 +9,7 @@
 #include "formats/variant_file.h"
 #include "runtime/buttons.h"
 #include "runtime/errors.h"
+#include "runtime/fitting.h"
 #include "runtime/keys.h"
 #include "runtime/results.h"
 #include "runtime/start_parts.h"
@@ -118,7 +119,7 @@ private:
     }
 
     void showOffer(bool visible) {
-        question_.setFont(fittedFont(font(), question_.text(), question_.bounds().width));
+        setFittedText(question_, questionText(), font());
         question_.setVisible(visible);
         yes_.setVisible(visible);
         no_.setVisible(visible);
@@ -164,9 +165,8 @@ private:
     platform::Label variantAnswer_{*this, scaled({.bounds = {370, 370, 41, 30}, .visible = false})};
     std::deque<LabelButton> letters_;
 
-    platform::Label question_{
-        *this,
-        scaled({.bounds = style_.questionBounds, .text = questionText(), .align = Alignment::Right, .visible = false})};
+    platform::Label question_{*this,
+                              scaled({.bounds = style_.questionBounds, .align = Alignment::Right, .visible = false})};
     LabelButton yes_{*this, scaled({.bounds = {440, 430, 60, 30}, .text = session().texts.yesWord, .visible = false})};
     LabelButton no_{*this, scaled({.bounds = {520, 430, 60, 30}, .text = session().texts.noWord, .visible = false})};
 

@@ -1,7 +1,7 @@
 #include "runtime/start_parts.h"
 
 #include "formats/instruction_file.h"
-#include "runtime/buttons.h"
+#include "runtime/fitting.h"
 
 namespace runtime {
 

@@ -5,8 +5,8 @@
 
 #include "base/number.h"
 #include "platform/application.h"
-#include "runtime/buttons.h"
 #include "runtime/feedback.h"
+#include "runtime/fitting.h"
 #include "runtime/results.h"
 #include "runtime/texts.h"
 
@@ -50,8 +50,7 @@ void CompassForm::showTitle(Text title) {
     const std::string& text = parameters_.texts[title];
     const platform::Font fitted = runtime::fittedFont(font(), text, platform::toPixel(scale().scaleX(540)));
     feedback_.hide();
-    clear();
-    framePlayArea();
+    wipe();
     printCentred({bottomMiddle.x, bottomMiddle.y - platform::textHeight(fitted) / scale().scaleY(1)}, text,
                  colour(Slot::Title), fitted);
 }
@@ -108,7 +107,7 @@ void CompassForm::drawNeedle(double angle) {
 
 void CompassForm::traceNeedle(const NeedleOutline& outline, Slot northHalf, Slot southHalf) {
     // Only its colour tells north from south, and a hairline on a large screen shows none.
-    const int width = std::max(1, platform::toPixel(scale().scaleMin(1)));
+    const int width = scale().lineWidth();
     const auto& [north, left, south, right] = outline;
     canvas().polyline(std::array{left, north, right}, {colour(northHalf), width});
     canvas().polygon({left, south, right}, {colour(southHalf), width});
@@ -126,8 +125,7 @@ void CompassForm::feedback(int error) {
     if (right && session().has(formats::Feedback::SuccessSound)) runtime::playSuccess(session());
     const std::string text =
         right ? session().texts.praiseLine : runtime::fillIn(parameters_.texts[Text::Error], base::numberText(error));
-    feedback_.setFont(runtime::fittedFont(scale().font(feedbackPointSize), text, feedback_.bounds().width));
-    feedback_.setText(text);
+    runtime::setFittedText(feedback_, text, scale().font(feedbackPointSize));
     feedback_.setTextColour(colour(right ? Slot::Right : Slot::Error));
     feedback_.show();
     offerContinue();

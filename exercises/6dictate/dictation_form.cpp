@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "platform/clock.h"
 #include "runtime/errors.h"
+#include "runtime/fitting.h"
 #include "runtime/texts.h"
 
 namespace dictate {
@@ -104,8 +105,7 @@ void DictationForm::feedback() {
     ok_.hide();
     target_.setBounds(scale().mapRect(targetBounds));
     target_.setVisible(!parameters_.pictureMode());
-    comment_.setText(comment());
-    comment_.setFont(runtime::fittedFont(font(), comment_.text(), comment_.bounds().width));
+    runtime::setFittedText(comment_, comment(), font());
     drawMarkedInput();
     offerContinue();
 }

@@ -5,8 +5,8 @@
 #include "base/number.h"
 #include "base/path.h"
 #include "platform/application.h"
-#include "runtime/buttons.h"
 #include "runtime/errors.h"
+#include "runtime/fitting.h"
 #include "runtime/results.h"
 
 namespace gallery {
@@ -22,9 +22,8 @@ PictureForm::PictureForm(runtime::Session& session, const Material& material, co
 void PictureForm::drawItem() {
     tracer_.reset();
     traceTimer_.stop();
-    clear();
     const bool onDark = parameters_.kind == Kind::Blocks || parameters_.kind == Kind::Orbits;
-    framePlayArea(onDark ? platform::colours::grey : platform::colours::black);
+    wipe(onDark ? platform::colours::grey : platform::colours::black);
     std::visit([this](const auto& content) { draw(content); }, material_.itemOfTask(taskNo()).content);
     tracer_ ? traceOrbit() : onItemDrawn();
 }
@@ -47,8 +46,7 @@ platform::Look PictureForm::caption(platform::Look design) const {
 }
 
 void PictureForm::say(platform::Label& label, const std::string& text, const platform::Font& usual) {
-    label.setFont(runtime::fittedFont(usual, text, label.bounds().width));
-    label.setText(text);
+    runtime::setFittedText(label, text, usual);
     label.show();
 }
 

@@ -57,8 +57,7 @@ private:
     }
 
     void drawPage() {
-        clear();
-        framePlayArea();
+        wipe();
         for (int place = 0; place < itemsPerPage; ++place) {
             drawItem((first_ + place) % lesson_.itemCount(),
                      {79 + place % itemsPerRow * 160, 70 + place / itemsPerRow * 220});

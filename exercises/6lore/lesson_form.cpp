@@ -26,8 +26,7 @@ runtime::Tally LessonForm::play() {
 
 void LessonForm::presentTask() {
     wait_.hide();
-    clear();
-    framePlayArea();
+    wipe();
     drawTask();
     startAnswer();
     countdown_.start(parameters().timeLimit);
@@ -69,12 +68,9 @@ void LessonForm::drawPicture(int item, platform::PointF centre) {
     drawItemPicture(*this, lesson_, item, centre, parameters().taskPictureSize);
 }
 
-int LessonForm::lineWidth() const {
-    return std::max(base::toInt(scale().scaleMin(1)), 1);
-}
-
 void LessonForm::frame(platform::Rect area, Slot slot, int lines) {
-    for (int inset = 0; inset < lines * lineWidth(); ++inset) canvas().frameRect(area.grown(-inset), colour(slot));
+    for (int inset = 0; inset < lines * scale().lineWidth(); ++inset)
+        canvas().frameRect(area.grown(-inset), colour(slot));
 }
 
 void drawItemPicture(runtime::ExerciseForm& form, const Lesson& lesson, int item, platform::PointF centre,

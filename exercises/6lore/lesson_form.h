@@ -43,8 +43,6 @@ protected:
                          platform::Alignment align = platform::Alignment::Centre) const;
     static void say(platform::Label& label, const std::string& text);
     void drawPicture(int item, platform::PointF centre);
-    /// Lines grow with the screen, so that they can be seen on a large one.
-    int lineWidth() const;
     /// Draws a frame inwards from the edge of `area`.
     void frame(platform::Rect area, Slot slot, int lines = 1);
 

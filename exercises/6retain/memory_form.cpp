@@ -1,6 +1,6 @@
 #include "exercises/6retain/memory_form.h"
 
-#include "runtime/buttons.h"
+#include "runtime/fitting.h"
 #include "runtime/results.h"
 
 namespace retain {
@@ -14,7 +14,7 @@ MemoryForm::MemoryForm(runtime::Session& session, const Material& material, Scor
 
 void MemoryForm::presentTask() {
     presenting_ = true;
-    wipe();
+    wipeForItems();
     say(material_.texts[Text::Memorise]);
     present();
     awaitPresentation();
@@ -27,7 +27,7 @@ void MemoryForm::awaitPresentation() {
 void MemoryForm::onContinue() {
     if (!std::exchange(presenting_, false)) return nextTask();
     // Cleared before the pause, so that the item cannot flash up again when that closes.
-    wipe();
+    wipeForItems();
     say("");
     if (parameters().pauseSeconds >= 1) score_.rightSums += runtime::showPause(session(), material_.pause(session()));
     ask();
@@ -46,15 +46,13 @@ void MemoryForm::continueIfContinueKey(const platform::KeyEvent& key) {
 }
 
 void MemoryForm::say(const std::string& text, int slot) {
-    prompt_.setFont(runtime::fittedFont(font(), text, prompt_.bounds().width));
+    runtime::setFittedText(prompt_, text, font());
     prompt_.setTextColour(colour(slot));
-    prompt_.setText(text);
 }
 
-void MemoryForm::wipe() {
+void MemoryForm::wipeForItems() {
     const bool onDark = parameters().items() == Items::Patterns || material_.task == Task::Figures;
-    clear();
-    framePlayArea(onDark ? platform::colours::grey : platform::colours::black);
+    wipe(onDark ? platform::colours::grey : platform::colours::black);
 }
 
 }  // namespace retain

@@ -39,7 +39,7 @@ protected:
 private:
     void presentTask() final;
     void onContinue() final;
-    void wipe();
+    void wipeForItems();
 
     bool presenting_ = false;
 };

@@ -6,7 +6,6 @@
 #include "exercises/6retain/forms.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
-#include "runtime/buttons.h"
 #include "runtime/errors.h"
 #include "runtime/texts.h"
 
@@ -39,14 +38,8 @@ private:
     int wordCount() const { return static_cast<int>(pass_.words.size()); }
     Font serif(double points) const { return {.family = typeface, .pointSize = scale().scaleY(points)}; }
 
-    void wipe() {
-        clear();
-        framePlayArea();
-    }
-
     void printLine(double top, const std::string& text, Slot slot, double points = 16) {
-        printCentred({320, top}, text, colour(slot),
-                     runtime::fittedFont(serif(points), text, scale().playArea().width));
+        printFitted(top, text, colour(slot), serif(points));
     }
 
     // The presentation

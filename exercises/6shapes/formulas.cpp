@@ -106,7 +106,7 @@ private:
 
     runtime::ExerciseForm& form_;
     platform::Font font_ = form_.scale().font(10);
-    platform::Pen pen_{form_.colour(Slot::Help), std::max(platform::toPixel(form_.scale().scaleMin(1)), 1)};
+    platform::Pen pen_{form_.colour(Slot::Help), form_.scale().lineWidth()};
 };
 
 }  // namespace

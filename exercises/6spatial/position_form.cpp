@@ -5,8 +5,8 @@
 #include "base/number.h"
 #include "exercises/6spatial/forms.h"
 #include "platform/clock.h"
-#include "runtime/buttons.h"
 #include "runtime/feedback.h"
+#include "runtime/fitting.h"
 #include "runtime/results.h"
 #include "runtime/texts.h"
 
@@ -29,9 +29,7 @@ runtime::FormStyle formStyle(const Parameters& parameters) {
 }
 
 void printNotice(runtime::ExerciseForm& form, int top, const std::string& text) {
-    const runtime::Scale& scale = form.scale();
-    form.printCentred({runtime::designWidth / 2, top}, text, form.colour(Slot::Text),
-                      runtime::fittedFont(scale.font(noticePointSize), text, scale.playArea().width));
+    form.printFitted(top, text, form.colour(Slot::Text), form.scale().font(noticePointSize));
 }
 
 class PracticeEndForm : public runtime::ExerciseForm {
@@ -93,11 +91,6 @@ void PositionForm::presentTask() {
     } else {
         startQuestion();
     }
-}
-
-void PositionForm::wipe() {
-    clear();
-    framePlayArea();
 }
 
 void PositionForm::startMemorise() {
@@ -193,8 +186,7 @@ platform::Look PositionForm::instructionLook(int top) const {
 }
 
 void PositionForm::showInstruction(platform::Label& label, Text index) {
-    label.setFont(runtime::fittedFont(scale().font(instructionPointSize), text(index), label.bounds().width));
-    label.setText(text(index));
+    runtime::setFittedText(label, text(index), scale().font(instructionPointSize));
     label.show();
 }
 

@@ -53,7 +53,6 @@ protected:
 
 private:
     void presentTask() override;
-    void wipe();
     void startMemorise();
     void endMemorise();
     void startRetention();

@@ -5,6 +5,7 @@
 #include "exercises/6sums/forms.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
+#include "runtime/fitting.h"
 #include "runtime/keys.h"
 
 namespace sums {
@@ -155,9 +156,8 @@ private:
     }
 
     void showVerdict(AnswerRow& row, const std::string& text, Slot slot) {
-        row.verdict.setFont(runtime::fittedFont(row.prompt.font(), text, row.verdict.bounds().width));
+        runtime::setFittedText(row.verdict, text, row.prompt.font());
         row.verdict.setTextColour(colour(slot));
-        row.verdict.setText(text);
         row.verdict.show();
     }
 

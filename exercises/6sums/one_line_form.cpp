@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
+#include "runtime/fitting.h"
 #include "runtime/texts.h"
 
 namespace sums {
