@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/field_reader.h"
+#include "base/flags.h"
+#include "formats/text_file.h"
 #include "runtime/session.h"
 #include "vector/vec_file.h"
 
@@ -55,6 +57,12 @@ struct ExerciseFile {
 
 /// Opens the file and the alternative that the command line names. Until the start form, errors name this file.
 ExerciseFile openExerciseFile(Session& session, const TextBlockLayout& layout = {});
+
+/// Reads the next field as an option word, given as a number or as a bit literal.
+template <class Bit>
+base::Flags<Bit> readOptions(base::FieldReader& fields) {
+    return base::Flags<Bit>(formats::fntonum(fields.text()));
+}
 
 /// Checks and opens any other text file of the exercise.
 base::FieldReader openTextFile(const Session& session, std::string_view path, std::string_view place = {});

@@ -21,19 +21,35 @@ void playBang(const Session& session) {
     platform::playSound(session.settings.sharedSound("bang1.wav"));
 }
 
+void playSuccessIfWanted(const Session& session) {
+    if (session.has(Feedback::SuccessSound)) playSuccess(session);
+}
+
+void playWarnIfWanted(const Session& session) {
+    if (session.has(Feedback::WarningSound)) playWarn(session);
+}
+
+std::string praiseIfWanted(const Session& session) {
+    return session.has(Feedback::Praise) ? session.texts.praiseLine : "";
+}
+
+std::string errorLineIfWanted(const Session& session) {
+    return session.has(Feedback::ErrorText) ? session.texts.errorLine : "";
+}
+
 bool showsFeedback(const Session& session) {
     return session.settings.feedbackFlags.hasAny({Feedback::Praise, Feedback::ErrorText, Feedback::Solution});
 }
 
 std::string praiseFeedback(const Session& session) {
-    if (session.has(Feedback::SuccessSound)) playSuccess(session);
-    return session.has(Feedback::Praise) ? session.texts.praiseLine : "";
+    playSuccessIfWanted(session);
+    return praiseIfWanted(session);
 }
 
 std::string answerFeedback(const Session& session, std::string_view solution) {
-    if (session.has(Feedback::WarningSound)) playWarn(session);
+    playWarnIfWanted(session);
     if (session.has(Feedback::Solution)) return session.texts.solutionLead + " " + std::string(solution);
-    return session.has(Feedback::ErrorText) ? session.texts.errorLine : "";
+    return errorLineIfWanted(session);
 }
 
 std::string timeScoreText(const Session& session, double seconds, double score, int decimals) {

@@ -13,6 +13,13 @@ void playSuccess(const Session& session);
 void playWarn(const Session& session);
 void playBang(const Session& session);
 
+// The parts of the usual feedback, for an exercise that gives only some of them. Each is silent or empty unless the
+// settings ask for it.
+void playSuccessIfWanted(const Session& session);
+void playWarnIfWanted(const Session& session);
+std::string praiseIfWanted(const Session& session);
+std::string errorLineIfWanted(const Session& session);
+
 /// Whether the settings ask for any of praise, error text and solution; marks on the task go with them.
 bool showsFeedback(const Session& session);
 

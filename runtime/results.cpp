@@ -50,6 +50,18 @@ void playBangToItsEnd(const Session& session) {
 
 }  // namespace
 
+void noteFeedback(Session& session, base::Flags<formats::Feedback> given) {
+    session.results.general.feedbackWord = session.settings.feedbackFlags.word() & given.word();
+}
+
+void noteAdaptive(Session& session) {
+    formats::GeneralResultRecord& general = session.results.general;
+    general.listFlags.set(formats::ListFlag::LevelText);
+    general.stateWord1.set(formats::RunState::Adaptive);
+    general.stateWord2.set(formats::RunState::Adaptive);
+    session.results.lists.levelText = "";
+}
+
 void recordTask(Session& session, const TaskEntry& entry) {
     formats::TaskLists& lists = session.results.lists;
     lists.values.push_back(entry.value);

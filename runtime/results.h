@@ -10,6 +10,15 @@
 /// Filling session.results, and writing "R.DAT" and "FB.DAT" from it.
 namespace runtime {
 
+/// The result definition of a score that is the per cent of right answers.
+inline constexpr int percentRightDefinition = 5;
+
+/// Notes the feedback of this run: those of the kinds that the exercise can give which the settings ask for.
+void noteFeedback(Session& session, base::Flags<formats::Feedback> given);
+
+/// Notes that the run adapts its difficulty, and starts the list of levels.
+void noteAdaptive(Session& session);
+
 /// What the lists keep of one task. A list that is never given an entry is not written.
 struct TaskEntry {
     int value = 0;

@@ -31,6 +31,10 @@ std::string fillIn(std::string_view pattern, std::string_view value) {
     return base::replace(pattern, "/", value);
 }
 
+std::string fillIn(std::string_view pattern, std::string_view first, std::string_view second) {
+    return base::replace(fillIn(pattern, first), "\\", second);
+}
+
 std::string roundText(double value, int decimals) {
     const std::string text = base::numberText(base::ROUNDX(value, decimals));
     return text.starts_with('.') ? "0" + text : text;

@@ -33,6 +33,8 @@ BarParts splitAtBar(std::string_view text);
 
 /// Puts `value` in place of every "/" of a text such as "/ seconds left".
 std::string fillIn(std::string_view pattern, std::string_view value);
+/// For a text with two values: the second takes the place of every backslash.
+std::string fillIn(std::string_view pattern, std::string_view first, std::string_view second);
 
 /// A rounded number, with a zero before the point when it lies between 0 and 1.
 std::string roundText(double value, int decimals);

@@ -122,7 +122,7 @@ void CompassForm::feedback(int error) {
     tally_.add(answer);
     runtime::recordTask(session(), {.value = error, .seconds = seconds});
 
-    if (right && session().has(formats::Feedback::SuccessSound)) runtime::playSuccess(session());
+    if (right) runtime::playSuccessIfWanted(session());
     const std::string text =
         right ? session().texts.praiseLine : runtime::fillIn(parameters_.texts[Text::Error], base::numberText(error));
     runtime::setFittedText(feedback_, text, scale().font(feedbackPointSize));

@@ -1,8 +1,8 @@
 #include "exercises/6bearing/parameters.h"
 
 #include "base/number.h"
-#include "formats/text_file.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace bearing {
 namespace {
@@ -35,7 +35,7 @@ std::vector<std::string> Parameters::directionWords() const {
 
 Parameters readParameters(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session);
-    Parameters parameters{.texts = std::move(texts), .options = base::Flags<Option>(formats::fntonum(fields.text()))};
+    Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     const int step = base::toInt16(fields.number());
     const int needleDir = fields.integer();
     const int pointerDir = fields.integer();

@@ -15,7 +15,8 @@ void describeRun(runtime::Session& session, const Parameters& parameters) {
     formats::GeneralResultRecord& general = session.results.general;
     general.definitionRecord = meanDeviationInDegrees;
     general.modeWord = parameters.options.word();
-    general.feedbackWord = (session.settings.feedbackFlags.word() & asSet.word()) | alwaysGiven.word();
+    runtime::noteFeedback(session, asSet);
+    general.feedbackWord |= alwaysGiven.word();
     general.listFlags = {formats::ListFlag::Values, formats::ListFlag::Times};
     general.stateWord1.set(formats::RunState::MouseOrKeys);
 }

@@ -116,8 +116,9 @@ std::string DictationForm::comment() const {
         speed =
             base::replace(texts_[Text::Speed], "\\", base::trim(base::FORMATPBDLL("###", *outcome_.charsPerMinute)));
     }
-    const std::string count = runtime::fillIn(texts_[Text::Count], base::str(outcome_.comparison.correctWords));
-    return speed + "     " + base::replace(count, "\\", base::str(outcome_.comparison.targetWords));
+    const Comparison& words = outcome_.comparison;
+    return speed + "     " +
+           runtime::fillIn(texts_[Text::Count], base::str(words.correctWords), base::str(words.targetWords));
 }
 
 void DictationForm::drawMarkedInput() {

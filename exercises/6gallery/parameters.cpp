@@ -4,7 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "formats/text_file.h"
+#include "runtime/exercise_file.h"
 
 namespace gallery {
 namespace {
@@ -30,7 +30,7 @@ Mode modeOf(base::Flags<Option> options) {
 }
 
 void readCommonLines(base::FieldReader& fields, Parameters& read) {
-    read.options = base::Flags<Option>(formats::fntonum(fields.text()));
+    read.options = runtime::readOptions<Option>(fields);
     fields.skipFields(2);
     read.paletteLine = fields.integer();
 
@@ -58,7 +58,7 @@ void readLinesOfKindAndMode(base::FieldReader& fields, Parameters& read) {
         read.nameLength = fields.integer();
         read.demoTime = readSeconds(fields);
         read.pauseMode = fields.integer();
-        read.orderFlags = base::Flags<OrderFlag>(formats::fntonum(fields.text()));
+        read.orderFlags = runtime::readOptions<OrderFlag>(fields);
     }
     if (read.has(Option::Bitmaps)) fields.skipFields(2);
 }

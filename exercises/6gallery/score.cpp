@@ -10,7 +10,6 @@ namespace {
 
 using formats::GeneralResultRecord;
 
-constexpr int percentRightRecord = 5;
 /// This program's meaning for that bit of the state word.
 constexpr formats::RunState showsPictures = formats::RunState::Variants;
 
@@ -68,8 +67,8 @@ void describeRun(runtime::Session& session, const Parameters& parameters) {
 
     GeneralResultRecord& general = session.results.general;
     general.modeWord = options.word();
-    general.definitionRecord = percentRightRecord;
-    general.feedbackWord = session.settings.feedbackFlags.word() & feedbackNoted.word();
+    general.definitionRecord = runtime::percentRightDefinition;
+    runtime::noteFeedback(session, feedbackNoted);
     general.listFlags = {formats::ListFlag::Values};
     general.listFlags.set(formats::ListFlag::Items, itemsListed);
     general.stateWord1.set(showsPictures,

@@ -64,7 +64,7 @@ private:
         counts.add(verdicts);
         const int rightCells = parameters().cellCount() - counts.errors();
 
-        if (counts.errors() == 0 && session().has(formats::Feedback::SuccessSound)) runtime::playSuccess(session());
+        if (counts.errors() == 0) runtime::playSuccessIfWanted(session());
         if (runtime::showsFeedback(session())) {
             showVerdicts(verdicts);
             showCounts(rightCells, counts);

@@ -50,8 +50,7 @@ private:
         const double seconds = stopAnswer();
         const bool right = rules_.judge(clicked);
         markCells(clicked);
-        const std::string error = session().has(formats::Feedback::ErrorText) ? session().texts.errorLine : "";
-        say(feedback_, right ? runtime::praiseFeedback(session()) : error);
+        say(feedback_, right ? runtime::praiseFeedback(session()) : runtime::errorLineIfWanted(session()));
         finishTask(right, seconds, lesson_.items[rules_.targetItem()].number);
     }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "formats/text_file.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace lore {
 namespace {
@@ -39,7 +39,7 @@ int Parameters::cellCount() const {
 
 Parameters readParameters(base::FieldReader& fields) {
     Parameters read;
-    read.options = base::Flags<Option>(formats::fntonum(fields.text()));
+    read.options = runtime::readOptions<Option>(fields);
     read.instructionIndex = fields.integer();
     read.demoSeconds = fields.number();
     read.columns = fields.integer();

@@ -68,7 +68,7 @@ void describeRun(runtime::Session& session, const Parameters& parameters) {
 
     GeneralResultRecord& general = session.results.general;
     general.modeWord = parameters.options.word();
-    general.feedbackWord = session.settings.feedbackFlags.word() & feedbackNoted.word();
+    runtime::noteFeedback(session, feedbackNoted);
     general.stateWord1.set(formats::RunState::MouseOrKeys);
     general.stateWord1.set(formats::RunState::Mouse, mouseOnly);
     general.listFlags = {ListFlag::Values, ListFlag::Times};

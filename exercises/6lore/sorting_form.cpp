@@ -118,8 +118,8 @@ private:
         const double percent = finishTask(board_.rightCells(), parameters().cellCount(), seconds);
         if (percent < 100) {
             log_.addTask(board_.firstRow());
-        } else if (session().has(formats::Feedback::SuccessSound)) {
-            runtime::playSuccess(session());
+        } else {
+            runtime::playSuccessIfWanted(session());
         }
         if (!runtime::showsFeedback(session())) return;
 

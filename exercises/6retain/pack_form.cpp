@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "exercises/6retain/memory_form.h"
 #include "exercises/6retain/order.h"
+#include "runtime/results.h"
 #include "runtime/texts.h"
 
 namespace retain {
@@ -50,12 +51,8 @@ public:
 
 private:
     void startAdaptiveRun() {
-        formats::GeneralResultRecord& general = session().results.general;
-        general.listFlags.set(formats::ListFlag::LevelText);
-        general.stateWord1.set(formats::RunState::Adaptive);
-        general.stateWord2.set(formats::RunState::Adaptive);
-        general.level = 0;
-        session().results.lists.levelText = "";
+        runtime::noteAdaptive(session());
+        session().results.general.level = 0;
     }
 
     void present() override {

@@ -4,8 +4,8 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "formats/text_file.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace retain {
 namespace {
@@ -50,8 +50,8 @@ Task Parameters::task(int taskCount) const {
 Parameters readParameters(runtime::Session& session, base::FieldReader& fields) {
     constexpr double longestShow = 65;
     Parameters read;
-    read.modeWord = base::Flags<Mode>(formats::fntonum(fields.text()));
-    read.modeWord2 = base::Flags<WordMode>(formats::fntonum(fields.text()));
+    read.modeWord = runtime::readOptions<Mode>(fields);
+    read.modeWord2 = runtime::readOptions<WordMode>(fields);
     fields.skipFields(1);
     read.colourLineIndex = fields.integer();
 

@@ -117,7 +117,7 @@ private:
     }
 
     std::string errorFeedback() {
-        if (session().has(Feedback::WarningSound)) runtime::playWarn(session());
+        runtime::playWarnIfWanted(session());
         return session().has(Feedback::ErrorText) ? material_.texts[Text::WrongPattern] : "";
     }
 

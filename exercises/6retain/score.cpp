@@ -6,8 +6,6 @@
 namespace retain {
 namespace {
 
-constexpr int percentRightDefinition = 5;
-
 /// Results keep seven digits.
 double stored(double value) {
     return base::val(base::str(static_cast<float>(value)));
@@ -34,9 +32,9 @@ void describeRun(runtime::Session& session, const Parameters& parameters) {
     formats::GeneralResultRecord& general = session.results.general;
     general.resultState = {ResultLine::Heading, ResultLine::NameOfMeasure, ResultLine::Praise, ResultLine::RightOfTotal,
                            ResultLine::Score};
-    general.feedbackWord = session.settings.feedbackFlags.word() & applied.word();
+    runtime::noteFeedback(session, applied);
     general.modeWord = parameters.modeWord.word();
-    general.definitionRecord = percentRightDefinition;
+    general.definitionRecord = runtime::percentRightDefinition;
     if (parameters.has(Mode::SumsInPause)) general.count1 = 0;
     if (parameters.modeWord.hasAny({Mode::Patterns, Mode::Figures, Mode::Pictures, Mode::FirstFieldOnly})) {
         general.stateWord1.set(formats::RunState::Variants);

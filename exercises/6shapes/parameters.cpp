@@ -2,6 +2,7 @@
 
 #include "formats/text_file.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace shapes {
 namespace {
@@ -20,7 +21,7 @@ HelpMode helpMode(const runtime::Session& session, base::Flags<Option> options) 
 Parameters readParameters(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 41, .skippedFields = 1});
     Parameters parameters{.typeMask = formats::fntonum(fields.text()),
-                          .options = base::Flags<Option>(formats::fntonum(fields.text())),
+                          .options = runtime::readOptions<Option>(fields),
                           .secondsPerPoint = fields.number(),
                           .timeLimit = fields.number(),
                           .feedbackTime = fields.number(),

@@ -46,7 +46,7 @@ void describeRun(runtime::Session& session, const Parameters& parameters) {
     formats::GeneralResultRecord& general = session.results.general;
     general.modeWord = parameters.typeMask;
     general.count1 = parameters.options.word();
-    general.feedbackWord = session.settings.feedbackFlags.word() & feedbackNoted.word();
+    runtime::noteFeedback(session, feedbackNoted);
     general.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items, ListFlag::HelpText};
     general.stateWord1 = general.stateWord2 = {RunState::Variants, RunState::Mouse};
     general.stateWord1.set(RunState::Help, helpFirst || parameters.help == HelpMode::OnRequest);

@@ -1,5 +1,6 @@
 #include "exercises/6spatial/forms.h"
 #include "exercises/6spatial/position_form.h"
+#include "runtime/feedback.h"
 
 namespace spatial {
 namespace {
@@ -62,8 +63,8 @@ private:
 
     std::string verdictText(Verdict verdict) const {
         const auto wanted = session().settings.feedbackFlags;
-        if (verdict == Verdict::Right) return wanted.has(Feedback::Praise) ? session().texts.praiseLine : "";
-        if (verdict == Verdict::Wrong) return wanted.has(Feedback::ErrorText) ? session().texts.errorLine : "";
+        if (verdict == Verdict::Right) return runtime::praiseIfWanted(session());
+        if (verdict == Verdict::Wrong) return runtime::errorLineIfWanted(session());
         return wanted.hasAny({Feedback::ErrorText, Feedback::Solution}) ? text(Text::NearMiss) : "";
     }
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/number.h"
-#include "formats/text_file.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace spatial {
 namespace {
@@ -33,7 +33,7 @@ void shuffle(std::vector<Solid>& solids, int taskCount, base::Random& random) {
 Lesson readLesson(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 25});
     Parameters parameters{.texts = std::move(texts),
-                          .options = base::Flags<Option>(formats::fntonum(fields.text())),
+                          .options = runtime::readOptions<Option>(fields),
                           .memoriseSeconds = fields.number(),
                           .retentionSeconds = fields.number(),
                           .answerSeconds = fields.number(),

@@ -144,9 +144,7 @@ void PositionForm::taskDone(Outcome outcome, double seconds) {
         parameters().scoresPoints() ? static_cast<int>(outcome.verdict) : base::toInt(outcome.deviationPercent);
     runtime::recordTask(session(), {.value = value, .seconds = seconds, .item = task_.solid->number});
 
-    if (outcome.verdict == Verdict::Right && session().has(formats::Feedback::SuccessSound)) {
-        runtime::playSuccess(session());
-    }
+    if (outcome.verdict == Verdict::Right) runtime::playSuccessIfWanted(session());
     offerContinue();
     if (parameters().autoContinueSeconds > 0) continueAfter(parameters().autoContinueSeconds);
 }

@@ -61,9 +61,9 @@ void storeHalfRight(runtime::Session& session, const Parameters& parameters, std
         general.count1 = first.extraTurns;
         general.count2 = second.extraTurns;
     }
-    const std::string line =
-        runtime::fillIn(parameters.texts[Text::HalfRightCounts], base::str(first.halfRight + second.halfRight));
-    runtime::writeFeedbackFile(session, {base::replace(line, "\\", base::str(first.halfRight))});
+    const std::string line = runtime::fillIn(parameters.texts[Text::HalfRightCounts],
+                                             base::str(first.halfRight + second.halfRight), base::str(first.halfRight));
+    runtime::writeFeedbackFile(session, {line});
 }
 
 }  // namespace
@@ -83,14 +83,13 @@ Outcome judgeChoice(int chosenView, int rightView) {
 void describeRun(runtime::Session& session, const Parameters& parameters) {
     using enum formats::Feedback;
     using formats::ListFlag;
-    constexpr int percentRight = 5;
     constexpr int meanDeviationInPercent = 30;
     constexpr base::Flags feedbackNoted{Praise, ErrorText, Solution, AnswerTime, Spare, FinalResult, FinalComparison};
 
     GeneralResultRecord& general = session.results.general;
-    general.definitionRecord = parameters.scoresPoints() ? percentRight : meanDeviationInPercent;
+    general.definitionRecord = parameters.scoresPoints() ? runtime::percentRightDefinition : meanDeviationInPercent;
     general.modeWord = parameters.options.word();
-    general.feedbackWord = session.settings.feedbackFlags.word() & feedbackNoted.word();
+    runtime::noteFeedback(session, feedbackNoted);
     general.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items};
     general.stateWord1.set(formats::RunState::MouseOrKeys);
 }

@@ -155,8 +155,7 @@ private:
     }
 
     std::string verdictText(const Outcome& outcome) const {
-        if (outcome.verdict == Verdict::Wrong)
-            return session().has(Feedback::ErrorText) ? session().texts.errorLine : "";
+        if (outcome.verdict == Verdict::Wrong) return runtime::errorLineIfWanted(session());
         if (!session().has(Feedback::Praise)) return "";
         if (outcome.verdict == Verdict::Right) return text(Text::QuarterTurnsPraise);
         return runtime::fillIn(text(Text::ExtraTurns), base::numberText(outcome.extraTurns));

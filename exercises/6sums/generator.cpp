@@ -130,7 +130,7 @@ Task Generator::drawPercentage(Operation operation, const Ranges& ranges) {
         const std::string given = shown(valueAsked ? rate : part);
         const Currency asked = valueAsked ? part : rate;
         const std::string& pattern = valueAsked ? notation_.percentValue : notation_.percentRate;
-        return {.line = base::replace(runtime::fillIn(pattern, given), "\\", shown(*whole)),
+        return {.line = runtime::fillIn(pattern, given, shown(*whole)),
                 .answerValue = asked,
                 .solutionText = given + notation_.symbol(Operation::Multiply) + shown(valueAsked ? *whole : 100) +
                                 notation_.symbol(Operation::Divide) + shown(valueAsked ? 100 : *whole) + "=" +

@@ -101,7 +101,7 @@ private:
     }
 
     void showWrong() {
-        if (session().has(Feedback::WarningSound)) runtime::playWarn(session());
+        runtime::playWarnIfWanted(session());
         const double rowTop = underBox() + (boxUnderLine_ ? 0 : scale().scaleY(20));
         const Font leadFont{.pointSize = scale().scaleY(12), .bold = true};
         const PointF leadAt{feedbackLeft(), rowTop + (textHeight(font()) - textHeight(leadFont)) / 2};

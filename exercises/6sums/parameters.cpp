@@ -2,8 +2,8 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "formats/text_file.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace sums {
 namespace {
@@ -41,8 +41,8 @@ int Parameters::resultDecimals() const {
 
 Parameters readParameters(base::FieldReader& fields) {
     Parameters parameters;
-    parameters.modeWord = base::Flags<Mode>(formats::fntonum(fields.text()));
-    parameters.modeWord2 = base::Flags<Option>(formats::fntonum(fields.text()));
+    parameters.modeWord = runtime::readOptions<Mode>(fields);
+    parameters.modeWord2 = runtime::readOptions<Option>(fields);
     parameters.entryCount = base::toInt16(fields.number());
     parameters.secondsPerPoint = base::toInt16(fields.number());
     parameters.operandDecimals = base::toInt16(fields.number());

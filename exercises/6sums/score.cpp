@@ -41,9 +41,9 @@ void reportSecondTries(runtime::Session& session, const Lesson& lesson, const Ou
         general.count4 = halves->second.helps;
     }
     if (const int helps = outcome.tally.all().helps; helps > 0) {
-        const std::string line = runtime::fillIn(lesson.texts[Text::FeedbackSecondTries], std::to_string(helps));
-        runtime::writeFeedbackFile(session,
-                                   {base::replace(line, "\\", std::to_string(halves ? halves->first.helps : 0))});
+        const std::string line = runtime::fillIn(lesson.texts[Text::FeedbackSecondTries], std::to_string(helps),
+                                                 std::to_string(halves ? halves->first.helps : 0));
+        runtime::writeFeedbackFile(session, {line});
         general.resultState.set(formats::ResultLine::FeedbackFile);
     }
 }
@@ -58,11 +58,11 @@ void reportExplanations(runtime::Session& session, int yesCount) {
                          yesCount * 100 / taskCount);
 }
 
-int feedbackNoted(const runtime::Session& session, const Parameters& parameters) {
+base::Flags<formats::Feedback> feedbackNoted(const Parameters& parameters) {
     using enum formats::Feedback;
     base::Flags noted{SuccessSound, WarningSound, Praise, ErrorText, Solution, AnswerTime, Score, FinalComparison};
     noted.set(FinalResult, parameters.source() == Source::Generated);
-    return session.settings.feedbackFlags.word() & noted.word();
+    return noted;
 }
 
 }  // namespace
@@ -76,15 +76,10 @@ void describeRun(runtime::Session& session, const Lesson& lesson) {
     GeneralResultRecord& general = session.results.general;
     general.modeWord = lesson.parameters.modeWord.word();
     general.count1 = lesson.parameters.modeWord2.word();
-    general.feedbackWord = feedbackNoted(session, lesson.parameters);
+    runtime::noteFeedback(session, feedbackNoted(lesson.parameters));
     general.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items};
     general.stateWord1.set(RunState::HelpAfterAnswer, lesson.questionMode);
-    if (lesson.adaptive()) {
-        general.listFlags.set(ListFlag::LevelText);
-        general.stateWord1.set(RunState::Adaptive);
-        general.stateWord2.set(RunState::Adaptive);
-        session.results.lists.levelText = "";
-    }
+    if (lesson.adaptive()) runtime::noteAdaptive(session);
 }
 
 void endAccounting(runtime::Session& session, const Lesson& lesson, const Outcome& outcome) {
