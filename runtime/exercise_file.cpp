@@ -1,7 +1,6 @@
 #include "runtime/exercise_file.h"
 
 #include "base/text.h"
-#include "formats/gxx.h"
 #include "runtime/errors.h"
 #include "runtime/texts.h"
 
@@ -51,35 +50,13 @@ std::vector<std::string> readSection(base::FieldReader& file) {
 }
 
 void GetEdateiColors(Session& session, std::string_view line) {
-    const ErrorStyle& style = session.profile.errors;
-    const Place place(session, style.colourLine);
+    const std::string where = "form1:GetEdateiColors";
+    const Place place(session, where);
     if (session.palette.useRgbLine(line)) return;
 
-    std::string heading(style.colourLineHeading);
-    if (heading.empty()) heading = std::string(session.profile.logId) + "\r\n" + std::string(style.colourLine);
+    std::string heading(session.profile.errors.colourLineHeading);
+    if (heading.empty()) heading = std::string(session.profile.logId) + "\r\n" + where;
     throw WordedError(heading + "\r\nFarbzeile in edatei falsch\r\n" + std::string(line) + ",", "", false);
-}
-
-std::string fnxfile(Session& session, std::string_view name) {
-    constexpr std::string_view placeholder = "_X.";
-    const std::string plain = base::upper(base::trim(name));
-    if (!base::contains(plain, placeholder)) return plain;
-
-    const std::string path = session.exchangeFile(formats::gxxFileName);
-    checkFile(session, path, session.profile.errors.pictureSet);
-    const std::string code =
-        formats::readGXX(path, formats::CodeList::PictureSets).chosen(formats::CodeList::PictureSets);
-    return base::replace(plain, placeholder, "_" + code + ".");
-}
-
-vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection) {
-    checkFile(session, path, session.profile.errors.pictureFile);
-    const Place place(session, session.whereabouts.place, path);
-    return vec::fngrafin(path, session.random, selection, session.profile.loader, session.codePage());
-}
-
-bool needsEvenScale(std::string_view pictureFile) {
-    return base::upper(pictureFile).starts_with("TRAF");
 }
 
 }  // namespace runtime

@@ -8,9 +8,8 @@
 #include "base/flags.h"
 #include "formats/text_file.h"
 #include "runtime/session.h"
-#include "vector/vec_file.h"
 
-/// An exercise's text file, and the files that it names.
+/// An exercise's text file.
 ///
 ///     anything
 ///     **
@@ -75,14 +74,5 @@ std::vector<std::string> readSection(base::FieldReader& file);
 
 /// Applies an "@RGB" line to the palette; any other line ends the run with its own message.
 void GetEdateiColors(Session& session, std::string_view line);
-
-/// The name of a picture file, with the chosen picture set in place of the X of "_X.".
-std::string fnxfile(Session& session, std::string_view name);
-
-/// Checks and loads a picture file.
-vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection = {});
-
-/// Traffic signs are drawn at even scales only. See Scale::scaleFontSize.
-bool needsEvenScale(std::string_view pictureFile);
 
 }  // namespace runtime

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "runtime/answer_box.h"
 #include "runtime/choice_list.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
 #include "runtime/results.h"
-#include "runtime/typed_word.h"
 
 namespace runtime {
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/number.h"
-#include "base/text.h"
 
 namespace runtime {
 namespace {
@@ -36,14 +35,6 @@ bool Mp3Player::seekMp3(int hours, int minutes, int seconds, double milliseconds
     const double wrapped = std::fmod(base::roundHalfEven(milliseconds), 1000) + fraction;
     const double target = hours * 3600.0 + minutes % 60 * 60 + seconds % 60 + wrapped / 1000;
     return target > 0 && static_cast<float>(target) < static_cast<float>(duration()) && player_.seek(target);
-}
-
-std::string ReplacePathVariables(const formats::VvorSettings& settings, std::string_view name) {
-    std::string path(name);
-    for (const char* variable : {"@ws", "@WS"})
-        path = base::replace(path, variable, settings.path(formats::Path::Sounds));
-    for (const char* variable : {"@wu", "@WU"}) path = base::replace(path, variable, settings.soundBaseDir);
-    return path;
 }
 
 }  // namespace runtime

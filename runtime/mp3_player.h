@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "formats/vvor.h"
 #include "platform/sound.h"
 
 namespace runtime {
@@ -35,8 +33,5 @@ public:
 private:
     platform::SoundPlayer player_;
 };
-
-/// A sound's name from a data file, with the sound folder for "@ws" and the base of the shared sounds for "@wu".
-std::string ReplacePathVariables(const formats::VvorSettings& settings, std::string_view name);
 
 }  // namespace runtime

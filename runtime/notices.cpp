@@ -16,8 +16,7 @@ public:
         : ExerciseForm(session, {.place = "notice",
                                  .pointSize = style.pointSize,
                                  .plainColours = style.plainColours,
-                                 .continueBounds = style.continueBounds,
-                                 .continueOnRelease = style.continueOnRelease}) {
+                                 .continueBounds = style.continueBounds}) {
         printFitted(style.textTop, text, style.plainColours ? platform::colours::black : colour(style.textSlot));
         offerContinue();
     }

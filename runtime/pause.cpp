@@ -7,10 +7,10 @@
 #include "base/text.h"
 #include "platform/application.h"
 #include "platform/timer.h"
+#include "runtime/answer_box.h"
 #include "runtime/exercise_form.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
-#include "runtime/typed_word.h"
 
 namespace runtime {
 namespace {

@@ -29,11 +29,9 @@ struct ErrorStyle {
     std::string_view paint = "form1:paint";
     std::string_view texts = "module1:prbinput";
     std::string_view palette = "module1:readpal64";
-    std::string_view charset = "module1:ReadCharset";
-    std::string_view colourLine = "form1:GetEdateiColors";
     std::string_view pictureSet = "form1:fnxfile$";
     std::string_view pictureFile = "modulzpaint:fngrafin";
-    /// The lines that open the message about a wrong colour line; the log id and `colourLine` when empty.
+    /// The lines that open the message about a wrong colour line; the log id and the place when empty.
     std::string_view colourLineHeading = {};
 };
 
@@ -78,7 +76,6 @@ struct NoticeStyle {
     /// Black on grey, whatever the exercise's palette.
     bool plainColours = false;
     int textSlot = 1;
-    bool continueOnRelease = false;
 };
 
 /// The file with the colour table, and the sizes of that table and of the palette drawn from it.

@@ -53,7 +53,7 @@ std::string Session::file(formats::Path folder, std::string_view name) const {
 
 // Text is Unicode here and needs no character set, but an installation without the file is a broken one.
 void checkCharset(Session& session) {
-    const Place place(session, session.profile.errors.charset);
+    const Place place(session, "module1:ReadCharset");
     formats::ReadCharset(session.file(formats::Path::Programs, formats::charsetFileName),
                          session.settings.languageCode);
 }

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "runtime/errors.h"
 #include "runtime/fitting.h"
+#include "runtime/media_files.h"
 #include "runtime/texts.h"
 
 namespace dictate {
@@ -73,15 +74,10 @@ void DictationForm::DisplayPicture() {
     const std::string path = session().file(formats::Path::Bitmaps, parameters_.itemPicture);
     const runtime::Place place(session(), "form2:DisplayPicture", path);
     if (!base::fileExists(path)) throw base::Error(base::ErrorCode::FileNotFound, path);
-    const auto picture = platform::Canvas::load(base::resolvePath(path), backColour());
-    if (!picture) throw base::Error(base::ErrorCode::InvalidPicture, path);
-
-    const double zoom = std::min({scale().scaleX(1), scale().scaleX(largestPicture.width) / picture->width(),
-                                  scale().scaleY(largestPicture.height) / picture->height()});
-    const platform::Size size{base::toInt(picture->width() * zoom), base::toInt(picture->height() * zoom)};
+    const auto [picture, zoom, size] = runtime::loadBitmap(scale(), path, largestPicture, backColour());
     const Rect area = scale().playArea();
     const platform::Point corner{area.centre().x - size.width / 2, area.y + base::toInt(2 * zoom)};
-    canvas().stretch(*picture, Rect::at(corner, size), {.smooth = true});
+    canvas().stretch(picture, Rect::at(corner, size), {.smooth = true});
 }
 
 void DictationForm::addPlayback() {

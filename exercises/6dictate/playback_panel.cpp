@@ -2,6 +2,7 @@
 
 #include "exercises/6dictate/parameters.h"
 #include "runtime/errors.h"
+#include "runtime/media_files.h"
 
 namespace dictate {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/picture_form.h"
+#include "runtime/answer_box.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
-#include "runtime/typed_word.h"
 
 namespace gallery {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/number.h"
-#include "base/path.h"
 #include "platform/application.h"
 #include "runtime/errors.h"
 #include "runtime/fitting.h"
+#include "runtime/media_files.h"
 #include "runtime/results.h"
 
 namespace gallery {
@@ -71,15 +71,10 @@ void PictureForm::draw(const vec::Picture& picture) {
 void PictureForm::draw(const Bitmap& bitmap) {
     const std::string path = session().file(formats::Path::Bitmaps, bitmap.file);
     runtime::checkFile(session(), path);
-    const auto picture = platform::Canvas::load(base::resolvePath(path), backColour());
-    if (!picture) throw base::Error(base::ErrorCode::InvalidPicture, path);
-
-    const double zoom =
-        std::min({scale().scaleX(1), scale().scaleX(420) / picture->width(), scale().scaleY(380) / picture->height()});
-    const platform::Size size{base::toInt(picture->width() * zoom), base::toInt(picture->height() * zoom)};
+    const auto [picture, zoom, size] = runtime::loadBitmap(scale(), path, {420, 380}, backColour());
     const Point centred = scale().map({320, 191}).rounded() - Point{size.width / 2, size.height / 2};
     const Point corner = stage_.besideList ? scale().map({1, 1}).rounded() : centred;
-    canvas().stretch(*picture, platform::Rect::at(corner, size), {.smooth = true});
+    canvas().stretch(picture, platform::Rect::at(corner, size), {.smooth = true});
 }
 
 void PictureForm::draw(const Orbit& orbit) {

@@ -3,11 +3,11 @@
 #include "base/text.h"
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/picture_form.h"
+#include "runtime/answer_box.h"
 #include "runtime/buttons.h"
 #include "runtime/choice_list.h"
 #include "runtime/feedback.h"
 #include "runtime/texts.h"
-#include "runtime/typed_word.h"
 
 namespace gallery {
 namespace {

@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "exercises/6retain/order.h"
 #include "runtime/errors.h"
+#include "runtime/media_files.h"
 #include "runtime/texts.h"
 #include "vector/header_colours.h"
 

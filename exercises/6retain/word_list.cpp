@@ -6,7 +6,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "runtime/errors.h"
-#include "runtime/mp3_player.h"
+#include "runtime/media_files.h"
 
 namespace retain {
 

@@ -1,8 +1,8 @@
 #include "exercises/6sums/answer_form.h"
 
+#include "runtime/answer_box.h"
 #include "runtime/feedback.h"
 #include "runtime/results.h"
-#include "runtime/typed_number.h"
 
 namespace sums {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "runtime/errors.h"
+#include "runtime/media_files.h"
 #include "runtime/texts.h"
 
 namespace sums {

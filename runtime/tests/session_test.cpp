@@ -1,4 +1,5 @@
 #include "runtime/feedback.h"
+#include "runtime/media_files.h"
 #include "runtime/tally.h"
 #include "runtime/tests/toy_exercise.h"
 #include "runtime/texts.h"

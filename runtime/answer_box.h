@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "runtime/session.h"
 
+/// What the client may type into a text box.
 namespace runtime {
 
 /// Lets a box take only Backspace and the allowed characters. Anything else sounds the warning, and Enter calls
@@ -17,5 +18,16 @@ void acceptOnly(platform::TextBox& box, const Session& session, std::function<bo
 void acceptWords(platform::TextBox& box, const Session& session, std::function<void()> onEnter);
 /// The same for digits alone.
 void acceptDigits(platform::TextBox& box, const Session& session, std::function<void()> onEnter);
+
+/// What an answer box takes besides digits and a leading minus sign.
+struct NumberStyle {
+    /// Places behind a decimal point or comma.
+    int decimals = 0;
+    /// The slash and the blank, as in "1 1/2".
+    bool fractions = false;
+};
+
+/// Lets a box take only a well-formed number. Anything else sounds the warning; Enter is left to the form.
+void acceptNumbers(platform::TextBox& box, const Session& session, const NumberStyle& style);
 
 }  // namespace runtime

@@ -1,0 +1,52 @@
+#include "runtime/media_files.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "formats/gxx.h"
+#include "runtime/errors.h"
+
+namespace runtime {
+
+std::string fnxfile(Session& session, std::string_view name) {
+    constexpr std::string_view placeholder = "_X.";
+    const std::string plain = base::upper(base::trim(name));
+    if (!base::contains(plain, placeholder)) return plain;
+
+    const std::string path = session.exchangeFile(formats::gxxFileName);
+    checkFile(session, path, session.profile.errors.pictureSet);
+    const std::string code =
+        formats::readGXX(path, formats::CodeList::PictureSets).chosen(formats::CodeList::PictureSets);
+    return base::replace(plain, placeholder, "_" + code + ".");
+}
+
+vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection) {
+    checkFile(session, path, session.profile.errors.pictureFile);
+    const Place place(session, session.whereabouts.place, path);
+    return vec::fngrafin(path, session.random, selection, session.profile.loader, session.codePage());
+}
+
+bool needsEvenScale(std::string_view pictureFile) {
+    return base::upper(pictureFile).starts_with("TRAF");
+}
+
+SizedBitmap loadBitmap(const Scale& scale, const std::string& path, platform::Size largest, platform::Colour behind) {
+    auto picture = platform::Canvas::load(base::resolvePath(path), behind);
+    if (!picture) throw base::Error(base::ErrorCode::InvalidPicture, path);
+    const double zoom = std::min({scale.scaleX(1), scale.scaleX(largest.width) / picture->width(),
+                                  scale.scaleY(largest.height) / picture->height()});
+    const platform::Size size{base::toInt(picture->width() * zoom), base::toInt(picture->height() * zoom)};
+    return {std::move(*picture), zoom, size};
+}
+
+std::string ReplacePathVariables(const formats::VvorSettings& settings, std::string_view name) {
+    std::string path(name);
+    for (const char* variable : {"@ws", "@WS"})
+        path = base::replace(path, variable, settings.path(formats::Path::Sounds));
+    for (const char* variable : {"@wu", "@WU"}) path = base::replace(path, variable, settings.soundBaseDir);
+    return path;
+}
+
+}  // namespace runtime

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "runtime/session.h"
+#include "vector/vec_file.h"
+
+/// The pictures and sounds that an exercise's data files name.
+namespace runtime {
+
+/// The name of a picture file, with the chosen picture set in place of the X of "_X.".
+std::string fnxfile(Session& session, std::string_view name);
+
+/// Checks and loads a picture file.
+vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection = {});
+
+/// Traffic signs are drawn at even scales only. See Scale::scaleFontSize.
+bool needsEvenScale(std::string_view pictureFile);
+
+/// A bitmap, and how large it is to be drawn on this screen.
+struct SizedBitmap {
+    platform::Canvas picture;
+    double zoom = 1;
+    platform::Size size;
+};
+
+/// The bitmap grows with the play area's width, keeps its shape and stays within `largest` design pixels. Clear parts
+/// become `behind`. Throws InvalidPicture.
+SizedBitmap loadBitmap(const Scale& scale, const std::string& path, platform::Size largest, platform::Colour behind);
+
+/// A sound's name from a data file, with the sound folder for "@ws" and the base of the shared sounds for "@wu".
+std::string ReplacePathVariables(const formats::VvorSettings& settings, std::string_view name);
+
+}  // namespace runtime
