@@ -5,8 +5,7 @@
 #include <set>
 
 #include "exercises/6bearing/rules.h"
-#include "testing/installation.h"
-#include "testing/player.h"
+#include "testing/exercise_test.h"
 
 namespace bearing {
 namespace {
@@ -22,7 +21,7 @@ constexpr Colour solution{0, 115, 45};
 const std::vector<std::string> words{"north", "NE", "east", "SE", "south", "SW", "west", "NW"};
 
 /// Plays as a client would, by what is on the screen. Compass and pointer are centred on (230, 240).
-class Compass : public testing::Test {
+class Compass : public test::ExerciseTest {
 protected:
     test::Player& start(const std::string& alternative, int tasks, int practice = 0,
                         platform::Size screen = {640, 480}) {
@@ -30,10 +29,7 @@ protected:
                                "**\n-\nnorth,NE,east,SE,south,SW,west,NW\nread it\nset it\n/ off\n"
                                "\"63,0,0,0,0,0,55,4,25,1,41,0,27,2,0,0\"\n**\nThe instruction\n*\n" +
                                    alternative);
-        player_.reset();
-        player_.emplace(installation.folder(),
-                        installation.prepareRun({.file = "SMALL", .tasks = tasks, .option = practice}),
-                        test::PlayerSetup{.screen = screen});
+        launch({.file = "SMALL", .tasks = tasks, .option = practice}, {.screen = screen});
         if (practice == 0 && !player_->messageBox()) player_->press(key::space);
         return *player_;
     }
@@ -67,11 +63,6 @@ protected:
     void turnToAskedWord() {
         for (int steps = (askedWord() - pointedWord() + 8) % 8; steps > 0; --steps) player_->press(key::right);
     }
-
-    test::Installation installation;
-
-private:
-    std::optional<test::Player> player_;
 };
 
 TEST_F(Compass, ReadingIsScoredByTheErrorInDegrees) {

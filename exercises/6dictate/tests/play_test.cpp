@@ -5,8 +5,7 @@
 #include "exercises/6dictate/playback.h"
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "testing/installation.h"
-#include "testing/player.h"
+#include "testing/exercise_test.h"
 
 namespace dictate {
 namespace {
@@ -19,7 +18,7 @@ namespace key = platform::key;
 constexpr platform::Colour green{0, 100, 0};
 constexpr platform::Colour red{200, 0, 0};
 
-class Dictation : public testing::Test {
+class Dictation : public test::ExerciseTest {
 protected:
     Dictation() {
         installation.settings().runModeFlags.clear(formats::RunMode::OfferPractice);
@@ -41,9 +40,7 @@ protected:
     }
 
     test::Player& start(const test::PlayerSetup& setup = {}) {
-        player_.reset();
-        return player_.emplace(installation.folder(),
-                               installation.prepareRun({.file = "MYOWN", .tasks = 2, .option = 1}), setup);
+        return launch({.file = "MYOWN", .tasks = 2, .option = 1}, setup);
     }
 
     /// Goes past the instruction.
@@ -53,11 +50,6 @@ protected:
     }
 
     std::string resultFile() const { return installation.readBytes("ii/R.DAT"); }
-
-    test::Installation installation;
-
-private:
-    std::optional<test::Player> player_;
 };
 
 TEST_F(Dictation, CopyingAcrossMidnightIsScoredAndMarked) {

@@ -2,20 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "base/text.h"
-#include "testing/installation.h"
-#include "testing/player.h"
+#include "testing/exercise_test.h"
 
 namespace gallery {
 
 /// Plays alternatives that a test writes itself. Text n of their file reads "text n", and the colour lines are -1 for
 /// indexes and 0 for bitmaps. "DISCS.VEC" has 50 discs, each in a colour of its own.
-class GalleryTest : public testing::Test {
+class GalleryTest : public test::ExerciseTest {
 protected:
-    static constexpr int space = platform::key::space;
-    static constexpr int enter = platform::key::enter;
     static constexpr int discs = 50;
 
     GalleryTest() {
@@ -37,9 +32,7 @@ protected:
         file += "\"16,24,25,26,27,28,29,30,31,32,33,36,7,37,63,0\"\n\"@RGB0,250,250,250\"\n";
         installation.writeText(installation.languageFile("SMALL"),
                                file + "**\nThe instruction\n*\n" + alternative + "\n***\n");
-        player_.reset();
-        return player_.emplace(installation.folder(),
-                               installation.prepareRun({.file = "SMALL", .tasks = tasks, .exercise = 7}), setup);
+        return launch({.file = "SMALL", .tasks = tasks, .exercise = 7}, setup);
     }
 
     platform::Colour tableColour(int index) const {
@@ -59,13 +52,6 @@ protected:
         };
         return 10 * digit(15) + digit(0);
     }
-
-    std::vector<std::string> resultLines() const { return installation.readLines("ii/R.DAT"); }
-
-    test::Installation installation;
-
-private:
-    std::optional<test::Player> player_;
 };
 
 }  // namespace gallery

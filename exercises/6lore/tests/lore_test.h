@@ -2,19 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <optional>
-
-#include "testing/installation.h"
-#include "testing/player.h"
+#include "testing/exercise_test.h"
 
 namespace lore {
 
 /// Plays the program on a small lesson of six items, "ant" to "fox", whose pictures are discs in slots 3 to 8.
-class LoreTest : public testing::Test {
+class LoreTest : public test::ExerciseTest {
 protected:
-    static constexpr int space = platform::key::space;
-    static constexpr int enter = platform::key::enter;
-
     LoreTest() {
         installation.writeText("vec/SIX.VEC",
                                "6  /c,16,24,25,26,27,28,29,30,31,32,33,36,34,37,63,0\n"
@@ -33,17 +27,9 @@ protected:
                 parameters + ",SIX.VEC," + itemFile + "\n0,-1,-1,-1,0,99\n0\n" + list + "***\n");
     }
 
-    test::Player& start(int tasks) { return start(installation.prepareRun({.file = "SMALL", .tasks = tasks})); }
+    test::Player& start(int tasks) { return launch({.file = "SMALL", .tasks = tasks}); }
 
-    test::Player& start(const std::string& argument) {
-        player_.reset();
-        return player_.emplace(installation.folder(), argument);
-    }
-
-    test::Installation installation;
-
-private:
-    std::optional<test::Player> player_;
+    test::Player& start(const std::string& argument) { return launchWith(argument); }
 };
 
 }  // namespace lore

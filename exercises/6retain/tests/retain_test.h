@@ -2,20 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "base/text.h"
-#include "testing/installation.h"
-#include "testing/player.h"
+#include "testing/exercise_test.h"
 
 namespace retain {
 
 /// Plays the program on alternatives that a test writes. Each text of the file says which it is.
-class RetainTest : public testing::Test {
+class RetainTest : public test::ExerciseTest {
 protected:
-    static constexpr int space = platform::key::space;
-    static constexpr int enter = platform::key::enter;
-
     /// `parameters` is all that follows the instruction. Colour list -1 is black on cream; packs pass with 60 per cent.
     test::Player& start(const std::string& parameters, int tasks, int practiceWords = 0) {
         installation.writeText(
@@ -24,10 +18,7 @@ protected:
             "which string\nwrong pattern\n-\n-\nsums over\nwait\n"
             "\"16,0,4,2,1,5,6,7,8,9,10,11,12,13,14,15\"\n60\n**\nThe instruction\n*\n" +
                 base::trimRight(parameters, "\n") + "\n***\n");
-        player_.reset();
-        return player_.emplace(installation.folder(),
-                               installation.prepareRun({.file = "SMALL", .tasks = tasks, .option = practiceWords}),
-                               setup);
+        return launch({.file = "SMALL", .tasks = tasks, .option = practiceWords}, setup);
     }
 
     /// The same, and goes past the instruction.
@@ -55,14 +46,7 @@ protected:
         return found;
     }
 
-    formats::GeneralResultRecord general() const { return installation.result().general.value(); }
-    formats::TaskLists lists() const { return installation.result().tasks.value().lists; }
-
-    test::Installation installation;
     test::PlayerSetup setup;
-
-private:
-    std::optional<test::Player> player_;
 };
 
 }  // namespace retain

@@ -6,8 +6,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "testing/installation.h"
-#include "testing/player.h"
+#include "testing/exercise_test.h"
 
 namespace shapes {
 namespace {
@@ -18,7 +17,7 @@ using std::numbers::pi;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Geometry : public testing::Test {
+class Geometry : public test::ExerciseTest {
 protected:
     Geometry() { installation.settings().runModeFlags = {}; }
 
@@ -29,9 +28,7 @@ protected:
                                    "only / left\nLength\nDiameter\nRadius\nCircumference\nArea\n"
                                    "\"16,8,2,4,0,0,19,0,0,0,27,1,2,56,0,0\"\n**\nThe instruction\n*\n" +
                                    parameters + ",0\n***\n");
-        player_.reset();
-        return player_.emplace(installation.folder(),
-                               installation.prepareRun({.file = "SMALL", .tasks = tasks, .option = 1}), setup);
+        return launch({.file = "SMALL", .tasks = tasks, .option = 1}, setup);
     }
 
     /// Works a circle task out from what the screen says.
@@ -50,11 +47,6 @@ protected:
     void answer(double value) { player_->type(base::format("%.3f\n", value)); }
 
     static platform::Point keyAt(int column, int row) { return {493 + 27 * column, 161 + 30 * row}; }
-
-    test::Installation installation;
-
-private:
-    std::optional<test::Player> player_;
 };
 
 TEST_F(Geometry, IsScoredFromTheInstructionToTheResult) {

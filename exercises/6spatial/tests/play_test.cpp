@@ -5,8 +5,7 @@
 
 #include "base/text.h"
 #include "exercises/6spatial/turning.h"
-#include "testing/installation.h"
-#include "testing/player.h"
+#include "testing/exercise_test.h"
 
 namespace spatial {
 namespace {
@@ -19,7 +18,7 @@ constexpr platform::Colour background{0, 0, 0};
 constexpr platform::Modifiers shift{.shift = true};
 
 /// Plays with a scene of three equal darts, whose tips show how far they are turned about the line of sight.
-class Spatial : public testing::Test {
+class Spatial : public test::ExerciseTest {
 protected:
     Spatial() {
         const std::string dart =
@@ -36,9 +35,7 @@ protected:
                                "which\nretain\nnear\nperfect\n-\n/ too many\nthree will do\nhalf/ first\\\n"
                                "\"0,15,9,9,9,9,9,9,9,9,9,9,9,9,9,6\"\n**\nThe instruction\n*\n" +
                                    parameters + ",0,DART," + range + ",0\n***\n");
-        player_.reset();
-        player_.emplace(installation.folder(),
-                        installation.prepareRun({.file = "SMALL", .tasks = tasks, .option = practice}));
+        launch({.file = "SMALL", .tasks = tasks, .option = practice});
         if (!player_->messageBox()) player_->press(practice > 0 ? 'Y' : key::space);
         return *player_;
     }
@@ -70,11 +67,6 @@ protected:
         }
         return -1;
     }
-
-    test::Installation installation;
-
-private:
-    std::optional<test::Player> player_;
 };
 
 TEST_F(Spatial, TurningIsScoredByTheDeviationOfTheAxes) {

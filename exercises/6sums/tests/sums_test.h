@@ -2,20 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "platform/controls.h"
-#include "testing/installation.h"
-#include "testing/player.h"
+#include "testing/exercise_test.h"
 
 namespace sums {
 
 /// Plays the program on an exercise file with one alternative. No practice is offered unless a test asks for it.
-class SumsTest : public testing::Test {
+class SumsTest : public test::ExerciseTest {
 protected:
-    static constexpr int space = platform::key::space;
-    static constexpr int enter = platform::key::enter;
-
     SumsTest() { settings.runModeSelection = formats::VariantMode::First; }
 
     /// `parameters` goes up to the answer length; `rest` is the ranges or the list.
@@ -29,10 +23,7 @@ protected:
     }
 
     test::Player& start(int tasks, int practiceTasks = 0, platform::Size screen = {640, 480}) {
-        player_.reset();
-        const std::string argument =
-            installation.prepareRun({.file = "SMALL", .tasks = tasks, .option = practiceTasks});
-        return player_.emplace(installation.folder(), argument, test::PlayerSetup{.screen = screen});
+        return launch({.file = "SMALL", .tasks = tasks, .option = practiceTasks}, {.screen = screen});
     }
 
     /// Starts, and leaves the instruction.
@@ -57,13 +48,7 @@ protected:
         EXPECT_TRUE(player_->shows(text)) << text << " is not in\n" << player_->screenText();
     }
 
-    std::vector<std::string> resultLines() const { return installation.readLines("ii/R.DAT"); }
-
-    test::Installation installation;
     formats::VvorSettings& settings = installation.settings();
-
-private:
-    std::optional<test::Player> player_;
 };
 
 }  // namespace sums
