@@ -21,10 +21,6 @@ double Scale::scaleMin(double length) const {
     return base::roundHalfEven(length) * std::min(scaleX(1), scaleY(1));
 }
 
-int Scale::lineWidth(double designPixels) const {
-    return std::max(platform::toPixel(scaleMin(1) * designPixels), 1);
-}
-
 double Scale::scaleFontSize(double size, bool even) const {
     return even ? makeEven(scaleMin(size)) : scaleMin(size);
 }

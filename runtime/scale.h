@@ -24,8 +24,6 @@ public:
     double scaleY(double length) const { return length * play_.height / designHeight; }
     /// By the smaller of the two ratios, for things that must keep their shape. The length is rounded first.
     double scaleMin(double length) const;
-    /// In pixels, for a line that grows with the screen so that it can be seen on a large one. At least 1.
-    int lineWidth(double designPixels = 1) const;
     /// The scale at which a picture is drawn. An even one keeps fine symmetrical figures regular.
     double scaleFontSize(double size, bool even = false) const;
     /// The whole number of screen pixels that stands for one design pixel, for thin lines and pixel patterns.

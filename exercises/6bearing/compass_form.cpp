@@ -107,7 +107,7 @@ void CompassForm::drawNeedle(double angle) {
 
 void CompassForm::traceNeedle(const NeedleOutline& outline, Slot northHalf, Slot southHalf) {
     // Only its colour tells north from south, and a hairline on a large screen shows none.
-    const int width = scale().lineWidth();
+    const int width = scale().pixelSize();
     const auto& [north, left, south, right] = outline;
     canvas().polyline(std::array{left, north, right}, {colour(northHalf), width});
     canvas().polygon({left, south, right}, {colour(southHalf), width});

@@ -69,7 +69,7 @@ void LessonForm::drawPicture(int item, platform::PointF centre) {
 }
 
 void LessonForm::frame(platform::Rect area, Slot slot, int lines) {
-    for (int inset = 0; inset < lines * scale().lineWidth(); ++inset)
+    for (int inset = 0; inset < lines * scale().pixelSize(); ++inset)
         canvas().frameRect(area.grown(-inset), colour(slot));
 }
 

@@ -136,7 +136,7 @@ private:
     platform::Rect area(Cell cell) const {
         return scale().between(corner(cell), corner({cell.column + 1, cell.row + 1}));
     }
-    platform::Rect inside(Cell cell) const { return area(cell).grown(-1 - scale().lineWidth()); }
+    platform::Rect inside(Cell cell) const { return area(cell).grown(-1 - scale().pixelSize()); }
     void frameCell(Cell cell, Slot slot) { frame(area(cell).grown(-1), slot); }
 
     void drawSortItem(Cell cell) {

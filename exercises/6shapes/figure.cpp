@@ -20,7 +20,7 @@ Slot slotOf(Role role) {
 
 /// Lines grow with the screen, to stay easy to see.
 platform::Pen figurePen(const runtime::ExerciseForm& form, Slot slot) {
-    return {form.colour(slot), form.scale().lineWidth(1.25)};
+    return {form.colour(slot), std::max(platform::toPixel(form.scale().scaleMin(1) * 1.25), 1)};
 }
 
 /// Draws one triangle. Both axes get the same zoom: on a wide screen the right angle must still look like one.

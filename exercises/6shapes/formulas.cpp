@@ -106,7 +106,7 @@ private:
 
     runtime::ExerciseForm& form_;
     platform::Font font_ = form_.scale().font(10);
-    platform::Pen pen_{form_.colour(Slot::Help), form_.scale().lineWidth()};
+    platform::Pen pen_{form_.colour(Slot::Help), form_.scale().pixelSize()};
 };
 
 }  // namespace
