@@ -18,7 +18,8 @@ using namespace testing;
 
 constexpr auto page = base::CodePage::Oem850;
 constexpr double patience = 120;
-constexpr int menuBarRow = 33;
+/// Lies inside the menu bar whichever font sets the height of the window's title bar.
+constexpr platform::Rect menuTitles{4, 25, 196, 11};
 const std::string mainTitle = "VELMORA 1.0 USA";
 
 /// Prints the fields named behind the table, a line for each record.
@@ -72,11 +73,11 @@ protected:
     void pick(const std::vector<std::string>& keys) const {
         awaitTitle(mainTitle);
         await("the menu", [&] {
-            const platform::Canvas screen = display.screen();
+            const platform::Canvas titles = display.screen().cropped(menuTitles);
             int darkest = 255;
             int lightest = 0;
-            for (int x = 4; x < 200; ++x) {
-                const int green = screen.pixel({x, menuBarRow}).value().g;
+            for (const std::uint32_t pixel : std::span(titles.pixels(), titles.width() * titles.height())) {
+                const int green = platform::Colour::fromPixel(pixel).g;
                 darkest = std::min(darkest, green);
                 lightest = std::max(lightest, green);
             }
