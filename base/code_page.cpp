@@ -83,12 +83,12 @@ char32_t decodeByte(unsigned char byte, CodePage page) {
 std::string decode(std::string_view bytes, CodePage page) {
     std::string text;
     text.reserve(bytes.size());
-    for (const unsigned char byte : bytes) {
-        if (byte < firstHighByte) {
-            text += static_cast<char>(byte);
-        } else {
-            text += toUtf8(decodeByte(byte, page));
-        }
+    for (auto plain = bytes.begin(); plain != bytes.end();) {
+        const auto high = std::find_if(plain, bytes.end(), [](unsigned char byte) { return byte >= firstHighByte; });
+        text.append(plain, high);
+        if (high == bytes.end()) break;
+        text += toUtf8(decodeByte(*high, page));
+        plain = high + 1;
     }
     return text;
 }

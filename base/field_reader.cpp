@@ -51,9 +51,11 @@ void FieldReader::skipBlanks() {
 }
 
 std::string FieldReader::takeUntil(std::string_view stops) {
-    const size_t start = position_;
-    position_ = std::min(text_.find_first_of(stops, start), text_.size());
-    return text_.substr(start, position_ - start);
+    // The string's own search calls the C library for every character, which shows in picture files.
+    const std::string_view rest = std::string_view(text_).substr(position_);
+    std::string taken(rest.begin(), std::ranges::find_first_of(rest, stops));
+    position_ += taken.size();
+    return taken;
 }
 
 void FieldReader::skipDelimiter() {

@@ -27,13 +27,17 @@ Token parseToken(std::string_view field) {
 
 }  // namespace
 
-Picture::Picture(std::string_view commands) {
-    const std::string text = std::string(commands) + "*,";
-    for (std::string_view rest = text; !rest.empty();) {
+Picture::Picture(std::string_view commands) : text_(std::string(commands) + "*,") {}
+
+const std::vector<Token>& Picture::tokens() const {
+    if (!tokens_.empty()) return tokens_;
+    std::vector<Token> tokens;
+    for (std::string_view rest = text_; !rest.empty();) {
         const size_t comma = rest.find(',');
-        tokens_.push_back(parseToken(rest.substr(0, comma)));
+        tokens.push_back(parseToken(rest.substr(0, comma)));
         rest.remove_prefix(comma + 1);
     }
+    return tokens_ = std::move(tokens);
 }
 
 }  // namespace vec

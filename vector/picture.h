@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,17 +18,18 @@ struct Token {
     bool plainZero = false;
 };
 
-/// A picture's commands, cut into tokens once so that drawing reads no text.
+/// A picture's commands. They are cut into tokens once, when first needed: a run draws few of the pictures it loads.
 class Picture {
 public:
     Picture() : Picture("") {}
     /// Every field ends with a comma. The end mark "*," is added here.
     explicit Picture(std::string_view commands);
 
-    const std::vector<Token>& tokens() const { return tokens_; }
+    const std::vector<Token>& tokens() const;
 
 private:
-    std::vector<Token> tokens_;
+    std::string text_;
+    mutable std::vector<Token> tokens_;
 };
 
 }  // namespace vec
