@@ -20,6 +20,8 @@ constexpr auto page = base::CodePage::Oem850;
 constexpr double patience = 120;
 /// Lies inside the menu bar whichever font sets the height of the window's title bar.
 constexpr platform::Rect menuTitles{4, 25, 196, 11};
+/// In milliseconds. A key that is pressed again within 10 passes for a held one, and a held Enter acts only once.
+constexpr const char* keyDelay = "80";
 const std::string mainTitle = "VELMORA 1.0 USA";
 
 /// Prints the fields named behind the table, a line for each record.
@@ -66,7 +68,7 @@ protected:
     }
 
     void press(std::vector<std::string> keys) const {
-        keys.insert(keys.begin(), "key");
+        keys.insert(keys.begin(), {"key", "--delay", keyDelay});
         display.xdotool(keys);
     }
     /// The menu bar is greyed while a step is pending; its titles are black once it takes commands.
@@ -85,7 +87,7 @@ protected:
         });
         press(keys);
     }
-    void type(const std::string& text) const { display.xdotool({"type", text}); }
+    void type(const std::string& text) const { display.xdotool({"type", "--delay", keyDelay, text}); }
 
     std::unique_ptr<Child> startMainProgram() const {
         return display.start({home.folder() + "trainhub"}, home.folder());
