@@ -113,7 +113,9 @@ void pfeil(ExerciseForm& form, platform::PointF tip, platform::Colour colour) {
     const auto at = [&](double back, double down) {
         return tip + platform::PointF(-form.scale().scaleX(back), form.scale().scaleY(down));
     };
-    form.canvas().polygon({tip, at(10, -10), at(10, -3), at(30, -3), at(30, 3), at(10, 3), at(10, 10)}, colour);
+    // A hairline outline all but vanishes on a large screen.
+    form.canvas().polygon({tip, at(10, -10), at(10, -3), at(30, -3), at(30, 3), at(10, 3), at(10, 10)},
+                          {colour, form.scale().pixelSize()});
 }
 
 }  // namespace runtime
