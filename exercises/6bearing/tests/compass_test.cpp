@@ -103,6 +103,30 @@ TEST_F(Compass, TheFrameStaysOnItsWordAfterThePractice) {
     EXPECT_TRUE(player.shows(error == 0 ? "Right!" : std::to_string(error) + " off")) << player.screenText();
 }
 
+TEST_F(Compass, TheArrowAtTheRightWordIsDrawnInLinesThatGrowWithTheScreen) {
+    installation.settings().screenWidth = 1920;
+    installation.settings().screenHeight = 1080;
+    test::Player& player = start("b1100101,0,0,0,0\n*\n", 2, 0, {1920, 1080});
+    player.wait(1);
+    player.press(key::enter);
+
+    // The arrow is all that stands between the compass and the list, which begins at 3 x 480 pixels.
+    const platform::Canvas screen = player.screen();
+    const Colour background = screen.pixel({1300, 100}).value();
+    const auto inked = [&](int x, int y) { return screen.pixel({x, y}) != background; };
+    int left = 1920, right = 0;
+    for (int y = 0; y < 1080; ++y) {
+        for (int x = 1200; x < 1435; ++x) {
+            if (inked(x, y)) left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    ASSERT_LT(left, right) << "no arrow";
+    int shaft = 0;
+    for (int y = 0; y < 1080; ++y) shaft += inked((left + right) / 2, y);
+    // Two edges, each as thick as a design pixel on the shorter side: 1080 / 480, rounded.
+    EXPECT_GE(shaft, 2 * 2);
+}
+
 TEST_F(Compass, AWrongSettingShowsTheRightOneBesideIt) {
     test::Player& player = start("b1100100,5,0,0,0\n*\n", 2);
     turnToAskedWord();
