@@ -173,7 +173,7 @@ void Drawing::move(double length, double direction) {
 
 void Drawing::segment(PointF from, PointF to) {
     const platform::Colour colour = paletteColour(colour_);
-    canvas_.line(from, to, colour);
+    canvas_.line(from, to, {colour, placement_.lineWidth});
     canvas_.point(to, colour);
 }
 

@@ -22,6 +22,8 @@ struct Placement {
     double angle = 0;
     /// Whether the optional fills (f, S and T) are made.
     bool fill = true;
+    /// Pixels across a straight stroke. An outline that is not filled may need more than one to be seen.
+    int lineWidth = 1;
 };
 
 /// What one picture leaves for the next.

@@ -66,11 +66,14 @@ void CompassForm::showCompass(const Task& task) {
 }
 
 void CompassForm::drawPointer(int angle, Slot slot) {
+    const bool filled = parameters_.has(Option::FilledPointer);
+    // An arrow drawn only as its outline is the whole task, so its lines grow with the screen.
     zpaint(pointer_, {.at = scale().map(parameters_.pointer),
                       .colour = static_cast<int>(slot),
                       .scale = scale().scaleMin(4),
                       .angle = static_cast<double>(angle),
-                      .fill = parameters_.has(Option::FilledPointer)});
+                      .fill = filled,
+                      .lineWidth = filled ? 1 : scale().pixelSize()});
 }
 
 void CompassForm::swingNeedle(double restAngle) {

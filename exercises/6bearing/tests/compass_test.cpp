@@ -127,6 +127,41 @@ TEST_F(Compass, TheArrowAtTheRightWordIsDrawnInLinesThatGrowWithTheScreen) {
     EXPECT_GE(shaft, 2 * 2);
 }
 
+TEST_F(Compass, AnOutlinedPointerGrowsWithTheScreenAndLeavesNoTrail) {
+    installation.settings().screenWidth = 1920;
+    installation.settings().screenHeight = 1080;
+    test::Player& player = start("b1000,0,0,0,0\n*\n", 2, 0, {1920, 1080});
+    // In a line two pixels wide nearly every pixel has a square of four around it; in a hairline almost none has.
+    const auto inked = [&](int& thick) {
+        const platform::Canvas screen = player.screen();
+        const auto at = [&](int x, int y) { return screen.pixel({x, y}) == pointer; };
+        int all = 0;
+        thick = 0;
+        for (int y = 1; y < 1079; ++y) {
+            for (int x = 1; x < 1919; ++x) {
+                if (!at(x, y)) continue;
+                ++all;
+                for (const auto& [dx, dy] : {std::pair{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
+                    if (at(x + dx, y) && at(x, y + dy) && at(x + dx, y + dy)) {
+                        ++thick;
+                        break;
+                    }
+                }
+            }
+        }
+        return all;
+    };
+    int thick = 0;
+    const int before = inked(thick);
+    ASSERT_GT(before, 0);
+    EXPECT_GT(thick, before * 3 / 4);
+
+    for (int step = 0; step < 3; ++step) player.press(key::right);
+    const int after = inked(thick);
+    EXPECT_GT(thick, after * 3 / 4);
+    EXPECT_NEAR(after, before, before / 5) << "the pointer is erased where it stood";
+}
+
 TEST_F(Compass, AWrongSettingShowsTheRightOneBesideIt) {
     test::Player& player = start("b1100100,5,0,0,0\n*\n", 2);
     turnToAskedWord();
