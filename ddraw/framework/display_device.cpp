@@ -15,13 +15,17 @@ DisplayDevice::DisplayDevice(platform::Form& window, const Viewport& view, Colou
 }
 
 DisplayDevice DisplayDevice::OpenFullScreen(platform::Form& window, Colour background) {
-    window.setBackColour(platform::colours::black);
-    return {window, Viewport::fitted(window.bounds().size()), background};
+    return OpenFullScreen(window, platform::Rect::at({}, window.bounds().size()), background);
 }
 
-DisplayDevice DisplayDevice::OpenWindowed(platform::Form& window, platform::Size size, Colour background) {
+DisplayDevice DisplayDevice::OpenFullScreen(platform::Form& window, platform::Rect playArea, Colour background) {
+    window.setBackColour(platform::colours::black);
+    return {window, Viewport::fitted(playArea), background};
+}
+
+DisplayDevice DisplayDevice::OpenWindowed(platform::Form& window, platform::Rect area, Colour background) {
     window.setBackColour(background);
-    return {window, Viewport(platform::Rect::at({}, size)), background};
+    return {window, Viewport(area), background};
 }
 
 DrawSurface DisplayDevice::NewSurface(platform::Size size, Colour background) const {

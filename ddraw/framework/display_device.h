@@ -18,8 +18,10 @@ class DisplayDevice {
 public:
     /// The design grid as large as the screen allows, between black borders.
     static DisplayDevice OpenFullScreen(platform::Form& window, platform::Colour background);
-    /// The design grid stretched to `size`, in the top left corner of the window.
-    static DisplayDevice OpenWindowed(platform::Form& window, platform::Size size, platform::Colour background);
+    /// The design grid as large as `playArea` allows, in its middle; black all around.
+    static DisplayDevice OpenFullScreen(platform::Form& window, platform::Rect playArea, platform::Colour background);
+    /// The design grid stretched to `area` of the window, which is all in the background colour.
+    static DisplayDevice OpenWindowed(platform::Form& window, platform::Rect area, platform::Colour background);
 
     DrawSurface& front() { return front_; }
     const Viewport& view() const { return front_.view(); }

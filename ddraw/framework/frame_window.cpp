@@ -6,9 +6,10 @@
 
 namespace ddraw {
 
-FrameWindow::FrameWindow(platform::Colour background, std::optional<platform::Size> windowSize)
-    : display_(windowSize ? DisplayDevice::OpenWindowed(*this, *windowSize, background)
-                          : DisplayDevice::OpenFullScreen(*this, background)) {}
+FrameWindow::FrameWindow(platform::Colour background, std::optional<platform::Rect> playArea, bool windowed)
+    : display_(!playArea  ? DisplayDevice::OpenFullScreen(*this, background)
+               : windowed ? DisplayDevice::OpenWindowed(*this, *playArea, background)
+                          : DisplayDevice::OpenFullScreen(*this, *playArea, background)) {}
 
 void FrameWindow::startFrames() {
     runActive_ = true;

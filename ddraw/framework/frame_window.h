@@ -10,8 +10,10 @@ namespace ddraw {
 /// are served between them. Otherwise it waits without using the processor.
 class FrameWindow : public platform::Form {
 public:
-    /// With a `windowSize` the play area has that size; without one it is as large as the screen allows.
-    explicit FrameWindow(platform::Colour background, std::optional<platform::Size> windowSize = {});
+    /// The design grid lies in the middle of `playArea` (the whole screen without one) at 4:3, or stretched over
+    /// all of it when `windowed`.
+    explicit FrameWindow(platform::Colour background, std::optional<platform::Rect> playArea = {},
+                         bool windowed = false);
 
     /// Moves everything on by one frame and draws it on front().
     virtual void FrameStep() {}

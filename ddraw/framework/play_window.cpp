@@ -16,7 +16,7 @@ platform::Look continueLook(const Session& session, const Viewport& view, platfo
 }
 
 PlayWindow::PlayWindow(Session& session, const PlayLook& look)
-    : FrameWindow(look.background, look.windowSize),
+    : FrameWindow(look.background, session.scale.playArea(), look.windowed),
       session_(session),
       continueLabel_(*this, continueLook(session, view(), look.continueLabel, look.continuePoints)) {
     continueLabel_.onClick = [this] { proceed(); };

@@ -11,7 +11,8 @@ struct PlayLook {
     platform::Colour background;
     platform::Rect continueLabel;
     double continuePoints = 15;
-    std::optional<platform::Size> windowSize{};
+    /// The design grid stretched over the whole play area, rather than at 4:3 in its middle.
+    bool windowed = false;
 };
 
 /// The window in which an exercise is played. It has the continue label and handles the continue and cancel keys; the

@@ -12,6 +12,11 @@ Viewport Viewport::fitted(Size screen) {
     return Viewport(runtime::Scale(screen, largest).playArea());
 }
 
+Viewport Viewport::fitted(Rect area) {
+    const Rect inside = fitted(area.size()).area();
+    return Viewport(Rect::at(area.topLeft() + inside.topLeft(), inside.size()));
+}
+
 int Viewport::mapX(double x) const {
     return area_.x + platform::toPixel(std::floor(ScaleXf(x)));
 }

@@ -21,6 +21,8 @@ public:
 
     /// As large as fits without distortion.
     static Viewport fitted(platform::Size screen);
+    /// As large as fits into `area` without distortion, in its middle.
+    static Viewport fitted(platform::Rect area);
 
     platform::Rect area() const { return area_; }
     /// The same scale, for a picture of its own.

@@ -19,12 +19,11 @@ constexpr int longestAnswer = 78;
 
 }  // namespace
 
-RiddleWindow::RiddleWindow(ddraw::Session& session, const Alternative& alternative, Run run,
-                           std::optional<platform::Size> windowSize)
+RiddleWindow::RiddleWindow(ddraw::Session& session, const Alternative& alternative, Run run, bool windowed)
     : PlayWindow(session, {.background = alternative.colours.background,
                            .continueLabel = {500, 440, 100, 28},
                            .continuePoints = Font{}.withCellHeight(25).pointSize,
-                           .windowSize = windowSize}),
+                           .windowed = windowed}),
       alternative_(alternative),
       colours_(alternative.colours),
       smallFont_(Font{}.withCellHeight(18)),

@@ -14,8 +14,7 @@ constexpr double shortestTickMilliseconds = 10;
 }  // namespace
 
 TypewriterWindow::TypewriterWindow(ddraw::Session& session, const Alternative& alternative, Run run)
-    : RiddleWindow(session, alternative, std::move(run), session.scale.playArea().size()),
-      font_(platform::Font{}.withCellHeight(25)) {}
+    : RiddleWindow(session, alternative, std::move(run), true), font_(platform::Font{}.withCellHeight(25)) {}
 
 void TypewriterWindow::beginText(const Item& item) {
     double widest = 0;

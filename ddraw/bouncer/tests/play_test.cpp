@@ -54,6 +54,19 @@ TEST_F(Bouncer, IsPlayedFromTheInstructionToTheResult) {
          "\"e\",4", "5,3,4,0,"});
 }
 
+TEST_F(Bouncer, TheCourtFillsASmallerPlayAreaInTheMiddleOfTheScreen) {
+    settings().screenWidth = 1024;
+    settings().screenHeight = 768;
+    test::Player& player = start(prepare("b10111", 1), {1920, 1080});
+    player.click(">>");
+    ASSERT_TRUE(player.waitUntil([&] { return ballOnScreen().has_value(); }, 2));
+    const platform::Rect playArea{448, 156, 1024, 768};
+    for (const char* text : {"Ball 1", "1/1"}) EXPECT_TRUE(playArea.contains(player.find(text).value().bounds)) << text;
+    // The round counter stands in the top right corner of the court.
+    EXPECT_GT(player.find("1/1")->bounds.right(), 448 + 1.6 * 590);
+    cancel();
+}
+
 TEST_F(Bouncer, APracticeRunLeavesNoTraceInTheLevelsOrTheResult) {
     settings().runModeFlags.set(formats::RunMode::Adaptive);
     test::Player& player = start(prepare("b110100", 2, 1));

@@ -34,8 +34,12 @@ TEST(Viewport, ScalesHalvesToEvenAndCentresThePlayArea) {
     EXPECT_EQ(view.scaleX(6), 8);
     EXPECT_EQ(view.map(Point{6, 480}), (Point{112 + 7, 684}));
     EXPECT_EQ(view.toDesign({912, 84}).rounded(), (Point{640, 0}));
-    EXPECT_EQ(Viewport::fitted({1920, 1080}).area(), (Rect{240, 0, 1440, 1080}));
-    EXPECT_EQ(Viewport::fitted({1280, 1024}).area(), (Rect{0, 32, 1280, 960}));
+    EXPECT_EQ(Viewport::fitted(platform::Size{1920, 1080}).area(), (Rect{240, 0, 1440, 1080}));
+    EXPECT_EQ(Viewport::fitted(platform::Size{1280, 1024}).area(), (Rect{0, 32, 1280, 960}));
+    // A play area smaller than the screen keeps its place in the middle.
+    EXPECT_EQ(Viewport::fitted(Rect{448, 156, 1024, 768}).area(), (Rect{448, 156, 1024, 768}));
+    EXPECT_EQ(Viewport::fitted(Rect{0, 0, 1366, 768}).area(), (Rect{171, 0, 1024, 768}));
+    EXPECT_EQ(Viewport::fitted(Rect{100, 50, 800, 800}).area(), (Rect{100, 150, 800, 600}));
 }
 
 TEST(DrawSurface, LinesLeaveOutTheirEndAndGrowWithTheScale) {
@@ -79,7 +83,7 @@ TEST(DisplayDevice, MakesTextSurfacesAndShowsBitmapFrames) {
     const platform::Font font{.pointSize = 20};
     test::Player player([&] {
         platform::Form window;
-        DisplayDevice display = DisplayDevice::OpenWindowed(window, {320, 240}, green);
+        DisplayDevice display = DisplayDevice::OpenWindowed(window, {0, 0, 320, 240}, green);
         const DrawSurface text = display.NewTextSurface(font, "Velmora", black, white);
         EXPECT_NEAR(text.bounds().width, platform::textWidth(font, "Velmora"), 6);
         display.ShowBitmapFrame(Canvas(2, 2, blue));

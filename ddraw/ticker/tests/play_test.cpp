@@ -66,6 +66,29 @@ TEST_F(Ticker, TheTypewriterIsPlayedFromTheInstructionToTheResult) {
          "\"e\",4", "1,-1,-1,2,20.000000,100.000000,100.000000,30.000000,1.000000,2.000000,3.000000,4.000000,"});
 }
 
+TEST_F(Ticker, BothKindsOfTextStayInTheMiddleOfASmallerPlayArea) {
+    settings().screenWidth = 1024;
+    settings().screenHeight = 768;
+    const platform::Rect playArea{448, 156, 1024, 768};
+    for (const char* kind : {"b0", "b110"}) {
+        SCOPED_TRACE(kind);
+        test::Player& player = start(prepare(std::string(kind) + ",0,0,0.2,0,0,1,0,ITEMS,0,0,0,32,4", 1), {1920, 1080});
+        player.press(continueKey);
+        player.wait(3);
+        for (const char* text : {"1/1", "abcdefgh"}) {
+            const std::optional<test::ScreenText> shown = player.find(text);
+            ASSERT_TRUE(shown) << player.screenText();
+            EXPECT_TRUE(playArea.contains(shown->bounds)) << text;
+        }
+        // The typewriter's box is centred in the design, hence on the screen.
+        const double lineWidth = platform::textWidth(platform::Font{}.withCellHeight(25), line_);
+        if (std::string(kind) == "b0") {
+            EXPECT_NEAR(player.find("abcdefgh")->bounds.x, 448 + 1.6 * (639 - lineWidth) / 2, 4);
+        }
+        cancel();
+    }
+}
+
 TEST_F(Ticker, TheRunningTextObeysTheKeysAndTheSpeedFactor) {
     installation_.writeText("ii/delay", "1\n2.00\n");
     test::Player& player = start(prepare("b110,0,0,0,0,0,1,0,ITEMS,0,0,0,32,4", 2), {1920, 1080});
