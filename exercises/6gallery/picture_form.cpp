@@ -15,7 +15,7 @@ using platform::Point;
 
 PictureForm::PictureForm(runtime::Session& session, const Material& material, const runtime::FormStyle& style,
                          int counterSlot, const Stage& stage)
-    : TaskForm(session, style, {.slot = counterSlot}), material_(material), stage_(stage) {
+    : TaskForm(session, {.form = style, .taskNumber = {.slot = counterSlot}}), material_(material), stage_(stage) {
     session.phase = {.taskCount = material.taskCount()};
 }
 
