@@ -4,7 +4,6 @@
 #include "exercises/6lore/picture_grid.h"
 #include "exercises/6lore/protocol.h"
 #include "formats/text_file.h"
-#include "runtime/buttons.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
 

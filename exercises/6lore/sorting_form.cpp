@@ -8,7 +8,6 @@
 #include "exercises/6lore/item_log.h"
 #include "exercises/6lore/lesson_form.h"
 #include "exercises/6lore/sorting.h"
-#include "runtime/buttons.h"
 #include "runtime/feedback.h"
 
 namespace lore {
