@@ -17,7 +17,7 @@ struct Layout {
     Slot noteColour = Slot::Ink;
 };
 
-/// What the four task forms have in common: the time limit, the tally, and the step to the next task.
+/// What the four task forms have in common: the time limit, the booking of a task, and the step to the next task.
 class LessonForm : public runtime::TaskForm {
 protected:
     LessonForm(runtime::Session& session, const Lesson& lesson, const Layout& layout);
