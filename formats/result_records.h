@@ -62,6 +62,16 @@ enum class RunState {
     Mouse = 8,
 };
 
+struct GeneralResultRecord;
+
+/// One of the values that have no usual meaning: each result definition says what it holds. An exercise names those
+/// it fills for its own definition, `constexpr formats::DefinedValue stepDegrees = formats::value11;`, and addresses
+/// them as `general[stepDegrees]`.
+template <typename T>
+struct DefinedValue {
+    T GeneralResultRecord::*field;
+};
+
 /// Record "g". The names give the usual meaning; an exercise's legend tells where it departs from them.
 struct GeneralResultRecord {
     double score = notMeasured;               ///< 1
@@ -93,8 +103,24 @@ struct GeneralResultRecord {
     int count4 = notMeasuredCount;            ///< 27
     double real4 = notMeasuredReal;           ///< 28
 
+    template <typename T>
+    T& operator[](DefinedValue<T> value) {
+        return this->*value.field;
+    }
+    template <typename T>
+    const T& operator[](DefinedValue<T> value) const {
+        return this->*value.field;
+    }
+
     friend bool operator==(const GeneralResultRecord&, const GeneralResultRecord&) = default;
 };
+
+inline constexpr DefinedValue<int> value10{&GeneralResultRecord::count1};
+inline constexpr DefinedValue<int> value11{&GeneralResultRecord::count2};
+inline constexpr DefinedValue<int> value12{&GeneralResultRecord::count3};
+inline constexpr DefinedValue<double> value15{&GeneralResultRecord::real3};
+inline constexpr DefinedValue<int> value27{&GeneralResultRecord::count4};
+inline constexpr DefinedValue<double> value28{&GeneralResultRecord::real4};
 
 /// The list line: one entry for each task, and two texts with one character for each.
 struct TaskLists {

@@ -8,12 +8,26 @@
 
 namespace runtime {
 
-TaskForm::TaskForm(Session& session, const FormStyle& style, const TaskNumberStyle& numberStyle)
-    : ExerciseForm(session, style),
-      practiceMark_(numberStyle.practiceMark),
-      taskNumber_(*this, scaled({.bounds = numberStyle.bounds,
-                                 .font = {.pointSize = numberStyle.pointSize},
-                                 .textColour = style.plainColours ? platform::colours::black : colour(numberStyle.slot),
+namespace {
+
+platform::Look okLook(const ExerciseForm& form, const TaskLayout& layout) {
+    const OkButtonStyle& ok = *layout.ok;
+    const bool translated = ok.caption == OkButtonStyle::Caption::FromTexts;
+    return form.scaled({.bounds = ok.bounds.value_or(layout.form.continueBounds),
+                        .text = translated ? form.session().texts.okCaption : "OK",
+                        .font = ok.pointSize > 0 ? platform::Font{.pointSize = ok.pointSize} : platform::Font{},
+                        .visible = false});
+}
+
+}  // namespace
+
+TaskForm::TaskForm(Session& session, const TaskLayout& layout)
+    : ExerciseForm(session, layout.form),
+      practiceMark_(layout.taskNumber.practiceMark),
+      taskNumber_(*this, scaled({.bounds = layout.taskNumber.bounds,
+                                 .font = {.pointSize = layout.taskNumber.pointSize},
+                                 .textColour = layout.form.plainColours ? platform::colours::black
+                                                                        : colour(layout.taskNumber.slot),
                                  .align = platform::Alignment::Right,
                                  .visible = session.has(formats::RunMode::ShowTaskNumber)})),
       pause_([this] {
@@ -24,10 +38,19 @@ TaskForm::TaskForm(Session& session, const FormStyle& style, const TaskNumberSty
         pause_.stop();
         pause_.onTick();
     };
+    if (layout.ok) ok_.emplace(*this, okLook(*this, layout));
+}
+
+Tally TaskForm::play() {
+    run();
+    return tally_;
 }
 
 void TaskForm::onActivate() {
-    if (!std::exchange(started_, true)) nextTask();
+    if (std::exchange(started_, true)) return;
+    // Some forms learn the number of tasks only after they are made.
+    tally_ = Tally(session().phase.taskCount);
+    nextTask();
 }
 
 void TaskForm::nextTask() {
@@ -44,13 +67,20 @@ void TaskForm::continueAfter(double seconds) {
 }
 
 void TaskForm::startAnswer() {
+    if (ok_) ok_->show();
     answering_ = true;
     answerStart_ = platform::now();
 }
 
 double TaskForm::stopAnswer() {
+    if (ok_) ok_->hide();
     answering_ = false;
     return std::max(platform::inputTime() - answerStart_, 0.0);
+}
+
+void TaskForm::bookTask(const Totals& task, const TaskEntry& entry) {
+    tally_.add(task);
+    recordTask(session(), entry);
 }
 
 std::string TaskForm::taskNumberText() const {

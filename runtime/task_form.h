@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/timer.h"
+#include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
+#include "runtime/results.h"
+#include "runtime/tally.h"
 
 namespace runtime {
 
@@ -18,11 +22,38 @@ struct TaskNumberStyle {
     PracticeMark practiceMark = PracticeMark::Before;
 };
 
+/// The button with which the client gives an answer that needs confirming. In design pixels.
+struct OkButtonStyle {
+    enum class Caption { Ok, FromTexts };
+
+    /// Where the continue label comes once the answer is given, unless it has a place of its own.
+    std::optional<platform::Rect> bounds = {};
+    /// The form's font if 0.
+    double pointSize = 0;
+    /// "OK", or the caption of the language's texts.
+    Caption caption = Caption::Ok;
+};
+
+/// The bottom right corner, where forms that take a typed answer have their OK button.
+inline constexpr platform::Rect cornerOkBounds{565, 435, 57, 33};
+
+/// Where a task form has the controls that every task uses.
+struct TaskLayout {
+    FormStyle form = {};
+    TaskNumberStyle taskNumber = {};
+    /// None where a click or a key is the answer.
+    std::optional<OkButtonStyle> ok = {};
+};
+
 /// A form that leads through the tasks of session.phase and closes after the last. A task goes
-/// presentTask, startAnswer ... stopAnswer, feedback, then offerContinue or continueAfter.
+/// presentTask, startAnswer ... stopAnswer, bookTask, feedback, then offerContinue or continueAfter.
 class TaskForm : public ExerciseForm {
 public:
-    explicit TaskForm(Session& session, const FormStyle& style = {}, const TaskNumberStyle& numberStyle = {});
+    explicit TaskForm(Session& session, const TaskLayout& layout = {});
+
+    /// Shows all tasks of the phase and returns what they came to.
+    Tally play();
+    const Tally& tally() const { return tally_; }
 
 protected:
     /// Shows task number session().phase.taskNo.
@@ -36,20 +67,27 @@ protected:
     /// Starts the first task; later activations do nothing.
     void onActivate() override;
 
-    /// Starts the clock for the client's answer.
+    /// Starts the clock for the client's answer and shows the OK button.
     void startAnswer();
-    /// The seconds from startAnswer to the arrival of the input now being handled.
+    /// The seconds from startAnswer to the arrival of the input now being handled. Hides the OK button.
     double stopAnswer();
     /// Between the two: input counts.
     bool answering() const { return answering_; }
 
+    /// Counts the answered task in the tally and adds its entry to the result's lists.
+    void bookTask(const Totals& task, const TaskEntry& entry);
+
     platform::Label& taskNumberLabel() { return taskNumber_; }
+    /// Only for a layout with an OK button.
+    LabelButton& okButton() { return ok_.value(); }
 
 private:
     std::string taskNumberText() const;
 
     TaskNumberStyle::PracticeMark practiceMark_;
     platform::Label taskNumber_;
+    std::optional<LabelButton> ok_;
+    Tally tally_{0};
     platform::Timer pause_;
     bool started_ = false;
     bool answering_ = false;

@@ -170,8 +170,8 @@ void Game::ComputeResults(formats::GeneralResultRecord& record) const {
     record.rightCount = totalHits_;
     record.wrongCount = rounds * possible - totalHits_;
     record.firstHalfWrongCount = halfPoint * possible - firstHalfHits_;
-    record.count1 = paddleWidth();
-    record.count2 = possible;
+    record[endPaddleWidth] = paddleWidth();
+    record[possibleHitsPerBall] = possible;
     record.firstHalfTime = physics_.gravity;
     record.secondHalfTime = physics_.timeStep;
     record.taskNo = roundCounter_;

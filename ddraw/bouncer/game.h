@@ -7,6 +7,10 @@
 
 namespace bouncer {
 
+/// What the values without a usual meaning hold in this program's result.
+inline constexpr formats::DefinedValue endPaddleWidth = formats::value10;
+inline constexpr formats::DefinedValue possibleHitsPerBall = formats::value11;
+
 inline constexpr int paddleHeight = 4;
 
 /// How an alternative plays. Lengths are design pixels; the time steps are per frame, after the speed factor.

@@ -45,10 +45,10 @@ void Quiz::FinishRunStatistics(formats::GeneralResultRecord& record) const {
     record.rightCount = rightCount_;
     record.wrongCount = wrongCount_;
     record.firstHalfWrongCount = wrongAtHalf_;
-    record.count1 = rightAtHalf_;
+    record[firstHalfRight] = rightAtHalf_;
     record.taskNo = sequenceNumber_;
-    // The share of right answers that guessing would give.
-    if (optionsOffered_ > 0) record.real4 = static_cast<float>(1.0 * (rightCount_ + wrongCount_) / optionsOffered_);
+    if (optionsOffered_ > 0)
+        record[chanceOfGuessing] = static_cast<float>(1.0 * (rightCount_ + wrongCount_) / optionsOffered_);
 }
 
 }  // namespace signgrove

@@ -7,6 +7,10 @@
 
 namespace signgrove {
 
+/// What the values without a usual meaning hold in this program's result.
+inline constexpr formats::DefinedValue firstHalfRight = formats::value10;
+inline constexpr formats::DefinedValue chanceOfGuessing = formats::value28;  ///< the share of right answers
+
 /// The questions after each drive of a run, and the score.
 class Quiz {
 public:

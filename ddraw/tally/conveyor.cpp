@@ -135,13 +135,13 @@ void Conveyor::FinishRunStatistics(formats::GeneralResultRecord& record) const {
     record.rightCount = counters_.correct();
     record.wrongCount = counters_.errors();
     record.firstHalfWrongCount = atHalf_.errors();
-    record.count1 = belt_.pieceTypes;
-    record.count2 = counters_.falseRejects;
-    record.count3 = atHalf_.correct();
-    record.real3 = belt_.defectPercent;
+    record[pieceKinds] = belt_.pieceTypes;
+    record[goodPiecesRejected] = counters_.falseRejects;
+    record[firstHalfCorrect] = atHalf_.correct();
+    record[faultyPercent] = belt_.defectPercent;
     record.taskNo = schedule_.intervals + 1;
-    record.count4 = atHalf_.falseRejects;
-    record.real4 = duration;
+    record[firstHalfGoodPiecesRejected] = atHalf_.falseRejects;
+    record[runSeconds] = duration;
 }
 
 }  // namespace tally

@@ -8,6 +8,14 @@
 
 namespace tally {
 
+/// What the values without a usual meaning hold in this program's result.
+inline constexpr formats::DefinedValue pieceKinds = formats::value10;
+inline constexpr formats::DefinedValue goodPiecesRejected = formats::value11;
+inline constexpr formats::DefinedValue firstHalfCorrect = formats::value12;
+inline constexpr formats::DefinedValue firstHalfGoodPiecesRejected = formats::value27;
+inline constexpr formats::DefinedValue faultyPercent = formats::value15;  ///< the share of pieces that may be faulty
+inline constexpr formats::DefinedValue runSeconds = formats::value28;
+
 inline constexpr int pieceWidth = 64;
 inline constexpr int pieceHeight = 32;
 /// Piece types are the columns of the bitmap; those above goodPiece are faulty.

@@ -6,6 +6,9 @@
 namespace ticker {
 namespace {
 
+/// The one value without a usual meaning that this program measures.
+constexpr formats::DefinedValue secondsPerLetter = formats::value15;
+
 constexpr ddraw::Profile profile{.caption = "WhoOrWhat:ticker",
                                  .windowTitle = "WhoOrWhat form1",
                                  .offersPractice = false,
@@ -20,7 +23,7 @@ void prepareRecord(ddraw::Session& session, const Alternative& alternative) {
     using formats::ResultLine;
     formats::GeneralResultRecord& record = session.record;
     record.count1 = record.count2 = record.count3 = record.count4 = formats::notMeasuredReal;
-    record.real3 = alternative.charSeconds;
+    record[secondsPerLetter] = alternative.charSeconds;
     record.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items};
     record.resultState = ddraw::resultLines({ResultLine::WrongCounts});
     record.stateWord1 = {formats::RunState::MouseOrKeys};

@@ -28,22 +28,17 @@ constexpr std::string_view arrowAroundDial =
 }  // namespace
 
 CompassForm::CompassForm(runtime::Session& session, const Parameters& parameters, const Layout& layout)
-    : TaskForm(session, {.place = layout.place,
-                         .pointSize = 20,
-                         .continueBounds = layout.continueBounds,
-                         .continuePointSize = 12,
-                         .continueBold = true}),
+    : TaskForm(session, {.form = {.place = layout.place,
+                                  .pointSize = 20,
+                                  .continueBounds = layout.continueBounds,
+                                  .continuePointSize = 12,
+                                  .continueBold = true},
+                         .ok = layout.ok}),
       parameters_(parameters),
       pointer_(parameters.has(Option::RingLayout) ? arrowAroundDial : wholeArrow),
-      feedback_(
-          *this,
-          scaled({.bounds = {0, layout.feedbackTop, 480, 33}, .align = platform::Alignment::Centre, .visible = false})),
-      tally_(session.phase.taskCount) {}
-
-runtime::Tally CompassForm::play() {
-    run();
-    return tally_;
-}
+      feedback_(*this, scaled({.bounds = {0, layout.feedbackTop, 480, 33},
+                               .align = platform::Alignment::Centre,
+                               .visible = false})) {}
 
 void CompassForm::showTitle(Text title) {
     constexpr platform::PointF bottomMiddle{280, 40};
@@ -122,8 +117,7 @@ void CompassForm::feedback(int error) {
     const bool right = error == 0;
     runtime::Totals answer = runtime::Totals::answer(right, seconds);
     answer.points = error;
-    tally_.add(answer);
-    runtime::recordTask(session(), {.value = error, .seconds = seconds});
+    bookTask(answer, {.value = error, .seconds = seconds});
 
     if (right) runtime::playSuccessIfWanted(session());
     const std::string text =

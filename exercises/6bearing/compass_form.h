@@ -4,22 +4,19 @@
 #include <optional>
 
 #include "exercises/6bearing/rules.h"
-#include "runtime/tally.h"
 #include "runtime/task_form.h"
 
 namespace bearing {
 
 /// What reading and setting share: the title, the compass, the pointer, and the judgement with its feedback.
 class CompassForm : public runtime::TaskForm {
-public:
-    runtime::Tally play();
-
 protected:
     /// In design pixels.
     struct Layout {
         std::string_view place;
         platform::Rect continueBounds;
         int feedbackTop = 0;
+        runtime::OkButtonStyle ok;
     };
 
     CompassForm(runtime::Session& session, const Parameters& parameters, const Layout& layout);
@@ -46,7 +43,6 @@ private:
     vec::Picture pointer_;
     std::optional<NeedleOutline> shownNeedle_;
     platform::Label feedback_;
-    runtime::Tally tally_;
 };
 
 }  // namespace bearing

@@ -2,7 +2,6 @@
 
 #include "exercises/6bearing/compass_form.h"
 #include "exercises/6bearing/forms.h"
-#include "runtime/buttons.h"
 #include "runtime/choice_list.h"
 
 namespace bearing {
@@ -12,11 +11,14 @@ class ReadForm : public CompassForm {
 public:
     ReadForm(runtime::Session& session, const Parameters& parameters, Rules& rules, int& framedWord)
         : CompassForm(session, parameters,
-                      {.place = "formleskompass", .continueBounds = {570, 424, 60, 25}, .feedbackTop = 418}),
+                      {.place = "formleskompass",
+                       .continueBounds = {570, 424, 60, 25},
+                       .feedbackTop = 418,
+                       .ok = {.bounds = platform::Rect{510, 424, 60, 25}, .pointSize = 10}}),
           rules_(rules),
           framedWord_(framedWord) {
         list_.preselect(framedWord);
-        ok_.onClick = [this] { list_.choose(); };
+        okButton().onClick = [this] { list_.choose(); };
     }
 
 private:
@@ -25,7 +27,6 @@ private:
         showTitle(Text::ReadTitle);
         showList();
         showCompass(task_);
-        ok_.show();
         startAnswer();
     }
 
@@ -56,7 +57,6 @@ private:
 
     void judge(int word) {
         framedWord_ = word;
-        ok_.hide();
         list_.pointAt(task_.word, colour(Slot::Right));
         feedback(angleError(task_.angleOfWord(word), task_.pointerAngle));
     }
@@ -65,8 +65,6 @@ private:
     int& framedWord_;
     Task task_;
     runtime::ChoiceList list_{*this, [this](int word) { judge(word); }};
-    runtime::LabelButton ok_{
-        *this, scaled({.bounds = {510, 424, 60, 25}, .text = "OK", .font = {.pointSize = 10}, .visible = false})};
 };
 
 }  // namespace

@@ -30,10 +30,9 @@ void writeResult(runtime::Session& session, const Parameters& parameters, const 
     tally.storeMeanPoints(general);
 
     if (parameters.has(Option::ReadTask)) {
-        const double chanceOfGuessing = 1.0 / directionCount;
-        general.real4 = chanceOfGuessing;
+        general[chanceOfGuessing] = 1.0 / directionCount;
     } else {
-        general.count2 = parameters.stepDegrees;
+        general[stepDegrees] = parameters.stepDegrees;
     }
     general.resultState = {Heading, NameOfMeasure, Praise, RightOfTotal, MeanTime, Score, Comparison};
     runtime::writeRdatOk(session);

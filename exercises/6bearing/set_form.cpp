@@ -17,9 +17,12 @@ class SetForm : public CompassForm {
 public:
     SetForm(runtime::Session& session, const Parameters& parameters, Rules& rules)
         : CompassForm(session, parameters,
-                      {.place = "formstellkompass", .continueBounds = {488, 422, 100, 25}, .feedbackTop = 416}),
+                      {.place = "formstellkompass",
+                       .continueBounds = {488, 422, 100, 25},
+                       .feedbackTop = 416,
+                       .ok = {.bounds = platform::Rect{450, 320, 150, 33}, .pointSize = 12}}),
           rules_(rules) {
-        ok_.onClick = [this] { judge(); };
+        okButton().onClick = [this] { judge(); };
     }
 
 private:
@@ -39,7 +42,7 @@ private:
     }
 
     void showButtons(bool visible) {
-        for (runtime::LabelButton* button : {&back_, &forward_, &ok_}) button->setVisible(visible);
+        for (runtime::LabelButton* button : {&back_, &forward_}) button->setVisible(visible);
     }
 
     void onKey(platform::KeyEvent& key) override {
@@ -76,7 +79,6 @@ private:
     Task task_;
     runtime::LabelButton back_{*this, button({450, 264, 70, 33}, "<<")};
     runtime::LabelButton forward_{*this, button({530, 264, 70, 33}, ">>")};
-    runtime::LabelButton ok_{*this, button({450, 320, 150, 33}, "OK")};
     runtime::AutoRepeat backRepeat_{back_, repeatMilliseconds, [this] { stepPointer(counterClockwise); }};
     runtime::AutoRepeat forwardRepeat_{forward_, repeatMilliseconds, [this] { stepPointer(clockwise); }};
 };

@@ -1,4 +1,5 @@
 #include "exercises/6gallery/forms.h"
+#include "exercises/6gallery/score.h"
 #include "runtime/pause.h"
 
 namespace gallery {
@@ -24,7 +25,7 @@ void showPause(runtime::Session& session, const Material& material) {
                                .closingText = material.texts[Text::PauseOver],
                                .ink = session.palette[material.slots.ink]};
     const int rightSums = runtime::showPause(session, pause);
-    if (pause.kind == runtime::PauseKind::Sums) session.results.general.count1 = rightSums;
+    if (pause.kind == runtime::PauseKind::Sums) session.results.general[sumsInPause] = rightSums;
 }
 
 void recallFrames(runtime::Session& session, const Material& material) {

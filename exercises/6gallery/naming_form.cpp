@@ -60,7 +60,7 @@ private:
 
     Archive& archive_;
     platform::TextBox name_{*this, scaled({.bounds = {220, 430, 177, 30}, .visible = false})};
-    runtime::LabelButton ok_{*this, scaled({.bounds = {565, 435, 57, 33}, .text = "OK", .visible = false})};
+    runtime::LabelButton ok_{*this, scaled({.bounds = runtime::cornerOkBounds, .text = "OK", .visible = false})};
     platform::Label taken_{*this, caption({.bounds = {425, 435, 121, 33}})};
     platform::Timer takenTimer_{[this] { askAgain(); }};
 };

@@ -14,8 +14,10 @@ namespace gallery {
 using platform::Point;
 
 PictureForm::PictureForm(runtime::Session& session, const Material& material, const runtime::FormStyle& style,
-                         int counterSlot, const Stage& stage)
-    : TaskForm(session, style, {.slot = counterSlot}), material_(material), stage_(stage) {
+                         int counterSlot, const Stage& stage, const std::optional<runtime::OkButtonStyle>& ok)
+    : TaskForm(session, {.form = style, .taskNumber = {.slot = counterSlot}, .ok = ok}),
+      material_(material),
+      stage_(stage) {
     session.phase = {.taskCount = material.taskCount()};
 }
 

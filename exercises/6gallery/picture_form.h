@@ -19,7 +19,7 @@ struct Stage {
 class PictureForm : public runtime::TaskForm {
 protected:
     PictureForm(runtime::Session& session, const Material& material, const runtime::FormStyle& style, int counterSlot,
-                const Stage& stage);
+                const Stage& stage, const std::optional<runtime::OkButtonStyle>& ok = {});
 
     /// Clears the form and draws the task's item. An orbit picture takes a while, and a key or a click cuts it short.
     void drawItem();

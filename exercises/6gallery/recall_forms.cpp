@@ -4,7 +4,6 @@
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/picture_form.h"
 #include "runtime/answer_box.h"
-#include "runtime/buttons.h"
 #include "runtime/choice_list.h"
 #include "runtime/feedback.h"
 #include "runtime/texts.h"
@@ -16,13 +15,13 @@ namespace {
 class RecallForm : public PictureForm {
 protected:
     RecallForm(runtime::Session& session, const Material& material, Archive& archive, platform::Rect continueBounds,
-               const Stage& stage)
+               const Stage& stage, const runtime::OkButtonStyle& ok)
         : PictureForm(session, material,
                       {.place = "FormArchivRecall:tasknextpicture",
                        .continueBounds = continueBounds,
                        .continuePointSize = 12,
                        .continueBold = true},
-                      material.slots.caption, stage),
+                      material.slots.caption, stage, ok),
           archive_(archive) {}
 
     virtual void ask() = 0;
@@ -68,8 +67,9 @@ private:
 class ChoiceForm : public RecallForm {
 public:
     ChoiceForm(runtime::Session& session, const Material& material, Archive& archive)
-        : RecallForm(session, material, archive, {listCentre + 25, 440, 50, 25}, {.besideList = true}) {
-        ok_.onClick = [this] { list_.choose(); };
+        : RecallForm(session, material, archive, {listCentre + 25, 440, 50, 25}, {.besideList = true},
+                     {.bounds = platform::Rect{listCentre - 25, 440, 50, 25}, .pointSize = 10}) {
+        okButton().onClick = [this] { list_.choose(); };
     }
 
 private:
@@ -89,7 +89,6 @@ private:
                                    .rowHeight = 31,
                                    .frameColour = ink()});
         list_.print(listFont, ink(), 10);
-        ok_.show();
     }
 
     void onKey(platform::KeyEvent& key) override { list_.isOpen() ? list_.onKey(key) : RecallForm::onKey(key); }
@@ -98,25 +97,21 @@ private:
 
     void choose(int row) {
         list_.pointAt(choice_.rightRow, ink());
-        ok_.hide();
         judge(choice_.names[row]);
     }
 
     Archive::Choice choice_;
     runtime::ChoiceList list_{*this, [this](int row) { choose(row); }};
-    runtime::LabelButton ok_{
-        *this,
-        scaled({.bounds = {listCentre - 25, 440, 50, 25}, .text = "OK", .font = {.pointSize = 10}, .visible = false})};
 };
 
 class TypingForm : public RecallForm {
 public:
     TypingForm(runtime::Session& session, const Material& material, Archive& archive)
-        : RecallForm(session, material, archive, {420, 410, 100, 30}, {}) {
+        : RecallForm(session, material, archive, {420, 410, 100, 30}, {}, {.bounds = runtime::cornerOkBounds}) {
         // Every name that could be given must be one that can be typed again.
         name_.setMaxLength(std::max(parameters_.nameLength, 0));
         runtime::acceptWords(name_, session, [this] { takeAnswer(); });
-        ok_.onClick = [this] { takeAnswer(); };
+        okButton().onClick = [this] { takeAnswer(); };
     }
 
 private:
@@ -127,7 +122,6 @@ private:
     }
 
     void ask() override {
-        ok_.show();
         name_.setEnabled(true);
         name_.show();
         name_.setFocus();
@@ -136,12 +130,10 @@ private:
     void takeAnswer() {
         if (!answering()) return;
         name_.setEnabled(false);
-        ok_.hide();
         judge(name_.text());
     }
 
     platform::TextBox name_{*this, scaled({.bounds = {220, 410, 177, 30}, .visible = false})};
-    runtime::LabelButton ok_{*this, scaled({.bounds = {565, 435, 57, 33}, .text = "OK", .visible = false})};
 };
 
 }  // namespace

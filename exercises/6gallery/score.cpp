@@ -30,7 +30,7 @@ void storeListLength(GeneralResultRecord& general, const Material& material) {
 
 void storeConditions(GeneralResultRecord& general, const Material& material) {
     const Parameters& parameters = material.parameters;
-    general.count4 = parameters.frameRows;
+    general[frameWords] = parameters.frameRows;
     if (parameters.mode == Mode::RandomSequence) {
         general.firstHalfTime = parameters.showTime;
     } else {
@@ -46,12 +46,12 @@ void storeScores(GeneralResultRecord& general, const Material& material, const s
     const int rightFrames = static_cast<int>(std::count(firstFrame, outcomes.end(), 1));
     const int items = material.taskCount() * (material.parameters.level() + 1);
 
-    general.count3 = items;
+    general[mainItems] = items;
     general.rightCount = rightItems + rightFrames;
     general.wrongCount = items + frames - general.rightCount;
     general.score = percent(general.rightCount, items + frames);
-    if (items > 0) general.real3 = percent(rightItems, items);
-    if (frames > 0) general.real4 = percent(rightFrames, frames);
+    if (items > 0) general[mainPercentRight] = percent(rightItems, items);
+    if (frames > 0) general[framePercentRight] = percent(rightFrames, frames);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void describeRun(runtime::Session& session, const Parameters& parameters) {
     general.listFlags.set(formats::ListFlag::Items, itemsListed);
     general.stateWord1.set(showsPictures,
                            options.hasAny({Option::Blocks, Option::Orbits, Option::Vectors, Option::Bitmaps}));
-    if (parameters.has(Option::SumsInPause)) general.count1 = 0;
+    if (parameters.has(Option::SumsInPause)) general[sumsInPause] = 0;
 }
 
 void writeResult(runtime::Session& session, const Material& material) {

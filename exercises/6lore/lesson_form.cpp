@@ -1,14 +1,12 @@
 #include "exercises/6lore/lesson_form.h"
 
 #include "base/number.h"
-#include "runtime/results.h"
 
 namespace lore {
 
 LessonForm::LessonForm(runtime::Session& session, const Lesson& lesson, const Layout& layout)
-    : TaskForm(session, layout.form, layout.taskNumber),
+    : TaskForm(session, layout.task),
       lesson_(lesson),
-      tally_(session.phase.taskCount),
       wait_(*this, label(layout.waitBounds, layout.noteColour)),
       countdown_(*this, scaled({.bounds = layout.countdownBounds,
                                 .text = session.texts.secondsLeftText,
@@ -17,11 +15,6 @@ LessonForm::LessonForm(runtime::Session& session, const Lesson& lesson, const La
                                 .align = platform::Alignment::Centre})) {
     wait_.setText(session.texts.waitText);
     countdown_.onTimeOut = [this] { onTimeOut(); };
-}
-
-runtime::Tally LessonForm::play() {
-    run();
-    return tally_;
 }
 
 void LessonForm::presentTask() {
@@ -45,8 +38,7 @@ void LessonForm::finishTask(bool right, double seconds, int item) {
 
 void LessonForm::book(const runtime::Totals& task, int value, std::optional<int> item) {
     countdown_.stop();
-    tally_.add(task);
-    runtime::recordTask(session(), {value, task.seconds, item});
+    bookTask(task, {value, task.seconds, item});
     if (parameters().autoPause > 0) {
         wait_.show();
         continueAfter(parameters().autoPause);

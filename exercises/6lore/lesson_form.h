@@ -4,27 +4,21 @@
 
 #include "exercises/6lore/lesson.h"
 #include "runtime/countdown.h"
-#include "runtime/tally.h"
 #include "runtime/task_form.h"
 
 namespace lore {
 
 /// Where a task form has the controls that all four share, in design pixels.
 struct Layout {
-    runtime::FormStyle form;
-    runtime::TaskNumberStyle taskNumber = {};
+    runtime::TaskLayout task;
     platform::Rect waitBounds = {440, 450, 200, 33};
     platform::Rect countdownBounds;
     double countdownPointSize = 12;
     Slot noteColour = Slot::Ink;
 };
 
-/// What the four task forms have in common: the time limit, the tally, and the step to the next task.
+/// What the four task forms have in common: the time limit, the booking of a task, and the step to the next task.
 class LessonForm : public runtime::TaskForm {
-public:
-    /// Shows all tasks of the phase.
-    runtime::Tally play();
-
 protected:
     LessonForm(runtime::Session& session, const Lesson& lesson, const Layout& layout);
 
@@ -52,7 +46,6 @@ private:
     void presentTask() final;
     void book(const runtime::Totals& task, int value, std::optional<int> item);
 
-    runtime::Tally tally_;
     platform::Label wait_;
     runtime::Countdown countdown_;
 };

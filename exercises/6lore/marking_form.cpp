@@ -4,7 +4,6 @@
 #include "exercises/6lore/picture_grid.h"
 #include "exercises/6lore/protocol.h"
 #include "formats/text_file.h"
-#include "runtime/buttons.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
 
@@ -14,7 +13,7 @@ namespace {
 using platform::Alignment;
 
 constexpr platform::Rect buttonBounds{548, 440, 80, 33};
-constexpr Layout layout{.form = {.place = "formlogig", .continueBounds = buttonBounds},
+constexpr Layout layout{.task = {.form = {.place = "formlogig", .continueBounds = buttonBounds}, .ok = {{}}},
                         .countdownBounds = {220, 0, 200, 18},
                         .countdownPointSize = 9.75};
 
@@ -22,7 +21,7 @@ constexpr Layout layout{.form = {.place = "formlogig", .continueBounds = buttonB
 class MarkingForm : public LessonForm {
 public:
     MarkingForm(runtime::Session& session, const Lesson& lesson) : LessonForm(session, lesson, layout) {
-        ok_.onClick = [this] { check(); };
+        okButton().onClick = [this] { check(); };
     }
 
 private:
@@ -39,7 +38,6 @@ private:
         for (platform::Label* count : {&rightCount_, &falseCount_, &missedCount_}) count->hide();
         say(heading_, lesson_.taskInstruction());
         say(wanted_, instruction().text);
-        ok_.show();
     }
 
     void onMouseDown(const platform::MouseEvent& mouse) override {
@@ -58,7 +56,6 @@ private:
     void check() {
         const runtime::Place place(session(), "formlogig:okclic");
         const double seconds = stopAnswer();
-        ok_.hide();
         const Grid<Verdict> verdicts = judgeMarks(instruction(), codes(), marks_);
         MarkCounts counts;
         counts.add(verdicts);
@@ -115,7 +112,6 @@ private:
     platform::Label rightCount_{*this, label({10, 440, 100, 20}, Slot::Text, Alignment::Left)};
     platform::Label falseCount_{*this, label({110, 440, 100, 20}, Slot::FalseMark, Alignment::Left)};
     platform::Label missedCount_{*this, label({210, 440, 120, 20}, Slot::MissedMark, Alignment::Left)};
-    runtime::LabelButton ok_{*this, scaled({.bounds = buttonBounds, .text = "OK"})};
 };
 
 }  // namespace

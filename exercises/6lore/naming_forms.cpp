@@ -14,8 +14,8 @@ namespace {
 using platform::Point;
 
 Layout namingLayout(std::string_view place, int countdownTop) {
-    return {.form = {.place = place, .cancelBounds = {619, 0, 16, 14}, .continueBounds = {550, 440, 80, 33}},
-            .taskNumber = {.bounds = {560, 0, 50, 20}},
+    return {.task = {.form = {.place = place, .cancelBounds = {619, 0, 16, 14}, .continueBounds = {550, 440, 80, 33}},
+                     .taskNumber = {.bounds = {560, 0, 50, 20}}},
             .countdownBounds = {220, countdownTop, 200, 25}};
 }
 

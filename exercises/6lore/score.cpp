@@ -11,8 +11,8 @@ namespace {
 
 using formats::GeneralResultRecord;
 
-double demoSecondsSpent(const GeneralResultRecord& general) {
-    return std::max(general.real3, 0.0);
+double demoSecondsOf(const GeneralResultRecord& general) {
+    return std::max(general[demoSecondsSpent], 0.0);
 }
 
 /// A solved task earns 20 points.
@@ -22,7 +22,7 @@ double pointsOf(const runtime::Totals& totals, const Parameters& parameters) {
 
 /// Everyone starts with 100 points. Those and the cost of the demonstration are shared between the halves.
 void storeScores(GeneralResultRecord& general, const Parameters& parameters, const runtime::Tally& tally) {
-    const double start = 100 - demoSecondsSpent(general) / 60;
+    const double start = 100 - demoSecondsOf(general) / 60;
     general.score = start + pointsOf(tally.all(), parameters);
     if (const auto halves = tally.halves()) {
         general.firstHalfScore = start / 2 + pointsOf(halves->first, parameters);
@@ -36,14 +36,14 @@ void storeCounts(GeneralResultRecord& general, const Parameters& parameters, con
 
     const int cellsShown = parameters.cellCount() * tally.all().tasks;
     if (parameters.mode != Mode::Marking) {
-        general.count4 = cellsShown;
+        general[boxesShown] = cellsShown;
         return;
     }
-    general.count1 = cellsShown;
-    general.count2 = 0;
+    general[picturesShown] = cellsShown;
+    general[furtherTotal] = 0;
     if (const auto halves = tally.halves()) {
-        general.count3 = 0;
-        general.count4 = halves->first.right;
+        general[firstHalfFurtherTotal] = 0;
+        general[firstHalfRightPictures] = halves->first.right;
     }
 }
 
@@ -51,7 +51,7 @@ std::vector<std::string> feedbackLines(const runtime::Session& session, const Le
                                        const runtime::Totals& totals) {
     const double percent = base::ROUNDX(totals.points / totals.tasks, 2);
     std::vector lines{runtime::fillIn(lesson.texts[Text::FeedbackPercent], base::numberText(percent))};
-    if (const double seconds = demoSecondsSpent(session.results.general); seconds > 0) {
+    if (const double seconds = demoSecondsOf(session.results.general); seconds > 0) {
         lines.push_back(lesson.texts[Text::FeedbackDemoTime] + base::str(base::ROUNDX(seconds, 2)) +
                         session.texts.timeUnit);
     }
@@ -76,8 +76,8 @@ void describeRun(runtime::Session& session, const Parameters& parameters) {
 }
 
 void noteDemonstration(runtime::Session& session, double limit, double seconds) {
-    session.results.general.real3 = seconds;
-    session.results.general.real4 = limit;
+    session.results.general[demoSecondsSpent] = seconds;
+    session.results.general[demoSecondsAllowed] = limit;
 }
 
 void writeResult(runtime::Session& session, const Lesson& lesson, const runtime::Tally& tally, Ending ending) {

@@ -8,7 +8,6 @@
 #include "exercises/6lore/item_log.h"
 #include "exercises/6lore/lesson_form.h"
 #include "exercises/6lore/sorting.h"
-#include "runtime/buttons.h"
 #include "runtime/feedback.h"
 
 namespace lore {
@@ -18,22 +17,27 @@ using platform::Point;
 
 constexpr platform::Rect buttonBounds{290, 445, 60, 25};
 constexpr platform::Rect buttonBesideCountdown{540, 445, 60, 25};
-constexpr Layout layout{.form = {.place = "formsort",
-                                 .pointSize = 11.25,
-                                 .continueBounds = buttonBounds,
-                                 .continuePointSize = 12,
-                                 .continueBold = true},
-                        .taskNumber = {.bounds = {550, 4, 60, 20}},
-                        .waitBounds = {220, 450, 200, 33},
-                        .countdownBounds = {220, 450, 200, 25},
-                        .noteColour = Slot::Text};
+/// With a time limit, the countdown takes the middle.
+Layout layoutFor(const Parameters& parameters) {
+    const platform::Rect okBounds = parameters.timeLimit > 0 ? buttonBesideCountdown : buttonBounds;
+    return {.task = {.form = {.place = "formsort",
+                              .pointSize = 11.25,
+                              .continueBounds = buttonBounds,
+                              .continuePointSize = 12,
+                              .continueBold = true},
+                     .taskNumber = {.bounds = {550, 4, 60, 20}},
+                     .ok = runtime::OkButtonStyle{.bounds = okBounds, .pointSize = 12}},
+            .waitBounds = {220, 450, 200, 33},
+            .countdownBounds = {220, 450, 200, 25},
+            .noteColour = Slot::Text};
+}
 
 /// The client moves items into the gaps, by mouse or with a cursor, until each column shows one thing.
 class SortingForm : public LessonForm {
 public:
     SortingForm(runtime::Session& session, const Lesson& lesson, ItemLog& log)
-        : LessonForm(session, lesson, layout), log_(log) {
-        ok_.onClick = [this] { check(); };
+        : LessonForm(session, lesson, layoutFor(lesson.parameters)), log_(log) {
+        okButton().onClick = [this] { check(); };
     }
 
 private:
@@ -54,7 +58,6 @@ private:
         say(line1_, mouse ? "" : lesson_.texts[Text::SortGoal]);
         say(line2_, lesson_.texts[mouse ? Text::SortGoal : Text::SortByKeys1]);
         say(line3_, lesson_.texts[mouse ? Text::SortByMouse : Text::SortByKeys2]);
-        ok_.show();
     }
 
     // Input
@@ -114,7 +117,6 @@ private:
 
     void check() {
         const double seconds = stopAnswer();
-        ok_.hide();
         const double percent = finishTask(board_.rightCells(), parameters().cellCount(), seconds);
         if (percent < 100) {
             log_.addTask(board_.firstRow());
@@ -180,9 +182,6 @@ private:
     platform::Label line1_{*this, label({120, 0, 400, 20}, Slot::Text)};
     platform::Label line2_{*this, label({0, 20, 640, 20}, Slot::Text)};
     platform::Label line3_{*this, label({0, 40, 640, 20}, Slot::Text)};
-    runtime::LabelButton ok_{*this, scaled({.bounds = parameters().timeLimit > 0 ? buttonBesideCountdown : buttonBounds,
-                                            .text = "OK",
-                                            .font = {.pointSize = 12}})};
 };
 
 }  // namespace

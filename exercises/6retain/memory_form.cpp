@@ -7,7 +7,7 @@ namespace retain {
 
 MemoryForm::MemoryForm(runtime::Session& session, const Material& material, Score& score,
                        const runtime::FormStyle& style, platform::Rect promptBounds)
-    : TaskForm(session, style, {.slot = material.slots.taskNumber}),
+    : TaskForm(session, {.form = style, .taskNumber = {.slot = material.slots.taskNumber}}),
       material_(material),
       score_(score),
       prompt_(*this, scaled({.bounds = promptBounds, .align = platform::Alignment::Centre})) {}

@@ -9,7 +9,7 @@ namespace retain {
 class MemoryForm : public runtime::TaskForm {
 protected:
     /// Where most of the forms have their OK and continue labels.
-    static constexpr platform::Rect cornerButton{565, 435, 57, 33};
+    static constexpr platform::Rect cornerButton = runtime::cornerOkBounds;
 
     /// `promptBounds` is the line for instructions.
     MemoryForm(runtime::Session& session, const Material& material, Score& score, const runtime::FormStyle& style,

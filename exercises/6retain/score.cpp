@@ -35,7 +35,7 @@ void describeRun(runtime::Session& session, const Parameters& parameters) {
     runtime::noteFeedback(session, applied);
     general.modeWord = parameters.modeWord.word();
     general.definitionRecord = runtime::percentRightDefinition;
-    if (parameters.has(Mode::SumsInPause)) general.count1 = 0;
+    if (parameters.has(Mode::SumsInPause)) general[rightSumsInPauses] = 0;
     if (parameters.modeWord.hasAny({Mode::Patterns, Mode::Figures, Mode::Pictures, Mode::FirstFieldOnly})) {
         general.stateWord1.set(formats::RunState::Variants);
     }
@@ -52,11 +52,11 @@ void finishRun(runtime::Session& session, const Material& material, const Score&
     general.rightCount = score.rightItems + score.rightFrames;
     general.wrongCount = items + frames - general.rightCount;
     general.score = percent(general.rightCount, items + frames);
-    general.count3 = items;
-    general.count4 = parameters.frameRows;
-    if (items > 0) general.real3 = percent(score.rightItems, items);
-    if (frames > 0) general.real4 = percent(score.rightFrames, frames);
-    if (parameters.has(Mode::SumsInPause)) general.count1 = score.rightSums;
+    general[itemsPresented] = items;
+    general[noteFacts] = parameters.frameRows;
+    if (items > 0) general[itemsPercentRight] = percent(score.rightItems, items);
+    if (frames > 0) general[notePercentRight] = percent(score.rightFrames, frames);
+    if (parameters.has(Mode::SumsInPause)) general[rightSumsInPauses] = score.rightSums;
 
     // The two values that other exercises fill with times describe the difficulty here.
     if (parameters.has(Mode::DrawWithRepeats)) {
@@ -73,10 +73,10 @@ void finishWordList(runtime::Session& session, const Parameters& parameters, con
     formats::GeneralResultRecord& general = session.results.general;
     general.rightCount = recall.rightCount;
     general.wrongCount = words - recall.rightCount;
-    general.score = general.real3 = percent(recall.rightCount, words);
-    general.count2 = recall.extraLetters;
-    general.count3 = words;
-    general.count4 = 0;
+    general.score = general[itemsPercentRight] = percent(recall.rightCount, words);
+    general[extraLetters] = recall.extraLetters;
+    general[itemsPresented] = words;
+    general[noteFacts] = 0;
     general.secondHalfTime = parameters.pauseSeconds;
     session.phase.taskNo = words + 1;
     runtime::writeRdatOk(session);

@@ -5,6 +5,17 @@
 
 namespace retain {
 
+/// What the values without a usual meaning hold in this program's results.
+inline constexpr formats::DefinedValue rightSumsInPauses = formats::value10;
+/// Items presented, and the per cent of them recalled, without the note of frames.
+inline constexpr formats::DefinedValue itemsPresented = formats::value12;
+inline constexpr formats::DefinedValue itemsPercentRight = formats::value15;
+/// The facts on the note, and the per cent of them recalled.
+inline constexpr formats::DefinedValue noteFacts = formats::value27;
+inline constexpr formats::DefinedValue notePercentRight = formats::value28;
+/// Word lists: the letters typed beyond the recalled words.
+inline constexpr formats::DefinedValue extraLetters = formats::value11;
+
 /// What the forms count during a run.
 struct Score {
     /// Single items, also those of packs; frames are counted apart.

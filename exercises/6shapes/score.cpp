@@ -15,9 +15,9 @@ constexpr RunState helpMostlyAfterAnswer{11};
 
 void storeHelps(formats::GeneralResultRecord& general, HelpMode mode, const runtime::Totals& totals) {
     if (mode == HelpMode::OnRequest) general.helpCount = totals.helps;
-    general.count2 = mode == HelpMode::AtStart ? totals.tasks : 0;
-    general.count3 = mode == HelpMode::AfterAnswer ? totals.tasks : 0;
-    general.count4 = 0;
+    general[formulasFromStart] = mode == HelpMode::AtStart ? totals.tasks : 0;
+    general[formulasAfterAnswer] = mode == HelpMode::AfterAnswer ? totals.tasks : 0;
+    general[unused] = 0;
     general.stateWord2.set(RunState::Help, totals.helps > 0 || mode == HelpMode::AtStart);
     general.stateWord2.set(RunState::HelpAfterAnswer, mode == HelpMode::AfterAnswer);
     general.stateWord2.set(helpMostlyAfterAnswer, mode == HelpMode::AfterAnswer);
@@ -45,7 +45,7 @@ void describeRun(runtime::Session& session, const Parameters& parameters) {
 
     formats::GeneralResultRecord& general = session.results.general;
     general.modeWord = parameters.typeMask;
-    general.count1 = parameters.options.word();
+    general[optionBits] = parameters.options.word();
     runtime::noteFeedback(session, feedbackNoted);
     general.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items, ListFlag::HelpText};
     general.stateWord1 = general.stateWord2 = {RunState::Variants, RunState::Mouse};

@@ -5,6 +5,12 @@
 
 namespace shapes {
 
+/// What the values without a usual meaning hold in this program's result.
+inline constexpr formats::DefinedValue optionBits = formats::value10;
+inline constexpr formats::DefinedValue formulasFromStart = formats::value11;    ///< tasks
+inline constexpr formats::DefinedValue formulasAfterAnswer = formats::value12;  ///< tasks
+inline constexpr formats::DefinedValue unused = formats::value27;
+
 inline constexpr int pointsPerHelp = 5;
 
 /// The score of the tasks so far. Only the helps that were asked for count.

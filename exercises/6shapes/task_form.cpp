@@ -16,8 +16,17 @@
 namespace shapes {
 namespace {
 
-constexpr runtime::FormStyle formStyle{
-    .place = "Form2: newTask", .pointSize = 14.25, .continueBounds = {500, 410, 100, 30}};
+/// The OK, help and info buttons stand in a column on the right, beside the calculator.
+constexpr int sideButtonLeft = 477;
+constexpr int sideButtonWidth = 141;
+constexpr double sideButtonPointSize = 12;
+
+constexpr runtime::TaskLayout layout{
+    .form = {.place = "Form2: newTask", .pointSize = 14.25, .continueBounds = {500, 410, 100, 30}},
+    .taskNumber = {.bounds = {460, 2, 150, 16}},
+    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{sideButtonLeft, 360, sideButtonWidth, 30},
+                                 .pointSize = sideButtonPointSize,
+                                 .caption = runtime::OkButtonStyle::Caption::FromTexts}};
 
 constexpr runtime::CalculatorStyle calculatorStyle{
     .keys = {480, 146, 135, 180}, .display = {480, 110, 135, 34}, .frame = {477, 107, 141, 225}};
@@ -31,15 +40,13 @@ runtime::CountdownRule countdownRule(double limit) {
 class GeometryForm : public runtime::TaskForm {
 public:
     GeometryForm(runtime::Session& session, const Parameters& parameters)
-        : TaskForm(session, formStyle, {.bounds = {460, 2, 150, 16}}), parameters_(parameters) {
-        ok_.onClick = [this] { feedback(); };
+        : TaskForm(session, layout), parameters_(parameters) {
+        okButton().onClick = [this] { feedback(); };
         infoButton_.onClick = [this] { openInfo(); };
         helpButton_.onClick = [this] { showHelp(); };
         // The limit may have a fraction, so it has a timer of its own.
         timeLeft_.onTimeOut = [] {};
     }
-
-    const runtime::Tally& tally() const { return tally_; }
 
 private:
     void presentTask() override {
@@ -51,7 +58,6 @@ private:
         helpShown_ = false;
         helpButton_.setVisible(parameters_.help == HelpMode::OnRequest);
         if (parameters_.help == HelpMode::AtStart) showHelp();
-        ok_.show();
         infoButton_.show();
 
         startAnswer();
@@ -64,7 +70,7 @@ private:
         const auto press = [](runtime::LabelButton& button) {
             if (button.usable()) button.click();
         };
-        if (key.code == platform::key::enter) press(ok_);
+        if (key.code == platform::key::enter) press(okButton());
         if (key.code == platform::key::f1) press(helpButton_);
         if (key.code == platform::key::f2) press(infoButton_);
     }
@@ -98,7 +104,6 @@ private:
         const double seconds = stopAnswer();
         timeOut_.stop();
         timeLeft_.stop();
-        ok_.hide();
         infoButton_.hide();
         info_.killpbox();
         if (parameters_.options.has(Option::RemoveKeysAfterAnswer)) calculator_.killrechner();
@@ -122,25 +127,27 @@ private:
 
     void book(bool right, double seconds) {
         const bool requested = helpShown_ && parameters_.help == HelpMode::OnRequest;
-        tally_.add({.right = right, .wrong = !right, .seconds = seconds, .helps = requested});
-        runtime::recordTask(session(), {.value = right, .seconds = seconds, .item = taskCode(task_)});
+        bookTask({.right = right, .wrong = !right, .seconds = seconds, .helps = requested},
+                 {.value = right, .seconds = seconds, .item = taskCode(task_)});
         session().results.lists.helpText->push_back(helpMark(parameters_.help, requested));
     }
 
     void printScoreLine(double seconds) {
         constexpr int longLine = 65;
-        const std::string line = runtime::timeScoreText(session(), seconds, scoreOf(tally_.all(), parameters_), 1);
+        const std::string line = runtime::timeScoreText(session(), seconds, scoreOf(tally().all(), parameters_), 1);
         const double left = base::length(line) > longLine ? std::max(40 - base::length(line) / 2.0, 0.0) : 112;
         canvas().drawText(scale().map({left, 450}), line, {.pointSize = scale().scaleY(10), .bold = true},
                           colour(Slot::Text));
     }
 
     platform::Look sideButton(int top, const std::string& caption) const {
-        return scaled({.bounds = {477, top, 141, 30}, .text = caption, .font = {.pointSize = 12}, .visible = false});
+        return scaled({.bounds = {sideButtonLeft, top, sideButtonWidth, 30},
+                       .text = caption,
+                       .font = {.pointSize = sideButtonPointSize},
+                       .visible = false});
     }
 
     const Parameters& parameters_;
-    runtime::Tally tally_{session().phase.taskCount};
     Task task_;
     bool helpShown_ = false;
 
@@ -152,7 +159,6 @@ private:
                                    .background = colour(Slot::Background),
                                    .outline = colour(Slot::Background)}};
     runtime::LabelButton helpButton_{*this, sideButton(50, session().texts.helpCaption)};
-    runtime::LabelButton ok_{*this, sideButton(360, session().texts.okCaption)};
     runtime::LabelButton infoButton_{*this, sideButton(410, "info <F2>")};
     runtime::Countdown timeLeft_{*this,
                                  scaled({.bounds = {535, 460, 100, 20},
@@ -167,9 +173,7 @@ private:
 
 runtime::Tally playTasks(runtime::Session& session, const Parameters& parameters) {
     const runtime::Place place(session, "Form2: Form_Load");
-    GeometryForm form(session, parameters);
-    form.run();
-    return form.tally();
+    return GeometryForm(session, parameters).play();
 }
 
 }  // namespace shapes

@@ -63,8 +63,9 @@ void NextButton::onKey(const platform::KeyEvent& key) {
 }
 
 PositionForm::PositionForm(runtime::Session& session, const Lesson& lesson)
-    : TaskForm(session, formStyle(lesson.parameters),
-               {.bounds = {560, 2, 50, 16}, .practiceMark = runtime::TaskNumberStyle::PracticeMark::After}),
+    : TaskForm(session, {.form = formStyle(lesson.parameters),
+                         .taskNumber = {.bounds = {560, 2, 50, 16},
+                                        .practiceMark = runtime::TaskNumberStyle::PracticeMark::After}}),
       lesson_(lesson),
       timeLeft_(*this, scaled({.bounds = {0, 400, runtime::designWidth, 33},
                                .textColour = colour(Slot::Text),

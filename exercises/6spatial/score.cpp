@@ -55,11 +55,11 @@ void storeHalfRight(runtime::Session& session, const Parameters& parameters, std
     const Extras second(outcomes.subspan(halfTask));
 
     GeneralResultRecord& general = session.results.general;
-    general.count3 = first.halfRight;
-    general.count4 = second.halfRight;
+    general[firstHalfHalfRight] = first.halfRight;
+    general[secondHalfHalfRight] = second.halfRight;
     if (parameters.has(Option::QuarterTurns)) {
-        general.count1 = first.extraTurns;
-        general.count2 = second.extraTurns;
+        general[firstHalfExtraTurns] = first.extraTurns;
+        general[secondHalfExtraTurns] = second.extraTurns;
     }
     const std::string line = runtime::fillIn(parameters.texts[Text::HalfRightCounts],
                                              base::str(first.halfRight + second.halfRight), base::str(first.halfRight));
@@ -99,8 +99,8 @@ void writeResult(runtime::Session& session, const Parameters& parameters, const 
     GeneralResultRecord& general = session.results.general;
     storeTally(general, parameters, outcomes);
     if (parameters.has(Option::Memorise)) {
-        general.real3 = Extras(outcomes).memoriseSeconds / outcomes.size();
-        general.real4 = std::max(parameters.retentionSeconds, 0.0);
+        general[meanMemoriseSeconds] = Extras(outcomes).memoriseSeconds / outcomes.size();
+        general[retentionSeconds] = std::max(parameters.retentionSeconds, 0.0);
     }
     general.resultState = {Heading, NameOfMeasure, Praise, MeanTime, Score, Comparison};
     if (parameters.scoresPoints()) {

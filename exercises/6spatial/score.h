@@ -7,6 +7,14 @@
 
 namespace spatial {
 
+/// What the values without a usual meaning hold in this program's results.
+inline constexpr formats::DefinedValue firstHalfExtraTurns = formats::value10;
+inline constexpr formats::DefinedValue secondHalfExtraTurns = formats::value11;
+inline constexpr formats::DefinedValue firstHalfHalfRight = formats::value12;
+inline constexpr formats::DefinedValue secondHalfHalfRight = formats::value27;
+inline constexpr formats::DefinedValue meanMemoriseSeconds = formats::value15;
+inline constexpr formats::DefinedValue retentionSeconds = formats::value28;
+
 /// The numbers are those of the result list.
 enum class Verdict { Wrong = 0, HalfRight = 1, Right = 2 };
 

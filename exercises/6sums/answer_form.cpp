@@ -2,27 +2,28 @@
 
 #include "runtime/answer_box.h"
 #include "runtime/feedback.h"
-#include "runtime/results.h"
 
 namespace sums {
 namespace {
 
 using formats::RunMode;
 
-runtime::TaskNumberStyle numberStyle(const AnswerFormStyle& style) {
-    return {.bounds = style.numberBounds,
-            .pointSize = style.numberPointSize,
-            .slot = static_cast<int>(Slot::Header),
-            .practiceMark = runtime::TaskNumberStyle::PracticeMark::None};
+/// The OK button gives way to the continue label.
+runtime::TaskLayout layoutOf(const AnswerFormStyle& style) {
+    return {.form = style.form,
+            .taskNumber = {.bounds = style.numberBounds,
+                           .pointSize = style.numberPointSize,
+                           .slot = static_cast<int>(Slot::Header),
+                           .practiceMark = runtime::TaskNumberStyle::PracticeMark::None},
+            .ok = runtime::OkButtonStyle{.pointSize = 12}};
 }
 
 }  // namespace
 
 AnswerForm::AnswerForm(runtime::Session& session, const Lesson& lesson, const AnswerFormStyle& style)
-    : TaskForm(session, style.form, numberStyle(style)),
+    : TaskForm(session, layoutOf(style)),
       lesson_(lesson),
       parameters_(lesson.parameters),
-      outcome_{runtime::Tally(session.phase.taskCount)},
       status_(*this, scaled({.bounds = {0, 360, runtime::designWidth, 30},
                              .font = style.statusFont,
                              .textColour = colour(Slot::Status),
@@ -32,9 +33,8 @@ AnswerForm::AnswerForm(runtime::Session& session, const Lesson& lesson, const An
                             .text = session.phase.practice ? session.texts.practiceTitle : lesson.title(),
                             .font = {.family = "MS Sans Serif"},
                             .textColour = colour(Slot::Header),
-                            .visible = session.has(RunMode::ShowTaskNumber)})),
-      ok_(*this, scaled({.bounds = style.form.continueBounds, .text = "OK", .font = {.pointSize = 12}})) {
-    ok_.onClick = [this] { feedback(); };
+                            .visible = session.has(RunMode::ShowTaskNumber)})) {
+    okButton().onClick = [this] { feedback(); };
 }
 
 void AnswerForm::onKey(platform::KeyEvent& key) {
@@ -55,7 +55,6 @@ void AnswerForm::beginTask() {
         canvas().line(scale().map({0, 20}), scale().map({runtime::designWidth, 20}), colour(ruleSlot_));
     }
     status_.hide();
-    ok_.show();
     startAnswer();
 }
 
@@ -85,11 +84,8 @@ void AnswerForm::countTask(int rightAtTry, int item) {
     const float seconds = static_cast<float>(stopAnswer());
     runtime::Totals totals = runtime::Totals::answer(rightAtTry > 0, seconds);
     totals.helps = rightAtTry > 1;
-    outcome_.tally.add(totals);
-    runtime::recordTask(session(), {.value = rightAtTry, .seconds = seconds, .item = item});
-
-    ok_.hide();
-    status_.setText(runtime::timeScoreText(session(), seconds, runningScore(outcome_.tally, parameters_)));
+    bookTask(totals, {.value = rightAtTry, .seconds = seconds, .item = item});
+    status_.setText(runtime::timeScoreText(session(), seconds, runningScore(tally(), parameters_)));
     status_.show();
 }
 

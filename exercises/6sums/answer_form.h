@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exercises/6sums/score.h"
-#include "runtime/buttons.h"
 #include "runtime/task_form.h"
 
 namespace sums {
@@ -19,7 +18,7 @@ struct AnswerFormStyle {
 /// What the forms for typed answers share: the header, the OK button with its key, the accounts and the way on.
 class AnswerForm : public runtime::TaskForm {
 public:
-    const Outcome& outcome() const { return outcome_; }
+    Outcome outcome() const { return {tally(), secondTries_, explanationsWanted_}; }
 
 protected:
     AnswerForm(runtime::Session& session, const Lesson& lesson, const AnswerFormStyle& style);
@@ -43,7 +42,8 @@ protected:
 
     const Lesson& lesson_;
     const Parameters& parameters_;
-    Outcome outcome_;
+    int secondTries_ = 0;
+    int explanationsWanted_ = 0;
     platform::Label status_;
 
 private:
@@ -51,7 +51,6 @@ private:
 
     Slot ruleSlot_;
     platform::Label title_;
-    runtime::LabelButton ok_;
 };
 
 }  // namespace sums

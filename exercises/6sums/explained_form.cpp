@@ -139,7 +139,7 @@ private:
         if (right) {
             showVerdict(row, runtime::praiseFeedback(session()), Slot::Right);
         } else if (tryNo == 1 && parameters_.has(Mode::SecondTry)) {
-            ++outcome_.secondTries;
+            ++secondTries_;
             showVerdict(row, session().texts.errorText() + ". " + lesson_.texts[Text::SecondTryHint], Slot::Wrong);
             return secondTry_.open();
         } else {
@@ -175,7 +175,7 @@ private:
 
     void answerQuestion(bool explain) {
         if (!explain) return nextTask();
-        ++outcome_.explanationsWanted;
+        ++explanationsWanted_;
         showQuestion(false);
         if (task().explainingPicture) {
             PictureExplanation(session(), task()).run();

@@ -37,8 +37,8 @@ void reportSecondTries(runtime::Session& session, const Lesson& lesson, const Ou
     general.wrongCount += outcome.secondTries;
     const auto halves = outcome.tally.halves();
     if (halves) {
-        general.count3 = halves->first.helps;
-        general.count4 = halves->second.helps;
+        general[firstHalfSecondTries] = halves->first.helps;
+        general[secondHalfSecondTries] = halves->second.helps;
     }
     if (const int helps = outcome.tally.all().helps; helps > 0) {
         const std::string line = runtime::fillIn(lesson.texts[Text::FeedbackSecondTries], std::to_string(helps),
@@ -51,7 +51,7 @@ void reportSecondTries(runtime::Session& session, const Lesson& lesson, const Ou
 void reportExplanations(runtime::Session& session, int yesCount) {
     GeneralResultRecord& general = session.results.general;
     const int taskCount = session.phase.taskCount;
-    general.count2 = yesCount;
+    general[explanationsAsked] = yesCount;
     general.stateWord2.set(RunState::HelpAfterAnswer, yesCount > 0);
     general.stateWord2.set(mostlyExplained, 2 * yesCount >= taskCount);
     runtime::addTaskLine(session, explanationEvent, runtime::answerLetter(session, yesCount > 0),
@@ -75,7 +75,7 @@ void describeRun(runtime::Session& session, const Lesson& lesson) {
     using formats::ListFlag;
     GeneralResultRecord& general = session.results.general;
     general.modeWord = lesson.parameters.modeWord.word();
-    general.count1 = lesson.parameters.modeWord2.word();
+    general[secondOptionWord] = lesson.parameters.modeWord2.word();
     runtime::noteFeedback(session, feedbackNoted(lesson.parameters));
     general.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items};
     general.stateWord1.set(RunState::HelpAfterAnswer, lesson.questionMode);

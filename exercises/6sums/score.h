@@ -5,6 +5,13 @@
 
 namespace sums {
 
+/// What the values without a usual meaning hold in this program's results.
+inline constexpr formats::DefinedValue secondOptionWord = formats::value10;
+inline constexpr formats::DefinedValue explanationsAsked = formats::value11;
+/// The tasks solved at the second try.
+inline constexpr formats::DefinedValue firstHalfSecondTries = formats::value12;
+inline constexpr formats::DefinedValue secondHalfSecondTries = formats::value27;
+
 /// What one phase of a run came to. The tally's helps are the tasks that were solved at the second try.
 struct Outcome {
     runtime::Tally tally;

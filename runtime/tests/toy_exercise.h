@@ -18,7 +18,7 @@ namespace runtime {
 /// Every task is answered by a digit key, which is also its value.
 class DigitForm : public TaskForm {
 public:
-    explicit DigitForm(Session& session) : TaskForm(session, {.place = "digits"}) {}
+    explicit DigitForm(Session& session) : TaskForm(session, {.form = {.place = "digits"}}) {}
 
 private:
     void presentTask() override { startAnswer(); }

@@ -1,4 +1,5 @@
 #include "ddraw/framework/tests/play.h"
+#include "ddraw/bouncer/game.h"
 
 namespace bouncer {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(Bouncer, APracticeRunLeavesNoTraceInTheLevelsOrTheResult) {
     const formats::GeneralResultRecord record = expectResult(2);
     EXPECT_EQ(installation_.readLines("ii/R.DAT").back(), "1,0,32");
     EXPECT_EQ(record.level, 2);
-    EXPECT_EQ(record.count1, 100);
+    EXPECT_EQ(record[endPaddleWidth], 100);
     EXPECT_EQ(record.listFlags.word(), 17);
     EXPECT_EQ(record.stateWord2.word(), 256 + 16 + 8);
     EXPECT_THAT(player.takeSounds(), testing::IsEmpty());

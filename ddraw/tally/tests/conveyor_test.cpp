@@ -43,11 +43,11 @@ TEST(Conveyor, CountsEveryPieceOnceAtAnySpeed) {
         EXPECT_EQ(record.score, last.piecesSeen - last.falseRejects - 6 * last.missedDefects);
         EXPECT_EQ(record.score, (record.firstHalfScore + record.secondHalfScore) / 2);
         EXPECT_EQ(record.wrongCount, last.falseRejects + last.missedDefects);
-        EXPECT_EQ(record.count2, last.falseRejects);
+        EXPECT_EQ(record[goodPiecesRejected], last.falseRejects);
         EXPECT_EQ(record.meanTime, 60.0 / last.piecesSeen);
         const formats::TaskLists lists = conveyor.progress().lists;
         ASSERT_EQ(lists.values.size(), 10U);
-        EXPECT_EQ(std::reduce(lists.values.begin(), lists.values.begin() + 5), record.count3);
+        EXPECT_EQ(std::reduce(lists.values.begin(), lists.values.begin() + 5), record[firstHalfCorrect]);
         EXPECT_EQ(std::reduce(lists.times.begin(), lists.times.begin() + 5), record.firstHalfWrongCount);
     }
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "exercises/6bearing/rules.h"
+#include "exercises/6bearing/score.h"
 #include "testing/exercise_test.h"
 
 namespace bearing {
@@ -184,8 +185,8 @@ TEST_F(Compass, AWrongSettingShowsTheRightOneBesideIt) {
     const formats::GeneralResultRecord general = installation.result().general.value();
     EXPECT_EQ(general.score, 67.5);
     EXPECT_EQ(general.timePerRight, 2);
-    EXPECT_EQ(general.count2, 45);
-    EXPECT_EQ(general.real4, formats::notMeasuredReal);
+    EXPECT_EQ(general[stepDegrees], 45);
+    EXPECT_EQ(general[chanceOfGuessing], formats::notMeasuredReal);
 }
 
 TEST_F(Compass, AHeldButtonTurnsFasterUntilTheAnswerIsTaken) {

@@ -1,3 +1,4 @@
+#include "exercises/6lore/score.h"
 #include "exercises/6lore/tests/lore_test.h"
 
 namespace lore {
@@ -42,7 +43,7 @@ TEST_F(Demonstration, PagesBothWaysAndCostsAPointAMinute) {
 
     const test::RunResult result = installation.result();
     EXPECT_NEAR(result.general.value().score, 120 - 1.5, 1e-6);
-    EXPECT_EQ(result.general->real4, 90);
+    EXPECT_EQ((*result.general)[demoSecondsAllowed], 90);
     EXPECT_EQ(result.general->stateWord1.word(), 384 + 32);
     EXPECT_EQ(result.general->stateWord2.word(), 32);
     EXPECT_EQ(result.events.at(0).line, "s5Y    -103-09-202610:00:00");
@@ -60,8 +61,8 @@ TEST_F(Demonstration, TheAlternativeCanOfferItAgainstTheSettings) {
     player.click("No");
     player.click("ant");
     player.press(space);
-    EXPECT_EQ(installation.result().general.value().real3, 0);
-    EXPECT_EQ(installation.result().general->real4, 3600);
+    EXPECT_EQ(installation.result().general.value()[demoSecondsSpent], 0);
+    EXPECT_EQ(installation.result().general.value()[demoSecondsAllowed], 3600);
 }
 
 TEST_F(Demonstration, CanBeAllThereIs) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "exercises/6retain/order.h"
+#include "exercises/6retain/score.h"
 #include "exercises/6retain/tests/retain_test.h"
 
 namespace retain {
@@ -115,7 +116,7 @@ TEST_F(Packs, PicturesBringTheirColoursAndAreFoundAgain) {
     }
     player.press(space);
     EXPECT_EQ(general().score, 100);
-    EXPECT_EQ(general().count1, 0);
+    EXPECT_EQ(general()[rightSumsInPauses], 0);
     EXPECT_EQ(general().secondHalfTime, 3);
     EXPECT_EQ(general().stateWord1.word(), 64);
 }

@@ -5,6 +5,7 @@
 
 #include "exercises/6retain/figure.h"
 #include "exercises/6retain/order.h"
+#include "exercises/6retain/score.h"
 #include "exercises/6retain/tests/retain_test.h"
 
 namespace retain {
@@ -127,7 +128,7 @@ TEST_F(Strings, TheTargetIsAlwaysListedEvenAmongThreeRows) {
 
 TEST_F(Strings, EmptyRowsAndBoxSignsDoNoHarm) {
     begin("b100000,0,0,-1\n3,0,0,0,0,\"\",0,0\n\n╔╦╗\nabc", 1).type(" a\n ");
-    EXPECT_EQ(general().count3, 1);
+    EXPECT_EQ(general()[itemsPresented], 1);
 }
 
 using Figures = RetainTest;

@@ -6,6 +6,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "exercises/6shapes/score.h"
 #include "testing/exercise_test.h"
 
 namespace shapes {
@@ -155,8 +156,8 @@ TEST_F(Geometry, EachHelpModeIsShownAndBookedInItsOwnWay) {
         }
         const formats::GeneralResultRecord general = installation.result().general.value();
         EXPECT_EQ(general.score, 100);
-        EXPECT_EQ(std::vector({general.helpCount, general.count2, general.count3, general.stateWord1.word(),
-                               general.stateWord2.word()}),
+        EXPECT_EQ(std::vector({general.helpCount, general[formulasFromStart], general[formulasAfterAnswer],
+                               general.stateWord1.word(), general.stateWord2.word()}),
                   expected.values);
         EXPECT_EQ(installation.result().tasks.value().lists.helpText, expected.marks);
     }

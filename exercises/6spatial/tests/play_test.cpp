@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "base/text.h"
+#include "exercises/6spatial/score.h"
 #include "exercises/6spatial/turning.h"
 #include "testing/exercise_test.h"
 
@@ -134,8 +135,8 @@ TEST_F(Spatial, FromMemoryTheModelComesBackBesideTheAnswer) {
     ASSERT_TRUE(player.waitForEnd(3));
     const formats::GeneralResultRecord general = installation.result().general.value();
     EXPECT_EQ(general.score, 5);
-    EXPECT_NEAR(general.real3, 4, 1e-6);
-    EXPECT_EQ(general.real4, 2);
+    EXPECT_NEAR(general[meanMemoriseSeconds], 4, 1e-6);
+    EXPECT_EQ(general[retentionSeconds], 2);
 }
 
 TEST_F(Spatial, ANeighbouringViewIsHalfRight) {
@@ -216,7 +217,9 @@ TEST_F(Spatial, QuarterTurnsBeyondThreeCostHalfThePointButNotInThePractice) {
                 ElementsAre(62.5, 75, 50));
     EXPECT_THAT((std::array{general.rightCount, general.wrongCount, general.firstHalfWrongCount}),
                 ElementsAre(2, 2, 1));
-    EXPECT_THAT((std::array{general.count1, general.count2, general.count3, general.count4}), ElementsAre(2, 1, 1, 0));
+    EXPECT_THAT((std::array{general[firstHalfExtraTurns], general[secondHalfExtraTurns], general[firstHalfHalfRight],
+                            general[secondHalfHalfRight]}),
+                ElementsAre(2, 1, 1, 0));
     EXPECT_THAT(result.tasks.value().lists.values, ElementsAre(2, 1, 0, 2));
 }
 

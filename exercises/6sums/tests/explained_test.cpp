@@ -1,3 +1,4 @@
+#include "exercises/6sums/score.h"
 #include "exercises/6sums/tests/sums_test.h"
 
 namespace sums {
@@ -75,7 +76,7 @@ TEST_F(Explained, ThePracticeUsesEntriesButLeavesNothingInTheResult) {
     const formats::GeneralResultRecord general = installation.result().general.value();
     EXPECT_EQ(general.score, 140);
     EXPECT_EQ(general.wrongCount, 0);
-    EXPECT_EQ(general.count2, 0);
+    EXPECT_EQ(general[explanationsAsked], 0);
     EXPECT_EQ(general.resultState.word(), 1583);
 }
 

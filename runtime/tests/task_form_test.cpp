@@ -1,0 +1,90 @@
+#include "runtime/task_form.h"
+
+#include "runtime/tests/toy_exercise.h"
+
+namespace runtime {
+namespace {
+
+using testing::ElementsAre;
+using TaskFormTest = ToyExercise;
+
+constexpr Profile plain{.logId = "toy"};
+constexpr platform::Rect continueBounds{270, 420, 100, 33};
+
+/// The client types a digit and confirms it with OK. Above 4 is right, and the digit is the task's points.
+class ConfirmedDigitForm : public TaskForm {
+public:
+    explicit ConfirmedDigitForm(Session& session)
+        : TaskForm(session, {.form = {.place = "confirmed", .continueBounds = continueBounds}, .ok = OkButtonStyle{}}) {
+        okButton().onClick = [this] {
+            const double seconds = stopAnswer();
+            bookTask({.right = digit_ > 4, .wrong = digit_ <= 4, .seconds = seconds, .points = 1.0 * digit_},
+                     {.value = digit_, .seconds = seconds});
+            offerContinue();
+        };
+    }
+
+private:
+    void presentTask() override { startAnswer(); }
+
+    void onKey(platform::KeyEvent& key) override {
+        if (answering() && key.code >= '0' && key.code <= '9') digit_ = key.code - '0';
+    }
+
+    int digit_ = 0;
+};
+
+Exercise confirmedDigits() {
+    return [](Session& session) {
+        session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+        session.results.general.listFlags = {formats::ListFlag::Values, formats::ListFlag::Times};
+        showStartForm(session, {});
+        runPhases(session, [&] {
+            const Tally tally = ConfirmedDigitForm(session).play();
+            tally.store(session.results.general);
+            tally.storeMeanPoints(session.results.general);
+        });
+        writeRdatOk(session);
+    };
+}
+
+TEST_F(TaskFormTest, TheOkButtonTakesTheAnswerAndGivesWayToTheContinueLabel) {
+    test::Player& player = play(plain, confirmedDigits());
+    player.press(platform::key::space);
+    ASSERT_TRUE(player.shows("1/3")) << player.screenText();
+    const auto boundsOfShown = [&](const std::string& caption) -> std::optional<platform::Rect> {
+        for (const platform::Control* control : player.controls())
+            if (control->text() == caption) return control->bounds();
+        return std::nullopt;
+    };
+    const std::optional<platform::Rect> okBounds = boundsOfShown("OK");
+    ASSERT_TRUE(okBounds);
+
+    player.type("7");
+    player.wait(2);
+    player.click("OK");
+    EXPECT_FALSE(boundsOfShown("OK"));
+    EXPECT_EQ(boundsOfShown("+ >>"), okBounds) << player.screenText();
+    player.press(platform::key::space);
+    EXPECT_EQ(boundsOfShown("OK"), okBounds);
+
+    player.type("2");
+    player.click("OK");
+    player.press(platform::key::space);
+    player.type("9");
+    player.click("OK");
+    player.press(platform::key::space);
+
+    ASSERT_TRUE(player.ended());
+    const test::RunResult result = installation.result();
+    EXPECT_THAT(result.tasks.value().lists.values, ElementsAre(7, 2, 9));
+    EXPECT_THAT(result.tasks->lists.times, ElementsAre(2, 0, 0));
+    const formats::GeneralResultRecord& general = result.general.value();
+    // The first half is the first two tasks.
+    EXPECT_THAT((std::vector{general.rightCount, general.wrongCount, general.firstHalfWrongCount}),
+                ElementsAre(2, 1, 1));
+    EXPECT_THAT((std::vector{general.score, general.firstHalfScore, general.secondHalfScore}), ElementsAre(6, 4.5, 9));
+}
+
+}  // namespace
+}  // namespace runtime
