@@ -42,7 +42,7 @@ private:
         ok_.show();
     }
 
-    void onMouseDown(const platform::MouseEvent& mouse) override {
+    void onMousePress(const platform::MouseEvent& mouse) override {
         const std::optional<Cell> cell = grid_.cellAt(mouse.position);
         if (!answering() || !cell) return;
         marks_[*cell] = !marks_[*cell];

@@ -65,7 +65,7 @@ private:
         continueIfContinueKey(key);
     }
 
-    void onMouseDown(const platform::MouseEvent& mouse) override {
+    void onMousePress(const platform::MouseEvent& mouse) override {
         if (!answering()) return;
         const PointF at = mouse.position;
         for (int box = 1; box <= boxes; ++box) {

@@ -96,7 +96,7 @@ private:
         }
     }
 
-    void onMouseDown(const platform::MouseEvent& mouse) override {
+    void onMousePress(const platform::MouseEvent& mouse) override {
         for (int cell = 0; answering() && cell < cells_; ++cell) {
             if (!scale().hits(mouse.position, centreOf(cell) - toEdge, centreOf(cell) + toEdge)) continue;
             return cell == selected_ ? judge() : moveCellFrame(cell);
@@ -104,7 +104,7 @@ private:
     }
 
     // Two clicks choose a cell, however quickly they follow each other.
-    void onDoubleClick(const platform::MouseEvent& mouse) override { onMouseDown(mouse); }
+    void onMouseDoublePress(const platform::MouseEvent& mouse) override { onMousePress(mouse); }
 
     void judge() {
         const int rightCell = target() - firstItem_;

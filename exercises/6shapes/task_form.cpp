@@ -69,12 +69,6 @@ private:
         if (key.code == platform::key::f2) press(infoButton_);
     }
 
-    void onChar(platform::CharEvent& typed) override { calculator_.onChar(typed.character); }
-    void onMouseDown(const platform::MouseEvent& mouse) override { calculator_.onMouseDown(mouse.position); }
-    // Two quick clicks on a key are two digits.
-    void onDoubleClick(const platform::MouseEvent& mouse) override { onMouseDown(mouse); }
-    void onMouseUp(const platform::MouseEvent&) override { calculator_.onMouseUp(); }
-
     void showHelp() {
         helpButton_.hide();
         helpShown_ = true;
