@@ -22,10 +22,12 @@ constexpr runtime::FormStyle formStyle{
 constexpr runtime::CalculatorStyle calculatorStyle{
     .keys = {480, 146, 135, 180}, .display = {480, 110, 135, 34}, .frame = {477, 107, 141, 225}};
 
-/// The seconds are shown in the second half of the time.
+/// The seconds are shown in the second half of the time. The limit may have a fraction, and is kept to the moment.
 runtime::CountdownRule countdownRule(double limit) {
     if (limit <= 0) return {};
-    return {.hiddenPart = 1 - (base::roundHalfEven(limit / 2) + 0.5) / limit, .earlyBy = 0};
+    return {.hiddenPart = 1 - (base::roundHalfEven(limit / 2) + 0.5) / limit,
+            .end = runtime::CountdownRule::End::AtLimit,
+            .earlyBy = 0};
 }
 
 class GeometryForm : public runtime::TaskForm {
@@ -35,8 +37,7 @@ public:
         ok_.onClick = [this] { feedback(); };
         infoButton_.onClick = [this] { openInfo(); };
         helpButton_.onClick = [this] { showHelp(); };
-        // The limit may have a fraction, so it has a timer of its own.
-        timeLeft_.onTimeOut = [] {};
+        timeLeft_.onTimeOut = [this] { feedback(); };
     }
 
     const runtime::Tally& tally() const { return tally_; }
@@ -55,7 +56,6 @@ private:
         infoButton_.show();
 
         startAnswer();
-        timeOut_.startOnce(parameters_.timeLimit * 1000);
         timeLeft_.start(parameters_.timeLimit);
     }
 
@@ -90,7 +90,6 @@ private:
     void feedback() {
         const runtime::Place place(session(), "Form2: Feedback");
         const double seconds = stopAnswer();
-        timeOut_.stop();
         timeLeft_.stop();
         ok_.hide();
         infoButton_.hide();
@@ -154,7 +153,6 @@ private:
                                          .font = {.pointSize = 9.75, .bold = true},
                                          .textColour = colour(Slot::Text)}),
                                  countdownRule(parameters_.timeLimit)};
-    platform::Timer timeOut_{[this] { feedback(); }};
 };
 
 }  // namespace

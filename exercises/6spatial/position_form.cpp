@@ -14,10 +14,26 @@ namespace spatial {
 namespace {
 
 using platform::Alignment;
+using Shown = runtime::CountdownRule::Shown;
+using Figures = runtime::CountdownRule::Figures;
 
 constexpr platform::Rect cancelBounds{619, 2, 16, 14};
 constexpr double noticePointSize = 16;
 constexpr double instructionPointSize = 14.25;
+
+/// Every second, and time is up when less than one is left.
+constexpr runtime::CountdownRule countdownRule(runtime::CountdownRule::Shown shown,
+                                               runtime::CountdownRule::Figures figures) {
+    return {
+        .shown = shown, .end = runtime::CountdownRule::End::LastWholeSecond, .figures = figures, .countsTicks = true};
+}
+
+platform::Look secondsLook(const runtime::ExerciseForm& form) {
+    return form.scaled({.bounds = {0, 400, runtime::designWidth, 33},
+                        .text = "/ sec ",
+                        .textColour = form.colour(Slot::Text),
+                        .align = Alignment::Centre});
+}
 
 runtime::FormStyle formStyle(const Parameters& parameters) {
     // After quarter turns the feedback is longer.
@@ -66,16 +82,19 @@ PositionForm::PositionForm(runtime::Session& session, const Lesson& lesson)
     : TaskForm(session, formStyle(lesson.parameters),
                {.bounds = {560, 2, 50, 16}, .practiceMark = runtime::TaskNumberStyle::PracticeMark::After}),
       lesson_(lesson),
-      timeLeft_(*this, scaled({.bounds = {0, 400, runtime::designWidth, 33},
-                               .textColour = colour(Slot::Text),
-                               .align = Alignment::Centre,
-                               .visible = false})),
-      pauseLeft_(*this, scaled({.bounds = {0, 240, runtime::designWidth, 33},
-                                .font = {.pointSize = noticePointSize},
-                                .textColour = colour(Slot::Text),
-                                .align = Alignment::Centre,
-                                .visible = false})) {
+      memoriseLeft_(*this, secondsLook(*this), countdownRule(Shown::FromStart, Figures::Rounded)),
+      answerLeft_(*this, secondsLook(*this), countdownRule(Shown::FromFirstTick, Figures::Rounded)),
+      pauseLeft_(*this,
+                 scaled({.bounds = {0, 240, runtime::designWidth, 33},
+                         .text = "/",
+                         .font = {.pointSize = noticePointSize},
+                         .textColour = colour(Slot::Text),
+                         .align = Alignment::Centre}),
+                 countdownRule(Shown::FromStart, Figures::Exact)) {
     next_.onClick = [this] { endMemorise(); };
+    memoriseLeft_.onTimeOut = [this] { endMemorise(); };
+    answerLeft_.onTimeOut = [this] { std::exchange(onTimeUp_, nullptr)(); };
+    pauseLeft_.onTimeOut = [this] { startQuestion(); };
 }
 
 Outcomes PositionForm::play() {
@@ -101,10 +120,7 @@ void PositionForm::startMemorise() {
 
     const bool timed = parameters().memoriseSeconds > 0;
     if (!timed || !parameters().has(Option::FixedMemoriseTime)) next_.offer();
-    if (timed) {
-        startTimeLimit(parameters().memoriseSeconds, [this] { endMemorise(); });
-        countDown();
-    }
+    if (timed) memoriseLeft_.start(parameters().memoriseSeconds);
 }
 
 void PositionForm::endMemorise() {
@@ -123,9 +139,7 @@ void PositionForm::startRetention() {
     wipe();
     taskNumberLabel().hide();
     printNotice(*this, 208, text(Text::Retain));
-    startTimeLimit(parameters().retentionSeconds, [this] { startQuestion(); });
-    retaining_ = true;
-    countDown();
+    pauseLeft_.start(parameters().retentionSeconds);
 }
 
 void PositionForm::startQuestion() {
@@ -150,25 +164,14 @@ void PositionForm::taskDone(Outcome outcome, double seconds) {
 }
 
 void PositionForm::startTimeLimit(double seconds, std::function<void()> onTimeUp) {
-    secondsLeft_ = seconds;
     onTimeUp_ = std::move(onTimeUp);
-    countdown_.start(1000);
-}
-
-void PositionForm::countDown() {
-    platform::Label& label = retaining_ ? pauseLeft_ : timeLeft_;
-    label.setText(retaining_ ? base::numberText(secondsLeft_) : base::str(base::roundHalfEven(secondsLeft_)) + " sec ");
-    label.show();
-    if (--secondsLeft_ >= 0) return;
-    stopCountdown();
-    std::exchange(onTimeUp_, nullptr)();
+    answerLeft_.start(seconds);
 }
 
 void PositionForm::stopCountdown() {
-    countdown_.stop();
-    timeLeft_.hide();
-    pauseLeft_.hide();
-    retaining_ = false;
+    memoriseLeft_.stop();
+    answerLeft_.stop();
+    pauseLeft_.stop();
 }
 
 void PositionForm::draw(const Solid& solid, platform::PointF place, FaceStyle style) {

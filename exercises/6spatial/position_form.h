@@ -5,6 +5,7 @@
 #include "exercises/6spatial/drawing.h"
 #include "exercises/6spatial/score.h"
 #include "exercises/6spatial/tasks.h"
+#include "runtime/countdown.h"
 #include "runtime/task_form.h"
 
 namespace spatial {
@@ -47,7 +48,7 @@ protected:
     /// Beside the continue label.
     void printVerdict(const std::string& line);
 
-    /// Shows the seconds that are left, the first time after one second.
+    /// The answer's time limit. It shows the seconds that are left, the first time after one second.
     void startTimeLimit(double seconds, std::function<void()> onTimeUp);
     void stopCountdown();
 
@@ -57,7 +58,6 @@ private:
     void endMemorise();
     void startRetention();
     void startQuestion();
-    void countDown();
 
     const Lesson& lesson_;
     Task task_;
@@ -65,14 +65,12 @@ private:
     double memoriseStart_ = 0;
     double memoriseSeconds_ = 0;
 
-    double secondsLeft_ = 0;
-    bool retaining_ = false;
     std::function<void()> onTimeUp_;
-    platform::Timer countdown_{[this] { countDown(); }};
 
     platform::Label memoriseHint_{*this, instructionLook(50)};
-    platform::Label timeLeft_;
-    platform::Label pauseLeft_;
+    runtime::Countdown memoriseLeft_;
+    runtime::Countdown answerLeft_;
+    runtime::Countdown pauseLeft_;
     NextButton next_{*this};
 };
 
