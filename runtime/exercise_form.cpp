@@ -105,6 +105,8 @@ void ExerciseForm::onKeyDown(platform::KeyEvent& key) {
     if (isCancelKey(session_.settings, key)) writerdatcancel(session_);
     if (!continueLabel_.usable() || !session_.texts.isContinueKey(key.code)) {
         if (!partsTake(&FormPart::takeKey, key)) onKey(key);
+        const bool answered = continueLabel_.usable() && session_.texts.isContinueKey(key.code);
+        if (answered && style_.answerKeyContinues && !key.repeat) continueLabel_.click();
         return;
     }
 

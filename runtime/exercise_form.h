@@ -25,6 +25,8 @@ struct FormStyle {
     bool continueBold = false;
     /// A continue key acts when it is let go, so that holding it cannot reach the next screen.
     bool continueOnRelease = false;
+    /// A continue key that gives an answer also goes on at once, past the feedback. Its auto-repeat never does.
+    bool answerKeyContinues = false;
 };
 
 class ExerciseForm;

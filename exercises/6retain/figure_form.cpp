@@ -25,7 +25,11 @@ class FigureForm : public MemoryForm {
 public:
     FigureForm(runtime::Session& session, const Material& material, Score& score)
         : MemoryForm(session, material, score,
-                     {.place = "formeinprägzufall", .pointSize = 16, .continueBounds = cornerButton}, memoriseLine) {}
+                     {.place = "formeinprägzufall",
+                      .pointSize = 16,
+                      .continueBounds = cornerButton,
+                      .answerKeyContinues = true},
+                     memoriseLine) {}
 
 private:
     platform::Colour ink() const { return colour(material_.slots.text); }
@@ -62,7 +66,6 @@ private:
         if (!answering() || key.repeat) return;
         if (key.code < '1' || key.code > '0' + boxes) return runtime::playWarn(session());
         judge(key.code - '0');
-        continueIfContinueKey(key);
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {

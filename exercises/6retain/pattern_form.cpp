@@ -24,7 +24,10 @@ class PatternForm : public MemoryForm {
 public:
     PatternForm(runtime::Session& session, const Material& material, Score& score)
         : MemoryForm(session, material, score,
-                     {.place = "formeinprägmuster", .pointSize = 16, .continueBounds = cornerButton},
+                     {.place = "formeinprägmuster",
+                      .pointSize = 16,
+                      .continueBounds = cornerButton,
+                      .answerKeyContinues = true},
                      {20, 435, 600, 33}),
           cells_(std::min(std::clamp(parameters().itemCount(), 2, maxCells), material.itemTotal())),
           order_(parameters().has(Mode::DrawWithRepeats)
@@ -90,10 +93,7 @@ private:
         if (pressed.code == key::right && column < columns - 1) moveCellFrame(selected_ + 1);
         if (pressed.code == key::up) moveCellFrame(selected_ - columns);
         if (pressed.code == key::down) moveCellFrame(selected_ + columns);
-        if (pressed.code == key::enter && !pressed.repeat) {
-            judge();
-            continueIfContinueKey(pressed);
-        }
+        if (pressed.code == key::enter && !pressed.repeat) judge();
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
