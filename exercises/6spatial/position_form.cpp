@@ -57,8 +57,6 @@ public:
     }
 
 private:
-    void onKey(platform::KeyEvent& key) override { next_.onKey(key); }
-
     NextButton next_{*this};
 };
 
@@ -66,16 +64,12 @@ private:
 
 NextButton::NextButton(runtime::ExerciseForm& form)
     : Button(form,
-             form.scaled({.bounds = {270, 448, 100, 30}, .text = form.session().texts.nextCaption, .visible = false})) {
-}
+             form.scaled({.bounds = {270, 448, 100, 30}, .text = form.session().texts.nextCaption, .visible = false})),
+      key_(form, *this) {}
 
 void NextButton::offer() {
     show();
     setFocus();
-}
-
-void NextButton::onKey(const platform::KeyEvent& key) {
-    if (usable() && !key.repeat && key.code == runtime::keyOf(text())) click();
 }
 
 PositionForm::PositionForm(runtime::Session& session, const Lesson& lesson)

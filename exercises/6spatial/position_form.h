@@ -5,6 +5,7 @@
 #include "exercises/6spatial/drawing.h"
 #include "exercises/6spatial/score.h"
 #include "exercises/6spatial/tasks.h"
+#include "runtime/buttons.h"
 #include "runtime/countdown.h"
 #include "runtime/task_form.h"
 
@@ -16,7 +17,9 @@ public:
     explicit NextButton(runtime::ExerciseForm& form);
 
     void offer();
-    void onKey(const platform::KeyEvent& key);
+
+private:
+    runtime::CaptionKey key_;
 };
 
 /// What turning and choosing share: a task's way from memorising over the retention pause to its answer, and on.
@@ -34,7 +37,6 @@ protected:
     virtual void askTask() = 0;
     /// Records the answer to which stopAnswer has given its seconds, and offers to go on.
     void taskDone(Outcome outcome, double seconds);
-    void onKey(platform::KeyEvent& key) override { next_.onKey(key); }
 
     const Parameters& parameters() const { return lesson_.parameters; }
     const std::string& text(Text index) const { return parameters().texts[index]; }
