@@ -1,6 +1,7 @@
 #include "runtime/buttons.h"
 
 #include "runtime/fitting.h"
+#include "runtime/texts.h"
 
 namespace runtime {
 
@@ -42,6 +43,16 @@ void paintLabelButton(platform::Canvas& canvas, platform::Rect bounds, std::stri
 
 LabelButton::LabelButton(platform::Form& form, const platform::Look& look) : PictureBox(form, look) {
     paintLabelButton(canvas(), canvas().bounds(), text(), font());
+}
+
+CaptionKey::CaptionKey(ExerciseForm& form, platform::Control& button, bool focuses)
+    : FormPart(form), button_(button), focuses_(focuses) {}
+
+bool CaptionKey::takeKey(platform::KeyEvent& key) {
+    if (!button_.usable() || key.repeat || key.code != keyOf(button_.text())) return false;
+    if (focuses_) button_.setFocus();
+    button_.click();
+    return true;
 }
 
 void drawCancelButton(platform::Canvas& canvas, platform::Rect bounds) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/controls.h"
+#include "runtime/exercise_form.h"
 
 namespace runtime {
 
@@ -15,6 +16,20 @@ void paintLabelButton(platform::Canvas& canvas, platform::Rect bounds, std::stri
 class LabelButton : public platform::PictureBox {
 public:
     LabelButton(platform::Form& form, const platform::Look& look);
+};
+
+/// Presses a button on an exercise form when the key of its caption's first letter goes down, unless the button is
+/// hidden or disabled or the key an auto-repeat. It takes that key from the form.
+class CaptionKey : public FormPart {
+public:
+    /// With `focuses`, the button takes the focus before it is clicked.
+    CaptionKey(ExerciseForm& form, platform::Control& button, bool focuses = false);
+
+private:
+    bool takeKey(platform::KeyEvent& key) override;
+
+    platform::Control& button_;
+    bool focuses_;
 };
 
 /// Paints the small button with a cross.

@@ -37,7 +37,7 @@ int calculatorPictureSet(platform::Size playArea) {
 }
 
 CalculatorPad::CalculatorPad(ExerciseForm& form, const CalculatorStyle& style)
-    : form_(form), style_(style), calculator_(style.width), keyArea_(form.scale().mapRect(style.keys)) {
+    : FormPart(form), form_(form), style_(style), calculator_(style.width), keyArea_(form.scale().mapRect(style.keys)) {
     loadPictures();
 }
 
@@ -71,18 +71,26 @@ void CalculatorPad::killrechner() {
     form_.canvas().fillRect(keyArea_, form_.backColour());
 }
 
-void CalculatorPad::onChar(char32_t character) {
-    const auto key = calculatorKeyOf(character);
-    if (!on_ || !key) return;
-    press(static_cast<int>(calculatorKeys.find(static_cast<char>(*key))));
-    releaseTimer_.startOnce(typedKeyMilliseconds);
+bool CalculatorPad::takeCharacter(platform::CharEvent& typed) {
+    if (!on_) return false;
+    if (const auto key = calculatorKeyOf(typed.character)) {
+        press(static_cast<int>(calculatorKeys.find(static_cast<char>(*key))));
+        releaseTimer_.startOnce(typedKeyMilliseconds);
+    }
+    return true;
 }
 
-void CalculatorPad::onMouseDown(platform::Point position) {
-    if (!on_) return;
+bool CalculatorPad::takeMouseDown(const platform::MouseEvent& mouse) {
+    if (!on_) return false;
     for (int cell = 0; cell < std::ssize(calculatorKeys); ++cell) {
-        if (cellBounds(cell).contains(position - keyArea_.topLeft())) press(cell);
+        if (cellBounds(cell).contains(mouse.position - keyArea_.topLeft())) press(cell);
     }
+    return true;
+}
+
+bool CalculatorPad::takeMouseUp(const platform::MouseEvent&) {
+    release();
+    return false;
 }
 
 void CalculatorPad::press(int cell) {

@@ -27,8 +27,9 @@ struct CalculatorStyle {
 /// Which of the eight pairs of key pad pictures suits a play area; from 0.
 int calculatorPictureSet(platform::Size playArea);
 
-/// A calculator drawn on a form, which passes its characters and mouse events on to it.
-class CalculatorPad {
+/// A calculator drawn on a form. While it is on, it takes the form's characters and clicks; two quick clicks on a key
+/// are two presses.
+class CalculatorPad : public FormPart {
 public:
     /// Loads the pictures. Nothing is drawn or taken before initrechner.
     CalculatorPad(ExerciseForm& form, const CalculatorStyle& style);
@@ -38,13 +39,15 @@ public:
     /// Removes the keys and takes no more input. The display stays.
     void killrechner();
 
-    void onChar(char32_t character);
-    void onMouseDown(platform::Point position);
-    void onMouseUp() { release(); }
-
     double value() const { return calculator_.value(); }
 
 private:
+    bool takeCharacter(platform::CharEvent& typed) override;
+    bool takeMouseDown(const platform::MouseEvent& mouse) override;
+    bool takeDoubleClick(const platform::MouseEvent& mouse) override { return takeMouseDown(mouse); }
+    /// Lets go of a pressed key, but leaves the release to the form too.
+    bool takeMouseUp(const platform::MouseEvent&) override;
+
     void loadPictures();
     void press(int cell);
     void release();

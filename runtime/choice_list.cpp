@@ -10,7 +10,7 @@
 namespace runtime {
 
 ChoiceList::ChoiceList(ExerciseForm& form, std::function<void(int)> onChoose)
-    : form_(form), onChoose_(std::move(onChoose)) {}
+    : FormPart(form), form_(form), onChoose_(std::move(onChoose)) {}
 
 double ChoiceList::widthFor(const std::vector<std::string>& items, const platform::Font& font, double atLeast) const {
     double widest = form_.scale().scaleX(atLeast);
@@ -37,35 +37,45 @@ void ChoiceList::print(const platform::Font& font, platform::Colour colour, doub
     }
 }
 
-void ChoiceList::onKey(const platform::KeyEvent& key) {
-    if (!open_) return;
+bool ChoiceList::takeKey(platform::KeyEvent& key) {
+    if (!open_) return false;
     switch (key.code) {
         case platform::key::up:
         case platform::key::left:
-            return select(std::max(selected_ - 1, 0));
+            select(std::max(selected_ - 1, 0));
+            break;
         case platform::key::down:
         case platform::key::right:
-            return select(std::min(selected_ + 1, rows() - 1));
+            select(std::min(selected_ + 1, rows() - 1));
+            break;
         case platform::key::tab:
-            return select((selected_ + (key.held.shift ? rows() - 1 : 1)) % rows());
+            select((selected_ + (key.held.shift ? rows() - 1 : 1)) % rows());
+            break;
         case platform::key::enter:
             // Still held from the screen before, it must not answer a task that nobody has seen yet.
             if (!key.repeat) choose();
-            return;
+            break;
         default:
-            return selectByInitial(base::upper(static_cast<char32_t>(key.code)));
+            selectByInitial(base::upper(static_cast<char32_t>(key.code)));
     }
+    return true;
 }
 
-void ChoiceList::onMouseDown(const platform::MouseEvent& mouse) {
-    if (!open_) return;
+bool ChoiceList::takeMouseDown(const platform::MouseEvent& mouse) {
+    if (!open_) return false;
     const int row = rowAt(mouse.position);
-    if (row == selected_) return choose();
-    if (row >= 0) select(row);
+    if (row == selected_) {
+        choose();
+    } else if (row >= 0) {
+        select(row);
+    }
+    return true;
 }
 
-void ChoiceList::onDoubleClick(const platform::MouseEvent& mouse) {
-    if (open_ && rowAt(mouse.position) == selected_) choose();
+bool ChoiceList::takeDoubleClick(const platform::MouseEvent& mouse) {
+    if (!open_) return false;
+    if (rowAt(mouse.position) == selected_) choose();
+    return true;
 }
 
 void ChoiceList::choose() {

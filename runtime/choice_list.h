@@ -18,9 +18,9 @@ struct ChoiceLayout {
 };
 
 /// A column of texts on a form's canvas, with a frame around one of them. Arrows, Tab, initials and a click move the
-/// frame; Enter, a click on the framed row and a double click choose. The form passes its input on. Rows count from 0,
-/// and the frame keeps its row from one task to the next.
-class ChoiceList {
+/// frame; Enter, a click on the framed row and a double click choose. While it is open it takes the form's keys and
+/// clicks. Rows count from 0, and the frame keeps its row from one task to the next.
+class ChoiceList : public FormPart {
 public:
     /// `onChoose` gets the chosen row, after the list has closed.
     ChoiceList(ExerciseForm& form, std::function<void(int row)> onChoose);
@@ -37,17 +37,17 @@ public:
     /// The row that is framed when the list next opens.
     void preselect(int row) { selected_ = row; }
 
-    // These do nothing while the list is closed.
-    void onKey(const platform::KeyEvent& key);
-    void onMouseDown(const platform::MouseEvent& mouse);
-    void onDoubleClick(const platform::MouseEvent& mouse);
-    /// Takes the framed row, as an OK button does.
+    /// Takes the framed row, as an OK button does. Nothing while the list is closed.
     void choose();
 
     /// Draws an arrow that points at a row from the left.
     void pointAt(int row, platform::Colour colour);
 
 private:
+    bool takeKey(platform::KeyEvent& key) override;
+    bool takeMouseDown(const platform::MouseEvent& mouse) override;
+    bool takeDoubleClick(const platform::MouseEvent& mouse) override;
+
     int rows() const { return static_cast<int>(items_.size()); }
     double rowTop(double row) const;
     /// -1 outside the list.

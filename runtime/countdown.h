@@ -8,12 +8,46 @@
 
 namespace runtime {
 
-/// When a countdown shows itself and when it runs out.
+/// When a countdown shows itself, what it shows and when it runs out.
 struct CountdownRule {
+    /// When time is up.
+    enum class End {
+        /// At the first tick that is no more than `earlyBy` seconds before the limit.
+        AtTick,
+        /// At the first tick after which less than a second would be left: the fraction of a second is not waited for.
+        LastWholeSecond,
+        /// At the limit itself, which need not fall on a tick.
+        AtLimit,
+    };
+    /// How the seconds that are left are written.
+    enum class Figures {
+        /// Rounded down.
+        Whole,
+        /// Rounded half to even, after a blank.
+        Rounded,
+        /// As they are, fraction and all.
+        Exact,
+    };
+
+    /// When the seconds are first shown.
+    enum class Shown {
+        /// At the first tick after the hidden part of the limit.
+        AfterHiddenPart,
+        /// At the start, which counts as the first tick.
+        FromStart,
+        /// At the first tick, with the whole limit: the time runs a second longer than the limit.
+        FromFirstTick,
+    };
+
+    Shown shown = Shown::AfterHiddenPart;
     /// The part of the limit that passes before the seconds are shown.
     double hiddenPart = 1 / 3.333;
+    End end = End::AtTick;
     /// Time is up this many seconds before the limit.
     double earlyBy = 1;
+    Figures figures = Figures::Whole;
+    /// The seconds are the ticks so far rather than the clock's, so that a tick that comes late still counts one.
+    bool countsTicks = false;
 };
 
 /// A time limit that is looked at once a second, with a label for the seconds that are left.
@@ -33,13 +67,16 @@ public:
 
 private:
     void tick();
+    void timeOut();
 
     CountdownRule rule_;
     std::string pattern_;
     platform::Label label_;
     platform::Timer timer_;
+    platform::Timer end_;
     double limit_ = 0;
     double start_ = 0;
+    int ticks_ = 0;
 };
 
 }  // namespace runtime

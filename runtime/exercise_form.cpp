@@ -8,6 +8,14 @@
 
 namespace runtime {
 
+FormPart::FormPart(ExerciseForm& form) : host_(form) {
+    form.parts_.push_back(this);
+}
+
+FormPart::~FormPart() {
+    std::erase(host_.parts_, this);
+}
+
 ExerciseForm::ExerciseForm(Session& session, const FormStyle& style)
     : session_(session),
       style_(style),
@@ -95,7 +103,12 @@ void ExerciseForm::offerContinue() {
 
 void ExerciseForm::onKeyDown(platform::KeyEvent& key) {
     if (isCancelKey(session_.settings, key)) writerdatcancel(session_);
-    if (!continueLabel_.usable() || !session_.texts.isContinueKey(key.code)) return onKey(key);
+    if (!continueLabel_.usable() || !session_.texts.isContinueKey(key.code)) {
+        if (!partsTake(&FormPart::takeKey, key)) onKey(key);
+        const bool answered = continueLabel_.usable() && session_.texts.isContinueKey(key.code);
+        if (answered && style_.answerKeyContinues && !key.repeat) continueLabel_.click();
+        return;
+    }
 
     key.swallow();
     // A key that is still held from the answer must not sweep the feedback away unread.
@@ -111,6 +124,32 @@ void ExerciseForm::onKeyUp(platform::KeyEvent& key) {
     if (key.code != heldContinueKey_) return onKeyRelease(key);
     heldContinueKey_ = 0;
     if (continueLabel_.usable()) continueLabel_.click();
+}
+
+void ExerciseForm::onChar(platform::CharEvent& typed) {
+    if (!partsTake(&FormPart::takeCharacter, typed)) onCharacter(typed);
+}
+
+void ExerciseForm::onMouseDown(const platform::MouseEvent& mouse) {
+    if (!partsTake(&FormPart::takeMouseDown, mouse)) onMousePress(mouse);
+}
+
+void ExerciseForm::onMouseUp(const platform::MouseEvent& mouse) {
+    if (!partsTake(&FormPart::takeMouseUp, mouse)) onMouseRelease(mouse);
+}
+
+void ExerciseForm::onDoubleClick(const platform::MouseEvent& mouse) {
+    if (!partsTake(&FormPart::takeDoubleClick, mouse)) onMouseDoublePress(mouse);
+}
+
+template <typename Event>
+bool ExerciseForm::partsTake(bool (FormPart::*take)(Event&), Event& event) {
+    // By index: what a part does with the input may bring up or remove another part.
+    for (size_t index = 0; index < parts_.size(); ++index) {
+        FormPart& part = *parts_[index];
+        if ((!part.condition_ || part.condition_()) && (part.*take)(event)) return true;
+    }
+    return false;
 }
 
 void ExerciseForm::onCloseRequest() {

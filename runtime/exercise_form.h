@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -23,6 +25,36 @@ struct FormStyle {
     bool continueBold = false;
     /// A continue key acts when it is let go, so that holding it cannot reach the next screen.
     bool continueOnRelease = false;
+    /// A continue key that gives an answer also goes on at once, past the feedback. Its auto-repeat never does.
+    bool answerKeyContinues = false;
+};
+
+class ExerciseForm;
+
+/// Something drawn on an exercise form that takes the form's input itself, such as a choice list or a calculator. It
+/// sees each key, character and mouse press before the form's own handlers do, but after the cancel and continue keys.
+class FormPart {
+public:
+    explicit FormPart(ExerciseForm& form);
+    virtual ~FormPart();
+    FormPart(const FormPart&) = delete;
+    FormPart& operator=(const FormPart&) = delete;
+
+    /// The part sees input only while the condition holds, as when the screen is still being drawn before a task.
+    void onlyWhile(std::function<bool()> condition) { condition_ = std::move(condition); }
+
+protected:
+    // Each returns whether the part has taken the input; then the form does not see it.
+    virtual bool takeKey(platform::KeyEvent&) { return false; }
+    virtual bool takeCharacter(platform::CharEvent&) { return false; }
+    virtual bool takeMouseDown(const platform::MouseEvent&) { return false; }
+    virtual bool takeMouseUp(const platform::MouseEvent&) { return false; }
+    virtual bool takeDoubleClick(const platform::MouseEvent&) { return false; }
+
+private:
+    friend class ExerciseForm;
+    ExerciseForm& host_;
+    std::function<bool()> condition_;
 };
 
 /// The base of every screen of an exercise. It cancels the run by its button and the hot key, has the continue label
@@ -67,13 +99,27 @@ protected:
 
     /// The continue label was clicked, or one of its keys pressed.
     virtual void onContinue() { close(); }
-    /// Every key that has neither cancelled nor continued.
+    /// Every key that has neither cancelled nor continued, nor been taken by a part.
     virtual void onKey(platform::KeyEvent&) {}
     virtual void onKeyRelease(platform::KeyEvent&) {}
+    // The mouse and the characters, where no part has taken them.
+    virtual void onCharacter(platform::CharEvent&) {}
+    virtual void onMousePress(const platform::MouseEvent&) {}
+    virtual void onMouseRelease(const platform::MouseEvent&) {}
+    virtual void onMouseDoublePress(const platform::MouseEvent&) {}
 
 private:
+    friend class FormPart;
+
     void onKeyDown(platform::KeyEvent& key) final;
     void onKeyUp(platform::KeyEvent& key) final;
+    void onChar(platform::CharEvent& typed) final;
+    void onMouseDown(const platform::MouseEvent& mouse) final;
+    void onMouseUp(const platform::MouseEvent& mouse) final;
+    void onDoubleClick(const platform::MouseEvent& mouse) final;
+    /// Offers the input to the parts in the order in which they were made, until one takes it.
+    template <typename Event>
+    bool partsTake(bool (FormPart::*take)(Event&), Event& event);
     void onCloseRequest() final;
 
     Session& session_;
@@ -82,6 +128,7 @@ private:
     platform::Label continueLabel_;
     platform::PictureBox cancelButton_;
     int heldContinueKey_ = 0;
+    std::vector<FormPart*> parts_;
 };
 
 }  // namespace runtime

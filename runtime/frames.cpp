@@ -123,10 +123,6 @@ private:
         book(row == frame().target);
     }
 
-    void onKey(platform::KeyEvent& key) override { list_.onKey(key); }
-    void onMouseDown(const platform::MouseEvent& mouse) override { list_.onMouseDown(mouse); }
-    void onDoubleClick(const platform::MouseEvent& mouse) override { list_.onDoubleClick(mouse); }
-
     ChoiceList list_{*this, [this](int row) { judge(row); }};
     platform::Label ok_{*this, buttonLook({480, 440, 60, 25}, "OK")};
 };

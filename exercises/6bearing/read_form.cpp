@@ -18,6 +18,8 @@ public:
           rules_(rules),
           framedWord_(framedWord) {
         list_.preselect(framedWord);
+        // A key pressed while the needle swings must not answer.
+        list_.onlyWhile([this] { return answering(); });
         okButton().onClick = [this] { list_.choose(); };
     }
 
@@ -41,18 +43,6 @@ private:
                            .rowHeight = 36,
                            .frameColour = colour(Slot::Title)});
         list_.print(wordFont, colour(Slot::ListWord), 6);
-    }
-
-    void onKey(platform::KeyEvent& key) override {
-        if (answering()) list_.onKey(key);
-    }
-
-    void onMouseDown(const platform::MouseEvent& mouse) override {
-        if (answering()) list_.onMouseDown(mouse);
-    }
-
-    void onDoubleClick(const platform::MouseEvent& mouse) override {
-        if (answering()) list_.onDoubleClick(mouse);
     }
 
     void judge(int word) {

@@ -91,10 +91,6 @@ private:
         list_.print(listFont, ink(), 10);
     }
 
-    void onKey(platform::KeyEvent& key) override { list_.isOpen() ? list_.onKey(key) : RecallForm::onKey(key); }
-    void onMouseDown(const platform::MouseEvent& mouse) override { list_.onMouseDown(mouse); }
-    void onDoubleClick(const platform::MouseEvent& mouse) override { list_.onDoubleClick(mouse); }
-
     void choose(int row) {
         list_.pointAt(choice_.rightRow, ink());
         judge(choice_.names[row]);

@@ -6,6 +6,7 @@
 #include "exercises/6lore/forms.h"
 #include "exercises/6lore/lesson_form.h"
 #include "platform/clock.h"
+#include "runtime/buttons.h"
 #include "runtime/notices.h"
 #include "runtime/texts.h"
 
@@ -34,14 +35,6 @@ public:
 
 private:
     void onActivate() override { drawPage(); }
-
-    void onKey(platform::KeyEvent& key) override {
-        for (platform::Button* button : {&forward_, &back_, &leave_}) {
-            if (key.repeat || key.code != runtime::keyOf(button->text())) continue;
-            button->setFocus();
-            return button->click();
-        }
-    }
 
     void turnPage(int direction) {
         const int count = lesson_.itemCount();
@@ -119,6 +112,10 @@ private:
     platform::Button forward_{*this, button(144, session().texts.pageForwardCaption)};
     platform::Button back_{*this, button(272, session().texts.pageBackCaption)};
     platform::Button leave_{*this, button(392, session().texts.endDemoCaption)};
+    // The first letter of a caption presses its button, which takes the focus as a click would give it.
+    runtime::CaptionKey forwardKey_{*this, forward_, true};
+    runtime::CaptionKey backKey_{*this, back_, true};
+    runtime::CaptionKey leaveKey_{*this, leave_, true};
     platform::Timer timer_{[this] { watchClock(); }};
 };
 

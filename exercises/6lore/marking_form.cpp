@@ -40,7 +40,7 @@ private:
         say(wanted_, instruction().text);
     }
 
-    void onMouseDown(const platform::MouseEvent& mouse) override {
+    void onMousePress(const platform::MouseEvent& mouse) override {
         const std::optional<Cell> cell = grid_.cellAt(mouse.position);
         if (!answering() || !cell) return;
         marks_[*cell] = !marks_[*cell];

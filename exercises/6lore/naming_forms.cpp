@@ -39,7 +39,7 @@ private:
         drawCells();
     }
 
-    void onMouseDown(const platform::MouseEvent& mouse) override {
+    void onMousePress(const platform::MouseEvent& mouse) override {
         if (!answering()) return;
         if (const auto cell = cellAt(mouse.position)) answer(cell);
     }

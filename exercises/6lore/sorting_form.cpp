@@ -62,7 +62,7 @@ private:
 
     // Input
 
-    void onMouseDown(const platform::MouseEvent& mouse) override {
+    void onMousePress(const platform::MouseEvent& mouse) override {
         // The strip left of the grid belongs to the first column.
         const platform::PointF topLeft(scale().unmap({-1, 0}).x, corner({}).y);
         if (!answering() || !scale().hits(mouse.position, topLeft, corner({size_.columns, size_.rows}))) return;

@@ -25,7 +25,11 @@ class FigureForm : public MemoryForm {
 public:
     FigureForm(runtime::Session& session, const Material& material, Score& score)
         : MemoryForm(session, material, score,
-                     {.place = "formeinprägzufall", .pointSize = 16, .continueBounds = cornerButton}, memoriseLine) {}
+                     {.place = "formeinprägzufall",
+                      .pointSize = 16,
+                      .continueBounds = cornerButton,
+                      .answerKeyContinues = true},
+                     memoriseLine) {}
 
 private:
     platform::Colour ink() const { return colour(material_.slots.text); }
@@ -62,10 +66,9 @@ private:
         if (!answering() || key.repeat) return;
         if (key.code < '1' || key.code > '0' + boxes) return runtime::playWarn(session());
         judge(key.code - '0');
-        continueIfContinueKey(key);
     }
 
-    void onMouseDown(const platform::MouseEvent& mouse) override {
+    void onMousePress(const platform::MouseEvent& mouse) override {
         if (!answering()) return;
         const PointF at = mouse.position;
         for (int box = 1; box <= boxes; ++box) {

@@ -41,10 +41,6 @@ void MemoryForm::book(int rightItems) {
     offerContinue();
 }
 
-void MemoryForm::continueIfContinueKey(const platform::KeyEvent& key) {
-    if (session().texts.isContinueKey(key.code)) continueLabel().click();
-}
-
 void MemoryForm::say(const std::string& text, int slot) {
     runtime::setFittedText(prompt_, text, font());
     prompt_.setTextColour(colour(slot));

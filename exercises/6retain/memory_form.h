@@ -23,8 +23,6 @@ protected:
 
     /// Records the task with that many right items, and waits for the client to go on.
     void book(int rightItems);
-    /// A key that has given the answer also continues, if it is one of the continue keys.
-    void continueIfContinueKey(const platform::KeyEvent& key);
     void say(const std::string& text) { say(text, material_.slots.text); }
     void say(const std::string& text, int slot);
 

@@ -120,7 +120,7 @@ private:
         return nearest;
     }
 
-    void onMouseDown(const platform::MouseEvent& mouse) override {
+    void onMousePress(const platform::MouseEvent& mouse) override {
         const std::optional<int> cell = nearestCell(mouse.position);
         if (!answering() || !cell) return;
         drawCellFrame(*cell, markInset, pack_->toggle(*cell) ? colour(material_.slots.mark) : backColour());

@@ -24,7 +24,10 @@ class PatternForm : public MemoryForm {
 public:
     PatternForm(runtime::Session& session, const Material& material, Score& score)
         : MemoryForm(session, material, score,
-                     {.place = "formeinprägmuster", .pointSize = 16, .continueBounds = cornerButton},
+                     {.place = "formeinprägmuster",
+                      .pointSize = 16,
+                      .continueBounds = cornerButton,
+                      .answerKeyContinues = true},
                      {20, 435, 600, 33}),
           cells_(std::min(std::clamp(parameters().itemCount(), 2, maxCells), material.itemTotal())),
           order_(parameters().has(Mode::DrawWithRepeats)
@@ -90,13 +93,10 @@ private:
         if (pressed.code == key::right && column < columns - 1) moveCellFrame(selected_ + 1);
         if (pressed.code == key::up) moveCellFrame(selected_ - columns);
         if (pressed.code == key::down) moveCellFrame(selected_ + columns);
-        if (pressed.code == key::enter && !pressed.repeat) {
-            judge();
-            continueIfContinueKey(pressed);
-        }
+        if (pressed.code == key::enter && !pressed.repeat) judge();
     }
 
-    void onMouseDown(const platform::MouseEvent& mouse) override {
+    void onMousePress(const platform::MouseEvent& mouse) override {
         for (int cell = 0; answering() && cell < cells_; ++cell) {
             if (!scale().hits(mouse.position, centreOf(cell) - toEdge, centreOf(cell) + toEdge)) continue;
             return cell == selected_ ? judge() : moveCellFrame(cell);
@@ -104,7 +104,7 @@ private:
     }
 
     // Two clicks choose a cell, however quickly they follow each other.
-    void onDoubleClick(const platform::MouseEvent& mouse) override { onMouseDown(mouse); }
+    void onMouseDoublePress(const platform::MouseEvent& mouse) override { onMousePress(mouse); }
 
     void judge() {
         const int rightCell = target() - firstItem_;

@@ -108,10 +108,6 @@ private:
 
     void eraseEnterHint() { canvas().fillRect(scale().mapRect({200, 436, 300, 36}), backColour()); }
 
-    void onKey(platform::KeyEvent& key) override { list_.onKey(key); }
-    void onMouseDown(const platform::MouseEvent& mouse) override { list_.onMouseDown(mouse); }
-    void onDoubleClick(const platform::MouseEvent& mouse) override { list_.onDoubleClick(mouse); }
-
     void judge(int row) {
         ok_.hide();
         eraseEnterHint();

@@ -31,10 +31,12 @@ constexpr runtime::TaskLayout layout{
 constexpr runtime::CalculatorStyle calculatorStyle{
     .keys = {480, 146, 135, 180}, .display = {480, 110, 135, 34}, .frame = {477, 107, 141, 225}};
 
-/// The seconds are shown in the second half of the time.
+/// The seconds are shown in the second half of the time. The limit may have a fraction, and is kept to the moment.
 runtime::CountdownRule countdownRule(double limit) {
     if (limit <= 0) return {};
-    return {.hiddenPart = 1 - (base::roundHalfEven(limit / 2) + 0.5) / limit, .earlyBy = 0};
+    return {.hiddenPart = 1 - (base::roundHalfEven(limit / 2) + 0.5) / limit,
+            .end = runtime::CountdownRule::End::AtLimit,
+            .earlyBy = 0};
 }
 
 class GeometryForm : public runtime::TaskForm {
@@ -44,8 +46,7 @@ public:
         okButton().onClick = [this] { feedback(); };
         infoButton_.onClick = [this] { openInfo(); };
         helpButton_.onClick = [this] { showHelp(); };
-        // The limit may have a fraction, so it has a timer of its own.
-        timeLeft_.onTimeOut = [] {};
+        timeLeft_.onTimeOut = [this] { feedback(); };
     }
 
 private:
@@ -61,7 +62,6 @@ private:
         infoButton_.show();
 
         startAnswer();
-        timeOut_.startOnce(parameters_.timeLimit * 1000);
         timeLeft_.start(parameters_.timeLimit);
     }
 
@@ -74,12 +74,6 @@ private:
         if (key.code == platform::key::f1) press(helpButton_);
         if (key.code == platform::key::f2) press(infoButton_);
     }
-
-    void onChar(platform::CharEvent& typed) override { calculator_.onChar(typed.character); }
-    void onMouseDown(const platform::MouseEvent& mouse) override { calculator_.onMouseDown(mouse.position); }
-    // Two quick clicks on a key are two digits.
-    void onDoubleClick(const platform::MouseEvent& mouse) override { onMouseDown(mouse); }
-    void onMouseUp(const platform::MouseEvent&) override { calculator_.onMouseUp(); }
 
     void showHelp() {
         helpButton_.hide();
@@ -102,7 +96,6 @@ private:
     void feedback() {
         const runtime::Place place(session(), "Form2: Feedback");
         const double seconds = stopAnswer();
-        timeOut_.stop();
         timeLeft_.stop();
         infoButton_.hide();
         info_.killpbox();
@@ -166,7 +159,6 @@ private:
                                          .font = {.pointSize = 9.75, .bold = true},
                                          .textColour = colour(Slot::Text)}),
                                  countdownRule(parameters_.timeLimit)};
-    platform::Timer timeOut_{[this] { feedback(); }};
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ private:
         }
     }
 
-    void onMouseDown(const platform::MouseEvent& mouse) override {
+    void onMousePress(const platform::MouseEvent& mouse) override {
         const platform::PointF at = scale().unmap(mouse.position);
         if (!answering() || at.y <= gridTop || at.y >= gridTop + 2 * cellSize) return;
         const int column = (at.x >= cellSize) + (at.x >= 2 * cellSize);

@@ -14,10 +14,26 @@ namespace spatial {
 namespace {
 
 using platform::Alignment;
+using Shown = runtime::CountdownRule::Shown;
+using Figures = runtime::CountdownRule::Figures;
 
 constexpr platform::Rect cancelBounds{619, 2, 16, 14};
 constexpr double noticePointSize = 16;
 constexpr double instructionPointSize = 14.25;
+
+/// Every second, and time is up when less than one is left.
+constexpr runtime::CountdownRule countdownRule(runtime::CountdownRule::Shown shown,
+                                               runtime::CountdownRule::Figures figures) {
+    return {
+        .shown = shown, .end = runtime::CountdownRule::End::LastWholeSecond, .figures = figures, .countsTicks = true};
+}
+
+platform::Look secondsLook(const runtime::ExerciseForm& form) {
+    return form.scaled({.bounds = {0, 400, runtime::designWidth, 33},
+                        .text = "/ sec ",
+                        .textColour = form.colour(Slot::Text),
+                        .align = Alignment::Centre});
+}
 
 runtime::FormStyle formStyle(const Parameters& parameters) {
     // After quarter turns the feedback is longer.
@@ -41,8 +57,6 @@ public:
     }
 
 private:
-    void onKey(platform::KeyEvent& key) override { next_.onKey(key); }
-
     NextButton next_{*this};
 };
 
@@ -50,16 +64,12 @@ private:
 
 NextButton::NextButton(runtime::ExerciseForm& form)
     : Button(form,
-             form.scaled({.bounds = {270, 448, 100, 30}, .text = form.session().texts.nextCaption, .visible = false})) {
-}
+             form.scaled({.bounds = {270, 448, 100, 30}, .text = form.session().texts.nextCaption, .visible = false})),
+      key_(form, *this) {}
 
 void NextButton::offer() {
     show();
     setFocus();
-}
-
-void NextButton::onKey(const platform::KeyEvent& key) {
-    if (usable() && !key.repeat && key.code == runtime::keyOf(text())) click();
 }
 
 PositionForm::PositionForm(runtime::Session& session, const Lesson& lesson)
@@ -67,16 +77,19 @@ PositionForm::PositionForm(runtime::Session& session, const Lesson& lesson)
                          .taskNumber = {.bounds = {560, 2, 50, 16},
                                         .practiceMark = runtime::TaskNumberStyle::PracticeMark::After}}),
       lesson_(lesson),
-      timeLeft_(*this, scaled({.bounds = {0, 400, runtime::designWidth, 33},
-                               .textColour = colour(Slot::Text),
-                               .align = Alignment::Centre,
-                               .visible = false})),
-      pauseLeft_(*this, scaled({.bounds = {0, 240, runtime::designWidth, 33},
-                                .font = {.pointSize = noticePointSize},
-                                .textColour = colour(Slot::Text),
-                                .align = Alignment::Centre,
-                                .visible = false})) {
+      memoriseLeft_(*this, secondsLook(*this), countdownRule(Shown::FromStart, Figures::Rounded)),
+      answerLeft_(*this, secondsLook(*this), countdownRule(Shown::FromFirstTick, Figures::Rounded)),
+      pauseLeft_(*this,
+                 scaled({.bounds = {0, 240, runtime::designWidth, 33},
+                         .text = "/",
+                         .font = {.pointSize = noticePointSize},
+                         .textColour = colour(Slot::Text),
+                         .align = Alignment::Centre}),
+                 countdownRule(Shown::FromStart, Figures::Exact)) {
     next_.onClick = [this] { endMemorise(); };
+    memoriseLeft_.onTimeOut = [this] { endMemorise(); };
+    answerLeft_.onTimeOut = [this] { std::exchange(onTimeUp_, nullptr)(); };
+    pauseLeft_.onTimeOut = [this] { startQuestion(); };
 }
 
 Outcomes PositionForm::play() {
@@ -102,10 +115,7 @@ void PositionForm::startMemorise() {
 
     const bool timed = parameters().memoriseSeconds > 0;
     if (!timed || !parameters().has(Option::FixedMemoriseTime)) next_.offer();
-    if (timed) {
-        startTimeLimit(parameters().memoriseSeconds, [this] { endMemorise(); });
-        countDown();
-    }
+    if (timed) memoriseLeft_.start(parameters().memoriseSeconds);
 }
 
 void PositionForm::endMemorise() {
@@ -124,9 +134,7 @@ void PositionForm::startRetention() {
     wipe();
     taskNumberLabel().hide();
     printNotice(*this, 208, text(Text::Retain));
-    startTimeLimit(parameters().retentionSeconds, [this] { startQuestion(); });
-    retaining_ = true;
-    countDown();
+    pauseLeft_.start(parameters().retentionSeconds);
 }
 
 void PositionForm::startQuestion() {
@@ -151,25 +159,14 @@ void PositionForm::taskDone(Outcome outcome, double seconds) {
 }
 
 void PositionForm::startTimeLimit(double seconds, std::function<void()> onTimeUp) {
-    secondsLeft_ = seconds;
     onTimeUp_ = std::move(onTimeUp);
-    countdown_.start(1000);
-}
-
-void PositionForm::countDown() {
-    platform::Label& label = retaining_ ? pauseLeft_ : timeLeft_;
-    label.setText(retaining_ ? base::numberText(secondsLeft_) : base::str(base::roundHalfEven(secondsLeft_)) + " sec ");
-    label.show();
-    if (--secondsLeft_ >= 0) return;
-    stopCountdown();
-    std::exchange(onTimeUp_, nullptr)();
+    answerLeft_.start(seconds);
 }
 
 void PositionForm::stopCountdown() {
-    countdown_.stop();
-    timeLeft_.hide();
-    pauseLeft_.hide();
-    retaining_ = false;
+    memoriseLeft_.stop();
+    answerLeft_.stop();
+    pauseLeft_.stop();
 }
 
 void PositionForm::draw(const Solid& solid, platform::PointF place, FaceStyle style) {

@@ -5,6 +5,8 @@
 #include "exercises/6spatial/drawing.h"
 #include "exercises/6spatial/score.h"
 #include "exercises/6spatial/tasks.h"
+#include "runtime/buttons.h"
+#include "runtime/countdown.h"
 #include "runtime/task_form.h"
 
 namespace spatial {
@@ -15,7 +17,9 @@ public:
     explicit NextButton(runtime::ExerciseForm& form);
 
     void offer();
-    void onKey(const platform::KeyEvent& key);
+
+private:
+    runtime::CaptionKey key_;
 };
 
 /// What turning and choosing share: a task's way from memorising over the retention pause to its answer, and on.
@@ -33,7 +37,6 @@ protected:
     virtual void askTask() = 0;
     /// Records the answer to which stopAnswer has given its seconds, and offers to go on.
     void taskDone(Outcome outcome, double seconds);
-    void onKey(platform::KeyEvent& key) override { next_.onKey(key); }
 
     const Parameters& parameters() const { return lesson_.parameters; }
     const std::string& text(Text index) const { return parameters().texts[index]; }
@@ -47,7 +50,7 @@ protected:
     /// Beside the continue label.
     void printVerdict(const std::string& line);
 
-    /// Shows the seconds that are left, the first time after one second.
+    /// The answer's time limit. It shows the seconds that are left, the first time after one second.
     void startTimeLimit(double seconds, std::function<void()> onTimeUp);
     void stopCountdown();
 
@@ -57,7 +60,6 @@ private:
     void endMemorise();
     void startRetention();
     void startQuestion();
-    void countDown();
 
     const Lesson& lesson_;
     Task task_;
@@ -65,14 +67,12 @@ private:
     double memoriseStart_ = 0;
     double memoriseSeconds_ = 0;
 
-    double secondsLeft_ = 0;
-    bool retaining_ = false;
     std::function<void()> onTimeUp_;
-    platform::Timer countdown_{[this] { countDown(); }};
 
     platform::Label memoriseHint_{*this, instructionLook(50)};
-    platform::Label timeLeft_;
-    platform::Label pauseLeft_;
+    runtime::Countdown memoriseLeft_;
+    runtime::Countdown answerLeft_;
+    runtime::Countdown pauseLeft_;
     NextButton next_{*this};
 };
 

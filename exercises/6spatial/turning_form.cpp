@@ -85,7 +85,7 @@ private:
     // Turning
 
     void onKey(platform::KeyEvent& key) override {
-        if (!answering()) return PositionForm::onKey(key);
+        if (!answering()) return;
         if (key.code == platform::key::enter && !key.repeat) return rotationFeedback();
 
         const int index = key.code - platform::key::f2;

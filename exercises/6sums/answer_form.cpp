@@ -46,7 +46,6 @@ void AnswerForm::onKey(platform::KeyEvent& key) {
     } else {
         onOtherKey(key.code);
     }
-    if (continueLabel().usable() && session().texts.isContinueKey(key.code)) continueLabel().click();
 }
 
 void AnswerForm::beginTask() {

@@ -86,7 +86,10 @@ struct AnswerRow {
 };
 
 AnswerFormStyle formStyle() {
-    return {.form = {.place = "Form4: newTask", .continueBounds = continueBounds, .continueBold = true},
+    return {.form = {.place = "Form4: newTask",
+                     .continueBounds = continueBounds,
+                     .continueBold = true,
+                     .answerKeyContinues = true},
             .numberBounds = {560, 2, 50, 15},
             .numberPointSize = 8.5,
             .rule = Slot::Text,

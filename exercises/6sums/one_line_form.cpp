@@ -24,7 +24,10 @@ constexpr double linePointSize = 36;
 constexpr PointF lineCorner{30, 110};
 
 AnswerFormStyle formStyle() {
-    return {.form = {.place = "Form2: newTask", .pointSize = linePointSize, .continueBounds = {270, 400, 100, 30}},
+    return {.form = {.place = "Form2: newTask",
+                     .pointSize = linePointSize,
+                     .continueBounds = {270, 400, 100, 30},
+                     .answerKeyContinues = true},
             .numberBounds = {550, 2, 60, 17},
             .numberPointSize = 10.5,
             .statusFont = {.pointSize = 12}};

@@ -24,10 +24,6 @@ private:
         list_.open({"bear", " Ant", "Bee", "cat"},
                    {.left = 100, .width = 100, .top = 100, .rowHeight = 40, .frameColour = platform::colours::white});
     }
-    void onKey(platform::KeyEvent& pressed) override { list_.onKey(pressed); }
-    void onMouseDown(const platform::MouseEvent& mouse) override { list_.onMouseDown(mouse); }
-    void onDoubleClick(const platform::MouseEvent& mouse) override { list_.onDoubleClick(mouse); }
-
     ChoiceList list_;
 };
 
@@ -66,6 +62,42 @@ TEST_F(Choosing, AClickMovesTheFrameAndTheNextOneChooses) {
     player.click({150, 220});
     player.doubleClick({150, 150});
     EXPECT_THAT(chosen, ElementsAre(3, 1));
+}
+
+/// Opens its list on 'O'; notes the keys and presses that reach the form itself.
+class HostForm : public ExerciseForm {
+public:
+    HostForm(Session& session, std::vector<int>& chosen, std::vector<int>& seen)
+        : ExerciseForm(session), list_(*this, [&chosen](int row) { chosen.push_back(row); }), seen_(seen) {}
+
+private:
+    void onKey(platform::KeyEvent& pressed) override {
+        seen_.push_back(pressed.code);
+        if (pressed.code == 'O') list_.open({"one", "two"}, {.left = 100, .width = 100, .top = 100, .rowHeight = 40});
+    }
+    void onMousePress(const platform::MouseEvent&) override { seen_.push_back(-1); }
+
+    ChoiceList list_;
+    std::vector<int>& seen_;
+};
+
+TEST_F(ToyExercise, AnOpenListTakesTheFormsInputAndAClosedOneLeavesIt) {
+    std::vector<int> chosen, seen;
+    test::Player& player = play({.logId = "toy"}, [&](Session& session) { HostForm(session, chosen, seen).run(); });
+    player.press('T');
+    player.click({150, 150});
+    player.press('O');
+    player.press('T');
+    player.click({150, 110});
+    player.press(key::enter);
+    EXPECT_THAT(chosen, ElementsAre(0));
+    player.press('T');
+    player.click({150, 150});
+    EXPECT_THAT(seen, ElementsAre('T', -1, 'O', 'T', -1));
+    // The hot key still cancels while the list is open.
+    player.press('O');
+    player.press('X', alt);
+    EXPECT_TRUE(installation.result().cancel.has_value());
 }
 
 }  // namespace

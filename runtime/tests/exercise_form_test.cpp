@@ -1,0 +1,51 @@
+#include "runtime/exercise_form.h"
+
+#include "runtime/tests/toy_exercise.h"
+
+namespace runtime {
+namespace {
+
+namespace key = platform::key;
+
+/// The space bar, a continue key, answers each of three tasks; the form notes which tasks it has shown.
+class EnterForm : public TaskForm {
+public:
+    EnterForm(Session& session, bool answerKeyContinues, std::vector<int>& shown)
+        : TaskForm(session, {.answerKeyContinues = answerKeyContinues}), shown_(shown) {}
+
+private:
+    void presentTask() override {
+        shown_.push_back(session().phase.taskNo);
+        startAnswer();
+    }
+
+    void onKey(platform::KeyEvent& key) override {
+        if (!answering() || key.code != key::space) return;
+        stopAnswer();
+        offerContinue();
+    }
+
+    std::vector<int>& shown_;
+};
+
+TEST_F(ToyExercise, AnAnswerKeyContinuesOnlyWhereTheFormSaysSo) {
+    for (const bool continues : {false, true}) {
+        SCOPED_TRACE(continues);
+        std::vector<int> shown;
+        test::Player& player = play({.logId = "toy"}, [&](Session& session) {
+            session.phase = {.taskCount = 3};
+            EnterForm(session, continues, shown).run();
+        });
+        player.press(key::space);
+        EXPECT_EQ(shown.size(), continues ? 2 : 1);
+        // Held, the key answers the next task but does not pass its feedback.
+        player.keyDown(key::space);
+        player.keyDown(key::space);
+        player.keyUp(key::space);
+        EXPECT_EQ(shown.size(), continues ? 3 : 2);
+        EXPECT_FALSE(player.ended());
+    }
+}
+
+}  // namespace
+}  // namespace runtime
