@@ -207,6 +207,10 @@ TEST_F(Windows, ListsAreWalkedByKeysAndPassOverLockedAlternatives) {
         << "locks bar only starting";
     press({escape});
     EXPECT_EQ(selection(), "Apples");
+    press({enter, 'm', enter});
+    EXPECT_THAT(screenText(), HasSubstr("   Close   "));
+    press({enter});
+    EXPECT_EQ(selection(), "Apples") << "closed by its button";
 }
 
 TEST_F(Windows, TheInfoViewerFollowsTheSelection) {
