@@ -1,7 +1,10 @@
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
+#include <QTreeView>
 
 #include "base/file.h"
 #include "base/path.h"
@@ -26,7 +29,24 @@ QString fullHostPath(const std::string& path) {
     return QFileInfo(qText(base::resolvePath(path))).absoluteFilePath();
 }
 
-std::optional<std::string> unlessEmpty(const QString& path) {
+/// The toolkit's chooser is sized for a smaller type than ours: left alone, its side bar and column titles are cut off.
+std::optional<std::string> runChooser(QFileDialog& dialog) {
+    if (auto* sidebar = dialog.findChild<QAbstractItemView*>("sidebar")) {
+        sidebar->setMinimumWidth(sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + 8);
+    }
+    if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+        details->header()->setMinimumSectionSize(details->fontMetrics().averageCharWidth() * 6);
+        QHeaderView& header = *details->header();
+        header.setStretchLastSection(false);
+        header.setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header.count(); ++column) {
+            header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+    }
+    const QSize room = dialog.screen()->availableGeometry().size();
+    dialog.resize(dialog.sizeHint().expandedTo(room * 0.7).boundedTo(room));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
     return path.isEmpty() ? std::nullopt : std::optional(path.toStdString());
 }
 
@@ -69,11 +89,16 @@ void translateStandardDialogs(const ProgramState& state) {
 
 std::optional<std::string> chooseFolder(QWidget* parent, const std::string& title, const std::string& start) {
     const QString folder = base::folderExists(start) && !start.empty() ? fullHostPath(start) : QDir::homePath();
-    return unlessEmpty(QFileDialog::getExistingDirectory(parent, qText(title), folder));
+    QFileDialog dialog(parent, qText(title), folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return runChooser(dialog);
 }
 
 std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& proposal, const std::string& filter) {
-    return unlessEmpty(QFileDialog::getSaveFileName(parent, {}, fullHostPath(proposal), qText(filter)));
+    QFileDialog dialog(parent, {}, fullHostPath(proposal), qText(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return runChooser(dialog);
 }
 
 std::optional<std::string> chooseFromList(QWidget* parent, ProgramState& state, const Names& names, HelpButton help) {

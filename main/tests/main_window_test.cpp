@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -206,6 +207,10 @@ TEST_F(Windows, ListsAreWalkedByKeysAndPassOverLockedAlternatives) {
         << "locks bar only starting";
     press({escape});
     EXPECT_EQ(selection(), "Apples");
+    press({enter, 'm', enter});
+    EXPECT_THAT(screenText(), HasSubstr("   Close   "));
+    press({enter});
+    EXPECT_EQ(selection(), "Apples") << "closed by its button";
 }
 
 TEST_F(Windows, TheInfoViewerFollowsTheSelection) {
@@ -247,7 +252,11 @@ TEST_F(Windows, ALongHistoryHasPagesOfForty) {
     installation.writeLines("results/v/1", lines);
     open();
     pick("Value history");
-    user.will({reads("Adaptive level?", "No"), reads("No values"), reads("Adaptive level?", "Yes")});
+    const auto namesTheHistory = [](const OpenDialog& dialog) {
+        EXPECT_THAT(dialog.widget().windowTitle().toStdString(), HasSubstr("Value history Apples  A  "));
+        dialog.click("No");
+    };
+    user.will({namesTheHistory, reads("No values"), reads("Adaptive level?", "Yes")});
     press({enter, Qt::Key_End, enter, enter});
     EXPECT_THAT(screenText(), AllOf(HasSubstr("page 1/2"), HasSubstr("|140.0000|"), Not(HasSubstr("|141.0000|"))));
     press({enter, Qt::Key_PageDown});

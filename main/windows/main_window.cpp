@@ -226,14 +226,15 @@ void MainWindow::showFeedback(const FeedbackPage& page) {
 void MainWindow::showValueHistory(Occasion occasion) {
     const Alternative& alternative = state_.alternative;
     const std::string& adaptive = state_.texts[MenuText::adaptive];
-    int code = occasion == Occasion::AfterRun ? state_.signedAlternativeCode() : alternative.code;
-    if (occasion == Occasion::FromMenu && alternative.optionBits.has(formats::AlternativeBit::Adaptive) &&
-        confirm(adaptive + '?', "")) {
-        code = -code;
-    }
     const std::string title = state_.texts[MenuText::valueHistory] + ' ' +
                               state_.exerciseName(alternative.exerciseNumber) +
                               base::format("  A  %d  ", alternative.alternativeNumber);
+    int code = occasion == Occasion::AfterRun ? state_.signedAlternativeCode() : alternative.code;
+    // The bare question names no exercise: the title says which history it is about.
+    if (occasion == Occasion::FromMenu && alternative.optionBits.has(formats::AlternativeBit::Adaptive) &&
+        confirm(adaptive + '?', title)) {
+        code = -code;
+    }
     const ValueHistory history = readValueHistory(state_, code, occasion);
     if (history.entries.empty()) {
         showMessage(state_, state_.texts[MenuText::noValues], title);

@@ -100,12 +100,11 @@ NormPanel::NormPanel(QWidget* area, ProgramState& state, Occasion occasion, std:
     body().addStretch();
     for (const std::string& note : page.notes) addLine(note);
     body().addStretch();
-    // Outside a series it is closed like a list: with Escape or a click beside it.
-    if (state.series.active) {
-        buttonRow().addStretch();
-        setFocusProxy(addButton(state.texts[ResultText::goOn], onClose_));
-        buttonRow().addStretch();
-    }
+    // Outside a series Escape or a click beside it closes it too, but a button shows that it can be closed at all.
+    buttonRow().addStretch();
+    setFocusProxy(
+        addButton(state.series.active ? state.texts[ResultText::goOn] : state.texts[ButtonText::close], onClose_));
+    buttonRow().addStretch();
     present(state.series.active ? screen.size(640, 480) : screen.size(620, 300));
 }
 

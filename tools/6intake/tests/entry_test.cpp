@@ -294,7 +294,9 @@ TEST_F(Entry, BadFilesAndArgumentsEndWithAMessageAndNoAnswer) {
     EXPECT_THAT(player->messageBox(), Optional(HasSubstr("Intake:speichern\n 53")));
 }
 
+// VELMORA_SCREENSHOTS=folder saves a picture of each step.
 TEST(ShippedQuestionnaires, RunToTheirEndWithNothingClippedOrCovered) {
+    const char* pictures = std::getenv("VELMORA_SCREENSHOTS");
     constexpr platform::Size small{1024, 768}, wide{1366, 768}, large{1920, 1080};
     constexpr std::pair<platform::Size, platform::Size> screens[] = {{wide, wide}, {large, large}, {large, small}};
     for (const char* language : {"USA", "D"}) {
@@ -311,6 +313,11 @@ TEST(ShippedQuestionnaires, RunToTheirEndWithNothingClippedOrCovered) {
                      {std::string(" INTAKE P.DAT"), " MED M.DAT " + code, std::string(" FRAG")}) {
                     test::Player player(home.folder(), "00" + tail, {.screen = screen});
                     for (int step = 0; step < 30 && !player.ended(); ++step) {
+                        if (pictures && logbook) {
+                            player.saveScreenshot(base::format("%s/%s-%s-%d-on-%d-%02d.png", pictures, language,
+                                                               tail.substr(1, tail.find(' ', 1) - 1).c_str(),
+                                                               playArea.width, screen.width, step));
+                        }
                         for (const test::ScreenText& text : player.texts()) EXPECT_FALSE(text.clipped) << text.text;
                         for (const platform::Control* a : player.controls()) {
                             for (const platform::Control* b : player.controls()) {
