@@ -19,6 +19,10 @@ constexpr int maxCells = 42;
 constexpr Point toPattern{26, 26};
 constexpr Point toFrame{36, 31};
 constexpr Point toEdge{40, 34};
+/// The top row of six starts low enough that its patterns stay below the task number, which on a 4:3 screen reaches
+/// into the last column; the sixth row still ends above the prompt.
+constexpr int sixRowsTop = 51;
+constexpr int fiveRowsTop = 107;
 
 class PatternForm : public MemoryForm {
 public:
@@ -42,7 +46,7 @@ private:
     platform::Colour ink() const { return colour(material_.slots.text); }
 
     Point centreOf(int cell) const {
-        const int top = cells_ > 4 * columns ? 39 : 107;
+        const int top = cells_ > 4 * columns ? sixRowsTop : fiveRowsTop;
         return {80 + cell % columns * 2 * toEdge.x, top + cell / columns * 2 * toEdge.y};
     }
 

@@ -6,8 +6,9 @@ namespace databuild {
 namespace {
 
 void writeRow(Output& output, const std::string& name, const std::vector<std::string_view>& photographs) {
-    // Twice the size on the design grid, so that large screens need not blow the picture up much.
-    constexpr platform::Size size{1200, 400};
+    // Twice the size on the design grid, so that large screens need not blow the picture up much. No wider than
+    // 2.5 times its height: on a 4:3 screen a wider row would reach the cancel button in the top right corner.
+    constexpr platform::Size size{1200, 480};
     constexpr int margin = 16;
     platform::Canvas row(size);
     const int cellWidth = size.width / static_cast<int>(photographs.size());

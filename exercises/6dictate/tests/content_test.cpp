@@ -5,6 +5,7 @@
 #include "base/file.h"
 #include "base/text.h"
 #include "exercises/6dictate/item.h"
+#include "platform/controls.h"
 #include "testing/build_folder.h"
 #include "testing/installation.h"
 #include "testing/player.h"
@@ -102,6 +103,38 @@ TEST_P(ShippedDictations, AreJudgedByTheWordsThatAreSpoken) {
     }
     ASSERT_THAT(judgedBy, testing::Not(testing::IsEmpty()));
     EXPECT_EQ(dictatedTexts(GetParam()), judgedBy);
+}
+
+TEST_P(ShippedDictations, PicturesKeepClearOfTheCancelButton) {
+    for (const platform::Size area : {platform::Size{1024, 768}, {1920, 1080}}) {
+        test::Installation installation(GetParam());
+        installation.settings().generalFlags.set(formats::General::CancelButton);
+        installation.settings().screenWidth = area.width;
+        installation.settings().screenHeight = area.height;
+        int pictures = 0;
+        for (const formats::AlternativeRecord& alternative : installation.alternatives("6dictate")) {
+            base::FieldReader file = atParameters(installation, alternative);
+            if (!readParameters(file).pictureMode()) continue;
+            SCOPED_TRACE(alternative.name + base::format(" at %d x %d", area.width, area.height));
+            ++pictures;
+            test::Player player(installation.folder(), installation.prepareRun(alternative), {.screen = area});
+            player.press(platform::key::space);
+            ASSERT_TRUE(player.waitFor("OK"));
+            const platform::Control* cancel = nullptr;
+            for (const platform::Control* control : player.controls()) {
+                if (dynamic_cast<const platform::PictureBox*>(control)) cancel = control;
+            }
+            ASSERT_NE(cancel, nullptr);
+            // Below the input row lies nothing but the form.
+            const platform::Colour back = player.pixel({2, area.height - 2});
+            const platform::Rect ring = cancel->bounds().grown(2);
+            for (int x = ring.x; x < ring.x + ring.width; ++x) {
+                EXPECT_EQ(player.pixel({x, ring.y + ring.height - 1}), back) << x;
+            }
+            for (int y = ring.y; y < ring.y + ring.height; ++y) EXPECT_EQ(player.pixel({ring.x, y}), back) << y;
+        }
+        EXPECT_GT(pictures, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedDictations, testing::Values("USA", "D"));

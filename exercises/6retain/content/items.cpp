@@ -52,7 +52,7 @@ void writePatterns(Output& output) {
 
 /// The rows of one task. Each differs from an earlier one in a single sign or in the order of two, so that no row
 /// stands out as the one that the others were made from.
-Lines similarStrings(const Lines& signs, int length, size_t rows, base::Random& random) {
+Lines similarStrings(const Lines& signs, int length, size_t rows, base::Random& random, std::string_view between) {
     Lines first = signs;
     random.shuffle(first);
     first.resize(length);
@@ -69,16 +69,18 @@ Lines similarStrings(const Lines& signs, int length, size_t rows, base::Random& 
     }
     random.shuffle(made);
     Lines strings;
-    for (const Lines& row : made) strings.push_back(base::join(row, ""));
+    for (const Lines& row : made) strings.push_back(base::join(row, between));
     return strings;
 }
 
-void writeStrings(Output& output, const std::string& name, std::string_view signs, int length, size_t rows) {
+void writeStrings(Output& output, const std::string& name, std::string_view signs, int length, size_t rows,
+                  std::string_view between = "") {
     constexpr int tasks = 20;
     base::Random random(length);
     Lines lines{base::format("%d tasks of %zu rows", tasks, rows)};
     for (int task = 0; task < tasks; ++task) {
-        std::ranges::copy(similarStrings(base::characters(signs), length, rows, random), std::back_inserter(lines));
+        std::ranges::copy(similarStrings(base::characters(signs), length, rows, random, between),
+                          std::back_inserter(lines));
     }
     for (const std::string folder : {"ll/USA/", "ll/D/"}) output.writeText(folder + name, lines);
 }
@@ -113,7 +115,8 @@ void generate(Output& output) {
     writePatterns(output);
     writeStrings(output, "RETDIGIT.LST", "0123456789", 4, 5);
     writeStrings(output, "RETCHARS.LST", "BCDFGHKLMNPRSTVWXZ", 6, 7);
-    writeStrings(output, "RETSIGNS.LST", "┤╣║╗╝┐└┴┬├┼╚╔╩╦╠╬┘┌", 3, 8);
+    // Line signs reach the edges of their cells, so that side by side they would join into one figure.
+    writeStrings(output, "RETSIGNS.LST", "┤╣║╗╝┐└┴┬├┼╚╔╩╦╠╬┘┌", 3, 8, " ");
     writeRecordings(output, "USA", "en-us");
     writeRecordings(output, "D", "de");
 }

@@ -82,6 +82,27 @@ TEST_F(Patterns, MoreTasksAndChoicesThanPatternsStillOfferEachOne) {
     EXPECT_EQ(general().firstHalfTime, 10);
 }
 
+TEST_F(RetainTest, TheTaskNumberStandsClearOfTheLargestGridOnA4To3Screen) {
+    installation.settings().runModeFlags.set(formats::RunMode::ShowTaskNumber);
+    installation.settings().screenWidth = 1024;
+    installation.settings().screenHeight = 768;
+    constexpr int fortyTwoPatterns = 9;
+    test::Player& player = launchWith(installation.prepareRun(5, fortyTwoPatterns), {.screen = {1024, 768}});
+    player.press(space);
+    const auto number = player.find("1/10");
+    ASSERT_TRUE(number);
+    const platform::Canvas presented = player.screen();
+    ASSERT_TRUE(player.waitFor("Which one did you see?"));
+    // Nothing but the number stands in its corner, during the presentation as well as among the 42 patterns.
+    const platform::Canvas offered = player.screen();
+    const platform::Rect corner = number->bounds;
+    for (int y = corner.y; y < corner.y + corner.height; ++y) {
+        for (int x = corner.x; x < corner.x + corner.width; ++x) {
+            ASSERT_EQ(offered.pixel({x, y}), presented.pixel({x, y})) << x << ", " << y;
+        }
+    }
+}
+
 TEST(Order, TheWindowHoldsTheTargetAndStaysWithinTheItems) {
     base::Random random(1);
     for (const int size : {2, 7, 42, 50}) {
