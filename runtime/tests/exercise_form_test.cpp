@@ -11,7 +11,7 @@ namespace key = platform::key;
 class EnterForm : public TaskForm {
 public:
     EnterForm(Session& session, bool answerKeyContinues, std::vector<int>& shown)
-        : TaskForm(session, {.answerKeyContinues = answerKeyContinues}), shown_(shown) {}
+        : TaskForm(session, {.form = {.answerKeyContinues = answerKeyContinues}}), shown_(shown) {}
 
 private:
     void presentTask() override {
