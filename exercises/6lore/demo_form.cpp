@@ -96,8 +96,9 @@ private:
         }
     }
 
+    /// A little above the bottom edge, where a full screen would cut off the buttons' lower border.
     platform::Look button(int left, const std::string& caption) const {
-        return scaled({.bounds = {left, 455, 100, 25}, .text = caption});
+        return scaled({.bounds = {left, 450, 100, 25}, .text = caption});
     }
 
     const Lesson& lesson_;

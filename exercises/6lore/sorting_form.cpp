@@ -54,7 +54,9 @@ private:
         cursor_ = {std::min(2, size_.columns - 1), 1};
         moveCursor(cursor_);
 
-        const bool mouse = session().commandLine.mousePresent;
+        // The lines name the keys whenever the frame is there to be moved, so they agree with the instruction of an
+        // alternative that is meant for the keys; a click still works there.
+        const bool mouse = !cursorMode_;
         say(line1_, mouse ? "" : lesson_.texts[Text::SortGoal]);
         say(line2_, lesson_.texts[mouse ? Text::SortGoal : Text::SortByKeys1]);
         say(line3_, lesson_.texts[mouse ? Text::SortByMouse : Text::SortByKeys2]);

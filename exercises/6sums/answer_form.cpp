@@ -92,10 +92,11 @@ void AnswerForm::leadOn(int promptTop, Slot promptSlot, bool boldPrompt) {
     if (parameters_.showsContinueLabel()) {
         offerContinue();
     } else {
+        // Placed on the play area like everything else: unmapped, it would land on the feedback of a larger screen.
         const std::string& prompt = session().texts.waitText;
         const platform::Font font{.pointSize = scale().scaleY(10), .bold = boldPrompt};
-        const int left = (runtime::designWidth - platform::textWidth(font, prompt)) / 2;
-        canvas().drawText({std::max(left, 0), promptTop}, prompt, font, colour(promptSlot));
+        const double left = scale().mapX(runtime::designWidth / 2.0) - platform::textWidth(font, prompt) / 2.0;
+        canvas().drawText({std::max(left, scale().mapX(0)), scale().mapY(promptTop)}, prompt, font, colour(promptSlot));
     }
     if (parameters_.pauseLength > 0) continueAfter(parameters_.pauseLength);
 }

@@ -104,7 +104,11 @@ TEST_F(Sorting, WithoutAMouseTheCursorWrapsAround) {
 TEST_F(Sorting, TheCursorStartsInsideAGridOfTwoColumns) {
     writeLesson("b1000000000000,0,0,0,3,0,10,2,23,PP");
     test::Player& player = start(1);
-    for (const int code : {space, space, key::left, space}) player.press(code);
+    player.press(space);
+    // A mouse is present, but the alternative asks for the keys, and so do the lines above the grid.
+    EXPECT_TRUE(player.shows("by keys")) << player.screenText();
+    EXPECT_FALSE(player.shows("by mouse"));
+    for (const int code : {space, key::left, space}) player.press(code);
     ASSERT_TRUE(player.waitFor("Right 0%", 2.5));
     player.press(space);
     EXPECT_THAT(installation.errorLog(), IsEmpty());

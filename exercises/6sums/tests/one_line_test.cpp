@@ -97,6 +97,27 @@ TEST_F(OneLine, ThePauseLeadsOnOnceAndAHeldEnterAnswersNothing) {
     EXPECT_THAT(resultLines(), ElementsAre("\"c\",1,7,\"A\",256,0,0", " 1, 0, 1,"));
 }
 
+TEST_F(OneLine, TheWaitPromptStandsCentredBelowTheFeedbackOnAnyScreen) {
+    writeLesson("b100000000,0,4,5,1,0,1.6,3", fourTasks);
+    for (const platform::Size playArea : {platform::Size{640, 480}, {1024, 768}, {1920, 1080}}) {
+        settings.screenWidth = playArea.width;
+        settings.screenHeight = playArea.height;
+        test::Player& player = begin(4, {1920, 1080});
+        answer("3");
+        const auto prompt = player.find("Please wait");
+        ASSERT_TRUE(prompt) << player.screenText();
+        SCOPED_TRACE(player.screenText());
+        // The play area lies in the middle of the screen, so its centre is the screen's.
+        EXPECT_NEAR(prompt->bounds.x + prompt->bounds.width / 2.0, 960, 2);
+        // 440 of 480 design lines.
+        EXPECT_NEAR(prompt->bounds.y, (1080 - playArea.height) / 2 + playArea.height * 440 / 480, 2);
+        for (const test::ScreenText& other : player.texts()) {
+            if (other.text == prompt->text) continue;
+            EXPECT_FALSE(other.bounds.intersects(prompt->bounds)) << other.text;
+        }
+    }
+}
+
 TEST_F(OneLine, AVariantTakesItsPartOfTheListAndALongerPracticeGoesRound) {
     settings.runModeSelection = formats::VariantMode::PersonChooses;
     writeLesson("b100000000,0,4,5,1,0,0,3", fourTasks);
