@@ -1,5 +1,7 @@
 #include "main/results/feedback.h"
 
+#include <algorithm>
+
 #include "base/file.h"
 #include "base/text.h"
 #include "formats/result_file.h"
@@ -93,6 +95,10 @@ void addScores(ProgramState& state, Lines& lines) {
 }
 
 }  // namespace
+
+bool FeedbackPage::empty() const {
+    return heading.empty() && question.empty() && std::ranges::all_of(lines, &std::string::empty);
+}
 
 FeedbackPage buildFeedback(ProgramState& state) {
     FeedbackPage page;

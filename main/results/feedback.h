@@ -14,6 +14,9 @@ struct FeedbackPage {
     std::vector<std::string> lines;
     /// The offer to compare the result; empty when there is none.
     std::string question;
+
+    /// Nothing to read and nothing to answer: such a page is not shown.
+    bool empty() const;
 };
 
 FeedbackPage buildFeedback(ProgramState& state);

@@ -139,7 +139,9 @@ void AfterExercise(Session& session) {
     if (outcome == RunOutcome::Unreadable) {
         abandonSeries(session);
     } else if (outcome == RunOutcome::Stored) {
-        session.desktop.showFeedback(buildFeedback(session.state));
+        // A result that asks for no line of feedback must not leave the client before an empty window.
+        const FeedbackPage page = buildFeedback(session.state);
+        page.empty() ? continueAfterResults(session) : session.desktop.showFeedback(page);
     } else {
         afterRunWithoutFeedback(session, outcome);
     }

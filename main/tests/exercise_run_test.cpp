@@ -35,6 +35,22 @@ TEST_F(ExerciseRun, HandsOverSettingsInstructionAndColumnsAndStoresTheResult) {
     EXPECT_THAT(messages, IsEmpty());
 }
 
+TEST_F(ExerciseRun, AResultThatAsksForNoFeedbackLineIsStoredWithoutAnEmptyWindow) {
+    formats::GeneralResultRecord general = generalRecord(3);
+    general.resultState = {formats::ResultLine::Heading};
+    settings.runModeFlags.clear(RunMode::AskToCompare);
+    const formats::TaskCountRecord tasks{.tasksDone = 10, .lists = {.values = std::vector(10, 1)}};
+    runExercise(1, 1, leaves(formats::ResultWriter().add(general).add(tasks).text()));
+    EXPECT_EQ(recordCount("GW"), 1);
+    EXPECT_THAT(shown, ElementsAre("menu", "last command"));
+
+    // The offer to compare is something to answer, so that page is shown.
+    settings.runModeFlags.set(RunMode::AskToCompare);
+    runExercise(1, 1, leaves(formats::ResultWriter().add(general).add(tasks).text()));
+    EXPECT_EQ(recordCount("GW"), 2);
+    EXPECT_THAT(feedbackPages, SizeIs(1));
+}
+
 TEST_F(ExerciseRun, StoresOnlyWhatTheSettingsAskForAndTheHistoryThatItWillShow) {
     settings.outputFlags = {};
     settings.runModeFlags = {RunMode::AskToCompare, RunMode::CompareWithHistory};
