@@ -1,7 +1,7 @@
 #include "ddraw/bouncer/alternative.h"
 
-#include "ddraw/framework/errors.h"
 #include "ddraw/framework/exercise_file.h"
+#include "runtime/errors.h"
 
 namespace bouncer {
 
@@ -24,7 +24,7 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
                                    session.settings.runModeFlags.has(formats::RunMode::Adaptive)};
     fields.skip(1);
     physics.pauseSeconds = fields.number();
-    if (!physics.playable()) throw ddraw::badFile(file.path(), "with these values no ball can bounce");
+    if (!physics.playable()) throw runtime::badFile(file.path(), "with these values no ball can bounce");
 
     return {.options = options,
             .physics = physics,

@@ -3,9 +3,8 @@
 #include "base/file.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "ddraw/framework/errors.h"
-#include "formats/instruction_file.h"
 #include "platform/message_box.h"
+#include "runtime/errors.h"
 
 namespace ddraw {
 namespace {
@@ -26,7 +25,7 @@ ExerciseFile::ExerciseFile(const Session& session, TextBlock block)
     }
     if (block.mostLines > 0 && std::ssize(texts_) > block.mostLines) {
         if (block.overlong == Overlong::Refused) {
-            throw badFile(path_, base::format("the text block has more than %d lines", block.mostLines));
+            throw runtime::badFile(path_, base::format("the text block has more than %d lines", block.mostLines));
         }
         texts_.resize(block.mostLines);
     }
@@ -51,15 +50,6 @@ int fntonum(std::string_view text) {
     const formats::BitLiteral literal = formats::parseBitLiteral(text);
     for (int i = 0; i < literal.illegalDigits; ++i) platform::messageBox("illegal character in binary number", "error");
     return literal.present ? literal.value : base::leadingInt(text);
-}
-
-std::vector<std::string> ReadItemBlock(const Session& session, int block) {
-    constexpr size_t mostLines = 49;
-    const std::string path = exerciseFilePath(session);
-    auto lines = formats::instructionBlock(base::readText(path, session.settings.codePage()), block);
-    if (!lines) throw FatalError("input past end\n" + path);
-    lines->resize(std::min(lines->size(), mostLines));
-    return *lines;
 }
 
 }  // namespace ddraw

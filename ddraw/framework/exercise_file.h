@@ -48,7 +48,4 @@ private:
 /// An option word, as a bit pattern ("b101") or a number. Each character that is no bit is reported and counts as 0.
 int fntonum(std::string_view text);
 
-/// The lines of an alternative's instruction block, at most 49.
-std::vector<std::string> ReadItemBlock(const Session& session, int block);
-
 }  // namespace ddraw

@@ -4,9 +4,9 @@
 
 #include "base/file.h"
 #include "base/path.h"
-#include "ddraw/framework/errors.h"
 #include "formats/palette_file.h"
 #include "formats/text_file.h"
+#include "runtime/errors.h"
 
 namespace ddraw {
 namespace {
@@ -47,7 +47,7 @@ Palette readPalette64(const formats::VvorSettings& settings, std::string_view co
     for (Colour& colour : palette) {
         const int entry = numbers.atEnd() ? -1 : numbers.integer();
         if (entry < 0 || entry >= std::ssize(table))
-            throw badFile(path, "the colour line needs 16 numbers from 0 to 63");
+            throw runtime::badFile(path, "the colour line needs 16 numbers from 0 to 63");
         colour = table[entry];
     }
     return palette;
@@ -55,12 +55,13 @@ Palette readPalette64(const formats::VvorSettings& settings, std::string_view co
 
 Palette ReadColorLine(std::string_view colourLine, const std::string& path) {
     constexpr std::string_view mark = "@RGB";
-    if (!colourLine.starts_with(mark)) throw FatalError("Farbzeile in Edatei falsch");
+    if (!colourLine.starts_with(mark)) throw runtime::WordedError("Farbzeile in Edatei falsch");
     formats::Tokens numbers(colourLine.substr(mark.size()));
     Palette palette;
     for (size_t groups = numbers.all().size() / 4; groups > 0; --groups) {
         const int entry = numbers.integer();
-        if (entry < 0 || entry >= std::ssize(palette)) throw badFile(path, "the colour entries go from 0 to 15");
+        if (entry < 0 || entry >= std::ssize(palette))
+            throw runtime::badFile(path, "the colour entries go from 0 to 15");
         palette[entry] = {numbers.integer() & 0xff, numbers.integer() & 0xff, numbers.integer() & 0xff};
     }
     return palette;

@@ -1,8 +1,8 @@
 #include "ddraw/signgrove/alternative.h"
 
-#include "ddraw/framework/errors.h"
 #include "ddraw/framework/exercise_file.h"
 #include "ddraw/framework/viewport.h"
+#include "runtime/errors.h"
 
 namespace signgrove {
 namespace {
@@ -17,15 +17,15 @@ void ReadSignQuestions(Alternative& alternative, const std::string& path, base::
     for (int& code : alternative.drives.pool) {
         code = codes.integer();
         if (code < 1 || code > endSign) {
-            throw ddraw::FatalError("edatei: error in sign sequencee: program terminates", "signgrove");
+            throw runtime::WordedError("edatei: error in sign sequencee: program terminates", "signgrove");
         }
     }
-    if (!alternative.drives.poolVaries()) throw ddraw::badFile(path, "all signs are the same");
+    if (!alternative.drives.poolVaries()) throw runtime::badFile(path, "all signs are the same");
 
     for (QuestionBlock& block : alternative.questions) {
         std::vector<std::string> lines;
         for (std::string line = reader.line(); !line.starts_with('*'); line = reader.line()) lines.push_back(line);
-        if (lines.size() < 2) throw ddraw::badFile(path, "a question has no answers");
+        if (lines.size() < 2) throw runtime::badFile(path, "a question has no answers");
         block = {lines.front(), {lines.begin() + 1, lines.end()}};
     }
 }
@@ -44,10 +44,10 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
     const std::string questionFile = formats::makeFullPath(fields.text(), settings.textDir());
     alternative.driveSpeed = fields.number() / session.speedFactor;
     if (!alternative.drives.withinLimits()) {
-        throw ddraw::badFile(file.path(), "a drive has 1 to 50 signs and at most 45 vehicles");
+        throw runtime::badFile(file.path(), "a drive has 1 to 50 signs and at most 45 vehicles");
     }
     if (!(alternative.driveSpeed > 0 && alternative.driveSpeed <= topSpeed)) {
-        throw ddraw::badFile(file.path(), "the speed of the drive is out of range");
+        throw runtime::badFile(file.path(), "the speed of the drive is out of range");
     }
 
     const std::string pictureFolder = settings.file(formats::Path::Bitmaps, "Div\\");

@@ -1,9 +1,9 @@
-#include "ddraw/framework/errors.h"
 #include "ddraw/speedcal/windows.h"
 #include "formats/command_line.h"
 #include "formats/delay_file.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
+#include "runtime/errors.h"
 
 namespace speedcal {
 namespace {
@@ -13,10 +13,10 @@ constexpr std::string_view colourLine = "8,7,56,63,63,63,47,36,37,38,19,44,51,52
 void storeFactor(const formats::VvorSettings& settings, float speedFactor) {
     const std::string path = settings.exchangeFile(formats::delayFileName);
     const std::vector<std::string> lines = formats::readDelayLines(path);
-    ddraw::createFile([&] { formats::WriteDelay(path, lines, speedFactor); });
+    runtime::createFile([&] { formats::WriteDelay(path, lines, speedFactor); });
 }
 
-void calibrate(const std::string& vvorDirectory, ddraw::ErrorReport& report) {
+void calibrate(const std::string& vvorDirectory, runtime::ErrorReport& report) {
     const formats::VvorSettings settings = formats::ReadVvor(vvorDirectory);
     report.logWith(settings);
     const Language language = settings.languageCode == "D" ? Language::German : Language::English;
@@ -37,7 +37,7 @@ void calibrate(const std::string& vvorDirectory, ddraw::ErrorReport& report) {
 }  // namespace speedcal
 
 int main(int argc, char** argv) {
-    return ddraw::runReportingErrors({.caption = "speedcal", .endOfFilePrefix = "speedcal"}, [&](auto& report) {
+    return runtime::runReportingErrors({.caption = "speedcal", .endOfFilePrefix = "speedcal"}, [&](auto& report) {
         speedcal::calibrate(formats::argumentText(argc, argv), report);
     });
 }

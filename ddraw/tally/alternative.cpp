@@ -1,9 +1,9 @@
 #include "ddraw/tally/alternative.h"
 
 #include "base/text.h"
-#include "ddraw/framework/errors.h"
 #include "ddraw/framework/exercise_file.h"
 #include "formats/variant_file.h"
+#include "runtime/errors.h"
 
 namespace tally {
 
@@ -33,10 +33,10 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
                          .statistics = {file.text(6), file.text(7), file.text(8), file.text(9), file.text(10)},
                          .duration = file.text(11)};
 
-    if (!(belt.speedAt(BeltSettings::startLevel) > 0)) throw ddraw::badFile(file.path(), "the belt does not move");
+    if (!(belt.speedAt(BeltSettings::startLevel) > 0)) throw runtime::badFile(file.path(), "the belt does not move");
     if (alternative.variantRows < 1 || alternative.variantRows > formats::maxVariants || belt.pieceTypes < 1 ||
         belt.pieceTypes > mostPieceTypes) {
-        throw ddraw::badFile(file.path(), "the bitmap needs 1 to 26 rows and 1 to 100 columns");
+        throw runtime::badFile(file.path(), "the bitmap needs 1 to 26 rows and 1 to 100 columns");
     }
     return alternative;
 }

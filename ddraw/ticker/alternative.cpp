@@ -1,8 +1,8 @@
 #include "ddraw/ticker/alternative.h"
 
-#include "ddraw/framework/errors.h"
 #include "ddraw/framework/exercise_file.h"
 #include "ddraw/framework/viewport.h"
+#include "runtime/errors.h"
 
 namespace ticker {
 
@@ -14,7 +14,7 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
     Alternative alternative;
     alternative.options = base::Flags<Option>(ddraw::fntonum(fields.text()));
     if (alternative.options.has(Option::NeedsPictures)) {
-        throw ddraw::FatalError("istif=TRUE, but Program does not handle Bitmaps", "error");
+        throw runtime::WordedError("istif=TRUE, but Program does not handle Bitmaps", "error");
     }
     fields.skip(2);
     alternative.charSeconds = static_cast<float>(fields.number());
@@ -37,7 +37,7 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
         alternative.scrollSpeed = static_cast<float>(fields.number());
         const bool moves = alternative.scrollSpeed > 0 && alternative.scrollSpeed <= ddraw::designWidth;
         if (!moves || alternative.textHeight < 0 || alternative.textHeight > ddraw::designHeight) {
-            throw ddraw::badFile(file.path(), "the text needs a height and a speed");
+            throw runtime::badFile(file.path(), "the text needs a height and a speed");
         }
     }
     return alternative;

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "ddraw/framework/errors.h"
 #include "ddraw/framework/exercise_file.h"
 #include "ddraw/framework/instruction_window.h"
+#include "runtime/errors.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 
@@ -42,16 +42,13 @@ TEST_F(Files, TheExerciseFileGivesTextsColourLinesAndTheAlternativesFields) {
         EXPECT_EQ(fromOne.text(1), "Größe");
         EXPECT_EQ(fromOne.colourLine(0), "last");
         EXPECT_EQ(fromOne.colourLine(-1), "first");
-        EXPECT_THROW(ExerciseFile(session, {.mostLines = 2}), FatalError);
+        EXPECT_THROW(ExerciseFile(session, {.mostLines = 2}), runtime::WordedError);
 
         const ExerciseFile cut(session, {.mostLines = 2, .overlong = Overlong::Cut});
         EXPECT_EQ(cut.colourLine(0), "first");
         EXPECT_THAT(cut.parameters().all(), ElementsAre("3", "4"));
         EXPECT_EQ(ExerciseFile(session, {.mostLines = 3, .overlong = Overlong::CutAndCountedFromStart}).colourLine(1),
                   "first");
-
-        EXPECT_THAT(ReadItemBlock(session, 2), ElementsAre("two"));
-        EXPECT_THROW(ReadItemBlock(session, 3), FatalError);
     });
 }
 
