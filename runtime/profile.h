@@ -78,11 +78,22 @@ struct NoticeStyle {
     int textSlot = 1;
 };
 
+/// How the numbers of the colour table and of colour lines are read.
+enum class ColourReading {
+    /// Every field counts, a value beyond 255 or a missing one is refused, and a bad colour line is a base::Error of
+    /// the current place. The table has one entry beyond the file, for a picture file to define.
+    Strict,
+    /// Empty fields take no place, values keep their low byte, a missing one counts as 0, and a bad colour line is a
+    /// fault of the file that holds it. The table is the file's. The full-screen programs read so.
+    Lenient,
+};
+
 /// The file with the colour table, and the sizes of that table and of the palette drawn from it.
 struct PaletteStyle {
     std::string_view file = formats::palette64Name;
     int fileEntries = 64;
     int slots = 17;
+    ColourReading reading = ColourReading::Strict;
 };
 
 /// How a program departs from the runtime's defaults. The runtime never asks which program it is in.

@@ -26,9 +26,11 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
     physics.pauseSeconds = fields.number();
     if (!physics.playable()) throw runtime::badFile(file.path(), "with these values no ball can bounce");
 
+    runtime::Palette palette = runtime::readColourTable(session.settings);
+    palette.useIndexes(file.colourLine(fields.integer()), file.path());
     return {.options = options,
             .physics = physics,
-            .palette = ddraw::readPalette64(session.settings, file.colourLine(fields.integer()), file.path()),
+            .palette = palette,
             .roundLabel = file.text(1),
             .hitsLabel = file.text(2),
             .levelLabel = file.text(3)};

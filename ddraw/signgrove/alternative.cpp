@@ -7,6 +7,9 @@
 namespace signgrove {
 namespace {
 
+constexpr runtime::PaletteStyle sixteenColours = {
+    .file = formats::palette16Name, .fileEntries = 16, .slots = 16, .reading = runtime::ColourReading::Lenient};
+
 /// Faster than this, a sign could come and go between two frames.
 constexpr double topSpeed = ddraw::designHeight;
 
@@ -55,7 +58,8 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
     alternative.vehicleSheetPath = pictureFolder + "KFZ.BMP";
     alternative.variantLetter = signSheet.variantLetter;
     alternative.drives.endSignEndsAll = signSheet.firstGxxCode != "N";
-    alternative.palette = ddraw::readPalette16(settings);
+    alternative.palette = runtime::readColourTable(settings, sixteenColours);
+    alternative.palette.useTableInOrder();
     alternative.sequenceLabel = file.text(1);
     alternative.questionLabel = file.text(2);
     ReadSignQuestions(alternative, questionFile, settings.codePage());

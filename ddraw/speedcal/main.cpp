@@ -20,7 +20,8 @@ void calibrate(const std::string& vvorDirectory, runtime::ErrorReport& report) {
     const formats::VvorSettings settings = formats::ReadVvor(vvorDirectory);
     report.logWith(settings);
     const Language language = settings.languageCode == "D" ? Language::German : Language::English;
-    const ddraw::Palette palette = ddraw::readPalette64(settings, colourLine, {});
+    runtime::Palette palette = runtime::readColourTable(settings);
+    palette.useIndexes(colourLine);
     base::Random random(static_cast<std::int64_t>(settings.runSeed));
 
     IntroWindow(language).showModal();

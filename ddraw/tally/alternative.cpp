@@ -24,7 +24,8 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
     belt.pieceTypes = fields.integer();
     fields.skip(2);
     alternative.bitmapPath = session.settings.file(formats::Path::Bitmaps, base::upper(base::trim(fields.text())));
-    alternative.palette = ddraw::readPalette64(session.settings, file.colourLine(fields.integer()), file.path());
+    alternative.palette = runtime::readColourTable(session.settings);
+    alternative.palette.useIndexes(file.colourLine(fields.integer()), file.path());
     alternative.texts = {.headline = file.text(1),
                          .secondLine = file.text(2),
                          .speed = file.text(3),

@@ -8,7 +8,7 @@ namespace ticker {
 
 Alternative ReadExerciseFile(const ddraw::Session& session) {
     // The colours come from the exercise file, but an installation without the table is a broken one.
-    ddraw::readColourTable(session.settings);
+    runtime::readColourTable(session.settings);
     const ddraw::ExerciseFile file(session, {.mostLines = 51, .overlong = ddraw::Overlong::Cut});
     formats::Tokens fields = file.parameters();
     Alternative alternative;
@@ -24,7 +24,10 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
     alternative.itemFilePath = formats::makeFullPath(fields.text(), session.settings.textDir());
     alternative.items = {fields.integer(), fields.integer(), session.command.taskCount};
 
-    const ddraw::Palette colours = ddraw::ReadColorLine(file.colourLine(fields.integer()), file.path());
+    runtime::Palette colours(runtime::fullScreenPalette);
+    if (!colours.useRgbLine(file.colourLine(fields.integer()), file.path())) {
+        throw runtime::WordedError("Farbzeile in Edatei falsch");
+    }
     alternative.colours = {colours[0], colours[1], colours[2], colours[3], colours[4]};
     alternative.texts = {.running = file.text(1),
                          .result = file.text(2),

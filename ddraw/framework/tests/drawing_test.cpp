@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "base/file.h"
+#include "ddraw/framework/bitmap_colours.h"
 #include "ddraw/framework/decorations.h"
 #include "ddraw/framework/frame_window.h"
-#include "ddraw/framework/palette.h"
 #include "runtime/errors.h"
+#include "runtime/palette.h"
 #include "testing/player.h"
 #include "testing/scratch_folder.h"
 
@@ -129,12 +130,13 @@ TEST(Decorations, ButtonAndLogoLieWhereTheyBelong) {
 }
 
 TEST(Palette, ReadsColourLinesAndBitmapTables) {
-    const Palette palette = ReadColorLine("@RGB,0,255,300,1,3,10,20,30,4,9", "FILE");
-    EXPECT_THAT(std::span(palette).first(5),
+    runtime::Palette palette(runtime::fullScreenPalette);
+    ASSERT_TRUE(palette.useRgbLine("@RGB,0,255,300,1,3,10,20,30,4,9", "FILE"));
+    EXPECT_THAT(palette.slots().first(5),
                 testing::ElementsAre(Colour(255, 44, 1), black, black, Colour(10, 20, 30), black));
-    EXPECT_THROW(ReadColorLine("@RGB,16,1,2,3", "FILE"), runtime::WordedError);
+    EXPECT_THROW((void)palette.useRgbLine("@RGB,16,1,2,3", "FILE"), runtime::WordedError);
 
-    const PaletteEntries entries = BuildPaletteEntries(palette);
+    const PaletteEntries entries = BuildPaletteEntries(palette.slots().first<16>());
     EXPECT_EQ(entries[9], Colour(166, 202, 240));
     EXPECT_EQ(entries[13], Colour(10, 20, 30));
     EXPECT_EQ(entries[249], red);
