@@ -42,6 +42,11 @@ bool Session::isCancelKey(const platform::KeyEvent& key) const {
     return runtime::isCancelKey(settings, key);
 }
 
+runtime::ExerciseFile Session::openExerciseFile(runtime::TextBlockLayout layout) const {
+    layout.byLine = true;
+    return runtime::openExerciseFile(exerciseFilePath(), settings.codePage(), command.alternativeNumber, layout);
+}
+
 void Session::play(std::string_view sound) const {
     platform::playSound(settings.sharedSound(sound));
 }

@@ -1,8 +1,8 @@
 #include "ddraw/signgrove/alternative.h"
 
-#include "ddraw/framework/exercise_file.h"
 #include "ddraw/framework/viewport.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace signgrove {
 namespace {
@@ -37,20 +37,21 @@ void ReadSignQuestions(Alternative& alternative, const std::string& path, base::
 
 Alternative ReadExerciseFile(const ddraw::Session& session) {
     const formats::VvorSettings& settings = session.settings;
-    const ddraw::ExerciseFile file(session, {});
-    formats::Tokens fields = file.parameters();
+    const std::string path = session.exerciseFilePath();
+    runtime::ExerciseFile file = session.openExerciseFile({.capacity = 0});
+    formats::Tokens fields = runtime::parameterLine(file);
     Alternative alternative;
-    alternative.options = base::Flags<Option>(ddraw::fntonum(fields.text()));
+    alternative.options = base::Flags<Option>(runtime::fntonumReporting(fields.text()));
     fields.skip(1);
     alternative.drives = {.minSigns = fields.integer(), .maxSigns = fields.integer(), .maxVehicles = fields.integer()};
     const ddraw::ResolvedBitmap signSheet = ddraw::ResolveBitmapName(settings, fields.text());
     const std::string questionFile = formats::makeFullPath(fields.text(), settings.textDir());
     alternative.driveSpeed = fields.number() / session.speedFactor;
     if (!alternative.drives.withinLimits()) {
-        throw runtime::badFile(file.path(), "a drive has 1 to 50 signs and at most 45 vehicles");
+        throw runtime::badFile(path, "a drive has 1 to 50 signs and at most 45 vehicles");
     }
     if (!(alternative.driveSpeed > 0 && alternative.driveSpeed <= topSpeed)) {
-        throw runtime::badFile(file.path(), "the speed of the drive is out of range");
+        throw runtime::badFile(path, "the speed of the drive is out of range");
     }
 
     const std::string pictureFolder = settings.file(formats::Path::Bitmaps, "Div\\");
@@ -60,8 +61,8 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
     alternative.drives.endSignEndsAll = signSheet.firstGxxCode != "N";
     alternative.palette = runtime::readColourTable(settings, sixteenColours);
     alternative.palette.useTableInOrder();
-    alternative.sequenceLabel = file.text(1);
-    alternative.questionLabel = file.text(2);
+    alternative.sequenceLabel = file.texts[1];
+    alternative.questionLabel = file.texts[2];
     ReadSignQuestions(alternative, questionFile, settings.codePage());
     return alternative;
 }
