@@ -32,7 +32,7 @@ WordedError worded(const Session& session, const std::exception& error) {
         message =
             base::replace(formats::trappedErrorMessage(source, place, bare, file), bare.description(), error.what());
     }
-    return WordedError(message, std::string(style.errorTitle), style.commasInErrorLine);
+    return WordedError(message, std::string(style.errorTitle), style.errorLine);
 }
 
 /// The one way that an error becomes a line of the log. Throws base::Error.
@@ -42,10 +42,9 @@ void appendErrorLine(std::string_view folder, formats::LogLineForm form, std::st
 }
 
 void appendToLog(const Session& session, const WordedError& error) {
-    using enum formats::LogLineForm;
     try {
-        appendErrorLine(session.settings.path(formats::Path::Exchange),
-                        error.commasInLogLine ? MonthFirst : MonthFirstJoined, error.what(), session.codePage());
+        appendErrorLine(session.settings.path(formats::Path::Exchange), error.lineForm, error.what(),
+                        session.codePage());
     } catch (const base::Error&) {
         // There is nowhere left to log this, and the box must still tell of the first error.
     }
@@ -59,11 +58,12 @@ std::string messageFor(const base::Error& error, const ErrorReport& report) {
 }
 
 void reportFatal(const ErrorReport& report, const std::string& message, const std::string& title = {},
-                 platform::MessageIcon icon = platform::MessageIcon::None) {
+                 platform::MessageIcon icon = platform::MessageIcon::None,
+                 std::optional<formats::LogLineForm> form = std::nullopt) {
     platform::confinePointer({});
     platform::setPointerVisible(true);
     // The log comes first, so that it is there even if the program is ended while the box is open.
-    LogError(report, message);
+    LogError(report, message, form.value_or(report.lineForm));
     platform::messageBox(message, title, icon);
 }
 
@@ -81,8 +81,7 @@ void checkFile(const Session& session, std::string_view path, std::string_view p
     const ErrorStyle& style = session.profile.errors;
     if (place.empty()) place = session.whereabouts.place;
     if (place == style.load && !style.loadFileCheck.empty()) place = style.loadFileCheck;
-    throw WordedError(formats::missingFileMessage(session.profile.logId, place, path), "fehler",
-                      style.commasInMissingFileLine);
+    throw WordedError(formats::missingFileMessage(session.profile.logId, place, path), "fehler", style.missingFileLine);
 }
 
 void require(bool condition, const std::string& complaint) {
@@ -106,10 +105,10 @@ void ErrorReport::logWith(const formats::VvorSettings& settings) {
     codePage = settings.codePage();
 }
 
-void LogError(const ErrorReport& report, const std::string& message) {
+void LogError(const ErrorReport& report, const std::string& message, formats::LogLineForm form) {
     if (!report.exchangeFolder) return;
     try {
-        appendErrorLine(*report.exchangeFolder, formats::LogLineForm::DayFirst, message, report.codePage);
+        appendErrorLine(*report.exchangeFolder, form, message, report.codePage);
     } catch (const base::Error& error) {
         platform::messageBox(formats::logFailureMessage(error));
     }
@@ -121,7 +120,7 @@ int runReportingErrors(ErrorReport report, const std::function<void(ErrorReport&
         try {
             return body(report);
         } catch (const WordedError& error) {
-            reportFatal(report, error.what(), error.title);
+            reportFatal(report, error.what(), error.title, platform::MessageIcon::None, error.lineForm);
         } catch (const DisplayFailure& failure) {
             reportFatal(report, failure.what(), report.caption, MessageIcon::Error);
             platform::messageBox("DirectDraw init failed. Program will now exit. ", report.caption, MessageIcon::Error);

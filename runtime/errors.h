@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/error_log.h"
 #include "runtime/session.h"
 
 /// Every exception that leaves a forms-based exercise is logged and shown, and ends the run with a cancel record. So an
@@ -30,14 +31,16 @@ private:
     int exceptionsBefore_ = std::uncaught_exceptions();
 };
 
-/// An error that brings its whole message along. In the box, its commas become line breaks unless it has some already.
+/// An error that brings its whole message along, and the form of its log line. In the box of a forms-based exercise,
+/// its commas become line breaks unless it has some already.
 class WordedError : public std::runtime_error {
 public:
-    explicit WordedError(const std::string& message, std::string boxTitle = {}, bool commasInLine = true)
-        : std::runtime_error(message), title(std::move(boxTitle)), commasInLogLine(commasInLine) {}
+    explicit WordedError(const std::string& message, std::string boxTitle = {},
+                         formats::LogLineForm form = formats::LogLineForm::DayFirst)
+        : std::runtime_error(message), title(std::move(boxTitle)), lineForm(form) {}
 
     std::string title;
-    bool commasInLogLine;
+    formats::LogLineForm lineForm;
 };
 
 /// Throws the "file not found" error unless the file exists. Without a place, the current one is named.
@@ -66,12 +69,14 @@ struct ErrorReport {
     /// Where the log lies; without one, errors are only shown.
     std::optional<std::string> exchangeFolder{};
     base::CodePage codePage = base::CodePage::Oem850;
+    /// That of the lines that do not come with a WordedError.
+    formats::LogLineForm lineForm = formats::LogLineForm::DayFirst;
 
     void logWith(const formats::VvorSettings& settings);
 };
 
 /// A log that cannot be written costs only a message box.
-void LogError(const ErrorReport& report, const std::string& message);
+void LogError(const ErrorReport& report, const std::string& message, formats::LogLineForm form);
 
 /// Runs a full-screen program and returns its exit code. `body` fills in where the log lies once it has read the
 /// settings.

@@ -109,7 +109,8 @@ void GetEdateiColors(Session& session, std::string_view line) {
 
     std::string heading(session.profile.errors.colourLineHeading);
     if (heading.empty()) heading = std::string(session.profile.logId) + "\r\n" + where;
-    throw WordedError(heading + "\r\nFarbzeile in edatei falsch\r\n" + std::string(line) + ",", "", false);
+    throw WordedError(heading + "\r\nFarbzeile in edatei falsch\r\n" + std::string(line) + ",", "",
+                      formats::LogLineForm::MonthFirstJoined);
 }
 
 }  // namespace runtime

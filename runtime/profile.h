@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "formats/error_log.h"
 #include "formats/palette_file.h"
 #include "formats/result_file.h"
 #include "platform/geometry.h"
@@ -17,9 +18,9 @@ enum class Offer { None, Practice, Demonstration };
 struct ErrorStyle {
     /// The first field of a run-time error's message; the log id when empty.
     std::string_view source = {};
-    /// Whether commas stand between date, time and message.
-    bool commasInErrorLine = false;
-    bool commasInMissingFileLine = true;
+    /// How the log line of a run-time error and that of a missing file are spelt.
+    formats::LogLineForm errorLine = formats::LogLineForm::MonthFirstJoined;
+    formats::LogLineForm missingFileLine = formats::LogLineForm::MonthFirst;
     std::string_view errorTitle = "Fehler";
 
     // The places that the runtime's own steps name.
