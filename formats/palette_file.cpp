@@ -8,8 +8,8 @@
 namespace formats {
 namespace {
 
-template <size_t count>
-std::array<Rgb, count> readPalette(std::string_view path, ColourRange range) {
+template <class Table>
+void readPalette(std::string_view path, ColourRange range, Table& palette) {
     auto reader = base::FieldReader::open(path, base::CodePage::Oem850);
     const auto component = [&](const std::string& field) {
         const int value = base::toInt(base::leadingNumber(field));
@@ -18,7 +18,6 @@ std::array<Rgb, count> readPalette(std::string_view path, ColourRange range) {
         }
         return static_cast<std::uint8_t>(value);
     };
-    std::array<Rgb, count> palette;
     for (Rgb& colour : palette) {
         std::vector<std::string> fields = base::split(reader.line(), ',');
         if (range == ColourRange::Checked && fields.size() < 3) {
@@ -27,17 +26,20 @@ std::array<Rgb, count> readPalette(std::string_view path, ColourRange range) {
         fields.resize(3);
         colour = {component(fields[0]), component(fields[1]), component(fields[2])};
     }
-    return palette;
 }
 
 }  // namespace
 
-std::array<Rgb, 64> readpal64(std::string_view path, ColourRange range) {
-    return readPalette<64>(path, range);
+std::vector<Rgb> readColourTable(std::string_view path, int count, ColourRange range) {
+    std::vector<Rgb> table(count);
+    readPalette(path, range, table);
+    return table;
 }
 
-std::array<Rgb, 16> readpal16(std::string_view path, ColourRange range) {
-    return readPalette<16>(path, range);
+std::array<Rgb, 64> readpal64(std::string_view path, ColourRange range) {
+    std::array<Rgb, 64> table;
+    readPalette(path, range, table);
+    return table;
 }
 
 }  // namespace formats

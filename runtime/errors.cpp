@@ -5,7 +5,9 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/error_log.h"
+#include "platform/application.h"
 #include "platform/message_box.h"
+#include "platform/pointer.h"
 
 namespace runtime {
 namespace {
@@ -30,18 +32,39 @@ WordedError worded(const Session& session, const std::exception& error) {
         message =
             base::replace(formats::trappedErrorMessage(source, place, bare, file), bare.description(), error.what());
     }
-    return {message, std::string(style.errorTitle), style.commasInErrorLine};
+    return WordedError(message, std::string(style.errorTitle), style.errorLine);
+}
+
+/// The one way that an error becomes a line of the log. Throws base::Error.
+void appendErrorLine(std::string_view folder, formats::LogLineForm form, std::string_view message,
+                     base::CodePage codePage) {
+    formats::appendLogLine(folder, formats::logLine(form, currentDateTime(), message), codePage);
 }
 
 void appendToLog(const Session& session, const WordedError& error) {
-    using enum formats::LogLineForm;
-    const std::string line =
-        formats::logLine(error.commasInLogLine ? MonthFirst : MonthFirstJoined, currentDateTime(), error.what());
     try {
-        formats::appendLogLine(session.settings.path(formats::Path::Exchange), line, session.codePage());
+        appendErrorLine(session.settings.path(formats::Path::Exchange), error.lineForm, error.what(),
+                        session.codePage());
     } catch (const base::Error&) {
         // There is nowhere left to log this, and the box must still tell of the first error.
     }
+}
+
+std::string messageFor(const base::Error& error, const ErrorReport& report) {
+    if (error.code() == base::ErrorCode::InputPastEnd) {
+        return report.endOfFilePrefix + ":input past end\n" + error.detail();
+    }
+    return error.systemError() != 0 ? formats::couldNotOpenMessage(error) : error.what();
+}
+
+void reportFatal(const ErrorReport& report, const std::string& message, const std::string& title = {},
+                 platform::MessageIcon icon = platform::MessageIcon::None,
+                 std::optional<formats::LogLineForm> form = std::nullopt) {
+    platform::confinePointer({});
+    platform::setPointerVisible(true);
+    // The log comes first, so that it is there even if the program is ended while the box is open.
+    LogError(report, message, form.value_or(report.lineForm));
+    platform::messageBox(message, title, icon);
 }
 
 }  // namespace
@@ -58,8 +81,7 @@ void checkFile(const Session& session, std::string_view path, std::string_view p
     const ErrorStyle& style = session.profile.errors;
     if (place.empty()) place = session.whereabouts.place;
     if (place == style.load && !style.loadFileCheck.empty()) place = style.loadFileCheck;
-    throw WordedError(formats::missingFileMessage(session.profile.logId, place, path), "fehler",
-                      style.commasInMissingFileLine);
+    throw WordedError(formats::missingFileMessage(session.profile.logId, place, path), "fehler", style.missingFileLine);
 }
 
 void require(bool condition, const std::string& complaint) {
@@ -72,6 +94,51 @@ void reportError(const Session& session, const std::exception& error) {
     const std::string message = report.what();
     platform::messageBox(base::contains(message, "\n") ? message : base::replace(message, ",", "\n"), report.title,
                          platform::MessageIcon::Error);
+}
+
+WordedError badFile(const std::string& path, const std::string& fault) {
+    return WordedError("File " + path + " is faulty (" + fault + ")");
+}
+
+void ErrorReport::logWith(const formats::VvorSettings& settings) {
+    exchangeFolder = settings.path(formats::Path::Exchange);
+    codePage = settings.codePage();
+}
+
+void LogError(const ErrorReport& report, const std::string& message, formats::LogLineForm form) {
+    if (!report.exchangeFolder) return;
+    try {
+        appendErrorLine(*report.exchangeFolder, form, message, report.codePage);
+    } catch (const base::Error& error) {
+        platform::messageBox(formats::logFailureMessage(error));
+    }
+}
+
+int runReportingErrors(ErrorReport report, const std::function<void(ErrorReport&)>& body) {
+    using platform::MessageIcon;
+    return platform::runProgram([&] {
+        try {
+            return body(report);
+        } catch (const WordedError& error) {
+            reportFatal(report, error.what(), error.title, platform::MessageIcon::None, error.lineForm);
+        } catch (const DisplayFailure& failure) {
+            reportFatal(report, failure.what(), report.caption, MessageIcon::Error);
+            platform::messageBox("DirectDraw init failed. Program will now exit. ", report.caption, MessageIcon::Error);
+        } catch (const base::Error& error) {
+            reportFatal(report, messageFor(error, report));
+        } catch (const std::exception& error) {
+            reportFatal(report, error.what());
+        }
+        platform::endProgram(1);
+    });
+}
+
+void createFile(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const base::Error& error) {
+        throw WordedError(formats::couldNotCreateMessage(error));
+    }
 }
 
 }  // namespace runtime

@@ -1,32 +1,79 @@
 #include "runtime/exercise_file.h"
 
+#include "base/number.h"
 #include "base/text.h"
+#include "platform/message_box.h"
 #include "runtime/errors.h"
 #include "runtime/texts.h"
 
 namespace runtime {
 
-TextBlock::TextBlock(base::FieldReader& file, const TextBlockLayout& layout) : texts_(layout.capacity) {
-    lweg(file, 2);
-    file.skipFields(layout.skippedFields);
+namespace {
+
+std::vector<std::string> readFields(base::FieldReader& file, const TextBlockLayout& layout, int& lastIndex) {
+    std::vector<std::string> texts(layout.capacity);
     for (int index = 0; index < layout.capacity; ++index) {
         std::string text = file.text();
         if (isSectionLine(text, 2)) {
-            lastIndex_ = index - 1;
-            return;
+            lastIndex = layout.firstIndex + index - 1;
+            break;
         }
-        texts_[index] = std::move(text);
+        texts[index] = layout.trimmed ? base::trim(text) : std::move(text);
     }
+    return texts;
+}
+
+std::vector<std::string> readLines(base::FieldReader& file, const TextBlockLayout& layout, std::string_view path,
+                                   int& lastIndex) {
+    std::vector<std::string> texts;
+    for (std::string line = file.line(); !isSectionLine(line, 2); line = file.line()) {
+        const std::string text = base::replace(line, "\"", "");
+        texts.push_back(layout.trimmed ? base::trim(text) : text);
+    }
+    const bool overlong = layout.capacity > 0 && std::ssize(texts) > layout.capacity;
+    if (overlong && layout.overlong == Overlong::Refused) {
+        throw badFile(std::string(path), base::format("the text block has more than %d lines", layout.capacity));
+    }
+    if (overlong) texts.resize(layout.capacity);
+    const bool fromStart = layout.overlong == Overlong::CutAndCountedFromStart && std::ssize(texts) == layout.capacity;
+    lastIndex = layout.firstIndex + (fromStart ? 0 : static_cast<int>(texts.size()) - 1);
+    return texts;
+}
+
+}  // namespace
+
+TextBlock::TextBlock(base::FieldReader& file, const TextBlockLayout& layout, std::string_view path)
+    : firstIndex_(layout.firstIndex), emptyOutside_(layout.byLine) {
+    lweg(file, 2);
+    file.skipFields(layout.skippedFields);
+    texts_ = layout.byLine ? readLines(file, layout, path, lastIndex_) : readFields(file, layout, lastIndex_);
+}
+
+const std::string& TextBlock::text(long long index) const {
+    static const std::string none;
+    const long long place = index - firstIndex_;
+    if (emptyOutside_ && (place < 0 || place >= std::ssize(texts_))) return none;
+    return base::at(texts_, place);
 }
 
 ExerciseFile openExerciseFile(Session& session, const TextBlockLayout& layout) {
     const std::string path = session.textFile(session.commandLine.exerciseFile);
-    base::FieldReader file = openTextFile(session, path);
+    checkFile(session, path);
     session.whereabouts.file = path;
-    TextBlock texts(file, layout);
-    for (int alternative = 1; alternative < session.commandLine.alternativeNumber; ++alternative) lweg(file, 3);
+    return openExerciseFile(path, session.codePage(), session.commandLine.alternativeNumber, layout);
+}
+
+ExerciseFile openExerciseFile(const std::string& path, base::CodePage codePage, int alternative,
+                              const TextBlockLayout& layout) {
+    base::FieldReader file = base::FieldReader::open(path, codePage);
+    TextBlock texts(file, layout, path);
+    for (int passed = 1; passed < alternative; ++passed) lweg(file, 3);
     lweg(file, 1);
     return {std::move(texts), std::move(file)};
+}
+
+formats::Tokens parameterLine(ExerciseFile& file) {
+    return formats::Tokens(file.fields.line(), ",");
 }
 
 base::FieldReader openTextFile(const Session& session, std::string_view path, std::string_view place) {
@@ -49,6 +96,12 @@ std::vector<std::string> readSection(base::FieldReader& file) {
     return lines;
 }
 
+int fntonumReporting(std::string_view text) {
+    const formats::BitLiteral literal = formats::parseBitLiteral(text);
+    for (int i = 0; i < literal.illegalDigits; ++i) platform::messageBox("illegal character in binary number", "error");
+    return literal.present ? literal.value : base::leadingInt(text);
+}
+
 void GetEdateiColors(Session& session, std::string_view line) {
     const std::string where = "form1:GetEdateiColors";
     const Place place(session, where);
@@ -56,7 +109,8 @@ void GetEdateiColors(Session& session, std::string_view line) {
 
     std::string heading(session.profile.errors.colourLineHeading);
     if (heading.empty()) heading = std::string(session.profile.logId) + "\r\n" + where;
-    throw WordedError(heading + "\r\nFarbzeile in edatei falsch\r\n" + std::string(line) + ",", "", false);
+    throw WordedError(heading + "\r\nFarbzeile in edatei falsch\r\n" + std::string(line) + ",", "",
+                      formats::LogLineForm::MonthFirstJoined);
 }
 
 }  // namespace runtime

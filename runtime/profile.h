@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "formats/error_log.h"
 #include "formats/palette_file.h"
 #include "formats/result_file.h"
 #include "platform/geometry.h"
@@ -17,9 +18,9 @@ enum class Offer { None, Practice, Demonstration };
 struct ErrorStyle {
     /// The first field of a run-time error's message; the log id when empty.
     std::string_view source = {};
-    /// Whether commas stand between date, time and message.
-    bool commasInErrorLine = false;
-    bool commasInMissingFileLine = true;
+    /// How the log line of a run-time error and that of a missing file are spelt.
+    formats::LogLineForm errorLine = formats::LogLineForm::MonthFirstJoined;
+    formats::LogLineForm missingFileLine = formats::LogLineForm::MonthFirst;
     std::string_view errorTitle = "Fehler";
 
     // The places that the runtime's own steps name.
@@ -78,11 +79,22 @@ struct NoticeStyle {
     int textSlot = 1;
 };
 
+/// How the numbers of the colour table and of colour lines are read.
+enum class ColourReading {
+    /// Every field counts, a value beyond 255 or a missing one is refused, and a bad colour line is a base::Error of
+    /// the current place. The table has one entry beyond the file, for a picture file to define.
+    Strict,
+    /// Empty fields take no place, values keep their low byte, a missing one counts as 0, and a bad colour line is a
+    /// fault of the file that holds it. The table is the file's. The full-screen programs read so.
+    Lenient,
+};
+
 /// The file with the colour table, and the sizes of that table and of the palette drawn from it.
 struct PaletteStyle {
     std::string_view file = formats::palette64Name;
     int fileEntries = 64;
     int slots = 17;
+    ColourReading reading = ColourReading::Strict;
 };
 
 /// How a program departs from the runtime's defaults. The runtime never asks which program it is in.

@@ -65,7 +65,9 @@ void measurePace(Bench& bench) {
     // From the first frame of ten balls, each falling for 124, to the last.
     constexpr double dueSeconds = (10 * 124 - 1) / platform::framesPerSecond;
     constexpr double twoFrames = 2000 / platform::framesPerSecond;
-    const ddraw::Palette palette = platform::colours::basic;
+    runtime::Palette palette(runtime::fullScreenPalette);
+    for (int slot = 0; slot < std::ssize(platform::colours::basic); ++slot)
+        palette.set(slot, platform::colours::basic[slot]);
     base::Random random;
     speedcal::MeasureWindow window(palette, random, [&](const speedcal::Measurement& measurement) {
         const double drift = 1000 * std::abs(measurement.measuredSeconds() - dueSeconds);

@@ -1,16 +1,18 @@
 #include "ddraw/bouncer/alternative.h"
 
-#include "ddraw/framework/errors.h"
-#include "ddraw/framework/exercise_file.h"
+#include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace bouncer {
 
 Alternative ReadExerciseFile(const ddraw::Session& session) {
-    const ddraw::ExerciseFile file(session, {.mostLines = 21, .overlong = ddraw::Overlong::CutAndCountedFromStart});
-    formats::Tokens fields = file.parameters();
+    const std::string path = session.exerciseFilePath();
+    runtime::ExerciseFile file =
+        session.openExerciseFile({.capacity = 21, .overlong = runtime::Overlong::CutAndCountedFromStart});
+    formats::Tokens fields = runtime::parameterLine(file);
     const auto real = [&] { return static_cast<float>(fields.number()); };
 
-    const base::Flags<Option> options(ddraw::fntonum(fields.text()));
+    const base::Flags<Option> options(runtime::fntonumReporting(fields.text()));
     Physics physics{.paddleWidth = fields.integer(),
                     .ballRadius = fields.integer(),
                     .gravity = real(),
@@ -24,14 +26,16 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
                                    session.settings.runModeFlags.has(formats::RunMode::Adaptive)};
     fields.skip(1);
     physics.pauseSeconds = fields.number();
-    if (!physics.playable()) throw ddraw::badFile(file.path(), "with these values no ball can bounce");
+    if (!physics.playable()) throw runtime::badFile(path, "with these values no ball can bounce");
 
+    runtime::Palette palette = runtime::readColourTable(session.settings);
+    palette.useIndexes(file.texts.fromEnd(fields.integer()), path);
     return {.options = options,
             .physics = physics,
-            .palette = ddraw::readPalette64(session.settings, file.colourLine(fields.integer()), file.path()),
-            .roundLabel = file.text(1),
-            .hitsLabel = file.text(2),
-            .levelLabel = file.text(3)};
+            .palette = palette,
+            .roundLabel = file.texts[1],
+            .hitsLabel = file.texts[2],
+            .levelLabel = file.texts[3]};
 }
 
 }  // namespace bouncer

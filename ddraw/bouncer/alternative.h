@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ddraw/bouncer/game.h"
-#include "ddraw/framework/palette.h"
 #include "ddraw/framework/session.h"
+#include "runtime/palette.h"
 
 namespace bouncer {
 
@@ -25,7 +25,7 @@ enum Colours { Background, StatusText, CounterText, Paddle, Walls };
 struct Alternative {
     base::Flags<Option> options;
     Physics physics;
-    ddraw::Palette palette;
+    runtime::Palette palette;
     std::string roundLabel;
     std::string hitsLabel;
     std::string levelLabel;

@@ -31,7 +31,7 @@ private:
     void ShowPlayFrame(bool withBall);
 
     const Alternative& alternative_;
-    const ddraw::Palette& palette_;
+    const runtime::Palette& palette_;
     Game game_;
     ddraw::DrawSurface workSurface_;
 };

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ddraw/framework/errors.h"
 #include "platform/application.h"
+#include "runtime/errors.h"
 
 namespace ddraw {
 
@@ -43,7 +43,7 @@ DrawSurface DisplayDevice::NewTextSurface(const platform::Font& font, std::strin
 
 DrawSurface DisplayDevice::DDLoadBitmap(const std::string& path, platform::Size size) const {
     DrawSurface surface = NewSurface(size, keyColour);
-    if (!surface.PaintBitmapFile(path)) throw DisplayFailure("DDLoadBitmap FAILED\n" + path);
+    if (!surface.PaintBitmapFile(path)) throw runtime::DisplayFailure("DDLoadBitmap FAILED\n" + path);
     surface.SetKeyColor(keyColour);
     return surface;
 }

@@ -1,16 +1,16 @@
 #include "ddraw/framework/exercise.h"
 
 #include "ddraw/framework/decorations.h"
-#include "ddraw/framework/errors.h"
 #include "ddraw/framework/instruction_window.h"
 #include "platform/application.h"
+#include "runtime/errors.h"
 
 namespace ddraw {
 
 int runExercise(int argc, char** argv, const Profile& profile, Exercise (*load)(Session&)) {
     // Until the settings are known, the log lies in the working folder.
-    const ErrorReport start{.caption = std::string(profile.caption), .exchangeFolder = ""};
-    return runReportingErrors(start, [&](ErrorReport& report) {
+    const runtime::ErrorReport start{.caption = std::string(profile.caption), .exchangeFolder = ""};
+    return runtime::runReportingErrors(start, [&](runtime::ErrorReport& report) {
         const auto command = formats::ExerciseCommandLine::parse(formats::argumentText(argc, argv));
         const auto settings = formats::ReadVvor(command.vvorDirectory, formats::VvorExtent::ForExercises);
         report.logWith(settings);

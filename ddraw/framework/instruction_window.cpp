@@ -4,10 +4,10 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "ddraw/framework/decorations.h"
-#include "ddraw/framework/errors.h"
 #include "formats/instruction_file.h"
 #include "formats/variant_file.h"
 #include "runtime/buttons.h"
+#include "runtime/errors.h"
 
 namespace ddraw {
 namespace {
@@ -127,7 +127,7 @@ int InstructionWindow::variantPosition() const {
 }
 
 void InstructionWindow::PickVariant() {
-    if (!base::fileExists(variantFile())) throw FatalError("fileopenerror: " + variantFile());
+    if (!base::fileExists(variantFile())) throw runtime::WordedError("fileopenerror: " + variantFile());
     const std::optional<int> variant =
         chooseVariant(variantFile(), variantPosition(), session_.settings.runModeSelection, exercise_.variantCount);
     variant ? takeVariant(*variant) : OfferVariants();

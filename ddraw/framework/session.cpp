@@ -1,19 +1,20 @@
 #include "ddraw/framework/session.h"
 
 #include "base/text.h"
-#include "ddraw/framework/errors.h"
 #include "formats/charset_file.h"
 #include "formats/delay_file.h"
 #include "formats/gxx.h"
 #include "platform/application.h"
 #include "platform/sound.h"
+#include "runtime/errors.h"
 #include "runtime/keys.h"
 
 namespace ddraw {
 namespace {
 
 [[noreturn]] void endWith(const formats::ResultWriter& result, const formats::VvorSettings& settings) {
-    createFile([&] { result.replaceFile(settings.exchangeFile(formats::resultFileName), settings.codePage()); });
+    runtime::createFile(
+        [&] { result.replaceFile(settings.exchangeFile(formats::resultFileName), settings.codePage()); });
     platform::endProgram();
 }
 
@@ -39,6 +40,11 @@ int Session::feedbackAmong(base::Flags<formats::Feedback> applying) const {
 
 bool Session::isCancelKey(const platform::KeyEvent& key) const {
     return runtime::isCancelKey(settings, key);
+}
+
+runtime::ExerciseFile Session::openExerciseFile(runtime::TextBlockLayout layout) const {
+    layout.byLine = true;
+    return runtime::openExerciseFile(exerciseFilePath(), settings.codePage(), command.alternativeNumber, layout);
 }
 
 void Session::play(std::string_view sound) const {

@@ -9,6 +9,7 @@
 #include "formats/result_file.h"
 #include "formats/vvor.h"
 #include "platform/input.h"
+#include "runtime/exercise_file.h"
 #include "runtime/scale.h"
 
 namespace ddraw {
@@ -43,6 +44,9 @@ struct Session {
     bool isCancelKey(const platform::KeyEvent& key) const;
     /// A key that is merely still held does not count.
     bool isContinueKey(const platform::KeyEvent& key) const { return !key.repeat && prb.isContinueKey(key.code); }
+    std::string exerciseFilePath() const { return settings.textDir() + command.exerciseFile; }
+    /// The exercise file of the run, whose texts are read by line.
+    runtime::ExerciseFile openExerciseFile(runtime::TextBlockLayout layout) const;
     /// One of the shared sounds, without waiting for it.
     void play(std::string_view sound) const;
 

@@ -1,11 +1,14 @@
 #include "ddraw/signgrove/alternative.h"
 
-#include "ddraw/framework/errors.h"
-#include "ddraw/framework/exercise_file.h"
 #include "ddraw/framework/viewport.h"
+#include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace signgrove {
 namespace {
+
+constexpr runtime::PaletteStyle sixteenColours = {
+    .file = formats::palette16Name, .fileEntries = 16, .slots = 16, .reading = runtime::ColourReading::Lenient};
 
 /// Faster than this, a sign could come and go between two frames.
 constexpr double topSpeed = ddraw::designHeight;
@@ -17,15 +20,15 @@ void ReadSignQuestions(Alternative& alternative, const std::string& path, base::
     for (int& code : alternative.drives.pool) {
         code = codes.integer();
         if (code < 1 || code > endSign) {
-            throw ddraw::FatalError("edatei: error in sign sequencee: program terminates", "signgrove");
+            throw runtime::WordedError("edatei: error in sign sequencee: program terminates", "signgrove");
         }
     }
-    if (!alternative.drives.poolVaries()) throw ddraw::badFile(path, "all signs are the same");
+    if (!alternative.drives.poolVaries()) throw runtime::badFile(path, "all signs are the same");
 
     for (QuestionBlock& block : alternative.questions) {
         std::vector<std::string> lines;
         for (std::string line = reader.line(); !line.starts_with('*'); line = reader.line()) lines.push_back(line);
-        if (lines.size() < 2) throw ddraw::badFile(path, "a question has no answers");
+        if (lines.size() < 2) throw runtime::badFile(path, "a question has no answers");
         block = {lines.front(), {lines.begin() + 1, lines.end()}};
     }
 }
@@ -34,20 +37,21 @@ void ReadSignQuestions(Alternative& alternative, const std::string& path, base::
 
 Alternative ReadExerciseFile(const ddraw::Session& session) {
     const formats::VvorSettings& settings = session.settings;
-    const ddraw::ExerciseFile file(session, {});
-    formats::Tokens fields = file.parameters();
+    const std::string path = session.exerciseFilePath();
+    runtime::ExerciseFile file = session.openExerciseFile({.capacity = 0});
+    formats::Tokens fields = runtime::parameterLine(file);
     Alternative alternative;
-    alternative.options = base::Flags<Option>(ddraw::fntonum(fields.text()));
+    alternative.options = base::Flags<Option>(runtime::fntonumReporting(fields.text()));
     fields.skip(1);
     alternative.drives = {.minSigns = fields.integer(), .maxSigns = fields.integer(), .maxVehicles = fields.integer()};
     const ddraw::ResolvedBitmap signSheet = ddraw::ResolveBitmapName(settings, fields.text());
     const std::string questionFile = formats::makeFullPath(fields.text(), settings.textDir());
     alternative.driveSpeed = fields.number() / session.speedFactor;
     if (!alternative.drives.withinLimits()) {
-        throw ddraw::badFile(file.path(), "a drive has 1 to 50 signs and at most 45 vehicles");
+        throw runtime::badFile(path, "a drive has 1 to 50 signs and at most 45 vehicles");
     }
     if (!(alternative.driveSpeed > 0 && alternative.driveSpeed <= topSpeed)) {
-        throw ddraw::badFile(file.path(), "the speed of the drive is out of range");
+        throw runtime::badFile(path, "the speed of the drive is out of range");
     }
 
     const std::string pictureFolder = settings.file(formats::Path::Bitmaps, "Div\\");
@@ -55,9 +59,10 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
     alternative.vehicleSheetPath = pictureFolder + "KFZ.BMP";
     alternative.variantLetter = signSheet.variantLetter;
     alternative.drives.endSignEndsAll = signSheet.firstGxxCode != "N";
-    alternative.palette = ddraw::readPalette16(settings);
-    alternative.sequenceLabel = file.text(1);
-    alternative.questionLabel = file.text(2);
+    alternative.palette = runtime::readColourTable(settings, sixteenColours);
+    alternative.palette.useTableInOrder();
+    alternative.sequenceLabel = file.texts[1];
+    alternative.questionLabel = file.texts[2];
     ReadSignQuestions(alternative, questionFile, settings.codePage());
     return alternative;
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ddraw/framework/palette.h"
 #include "ddraw/framework/session.h"
 #include "ddraw/signgrove/drive.h"
+#include "runtime/palette.h"
 
 namespace signgrove {
 
@@ -25,7 +25,7 @@ struct Alternative {
     std::string signSheetPath;
     std::string vehicleSheetPath;
     std::string variantLetter;
-    ddraw::Palette palette;
+    runtime::Palette palette;
     std::string sequenceLabel;
     std::string questionLabel;
     std::array<QuestionBlock, questionCount> questions;

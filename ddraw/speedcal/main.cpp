@@ -1,9 +1,9 @@
-#include "ddraw/framework/errors.h"
 #include "ddraw/speedcal/windows.h"
 #include "formats/command_line.h"
 #include "formats/delay_file.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
+#include "runtime/errors.h"
 
 namespace speedcal {
 namespace {
@@ -13,14 +13,15 @@ constexpr std::string_view colourLine = "8,7,56,63,63,63,47,36,37,38,19,44,51,52
 void storeFactor(const formats::VvorSettings& settings, float speedFactor) {
     const std::string path = settings.exchangeFile(formats::delayFileName);
     const std::vector<std::string> lines = formats::readDelayLines(path);
-    ddraw::createFile([&] { formats::WriteDelay(path, lines, speedFactor); });
+    runtime::createFile([&] { formats::WriteDelay(path, lines, speedFactor); });
 }
 
-void calibrate(const std::string& vvorDirectory, ddraw::ErrorReport& report) {
+void calibrate(const std::string& vvorDirectory, runtime::ErrorReport& report) {
     const formats::VvorSettings settings = formats::ReadVvor(vvorDirectory);
     report.logWith(settings);
     const Language language = settings.languageCode == "D" ? Language::German : Language::English;
-    const ddraw::Palette palette = ddraw::readPalette64(settings, colourLine, {});
+    runtime::Palette palette = runtime::readColourTable(settings);
+    palette.useIndexes(colourLine);
     base::Random random(static_cast<std::int64_t>(settings.runSeed));
 
     IntroWindow(language).showModal();
@@ -37,7 +38,7 @@ void calibrate(const std::string& vvorDirectory, ddraw::ErrorReport& report) {
 }  // namespace speedcal
 
 int main(int argc, char** argv) {
-    return ddraw::runReportingErrors({.caption = "speedcal", .endOfFilePrefix = "speedcal"}, [&](auto& report) {
+    return runtime::runReportingErrors({.caption = "speedcal", .endOfFilePrefix = "speedcal"}, [&](auto& report) {
         speedcal::calibrate(formats::argumentText(argc, argv), report);
     });
 }

@@ -44,7 +44,7 @@ void IntroWindow::onCloseRequest() {
     platform::endProgram();
 }
 
-MeasureWindow::MeasureWindow(const ddraw::Palette& palette, base::Random& random,
+MeasureWindow::MeasureWindow(const runtime::Palette& palette, base::Random& random,
                              std::function<void(const Measurement&)> onDone)
     : FrameWindow(palette[background]), palette_(palette), random_(random), onDone_(std::move(onDone)) {
     setTitle("speedcal");

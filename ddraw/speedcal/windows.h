@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ddraw/framework/frame_window.h"
-#include "ddraw/framework/palette.h"
 #include "ddraw/speedcal/texts.h"
 #include "platform/controls.h"
+#include "runtime/palette.h"
 
 namespace speedcal {
 
@@ -23,14 +23,15 @@ private:
 /// Lets the balls fall. Esc ends the program.
 class MeasureWindow : public ddraw::FrameWindow {
 public:
-    MeasureWindow(const ddraw::Palette& palette, base::Random& random, std::function<void(const Measurement&)> onDone);
+    MeasureWindow(const runtime::Palette& palette, base::Random& random,
+                  std::function<void(const Measurement&)> onDone);
 
 private:
     void onActivate() override;
     void onKeyDown(platform::KeyEvent& key) override;
     void FrameStep() override;
 
-    const ddraw::Palette& palette_;
+    const runtime::Palette& palette_;
     base::Random& random_;
     std::function<void(const Measurement&)> onDone_;
     std::optional<Measurement> measurement_;

@@ -1,18 +1,20 @@
 #include "ddraw/tally/alternative.h"
 
 #include "base/text.h"
-#include "ddraw/framework/errors.h"
-#include "ddraw/framework/exercise_file.h"
 #include "formats/variant_file.h"
+#include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace tally {
 
 Alternative ReadExerciseFile(const ddraw::Session& session) {
     constexpr int mostPieceTypes = 100;
-    const ddraw::ExerciseFile file(session, {.firstIndex = 1, .mostLines = 19, .trimmed = true});
-    formats::Tokens fields = file.parameters();
+    const std::string path = session.exerciseFilePath();
+    runtime::ExerciseFile file = session.openExerciseFile(
+        {.capacity = 19, .overlong = runtime::Overlong::Refused, .firstIndex = 1, .trimmed = true});
+    formats::Tokens fields = runtime::parameterLine(file);
     Alternative alternative;
-    alternative.options = base::Flags<Option>(ddraw::fntonum(fields.text()));
+    alternative.options = base::Flags<Option>(runtime::fntonumReporting(fields.text()));
     if (alternative.options.has(Option::Refused)) return alternative;
 
     BeltSettings& belt = alternative.belt;
@@ -24,19 +26,20 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
     belt.pieceTypes = fields.integer();
     fields.skip(2);
     alternative.bitmapPath = session.settings.file(formats::Path::Bitmaps, base::upper(base::trim(fields.text())));
-    alternative.palette = ddraw::readPalette64(session.settings, file.colourLine(fields.integer()), file.path());
-    alternative.texts = {.headline = file.text(1),
-                         .secondLine = file.text(2),
-                         .speed = file.text(3),
-                         .reject = file.text(4),
-                         .end = file.text(5),
-                         .statistics = {file.text(6), file.text(7), file.text(8), file.text(9), file.text(10)},
-                         .duration = file.text(11)};
+    alternative.palette = runtime::readColourTable(session.settings);
+    alternative.palette.useIndexes(file.texts.fromEnd(fields.integer()), path);
+    alternative.texts = {.headline = file.texts[1],
+                         .secondLine = file.texts[2],
+                         .speed = file.texts[3],
+                         .reject = file.texts[4],
+                         .end = file.texts[5],
+                         .statistics = {file.texts[6], file.texts[7], file.texts[8], file.texts[9], file.texts[10]},
+                         .duration = file.texts[11]};
 
-    if (!(belt.speedAt(BeltSettings::startLevel) > 0)) throw ddraw::badFile(file.path(), "the belt does not move");
+    if (!(belt.speedAt(BeltSettings::startLevel) > 0)) throw runtime::badFile(path, "the belt does not move");
     if (alternative.variantRows < 1 || alternative.variantRows > formats::maxVariants || belt.pieceTypes < 1 ||
         belt.pieceTypes > mostPieceTypes) {
-        throw ddraw::badFile(file.path(), "the bitmap needs 1 to 26 rows and 1 to 100 columns");
+        throw runtime::badFile(path, "the bitmap needs 1 to 26 rows and 1 to 100 columns");
     }
     return alternative;
 }

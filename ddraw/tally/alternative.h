@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "ddraw/framework/palette.h"
 #include "ddraw/framework/session.h"
 #include "ddraw/tally/conveyor.h"
+#include "runtime/palette.h"
 
 namespace tally {
 
@@ -20,7 +20,7 @@ struct Alternative {
     BeltSettings belt;
     int variantRows = 0;
     std::string bitmapPath;
-    ddraw::Palette palette;
+    runtime::Palette palette;
 
     struct Texts {
         std::string headline;

@@ -1,20 +1,21 @@
 #include "ddraw/ticker/alternative.h"
 
-#include "ddraw/framework/errors.h"
-#include "ddraw/framework/exercise_file.h"
 #include "ddraw/framework/viewport.h"
+#include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace ticker {
 
 Alternative ReadExerciseFile(const ddraw::Session& session) {
     // The colours come from the exercise file, but an installation without the table is a broken one.
-    ddraw::readColourTable(session.settings);
-    const ddraw::ExerciseFile file(session, {.mostLines = 51, .overlong = ddraw::Overlong::Cut});
-    formats::Tokens fields = file.parameters();
+    runtime::readColourTable(session.settings);
+    const std::string path = session.exerciseFilePath();
+    runtime::ExerciseFile file = session.openExerciseFile({.capacity = 51, .overlong = runtime::Overlong::Cut});
+    formats::Tokens fields = runtime::parameterLine(file);
     Alternative alternative;
-    alternative.options = base::Flags<Option>(ddraw::fntonum(fields.text()));
+    alternative.options = base::Flags<Option>(runtime::fntonumReporting(fields.text()));
     if (alternative.options.has(Option::NeedsPictures)) {
-        throw ddraw::FatalError("istif=TRUE, but Program does not handle Bitmaps", "error");
+        throw runtime::WordedError("istif=TRUE, but Program does not handle Bitmaps", "error");
     }
     fields.skip(2);
     alternative.charSeconds = static_cast<float>(fields.number());
@@ -24,20 +25,23 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
     alternative.itemFilePath = formats::makeFullPath(fields.text(), session.settings.textDir());
     alternative.items = {fields.integer(), fields.integer(), session.command.taskCount};
 
-    const ddraw::Palette colours = ddraw::ReadColorLine(file.colourLine(fields.integer()), file.path());
+    runtime::Palette colours(runtime::fullScreenPalette);
+    if (!colours.useRgbLine(file.texts.fromEnd(fields.integer()), path)) {
+        throw runtime::WordedError("Farbzeile in Edatei falsch");
+    }
     alternative.colours = {colours[0], colours[1], colours[2], colours[3], colours[4]};
-    alternative.texts = {.running = file.text(1),
-                         .result = file.text(2),
-                         .answer = file.text(3),
-                         .steering = {file.text(13), file.text(14), file.text(15)},
-                         .speed = file.text(16)};
+    alternative.texts = {.running = file.texts[1],
+                         .result = file.texts[2],
+                         .answer = file.texts[3],
+                         .steering = {file.texts[13], file.texts[14], file.texts[15]},
+                         .speed = file.texts[16]};
 
     if (alternative.options.has(Option::ScrollMode)) {
         alternative.textHeight = fields.integer();
         alternative.scrollSpeed = static_cast<float>(fields.number());
         const bool moves = alternative.scrollSpeed > 0 && alternative.scrollSpeed <= ddraw::designWidth;
         if (!moves || alternative.textHeight < 0 || alternative.textHeight > ddraw::designHeight) {
-            throw ddraw::badFile(file.path(), "the text needs a height and a speed");
+            throw runtime::badFile(path, "the text needs a height and a speed");
         }
     }
     return alternative;

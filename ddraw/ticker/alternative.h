@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ddraw/framework/palette.h"
 #include "ddraw/framework/session.h"
 #include "ddraw/ticker/items.h"
+#include "runtime/palette.h"
 
 namespace ticker {
 

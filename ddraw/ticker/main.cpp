@@ -1,7 +1,7 @@
-#include "ddraw/framework/errors.h"
 #include "ddraw/framework/exercise.h"
 #include "ddraw/ticker/scroll_window.h"
 #include "ddraw/ticker/typewriter_window.h"
+#include "runtime/errors.h"
 
 namespace ticker {
 namespace {
@@ -41,7 +41,7 @@ ddraw::Exercise load(ddraw::Session& session) {
 
     const auto open = [&session, alternative, itemFile](int variant) -> std::unique_ptr<ddraw::PlayWindow> {
         auto items = itemFile.ReadItems(variant, alternative.options.has(Option::Shuffle), session.random);
-        if (items.empty() && session.taskCount() > 0) throw ddraw::badFile(alternative.itemFilePath, "too few items");
+        if (items.empty() && session.taskCount() > 0) throw runtime::badFile(alternative.itemFilePath, "too few items");
         Run run(std::move(items), alternative.maxTries, alternative.minPrefix);
         if (alternative.options.has(Option::ScrollMode))
             return std::make_unique<ScrollWindow>(session, alternative, run);

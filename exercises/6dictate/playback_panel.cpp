@@ -18,9 +18,10 @@ constexpr double trackingMilliseconds = 100;
 PlaybackPanel::PlaybackPanel(runtime::ExerciseForm& form, const runtime::TextBlock& texts, const std::string& soundName)
     : form_(form) {
     const std::string path = runtime::ReplacePathVariables(form.session().settings, soundName);
-    if (path.empty()) throw runtime::WordedError("len wavfile$ = 0", "", false);
+    if (path.empty()) throw runtime::WordedError("len wavfile$ = 0", "", formats::LogLineForm::MonthFirstJoined);
     runtime::checkFile(form.session(), path, "Form2:newtask");
-    if (!playback_.open(path)) throw runtime::WordedError("DirectShow_Load_Media error", "", false);
+    if (!playback_.open(path))
+        throw runtime::WordedError("DirectShow_Load_Media error", "", formats::LogLineForm::MonthFirstJoined);
 
     addControl(Start, texts[Text::StartHint], &Playback::start);
     addControl(Pause, texts[Text::PauseHint], &Playback::togglePause);

@@ -16,7 +16,7 @@ using runtime::Session;
 constexpr runtime::Profile profile{
     .logId = "Sums",
     .offer = runtime::Offer::Practice,
-    .errors = {.commasInErrorLine = true,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .errorTitle = "",
                .load = "Form1: Form_Load",
                .loadFileCheck = "Form1: Load",

@@ -108,10 +108,10 @@ TEST(Variants, FallBackToTheFirst) {
 TEST(Palette, ChecksItsRangeOnlyWhenAsked) {
     const test::ScratchFolder folder;
     folder.write("p", "300,2,3\r\n" + base::repeat("4, 5,6 5th grey\r\n", 15));
-    const auto palette = readpal16(folder / "p", ColourRange::LowByte);
+    const auto palette = readColourTable(folder / "p", 16, ColourRange::LowByte);
     EXPECT_EQ(palette[0], (Rgb{44, 2, 3}));
     EXPECT_EQ(palette[15], (Rgb{4, 5, 6}));
-    EXPECT_EQ(errorOf([&] { readpal16(folder / "p"); }), ErrorCode::Overflow);
+    EXPECT_EQ(errorOf([&] { readColourTable(folder / "p", 16); }), ErrorCode::Overflow);
     EXPECT_EQ(errorOf([&] { readpal64(folder / "p", ColourRange::LowByte); }), ErrorCode::InputPastEnd);
 }
 

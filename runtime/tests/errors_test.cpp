@@ -46,12 +46,13 @@ TEST_F(Errors, EachMissingFileNamesItsPlace) {
 }
 
 TEST_F(Errors, TheInnermostPlaceAndItsFileAreReported) {
-    test::Player& player = play({.logId = "toy", .errors = {.commasInErrorLine = true}}, [](Session& session) {
-        const Place outer(session, "outer");
-        { const Place finished(session, "finished"); }
-        const Place inner(session, "inner", "ITEMS");
-        require(false, "too few items");
-    });
+    test::Player& player =
+        play({.logId = "toy", .errors = {.errorLine = formats::LogLineForm::MonthFirst}}, [](Session& session) {
+            const Place outer(session, "outer");
+            { const Place finished(session, "finished"); }
+            const Place inner(session, "inner", "ITEMS");
+            require(false, "too few items");
+        });
     EXPECT_EQ(logLineOf(player, "Fehler"), "03-09-2026,10:00:00,toy,inner, 5,too few items,Datei: ITEMS");
 }
 

@@ -1,8 +1,12 @@
+#include "base/text.h"
+#include "runtime/errors.h"
 #include "runtime/feedback.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/tally.h"
 #include "runtime/tests/toy_exercise.h"
 #include "runtime/texts.h"
+#include "testing/scratch_folder.h"
 
 namespace runtime {
 namespace {
@@ -58,6 +62,33 @@ TEST(Palette, ReadsColourLines) {
     EXPECT_THROW((void)palette.useRgbLine("@RGB1,256,0,0"), base::Error);
     EXPECT_THROW((void)palette.useRgbLine("@RGB17,0,0,0"), base::Error);
     EXPECT_THROW(palette.useIndexes("1,2,3"), base::Error);
+}
+
+TEST(Palette, ReadsLenientlyForTheFullScreenPrograms) {
+    const test::ScratchFolder folder;
+    folder.write("table", "300,-1\r\n" + base::repeat("4,5,6\r\n", 63));
+    Palette palette(fullScreenPalette);
+    palette.readTable(folder / "table");
+    EXPECT_EQ(palette.tableEntry(0), Colour(44, 255, 0));
+    EXPECT_THROW((void)palette.tableEntry(64), base::Error);
+
+    palette.useIndexes("1,,0,\"1\"" + base::repeat(",1", 12) + ",63", "FILE");
+    EXPECT_THAT(palette.slots().first(4),
+                ElementsAre(Colour(4, 5, 6), Colour(44, 255, 0), Colour(4, 5, 6), Colour(4, 5, 6)));
+    const auto faultOf = [&](auto change) {
+        try {
+            change();
+        } catch (const WordedError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(faultOf([&] { palette.useIndexes(base::repeat("1,", 15) + "64", "FILE"); }),
+              "File FILE is faulty (the colour line needs 16 numbers from 0 to 63)");
+    EXPECT_EQ(faultOf([&] { palette.useIndexes(base::repeat("1,", 15), "FILE"); }),
+              "File FILE is faulty (the colour line needs 16 numbers from 0 to 63)");
+    EXPECT_EQ(faultOf([&] { (void)palette.useRgbLine("@RGB16,1,2,3", "FILE"); }),
+              "File FILE is faulty (the colour entries go from 0 to 15)");
 }
 
 TEST_F(SessionTest, OpensTheChosenAlternativeAndPictureSet) {

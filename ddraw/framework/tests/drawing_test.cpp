@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "base/file.h"
+#include "ddraw/framework/bitmap_colours.h"
 #include "ddraw/framework/decorations.h"
-#include "ddraw/framework/errors.h"
 #include "ddraw/framework/frame_window.h"
-#include "ddraw/framework/palette.h"
+#include "runtime/errors.h"
+#include "runtime/palette.h"
 #include "testing/player.h"
 #include "testing/scratch_folder.h"
 
@@ -60,7 +61,7 @@ TEST(DrawSurface, AKeyedBitmapIsStretchedWithoutFringesAndStaysInsideThePlayArea
         [&] {
             platform::Form window;
             DisplayDevice display = DisplayDevice::OpenFullScreen(window, green);
-            EXPECT_THROW(display.DDLoadBitmap(folder / "none.bmp", {60, 20}), DisplayFailure);
+            EXPECT_THROW(display.DDLoadBitmap(folder / "none.bmp", {60, 20}), runtime::DisplayFailure);
             const DrawSurface piece = display.DDLoadBitmap(folder / "PIECE.BMP", {60, 20});
             display.front().BlitDrawSurface(piece, {-30, 0});
             display.front().BlitSurface(piece, {20, 0, 20, 20}, {600, 100, 80, 40});
@@ -133,12 +134,13 @@ TEST(Decorations, ButtonAndLogoLieWhereTheyBelong) {
 }
 
 TEST(Palette, ReadsColourLinesAndBitmapTables) {
-    const Palette palette = ReadColorLine("@RGB,0,255,300,1,3,10,20,30,4,9", "FILE");
-    EXPECT_THAT(std::span(palette).first(5),
+    runtime::Palette palette(runtime::fullScreenPalette);
+    ASSERT_TRUE(palette.useRgbLine("@RGB,0,255,300,1,3,10,20,30,4,9", "FILE"));
+    EXPECT_THAT(palette.slots().first(5),
                 testing::ElementsAre(Colour(255, 44, 1), black, black, Colour(10, 20, 30), black));
-    EXPECT_THROW(ReadColorLine("@RGB,16,1,2,3", "FILE"), FatalError);
+    EXPECT_THROW((void)palette.useRgbLine("@RGB,16,1,2,3", "FILE"), runtime::WordedError);
 
-    const PaletteEntries entries = BuildPaletteEntries(palette);
+    const PaletteEntries entries = BuildPaletteEntries(palette.slots().first<16>());
     EXPECT_EQ(entries[9], Colour(166, 202, 240));
     EXPECT_EQ(entries[13], Colour(10, 20, 30));
     EXPECT_EQ(entries[249], red);

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "ddraw/framework/errors.h"
-#include "ddraw/framework/exercise_file.h"
 #include "ddraw/framework/instruction_window.h"
+#include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 
@@ -33,31 +33,32 @@ TEST_F(Files, TheExerciseFileGivesTextsColourLinesAndTheAlternativesFields) {
     constexpr std::string_view file =
         "head\n**\n\" Größe \"\nfirst\nlast\n**\none\n*\n1,2\n***\n#W two\n#D old\n*\n3,,4\n";
     withFile(file, 2, [](Session& session) {
-        const ExerciseFile plain(session, {});
-        EXPECT_EQ(plain.text(0), " Größe ");
-        EXPECT_EQ(plain.text(3), "");
-        EXPECT_THAT(plain.parameters().all(), ElementsAre("3", "4"));
+        using runtime::Overlong;
+        runtime::ExerciseFile plain = session.openExerciseFile({.capacity = 0});
+        EXPECT_EQ(plain.texts[0], " Größe ");
+        EXPECT_EQ(plain.texts[3], "");
+        EXPECT_EQ(plain.texts[-1], "");
+        EXPECT_THAT(runtime::parameterLine(plain).all(), ElementsAre("3", "4"));
 
-        const ExerciseFile fromOne(session, {.firstIndex = 1, .mostLines = 3, .trimmed = true});
-        EXPECT_EQ(fromOne.text(1), "Größe");
-        EXPECT_EQ(fromOne.colourLine(0), "last");
-        EXPECT_EQ(fromOne.colourLine(-1), "first");
-        EXPECT_THROW(ExerciseFile(session, {.mostLines = 2}), FatalError);
+        const runtime::ExerciseFile fromOne =
+            session.openExerciseFile({.capacity = 3, .overlong = Overlong::Refused, .firstIndex = 1, .trimmed = true});
+        EXPECT_EQ(fromOne.texts[1], "Größe");
+        EXPECT_EQ(fromOne.texts.fromEnd(0), "last");
+        EXPECT_EQ(fromOne.texts.fromEnd(-1), "first");
+        EXPECT_THROW(session.openExerciseFile({.capacity = 2, .overlong = Overlong::Refused}), runtime::WordedError);
 
-        const ExerciseFile cut(session, {.mostLines = 2, .overlong = Overlong::Cut});
-        EXPECT_EQ(cut.colourLine(0), "first");
-        EXPECT_THAT(cut.parameters().all(), ElementsAre("3", "4"));
-        EXPECT_EQ(ExerciseFile(session, {.mostLines = 3, .overlong = Overlong::CutAndCountedFromStart}).colourLine(1),
-                  "first");
-
-        EXPECT_THAT(ReadItemBlock(session, 2), ElementsAre("two"));
-        EXPECT_THROW(ReadItemBlock(session, 3), FatalError);
+        runtime::ExerciseFile cut = session.openExerciseFile({.capacity = 2, .overlong = Overlong::Cut});
+        EXPECT_EQ(cut.texts.fromEnd(0), "first");
+        EXPECT_THAT(runtime::parameterLine(cut).all(), ElementsAre("3", "4"));
+        EXPECT_EQ(
+            session.openExerciseFile({.capacity = 3, .overlong = Overlong::CutAndCountedFromStart}).texts.fromEnd(1),
+            "first");
     });
 }
 
 TEST_F(Files, ABadDigitInAnOptionWordIsReportedAndCountsAsZero) {
     int word = 0;
-    test::Player player([&] { word = fntonum("b102") + fntonum(" 100x"); });
+    test::Player player([&] { word = runtime::fntonumReporting("b102") + runtime::fntonumReporting(" 100x"); });
     EXPECT_EQ(player.messageBox(), "error\nillegal character in binary number");
     player.press(platform::key::enter);
     EXPECT_EQ(word, 104);
