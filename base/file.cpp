@@ -155,12 +155,6 @@ void appendFile(std::string_view path, std::string_view bytes) {
     file.sync();
 }
 
-void writeFileAt(std::string_view path, std::int64_t offset, std::string_view bytes) {
-    File file(path, File::Mode::Update);
-    file.write(offset, bytes);
-    file.sync();
-}
-
 void copyFile(std::string_view from, std::string_view to) {
     writeFile(to, readFile(from));
 }
