@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/currency.h"
 #include "base/random.h"
 #include "testing/error_of.h"
 
