@@ -99,10 +99,6 @@ void File::write(std::int64_t offset, std::string_view bytes) {
     }
 }
 
-void File::truncate(std::int64_t size) {
-    if (::ftruncate(descriptor_, size) != 0) fail(path_);
-}
-
 void File::sync() {
     if (::fdatasync(descriptor_) != 0) fail(path_);
 }

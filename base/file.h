@@ -45,7 +45,6 @@ public:
     std::string read(std::int64_t offset, std::int64_t count) const;
     /// In Append mode the bytes go to the end whatever the offset.
     void write(std::int64_t offset, std::string_view bytes);
-    void truncate(std::int64_t size);
     /// Returns when everything written is on disk.
     void sync();
     /// Claims the file until it is closed; false while someone else has claimed it.
