@@ -41,8 +41,6 @@ const HighHalf& cached() {
 
 const HighHalf& highHalf(CodePage page) {
     switch (page) {
-        case CodePage::Oem437:
-            return cached<CodePage::Oem437>();
         case CodePage::Oem850:
             return cached<CodePage::Oem850>();
         case CodePage::Oem852:

@@ -8,7 +8,6 @@ namespace base {
 
 /// The 8-bit encodings of the suite's files. Hand-over and text files are in an OEM page.
 enum class CodePage {
-    Oem437 = 437,
     Oem850 = 850,
     Oem852 = 852,
     Oem857 = 857,

@@ -1,18 +1,8 @@
 #include "base/date_time.h"
 
-#include <chrono>
-
 #include "base/text.h"
 
 namespace base {
-namespace {
-
-std::chrono::year_month_day calendarDate(const DateTime& date) {
-    return std::chrono::year(date.year) / date.month / date.day;
-}
-
-}  // namespace
-
 DateTime DateTime::from(const std::tm& time) {
     return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
 }
@@ -31,18 +21,6 @@ std::string DateTime::compactDate() const {
 
 std::string DateTime::timeText() const {
     return format("%02d:%02d:%02d", hour, minute, second);
-}
-
-std::string DateTime::shortTimeText() const {
-    return format("%02d:%02d", hour, minute);
-}
-
-bool DateTime::isValidDate() const {
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && calendarDate(*this).ok();
-}
-
-int DateTime::dayNumber() const {
-    return static_cast<int>(std::chrono::sys_days(calendarDate(*this)).time_since_epoch().count());
 }
 
 }  // namespace base

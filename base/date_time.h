@@ -25,13 +25,6 @@ struct DateTime {
     std::string compactDate() const;
     /// "hh:mm:ss"
     std::string timeText() const;
-    /// "hh:mm"
-    std::string shortTimeText() const;
-
-    bool isValidDate() const;
-    /// Days since 1 January 1970, for differences between dates.
-    int dayNumber() const;
-    int secondsSinceMidnight() const { return (hour * 60 + minute) * 60 + second; }
 
     friend auto operator<=>(const DateTime&, const DateTime&) = default;
 };

@@ -59,10 +59,4 @@ decltype(auto) at(Container& container, long long index) {
     return container[static_cast<std::size_t>(index)];
 }
 
-/// Division by a divisor that comes from a data file. Throws DivisionByZero.
-inline double divide(double dividend, double divisor) {
-    if (divisor == 0) throw Error(ErrorCode::DivisionByZero);
-    return dividend / divisor;
-}
-
 }  // namespace base

@@ -99,10 +99,6 @@ void File::write(std::int64_t offset, std::string_view bytes) {
     }
 }
 
-void File::truncate(std::int64_t size) {
-    if (::ftruncate(descriptor_, size) != 0) fail(path_);
-}
-
 void File::sync() {
     if (::fdatasync(descriptor_) != 0) fail(path_);
 }
@@ -152,12 +148,6 @@ void writeLines(std::string_view path, const std::vector<std::string>& lines, Co
 void appendFile(std::string_view path, std::string_view bytes) {
     File file(path, File::Mode::Append);
     file.write(file.size(), bytes);
-    file.sync();
-}
-
-void writeFileAt(std::string_view path, std::int64_t offset, std::string_view bytes) {
-    File file(path, File::Mode::Update);
-    file.write(offset, bytes);
     file.sync();
 }
 

@@ -21,8 +21,6 @@ void writeFile(std::string_view path, std::string_view bytes);
 void writeLines(std::string_view path, const std::vector<std::string>& lines, CodePage page);
 /// Creates the file if it is missing.
 void appendFile(std::string_view path, std::string_view bytes);
-/// Overwrites bytes inside an existing file, or extends it; they are on disk when the call returns.
-void writeFileAt(std::string_view path, std::int64_t offset, std::string_view bytes);
 
 void copyFile(std::string_view from, std::string_view to);
 void renameFile(std::string_view from, std::string_view to);
@@ -47,7 +45,6 @@ public:
     std::string read(std::int64_t offset, std::int64_t count) const;
     /// In Append mode the bytes go to the end whatever the offset.
     void write(std::int64_t offset, std::string_view bytes);
-    void truncate(std::int64_t size);
     /// Returns when everything written is on disk.
     void sync();
     /// Claims the file until it is closed; false while someone else has claimed it.

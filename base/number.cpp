@@ -12,8 +12,6 @@
 namespace base {
 namespace {
 
-__extension__ using Wide = __int128;
-
 std::string significantText(double value, int precision) {
     if (!std::isfinite(value)) throw Error(ErrorCode::Overflow);
     if (value == 0) return " 0";
@@ -44,20 +42,6 @@ Whole roundedTo(double value) {
     const auto lowest = static_cast<double>(std::numeric_limits<Whole>::min());
     if (!(rounded >= lowest && rounded < -lowest)) throw Error(ErrorCode::Overflow);
     return static_cast<Whole>(rounded);
-}
-
-Currency checked(Wide units) {
-    if (units != static_cast<std::int64_t>(units)) throw Error(ErrorCode::Overflow);
-    return Currency::fromUnits(static_cast<std::int64_t>(units));
-}
-
-Wide dividedHalfEven(Wide dividend, Wide divisor) {
-    if (divisor == 0) throw Error(ErrorCode::DivisionByZero);
-    if (divisor < 0) return dividedHalfEven(-dividend, -divisor);
-    if (dividend < 0) return -dividedHalfEven(-dividend, divisor);
-    const Wide quotient = dividend / divisor;
-    const Wide twiceRest = dividend % divisor * 2;
-    return quotient + (twiceRest > divisor || (twiceRest == divisor && quotient % 2 == 1));
 }
 
 }  // namespace
@@ -130,31 +114,6 @@ std::vector<int> ARRAYSORT(std::span<const double> keys) {
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [keys](int index) { return keys[index]; });
     return order;
-}
-
-Currency::Currency(double value) : units_(roundedTo<std::int64_t>(value * unitsPerOne)) {}
-
-Currency operator+(Currency a, Currency b) {
-    return checked(Wide{a.units_} + b.units_);
-}
-
-Currency operator-(Currency a, Currency b) {
-    return checked(Wide{a.units_} - b.units_);
-}
-
-Currency operator*(Currency a, Currency b) {
-    return checked(dividedHalfEven(Wide{a.units_} * b.units_, Currency::unitsPerOne));
-}
-
-Currency operator/(Currency a, Currency b) {
-    return checked(dividedHalfEven(Wide{a.units_} * Currency::unitsPerOne, b.units_));
-}
-
-std::string str(Currency value) {
-    if (value == 0) return " 0";
-    const std::string digits = padLeft(trimLeft(std::to_string(value.units()), "-"), 4, '0');
-    const std::string fraction = trimRight(right(digits, 4), "0");
-    return (value < 0 ? "-" : " ") + left(digits, length(digits) - 4) + (fraction.empty() ? "" : ".") + fraction;
 }
 
 }  // namespace base

@@ -65,6 +65,12 @@ bool matches(std::u32string_view name, std::u32string_view pattern) {
     return pattern.find_first_not_of('*', p) == pattern.npos;
 }
 
+bool matchesWildcard(std::string_view name, std::string_view pattern) {
+    const std::u32string upperName = codePoints(upper(name));
+    const std::u32string upperPattern = codePoints(upper(pattern));
+    return matches(upperName, upperPattern) || (!contains(name, ".") && matches(upperName + U'.', upperPattern));
+}
+
 std::vector<std::string> list(std::string_view folder, std::string_view pattern, fs::file_type type) {
     const std::string hostFolder = resolvePath(withSeparator(folder));
     std::vector<std::string> names = entriesOf(hostFolder);
@@ -128,12 +134,6 @@ bool fileExists(std::string_view path) {
 
 bool folderExists(std::string_view path) {
     return typeOf(path.empty() ? "." : resolvePath(path)) == fs::file_type::directory;
-}
-
-bool matchesWildcard(std::string_view name, std::string_view pattern) {
-    const std::u32string upperName = codePoints(upper(name));
-    const std::u32string upperPattern = codePoints(upper(pattern));
-    return matches(upperName, upperPattern) || (!contains(name, ".") && matches(upperName + U'.', upperPattern));
 }
 
 std::vector<std::string> listFiles(std::string_view folder, std::string_view pattern) {

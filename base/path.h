@@ -30,9 +30,8 @@ bool isPlainName(std::string_view name);
 bool fileExists(std::string_view path);
 bool folderExists(std::string_view path);
 
-/// "*" and "?" regardless of case; a final ".*" also matches names without a dot.
-bool matchesWildcard(std::string_view name, std::string_view pattern);
-/// Matching names (not paths) sorted regardless of case, hidden ones left out; nothing for a missing folder.
+/// Names (not paths) that match "*" and "?" regardless of case, where a final ".*" also matches names without a dot,
+/// sorted regardless of case, hidden ones left out; nothing for a missing folder.
 std::vector<std::string> listFiles(std::string_view folder, std::string_view pattern = "*");
 std::vector<std::string> listFolders(std::string_view folder, std::string_view pattern = "*");
 

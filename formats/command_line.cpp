@@ -10,6 +10,10 @@ namespace {
 constexpr int fileNameWidth = 5;
 constexpr int mouseBit = 1;
 
+bool parseMouseFlag(std::string_view field) {
+    return base::isBitSet(base::leadingInt(field), mouseBit);
+}
+
 }  // namespace
 
 ExerciseCommandLine ExerciseCommandLine::parse(std::string_view argument) {
@@ -34,10 +38,6 @@ std::string ExerciseCommandLine::text() const {
 
 std::string MouseFlagField(bool mousePresent) {
     return mousePresent ? "-2" : "00";
-}
-
-bool parseMouseFlag(std::string_view field) {
-    return base::isBitSet(base::leadingInt(field), mouseBit);
 }
 
 std::string argumentText(int argc, const char* const* argv) {

@@ -25,7 +25,6 @@ struct ExerciseCommandLine {
 
 /// The two columns that tell exercises and tools whether there is a mouse.
 std::string MouseFlagField(bool mousePresent);
-bool parseMouseFlag(std::string_view field);
 
 /// A program's arguments as one text. The main program hands on exactly one; several are joined by blanks.
 std::string argumentText(int argc, const char* const* argv);

@@ -287,10 +287,6 @@ std::string DbfRealField(double value, int width, int decimals) {
     return (value < 0 ? "-" : "9") + std::string(width - 1, '9');
 }
 
-std::string DbfDateField(std::string_view monthFirstDate) {
-    return base::mid(monthFirstDate, 6, 4) + base::left(monthFirstDate, 2) + base::mid(monthFirstDate, 3, 2);
-}
-
 bool IsBlankText(std::string_view text) {
     return text.find_first_not_of(whiteSpace) == std::string_view::npos;
 }

@@ -120,15 +120,10 @@ std::string readDbfMemo(std::string_view path, int block, base::CodePage page);
 std::string DbfCharField(std::string_view text, int width);
 /// Right-aligned; -1 when the number does not fit.
 std::string DbfIntField(int value, int width);
-inline std::string DbfLongField(int value, int width) {
-    return DbfIntField(value, width);
-}
 /// Limited to -99999 .. 999999; the "not measured" value -30000 and numbers that do not fit become -99999.
 std::string DbfLongFieldClamped(int value, int width);
 /// Always `width` characters: a number that is too wide first loses decimals and is then limited to what fits.
 std::string DbfRealField(double value, int width, int decimals);
-/// "mm-dd-yyyy" as "yyyymmdd".
-std::string DbfDateField(std::string_view monthFirstDate);
 bool IsBlankText(std::string_view text);
 
 }  // namespace formats

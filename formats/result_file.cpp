@@ -184,10 +184,6 @@ void ResultWriter::replaceFile(std::string_view path, base::CodePage page) const
     base::writeFile(path, base::encode(text_, page));
 }
 
-void ResultWriter::appendToFile(std::string_view path, base::CodePage page) const {
-    base::appendFile(path, base::encode(text_, page));
-}
-
 std::vector<ResultRecord> parseResults(std::string_view text) {
     return scanResults(text).records;
 }

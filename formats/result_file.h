@@ -43,7 +43,6 @@ public:
 
     const std::string& text() const { return text_; }
     void replaceFile(std::string_view path, base::CodePage page) const;
-    void appendToFile(std::string_view path, base::CodePage page) const;
 
 private:
     std::string real(double value) const;

@@ -19,6 +19,16 @@ std::string scrambled(std::string_view bytes) {
     return base::VLMCR(bytes.substr(0, longestScrambledText));
 }
 
+/// A folder name may hold characters that the code page lacks. Such a text is stored as UTF-8 behind a byte-order mark.
+std::string encodeLossless(std::string_view text, base::CodePage page) {
+    return base::canEncode(text, page) ? base::encode(text, page) : std::string(byteOrderMark).append(text);
+}
+
+std::string decodeLossless(std::string_view bytes, base::CodePage page) {
+    if (bytes.starts_with(byteOrderMark)) return std::string(bytes.substr(byteOrderMark.size()));
+    return base::decode(bytes, page);
+}
+
 /// The lines of the file, each in the form in which its kind is stored.
 class Lines {
 public:
@@ -164,15 +174,6 @@ std::string vvorBytes(const VvorSettings& s) {
     for (const Rgb colour : s.windowColours) lines.push_back(base::fieldLine(colour.red, colour.green, colour.blue));
     lines.push_back(oem(s.sourceFolder));
     return base::joinLines(lines);
-}
-
-std::string encodeLossless(std::string_view text, base::CodePage page) {
-    return base::canEncode(text, page) ? base::encode(text, page) : std::string(byteOrderMark).append(text);
-}
-
-std::string decodeLossless(std::string_view bytes, base::CodePage page) {
-    if (bytes.starts_with(byteOrderMark)) return std::string(bytes.substr(byteOrderMark.size()));
-    return base::decode(bytes, page);
 }
 
 std::string UnquoteOrTransform(std::string_view bytes) {

@@ -107,10 +107,6 @@ void WriteVvor(std::string_view vvorDirectory, const VvorSettings& settings);
 VvorSettings parseVvor(std::string bytes, VvorExtent extent = VvorExtent::Whole, std::string name = "VVOR");
 std::string vvorBytes(const VvorSettings& settings);
 
-/// A folder name may hold characters that the code page lacks. Such a text is stored as UTF-8 behind a byte-order mark.
-std::string encodeLossless(std::string_view text, base::CodePage page);
-std::string decodeLossless(std::string_view bytes, base::CodePage page);
-
 /// The bytes of a field that is stored either plain in quotes or scrambled without them.
 std::string UnquoteOrTransform(std::string_view bytes);
 

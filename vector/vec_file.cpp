@@ -32,6 +32,17 @@ void skipObjects(base::FieldReader& lines, int count) {
     }
 }
 
+/// Reads one picture and its closing line, or what is left of the text.
+VecObject readObject(base::FieldReader& lines) {
+    std::string commands;
+    while (!lines.atEnd()) {
+        const std::string line = lines.line();
+        if (closesObject(line)) return {.picture = Picture(commands), .name = line.substr(1)};
+        commands += line;
+    }
+    return {.picture = Picture(commands), .name = {}};
+}
+
 }  // namespace
 
 std::string readHeaderOptions(std::string_view firstLine, base::FieldReader& lines) {
@@ -41,16 +52,6 @@ std::string readHeaderOptions(std::string_view firstLine, base::FieldReader& lin
         for (int line = 0; line < continuationLines; ++line) options += lines.line();
     }
     return options;
-}
-
-VecObject readObject(base::FieldReader& lines) {
-    std::string commands;
-    while (!lines.atEnd()) {
-        const std::string line = lines.line();
-        if (closesObject(line)) return {.picture = Picture(commands), .name = line.substr(1)};
-        commands += line;
-    }
-    return {.picture = Picture(commands), .name = {}};
 }
 
 VecFile fngrafin(base::FieldReader& lines, base::Random& random, const Selection& selection, const Loader& loader) {

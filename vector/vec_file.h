@@ -69,7 +69,4 @@ VecFile fngrafin(base::FieldReader& lines, base::Random& random, const Selection
 /// The options of a header that begins with `firstLine`; item files have the same header.
 std::string readHeaderOptions(std::string_view firstLine, base::FieldReader& lines);
 
-/// Reads one picture and its closing line, or what is left of the text.
-VecObject readObject(base::FieldReader& lines);
-
 }  // namespace vec

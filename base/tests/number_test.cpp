@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "base/date_time.h"
+#include "base/currency.h"
 #include "base/random.h"
 #include "testing/error_of.h"
 
@@ -97,12 +97,6 @@ TEST(Random, ReachesEveryValueAndEveryPlaceEvenly) {
     EXPECT_THAT(firstAfterShuffle, aThird);
     std::vector<int> nothing;
     EXPECT_EQ(errorOf([&] { random.pick(nothing); }), ErrorCode::SubscriptOutOfRange);
-}
-
-TEST(DateTime, KnowsLeapYears) {
-    EXPECT_EQ((DateTime{2024, 3, 1}.dayNumber() - DateTime{2024, 2, 28}.dayNumber()), 2);
-    EXPECT_TRUE((DateTime{2000, 2, 29}.isValidDate()));
-    EXPECT_FALSE((DateTime{2100, 2, 29}.isValidDate()));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(Text, SplitsAndReplaces) {
 }
 
 TEST(CodePages, EveryByteSurvivesARoundTrip) {
-    for (const int number : {437, 850, 852, 857, 1250, 1252, 1254}) {
+    for (const int number : {850, 852, 857, 1250, 1252, 1254}) {
         const auto page = static_cast<CodePage>(number);
         EXPECT_EQ(encode(decode(allBytes(), page), page), allBytes()) << number;
     }

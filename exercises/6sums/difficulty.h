@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "base/number.h"
+#include "base/currency.h"
 #include "exercises/6sums/parameters.h"
 
 namespace sums {

@@ -1,5 +1,6 @@
 // Word problems and picture tasks, with a second try and an explanation where the alternative has them.
 
+#include "base/number.h"
 #include "base/text.h"
 #include "exercises/6sums/answer_form.h"
 #include "exercises/6sums/forms.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/number.h"
 #include "base/text.h"
 #include "exercises/6sums/fractions.h"
 #include "runtime/texts.h"

@@ -1,5 +1,6 @@
 #include "exercises/6sums/lesson.h"
 
+#include "base/number.h"
 #include "base/text.h"
 #include "runtime/errors.h"
 #include "runtime/media_files.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/number.h"
+#include "base/currency.h"
 
 namespace sums {
 

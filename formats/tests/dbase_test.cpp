@@ -126,7 +126,6 @@ TEST(DbaseFields, AlwaysKeepTheirWidth) {
         {DbfRealField(12345.5, 9, 4), "12345.500"},
         {DbfRealField(9999.99999, 9, 4), "10000.000"},
         {DbfRealField(-1e30, 9, 4), "-99999999"},
-        {DbfDateField("03-27-2004"), "20040327"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
