@@ -10,6 +10,23 @@
 
 set(VELMORA_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
 
+# Every test starts with the test framework's headers and the same standard headers: parsed once into a precompiled
+# header, they no longer cost more than a second per file. A precompiled header serves only files compiled with the
+# same flags, so the tests are all compiled with -fPIC, as Qt asks of those that use it, and tests that set flags of
+# their own (such as another -O) turn it off with the target property DISABLE_PRECOMPILE_HEADERS. Only the tests have
+# it: at -O2, GCC 12 reports overflows inside std::string that cannot happen in files compiled with a precompiled
+# header. The headers come only from outside libraries, so they let no target see another's headers.
+option(VELMORA_PRECOMPILED_HEADERS "Share precompiled headers between the tests" ON)
+if(VELMORA_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch/empty.cpp CONTENT "")
+  add_library(velmora_tests_pch OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/pch/empty.cpp)
+  target_precompile_headers(velmora_tests_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h> <algorithm> <array> <cmath>
+    <cstdint> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string> <string_view> <vector>)
+  set_target_properties(velmora_tests_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_link_libraries(velmora_tests_pch PRIVATE GTest::gmock)
+  target_compile_options(velmora_tests_pch PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} -O0 -fPIC)
+endif()
+
 function(velmora_folder_sources result)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
   list(FILTER sources EXCLUDE REGEX "^(tests|content)/")
@@ -48,7 +65,10 @@ function(velmora_folder_tests name)
     add_dependencies(${name}_tests shared_content)
   endif()
   # Test code runs once; optimising it costs more time than it saves.
-  target_compile_options(${name}_tests PRIVATE -O0)
+  target_compile_options(${name}_tests PRIVATE -O0 -fPIC)
+  if(TARGET velmora_tests_pch)
+    target_precompile_headers(${name}_tests REUSE_FROM velmora_tests_pch)
+  endif()
   gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
