@@ -206,8 +206,10 @@ private:
 
 }  // namespace
 
-Outcomes playTurning(runtime::Session& session, const Lesson& lesson) {
-    return TurningForm(session, lesson).play();
+Played playTurning(runtime::Session& session, const Lesson& lesson) {
+    TurningForm form(session, lesson);
+    // A braced list runs in order: the outcomes are read after play.
+    return {form.play(), form.outcomes()};
 }
 
 }  // namespace spatial
