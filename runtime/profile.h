@@ -75,7 +75,6 @@ struct NoticeStyle {
     platform::Rect continueBounds = {270, 420, 100, 33};
     /// Black on grey, whatever the exercise's palette.
     bool plainColours = false;
-    int textSlot = 1;
 };
 
 /// The file with the colour table, and the sizes of that table and of the palette drawn from it.
