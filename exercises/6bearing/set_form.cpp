@@ -4,6 +4,7 @@
 #include "exercises/6bearing/forms.h"
 #include "runtime/auto_repeat.h"
 #include "runtime/buttons.h"
+#include "runtime/keys.h"
 
 namespace bearing {
 namespace {
@@ -48,7 +49,7 @@ private:
     void onKey(platform::KeyEvent& key) override {
         namespace code = platform::key;
         if (!answering()) return;
-        if (key.code == code::enter && !key.repeat) judge();
+        if (runtime::pressedOnce(key, code::enter)) judge();
         if (key.code == code::left || key.code == code::down) stepPointer(counterClockwise);
         if (key.code == code::right || key.code == code::up) stepPointer(clockwise);
     }

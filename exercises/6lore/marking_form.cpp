@@ -6,6 +6,7 @@
 #include "formats/text_file.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
+#include "runtime/keys.h"
 
 namespace lore {
 namespace {
@@ -48,7 +49,7 @@ private:
     }
 
     void onKey(platform::KeyEvent& key) override {
-        if (answering() && key.code == platform::key::enter && !key.repeat) check();
+        if (answering() && runtime::pressedOnce(key, platform::key::enter)) check();
     }
 
     void onTimeOut() override { check(); }

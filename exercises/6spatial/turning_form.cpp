@@ -11,6 +11,7 @@
 #include "runtime/auto_repeat.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
+#include "runtime/keys.h"
 #include "runtime/texts.h"
 
 namespace spatial {
@@ -86,7 +87,7 @@ private:
 
     void onKey(platform::KeyEvent& key) override {
         if (!answering()) return;
-        if (key.code == platform::key::enter && !key.repeat) return rotationFeedback();
+        if (runtime::pressedOnce(key, platform::key::enter)) return rotationFeedback();
 
         const int index = key.code - platform::key::f2;
         if (index < 0 || index >= std::ssize(axes_)) return;
