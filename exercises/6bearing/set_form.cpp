@@ -4,7 +4,6 @@
 #include "exercises/6bearing/forms.h"
 #include "runtime/auto_repeat.h"
 #include "runtime/buttons.h"
-#include "runtime/keys.h"
 
 namespace bearing {
 namespace {
@@ -21,7 +20,7 @@ public:
                       {.place = "formstellkompass",
                        .continueBounds = {488, 422, 100, 25},
                        .feedbackTop = 416,
-                       .ok = {.bounds = platform::Rect{450, 320, 150, 33}, .pointSize = 12}}),
+                       .ok = {.bounds = platform::Rect{450, 320, 150, 33}, .pointSize = 12, .enterPresses = true}}),
           rules_(rules) {
         okButton().onClick = [this] { judge(); };
     }
@@ -49,7 +48,6 @@ private:
     void onKey(platform::KeyEvent& key) override {
         namespace code = platform::key;
         if (!answering()) return;
-        if (runtime::pressedOnce(key, code::enter)) judge();
         if (key.code == code::left || key.code == code::down) stepPointer(counterClockwise);
         if (key.code == code::right || key.code == code::up) stepPointer(clockwise);
     }
