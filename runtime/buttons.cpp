@@ -45,11 +45,12 @@ LabelButton::LabelButton(platform::Form& form, const platform::Look& look) : Pic
     paintLabelButton(canvas(), canvas().bounds(), text(), font());
 }
 
-CaptionKey::CaptionKey(ExerciseForm& form, platform::Control& button, bool focuses)
-    : FormPart(form), button_(button), focuses_(focuses) {}
+ButtonKey::ButtonKey(ExerciseForm& form, platform::Control& button, int code, bool focuses)
+    : FormPart(form), button_(button), code_(code), focuses_(focuses) {}
 
-bool CaptionKey::takeKey(platform::KeyEvent& key) {
-    if (!button_.usable() || key.repeat || key.code != keyOf(button_.text())) return false;
+bool ButtonKey::takeKey(platform::KeyEvent& key) {
+    const int code = code_ != 0 ? code_ : keyOf(button_.text());
+    if (!button_.usable() || key.repeat || key.code != code) return false;
     if (focuses_) button_.setFocus();
     button_.click();
     return true;

@@ -18,18 +18,31 @@ public:
     LabelButton(platform::Form& form, const platform::Look& look);
 };
 
-/// Presses a button on an exercise form when the key of its caption's first letter goes down, unless the button is
-/// hidden or disabled or the key an auto-repeat. It takes that key from the form.
-class CaptionKey : public FormPart {
+/// Presses a button on an exercise form when its key goes down, unless the button is hidden or disabled or the key an
+/// auto-repeat. It takes that key from the form.
+class ButtonKey : public FormPart {
 public:
-    /// With `focuses`, the button takes the focus before it is clicked.
-    CaptionKey(ExerciseForm& form, platform::Control& button, bool focuses = false);
+    ButtonKey(ExerciseForm& form, platform::Control& button, int code) : ButtonKey(form, button, code, false) {}
+
+protected:
+    /// Code 0 stands for the key of the caption's first letter at the time of the press. With `focuses`, the button
+    /// takes the focus before it is clicked.
+    ButtonKey(ExerciseForm& form, platform::Control& button, int code, bool focuses);
 
 private:
     bool takeKey(platform::KeyEvent& key) override;
 
     platform::Control& button_;
+    int code_;
     bool focuses_;
+};
+
+/// The key of a button's caption's first letter presses it.
+class CaptionKey : public ButtonKey {
+public:
+    /// With `focuses`, the button takes the focus before it is clicked.
+    CaptionKey(ExerciseForm& form, platform::Control& button, bool focuses = false)
+        : ButtonKey(form, button, 0, focuses) {}
 };
 
 /// Paints the small button with a cross.

@@ -12,6 +12,10 @@ namespace runtime {
 namespace {
 
 constexpr int pictureSets = 8;
+constexpr int displayCharacters = 9;
+// The frame has the palette's text colour; the display its own ink and field.
+constexpr int displayTextSlot = 5;
+constexpr int displayFieldSlot = 6;
 constexpr double typedKeyMilliseconds = 50;
 
 platform::Canvas loadPicture(Session& session, std::string_view name, platform::Size size) {
@@ -37,7 +41,11 @@ int calculatorPictureSet(platform::Size playArea) {
 }
 
 CalculatorPad::CalculatorPad(ExerciseForm& form, const CalculatorStyle& style)
-    : FormPart(form), form_(form), style_(style), calculator_(style.width), keyArea_(form.scale().mapRect(style.keys)) {
+    : FormPart(form),
+      form_(form),
+      style_(style),
+      calculator_(displayCharacters),
+      keyArea_(form.scale().mapRect(style.keys)) {
     loadPictures();
 }
 
@@ -57,10 +65,10 @@ void CalculatorPad::loadPictures() {
 }
 
 void CalculatorPad::initrechner() {
-    calculator_ = Calculator(style_.width);
+    calculator_ = Calculator(displayCharacters);
     on_ = true;
     pressedCell_.reset();
-    form_.canvas().frameRect(form_.scale().mapRect(style_.frame), form_.colour(style_.frameSlot));
+    form_.canvas().frameRect(form_.scale().mapRect(style_.frame), form_.colour(Palette::text));
     form_.canvas().copy(raised_, keyArea_.topLeft());
     drawDisplay();
 }
@@ -122,9 +130,9 @@ void CalculatorPad::drawCell(const platform::Canvas& picture, int cell) {
 void CalculatorPad::drawDisplay() {
     const Scale& scale = form_.scale();
     const platform::Rect box = scale.mapRect(style_.display);
-    const platform::Colour ink = form_.colour(style_.textSlot);
+    const platform::Colour ink = form_.colour(displayTextSlot);
     const std::string& text = calculator_.display();
-    form_.canvas().frameRect(box, ink, form_.colour(style_.fieldSlot));
+    form_.canvas().frameRect(box, ink, form_.colour(displayFieldSlot));
     form_.canvas().drawText(
         {box.right() - scale.scaleX(4) - platform::textWidth(form_.font(), text), box.y + scale.scaleY(3)}, text,
         form_.font(), ink);

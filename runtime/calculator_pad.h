@@ -12,16 +12,11 @@ namespace runtime {
 /// In the language folder: the calculator's help lines, a line "*", and the names of its key pad pictures.
 inline constexpr std::string_view calculatorFileName = "calculat.inf";
 
-/// Where a calculator stands on its form, in design pixels, and its palette slots.
+/// Where a calculator stands on its form, in design pixels.
 struct CalculatorStyle {
-    /// Of the display, in characters.
-    int width = 9;
     platform::Rect keys;
     platform::Rect display;
     platform::Rect frame;
-    int frameSlot = Palette::text;
-    int textSlot = 5;
-    int fieldSlot = 6;
 };
 
 /// Which of the eight pairs of key pad pictures suits a play area; from 0.

@@ -11,7 +11,6 @@ class Mp3Player {
 public:
     /// Only a name that ends in ".mp3", in small letters. The player then stands at 0.
     bool openMp3(std::string_view path);
-    void closeMp3() { player_.close(); }
     bool playMp3() { return player_.play(); }
     /// Stops and goes back to the start.
     bool rewindMp3() { return player_.rewind(); }

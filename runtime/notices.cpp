@@ -17,7 +17,7 @@ public:
                                  .pointSize = style.pointSize,
                                  .plainColours = style.plainColours,
                                  .continueBounds = style.continueBounds}) {
-        printFitted(style.textTop, text, style.plainColours ? platform::colours::black : colour(style.textSlot));
+        printFitted(style.textTop, text, style.plainColours ? platform::colours::black : colour(Palette::text));
         offerContinue();
     }
 };

@@ -76,7 +76,6 @@ struct NoticeStyle {
     platform::Rect continueBounds = {270, 420, 100, 33};
     /// Black on grey, whatever the exercise's palette.
     bool plainColours = false;
-    int textSlot = 1;
 };
 
 /// How the numbers of the colour table and of colour lines are read.

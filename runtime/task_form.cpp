@@ -39,6 +39,7 @@ TaskForm::TaskForm(Session& session, const TaskLayout& layout)
         pause_.onTick();
     };
     if (layout.ok) ok_.emplace(*this, okLook(*this, layout));
+    if (layout.ok && layout.ok->enterPresses) okKey_.emplace(*this, *ok_, platform::key::enter);
 }
 
 Tally TaskForm::play() {

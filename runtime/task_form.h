@@ -32,6 +32,8 @@ struct OkButtonStyle {
     double pointSize = 0;
     /// "OK", or the caption of the language's texts.
     Caption caption = Caption::Ok;
+    /// Enter presses it while it is shown, once per press. A form whose list takes Enter itself goes without.
+    bool enterPresses = false;
 };
 
 /// The bottom right corner, where forms that take a typed answer have their OK button.
@@ -87,6 +89,7 @@ private:
     TaskNumberStyle::PracticeMark practiceMark_;
     platform::Label taskNumber_;
     std::optional<LabelButton> ok_;
+    std::optional<ButtonKey> okKey_;
     Tally tally_{0};
     platform::Timer pause_;
     bool started_ = false;

@@ -20,7 +20,7 @@ public:
                       {.place = "formstellkompass",
                        .continueBounds = {488, 422, 100, 25},
                        .feedbackTop = 416,
-                       .ok = {.bounds = platform::Rect{450, 320, 150, 33}, .pointSize = 12}}),
+                       .ok = {.bounds = platform::Rect{450, 320, 150, 33}, .pointSize = 12, .enterPresses = true}}),
           rules_(rules) {
         okButton().onClick = [this] { judge(); };
     }
@@ -48,7 +48,6 @@ private:
     void onKey(platform::KeyEvent& key) override {
         namespace code = platform::key;
         if (!answering()) return;
-        if (key.code == code::enter && !key.repeat) judge();
         if (key.code == code::left || key.code == code::down) stepPointer(counterClockwise);
         if (key.code == code::right || key.code == code::up) stepPointer(clockwise);
     }

@@ -3,7 +3,6 @@
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/picture_form.h"
 #include "runtime/answer_box.h"
-#include "runtime/buttons.h"
 #include "runtime/feedback.h"
 
 namespace gallery {
@@ -14,23 +13,24 @@ class NamingForm : public PictureForm {
 public:
     NamingForm(runtime::Session& session, const Material& material, Archive& archive)
         : PictureForm(session, material, {.place = "FormArchivBenennen:NamenGeben"}, material.slots.counter,
-                      {.vectorY = 170}),
+                      {.vectorY = 170}, runtime::OkButtonStyle{.bounds = runtime::cornerOkBounds}),
           archive_(archive) {
         name_.setMaxLength(std::max(parameters_.nameLength, 0));
         runtime::acceptWords(name_, session, [this] { takeName(); });
-        ok_.onClick = [this] { takeName(); };
+        okButton().onClick = [this] { takeName(); };
     }
 
 private:
     void presentTask() override {
         name_.hide();
-        ok_.hide();
+        okButton().hide();
         drawItem();
     }
 
     void onItemDrawn() override {
         printAt({40, 435}, material_.texts[Text::NamePrompt], colour(material_.slots.caption));
-        ok_.show();
+        // Naming is not answering: nothing is timed or scored, so the button is shown here rather than by startAnswer.
+        okButton().show();
         askAgain();
     }
 
@@ -60,7 +60,6 @@ private:
 
     Archive& archive_;
     platform::TextBox name_{*this, scaled({.bounds = {220, 430, 177, 30}, .visible = false})};
-    runtime::LabelButton ok_{*this, scaled({.bounds = runtime::cornerOkBounds, .text = "OK", .visible = false})};
     platform::Label taken_{*this, caption({.bounds = {425, 435, 121, 33}})};
     platform::Timer takenTimer_{[this] { askAgain(); }};
 };

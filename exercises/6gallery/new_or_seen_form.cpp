@@ -1,6 +1,7 @@
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/picture_form.h"
 #include "runtime/feedback.h"
+#include "runtime/keys.h"
 
 namespace gallery {
 namespace {
@@ -21,7 +22,7 @@ private:
     }
 
     void onKey(platform::KeyEvent& key) override {
-        if (key.code == platform::key::space && !key.repeat) answer(true);
+        if (runtime::pressedOnce(key, platform::key::space)) answer(true);
     }
 
     void onClick(const platform::MouseEvent&) override { answer(true); }

@@ -13,7 +13,8 @@ namespace {
 using platform::Alignment;
 
 constexpr platform::Rect buttonBounds{548, 440, 80, 33};
-constexpr Layout layout{.task = {.form = {.place = "formlogig", .continueBounds = buttonBounds}, .ok = {{}}},
+constexpr Layout layout{.task = {.form = {.place = "formlogig", .continueBounds = buttonBounds},
+                                 .ok = runtime::OkButtonStyle{.enterPresses = true}},
                         .countdownBounds = {220, 0, 200, 18},
                         .countdownPointSize = 9.75};
 
@@ -45,10 +46,6 @@ private:
         if (!answering() || !cell) return;
         marks_[*cell] = !marks_[*cell];
         frame(grid_.choiceFrame(*cell), marks_[*cell] ? Slot::Ink : Slot::Background);
-    }
-
-    void onKey(platform::KeyEvent& key) override {
-        if (answering() && key.code == platform::key::enter && !key.repeat) check();
     }
 
     void onTimeOut() override { check(); }

@@ -26,7 +26,7 @@ Layout layoutFor(const Parameters& parameters) {
                               .continuePointSize = 12,
                               .continueBold = true},
                      .taskNumber = {.bounds = {550, 4, 60, 20}},
-                     .ok = runtime::OkButtonStyle{.bounds = okBounds, .pointSize = 12}},
+                     .ok = runtime::OkButtonStyle{.bounds = okBounds, .pointSize = 12, .enterPresses = true}},
             .waitBounds = {220, 450, 200, 33},
             .countdownBounds = {220, 450, 200, 25},
             .noteColour = Slot::Text};
@@ -76,8 +76,8 @@ private:
 
     void onKey(platform::KeyEvent& key) override {
         namespace keys = platform::key;
+        // Enter answers through the OK button; its auto-repeats, and those of Space, neither warn nor move the gap.
         if (!answering() || (key.repeat && (key.code == keys::enter || key.code == keys::space))) return;
-        if (key.code == keys::enter) return check();
         if (!cursorMode_) return;
         switch (key.code) {
             case keys::space:

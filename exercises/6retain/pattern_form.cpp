@@ -5,6 +5,7 @@
 #include "exercises/6retain/memory_form.h"
 #include "exercises/6retain/order.h"
 #include "runtime/feedback.h"
+#include "runtime/keys.h"
 
 namespace retain {
 namespace {
@@ -97,7 +98,7 @@ private:
         if (pressed.code == key::right && column < columns - 1) moveCellFrame(selected_ + 1);
         if (pressed.code == key::up) moveCellFrame(selected_ - columns);
         if (pressed.code == key::down) moveCellFrame(selected_ + columns);
-        if (pressed.code == key::enter && !pressed.repeat) judge();
+        if (runtime::pressedOnce(pressed, key::enter)) judge();
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {

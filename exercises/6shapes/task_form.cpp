@@ -26,7 +26,8 @@ constexpr runtime::TaskLayout layout{
     .taskNumber = {.bounds = {460, 2, 150, 16}},
     .ok = runtime::OkButtonStyle{.bounds = platform::Rect{sideButtonLeft, 360, sideButtonWidth, 30},
                                  .pointSize = sideButtonPointSize,
-                                 .caption = runtime::OkButtonStyle::Caption::FromTexts}};
+                                 .caption = runtime::OkButtonStyle::Caption::FromTexts,
+                                 .enterPresses = true}};
 
 constexpr runtime::CalculatorStyle calculatorStyle{
     .keys = {480, 146, 135, 180}, .display = {480, 110, 135, 34}, .frame = {477, 107, 141, 225}};
@@ -63,16 +64,6 @@ private:
 
         startAnswer();
         timeLeft_.start(parameters_.timeLimit);
-    }
-
-    void onKey(platform::KeyEvent& key) override {
-        if (key.repeat) return;
-        const auto press = [](runtime::LabelButton& button) {
-            if (button.usable()) button.click();
-        };
-        if (key.code == platform::key::enter) press(okButton());
-        if (key.code == platform::key::f1) press(helpButton_);
-        if (key.code == platform::key::f2) press(infoButton_);
     }
 
     void showHelp() {
@@ -153,6 +144,8 @@ private:
                                    .outline = colour(Slot::Background)}};
     runtime::LabelButton helpButton_{*this, sideButton(50, session().texts.helpCaption)};
     runtime::LabelButton infoButton_{*this, sideButton(410, "info <F2>")};
+    runtime::ButtonKey helpKey_{*this, helpButton_, platform::key::f1};
+    runtime::ButtonKey infoKey_{*this, infoButton_, platform::key::f2};
     runtime::Countdown timeLeft_{*this,
                                  scaled({.bounds = {535, 460, 100, 20},
                                          .text = parameters_.texts[Text::TimeLeft],

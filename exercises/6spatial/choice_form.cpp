@@ -71,8 +71,10 @@ private:
 
 }  // namespace
 
-Outcomes playChoosing(runtime::Session& session, const Lesson& lesson) {
-    return ChoiceForm(session, lesson).play();
+Played playChoosing(runtime::Session& session, const Lesson& lesson) {
+    ChoiceForm form(session, lesson);
+    // A braced list runs in order: the outcomes are read after play.
+    return {form.play(), form.outcomes()};
 }
 
 }  // namespace spatial

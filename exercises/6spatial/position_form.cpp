@@ -92,11 +92,6 @@ PositionForm::PositionForm(runtime::Session& session, const Lesson& lesson)
     pauseLeft_.onTimeOut = [this] { startQuestion(); };
 }
 
-Outcomes PositionForm::play() {
-    run();
-    return outcomes_;
-}
-
 void PositionForm::presentTask() {
     task_ = newTask(lesson_, session().phase, session().random);
     useColoursOf(*task_.solid, session().palette);
@@ -151,7 +146,7 @@ void PositionForm::taskDone(Outcome outcome, double seconds) {
     outcomes_.push_back(outcome);
     const int value =
         parameters().scoresPoints() ? static_cast<int>(outcome.verdict) : base::toInt(outcome.deviationPercent);
-    runtime::recordTask(session(), {.value = value, .seconds = seconds, .item = task_.solid->number});
+    bookTask(taskTotals(outcome, parameters()), {.value = value, .seconds = seconds, .item = task_.solid->number});
 
     if (outcome.verdict == Verdict::Right) runtime::playSuccessIfWanted(session());
     offerContinue();

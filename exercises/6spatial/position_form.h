@@ -25,7 +25,8 @@ private:
 /// What turning and choosing share: a task's way from memorising over the retention pause to its answer, and on.
 class PositionForm : public runtime::TaskForm {
 public:
-    Outcomes play();
+    /// What the tasks that play() showed came to, beside the tally.
+    const Outcomes& outcomes() const { return outcomes_; }
 
 protected:
     /// Design positions.

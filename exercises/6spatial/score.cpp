@@ -29,13 +29,7 @@ struct Extras {
     }
 };
 
-void storeTally(GeneralResultRecord& general, const Parameters& parameters, const Outcomes& outcomes) {
-    runtime::Tally tally(static_cast<int>(outcomes.size()));
-    for (const Outcome& outcome : outcomes) {
-        auto totals = runtime::Totals::answer(outcome.verdict == Verdict::Right, outcome.answerSeconds);
-        totals.points = parameters.scoresPoints() ? 50 * static_cast<int>(outcome.verdict) : outcome.deviationPercent;
-        tally.add(totals);
-    }
+void storeTally(GeneralResultRecord& general, const Parameters& parameters, const runtime::Tally& tally) {
     tally.store(general);
     tally.storeMeanPoints(general);
     if (!tally.halves()) {
@@ -68,6 +62,12 @@ void storeHalfRight(runtime::Session& session, const Parameters& parameters, std
 
 }  // namespace
 
+runtime::Totals taskTotals(const Outcome& outcome, const Parameters& parameters) {
+    auto totals = runtime::Totals::answer(outcome.verdict == Verdict::Right, outcome.answerSeconds);
+    totals.points = parameters.scoresPoints() ? 50 * static_cast<int>(outcome.verdict) : outcome.deviationPercent;
+    return totals;
+}
+
 Outcome judgeQuarterTurns(double deviationPercent, int turns) {
     constexpr int neededTurns = 3;
     Outcome outcome{.extraTurns = std::max(turns - neededTurns, 0)};
@@ -94,10 +94,11 @@ void describeRun(runtime::Session& session, const Parameters& parameters) {
     general.stateWord1.set(formats::RunState::MouseOrKeys);
 }
 
-void writeResult(runtime::Session& session, const Parameters& parameters, const Outcomes& outcomes) {
+void writeResult(runtime::Session& session, const Parameters& parameters, const Played& played) {
     using enum formats::ResultLine;
+    const Outcomes& outcomes = played.outcomes;
     GeneralResultRecord& general = session.results.general;
-    storeTally(general, parameters, outcomes);
+    storeTally(general, parameters, played.tally);
     if (parameters.has(Option::Memorise)) {
         general[meanMemoriseSeconds] = Extras(outcomes).memoriseSeconds / outcomes.size();
         general[retentionSeconds] = std::max(parameters.retentionSeconds, 0.0);

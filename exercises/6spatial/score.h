@@ -29,6 +29,15 @@ struct Outcome {
 
 using Outcomes = std::vector<Outcome>;
 
+/// What a phase came to: the form's tally, and the outcomes for the sums that a tally does not keep.
+struct Played {
+    runtime::Tally tally;
+    Outcomes outcomes;
+};
+
+/// What a task adds to the tally: its points are 50 a verdict step, or the deviation.
+runtime::Totals taskTotals(const Outcome& outcome, const Parameters& parameters);
+
 /// The right pose after more than three turns is half right.
 Outcome judgeQuarterTurns(double deviationPercent, int turns);
 /// The next pose in the row is half right, wherever it is shown.
@@ -36,6 +45,6 @@ Outcome judgeChoice(int chosenView, int rightView);
 
 /// Sets what a cancel record needs too.
 void describeRun(runtime::Session& session, const Parameters& parameters);
-void writeResult(runtime::Session& session, const Parameters& parameters, const Outcomes& outcomes);
+void writeResult(runtime::Session& session, const Parameters& parameters, const Played& played);
 
 }  // namespace spatial

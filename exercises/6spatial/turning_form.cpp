@@ -11,6 +11,7 @@
 #include "runtime/auto_repeat.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
+#include "runtime/keys.h"
 #include "runtime/texts.h"
 
 namespace spatial {
@@ -86,7 +87,7 @@ private:
 
     void onKey(platform::KeyEvent& key) override {
         if (!answering()) return;
-        if (key.code == platform::key::enter && !key.repeat) return rotationFeedback();
+        if (runtime::pressedOnce(key, platform::key::enter)) return rotationFeedback();
 
         const int index = key.code - platform::key::f2;
         if (index < 0 || index >= std::ssize(axes_)) return;
@@ -206,8 +207,10 @@ private:
 
 }  // namespace
 
-Outcomes playTurning(runtime::Session& session, const Lesson& lesson) {
-    return TurningForm(session, lesson).play();
+Played playTurning(runtime::Session& session, const Lesson& lesson) {
+    TurningForm form(session, lesson);
+    // A braced list runs in order: the outcomes are read after play.
+    return {form.play(), form.outcomes()};
 }
 
 }  // namespace spatial

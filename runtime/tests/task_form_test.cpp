@@ -14,8 +14,9 @@ constexpr platform::Rect continueBounds{270, 420, 100, 33};
 /// The client types a digit and confirms it with OK. Above 4 is right, and the digit is the task's points.
 class ConfirmedDigitForm : public TaskForm {
 public:
-    explicit ConfirmedDigitForm(Session& session)
-        : TaskForm(session, {.form = {.place = "confirmed", .continueBounds = continueBounds}, .ok = OkButtonStyle{}}) {
+    explicit ConfirmedDigitForm(Session& session, bool enterPresses = false)
+        : TaskForm(session, {.form = {.place = "confirmed", .continueBounds = continueBounds},
+                             .ok = OkButtonStyle{.enterPresses = enterPresses}}) {
         okButton().onClick = [this] {
             const double seconds = stopAnswer();
             bookTask({.right = digit_ > 4, .wrong = digit_ <= 4, .seconds = seconds, .points = 1.0 * digit_},
@@ -34,13 +35,13 @@ private:
     int digit_ = 0;
 };
 
-Exercise confirmedDigits() {
-    return [](Session& session) {
+Exercise confirmedDigits(bool enterPresses = false) {
+    return [enterPresses](Session& session) {
         session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
         session.results.general.listFlags = {formats::ListFlag::Values, formats::ListFlag::Times};
         showStartForm(session, {});
         runPhases(session, [&] {
-            const Tally tally = ConfirmedDigitForm(session).play();
+            const Tally tally = ConfirmedDigitForm(session, enterPresses).play();
             tally.store(session.results.general);
             tally.storeMeanPoints(session.results.general);
         });
@@ -84,6 +85,32 @@ TEST_F(TaskFormTest, TheOkButtonTakesTheAnswerAndGivesWayToTheContinueLabel) {
     EXPECT_THAT((std::vector{general.rightCount, general.wrongCount, general.firstHalfWrongCount}),
                 ElementsAre(2, 1, 1));
     EXPECT_THAT((std::vector{general.score, general.firstHalfScore, general.secondHalfScore}), ElementsAre(6, 4.5, 9));
+}
+
+TEST_F(TaskFormTest, EnterPressesTheOkButtonOncePerPressAndOnlyWhileItIsShown) {
+    test::Player& player = play(plain, confirmedDigits(true));
+    player.press(platform::key::space);
+    ASSERT_TRUE(player.shows("1/3")) << player.screenText();
+
+    // Held down: the first press answers, its auto-repeats neither answer again nor sweep the feedback away.
+    player.type("7");
+    player.keyDown(platform::key::enter);
+    player.keyDown(platform::key::enter);
+    player.keyDown(platform::key::enter);
+    player.keyUp(platform::key::enter);
+    EXPECT_TRUE(player.shows("1/3")) << player.screenText();
+    // While the feedback stands the button is hidden, and Enter books nothing.
+    player.press(platform::key::enter);
+    player.press(platform::key::space);
+    ASSERT_TRUE(player.shows("2/3")) << player.screenText();
+
+    for (const char* digit : {"2", "9"}) {
+        player.type(digit);
+        player.press(platform::key::enter);
+        player.press(platform::key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(installation.result().tasks.value().lists.values, ElementsAre(7, 2, 9));
 }
 
 }  // namespace
