@@ -48,7 +48,7 @@ std::optional<std::pair<platform::Point, Colour>> strayPixel(const Player& playe
         for (int x = 0; x < part.width; ++x) {
             const platform::Point at{part.x + x, part.y + y};
             if (spared.contains(at)) continue;
-            const Colour pixel = picture.pixel(platform::PointF{x + 0.5, y + 0.5}).value_or(back);
+            const Colour pixel = picture.pixel(platform::Point{x, y}).value_or(back);
             if (!isBlend(pixel, back, ink)) return std::pair(at, pixel);
         }
     }
@@ -96,7 +96,7 @@ bool isTaskNumber(const std::string& text) {
 ScreenChecks::ScreenChecks(platform::Size screen, platform::Size playArea)
     : playArea_((screen.width - playArea.width) / 2, (screen.height - playArea.height) / 2, playArea.width,
                 playArea.height),
-      margin_(std::max(2, static_cast<int>(std::lround(playArea.height * 2 / 480.0)))) {}
+      margin_(std::max(1, static_cast<int>(std::lround(playArea.height / 480.0)))) {}
 
 std::vector<std::string> ScreenChecks::faults() const {
     std::vector<std::string> lines;
@@ -183,8 +183,12 @@ void ScreenChecks::checkPrintedTexts(const Player& player, const platform::Form&
         if (!shown[first].printed) continue;
         for (std::size_t second = 0; second < shown.size(); ++second) {
             if (second == first || (shown[second].printed && second < first)) continue;
+            // Lines set closer than the height of their cells share only the top of the lower cell, which holds
+            // nothing but accents, and the bottom of the upper, which holds only descenders: that is how a text
+            // grid of 16 units sets a 12-point font. Texts that share more run into each other.
             const Rect common = shown[first].bounds.intersected(shown[second].bounds);
-            if (common.empty()) continue;
+            const int lower = std::min(shown[first].bounds.height, shown[second].bounds.height);
+            if (common.empty() || common.height * 5 <= lower) continue;
             fault("overlap " + shown[first].text + '|' + shown[second].text,
                   base::format("the printed \"%s\" at %s overlaps \"%s\" at %s", shown[first].text.c_str(),
                                describe(shown[first].bounds).c_str(), shown[second].text.c_str(),

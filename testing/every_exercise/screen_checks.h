@@ -29,7 +29,8 @@ private:
     void checkPrintedTexts(const Player& player, const platform::Form& form);
 
     platform::Rect playArea_;
-    /// The room to be kept free around the cancel button and the task number, in screen pixels.
+    /// The room to be kept free around the cancel button and the task number: a unit of the design grid. A line that
+    /// passes closer seems to belong to them; one that passes under them hides part of them.
     int margin_;
     int look_ = 0;
     std::map<std::string, std::string> faults_;
