@@ -11,10 +11,10 @@
 
 #include "base/text.h"
 #include "testing/damage.h"
-#include "testing/every_exercise/screen_checks.h"
 #include "testing/every_exercise/tested_program.h"
 #include "testing/installation.h"
 #include "testing/random_client.h"
+#include "testing/screen_checks.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-#include "testing/every_exercise/screen_checks.h"
+#include "testing/screen_checks.h"
 
 #include <algorithm>
 #include <cmath>
