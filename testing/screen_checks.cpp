@@ -94,7 +94,8 @@ bool isTaskNumber(const std::string& text) {
 
 // The play area lies in the middle of the screen; the programs design their screens on a grid 480 high.
 ScreenChecks::ScreenChecks(platform::Size screen, platform::Size playArea)
-    : playArea_((screen.width - playArea.width) / 2, (screen.height - playArea.height) / 2, playArea.width,
+    : screen_(screen),
+      playArea_((screen.width - playArea.width) / 2, (screen.height - playArea.height) / 2, playArea.width,
                 playArea.height),
       margin_(std::max(1, static_cast<int>(std::lround(playArea.height / 480.0)))) {}
 
@@ -115,6 +116,42 @@ void ScreenChecks::look(const Player& player) {
     checkCorner(player, *form);
     checkControls(player, *form);
     checkPrintedTexts(player, *form);
+    checkBesidePlayArea(player, *form);
+}
+
+void ScreenChecks::checkBesidePlayArea(const Player& player, const platform::Form& form) {
+    const Rect whole = Rect::at({}, screen_);
+    // The play area's frame lies just outside it.
+    const Rect framed = playArea_.grown(1);
+    // A picture of the whole screen is slow to take, and what lands beside the play area mostly stays there.
+    if (framed.contains(whole) || form.bounds() != whole || look_ % 8 != 1) return;
+    const platform::Canvas picture = player.screen();
+    // Every fourth pixel each way finds any text or picture. The screen around the play area has one colour, the
+    // form's or one that a full-screen exercise lays around its play area.
+    std::optional<Colour> around;
+    // A title that moves across the play area's edge, printed again at each step, does so on purpose, as across the
+    // screen's. A text that stands only beside the play area has been put in the wrong place.
+    const std::vector<ScreenText> texts = player.texts();
+    std::vector<Rect> crossing;
+    for (const ScreenText& text : texts) {
+        const bool alsoInside = std::ranges::any_of(texts, [&](const ScreenText& other) {
+            return !other.ofControl && other.text == text.text && other.bounds.intersects(playArea_);
+        });
+        if (!text.ofControl && alsoInside) crossing.push_back(text.bounds);
+    }
+    for (int y = 0; y < whole.height; y += 4) {
+        for (int x = 0; x < whole.width; x += 4) {
+            const platform::Point at{x, y};
+            if (framed.contains(at) || std::ranges::any_of(crossing, [at](Rect text) { return text.contains(at); }))
+                continue;
+            const Colour pixel = picture.pixel(at).value_or(form.backColour());
+            if (!around) around = pixel;
+            if (pixel == *around) continue;
+            return fault("beside",
+                         base::format("drawn at (%d, %d) in %s beside the play area %s on %s", x, y,
+                                      describe(pixel).c_str(), describe(playArea_).c_str(), describe(*around).c_str()));
+        }
+    }
 }
 
 void ScreenChecks::checkCorner(const Player& player, const platform::Form& form) {

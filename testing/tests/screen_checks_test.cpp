@@ -38,14 +38,16 @@ struct Scene : platform::Form {
     std::optional<platform::Label> note;
 };
 
-std::vector<std::string> faultsOf(const std::function<void(Scene&)>& change) {
-    Player player([&] {
-        Scene scene;
-        change(scene);
-        scene.showModal();
-    });
+std::vector<std::string> faultsOf(const std::function<void(Scene&)>& change, platform::Size screen = {640, 480}) {
+    Player player(
+        [&] {
+            Scene scene;
+            change(scene);
+            scene.showModal();
+        },
+        {.screen = screen});
     player.wait(0.1);
-    ScreenChecks checks({640, 480}, {640, 480});
+    ScreenChecks checks(screen, {640, 480});
     checks.look(player);
     return checks.faults();
 }
@@ -109,6 +111,25 @@ TEST(ScreenChecks, FindWhatCrowdsTheCornerOrLeavesThePlayArea) {
     for (const auto& [what, change, fault] : cases) {
         EXPECT_THAT(faultsOf(change), ElementsAre(HasSubstr(fault))) << what;
     }
+}
+
+TEST(ScreenChecks, FindWhatIsDrawnBesideASmallerPlayArea) {
+    // The scene's design coordinates, unmapped, land in the top left part of a larger screen.
+    const platform::Size screen{1024, 768};
+    const auto frame = [](Scene& scene) {
+        scene.number.hide();
+        scene.cancel.hide();
+        scene.button.hide();
+        scene.canvas().frameRect({191, 143, 642, 482}, ink);
+    };
+    EXPECT_THAT(faultsOf(frame, screen), IsEmpty());
+    EXPECT_THAT(faultsOf(
+                    [&](Scene& scene) {
+                        frame(scene);
+                        scene.canvas().drawText({20, 20}, "Please wait", font, ink);
+                    },
+                    screen),
+                ElementsAre(HasSubstr("beside the play area")));
 }
 
 }  // namespace
