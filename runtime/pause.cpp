@@ -115,8 +115,9 @@ private:
         pen_ = pen_ + offset;
     }
 
+    // The outer turn keeps two units below the cancel button in the top right corner.
     platform::Point pen_{0, 463};
-    platform::Point side_{639, 447};
+    platform::Point side_{639, 443};
     int drawn_ = 0;
 };
 

@@ -296,6 +296,14 @@ platform::Canvas Player::screen() const {
     return screen.picture(platform::Rect::at({}, screen.size()));
 }
 
+platform::Canvas Player::screen(platform::Rect part) const {
+    return Screen::instance().picture(part);
+}
+
+const platform::Form* Player::topForm() const {
+    return Screen::instance().top();
+}
+
 platform::Colour Player::pixel(Point position) const {
     return Screen::instance().picture(platform::Rect::at(position, {1, 1})).pixel({0, 0}).value();
 }

@@ -12,7 +12,8 @@
 
 namespace platform {
 class Control;
-}
+class Form;
+}  // namespace platform
 
 namespace test {
 
@@ -83,12 +84,16 @@ public:
     bool shows(std::string_view text) const;
     /// The topmost text that equals `text` but for outer blanks, or else one that contains it.
     std::optional<ScreenText> find(std::string_view text) const;
-    /// The visible controls of the top form.
+    /// The visible controls of the top form, in the form's pixels.
     std::vector<const platform::Control*> controls() const;
+    /// The form that takes the input now, if any.
+    const platform::Form* topForm() const;
     /// The title and text of the message box now shown, joined by a line feed. Enter closes it.
     std::optional<std::string> messageBox() const;
     /// The screen as a picture, with the controls.
     platform::Canvas screen() const;
+    /// A part of the screen as a picture, with the controls.
+    platform::Canvas screen(platform::Rect part) const;
     platform::Colour pixel(platform::Point position) const;
     void saveScreenshot(const std::string& file) const;
     /// The file names (in small letters, without folder) of the sounds started since the last call.

@@ -57,9 +57,12 @@ TEST_F(Pausing, TheCountdownRoundsAndEndsBelowZero) {
 TEST_F(Pausing, TheSpiralClosesIn) {
     test::Player& player = pause(PauseKind::Spiral, 20);
     EXPECT_EQ(player.pixel({320, 461}), white);
-    EXPECT_NE(player.pixel({320, 18}), white);
+    // The outer turn passes below the cancel button, not under it.
+    EXPECT_EQ(player.pixel({320, 20}), white);
+    EXPECT_NE(player.pixel({320, 16}), white);
+    EXPECT_NE(player.pixel({320, 22}), white);
     player.wait(0.15);
-    EXPECT_EQ(player.pixel({320, 18}), white);
+    EXPECT_EQ(player.pixel({320, 22}), white);
     ASSERT_TRUE(player.waitForEnd());
     EXPECT_NEAR(player.elapsed(), 20, 0.05);
 }

@@ -14,6 +14,7 @@
 #include "testing/every_exercise/tested_program.h"
 #include "testing/installation.h"
 #include "testing/random_client.h"
+#include "testing/screen_checks.h"
 
 namespace test {
 namespace {
@@ -64,10 +65,14 @@ void playAtRandom(const std::string& language, const AlternativeRecord& alternat
     installation.setSeed(seed);
     base::Random random(seed);
     if (round > 0) chooseSettings(installation.settings(), random);
+    // Both only show something, and the screen checks look at what lies around them.
+    installation.settings().generalFlags.set(formats::General::CancelButton);
+    installation.settings().runModeFlags.set(formats::RunMode::ShowTaskNumber);
     installation.settings().screenWidth = playArea.width;
     installation.settings().screenHeight = playArea.height;
     Player player(installation.folder(), installation.prepareRun(alternative), {.screen = screen});
     RandomClient client(player, screen, playArea, seed);
+    ScreenChecks checks(screen, playArea);
 
     std::set<std::string> clipped;
     for (const ScreenText& text : player.texts()) {
@@ -76,6 +81,9 @@ void playAtRandom(const std::string& language, const AlternativeRecord& alternat
     for (int step = 0; step < 600 && !player.ended() && !player.messageBox(); ++step) {
         if (step % 40 == 0) saveScreenshot(player, name + base::format("-%03d", step));
         client.act();
+        const std::size_t known = checks.faults().size();
+        checks.look(player);
+        if (checks.faults().size() > known) saveScreenshot(player, name + base::format("-%03d-fault", step));
         for (const ScreenText& text : player.texts()) {
             // Printed text may move across the screen's edge on purpose.
             if (text.clipped && text.ofControl) clipped.insert(text.text);
@@ -86,6 +94,7 @@ void playAtRandom(const std::string& language, const AlternativeRecord& alternat
     ASSERT_TRUE(ended) << player.screenText();
     EXPECT_EQ(player.exitCode(), 0);
     EXPECT_THAT(clipped, IsEmpty());
+    EXPECT_THAT(checks.faults(), IsEmpty());
     expectStorable(installation.result());
 }
 

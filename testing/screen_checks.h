@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "testing/player.h"
+
+namespace test {
+
+/// Faults of layout that show only on some screens, looked for on whatever the program shows:
+/// - something drawn around the cancel button or the task number, where the client must see them at a glance;
+/// - a control whose frame, fill or text reaches out of the play area;
+/// - a text printed on the canvas over another text;
+/// - anything drawn beside a play area that is smaller than the screen, as by a form that forgot to map its design
+///   coordinates.
+class ScreenChecks {
+public:
+    ScreenChecks(platform::Size screen, platform::Size playArea);
+
+    /// Looks at the screen as it is now.
+    void look(const Player& player);
+    /// One line for each fault, as it was first seen.
+    std::vector<std::string> faults() const;
+
+private:
+    void fault(const std::string& kind, const std::string& detail);
+    void checkCorner(const Player& player, const platform::Form& form);
+    void checkControls(const Player& player, const platform::Form& form);
+    void checkPrintedTexts(const Player& player, const platform::Form& form);
+    void checkBesidePlayArea(const Player& player, const platform::Form& form);
+
+    platform::Size screen_;
+    platform::Rect playArea_;
+    /// The room to be kept free around the cancel button and the task number: a unit of the design grid. A line that
+    /// passes closer seems to belong to them; one that passes under them hides part of them.
+    int margin_;
+    int look_ = 0;
+    std::map<std::string, std::string> faults_;
+};
+
+}  // namespace test
