@@ -35,10 +35,10 @@ void ReadSignQuestions(Alternative& alternative, const std::string& path, base::
 
 }  // namespace
 
-Alternative ReadExerciseFile(const ddraw::Session& session) {
+Alternative ReadExerciseFile(const runtime::Session& session) {
     const formats::VvorSettings& settings = session.settings;
-    const std::string path = session.exerciseFilePath();
-    runtime::ExerciseFile file = session.openExerciseFile({.capacity = 0});
+    const std::string path = ddraw::exerciseFilePath(session);
+    runtime::ExerciseFile file = ddraw::openExerciseFile(session, {.capacity = 0});
     formats::Tokens fields = runtime::parameterLine(file);
     Alternative alternative;
     alternative.options = base::Flags<Option>(runtime::fntonumReporting(fields.text()));

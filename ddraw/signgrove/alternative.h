@@ -33,6 +33,6 @@ struct Alternative {
     const QuestionBlock& block(Question question) const { return questions[static_cast<int>(question)]; }
 };
 
-Alternative ReadExerciseFile(const ddraw::Session& session);
+Alternative ReadExerciseFile(const runtime::Session& session);
 
 }  // namespace signgrove
