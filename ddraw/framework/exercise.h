@@ -25,8 +25,8 @@ struct Profile {
     platform::Rect variantQuestion{140, 370, 200, 30};
     /// Whether a click in the corner cancels the instructions even when no button is drawn there.
     bool hiddenCancelFieldActs = false;
-    /// How "R.DAT" is laid out beyond the six decimals that every full-screen exercise writes.
-    formats::ResultLayout resultLayout{};
+    /// How "R.DAT" is written, beyond what `sessionProfile` sets for every full-screen exercise.
+    runtime::ResultStyle results{};
 };
 
 /// What a program knows once it has read its files.

@@ -10,13 +10,14 @@
 
 namespace ddraw {
 
-runtime::Profile sessionProfile(std::string_view logId, formats::ResultLayout layout) {
-    layout.sixDecimals = true;
+runtime::Profile sessionProfile(std::string_view logId, runtime::ResultStyle results) {
+    results.layout.sixDecimals = true;
+    results.noVariantLetterYet = true;
     return {.logId = logId,
             .startUp = {.seeding = runtime::Seeding::WholePart,
                         .textReading = formats::PrbReading::Lines,
                         .readsSpeedFactor = true},
-            .results = {.layout = layout, .noVariantLetterYet = true}};
+            .results = results};
 }
 
 int taskCount(const runtime::Session& session) {

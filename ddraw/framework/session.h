@@ -14,8 +14,9 @@
 namespace ddraw {
 
 /// The session's profile of a full-screen exercise: its start-up reads the speed factor and the shared texts by
-/// line, and its reals have six decimals, whatever else `layout` asks for.
-runtime::Profile sessionProfile(std::string_view logId, formats::ResultLayout layout);
+/// line, its reals have six decimals and its variant letter is empty until one is chosen, whatever else `results`
+/// asks for.
+runtime::Profile sessionProfile(std::string_view logId, runtime::ResultStyle results);
 
 /// The tasks of the run now due, which may be the practice.
 int taskCount(const runtime::Session& session);

@@ -7,7 +7,7 @@ namespace tally {
 namespace {
 
 constexpr ddraw::Profile profile{
-    .caption = "tally", .windowTitle = "tally form1", .resultLayout = {.timesAsCounts = true}};
+    .caption = "tally", .windowTitle = "tally form1", .results = {.layout = {.timesAsCounts = true}}};
 
 void prepareRecord(runtime::Session& session) {
     using enum formats::Feedback;

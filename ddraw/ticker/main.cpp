@@ -9,21 +9,21 @@ namespace {
 /// The one value without a usual meaning that this program measures.
 constexpr formats::DefinedValue secondsPerLetter = formats::value15;
 
-constexpr ddraw::Profile profile{.caption = "WhoOrWhat:ticker",
-                                 .windowTitle = "WhoOrWhat form1",
-                                 .offersPractice = false,
-                                 .instructionPoints = 13,
-                                 .continuePoints = 13,
-                                 .variantQuestion = {100, 360, 240, 30},
-                                 .hiddenCancelFieldActs = true,
-                                 .resultLayout = {.itemsAsReals = true}};
+constexpr ddraw::Profile profile{
+    .caption = "WhoOrWhat:ticker",
+    .windowTitle = "WhoOrWhat form1",
+    .offersPractice = false,
+    .instructionPoints = 13,
+    .continuePoints = 13,
+    .variantQuestion = {100, 360, 240, 30},
+    .hiddenCancelFieldActs = true,
+    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.itemsAsReals = true}}};
 
 void prepareRecord(runtime::Session& session, const Alternative& alternative) {
     using enum formats::Feedback;
     using formats::ListFlag;
     using formats::ResultLine;
     formats::GeneralResultRecord& record = session.results.general;
-    record.count1 = record.count2 = record.count3 = record.count4 = formats::notMeasuredReal;
     record[secondsPerLetter] = alternative.charSeconds;
     record.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items};
     record.resultState = ddraw::resultLines({ResultLine::WrongCounts});
