@@ -1,11 +1,8 @@
 #include "ddraw/framework/session.h"
 
-#include "base/text.h"
-#include "formats/gxx.h"
 #include "platform/application.h"
 #include "platform/sound.h"
 #include "runtime/errors.h"
-#include "runtime/keys.h"
 #include "runtime/results.h"
 
 namespace ddraw {
@@ -65,14 +62,6 @@ base::Flags<formats::ResultLine> resultLines(base::Flags<formats::ResultLine> fu
     using enum formats::ResultLine;
     for (const formats::ResultLine line : {Heading, NameOfMeasure, Praise, Score, Comparison}) further.set(line);
     return further;
-}
-
-ResolvedBitmap ResolveBitmapName(const formats::VvorSettings& settings, std::string_view bitmapName) {
-    const std::string name = base::upper(base::trim(bitmapName));
-    if (name.starts_with("_X.")) return {name};
-    constexpr auto pictureSets = formats::CodeList::PictureSets;
-    const std::string code = readGXX(settings.exchangeFile(formats::gxxFileName), pictureSets).chosen(pictureSets);
-    return {base::replace(base::replace(name, "_X.", "_" + code + "."), "TRF", "BMP"), code, base::left(code, 1)};
 }
 
 }  // namespace ddraw

@@ -37,12 +37,4 @@ void play(const runtime::Session& session, std::string_view sound);
 /// The lines of the feedback window that every full-screen exercise asks for, and `further` ones.
 base::Flags<formats::ResultLine> resultLines(base::Flags<formats::ResultLine> further);
 
-/// A bitmap's name for the picture set chosen in "GXX", which takes the place of the X in "_X.".
-struct ResolvedBitmap {
-    std::string name;
-    std::string firstGxxCode{};
-    std::string variantLetter = "D";
-};
-ResolvedBitmap ResolveBitmapName(const formats::VvorSettings& settings, std::string_view bitmapName);
-
 }  // namespace ddraw

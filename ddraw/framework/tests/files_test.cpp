@@ -67,17 +67,6 @@ TEST_F(Files, ABadDigitInAnOptionWordIsReportedAndCountsAsZero) {
     EXPECT_EQ(word, 104);
 }
 
-TEST_F(Files, BitmapNamesFollowThePictureSet) {
-    installation_.writeText("ii/GXX", "-\n-\n e1,US\n");
-    const ResolvedBitmap resolved = ResolveBitmapName(installation_.settings(), " pic_x.trf");
-    EXPECT_EQ(resolved.name, "PIC_E1.BMP");
-    EXPECT_EQ(resolved.variantLetter, "E");
-
-    installation_.remove("ii/GXX");
-    EXPECT_EQ(ResolveBitmapName(installation_.settings(), "_x.trf").name, "_X.TRF");
-    EXPECT_THROW(ResolveBitmapName(installation_.settings(), "plain.bmp"), base::Error);
-}
-
 TEST_F(Files, TheInstructionPageDrawsRulesAndAddsTheProgramsLines) {
     installation_.writeLines("ii/INSTRU", {"   Übung", base::repeat("═", 80), "below"});
     withFile("", 1, [](runtime::Session& session) {
