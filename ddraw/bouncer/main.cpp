@@ -1,5 +1,6 @@
 #include "ddraw/bouncer/court_window.h"
 #include "ddraw/framework/exercise.h"
+#include "runtime/results.h"
 
 namespace bouncer {
 namespace {
@@ -10,7 +11,8 @@ void prepareRecord(runtime::Session& session, const Alternative& alternative) {
     using formats::Feedback;
     using formats::RunState;
     const bool adapts = alternative.physics.levelsAdapt;
-    base::Flags<Feedback> feedback(ddraw::feedbackAmong(session, {}));
+    runtime::noteFeedback(session, {Feedback::FinalResult, Feedback::FinalComparison});
+    base::Flags<Feedback> feedback(session.results.general.feedbackWord);
     feedback.set(Feedback::Score, alternative.options.has(Option::ShowHits));
     feedback.set(Feedback::SuccessSound, alternative.options.has(Option::Sounds));
     feedback.set(Feedback::WarningSound, alternative.options.has(Option::Sounds));

@@ -21,12 +21,6 @@ int taskCount(const runtime::Session& session) {
     return session.phase.practice ? session.commandLine.alternativeOption : session.commandLine.taskCount;
 }
 
-int feedbackAmong(const runtime::Session& session, base::Flags<formats::Feedback> applying) {
-    applying.set(formats::Feedback::FinalResult);
-    applying.set(formats::Feedback::FinalComparison);
-    return session.settings.feedbackFlags.word() & applying.word();
-}
-
 bool isContinueKey(const runtime::Session& session, const platform::KeyEvent& key) {
     return !key.repeat && session.texts.isContinueKey(key.code);
 }

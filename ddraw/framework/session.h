@@ -20,8 +20,6 @@ runtime::Profile sessionProfile(std::string_view logId, runtime::ResultStyle res
 
 /// The tasks of the run now due, which may be the practice.
 int taskCount(const runtime::Session& session);
-/// As a word for the record: the feedback options that are set among `applying` and those of the final result.
-int feedbackAmong(const runtime::Session& session, base::Flags<formats::Feedback> applying);
 /// A key that is merely still held does not count.
 bool isContinueKey(const runtime::Session& session, const platform::KeyEvent& key);
 std::string exerciseFilePath(const runtime::Session& session);

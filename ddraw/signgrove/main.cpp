@@ -1,5 +1,6 @@
 #include "ddraw/framework/exercise.h"
 #include "ddraw/signgrove/drive_window.h"
+#include "runtime/results.h"
 
 namespace signgrove {
 namespace {
@@ -13,7 +14,7 @@ void prepareRecord(runtime::Session& session, const Alternative& alternative) {
     record.variantLetter = alternative.variantLetter;
     record.resultState = ddraw::resultLines({formats::ResultLine::RightCount});
     record.stateWord1 = {formats::RunState::MouseOrKeys};
-    record.feedbackWord = ddraw::feedbackAmong(session, {Praise, ErrorText, Solution});
+    runtime::noteFeedback(session, {Praise, ErrorText, Solution, FinalResult, FinalComparison});
     record.modeWord = alternative.options.word();
     record.definitionRecord = 5;
 }

@@ -2,6 +2,7 @@
 #include "ddraw/ticker/scroll_window.h"
 #include "ddraw/ticker/typewriter_window.h"
 #include "runtime/errors.h"
+#include "runtime/results.h"
 
 namespace ticker {
 namespace {
@@ -28,7 +29,8 @@ void prepareRecord(runtime::Session& session, const Alternative& alternative) {
     record.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items};
     record.resultState = ddraw::resultLines({ResultLine::WrongCounts});
     record.stateWord1 = {formats::RunState::MouseOrKeys};
-    record.feedbackWord = ddraw::feedbackAmong(session, {SuccessSound, WarningSound, Praise, ErrorText, Solution});
+    runtime::noteFeedback(session,
+                          {SuccessSound, WarningSound, Praise, ErrorText, Solution, FinalResult, FinalComparison});
     record.modeWord = alternative.options.word();
     record.definitionRecord = 8;
 }

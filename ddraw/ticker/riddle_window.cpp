@@ -1,12 +1,12 @@
 #include "ddraw/ticker/riddle_window.h"
 
 #include "base/text.h"
+#include "runtime/feedback.h"
 
 namespace ticker {
 namespace {
 
 using ddraw::Place;
-using formats::Feedback;
 using platform::Font;
 using platform::Rect;
 
@@ -84,10 +84,10 @@ void RiddleWindow::checkAnswer() {
     answerEdit_.setEnabled(false);
     const std::string answer = base::upper(base::trim(answerEdit_.text()));
     if (run_.answer(answer)) {
-        if (session_.has(Feedback::SuccessSound)) ddraw::play(session_, "tusch.wav");
+        runtime::playSuccessIfWanted(session_);
         return EndItem(true);
     }
-    if (session_.has(Feedback::WarningSound)) ddraw::play(session_, "warn.wav");
+    runtime::playWarnIfWanted(session_);
     answerEdit_.hide();
     scene().fill(wrongAnswerField, colours_.background);
     scene().TextInRect(promptFont_, answer + "    " + session_.texts.errorLine, wrongAnswerField, colours_.wrong);
