@@ -4,6 +4,7 @@
 
 #include "formats/error_log.h"
 #include "formats/palette_file.h"
+#include "formats/prb.h"
 #include "formats/result_file.h"
 #include "platform/geometry.h"
 #include "vector/dialect.h"
@@ -45,6 +46,25 @@ struct ResultStyle {
     bool taskCountRecord = true;
     bool emptyLineBeforeCancel = false;
     bool bangOnCancel = false;
+    /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
+    bool noVariantLetterYet = false;
+};
+
+/// How the random source is seeded from the seed of the settings.
+enum class Seeding {
+    /// From its thousandths, so that the fraction counts.
+    Thousandths,
+    /// From its whole part.
+    WholePart,
+};
+
+/// What start-up reads and how, besides the settings themselves.
+struct StartUpStyle {
+    Seeding seeding = Seeding::Thousandths;
+    /// How each entry of the shared texts is taken from the file.
+    formats::PrbReading textReading = formats::PrbReading::Fields;
+    /// Whether the run reads the speed factor that calibration left, for programs that move things at a pace.
+    bool readsSpeedFactor = false;
 };
 
 /// Where the title that announces a practice run stops climbing, in design pixels.
@@ -101,6 +121,7 @@ struct Profile {
     /// The program's name in the error log.
     std::string_view logId;
     Offer offer = Offer::None;
+    StartUpStyle startUp = {};
     ErrorStyle errors = {};
     ResultStyle results = {};
     StartStyle start = {};

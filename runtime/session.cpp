@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "formats/charset_file.h"
+#include "formats/delay_file.h"
 #include "formats/text_file.h"
 #include "platform/application.h"
 #include "runtime/errors.h"
@@ -10,16 +11,29 @@
 namespace runtime {
 namespace {
 
+void seedRandom(Session& session) {
+    const double seed = session.settings.runSeed;
+    session.random = session.profile.startUp.seeding == Seeding::WholePart
+                         ? base::Random(static_cast<std::int64_t>(seed))
+                         : base::Random(std::llround(seed * 1000));
+}
+
 void readSettings(Session& session) {
     const std::string& folder = session.commandLine.vvorDirectory;
     checkFile(session, formats::vvorPath(folder));
     session.settings = formats::ReadVvor(folder, formats::VvorExtent::ForExercises);
-    session.random = base::Random(std::llround(session.settings.runSeed * 1000));
+    seedRandom(session);
 }
 
 void readSharedTexts(Session& session) {
     const Place place(session, session.profile.errors.texts);
-    session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage());
+    session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage(),
+                                      session.profile.startUp.textReading);
+}
+
+void readSpeedFactor(Session& session) {
+    if (!session.profile.startUp.readsSpeedFactor) return;
+    session.speedFactor = static_cast<float>(formats::ReadDelay(session.exchangeFile(formats::delayFileName)));
 }
 
 void readColourTable(Session& session) {
@@ -32,8 +46,11 @@ void readColourTable(Session& session) {
 }  // namespace
 
 Session::Session(const Profile& programProfile, std::string_view argumentText)
+    : Session(programProfile, formats::ExerciseCommandLine::parse(argumentText), Parsed{}) {}
+
+Session::Session(const Profile& programProfile, formats::ExerciseCommandLine command, Parsed)
     : profile(programProfile),
-      commandLine(formats::ExerciseCommandLine::parse(argumentText)),
+      commandLine(std::move(command)),
       startTime(platform::now()),
       palette(profile.palette),
       pictures(profile.dialect, random),
@@ -41,6 +58,17 @@ Session::Session(const Profile& programProfile, std::string_view argumentText)
       whereabouts{.place = std::string(profile.errors.load)} {
     formats::GeneralResultRecord& general = results.general;
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
+    if (profile.results.noVariantLetterYet) general.variantLetter.clear();
+}
+
+Session::Session(const Profile& programProfile, formats::ExerciseCommandLine parsed, formats::VvorSettings vvor)
+    : Session(programProfile, std::move(parsed), Parsed{}) {
+    settings = std::move(vvor);
+    seedRandom(*this);
+    checkCharset(*this);
+    readSharedTexts(*this);
+    readSpeedFactor(*this);
+    measureScreen(*this);
 }
 
 std::string Session::textFile(std::string_view name) const {
@@ -68,6 +96,7 @@ void measureScreen(Session& session) {
 void startUp(Session& session) {
     readSettings(session);
     readSharedTexts(session);
+    readSpeedFactor(session);
     readColourTable(session);
     checkCharset(session);
     measureScreen(session);

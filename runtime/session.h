@@ -49,6 +49,9 @@ struct Whereabouts {
 struct Session {
     /// Reads nothing yet, so that there is a session to report with when start-up fails.
     Session(const Profile& programProfile, std::string_view argumentText);
+    /// For a program that has read its settings already: reads the rest of what start-up reads, but no colour
+    /// table, and measures the screen.
+    Session(const Profile& programProfile, formats::ExerciseCommandLine parsed, formats::VvorSettings vvor);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -58,6 +61,8 @@ struct Session {
     formats::VvorSettings settings;
     /// The texts that all exercises share, in the client's language.
     formats::PrbTexts texts;
+    /// Steps per frame are divided by it. 1 unless the profile asks for it to be read.
+    float speedFactor = 1;
     Scale scale;
     Palette palette;
     base::Random random;
@@ -76,6 +81,11 @@ struct Session {
     std::string file(formats::Path folder, std::string_view name) const;
     std::string exchangeFile(std::string_view name) const { return settings.exchangeFile(name); }
     base::CodePage codePage() const { return settings.codePage(); }
+
+private:
+    /// What both ways of starting have in common.
+    struct Parsed {};
+    Session(const Profile& programProfile, formats::ExerciseCommandLine command, Parsed);
 };
 
 /// Reads the settings, the shared texts and the colour table, seeds the random source and measures the screen.

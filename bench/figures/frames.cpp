@@ -1,6 +1,7 @@
 // The full-screen programs: what composing a frame costs, and whether the frames keep their pace.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "bench/start_up.h"
 #include "ddraw/bouncer/court_window.h"
@@ -44,20 +45,23 @@ private:
 };
 
 void measureFrames(Bench& bench, test::Installation& installation) {
-    const auto sessionOf = [&](const std::string& program, size_t alternative) {
-        const std::string arguments = installation.prepareRun(installation.alternatives(program).at(alternative - 1));
-        return ddraw::Session(formats::ExerciseCommandLine::parse(arguments), installation.settings());
+    std::optional<runtime::Session> session;
+    const auto start = [&](std::string_view program, size_t alternative) -> runtime::Session& {
+        const auto& alternatives = installation.alternatives(std::string(program));
+        const std::string arguments = installation.prepareRun(alternatives.at(alternative - 1));
+        return session.emplace(ddraw::sessionProfile(program, {}), formats::ExerciseCommandLine::parse(arguments),
+                               installation.settings());
     };
 
-    ddraw::Session session = sessionOf("ticker", 4);
     const ticker::Run riddle({{.lines = {std::string(200, 'e')}}}, 1, 0);
-    Timed<ticker::ScrollWindow>(session, ticker::ReadExerciseFile(session), riddle).report(bench, "ticker");
-    session = sessionOf("bouncer", 3);
-    Timed<bouncer::CourtWindow>(session, bouncer::ReadExerciseFile(session)).report(bench, "bouncer");
-    session = sessionOf("tally", 6);
-    Timed<tally::BeltWindow>(session, tally::ReadExerciseFile(session), 1).report(bench, "tally");
-    session = sessionOf("signgrove", 5);
-    Timed<signgrove::DriveWindow>(session, signgrove::ReadExerciseFile(session)).report(bench, "signgrove");
+    runtime::Session* run = &start("ticker", 4);
+    Timed<ticker::ScrollWindow>(*run, ticker::ReadExerciseFile(*run), riddle).report(bench, "ticker");
+    run = &start("bouncer", 3);
+    Timed<bouncer::CourtWindow>(*run, bouncer::ReadExerciseFile(*run)).report(bench, "bouncer");
+    run = &start("tally", 6);
+    Timed<tally::BeltWindow>(*run, tally::ReadExerciseFile(*run), 1).report(bench, "tally");
+    run = &start("signgrove", 5);
+    Timed<signgrove::DriveWindow>(*run, signgrove::ReadExerciseFile(*run)).report(bench, "signgrove");
 }
 
 /// The calibration redraws the whole play area in every frame, as the exercises do.

@@ -5,10 +5,10 @@
 
 namespace bouncer {
 
-Alternative ReadExerciseFile(const ddraw::Session& session) {
-    const std::string path = session.exerciseFilePath();
+Alternative ReadExerciseFile(const runtime::Session& session) {
+    const std::string path = ddraw::exerciseFilePath(session);
     runtime::ExerciseFile file =
-        session.openExerciseFile({.capacity = 21, .overlong = runtime::Overlong::CutAndCountedFromStart});
+        ddraw::openExerciseFile(session, {.capacity = 21, .overlong = runtime::Overlong::CutAndCountedFromStart});
     formats::Tokens fields = runtime::parameterLine(file);
     const auto real = [&] { return static_cast<float>(fields.number()); };
 

@@ -31,6 +31,6 @@ struct Alternative {
     std::string levelLabel;
 };
 
-Alternative ReadExerciseFile(const ddraw::Session& session);
+Alternative ReadExerciseFile(const runtime::Session& session);
 
 }  // namespace bouncer

@@ -36,7 +36,7 @@ std::string_view soundOf(Event event) {
 
 }  // namespace
 
-CourtWindow::CourtWindow(ddraw::Session& session, const Alternative& alternative)
+CourtWindow::CourtWindow(runtime::Session& session, const Alternative& alternative)
     : PlayWindow(session, {.background = alternative.palette[Background], .continueLabel = {500, 440, 100, 30}}),
       alternative_(alternative),
       palette_(alternative.palette),
@@ -49,7 +49,7 @@ CourtWindow::~CourtWindow() {
 }
 
 void CourtWindow::ResetRun() {
-    game_ = Game(alternative_.physics, session_.taskCount(), session_.random, platform::now());
+    game_ = Game(alternative_.physics, ddraw::taskCount(session_), session_.random, platform::now());
     platform::setPointerVisible(false);
     confinePointer();
     startFrames();
@@ -57,12 +57,12 @@ void CourtWindow::ResetRun() {
 
 void CourtWindow::endRun() {
     stopFrames();
-    if (!session_.practiceRun) {
-        game_.ComputeResults(session_.record);
-        session_.writeRdatOk(game_.progress());
+    if (!session_.phase.practice) {
+        game_.ComputeResults(session_.results.general);
+        ddraw::writeRdatOk(session_, game_.progress());
     }
     front().FillAll(palette_[Background]);
-    front().TextInRect(platform::Font{}.withCellHeight(30), session_.prb.practiceEndText, {0, 200, designWidth, 40},
+    front().TextInRect(platform::Font{}.withCellHeight(30), session_.texts.practiceEndText, {0, 200, designWidth, 40},
                        palette_[StatusText], ddraw::Place::Centre);
     offerContinue();
     // Behind a wide paddle, the continue label would be out of the pointer's reach.
@@ -71,13 +71,13 @@ void CourtWindow::endRun() {
 }
 
 void CourtWindow::onContinue() {
-    session_.practiceRun = false;
+    session_.phase.practice = false;
     ResetRun();
     drawCourt();
 }
 
 void CourtWindow::onPress(platform::Point) {
-    if (continueOffered() && session_.prb.isContinueKey(leftButtonCode)) proceed();
+    if (continueOffered() && session_.texts.isContinueKey(leftButtonCode)) proceed();
 }
 
 void CourtWindow::FrameStep() {
@@ -89,7 +89,7 @@ void CourtWindow::FrameStep() {
 }
 
 void CourtWindow::react(Event event) {
-    if (alternative_.options.has(Option::Sounds)) session_.play(soundOf(event));
+    if (alternative_.options.has(Option::Sounds)) ddraw::play(session_, soundOf(event));
     if (event == Event::NewBall) drawCourt();
     if (event == Event::Hit) DrawStatus();
     // The level may have changed the paddle.
@@ -111,7 +111,7 @@ void CourtWindow::drawCourt() {
         for (const int x : {0, designWidth - 1}) workSurface_.fill({x, 0, 1, designHeight}, palette_[Walls]);
     }
     DrawStatus();
-    if (session_.showsTaskNumber()) DrawRoundCounter();
+    if (session_.has(formats::RunMode::ShowTaskNumber)) DrawRoundCounter();
 }
 
 void CourtWindow::DrawStatus() {
@@ -127,7 +127,7 @@ void CourtWindow::DrawStatus() {
 }
 
 void CourtWindow::DrawRoundCounter() {
-    const std::string mark = session_.practiceRun ? base::left(session_.prb.practiceTitle, 1) : "";
+    const std::string mark = session_.phase.practice ? base::left(session_.texts.practiceTitle, 1) : "";
     workSurface_.fill(roundBlock, palette_[Background]);
     workSurface_.TextInRect(statusFont(), mark + base::format("%d/%d", game_.roundCounter(), game_.taskCount()),
                             roundBlock, palette_[CounterText]);

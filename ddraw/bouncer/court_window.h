@@ -8,7 +8,7 @@ namespace bouncer {
 /// Shows the game and moves the paddle with the mouse.
 class CourtWindow : public ddraw::PlayWindow {
 public:
-    CourtWindow(ddraw::Session& session, const Alternative& alternative);
+    CourtWindow(runtime::Session& session, const Alternative& alternative);
     ~CourtWindow() override;
 
     void FrameStep() override;

@@ -1,21 +1,23 @@
 #include "ddraw/bouncer/court_window.h"
 #include "ddraw/framework/exercise.h"
+#include "runtime/results.h"
 
 namespace bouncer {
 namespace {
 
 constexpr ddraw::Profile profile{.caption = "bouncer", .titleLimits = {.top = -30, .right = 660}};
 
-void prepareRecord(ddraw::Session& session, const Alternative& alternative) {
+void prepareRecord(runtime::Session& session, const Alternative& alternative) {
     using formats::Feedback;
     using formats::RunState;
     const bool adapts = alternative.physics.levelsAdapt;
-    base::Flags<Feedback> feedback(session.feedbackAmong({}));
+    runtime::noteFeedback(session, {Feedback::FinalResult, Feedback::FinalComparison});
+    base::Flags<Feedback> feedback(session.results.general.feedbackWord);
     feedback.set(Feedback::Score, alternative.options.has(Option::ShowHits));
     feedback.set(Feedback::SuccessSound, alternative.options.has(Option::Sounds));
     feedback.set(Feedback::WarningSound, alternative.options.has(Option::Sounds));
 
-    formats::GeneralResultRecord& record = session.record;
+    formats::GeneralResultRecord& record = session.results.general;
     record.listFlags = {formats::ListFlag::Values};
     record.listFlags.set(formats::ListFlag::LevelText, adapts);
     record.variantLetter = "V";
@@ -28,7 +30,7 @@ void prepareRecord(ddraw::Session& session, const Alternative& alternative) {
     record.definitionRecord = 3;
 }
 
-ddraw::Exercise load(ddraw::Session& session) {
+ddraw::Exercise load(runtime::Session& session) {
     const Alternative alternative = ReadExerciseFile(session);
     prepareRecord(session, alternative);
     return {

@@ -7,7 +7,7 @@
 
 namespace ddraw {
 
-int runExercise(int argc, char** argv, const Profile& profile, Exercise (*load)(Session&)) {
+int runExercise(int argc, char** argv, const Profile& profile, Exercise (*load)(runtime::Session&)) {
     // Until the settings are known, the log lies in the working folder.
     const runtime::ErrorReport start{.caption = std::string(profile.caption), .exchangeFolder = ""};
     return runtime::runReportingErrors(start, [&](runtime::ErrorReport& report) {
@@ -15,7 +15,7 @@ int runExercise(int argc, char** argv, const Profile& profile, Exercise (*load)(
         const auto settings = formats::ReadVvor(command.vvorDirectory, formats::VvorExtent::ForExercises);
         report.logWith(settings);
 
-        Session session(command, settings);
+        runtime::Session session(sessionProfile(profile.caption, profile.results), command, settings);
         const Exercise exercise = load(session);
         platform::setProgramIcon(dxicon());
         std::unique_ptr<PlayWindow> playWindow;

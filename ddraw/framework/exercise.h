@@ -25,6 +25,8 @@ struct Profile {
     platform::Rect variantQuestion{140, 370, 200, 30};
     /// Whether a click in the corner cancels the instructions even when no button is drawn there.
     bool hiddenCancelFieldActs = false;
+    /// How "R.DAT" is written, beyond what `sessionProfile` sets for every full-screen exercise.
+    runtime::ResultStyle results{};
 };
 
 /// What a program knows once it has read its files.
@@ -38,6 +40,6 @@ struct Exercise {
 };
 
 /// `load` also sets the fixed values of the session's record. Returns the exit code.
-int runExercise(int argc, char** argv, const Profile& profile, Exercise (*load)(Session&));
+int runExercise(int argc, char** argv, const Profile& profile, Exercise (*load)(runtime::Session&));
 
 }  // namespace ddraw

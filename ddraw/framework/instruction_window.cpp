@@ -8,6 +8,7 @@
 #include "formats/variant_file.h"
 #include "runtime/buttons.h"
 #include "runtime/errors.h"
+#include "runtime/keys.h"
 
 namespace ddraw {
 namespace {
@@ -19,7 +20,7 @@ constexpr double answerPoints = 12;
 
 }  // namespace
 
-void ReadInstru(platform::Canvas& canvas, const Session& session, const Profile& profile,
+void ReadInstru(platform::Canvas& canvas, const runtime::Session& session, const Profile& profile,
                 const std::vector<std::string>& textLines) {
     const formats::VvorSettings& settings = session.settings;
     auto lines = base::readLines(settings.exchangeFile(formats::instructionFileName), settings.codePage());
@@ -33,23 +34,23 @@ void ReadInstru(platform::Canvas& canvas, const Session& session, const Profile&
     runtime::printInstruction(canvas, session.scale, lines, {.font = session.scale.font(profile.instructionPoints)});
 }
 
-InstructionWindow::InstructionWindow(Session& session, const Profile& profile, const Exercise& exercise,
+InstructionWindow::InstructionWindow(runtime::Session& session, const Profile& profile, const Exercise& exercise,
                                      std::function<void(int)> start)
     : session_(session),
       profile_(profile),
       exercise_(exercise),
       start_(std::move(start)),
       view_(session.scale.playArea()),
-      offerMade_(profile.offersPractice && session.command.alternativeOption != 0 &&
+      offerMade_(profile.offersPractice && session.commandLine.alternativeOption != 0 &&
                  session.settings.runModeFlags.has(formats::RunMode::OfferPractice)),
-      title_(*this, session.scale, session.prb.practiceTitle, profile.titleLimits),
+      title_(*this, session.scale, session.texts.practiceTitle, profile.titleLimits),
       cancelField_(*this, {.bounds = view_.map(cancelField),
-                           .visible = session.showsCancelButton() || profile.hiddenCancelFieldActs}),
+                           .visible = session.has(formats::General::CancelButton) || profile.hiddenCancelFieldActs}),
       continueLabel_(*this, continueLook(session, view_, {270, 430, 100, 30}, profile.continuePoints)),
-      offerQuestion_(*this, look({100, 430, 300, 30}, session.prb.practiceQuestion, profile.instructionPoints)),
-      yesButton_(*this, look({400, 430, 60, 30}, session.prb.yesWord, answerPoints)),
-      noButton_(*this, look({480, 430, 60, 30}, session.prb.noWord, answerPoints)),
-      variantQuestion_(*this, look(profile.variantQuestion, session.prb.variantQuestion, profile.instructionPoints,
+      offerQuestion_(*this, look({100, 430, 300, 30}, session.texts.practiceQuestion, profile.instructionPoints)),
+      yesButton_(*this, look({400, 430, 60, 30}, session.texts.yesWord, answerPoints)),
+      noButton_(*this, look({480, 430, 60, 30}, session.texts.noWord, answerPoints)),
+      variantQuestion_(*this, look(profile.variantQuestion, session.texts.variantQuestion, profile.instructionPoints,
                                    Alignment::Right)),
       variantLetter_(*this, look({380, 370, 20, 30}, "", profile.instructionPoints, Alignment::Right)) {
     setTitle(std::string(profile.windowTitle.empty() ? profile.caption : profile.windowTitle));
@@ -57,11 +58,11 @@ InstructionWindow::InstructionWindow(Session& session, const Profile& profile, c
     ReadInstru(canvas(), session, profile, exercise.textLines);
     drawCancelField();
 
-    cancelField_.onClick = [this] { session_.writerdatcancel(); };
+    cancelField_.onClick = [this] { ddraw::writerdatcancel(session_); };
     continueLabel_.onClick = noButton_.onClick = [this] { startPlay(); };
     yesButton_.onClick = [this] { AcceptPractice(); };
 
-    if (offerMade_) session.record.stateWord1.set(formats::RunState::Practice);
+    if (offerMade_) session.results.general.stateWord1.set(formats::RunState::Practice);
     if (exercise.variantCount > 0) PickVariant();
     enter(!variantButtons_.empty() ? Step::Variant : offerMade_ ? Step::Practice : Step::Continue);
 }
@@ -89,11 +90,11 @@ void InstructionWindow::enter(Step step) {
 }
 
 void InstructionWindow::drawCancelField() {
-    if (session_.showsCancelButton()) runtime::drawCancelButton(canvas(), cancelField_.bounds());
+    if (session_.has(formats::General::CancelButton)) runtime::drawCancelButton(canvas(), cancelField_.bounds());
 }
 
 void InstructionWindow::onKeyDown(platform::KeyEvent& pressed) {
-    if (session_.isCancelKey(pressed)) session_.writerdatcancel();
+    if (runtime::isCancelKey(session_.settings, pressed)) ddraw::writerdatcancel(session_);
     const int letter = pressed.code - 'A' + 1;
     if (pressed.held.alt || pressed.repeat) {
         pressed.swallow();
@@ -103,7 +104,7 @@ void InstructionWindow::onKeyDown(platform::KeyEvent& pressed) {
     } else if (step_ == Step::Practice && pressed.code >= key::left && pressed.code <= key::down) {
         pressed.swallow();
         (focus() == &yesButton_ ? noButton_ : yesButton_).setFocus();
-    } else if (step_ == Step::Continue && session_.isContinueKey(pressed)) {
+    } else if (step_ == Step::Continue && ddraw::isContinueKey(session_, pressed)) {
         startPlay();
     }
 }
@@ -111,9 +112,9 @@ void InstructionWindow::onKeyDown(platform::KeyEvent& pressed) {
 void InstructionWindow::onChar(platform::CharEvent& typed) {
     if (step_ != Step::Practice) return;
     const char32_t letter = base::upper(typed.character);
-    if (letter == session_.prb.yesKey()) {
+    if (letter == session_.texts.yesKey()) {
         AcceptPractice();
-    } else if (letter == session_.prb.noKey()) {
+    } else if (letter == session_.texts.noKey()) {
         startPlay();
     }
 }
@@ -123,7 +124,7 @@ std::string InstructionWindow::variantFile() const {
 }
 
 int InstructionWindow::variantPosition() const {
-    return formats::variantPosition(session_.command.exerciseNumber, session_.command.alternativeNumber);
+    return formats::variantPosition(session_.commandLine.exerciseNumber, session_.commandLine.alternativeNumber);
 }
 
 void InstructionWindow::PickVariant() {
@@ -144,18 +145,18 @@ void InstructionWindow::OfferVariants() {
 void InstructionWindow::ChooseVariant(int variant) {
     formats::storeVariant(variantFile(), variantPosition(), variant);
     takeVariant(variant);
-    variantLetter_.setText(session_.record.variantLetter);
+    variantLetter_.setText(session_.results.general.variantLetter);
     offerMade_ ? enter(Step::Practice) : startPlay();
 }
 
 void InstructionWindow::takeVariant(int variant) {
     variant_ = variant;
-    session_.record.variantLetter = formats::variantLetter(variant);
+    session_.results.general.variantLetter = formats::variantLetter(variant);
 }
 
 void InstructionWindow::AcceptPractice() {
-    session_.practiceRun = true;
-    session_.record.stateWord2.set(formats::RunState::Practice);
+    session_.phase.practice = true;
+    session_.results.general.stateWord2.set(formats::RunState::Practice);
     enter(Step::Title);
     clear();
     drawCancelField();

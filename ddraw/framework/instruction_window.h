@@ -8,14 +8,14 @@
 namespace ddraw {
 
 /// Prints the instruction that the main program has handed over, and below it the program's own `textLines`.
-void ReadInstru(platform::Canvas& canvas, const Session& session, const Profile& profile,
+void ReadInstru(platform::Canvas& canvas, const runtime::Session& session, const Profile& profile,
                 const std::vector<std::string>& textLines);
 
 /// The first window of an exercise: the instruction, the choice of a variant and the offer of a practice run.
 class InstructionWindow : public platform::Form {
 public:
     /// `start` is called once, with the variant, when the play is to begin.
-    InstructionWindow(Session& session, const Profile& profile, const Exercise& exercise,
+    InstructionWindow(runtime::Session& session, const Profile& profile, const Exercise& exercise,
                       std::function<void(int)> start);
 
 private:
@@ -39,7 +39,7 @@ private:
     void AcceptPractice();
     void startPlay();
 
-    Session& session_;
+    runtime::Session& session_;
     const Profile& profile_;
     const Exercise& exercise_;
     std::function<void(int)> start_;

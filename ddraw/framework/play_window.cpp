@@ -1,12 +1,14 @@
 #include "ddraw/framework/play_window.h"
 
 #include "ddraw/framework/decorations.h"
+#include "runtime/keys.h"
 
 namespace ddraw {
 
-platform::Look continueLook(const Session& session, const Viewport& view, platform::Rect bounds, double points) {
+platform::Look continueLook(const runtime::Session& session, const Viewport& view, platform::Rect bounds,
+                            double points) {
     return {.bounds = view.map(bounds),
-            .text = session.prb.continueCaption,
+            .text = session.texts.continueCaption,
             .font = view.scale({.pointSize = points}),
             .backColour = platform::colours::buttonFace,
             .align = platform::Alignment::Centre,
@@ -15,7 +17,7 @@ platform::Look continueLook(const Session& session, const Viewport& view, platfo
             .visible = false};
 }
 
-PlayWindow::PlayWindow(Session& session, const PlayLook& look)
+PlayWindow::PlayWindow(runtime::Session& session, const PlayLook& look)
     : FrameWindow(look.background, session.scale.playArea(), look.windowed),
       session_(session),
       continueLabel_(*this, continueLook(session, view(), look.continueLabel, look.continuePoints)) {
@@ -28,15 +30,15 @@ void PlayWindow::proceed() {
 }
 
 void PlayWindow::offerCancel(DrawSurface& surface) {
-    cancelOffered_ = session_.showsCancelButton();
+    cancelOffered_ = session_.has(formats::General::CancelButton);
     if (cancelOffered_) drawCancelButton(surface);
 }
 
 void PlayWindow::onKeyDown(platform::KeyEvent& key) {
-    if (session_.isCancelKey(key)) cancel();
+    if (runtime::isCancelKey(session_.settings, key)) cancel();
     // Some keyboards give Ctrl and Alt together for characters of the third level.
     if (key.held.alt && !key.held.ctrl) return key.swallow();
-    if (continueOffered() && session_.isContinueKey(key)) {
+    if (continueOffered() && ddraw::isContinueKey(session_, key)) {
         key.swallow();
         proceed();
     } else {

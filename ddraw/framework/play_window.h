@@ -19,7 +19,7 @@ struct PlayLook {
 /// run starts in onActivate.
 class PlayWindow : public FrameWindow {
 public:
-    PlayWindow(Session& session, const PlayLook& look);
+    PlayWindow(runtime::Session& session, const PlayLook& look);
 
 protected:
     /// The tasks ended so far, for the result or the cancel record.
@@ -36,9 +36,9 @@ protected:
     void proceed();
     /// Draws the cancel button, if the settings ask for it; from the first call on, its corner cancels.
     void offerCancel(DrawSurface& surface);
-    [[noreturn]] void cancel() const { session_.writerdatcancel(progress()); }
+    [[noreturn]] void cancel() const { ddraw::writerdatcancel(session_, progress()); }
 
-    Session& session_;
+    runtime::Session& session_;
 
 private:
     void onKeyDown(platform::KeyEvent& key) final;
@@ -50,6 +50,7 @@ private:
 };
 
 /// The continue label of both windows, hidden at first.
-platform::Look continueLook(const Session& session, const Viewport& view, platform::Rect bounds, double points);
+platform::Look continueLook(const runtime::Session& session, const Viewport& view, platform::Rect bounds,
+                            double points);
 
 }  // namespace ddraw

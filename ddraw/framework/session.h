@@ -3,67 +3,36 @@
 #include <string>
 #include <string_view>
 
-#include "base/random.h"
-#include "formats/command_line.h"
-#include "formats/prb.h"
 #include "formats/result_file.h"
-#include "formats/vvor.h"
 #include "platform/input.h"
 #include "runtime/exercise_file.h"
-#include "runtime/scale.h"
+#include "runtime/profile.h"
+#include "runtime/session.h"
+
+// What the full-screen exercises do alike with the runtime's session.
 
 namespace ddraw {
 
-/// What a full-screen exercise was started with, and the result that it is building up.
-struct Session {
-    /// Reads the files that every exercise needs besides the settings.
-    Session(formats::ExerciseCommandLine commandLine, formats::VvorSettings vvor);
+/// The session's profile of a full-screen exercise: its start-up reads the speed factor and the shared texts by
+/// line, its reals have six decimals and its variant letter is empty until one is chosen, whatever else `results`
+/// asks for.
+runtime::Profile sessionProfile(std::string_view logId, runtime::ResultStyle results);
 
-    formats::ExerciseCommandLine command;
-    formats::VvorSettings settings;
-    formats::PrbTexts prb;
-    /// Steps per frame are divided by it.
-    float speedFactor = 1;
-    base::Random random;
-    /// The play area of the settings, centred on the screen.
-    runtime::Scale scale;
+/// The tasks of the run now due, which may be the practice.
+int taskCount(const runtime::Session& session);
+/// A key that is merely still held does not count.
+bool isContinueKey(const runtime::Session& session, const platform::KeyEvent& key);
+std::string exerciseFilePath(const runtime::Session& session);
+/// The exercise file of the run, whose texts are read by line.
+runtime::ExerciseFile openExerciseFile(const runtime::Session& session, runtime::TextBlockLayout layout);
+/// One of the shared sounds, without waiting for it.
+void play(const runtime::Session& session, std::string_view sound);
 
-    /// From the moment that a practice run is accepted until the real run starts.
-    bool practiceRun = false;
-    /// The program sets the fixed values at its start and the scores at the end.
-    formats::GeneralResultRecord record;
-    formats::ResultLayout resultLayout{.sixDecimals = true};
-
-    /// The tasks of the run now due, which may be the practice.
-    int taskCount() const { return practiceRun ? command.alternativeOption : command.taskCount; }
-    bool showsCancelButton() const { return settings.generalFlags.has(formats::General::CancelButton); }
-    bool showsTaskNumber() const { return settings.runModeFlags.has(formats::RunMode::ShowTaskNumber); }
-    bool gives(formats::Feedback feedback) const { return settings.feedbackFlags.has(feedback); }
-    /// As a word for the record: the feedback options that are set among `applying` and those of the final result.
-    int feedbackAmong(base::Flags<formats::Feedback> applying) const;
-    bool isCancelKey(const platform::KeyEvent& key) const;
-    /// A key that is merely still held does not count.
-    bool isContinueKey(const platform::KeyEvent& key) const { return !key.repeat && prb.isContinueKey(key.code); }
-    std::string exerciseFilePath() const { return settings.textDir() + command.exerciseFile; }
-    /// The exercise file of the run, whose texts are read by line.
-    runtime::ExerciseFile openExerciseFile(runtime::TextBlockLayout layout) const;
-    /// One of the shared sounds, without waiting for it.
-    void play(std::string_view sound) const;
-
-    // These replace "R.DAT" and end the program.
-    [[noreturn]] void writeRdatOk(const formats::TaskCountRecord& tasks) const;
-    [[noreturn]] void writerdatcancel(const formats::TaskCountRecord& tasksSoFar = {}) const;
-};
+// These replace "R.DAT" and end the program.
+[[noreturn]] void writeRdatOk(runtime::Session& session, const formats::TaskCountRecord& tasks);
+[[noreturn]] void writerdatcancel(runtime::Session& session, const formats::TaskCountRecord& tasksSoFar = {});
 
 /// The lines of the feedback window that every full-screen exercise asks for, and `further` ones.
 base::Flags<formats::ResultLine> resultLines(base::Flags<formats::ResultLine> further);
-
-/// A bitmap's name for the picture set chosen in "GXX", which takes the place of the X in "_X.".
-struct ResolvedBitmap {
-    std::string name;
-    std::string firstGxxCode{};
-    std::string variantLetter = "D";
-};
-ResolvedBitmap ResolveBitmapName(const formats::VvorSettings& settings, std::string_view bitmapName);
 
 }  // namespace ddraw

@@ -1,6 +1,8 @@
 #include "ddraw/signgrove/alternative.h"
 
+#include "base/text.h"
 #include "ddraw/framework/viewport.h"
+#include "formats/gxx.h"
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
 
@@ -35,16 +37,24 @@ void ReadSignQuestions(Alternative& alternative, const std::string& path, base::
 
 }  // namespace
 
-Alternative ReadExerciseFile(const ddraw::Session& session) {
+ResolvedBitmap ResolveBitmapName(const formats::VvorSettings& settings, std::string_view bitmapName) {
+    const std::string name = base::upper(base::trim(bitmapName));
+    if (name.starts_with("_X.")) return {name};
+    constexpr auto pictureSets = formats::CodeList::PictureSets;
+    const std::string code = readGXX(settings.exchangeFile(formats::gxxFileName), pictureSets).chosen(pictureSets);
+    return {base::replace(base::replace(name, "_X.", "_" + code + "."), "TRF", "BMP"), code, base::left(code, 1)};
+}
+
+Alternative ReadExerciseFile(const runtime::Session& session) {
     const formats::VvorSettings& settings = session.settings;
-    const std::string path = session.exerciseFilePath();
-    runtime::ExerciseFile file = session.openExerciseFile({.capacity = 0});
+    const std::string path = ddraw::exerciseFilePath(session);
+    runtime::ExerciseFile file = ddraw::openExerciseFile(session, {.capacity = 0});
     formats::Tokens fields = runtime::parameterLine(file);
     Alternative alternative;
     alternative.options = base::Flags<Option>(runtime::fntonumReporting(fields.text()));
     fields.skip(1);
     alternative.drives = {.minSigns = fields.integer(), .maxSigns = fields.integer(), .maxVehicles = fields.integer()};
-    const ddraw::ResolvedBitmap signSheet = ddraw::ResolveBitmapName(settings, fields.text());
+    const ResolvedBitmap signSheet = ResolveBitmapName(settings, fields.text());
     const std::string questionFile = formats::makeFullPath(fields.text(), settings.textDir());
     alternative.driveSpeed = fields.number() / session.speedFactor;
     if (!alternative.drives.withinLimits()) {

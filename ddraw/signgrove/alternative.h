@@ -33,6 +33,14 @@ struct Alternative {
     const QuestionBlock& block(Question question) const { return questions[static_cast<int>(question)]; }
 };
 
-Alternative ReadExerciseFile(const ddraw::Session& session);
+/// A bitmap's name for the picture set chosen in "GXX", which takes the place of the X in "_X.".
+struct ResolvedBitmap {
+    std::string name;
+    std::string firstGxxCode{};
+    std::string variantLetter = "D";
+};
+ResolvedBitmap ResolveBitmapName(const formats::VvorSettings& settings, std::string_view bitmapName);
+
+Alternative ReadExerciseFile(const runtime::Session& session);
 
 }  // namespace signgrove

@@ -22,11 +22,11 @@ constexpr platform::Colour plateColour{0, 70, 35};
 
 }  // namespace
 
-DriveWindow::DriveWindow(ddraw::Session& session, const Alternative& alternative)
+DriveWindow::DriveWindow(runtime::Session& session, const Alternative& alternative)
     : PlayWindow(session, {.background = countryside, .continueLabel = {500, 430, 100, 32}, .continuePoints = 14}),
       alternative_(alternative),
       scene_(display(), alternative),
-      quiz_(session.taskCount()),
+      quiz_(ddraw::taskCount(session)),
       answerList_(*this, {.font = view().scale({.pointSize = 18}), .visible = false}),
       okButton_(*this, {.text = "OK", .font = view().scale({.pointSize = 12}), .visible = false}) {
     okButton_.onClick = answerList_.onDoubleClick = [this] { CheckAnswer(); };
@@ -44,15 +44,15 @@ void DriveWindow::continueWith(void (DriveWindow::*step)()) {
 void DriveWindow::NextSequence() {
     answerList_.hide();
     if (quiz_.NextSequence()) return StartSequence();
-    if (session_.practiceRun) return endPractice();
-    quiz_.FinishRunStatistics(session_.record);
-    session_.writeRdatOk({quiz_.sequenceNumber() - 1, quiz_.progress().lists});
+    if (session_.phase.practice) return endPractice();
+    quiz_.FinishRunStatistics(session_.results.general);
+    ddraw::writeRdatOk(session_, {quiz_.sequenceNumber() - 1, quiz_.progress().lists});
 }
 
 void DriveWindow::endPractice() {
-    session_.practiceRun = false;
-    quiz_ = Quiz(session_.taskCount());
-    showNotice(session_.prb.practiceEndText);
+    session_.phase.practice = false;
+    quiz_ = Quiz(ddraw::taskCount(session_));
+    showNotice(session_.texts.practiceEndText);
     offerCancel(front());
     continueWith(&DriveWindow::NextSequence);
 }
@@ -107,7 +107,7 @@ void DriveWindow::NextQuestion() {
     const QuestionBlock& block = alternative_.block(*question);
     front().FillAll(countryside);
     offerCancel(front());
-    if (session_.showsTaskNumber()) DrawStatusLines();
+    if (session_.has(formats::RunMode::ShowTaskNumber)) DrawStatusLines();
     printOnPlate(block.question, 80, white);
     SetUpQuestion(block);
 }
@@ -134,13 +134,13 @@ void DriveWindow::DrawStatusLines() {
     constexpr int margin = 4;
     const platform::Font font{.pointSize = 9};
     std::vector<std::string> lines;
-    if (session_.practiceRun) lines.push_back(session_.prb.practiceTitle);
+    if (session_.phase.practice) lines.push_back(session_.texts.practiceTitle);
     lines.push_back(alternative_.sequenceLabel + base::format("%d/%d", quiz_.sequenceNumber(), quiz_.taskCount()));
     lines.push_back(alternative_.questionLabel +
                     base::format("%d/%d", quiz_.questionsThisSequence(), questionsPerDrive));
 
     const int width = ddraw::RoundHalfEven(front().textWidth(font, base::join(lines, "\n"))) + 2 * margin;
-    Rect row{right - width, session_.showsCancelButton() ? 20 : 3, width, 20};
+    Rect row{right - width, session_.has(formats::General::CancelButton) ? 20 : 3, width, 20};
     for (const std::string& line : lines) {
         front().fill(row, plateColour);
         front().TextInRect(font, line, {row.x, row.y + 3, row.width - margin, row.height - 3}, white, Place::Right);
@@ -159,9 +159,9 @@ void DriveWindow::CheckAnswer() {
     answerList_.setEnabled(false);
     okButton_.hide();
     const bool right = quiz_.CheckAnswer(answerList_.selected() + 1, static_cast<int>(answerList_.items().size()));
-    if (session_.gives(Feedback::Solution)) DrawAnswerArrow();
-    if (session_.gives(right ? Feedback::Praise : Feedback::ErrorText)) {
-        printOnPlate(right ? session_.prb.praiseLine : session_.prb.errorLine, 420,
+    if (session_.has(Feedback::Solution)) DrawAnswerArrow();
+    if (session_.has(right ? Feedback::Praise : Feedback::ErrorText)) {
+        printOnPlate(right ? session_.texts.praiseLine : session_.texts.errorLine, 420,
                      alternative_.palette[right ? rightColour : wrongColour]);
     }
     continueWith(&DriveWindow::NextQuestion);

@@ -10,7 +10,7 @@ namespace signgrove {
 /// The drives of a run, each followed by its questions.
 class DriveWindow : public ddraw::PlayWindow {
 public:
-    DriveWindow(ddraw::Session& session, const Alternative& alternative);
+    DriveWindow(runtime::Session& session, const Alternative& alternative);
     ~DriveWindow() override;
 
     void FrameStep() override;

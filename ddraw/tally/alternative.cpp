@@ -7,11 +7,11 @@
 
 namespace tally {
 
-Alternative ReadExerciseFile(const ddraw::Session& session) {
+Alternative ReadExerciseFile(const runtime::Session& session) {
     constexpr int mostPieceTypes = 100;
-    const std::string path = session.exerciseFilePath();
-    runtime::ExerciseFile file = session.openExerciseFile(
-        {.capacity = 19, .overlong = runtime::Overlong::Refused, .firstIndex = 1, .trimmed = true});
+    const std::string path = ddraw::exerciseFilePath(session);
+    runtime::ExerciseFile file = ddraw::openExerciseFile(
+        session, {.capacity = 19, .overlong = runtime::Overlong::Refused, .firstIndex = 1, .trimmed = true});
     formats::Tokens fields = runtime::parameterLine(file);
     Alternative alternative;
     alternative.options = base::Flags<Option>(runtime::fntonumReporting(fields.text()));

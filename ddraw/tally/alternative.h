@@ -34,6 +34,6 @@ struct Alternative {
 };
 
 /// Of an alternative that is refused, only the options are read.
-Alternative ReadExerciseFile(const ddraw::Session& session);
+Alternative ReadExerciseFile(const runtime::Session& session);
 
 }  // namespace tally

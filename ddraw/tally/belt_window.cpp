@@ -6,7 +6,7 @@ namespace tally {
 
 namespace key = platform::key;
 
-BeltWindow::BeltWindow(ddraw::Session& session, const Alternative& alternative, int variant)
+BeltWindow::BeltWindow(runtime::Session& session, const Alternative& alternative, int variant)
     : PlayWindow(session, {.background = alternative.palette[Background], .continueLabel = {500, 440, 100, 28}}),
       alternative_(alternative),
       scene_(display(), alternative, variant),
@@ -14,10 +14,10 @@ BeltWindow::BeltWindow(ddraw::Session& session, const Alternative& alternative, 
 
 void BeltWindow::StartConveyorRun() {
     offerCancel(scene_.drawBackground());
-    Schedule schedule = Schedule::ofRun(session_.command.taskCount);
-    if (session_.practiceRun) {
-        schedule = schedule.practice(session_.command.alternativeOption);
-        scene_.drawTitle(session_.prb.practiceTitle, session_.showsCancelButton() ? 610 : 635);
+    Schedule schedule = Schedule::ofRun(session_.commandLine.taskCount);
+    if (session_.phase.practice) {
+        schedule = schedule.practice(session_.commandLine.alternativeOption);
+        scene_.drawTitle(session_.texts.practiceTitle, session_.has(formats::General::CancelButton) ? 610 : 635);
     }
     conveyor_ = Conveyor(alternative_.belt, schedule, session_.random, platform::now());
     startFrames();
@@ -29,17 +29,18 @@ void BeltWindow::FrameStep() {
 
 void BeltWindow::endRun() {
     stopFrames();
-    if (session_.gives(formats::Feedback::SuccessSound)) session_.play("Werksir.wav");
+    if (session_.has(formats::Feedback::SuccessSound)) ddraw::play(session_, "Werksir.wav");
     front().fill({0, 400, ddraw::designWidth, 80}, alternative_.palette[Background]);
-    front().TextInRect({.pointSize = 18}, session_.practiceRun ? session_.prb.practiceEndText : alternative_.texts.end,
+    front().TextInRect({.pointSize = 18},
+                       session_.phase.practice ? session_.texts.practiceEndText : alternative_.texts.end,
                        {0, 400, ddraw::designWidth, 30}, alternative_.palette[Lines], ddraw::Place::Middle);
     offerContinue();
 }
 
 void BeltWindow::onContinue() {
-    if (std::exchange(session_.practiceRun, false)) return StartConveyorRun();
-    conveyor_.FinishRunStatistics(session_.record);
-    session_.writeRdatOk(conveyor_.progress());
+    if (std::exchange(session_.phase.practice, false)) return StartConveyorRun();
+    conveyor_.FinishRunStatistics(session_.results.general);
+    ddraw::writeRdatOk(session_, conveyor_.progress());
 }
 
 void BeltWindow::onKey(platform::KeyEvent& pressed) {

@@ -8,7 +8,7 @@ namespace tally {
 /// Runs the conveyor, first for the practice if there is one, and passes keys and clicks to it.
 class BeltWindow : public ddraw::PlayWindow {
 public:
-    BeltWindow(ddraw::Session& session, const Alternative& alternative, int variant);
+    BeltWindow(runtime::Session& session, const Alternative& alternative, int variant);
 
     void FrameStep() override;
 

@@ -6,11 +6,11 @@
 
 namespace ticker {
 
-Alternative ReadExerciseFile(const ddraw::Session& session) {
+Alternative ReadExerciseFile(const runtime::Session& session) {
     // The colours come from the exercise file, but an installation without the table is a broken one.
     runtime::readColourTable(session.settings);
-    const std::string path = session.exerciseFilePath();
-    runtime::ExerciseFile file = session.openExerciseFile({.capacity = 51, .overlong = runtime::Overlong::Cut});
+    const std::string path = ddraw::exerciseFilePath(session);
+    runtime::ExerciseFile file = ddraw::openExerciseFile(session, {.capacity = 51, .overlong = runtime::Overlong::Cut});
     formats::Tokens fields = runtime::parameterLine(file);
     Alternative alternative;
     alternative.options = base::Flags<Option>(runtime::fntonumReporting(fields.text()));
@@ -23,7 +23,7 @@ Alternative ReadExerciseFile(const ddraw::Session& session) {
     alternative.maxTries = fields.integer();
     alternative.minPrefix = fields.integer();
     alternative.itemFilePath = formats::makeFullPath(fields.text(), session.settings.textDir());
-    alternative.items = {fields.integer(), fields.integer(), session.command.taskCount};
+    alternative.items = {fields.integer(), fields.integer(), session.commandLine.taskCount};
 
     runtime::Palette colours(runtime::fullScreenPalette);
     if (!colours.useRgbLine(file.texts.fromEnd(fields.integer()), path)) {

@@ -34,6 +34,6 @@ struct Alternative {
     } colours;
 };
 
-Alternative ReadExerciseFile(const ddraw::Session& session);
+Alternative ReadExerciseFile(const runtime::Session& session);
 
 }  // namespace ticker

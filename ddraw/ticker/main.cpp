@@ -2,6 +2,7 @@
 #include "ddraw/ticker/scroll_window.h"
 #include "ddraw/ticker/typewriter_window.h"
 #include "runtime/errors.h"
+#include "runtime/results.h"
 
 namespace ticker {
 namespace {
@@ -9,31 +10,32 @@ namespace {
 /// The one value without a usual meaning that this program measures.
 constexpr formats::DefinedValue secondsPerLetter = formats::value15;
 
-constexpr ddraw::Profile profile{.caption = "WhoOrWhat:ticker",
-                                 .windowTitle = "WhoOrWhat form1",
-                                 .offersPractice = false,
-                                 .instructionPoints = 13,
-                                 .continuePoints = 13,
-                                 .variantQuestion = {100, 360, 240, 30},
-                                 .hiddenCancelFieldActs = true};
+constexpr ddraw::Profile profile{
+    .caption = "WhoOrWhat:ticker",
+    .windowTitle = "WhoOrWhat form1",
+    .offersPractice = false,
+    .instructionPoints = 13,
+    .continuePoints = 13,
+    .variantQuestion = {100, 360, 240, 30},
+    .hiddenCancelFieldActs = true,
+    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.itemsAsReals = true}}};
 
-void prepareRecord(ddraw::Session& session, const Alternative& alternative) {
+void prepareRecord(runtime::Session& session, const Alternative& alternative) {
     using enum formats::Feedback;
     using formats::ListFlag;
     using formats::ResultLine;
-    formats::GeneralResultRecord& record = session.record;
-    record.count1 = record.count2 = record.count3 = record.count4 = formats::notMeasuredReal;
+    formats::GeneralResultRecord& record = session.results.general;
     record[secondsPerLetter] = alternative.charSeconds;
     record.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items};
     record.resultState = ddraw::resultLines({ResultLine::WrongCounts});
     record.stateWord1 = {formats::RunState::MouseOrKeys};
-    record.feedbackWord = session.feedbackAmong({SuccessSound, WarningSound, Praise, ErrorText, Solution});
+    runtime::noteFeedback(session,
+                          {SuccessSound, WarningSound, Praise, ErrorText, Solution, FinalResult, FinalComparison});
     record.modeWord = alternative.options.word();
     record.definitionRecord = 8;
-    session.resultLayout.itemsAsReals = true;
 }
 
-ddraw::Exercise load(ddraw::Session& session) {
+ddraw::Exercise load(runtime::Session& session) {
     const Alternative alternative = ReadExerciseFile(session);
     prepareRecord(session, alternative);
     const ItemFile itemFile(base::FieldReader::open(alternative.itemFilePath, session.settings.codePage()),
@@ -41,7 +43,8 @@ ddraw::Exercise load(ddraw::Session& session) {
 
     const auto open = [&session, alternative, itemFile](int variant) -> std::unique_ptr<ddraw::PlayWindow> {
         auto items = itemFile.ReadItems(variant, alternative.options.has(Option::Shuffle), session.random);
-        if (items.empty() && session.taskCount() > 0) throw runtime::badFile(alternative.itemFilePath, "too few items");
+        if (items.empty() && ddraw::taskCount(session) > 0)
+            throw runtime::badFile(alternative.itemFilePath, "too few items");
         Run run(std::move(items), alternative.maxTries, alternative.minPrefix);
         if (alternative.options.has(Option::ScrollMode))
             return std::make_unique<ScrollWindow>(session, alternative, run);

@@ -1,12 +1,12 @@
 #include "ddraw/ticker/riddle_window.h"
 
 #include "base/text.h"
+#include "runtime/feedback.h"
 
 namespace ticker {
 namespace {
 
 using ddraw::Place;
-using formats::Feedback;
 using platform::Font;
 using platform::Rect;
 
@@ -19,7 +19,7 @@ constexpr int longestAnswer = 78;
 
 }  // namespace
 
-RiddleWindow::RiddleWindow(ddraw::Session& session, const Alternative& alternative, Run run, bool windowed)
+RiddleWindow::RiddleWindow(runtime::Session& session, const Alternative& alternative, Run run, bool windowed)
     : PlayWindow(session, {.background = alternative.colours.background,
                            .continueLabel = {500, 440, 100, 28},
                            .continuePoints = Font{}.withCellHeight(25).pointSize,
@@ -41,13 +41,13 @@ RiddleWindow::RiddleWindow(ddraw::Session& session, const Alternative& alternati
 
 void RiddleWindow::StartNextItem() {
     if (!run_.StartNextItem()) {
-        run_.FinishRunStatistics(session_.record);
-        session_.writeRdatOk(run_.progress());
+        run_.FinishRunStatistics(session_.results.general);
+        ddraw::writeRdatOk(session_, run_.progress());
     }
     answerEdit_.hide();
     scene().FillAll(colours_.background);
     offerCancel(scene());
-    if (session_.showsTaskNumber()) DrawProgressCounter();
+    if (session_.has(formats::RunMode::ShowTaskNumber)) DrawProgressCounter();
     ShowPromptLine(scene(), alternative_.texts.running);
     beginText(run_.item());
     waitingForSpace_ = true;
@@ -84,15 +84,15 @@ void RiddleWindow::checkAnswer() {
     answerEdit_.setEnabled(false);
     const std::string answer = base::upper(base::trim(answerEdit_.text()));
     if (run_.answer(answer)) {
-        if (session_.gives(Feedback::SuccessSound)) session_.play("tusch.wav");
+        runtime::playSuccessIfWanted(session_);
         return EndItem(true);
     }
-    if (session_.gives(Feedback::WarningSound)) session_.play("warn.wav");
+    runtime::playWarnIfWanted(session_);
     answerEdit_.hide();
     scene().fill(wrongAnswerField, colours_.background);
-    scene().TextInRect(promptFont_, answer + "    " + session_.prb.errorLine, wrongAnswerField, colours_.wrong);
+    scene().TextInRect(promptFont_, answer + "    " + session_.texts.errorLine, wrongAnswerField, colours_.wrong);
     waitingForSpace_ = run_.triesLeft();
-    ShowPromptLine(scene(), waitingForSpace_ ? alternative_.texts.running : session_.prb.waitText);
+    ShowPromptLine(scene(), waitingForSpace_ ? alternative_.texts.running : session_.texts.waitText);
     runText();
 }
 
@@ -102,7 +102,7 @@ void RiddleWindow::EndItem(bool solved) {
     const double shown = shownShare();
     run_.EndItem(shown);
     front().fill(answerBand, colours_.background);
-    if (solved) front().TextInRect(promptFont_, session_.prb.praiseLine, praiseField, colours_.right);
+    if (solved) front().TextInRect(promptFont_, session_.texts.praiseLine, praiseField, colours_.right);
     const std::string line =
         base::replace(alternative_.texts.result, " /", base::format(" %d", static_cast<int>(shown)));
     front().TextInRect(promptFont_, line, resultLine, colours_.prompt, Place::Centre);
@@ -115,7 +115,7 @@ void RiddleWindow::ShowPromptLine(ddraw::DrawSurface& surface, const std::string
 }
 
 void RiddleWindow::DrawProgressCounter() {
-    const Rect field = Rect::fromEdges(500, 3, session_.showsCancelButton() ? 613 : 635, 23);
+    const Rect field = Rect::fromEdges(500, 3, session_.has(formats::General::CancelButton) ? 613 : 635, 23);
     scene().TextInRect(smallFont_, base::format("%d/%d", run_.trialNumber(), run_.taskCount()), field, colours_.prompt,
                        Place::Right);
 }

@@ -10,7 +10,7 @@ namespace ticker {
 /// The trials: stopping the text, answering and the result line. How the text is revealed is up to a derived window.
 class RiddleWindow : public ddraw::PlayWindow {
 protected:
-    RiddleWindow(ddraw::Session& session, const Alternative& alternative, Run run, bool windowed);
+    RiddleWindow(runtime::Session& session, const Alternative& alternative, Run run, bool windowed);
 
     /// Where the things are drawn that must stay while the text runs.
     virtual ddraw::DrawSurface& scene() = 0;

@@ -15,7 +15,7 @@ constexpr int usualTextHeight = 16;
 
 }  // namespace
 
-ScrollWindow::ScrollWindow(ddraw::Session& session, const Alternative& alternative, Run run)
+ScrollWindow::ScrollWindow(runtime::Session& session, const Alternative& alternative, Run run)
     : RiddleWindow(session, alternative, std::move(run), false),
       scroller_(alternative.scrollSpeed, session.speedFactor),
       font_(platform::Font{}.withCellHeight(alternative.textHeight > 0 ? alternative.textHeight : usualTextHeight)),

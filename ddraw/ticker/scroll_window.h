@@ -7,7 +7,7 @@ namespace ticker {
 /// Runs the riddle across the screen in one line.
 class ScrollWindow : public RiddleWindow {
 public:
-    ScrollWindow(ddraw::Session& session, const Alternative& alternative, Run run);
+    ScrollWindow(runtime::Session& session, const Alternative& alternative, Run run);
 
     void FrameStep() override;
 

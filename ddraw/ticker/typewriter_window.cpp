@@ -13,7 +13,7 @@ constexpr double shortestTickMilliseconds = 10;
 
 }  // namespace
 
-TypewriterWindow::TypewriterWindow(ddraw::Session& session, const Alternative& alternative, Run run)
+TypewriterWindow::TypewriterWindow(runtime::Session& session, const Alternative& alternative, Run run)
     : RiddleWindow(session, alternative, std::move(run), true), font_(platform::Font{}.withCellHeight(25)) {}
 
 void TypewriterWindow::beginText(const Item& item) {

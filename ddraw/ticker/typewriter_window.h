@@ -7,7 +7,7 @@ namespace ticker {
 /// Writes the riddle character by character into a frame, line below line.
 class TypewriterWindow : public RiddleWindow {
 public:
-    TypewriterWindow(ddraw::Session& session, const Alternative& alternative, Run run);
+    TypewriterWindow(runtime::Session& session, const Alternative& alternative, Run run);
 
 private:
     ddraw::DrawSurface& scene() override { return front(); }

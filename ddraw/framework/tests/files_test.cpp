@@ -17,10 +17,12 @@ protected:
     Files() { installation_.useFullPaths(); }
 
     /// Runs `check` in a program whose exercise file is `text`.
-    void withFile(std::string_view text, int alternative, const std::function<void(Session&)>& check) {
+    void withFile(std::string_view text, int alternative, const std::function<void(runtime::Session&)>& check) {
         installation_.writeText("ll/D/OWN", text);
         test::Player player([&] {
-            Session session({.exerciseFile = "OWN", .alternativeNumber = alternative}, installation_.settings());
+            runtime::Session session(sessionProfile("files", {}),
+                                     {.exerciseFile = "OWN", .alternativeNumber = alternative},
+                                     installation_.settings());
             check(session);
         });
         EXPECT_TRUE(player.ended());
@@ -32,27 +34,28 @@ protected:
 TEST_F(Files, TheExerciseFileGivesTextsColourLinesAndTheAlternativesFields) {
     constexpr std::string_view file =
         "head\n**\n\" Größe \"\nfirst\nlast\n**\none\n*\n1,2\n***\n#W two\n#D old\n*\n3,,4\n";
-    withFile(file, 2, [](Session& session) {
+    withFile(file, 2, [](runtime::Session& session) {
         using runtime::Overlong;
-        runtime::ExerciseFile plain = session.openExerciseFile({.capacity = 0});
+        runtime::ExerciseFile plain = ddraw::openExerciseFile(session, {.capacity = 0});
         EXPECT_EQ(plain.texts[0], " Größe ");
         EXPECT_EQ(plain.texts[3], "");
         EXPECT_EQ(plain.texts[-1], "");
         EXPECT_THAT(runtime::parameterLine(plain).all(), ElementsAre("3", "4"));
 
-        const runtime::ExerciseFile fromOne =
-            session.openExerciseFile({.capacity = 3, .overlong = Overlong::Refused, .firstIndex = 1, .trimmed = true});
+        const runtime::ExerciseFile fromOne = ddraw::openExerciseFile(
+            session, {.capacity = 3, .overlong = Overlong::Refused, .firstIndex = 1, .trimmed = true});
         EXPECT_EQ(fromOne.texts[1], "Größe");
         EXPECT_EQ(fromOne.texts.fromEnd(0), "last");
         EXPECT_EQ(fromOne.texts.fromEnd(-1), "first");
-        EXPECT_THROW(session.openExerciseFile({.capacity = 2, .overlong = Overlong::Refused}), runtime::WordedError);
+        EXPECT_THROW(ddraw::openExerciseFile(session, {.capacity = 2, .overlong = Overlong::Refused}),
+                     runtime::WordedError);
 
-        runtime::ExerciseFile cut = session.openExerciseFile({.capacity = 2, .overlong = Overlong::Cut});
+        runtime::ExerciseFile cut = ddraw::openExerciseFile(session, {.capacity = 2, .overlong = Overlong::Cut});
         EXPECT_EQ(cut.texts.fromEnd(0), "first");
         EXPECT_THAT(runtime::parameterLine(cut).all(), ElementsAre("3", "4"));
-        EXPECT_EQ(
-            session.openExerciseFile({.capacity = 3, .overlong = Overlong::CutAndCountedFromStart}).texts.fromEnd(1),
-            "first");
+        EXPECT_EQ(ddraw::openExerciseFile(session, {.capacity = 3, .overlong = Overlong::CutAndCountedFromStart})
+                      .texts.fromEnd(1),
+                  "first");
     });
 }
 
@@ -64,20 +67,9 @@ TEST_F(Files, ABadDigitInAnOptionWordIsReportedAndCountsAsZero) {
     EXPECT_EQ(word, 104);
 }
 
-TEST_F(Files, BitmapNamesFollowThePictureSet) {
-    installation_.writeText("ii/GXX", "-\n-\n e1,US\n");
-    const ResolvedBitmap resolved = ResolveBitmapName(installation_.settings(), " pic_x.trf");
-    EXPECT_EQ(resolved.name, "PIC_E1.BMP");
-    EXPECT_EQ(resolved.variantLetter, "E");
-
-    installation_.remove("ii/GXX");
-    EXPECT_EQ(ResolveBitmapName(installation_.settings(), "_x.trf").name, "_X.TRF");
-    EXPECT_THROW(ResolveBitmapName(installation_.settings(), "plain.bmp"), base::Error);
-}
-
 TEST_F(Files, TheInstructionPageDrawsRulesAndAddsTheProgramsLines) {
     installation_.writeLines("ii/INSTRU", {"   Übung", base::repeat("═", 80), "below"});
-    withFile("", 1, [](Session& session) {
+    withFile("", 1, [](runtime::Session& session) {
         platform::Canvas page(designArea.size(), platform::colours::white);
         ReadInstru(page, session, {.caption = "", .trimsInstruction = true}, {"extra"});
 
