@@ -1,13 +1,16 @@
 // What must hold for every alternative in the catalogue, whatever the client does.
 //
 // VELMORA_ROUNDS=n plays n times as much, with other seeds and settings each round.
-// VELMORA_SCREENSHOTS=folder saves pictures along the way.
+// VELMORA_SCREENSHOTS=folder saves pictures along the way, every 40 steps or every VELMORA_SCREENSHOT_STEPS, and the
+// "R.DAT" that each run leaves, so that two builds can be compared file by file.
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "base/text.h"
 #include "testing/damage.h"
@@ -34,6 +37,18 @@ void saveScreenshot(const Player& player, const std::string& name) {
     if (!folder || player.ended()) return;
     std::filesystem::create_directories(folder);
     player.saveScreenshot(std::string(folder) + '/' + name + ".png");
+}
+
+int screenshotSteps() {
+    const char* steps = std::getenv("VELMORA_SCREENSHOT_STEPS");
+    return steps ? std::max(std::atoi(steps), 1) : 40;
+}
+
+void saveResultFile(const Installation& installation, const std::string& name) {
+    const char* folder = std::getenv("VELMORA_SCREENSHOTS");
+    if (!folder || !installation.has("ii/R.DAT")) return;
+    std::filesystem::create_directories(folder);
+    std::ofstream(std::string(folder) + '/' + name + ".R.DAT", std::ios::binary) << installation.readBytes("ii/R.DAT");
 }
 
 void expectStorable(const RunResult& result) {
@@ -79,7 +94,7 @@ void playAtRandom(const std::string& language, const AlternativeRecord& alternat
         if (text.clipped) clipped.insert(text.text);
     }
     for (int step = 0; step < 600 && !player.ended() && !player.messageBox(); ++step) {
-        if (step % 40 == 0) saveScreenshot(player, name + base::format("-%03d", step));
+        if (step % screenshotSteps() == 0) saveScreenshot(player, name + base::format("-%03d", step));
         client.act();
         const std::size_t known = checks.faults().size();
         checks.look(player);
@@ -90,6 +105,7 @@ void playAtRandom(const std::string& language, const AlternativeRecord& alternat
         }
     }
     const bool ended = client.cancel();
+    saveResultFile(installation, name);
     EXPECT_THAT(installation.errorLog(), IsEmpty());
     ASSERT_TRUE(ended) << player.screenText();
     EXPECT_EQ(player.exitCode(), 0);
