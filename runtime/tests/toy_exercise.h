@@ -18,7 +18,8 @@ namespace runtime {
 /// Every task is answered by a digit key, which is also its value.
 class DigitForm : public TaskForm {
 public:
-    explicit DigitForm(Session& session) : TaskForm(session, {.form = {.place = "digits"}}) {}
+    explicit DigitForm(Session& session)
+        : TaskForm(session, {.form = {.place = "digits"}, .input = {.onlyWhileAnswering = true}}) {}
 
 private:
     void presentTask() override { startAnswer(); }
