@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "runtime/profile.h"
 #include "runtime/session.h"
 
 namespace runtime {

@@ -4,6 +4,7 @@
 #include "exercises/6bearing/score.h"
 #include "runtime/exercise.h"
 #include "runtime/phases.h"
+#include "runtime/profile.h"
 #include "runtime/start_form.h"
 
 namespace bearing {
