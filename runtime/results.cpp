@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/sound.h"
 #include "runtime/feedback.h"
+#include "runtime/profile.h"
 
 namespace runtime {
 namespace {

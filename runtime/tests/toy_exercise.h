@@ -7,6 +7,7 @@
 #include "runtime/exercise.h"
 #include "runtime/exercise_file.h"
 #include "runtime/phases.h"
+#include "runtime/profile.h"
 #include "runtime/results.h"
 #include "runtime/start_form.h"
 #include "runtime/task_form.h"
