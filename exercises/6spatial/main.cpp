@@ -21,6 +21,7 @@ const runtime::ExerciseTable<Lesson, Played> table{
     .plan = resultPlan,
     .read = readLesson,
     .facts = [](const Lesson& lesson) { return runFacts(lesson.parameters); },
+    .load = loadSolids,
     .play =
         [](runtime::Session& session, Lesson& lesson) {
             return lesson.parameters.has(Option::Choice) ? playChoosing(session, lesson) : playTurning(session, lesson);
