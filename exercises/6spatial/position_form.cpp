@@ -7,7 +7,6 @@
 #include "platform/clock.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
-#include "runtime/results.h"
 #include "runtime/texts.h"
 
 namespace spatial {
