@@ -51,6 +51,9 @@ protected:
     virtual bool takeMouseDown(const platform::MouseEvent&) { return false; }
     virtual bool takeMouseUp(const platform::MouseEvent&) { return false; }
     virtual bool takeDoubleClick(const platform::MouseEvent&) { return false; }
+    /// A part whose keys press a control. Its keys count as presses on that control: like a click, they are held back
+    /// only where the form refuses control presses, not merely because no answer is awaited.
+    virtual bool pressesControl() const { return false; }
 
 private:
     friend class ExerciseForm;
@@ -125,9 +128,10 @@ private:
     void onMouseDown(const platform::MouseEvent& mouse) final;
     void onMouseUp(const platform::MouseEvent& mouse) final;
     void onDoubleClick(const platform::MouseEvent& mouse) final;
-    /// Offers the input to the parts in the order in which they were made, until one takes it.
+    /// Offers the input to the parts in the order in which they were made, until one takes it. Input that the form has
+    /// not admitted goes only to parts that press controls, if the form accepts control presses.
     template <typename Event>
-    bool partsTake(bool (FormPart::*take)(Event&), Event& event);
+    bool partsTake(bool (FormPart::*take)(Event&), Event& event, bool admitted = true);
     void onCloseRequest() final;
 
     Session& session_;

@@ -99,6 +99,8 @@ struct PlannedRun {
 struct RunFacts {
     /// Value 24: the alternative's option word.
     int modeWord = 0;
+    /// In place of the plan's, where the alternatives explain their scores by different records.
+    std::optional<int> definition = {};
     base::Flags<formats::ListFlag> lists = {};
     base::Flags<formats::ListFlag> withoutLists = {};
     base::Flags<formats::Feedback> feedback = {};
