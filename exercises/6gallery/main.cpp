@@ -64,7 +64,7 @@ void run(runtime::Session& session) {
     if (!material.frames.empty()) played.outcome.rightFrames = recallFrames(session, material);
 
     runtime::endRun(session, ending(material, played.outcome));
-    writeProtocol(session, material, played.archive);
+    writeProtocol(session, material, played.archive, choice);
 }
 
 }  // namespace
