@@ -143,6 +143,10 @@ void ExerciseForm::onDoubleClick(const platform::MouseEvent& mouse) {
     if (admitsPointer() && !partsTake(&FormPart::takeDoubleClick, mouse)) onMouseDoublePress(mouse);
 }
 
+void ExerciseForm::onClick(const platform::MouseEvent& mouse) {
+    if (admitsPointer()) onMouseClick(mouse);
+}
+
 template <typename Event>
 bool ExerciseForm::partsTake(bool (FormPart::*take)(Event&), Event& event, bool admitted) {
     // By index: what a part does with the input may bring up or remove another part.

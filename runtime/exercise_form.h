@@ -113,9 +113,11 @@ protected:
     virtual void onMousePress(const platform::MouseEvent&) {}
     virtual void onMouseRelease(const platform::MouseEvent&) {}
     virtual void onMouseDoublePress(const platform::MouseEvent&) {}
+    /// A press and release of a mouse button on the form, off its controls.
+    virtual void onMouseClick(const platform::MouseEvent&) {}
 
-    /// Whether a key, or a character or a mouse press, reaches the parts and the handlers above now. Cancel and
-    /// continue keys are not asked about.
+    /// Whether a key, or a character or a mouse press or click, reaches the parts and the handlers above now. Cancel
+    /// and continue keys are not asked about.
     virtual bool admitsKey(const platform::KeyEvent&) const { return true; }
     virtual bool admitsPointer() const { return true; }
 
@@ -128,6 +130,7 @@ private:
     void onMouseDown(const platform::MouseEvent& mouse) final;
     void onMouseUp(const platform::MouseEvent& mouse) final;
     void onDoubleClick(const platform::MouseEvent& mouse) final;
+    void onClick(const platform::MouseEvent& mouse) final;
     /// Offers the input to the parts in the order in which they were made, until one takes it. Input that the form has
     /// not admitted goes only to parts that press controls, if the form accepts control presses.
     template <typename Event>

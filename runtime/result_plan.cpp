@@ -70,6 +70,10 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
                                       .answersPerTask = facts.answersPerTask.value_or(plan.answersPerTask)};
 }
 
+void noteLists(Session& session, base::Flags<formats::ListFlag> lists) {
+    session.results.general.listFlags = lists;
+}
+
 void endRun(Session& session, const Ending& ending) {
     Results& results = session.results;
     GeneralResultRecord& general = results.general;

@@ -170,6 +170,10 @@ using LegendValues = std::function<void(Legend&)>;
 /// Notes the plan and the run's facts in the result, before the start form: a cancel record needs them.
 void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts = {});
 
+/// For a run that knows only as its tasks begin which lists it keeps: these replace the lists noted so far, in a
+/// cancel record from now on and in the result.
+void noteLists(Session& session, base::Flags<formats::ListFlag> lists);
+
 /// Stores the tally as the plan says, then the legend's values, and writes "R.DAT" (and its feedback lines, if any).
 /// The phase must have run past its last task, unless `tasksDone` is given.
 struct Ending {

@@ -42,6 +42,13 @@ public:
         canvas_.frameRect(area(rect), pen, fill);
     }
     void fillRect(DesignRect rect, platform::Colour colour) { canvas_.fillRect(area(rect), colour); }
+    /// From one design corner up to the opposite one, which is left out: blocks that meet in the design grid so meet
+    /// on the screen too, without a gap or an overlap, such as the design pixels of a picture drawn dot by dot.
+    void fillUpTo(DesignPoint corner, DesignPoint beyond, platform::Colour colour) {
+        const platform::Point from = at(corner).rounded();
+        const platform::Point to = at(beyond).rounded();
+        canvas_.fillRect(platform::Rect::fromEdges(from.x, from.y, to.x, to.y), colour);
+    }
     void circle(DesignPoint centre, double radius, platform::Pen pen, platform::Fill fill = {}) {
         canvas_.circle(at(centre), scale_.scaleMin(radius), pen, fill);
     }
