@@ -21,7 +21,7 @@ using platform::textHeight;
 using platform::textWidth;
 
 constexpr double linePointSize = 36;
-constexpr PointF lineCorner{30, 110};
+constexpr runtime::DesignPoint lineCorner{30, 110};
 
 AnswerFormStyle formStyle() {
     return {.form = {.place = "Form2: newTask",
@@ -52,7 +52,7 @@ private:
 
     /// Prints the line and places the answer box.
     void Bausteine(const PrintedLine& line) {
-        const PointF corner = scale().map(lineCorner);
+        const PointF corner = sketch().at(lineCorner);
         const Font lineFont = fitted(font(), line.text, corner.x);
         const int lineEnd = print(corner, line.text, lineFont, Slot::Task);
         for (const auto& [before, radicand] : line.roots) {
@@ -130,7 +130,7 @@ private:
         print({stepsEnd, at.y}, solution.substr(split), font(), Slot::Solution);
     }
 
-    // Printing, in screen pixels
+    // Printing, in screen pixels: the line, the box and the feedback are placed by the widths of their texts.
 
     Font fitted(const Font& wanted, std::string_view text, double left) const {
         return runtime::fittedFont(wanted, text, platform::toPixel(scale().mapX(runtime::designWidth - 5) - left));
