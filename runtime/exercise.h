@@ -39,6 +39,7 @@ struct ExerciseTable {
 template <typename Setup, typename Outcome>
 int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTable<Setup, Outcome>& frame) {
     return runExercise(argc, argv, profile, [&frame](Session& session) {
+        if (frame.plan.listsFromStart) session.results.general.listFlags = frame.plan.lists;
         Setup setup = frame.read(session);
         describeRun(session, frame.plan, frame.facts ? frame.facts(setup) : RunFacts{});
         const StartChoice choice = showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});

@@ -100,6 +100,9 @@ struct ResultPlan {
     std::optional<PointsRule> points = {};
     /// The score is the mean of the tally's points per task (values 1 to 3).
     bool meanPoints = false;
+    /// The result names its lists from before the alternative is read, so that the cancel record after a missing or
+    /// bad exercise file names them too. For an exercise that the runtime runs from its table.
+    bool listsFromStart = false;
 };
 
 /// The plan and the facts of the run that the end of the run needs.
