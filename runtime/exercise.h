@@ -26,12 +26,18 @@ struct ExerciseTable {
     std::function<Setup(Session&)> read;
     /// How this alternative adds to the plan.
     std::function<RunFacts(const Setup&)> facts = {};
+    /// What is read once the run is described, such as the files of its items: a fault in them leaves a cancel
+    /// record that has the run's facts.
+    std::function<void(Session&, Setup&)> load = {};
     /// The lines, offer and variants of the start form.
     std::function<StartScreen(Session&, const Setup&)> start = {};
+    /// Takes in what the start form settled: the variant, and whether a practice was accepted.
+    std::function<void(Session&, Setup&, const StartChoice&)> chosen = {};
     /// Plays the tasks of session.phase.
     std::function<Outcome(Session&, Setup&)> play;
     /// The tally to store, and the legend's values.
     std::function<Ending(Session&, const Setup&, const Outcome&)> end;
+    PracticeEnd practiceEnd = PracticeEnd::Notice;
 };
 
 template <typename Setup, typename Outcome>
@@ -39,8 +45,11 @@ int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTab
     return runExercise(argc, argv, profile, [&frame](Session& session) {
         Setup setup = frame.read(session);
         describeRun(session, frame.plan, frame.facts ? frame.facts(setup) : RunFacts{});
-        showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
-        const Outcome outcome = runPhases(session, [&] { return frame.play(session, setup); });
+        if (frame.load) frame.load(session, setup);
+        const StartChoice choice = showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
+        if (frame.chosen) frame.chosen(session, setup, choice);
+        const Outcome outcome = runPhases(
+            session, [&] { return frame.play(session, setup); }, frame.practiceEnd);
         endRun(session, frame.end(session, setup, outcome));
     });
 }

@@ -29,6 +29,7 @@ void readSharedTexts(Session& session) {
     const Place place(session, session.profile.errors.texts);
     session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage(),
                                       session.profile.startUp.textReading);
+    if (session.profile.startUp.blankAfterSolutionLead) session.texts.solutionLead += ' ';
 }
 
 void readSpeedFactor(Session& session) {
@@ -58,6 +59,7 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
       whereabouts{.place = std::string(profile.errors.load)} {
     formats::GeneralResultRecord& general = results.general;
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
+    general.listFlags = profile.results.listsAtStart;
     if (profile.results.noVariantLetterYet) general.variantLetter.clear();
 }
 
