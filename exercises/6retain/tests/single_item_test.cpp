@@ -230,5 +230,23 @@ TEST_F(RetainTest, AnAlternativeThatCannotBePlayedIsReportedAndCancelled) {
     }
 }
 
+TEST_F(RetainTest, AFaultInTheItemsLeavesACancelRecordThatNamesTheAlternative) {
+    const struct {
+        std::string parameters;
+        std::string cancel;
+    } cases[] = {
+        // Packs of patterns without patterns: the option word, with the bit of packs, and the offer of variants.
+        {"b100000000000,0,0,-1\n2,0,0,1,0,\"\",0,0", "\"c\",0,1,\"A\",2049,64,0"},
+        // A fault in the parameters themselves comes before the alternative is known.
+        {"0,0,0,-1\n2,0,0,-1,0,\"\",0,0", "\"c\",0,1,\"A\",0,0,0"},
+    };
+    for (const auto& [parameters, cancel] : cases) {
+        test::Player& player = start(parameters, 3);
+        ASSERT_TRUE(player.messageBox()) << parameters;
+        player.press(enter);
+        EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre("", cancel, ""));
+    }
+}
+
 }  // namespace
 }  // namespace retain
