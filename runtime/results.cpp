@@ -65,7 +65,9 @@ void noteAdaptive(Session& session) {
 namespace {
 
 void addEntry(formats::TaskLists& lists, const TaskEntry& entry) {
+    if (entry.withoutBlank) lists.valueWithoutBlank.resize(lists.values.size());
     lists.values.push_back(entry.value);
+    if (entry.withoutBlank) lists.valueWithoutBlank.push_back(true);
     if (entry.seconds) lists.times.push_back(*entry.seconds);
     if (entry.item) lists.items.push_back(*entry.item);
     if (entry.helpMark && lists.helpText) lists.helpText->push_back(*entry.helpMark);
@@ -86,6 +88,7 @@ void recordJudgedTogether(Session& session, std::span<const TaskEntry> entries) 
 void clearTasks(Session& session) {
     formats::TaskLists& lists = session.results.lists;
     lists.values.clear();
+    lists.valueWithoutBlank.clear();
     lists.times.clear();
     lists.items.clear();
     if (lists.helpText) lists.helpText->clear();

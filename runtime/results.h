@@ -28,6 +28,8 @@ struct TaskEntry {
     /// Added to the help and the level text, where the run keeps them.
     std::optional<char> helpMark = {};
     std::string levelMark = {};
+    /// The list of values has it without the blank that stands before a number.
+    bool withoutBlank = false;
 };
 
 /// Adds the current task to the lists and counts it as done for a cancel record.

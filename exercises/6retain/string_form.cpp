@@ -123,7 +123,8 @@ private:
         feedback_.show();
         if (!right && session().has(formats::Feedback::Solution)) write({360, top + 19.0}, rows()[targetRow_]);
         continueLabel().setBounds(sketch().area(nextTaskButton));
-        book({.right = right});
+        // Unlike the other tasks and the frames, the list has these without a blank.
+        book({.right = right, .withoutBlank = true});
     }
 
     fonts::StrokeFont strokes_;

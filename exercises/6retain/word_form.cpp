@@ -120,8 +120,9 @@ private:
         typed_.setEnabled(false);
         recall_ = judgeWords(pass_.words, typed_.text());
         std::vector<runtime::TaskEntry> entries;
-        for (const int recalled : recall_.recalled) entries.push_back({.value = recalled});
-        // One text answers for all words; a cancel record never counts them as done.
+        for (const int recalled : recall_.recalled) entries.push_back({.value = recalled, .withoutBlank = true});
+        // One text answers for all words; a cancel record never counts them as done. Unlike those of the other tasks,
+        // the list has these without a blank.
         runtime::recordJudgedTogether(session(), entries);
 
         wipe();
