@@ -36,6 +36,7 @@ struct ExerciseTable {
     std::function<Outcome(Session&, Setup&)> play;
     /// The tally to store, and the legend's values.
     std::function<Ending(Session&, const Setup&, const Outcome&)> end;
+    PracticeEnd practiceEnd = PracticeEnd::Notice;
 };
 
 template <typename Setup, typename Outcome>
@@ -47,7 +48,8 @@ int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTab
         if (frame.load) frame.load(session, setup);
         const StartChoice choice = showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
         if (frame.chosen) frame.chosen(session, setup, choice);
-        const Outcome outcome = runPhases(session, [&] { return frame.play(session, setup); });
+        const Outcome outcome = runPhases(
+            session, [&] { return frame.play(session, setup); }, frame.practiceEnd);
         endRun(session, frame.end(session, setup, outcome));
     });
 }
