@@ -17,8 +17,9 @@ base::Flags<Bit> operator|(base::Flags<Bit> one, base::Flags<Bit> other) {
     return base::Flags<Bit>(one.word() | other.word());
 }
 
-void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tally& tally, const PlannedRun& run) {
-    const double start = run.startPoints.value_or(rule.start);
+void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tally& tally, const PlannedRun& run,
+                 std::optional<double> startPoints) {
+    const double start = startPoints.value_or(run.startPoints.value_or(rule.start));
     general.score = rule.score(tally.all(), run.secondsPerPoint, start);
     const auto halves = tally.halves();
     if (!halves) return;
@@ -42,7 +43,9 @@ void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tal
 
 double PointsRule::points(const Totals& totals, double secondsPerPoint) const {
     const double timeCost = secondsPerPoint > 0 ? totals.seconds / secondsPerPoint : 0;
-    return perRight * totals.right + perPoint * totals.points - perHelp * totals.helps -
+    const double tallyPoints =
+        tallyPointsPerPoint != 0 ? totals.points / tallyPointsPerPoint : perPoint * totals.points;
+    return perRight * totals.right + tallyPoints - perHelp * totals.helps -
            (wholeTimePoints ? std::floor(timeCost) : timeCost);
 }
 
@@ -78,7 +81,7 @@ void endRun(Session& session, const Ending& ending) {
     general.resultState = plan.lines;
     if (const Tally* tally = ending.tally) {
         tally->store(general, run.answersPerTask);
-        if (plan.points) storePoints(general, *plan.points, *tally, run);
+        if (plan.points) storePoints(general, *plan.points, *tally, run, ending.startPoints);
         if (plan.meanPoints) tally->storeMeanPoints(general);
     }
     Legend legend(general);
