@@ -95,7 +95,8 @@ private:
     }
 
     Dealer dealer_{parameters(), lesson_.itemCount(), session().random};
-    PictureGrid grid_{scale(), parameters().grid(), 17};
+    /// Below the task number and the cancel button, with room for the frames of the top row, and above the lines.
+    PictureGrid grid_{scale(), parameters().grid(), 26, 437};
     Protocol protocol_{session()};
     Grid<int> items_;
     Grid<bool> marks_;

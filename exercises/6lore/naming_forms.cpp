@@ -153,7 +153,8 @@ private:
         instruction_.setBounds(width < usual.width ? usual : wide);
     }
 
-    PictureGrid grid_{scale(), parameters().grid(), 14};
+    /// Below the task number and the cancel button, with room for the frames of the top row, and above the name.
+    PictureGrid grid_{scale(), parameters().grid(), 22, 434};
     platform::Label instruction_{*this, label({}, Slot::Ink)};
 };
 

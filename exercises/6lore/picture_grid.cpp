@@ -4,11 +4,11 @@
 
 namespace lore {
 
-PictureGrid::PictureGrid(const runtime::Scale& scale, GridSize size, int top)
+PictureGrid::PictureGrid(const runtime::Scale& scale, GridSize size, int top, int bottom)
     : scale_(scale),
       size_(size),
       top_(top),
-      cell_{runtime::designWidth / size.columns, 420 / size.rows},
+      cell_{runtime::designWidth / size.columns, (bottom - top) / size.rows},
       half_{base::toInt(cell_.width / 2.0), base::toInt(cell_.height / 2.0)} {}
 
 runtime::DesignPoint PictureGrid::centre(Cell cell) const {

@@ -11,7 +11,8 @@ namespace lore {
 /// from their rectangles' edges a screen pixel at a time, so those are in screen pixels.
 class PictureGrid {
 public:
-    PictureGrid(const runtime::Scale& scale, GridSize size, int top);
+    /// The cells fill the rows from `top` to `bottom`.
+    PictureGrid(const runtime::Scale& scale, GridSize size, int top, int bottom);
 
     runtime::DesignPoint centre(Cell cell) const;
     std::optional<Cell> cellAt(platform::Point click) const;
