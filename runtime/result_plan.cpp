@@ -17,8 +17,9 @@ base::Flags<Bit> operator|(base::Flags<Bit> one, base::Flags<Bit> other) {
     return base::Flags<Bit>(one.word() | other.word());
 }
 
-void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tally& tally, const PlannedRun& run) {
-    const double start = run.startPoints.value_or(rule.start);
+void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tally& tally, const PlannedRun& run,
+                 std::optional<double> startPoints) {
+    const double start = startPoints.value_or(run.startPoints.value_or(rule.start));
     general.score = rule.score(tally.all(), run.secondsPerPoint, start);
     const auto halves = tally.halves();
     if (!halves) return;
@@ -45,14 +46,17 @@ double PointsRule::timeCost(const Totals& totals, double secondsPerPoint) const 
     return wholeTimePoints ? std::floor(cost) : cost;
 }
 
+double PointsRule::tallyPoints(const Totals& totals) const {
+    return tallyPointsPerPoint != 0 ? totals.points / tallyPointsPerPoint : perPoint * totals.points;
+}
+
 double PointsRule::points(const Totals& totals, double secondsPerPoint) const {
-    return perRight * totals.right + perPoint * totals.points - perHelp * totals.helps -
-           timeCost(totals, secondsPerPoint);
+    return perRight * totals.right + tallyPoints(totals) - perHelp * totals.helps - timeCost(totals, secondsPerPoint);
 }
 
 double PointsRule::score(const Totals& totals, double secondsPerPoint, double startPoints) const {
     if (summing == Summing::StartPlusPoints) return startPoints + points(totals, secondsPerPoint);
-    return startPoints + perRight * totals.right + perPoint * totals.points - timeCost(totals, secondsPerPoint) -
+    return startPoints + perRight * totals.right + tallyPoints(totals) - timeCost(totals, secondsPerPoint) -
            perHelp * totals.helps;
 }
 
@@ -93,7 +97,7 @@ void endRun(Session& session, const Ending& ending) {
     general.resultState = plan.lines;
     if (const Tally* tally = ending.tally) {
         tally->store(general, run.answersPerTask);
-        if (plan.points) storePoints(general, *plan.points, *tally, run);
+        if (plan.points) storePoints(general, *plan.points, *tally, run, ending.startPoints);
         if (plan.meanPoints) tally->storeMeanPoints(general);
     }
     Legend legend(general);

@@ -58,6 +58,9 @@ struct PointsRule {
     double perRight = 0;
     /// For each point of the tally, such as a per cent of a task solved.
     double perPoint = 0;
+    /// In place of perPoint, where not 0: a point for each so many points of the tally. The tally's points are divided
+    /// by it, which for a share such as a fifth agrees to the last digit with the scores stored so far.
+    double tallyPointsPerPoint = 0;
     double perHelp = 0;
     /// Time costs only whole points.
     bool wholeTimePoints = false;
@@ -73,6 +76,7 @@ struct PointsRule {
 
 private:
     double timeCost(const Totals& totals, double secondsPerPoint) const;
+    double tallyPoints(const Totals& totals) const;
 };
 
 /// What an exercise's result holds, declared once: the runtime notes it before the start form, so that a cancel
@@ -203,6 +207,9 @@ struct Ending {
     std::optional<int> tasksDone = {};
     /// Value 16, where it is not the task after the last.
     std::optional<int> taskNo = {};
+    /// With a points rule: the points to start with, where the run has learnt them only as it went, such as after a
+    /// demonstration whose time costs points. In place of the run's facts.
+    std::optional<double> startPoints = {};
 };
 void endRun(Session& session, const Ending& ending);
 

@@ -92,12 +92,20 @@ bool isTaskNumber(const std::string& text) {
 
 }  // namespace
 
-// The play area lies in the middle of the screen; the programs design their screens on a grid 480 high.
+// The play area lies in the middle of the screen; the programs design their screens on a grid of 640 x 480.
 ScreenChecks::ScreenChecks(platform::Size screen, platform::Size playArea)
     : screen_(screen),
       playArea_((screen.width - playArea.width) / 2, (screen.height - playArea.height) / 2, playArea.width,
                 playArea.height),
-      margin_(std::max(1, static_cast<int>(std::lround(playArea.height / 480.0)))) {}
+      unitWidth_(playArea.width / 640.0),
+      unitHeight_(playArea.height / 480.0) {}
+
+Rect ScreenChecks::withRoom(Rect bounds, int units) const {
+    const int across = static_cast<int>(std::ceil(units * unitWidth_));
+    const int down = static_cast<int>(std::ceil(units * unitHeight_));
+    return Rect::fromEdges(bounds.x - across, bounds.y - down, bounds.right() + across, bounds.bottom() + down)
+        .intersected(playArea_);
+}
 
 std::vector<std::string> ScreenChecks::faults() const {
     std::vector<std::string> lines;
@@ -163,7 +171,7 @@ void ScreenChecks::checkCorner(const Player& player, const platform::Form& form)
         const Rect bounds = control->bounds().translated(corner);
         if (dynamic_cast<const platform::PictureBox*>(control) && cancelField.contains(bounds.centre())) {
             // Its own picture may hold anything; the ring around it must be empty.
-            const Rect around = bounds.grown(margin_).intersected(playArea_);
+            const Rect around = withRoom(bounds, cancelRoom);
             if (const auto stray = strayPixel(player, around, back, back, bounds)) {
                 fault("cancel " + describe(bounds),
                       base::format("drawn at (%d, %d) in %s beside the cancel button at ", stray->first.x,
@@ -175,7 +183,7 @@ void ScreenChecks::checkCorner(const Player& player, const platform::Form& form)
         if (label && isTaskNumber(label->text())) {
             const Rect ink = inkOf(*label).translated(corner);
             const Colour under = label->look().backColour.value_or(back);
-            const Rect around = ink.grown(margin_).intersected(playArea_);
+            const Rect around = withRoom(ink, numberRoom);
             if (const auto stray = strayPixel(player, around, under, label->look().textColour)) {
                 fault("number " + describe(ink),
                       base::format("drawn at (%d, %d) in %s by the task number \"%s\" at ", stray->first.x,
