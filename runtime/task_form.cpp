@@ -105,11 +105,6 @@ double TaskForm::answer(const Answer& judged) {
     return seconds;
 }
 
-void TaskForm::bookTask(const Totals& task, const TaskEntry& entry) {
-    tally_.add(task);
-    recordTask(session(), entry);
-}
-
 void TaskForm::dropRepeatsUntilNow() {
     repeatsFrom_ = platform::now();
 }
