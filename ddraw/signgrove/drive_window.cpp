@@ -53,7 +53,7 @@ void DriveWindow::endPractice() {
     session_.phase.practice = false;
     quiz_ = Quiz(ddraw::taskCount(session_));
     showNotice(session_.texts.practiceEndText);
-    offerCancel(front());
+    offerCancel();
     continueWith(&DriveWindow::NextSequence);
 }
 
@@ -106,7 +106,7 @@ void DriveWindow::NextQuestion() {
     if (!question) return NextSequence();
     const QuestionBlock& block = alternative_.block(*question);
     front().FillAll(countryside);
-    offerCancel(front());
+    offerCancel();
     if (session_.has(formats::RunMode::ShowTaskNumber)) DrawStatusLines();
     printOnPlate(block.question, 80, white);
     SetUpQuestion(block);

@@ -13,7 +13,8 @@ BeltWindow::BeltWindow(runtime::Session& session, const Alternative& alternative
       conveyor_(alternative.belt, {}, session.random, 0) {}
 
 void BeltWindow::StartConveyorRun() {
-    offerCancel(scene_.drawBackground());
+    scene_.drawBackground();
+    offerCancel();
     Schedule schedule = Schedule::ofRun(session_.commandLine.taskCount);
     if (session_.phase.practice) {
         schedule = schedule.practice(session_.commandLine.alternativeOption);

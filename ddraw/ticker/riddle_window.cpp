@@ -46,7 +46,7 @@ void RiddleWindow::StartNextItem() {
     }
     answerEdit_.hide();
     scene().FillAll(colours_.background);
-    offerCancel(scene());
+    offerCancel();
     if (session_.has(formats::RunMode::ShowTaskNumber)) DrawProgressCounter();
     ShowPromptLine(scene(), alternative_.texts.running);
     beginText(run_.item());
