@@ -80,6 +80,10 @@ protected:
     /// The window manager asks to close the window.
     virtual void onCloseRequest() {}
 
+    /// Whether a press on one of the form's controls counts now. A form that was busy drawing can so refuse the
+    /// presses that waited meanwhile; a refused press gives no click.
+    virtual bool acceptsControlPress() const { return true; }
+
 private:
     friend class Control;
     friend class EventLoop;

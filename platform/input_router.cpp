@@ -180,6 +180,10 @@ void InputRouter::mouseDown(Form& form, const RawInput& input) {
     }
     press_.clicks = !doubled;
     if (!control) return doubled ? form.onDoubleClick(event) : form.onMouseDown(event);
+    if (!form.acceptsControlPress()) {
+        press_ = {};
+        return;
+    }
 
     press_.control = control->self_;
     if (control->widget_ && input.button == MouseButton::Left) {

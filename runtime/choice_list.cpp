@@ -12,16 +12,19 @@ namespace runtime {
 ChoiceList::ChoiceList(ExerciseForm& form, std::function<void(int)> onChoose)
     : FormPart(form), form_(form), onChoose_(std::move(onChoose)) {}
 
-double ChoiceList::widthFor(const std::vector<std::string>& items, const platform::Font& font, double atLeast) const {
-    double widest = form_.scale().scaleX(atLeast);
-    for (const std::string& item : items) widest = std::max<double>(widest, platform::textWidth(font, item));
-    return widest + form_.scale().scaleX(20);
-}
-
 void ChoiceList::open(std::vector<std::string> items, const ChoiceLayout& layout) {
     require(!items.empty(), "there is nothing to choose from");
     items_ = std::move(items);
     layout_ = layout;
+    const Scale& scale = form_.scale();
+    width_ = scale.scaleX(layout.width);
+    if (const auto& fit = layout.fit) {
+        double widest = scale.scaleX(fit->atLeast);
+        for (const std::string& item : items_) widest = std::max<double>(widest, platform::textWidth(fit->font, item));
+        width_ = widest + scale.scaleX(20);
+        if (fit->atMost > 0) width_ = std::min(width_, scale.scaleX(fit->atMost));
+    }
+    left_ = scale.mapX(layout.left) - (layout.centred ? width_ / 2 : 0);
     selected_ = std::min(selected_, rows() - 1);
     open_ = true;
     drawFrame(layout_.frameColour);
@@ -31,8 +34,8 @@ void ChoiceList::print(const platform::Font& font, platform::Colour colour, doub
     constexpr int clearOfFrame = 6;
     for (int row = 0; row < rows(); ++row) {
         const std::string& text = items_[row];
-        const platform::Font fitted = fittedFont(font, text, platform::toPixel(layout_.width) - clearOfFrame);
-        const double left = layout_.left + (layout_.width - platform::textWidth(fitted, text)) / 2;
+        const platform::Font fitted = fittedFont(font, text, platform::toPixel(width_) - clearOfFrame);
+        const double left = left_ + (width_ - platform::textWidth(fitted, text)) / 2;
         form_.canvas().drawText({left, rowTop(row) + form_.scale().scaleY(inset)}, text, fitted, colour);
     }
 }
@@ -85,7 +88,7 @@ void ChoiceList::choose() {
 }
 
 void ChoiceList::pointAt(int row, platform::Colour colour) {
-    pfeil(form_, {layout_.left - form_.scale().scaleX(10), rowTop(row + 0.5)}, colour);
+    pfeil(form_, {left_ - form_.scale().scaleX(10), rowTop(row + 0.5)}, colour);
 }
 
 double ChoiceList::rowTop(double row) const {
@@ -93,7 +96,7 @@ double ChoiceList::rowTop(double row) const {
 }
 
 int ChoiceList::rowAt(platform::Point pixel) const {
-    if (pixel.x <= layout_.left || pixel.x >= layout_.left + layout_.width || pixel.y <= rowTop(0)) return -1;
+    if (pixel.x <= left_ || pixel.x >= left_ + width_ || pixel.y <= rowTop(0)) return -1;
     for (int row = 0; row < rows(); ++row) {
         if (pixel.y < rowTop(row + 1)) return row;
     }
@@ -115,8 +118,7 @@ void ChoiceList::selectByInitial(char32_t initial) {
 }
 
 void ChoiceList::drawFrame(platform::Colour colour) {
-    form_.canvas().box({layout_.left, rowTop(selected_)}, {layout_.left + layout_.width, rowTop(selected_ + 1)},
-                       colour);
+    form_.canvas().box({left_, rowTop(selected_)}, {left_ + width_, rowTop(selected_ + 1)}, colour);
 }
 
 void pfeil(ExerciseForm& form, platform::PointF tip, platform::Colour colour) {

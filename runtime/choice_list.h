@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,22 @@
 namespace runtime {
 
 /// Where a choice list stands. Heights are design pixels; left and width follow the texts, so they are screen pixels.
+/// Where a choice list stands, in design units.
 struct ChoiceLayout {
+    /// As wide as its widest text, with a margin of 10 on either side, but at least and at most so wide.
+    struct Fit {
+        platform::Font font;
+        double atLeast = 0;
+        /// 0 for no limit.
+        double atMost = 0;
+    };
+
+    /// The left edge, or the middle where the list is centred.
     double left = 0;
+    bool centred = false;
+    /// Unless it fits its texts.
     double width = 0;
+    std::optional<Fit> fit = {};
     double top = 0;
     double rowHeight = 0;
     platform::Colour frameColour;
@@ -24,9 +38,6 @@ class ChoiceList : public FormPart {
 public:
     /// `onChoose` gets the chosen row, after the list has closed.
     ChoiceList(ExerciseForm& form, std::function<void(int row)> onChoose);
-
-    /// In screen pixels: the widest text, or `atLeast` design pixels, with a margin of 10 on either side.
-    double widthFor(const std::vector<std::string>& items, const platform::Font& font, double atLeast = 0) const;
 
     /// Draws the frame and takes input from now on. The texts are drawn by print, or by the form in a font of its own.
     void open(std::vector<std::string> items, const ChoiceLayout& layout);
@@ -59,6 +70,9 @@ private:
     ExerciseForm& form_;
     std::function<void(int)> onChoose_;
     std::vector<std::string> items_;
+    /// In screen pixels, from the layout.
+    double left_ = 0;
+    double width_ = 0;
     ChoiceLayout layout_;
     int selected_ = 0;
     bool open_ = false;

@@ -2,8 +2,11 @@
 
 #include <functional>
 
+#include "runtime/phases.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/session.h"
+#include "runtime/start_form.h"
 
 namespace runtime {
 
@@ -12,5 +15,34 @@ using Exercise = std::function<void(Session&)>;
 
 /// The body of an exercise's main: starts up, runs `exercise`, and turns any error into a report and a cancel record.
 int runExercise(int argc, char** argv, const Profile& profile, const Exercise& exercise);
+
+/// An exercise in the usual order, which the runtime runs: the alternative is read, the run described, the start form
+/// shown, the practice played if it was accepted and then the counted tasks, and the result stored. `Setup` is what
+/// the exercise reads (parameters, material, rules that last across both phases); `Outcome` what a phase comes to.
+/// A program whose order truly differs gives runExercise a function of its own, and uses describeRun and endRun.
+template <typename Setup, typename Outcome>
+struct ExerciseTable {
+    ResultPlan plan;
+    std::function<Setup(Session&)> read;
+    /// How this alternative adds to the plan.
+    std::function<RunFacts(const Setup&)> facts = {};
+    /// The lines, offer and variants of the start form.
+    std::function<StartScreen(Session&, const Setup&)> start = {};
+    /// Plays the tasks of session.phase.
+    std::function<Outcome(Session&, Setup&)> play;
+    /// The tally to store, and the legend's values.
+    std::function<Ending(Session&, const Setup&, const Outcome&)> end;
+};
+
+template <typename Setup, typename Outcome>
+int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTable<Setup, Outcome>& frame) {
+    return runExercise(argc, argv, profile, [&frame](Session& session) {
+        Setup setup = frame.read(session);
+        describeRun(session, frame.plan, frame.facts ? frame.facts(setup) : RunFacts{});
+        showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
+        const Outcome outcome = runPhases(session, [&] { return frame.play(session, setup); });
+        endRun(session, frame.end(session, setup, outcome));
+    });
+}
 
 }  // namespace runtime

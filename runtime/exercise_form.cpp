@@ -107,7 +107,7 @@ void ExerciseForm::offerContinue() {
 void ExerciseForm::onKeyDown(platform::KeyEvent& key) {
     if (isCancelKey(session_.settings, key)) writerdatcancel(session_);
     if (!continueLabel_.usable() || !session_.texts.isContinueKey(key.code)) {
-        if (!partsTake(&FormPart::takeKey, key)) onKey(key);
+        if (admitsKey(key) && !partsTake(&FormPart::takeKey, key)) onKey(key);
         const bool answered = continueLabel_.usable() && session_.texts.isContinueKey(key.code);
         if (answered && style_.answerKeyContinues && !key.repeat) continueLabel_.click();
         return;
@@ -130,11 +130,11 @@ void ExerciseForm::onKeyUp(platform::KeyEvent& key) {
 }
 
 void ExerciseForm::onChar(platform::CharEvent& typed) {
-    if (!partsTake(&FormPart::takeCharacter, typed)) onCharacter(typed);
+    if (admitsPointer() && !partsTake(&FormPart::takeCharacter, typed)) onCharacter(typed);
 }
 
 void ExerciseForm::onMouseDown(const platform::MouseEvent& mouse) {
-    if (!partsTake(&FormPart::takeMouseDown, mouse)) onMousePress(mouse);
+    if (admitsPointer() && !partsTake(&FormPart::takeMouseDown, mouse)) onMousePress(mouse);
 }
 
 void ExerciseForm::onMouseUp(const platform::MouseEvent& mouse) {
@@ -142,7 +142,7 @@ void ExerciseForm::onMouseUp(const platform::MouseEvent& mouse) {
 }
 
 void ExerciseForm::onDoubleClick(const platform::MouseEvent& mouse) {
-    if (!partsTake(&FormPart::takeDoubleClick, mouse)) onMouseDoublePress(mouse);
+    if (admitsPointer() && !partsTake(&FormPart::takeDoubleClick, mouse)) onMouseDoublePress(mouse);
 }
 
 template <typename Event>

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "runtime/session.h"
+#include "runtime/sketch.h"
 
 namespace runtime {
 
@@ -77,6 +78,8 @@ public:
 
     Session& session() const { return session_; }
     const Scale& scale() const { return session_.scale; }
+    /// Draws on the form's canvas in design units.
+    Sketch sketch() { return Sketch(canvas(), session_.scale); }
     platform::Colour colour(auto slot) const { return session_.palette[slot]; }
     /// The form's own font, scaled.
     const platform::Font& font() const { return font_; }
@@ -116,6 +119,11 @@ protected:
     virtual void onMousePress(const platform::MouseEvent&) {}
     virtual void onMouseRelease(const platform::MouseEvent&) {}
     virtual void onMouseDoublePress(const platform::MouseEvent&) {}
+
+    /// Whether a key, or a character or a mouse press, reaches the parts and the handlers above now. Cancel and
+    /// continue keys are not asked about.
+    virtual bool admitsKey(const platform::KeyEvent&) const { return true; }
+    virtual bool admitsPointer() const { return true; }
 
 private:
     friend class FormPart;

@@ -48,6 +48,10 @@ std::string praiseFeedback(const Session& session) {
 
 std::string answerFeedback(const Session& session, std::string_view solution) {
     playWarnIfWanted(session);
+    return correctionIfWanted(session, solution);
+}
+
+std::string correctionIfWanted(const Session& session, std::string_view solution) {
     if (session.has(Feedback::Solution)) return session.texts.solutionLead + " " + std::string(solution);
     return errorLineIfWanted(session);
 }

@@ -20,6 +20,10 @@ void playWarnIfWanted(const Session& session);
 std::string praiseIfWanted(const Session& session);
 std::string errorLineIfWanted(const Session& session);
 
+/// After a wrong answer, without a sound: the solution or else the error text, as the settings ask. For a task form,
+/// whose answer() plays the sounds.
+std::string correctionIfWanted(const Session& session, std::string_view solution);
+
 /// Whether the settings ask for any of praise, error text and solution; marks on the task go with them.
 bool showsFeedback(const Session& session);
 

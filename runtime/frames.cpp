@@ -107,9 +107,9 @@ private:
         constexpr double usualHeight = 39, highestTop = 120, room = 316;
         const double shrink = std::min(room / (rows * usualHeight), 1.0);
         const platform::Font listFont = scale().font(std::min(11.0, 22 * shrink));
-        const double width = list_.widthFor(choices, listFont, 40);
-        list_.open(choices, {.left = scale().mapX(320) - width / 2,
-                             .width = width,
+        list_.open(choices, {.left = 320,
+                             .centred = true,
+                             .fit = {{.font = listFont, .atLeast = 40}},
                              .top = std::max(highestTop, 330 - usualHeight * rows),
                              .rowHeight = usualHeight * shrink,
                              .frameColour = ink()});

@@ -67,6 +67,8 @@ void recordTask(Session& session, const TaskEntry& entry) {
     lists.values.push_back(entry.value);
     if (entry.seconds) lists.times.push_back(*entry.seconds);
     if (entry.item) lists.items.push_back(*entry.item);
+    if (entry.helpMark && lists.helpText) lists.helpText->push_back(*entry.helpMark);
+    if (lists.levelText) *lists.levelText += entry.levelMark;
     session.results.tasksDone = session.phase.taskNo;
 }
 

@@ -24,6 +24,9 @@ struct TaskEntry {
     int value = 0;
     std::optional<double> seconds = {};
     std::optional<int> item = {};
+    /// Added to the help and the level text, where the run keeps them.
+    std::optional<char> helpMark = {};
+    std::string levelMark = {};
 };
 
 /// Adds the current task to the lists and counts it as done for a cancel record.

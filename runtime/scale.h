@@ -9,6 +9,28 @@ namespace runtime {
 inline constexpr int designWidth = 640;
 inline constexpr int designHeight = 480;
 
+/// A place on the 640 x 480 design grid on which every exercise is drawn. Screen pixels are platform::PointF; only
+/// the code that reads pixels back to score a task needs them.
+struct DesignPoint {
+    double x = 0;
+    double y = 0;
+
+    friend DesignPoint operator+(DesignPoint a, DesignPoint b) { return {a.x + b.x, a.y + b.y}; }
+    /// For Scale::map, which takes design places as points.
+    operator platform::PointF() const { return {x, y}; }
+    friend bool operator==(DesignPoint, DesignPoint) = default;
+};
+
+/// A block of the design grid.
+struct DesignRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    operator platform::Rect() const { return {x, y, width, height}; }
+};
+
 /// Maps the design grid to the play area, which lies in the middle of the screen. Screens count as 96 dpi.
 class Scale {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "formats/vvor.h"
 #include "runtime/palette.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/scale.h"
 #include "vector/interpreter.h"
 
@@ -32,6 +34,8 @@ struct Phase {
 /// What the run will hand to the main program. See results.h.
 struct Results {
     formats::GeneralResultRecord general;
+    /// Set when the run is described; see result_plan.h.
+    std::optional<PlannedRun> plan;
     formats::TaskLists lists;
     /// What a cancel reports.
     int tasksDone = 0;

@@ -38,8 +38,8 @@ void Tally::store(formats::GeneralResultRecord& general, int answersPerTask) con
     if (all_.right > 0) general.timePerRight = std::min(all_.seconds / all_.right, longestStoredTime);
     if (const auto both = halves()) {
         general.firstHalfWrongCount = both->first.wrong;
-        general.firstHalfTime = meanTime(both->first);
-        general.secondHalfTime = meanTime(both->second);
+        general.firstHalfTime = std::min(meanTime(both->first), longestStoredTime);
+        general.secondHalfTime = std::min(meanTime(both->second), longestStoredTime);
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include "base/text.h"
 #include "platform/clock.h"
+#include "platform/input.h"
+#include "runtime/feedback.h"
+#include "runtime/result_plan.h"
 
 namespace runtime {
 
@@ -24,6 +27,9 @@ platform::Look okLook(const ExerciseForm& form, const TaskLayout& layout) {
 TaskForm::TaskForm(Session& session, const TaskLayout& layout)
     : ExerciseForm(session, layout.form),
       practiceMark_(layout.taskNumber.practiceMark),
+      input_(layout.input),
+      sounds_(layout.sounds),
+      after_(layout.after),
       taskNumber_(*this, scaled({.bounds = layout.taskNumber.bounds,
                                  .font = {.pointSize = layout.taskNumber.pointSize},
                                  .textColour = layout.form.plainColours ? platform::colours::black
@@ -79,9 +85,45 @@ double TaskForm::stopAnswer() {
     return std::max(platform::inputTime() - answerStart_, 0.0);
 }
 
+double TaskForm::answer(const Answer& judged) {
+    const double seconds = storedSeconds(session(), stopAnswer());
+    tally_.add({.right = judged.rightCount.value_or(judged.right),
+                .wrong = judged.wrongCount.value_or(!judged.right),
+                .seconds = seconds,
+                .points = judged.points,
+                .helps = judged.helps});
+    const bool timed = session().results.general.listFlags.has(formats::ListFlag::Times);
+    recordTask(session(), {.value = judged.value.value_or(judged.right),
+                           .seconds = timed ? std::optional(seconds) : std::nullopt,
+                           .item = judged.item,
+                           .helpMark = judged.helpMark,
+                           .levelMark = judged.levelMark});
+    if (judged.right && sounds_ != AnswerSounds::None) playSuccessIfWanted(session());
+    if (!judged.right && sounds_ == AnswerSounds::SuccessAndWarning) playWarnIfWanted(session());
+    if (after_ == AfterAnswer::OfferContinue) offerContinue();
+    return seconds;
+}
+
 void TaskForm::bookTask(const Totals& task, const TaskEntry& entry) {
     tally_.add(task);
     recordTask(session(), entry);
+}
+
+bool TaskForm::admitsKey(const platform::KeyEvent& key) const {
+    if (key.repeat && !input_.autoRepeats) return false;
+    return admitsPointer();
+}
+
+bool TaskForm::admitsPointer() const {
+    return !cameEarly() && (answering_ || !input_.onlyWhileAnswering);
+}
+
+bool TaskForm::acceptsControlPress() const {
+    return !cameEarly();
+}
+
+bool TaskForm::cameEarly() const {
+    return platform::inputTime() < answerStart_;
 }
 
 std::string TaskForm::taskNumberText() const {

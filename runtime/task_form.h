@@ -39,16 +39,57 @@ struct OkButtonStyle {
 /// The bottom right corner, where forms that take a typed answer have their OK button.
 inline constexpr platform::Rect cornerOkBounds{565, 435, 57, 33};
 
-/// Where a task form has the controls that every task uses.
+/// Which input reaches a task form and its parts.
+struct TaskInput {
+    /// Keys, characters and clicks count only while an answer is awaited. Key-ups and mouse-ups always reach the form.
+    /// Whatever this says, input that arrived before the task was shown, such as a key pressed while the screen was
+    /// still being drawn, never counts, nor does a press on a control.
+    bool onlyWhileAnswering = false;
+    /// Auto-repeated keys reach the form, for keys that step a pointer or turn a solid while they are held.
+    bool autoRepeats = false;
+};
+
+/// The sounds that an answer gets, each if the settings ask for it.
+enum class AnswerSounds { SuccessAndWarning, SuccessOnly, None };
+
+/// What a task form does once a task is answered.
+enum class AfterAnswer {
+    /// Shows the continue label.
+    OfferContinue,
+    /// The form goes on itself, after further feedback or a pause.
+    Stay,
+};
+
+/// Where a task form has the controls that every task uses, and how it takes answers.
 struct TaskLayout {
     FormStyle form = {};
     TaskNumberStyle taskNumber = {};
     /// None where a click or a key is the answer.
     std::optional<OkButtonStyle> ok = {};
+    TaskInput input = {};
+    AnswerSounds sounds = AnswerSounds::SuccessAndWarning;
+    AfterAnswer after = AfterAnswer::OfferContinue;
 };
 
-/// A form that leads through the tasks of session.phase and closes after the last. A task goes
-/// presentTask, startAnswer ... stopAnswer, bookTask, feedback, then offerContinue or continueAfter.
+/// A task as the form has judged it.
+struct Answer {
+    bool right = false;
+    /// The entry of the list of values: 1 for a right answer and 0 for a wrong one, unless given.
+    std::optional<int> value = {};
+    std::optional<int> item = {};
+    /// The exercise's own measure of the task, and the helps it took.
+    double points = 0;
+    int helps = 0;
+    /// For a task of several answers: how many were right and wrong, in place of the verdict's one.
+    std::optional<int> rightCount = {};
+    std::optional<int> wrongCount = {};
+    /// The characters that the help and level texts keep of the task.
+    std::optional<char> helpMark = {};
+    std::string levelMark = {};
+};
+
+/// A form that leads through the tasks of session.phase and closes after the last. A task goes presentTask,
+/// startAnswer, then answer(), which stops the clock, books the task, plays its sound and goes on as the layout says.
 class TaskForm : public ExerciseForm {
 public:
     explicit TaskForm(Session& session, const TaskLayout& layout = {});
@@ -71,12 +112,15 @@ protected:
 
     /// Starts the clock for the client's answer and shows the OK button.
     void startAnswer();
-    /// The seconds from startAnswer to the arrival of the input now being handled. Hides the OK button.
-    double stopAnswer();
-    /// Between the two: input counts.
+    /// Takes the judged answer to the task: stops the clock at the arrival of the input now being handled, keeps the
+    /// seconds at the precision of the stored result, counts the task in the tally and the result's lists, plays the
+    /// sound, and shows the continue label unless the layout says the form goes on itself. Returns the seconds.
+    double answer(const Answer& judged);
+    /// Between startAnswer and answer: input counts.
     bool answering() const { return answering_; }
-
-    /// Counts the answered task in the tally and adds its entry to the result's lists.
+    /// For a task that ends without an answer to book, such as one whose time ran out before the client began.
+    double stopAnswer();
+    /// Counts a task in the tally and the result's lists, for forms that have not yet moved to answer().
     void bookTask(const Totals& task, const TaskEntry& entry);
 
     platform::Label& taskNumberLabel() { return taskNumber_; }
@@ -85,8 +129,16 @@ protected:
 
 private:
     std::string taskNumberText() const;
+    bool admitsKey(const platform::KeyEvent& key) const override;
+    bool admitsPointer() const override;
+    bool acceptsControlPress() const override;
+    /// The input now being handled arrived before the current task's answer was awaited.
+    bool cameEarly() const;
 
     TaskNumberStyle::PracticeMark practiceMark_;
+    TaskInput input_;
+    AnswerSounds sounds_;
+    AfterAnswer after_;
     platform::Label taskNumber_;
     std::optional<LabelButton> ok_;
     std::optional<ButtonKey> okKey_;

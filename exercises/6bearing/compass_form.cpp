@@ -33,7 +33,9 @@ CompassForm::CompassForm(runtime::Session& session, const Parameters& parameters
                                   .continueBounds = layout.continueBounds,
                                   .continuePointSize = 12,
                                   .continueBold = true},
-                         .ok = layout.ok}),
+                         .ok = layout.ok,
+                         .input = {.onlyWhileAnswering = true, .autoRepeats = layout.autoRepeats},
+                         .sounds = runtime::AnswerSounds::SuccessOnly}),
       parameters_(parameters),
       pointer_(parameters.has(Option::RingLayout) ? arrowAroundDial : wholeArrow),
       feedback_(*this, scaled({.bounds = {0, layout.feedbackTop, 480, 33},
@@ -51,19 +53,17 @@ void CompassForm::showTitle(Text title) {
 }
 
 void CompassForm::showCompass(const Task& task) {
-    canvas().circle(scale().map(parameters_.compass), scale().scaleMin(dialRadius), colour(Slot::DialEdge),
-                    colour(Slot::Dial));
+    sketch().circle(parameters_.compass, dialRadius, colour(Slot::DialEdge), colour(Slot::Dial));
     shownNeedle_.reset();
     drawPointer(task.pointerAngle, Slot::Pointer);
+    // What is pressed while the needle swings comes before the task, and so is no answer to it.
     swingNeedle(task.needleAngle * pi / 180);
-    // What was pressed while the needle swung is no answer to a task that had not begun.
-    platform::processEvents();
 }
 
 void CompassForm::drawPointer(int angle, Slot slot) {
     const bool filled = parameters_.has(Option::FilledPointer);
     // An arrow drawn only as its outline is the whole task, so its lines grow with the screen.
-    zpaint(pointer_, {.at = scale().map(parameters_.pointer),
+    zpaint(pointer_, {.at = sketch().at(parameters_.pointer),
                       .colour = static_cast<int>(slot),
                       .scale = scale().scaleMin(4),
                       .angle = static_cast<double>(angle),
@@ -112,20 +112,13 @@ void CompassForm::traceNeedle(const NeedleOutline& outline, Slot northHalf, Slot
 }
 
 void CompassForm::feedback(int error) {
-    // At the precision of the stored list, so that the means agree with it.
-    const double seconds = static_cast<float>(stopAnswer());
     const bool right = error == 0;
-    runtime::Totals answer = runtime::Totals::answer(right, seconds);
-    answer.points = error;
-    bookTask(answer, {.value = error, .seconds = seconds});
-
-    if (right) runtime::playSuccessIfWanted(session());
+    answer({.right = right, .value = error, .points = static_cast<double>(error)});
     const std::string text =
         right ? session().texts.praiseLine : runtime::fillIn(parameters_.texts[Text::Error], base::numberText(error));
     runtime::setFittedText(feedback_, text, scale().font(feedbackPointSize));
     feedback_.setTextColour(colour(right ? Slot::Right : Slot::Error));
     feedback_.show();
-    offerContinue();
 }
 
 }  // namespace bearing

@@ -17,6 +17,8 @@ protected:
         platform::Rect continueBounds;
         int feedbackTop = 0;
         runtime::OkButtonStyle ok;
+        /// A held key steps the pointer on.
+        bool autoRepeats = false;
     };
 
     CompassForm(runtime::Session& session, const Parameters& parameters, const Layout& layout);

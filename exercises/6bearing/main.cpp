@@ -3,8 +3,6 @@
 #include "exercises/6bearing/forms.h"
 #include "exercises/6bearing/score.h"
 #include "runtime/exercise.h"
-#include "runtime/phases.h"
-#include "runtime/start_form.h"
 
 namespace bearing {
 namespace {
@@ -18,24 +16,37 @@ constexpr runtime::Profile profile{
     .fillOnlyInPlayArea = true,
 };
 
-void run(runtime::Session& session) {
-    const Parameters parameters = readParameters(session);
-    describeRun(session, parameters);
-    runtime::showStartForm(session);
+/// Shared by both phases, so that the first counted task does not repeat the last one of the practice.
+struct Setup {
+    explicit Setup(runtime::Session& session)
+        : parameters(readParameters(session)), rules(parameters, session.random) {}
+    Setup(const Setup&) = delete;
 
-    // Shared by both phases, so that the first counted task does not repeat the last one of the practice.
-    Rules rules(parameters, session.random);
+    const Parameters parameters;
+    Rules rules;
     int framedWord = 0;
-    const auto play = [&] {
-        return parameters.has(Option::ReadTask) ? playReading(session, parameters, rules, framedWord)
-                                                : playSetting(session, parameters, rules);
-    };
-    writeResult(session, parameters, runtime::runPhases(session, play));
-}
+};
+
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts = [](const Setup& setup) { return runtime::RunFacts{.modeWord = setup.parameters.options.word()}; },
+    .play =
+        [](runtime::Session& session, Setup& setup) {
+            return setup.parameters.has(Option::ReadTask)
+                       ? playReading(session, setup.parameters, setup.rules, setup.framedWord)
+                       : playSetting(session, setup.parameters, setup.rules);
+        },
+    .end =
+        [](runtime::Session&, const Setup& setup, const runtime::Tally& tally) {
+            return runtime::Ending{.tally = &tally,
+                                   .legend = [&](runtime::Legend& legend) { storeLegend(legend, setup.parameters); }};
+        },
+};
 
 }  // namespace
 }  // namespace bearing
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, bearing::profile, bearing::run);
+    return runtime::runExercise(argc, argv, bearing::profile, bearing::table);
 }

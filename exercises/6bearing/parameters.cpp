@@ -17,8 +17,11 @@ void readPositions(base::FieldReader& fields, Parameters& parameters) {
     const bool ring = parameters.has(Option::RingLayout);
     const std::string first = fields.text();
     if (!first.starts_with('*') && base::val(first) >= 0) {
-        parameters.compass = {base::toInt16(base::val(first)), base::toInt16(fields.number())};
-        if (!ring) parameters.pointer = {base::toInt16(fields.number()), base::toInt16(fields.number())};
+        parameters.compass = {static_cast<double>(base::toInt16(base::val(first))),
+                              static_cast<double>(base::toInt16(fields.number()))};
+        if (!ring)
+            parameters.pointer = {static_cast<double>(base::toInt16(fields.number())),
+                                  static_cast<double>(base::toInt16(fields.number()))};
     } else if (ring) {
         parameters.compass = {230, 240};
     }

@@ -6,6 +6,7 @@
 
 #include "base/flags.h"
 #include "runtime/exercise_file.h"
+#include "runtime/sketch.h"
 
 namespace bearing {
 
@@ -56,8 +57,8 @@ struct Parameters {
     /// In eighths of a turn, counter-clockwise from the right. Without one, the direction is drawn for each task.
     std::optional<int> fixedNeedleDir;
     std::optional<int> fixedPointerDir;
-    platform::PointF compass{349, 310};
-    platform::PointF pointer{129, 230};
+    runtime::DesignPoint compass{349, 310};
+    runtime::DesignPoint pointer{129, 230};
 
     bool has(Option option) const { return options.has(option); }
     /// Clockwise from north.

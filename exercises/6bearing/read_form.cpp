@@ -18,8 +18,6 @@ public:
           rules_(rules),
           framedWord_(framedWord) {
         list_.preselect(framedWord);
-        // A key pressed while the needle swings must not answer.
-        list_.onlyWhile([this] { return answering(); });
         okButton().onClick = [this] { list_.choose(); };
     }
 
@@ -35,13 +33,12 @@ private:
     void showList() {
         constexpr int left = 480;
         constexpr int rightLimit = 638;
-        const std::vector<std::string> words = parameters().directionWords();
         const platform::Font wordFont = scale().font(16);
-        list_.open(words, {.left = scale().mapX(left),
-                           .width = std::min(list_.widthFor(words, wordFont), scale().scaleX(rightLimit - left)),
-                           .top = 100,
-                           .rowHeight = 36,
-                           .frameColour = colour(Slot::Title)});
+        list_.open(parameters().directionWords(), {.left = left,
+                                                   .fit = {{.font = wordFont, .atMost = rightLimit - left}},
+                                                   .top = 100,
+                                                   .rowHeight = 36,
+                                                   .frameColour = colour(Slot::Title)});
         list_.print(wordFont, colour(Slot::ListWord), 6);
     }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "exercises/6bearing/parameters.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "runtime/result_plan.h"
 
 namespace bearing {
 
@@ -10,10 +9,21 @@ namespace bearing {
 inline constexpr formats::DefinedValue stepDegrees = formats::value11;       ///< when setting the arrow
 inline constexpr formats::DefinedValue chanceOfGuessing = formats::value28;  ///< when reading
 
-/// Sets what a cancel record needs too.
-void describeRun(runtime::Session& session, const Parameters& parameters);
+/// The tally's points are degrees of error, and the score is their mean.
+inline constexpr runtime::ResultPlan resultPlan{
+    .definition = 28,  // mean deviation in degrees
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .feedbackAlways = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
+                       formats::Feedback::Spare},
+    .input = runtime::Input::MouseOrKeys,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .meanPoints = true,
+};
 
-/// The tally's points are degrees of error.
-void writeResult(runtime::Session& session, const Parameters& parameters, const runtime::Tally& tally);
+void storeLegend(runtime::Legend& legend, const Parameters& parameters);
 
 }  // namespace bearing

@@ -20,7 +20,8 @@ public:
                       {.place = "formstellkompass",
                        .continueBounds = {488, 422, 100, 25},
                        .feedbackTop = 416,
-                       .ok = {.bounds = platform::Rect{450, 320, 150, 33}, .pointSize = 12, .enterPresses = true}}),
+                       .ok = {.bounds = platform::Rect{450, 320, 150, 33}, .pointSize = 12, .enterPresses = true},
+                       .autoRepeats = true}),
           rules_(rules) {
         okButton().onClick = [this] { judge(); };
     }
@@ -37,7 +38,7 @@ private:
 
     void showWord(const std::string& word) {
         const platform::PointF halfWidth{platform::textWidth(font(), word) / 2.0, 0};
-        canvas().box(scale().map({270, 50}) - halfWidth, scale().map({290, 90}) + halfWidth, colour(Slot::Pointer));
+        canvas().box(sketch().at({270, 50}) - halfWidth, sketch().at({290, 90}) + halfWidth, colour(Slot::Pointer));
         printCentred({280, 55}, word, colour(Slot::Title));
     }
 
@@ -47,7 +48,6 @@ private:
 
     void onKey(platform::KeyEvent& key) override {
         namespace code = platform::key;
-        if (!answering()) return;
         if (key.code == code::left || key.code == code::down) stepPointer(counterClockwise);
         if (key.code == code::right || key.code == code::up) stepPointer(clockwise);
     }

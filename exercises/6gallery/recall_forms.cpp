@@ -80,11 +80,9 @@ private:
         int longest = 0;
         for (const std::string& name : choice_.names) longest = std::max(longest, base::length(name));
         const platform::Font listFont = scale().font(longest > 17 ? 6 : longest > 14 ? 8 : 10);
-        const double width =
-            std::min(list_.widthFor(choice_.names, listFont, 60), 2 * scale().scaleX(638 - listCentre));
-
-        list_.open(choice_.names, {.left = scale().mapX(listCentre) - width / 2,
-                                   .width = width,
+        list_.open(choice_.names, {.left = listCentre,
+                                   .centred = true,
+                                   .fit = {{.font = listFont, .atLeast = 60, .atMost = 2 * (638 - listCentre)}},
                                    .top = 28,
                                    .rowHeight = 31,
                                    .frameColour = ink()});

@@ -80,8 +80,8 @@ private:
             widest = std::max(widest, width);
             write({centre - width / 2.0, listTop() + rowPitch * (row + 1) - aboveBottom}, rows()[row]);
         }
-        list_.open(rows(), {.left = scale().mapX(centre - widest / 2.0 - margin),
-                            .width = scale().scaleX(widest + 2 * margin),
+        list_.open(rows(), {.left = centre - widest / 2.0 - margin,
+                            .width = static_cast<double>(widest + 2 * margin),
                             .top = static_cast<double>(listTop()),
                             .rowHeight = rowPitch,
                             .frameColour = colour(material_.slots.mark)});

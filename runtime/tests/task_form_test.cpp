@@ -17,19 +17,14 @@ public:
     explicit ConfirmedDigitForm(Session& session, bool enterPresses = false)
         : TaskForm(session, {.form = {.place = "confirmed", .continueBounds = continueBounds},
                              .ok = OkButtonStyle{.enterPresses = enterPresses}}) {
-        okButton().onClick = [this] {
-            const double seconds = stopAnswer();
-            bookTask({.right = digit_ > 4, .wrong = digit_ <= 4, .seconds = seconds, .points = 1.0 * digit_},
-                     {.value = digit_, .seconds = seconds});
-            offerContinue();
-        };
+        okButton().onClick = [this] { answer({.right = digit_ > 4, .value = digit_, .points = 1.0 * digit_}); };
     }
 
 private:
     void presentTask() override { startAnswer(); }
 
     void onKey(platform::KeyEvent& key) override {
-        if (answering() && key.code >= '0' && key.code <= '9') digit_ = key.code - '0';
+        if (key.code >= '0' && key.code <= '9') digit_ = key.code - '0';
     }
 
     int digit_ = 0;
@@ -38,14 +33,10 @@ private:
 Exercise confirmedDigits(bool enterPresses = false) {
     return [enterPresses](Session& session) {
         session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
-        session.results.general.listFlags = {formats::ListFlag::Values, formats::ListFlag::Times};
+        describeRun(session, {.lists = {formats::ListFlag::Values, formats::ListFlag::Times}, .meanPoints = true});
         showStartForm(session, {});
-        runPhases(session, [&] {
-            const Tally tally = ConfirmedDigitForm(session, enterPresses).play();
-            tally.store(session.results.general);
-            tally.storeMeanPoints(session.results.general);
-        });
-        writeRdatOk(session);
+        const Tally tally = runPhases(session, [&] { return ConfirmedDigitForm(session, enterPresses).play(); });
+        endRun(session, {.tally = &tally});
     };
 }
 

@@ -24,9 +24,7 @@ private:
     void presentTask() override { startAnswer(); }
 
     void onKey(platform::KeyEvent& key) override {
-        if (!answering() || key.code < '0' || key.code > '9') return;
-        recordTask(session(), {.value = key.code - '0', .seconds = stopAnswer()});
-        offerContinue();
+        if (key.code >= '0' && key.code <= '9') answer({.right = key.code > '4', .value = key.code - '0'});
     }
 };
 
@@ -56,13 +54,15 @@ protected:
         });
     }
 
+    static constexpr ResultPlan digitPlan{.lists = {formats::ListFlag::Values, formats::ListFlag::Times}};
+
     static Exercise digits(StartScreen screen = {}) {
         return [screen](Session& session) {
             session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
-            session.results.general.listFlags = {formats::ListFlag::Values, formats::ListFlag::Times};
+            describeRun(session, digitPlan);
             showStartForm(session, screen);
-            runPhases(session, [&] { DigitForm(session).run(); });
-            writeRdatOk(session);
+            const Tally tally = runPhases(session, [&] { return DigitForm(session).play(); });
+            endRun(session, {.tally = &tally});
         };
     }
 

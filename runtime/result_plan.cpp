@@ -1,0 +1,100 @@
+#include "runtime/result_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/results.h"
+#include "runtime/session.h"
+#include "runtime/tally.h"
+
+namespace runtime {
+namespace {
+
+using formats::GeneralResultRecord;
+
+template <class Bit>
+base::Flags<Bit> operator|(base::Flags<Bit> one, base::Flags<Bit> other) {
+    return base::Flags<Bit>(one.word() | other.word());
+}
+
+void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tally& tally, const PlannedRun& run) {
+    const double start = run.startPoints.value_or(rule.start);
+    general.score = rule.score(tally.all(), run.secondsPerPoint, start);
+    const auto halves = tally.halves();
+    if (!halves) return;
+    const auto half = [&](const Totals& part) { return start / 2 + rule.points(part, run.secondsPerPoint); };
+    general.firstHalfScore = half(halves->first);
+    switch (rule.halves) {
+        case PointsRule::Halves::Apart:
+            general.secondHalfScore = half(halves->second);
+            break;
+        case PointsRule::Halves::Sum:
+            general.secondHalfScore = half(halves->second);
+            general.score = general.firstHalfScore + general.secondHalfScore;
+            break;
+        case PointsRule::Halves::Remainder:
+            general.secondHalfScore = general.score - general.firstHalfScore;
+            break;
+    }
+}
+
+}  // namespace
+
+double PointsRule::points(const Totals& totals, double secondsPerPoint) const {
+    const double timeCost = secondsPerPoint > 0 ? totals.seconds / secondsPerPoint : 0;
+    return perRight * totals.right + perPoint * totals.points - perHelp * totals.helps -
+           (wholeTimePoints ? std::floor(timeCost) : timeCost);
+}
+
+double PointsRule::score(const Totals& totals, double secondsPerPoint, double startPoints) const {
+    return startPoints + points(totals, secondsPerPoint);
+}
+
+void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts) {
+    using formats::RunState;
+    GeneralResultRecord& general = session.results.general;
+    general.definitionRecord = plan.definition;
+    general.modeWord = facts.modeWord;
+    noteFeedback(session, plan.feedback | facts.feedback);
+    general.feedbackWord |= plan.feedbackAlways.word();
+    general.listFlags = base::Flags<formats::ListFlag>((plan.lists | facts.lists).word() & ~facts.withoutLists.word());
+    if (plan.input == Input::MouseOrKeys) general.stateWord1.set(RunState::MouseOrKeys);
+    if (plan.input == Input::Mouse) general.stateWord1.set(RunState::Mouse);
+    general.stateWord1 = general.stateWord1 | plan.offered | facts.offered;
+    general.stateWord2 = general.stateWord2 | plan.used | facts.used;
+    if (facts.helpText) session.results.lists.helpText.emplace();
+    if (facts.adaptive) noteAdaptive(session);
+    session.results.plan = PlannedRun{.plan = plan,
+                                      .secondsPerPoint = facts.secondsPerPoint,
+                                      .startPoints = facts.startPoints,
+                                      .answersPerTask = facts.answersPerTask.value_or(plan.answersPerTask)};
+}
+
+void endRun(Session& session, const Ending& ending) {
+    Results& results = session.results;
+    GeneralResultRecord& general = results.general;
+    const PlannedRun& run = results.plan.value();
+    const ResultPlan& plan = run.plan;
+    general.resultState = plan.lines;
+    if (const Tally* tally = ending.tally) {
+        tally->store(general, run.answersPerTask);
+        if (plan.points) storePoints(general, *plan.points, *tally, run);
+        if (plan.meanPoints) tally->storeMeanPoints(general);
+    }
+    Legend legend(general);
+    if (ending.legend) ending.legend(legend);
+    if (!ending.feedbackLines.empty()) {
+        writeFeedbackFile(session, ending.feedbackLines);
+        general.resultState.set(formats::ResultLine::FeedbackFile);
+    }
+    if (ending.taskNo) general.taskNo = *ending.taskNo;
+    if (ending.tasksDone) return writeRdatOk(session, *ending.tasksDone);
+    writeRdatOk(session);
+}
+
+double storedSeconds(const Session& session, double seconds) {
+    const bool single = session.results.plan && session.results.plan->plan.seconds == StoredSeconds::Single;
+    return single ? static_cast<float>(seconds) : seconds;
+}
+
+}  // namespace runtime

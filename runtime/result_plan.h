@@ -1,0 +1,188 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/flags.h"
+#include "formats/result_records.h"
+#include "formats/vvor_flags.h"
+
+namespace runtime {
+
+struct Session;
+class Tally;
+struct Totals;
+
+/// How the client gives answers, as state word 1 notes it.
+enum class Input {
+    /// The word says nothing about it.
+    Unstated,
+    /// By the mouse or by keys.
+    MouseOrKeys,
+    /// By the mouse only.
+    Mouse,
+};
+
+/// The precision at which an answer's seconds are kept, in the tally as in the list of times.
+enum class StoredSeconds {
+    AsMeasured,
+    /// As the result tables keep them, so that the means agree with the list.
+    Single,
+};
+
+/// A score of points: so many to start with, so many for each right answer or point of the tally, less for each
+/// help and for the time taken. One family of rules, whose members differ in the options below.
+struct PointsRule {
+    /// How the score of the run comes from those of its halves, which each start with half the points.
+    enum class Halves {
+        /// The run's score stands on its own.
+        Apart,
+        /// The run's score is the sum of the halves'.
+        Sum,
+        /// The second half gets what the first leaves of the run's score.
+        Remainder,
+    };
+
+    double start = 100;
+    double perRight = 0;
+    /// For each point of the tally, such as a per cent of a task solved.
+    double perPoint = 0;
+    double perHelp = 0;
+    /// Time costs only whole points.
+    bool wholeTimePoints = false;
+    Halves halves = Halves::Apart;
+
+    /// The points that `totals` add to the start; `secondsPerPoint` is the alternative's.
+    double points(const Totals& totals, double secondsPerPoint) const;
+    /// The running score, from the start that the run has.
+    double score(const Totals& totals, double secondsPerPoint, double startPoints) const;
+};
+
+/// What an exercise's result holds, declared once: the runtime notes it before the start form, so that a cancel
+/// record has it too, and stores the tally's counts, times and score at the end. What only the exercise knows goes
+/// through its Legend.
+struct ResultPlan {
+    /// Value 25: the record of the definitions table that explains the score.
+    int definition = 1;
+    /// Value 17: the lists written. An adaptive run adds the level text.
+    base::Flags<formats::ListFlag> lists = {};
+    /// The kinds of feedback that the exercise can give; those that the settings ask for are noted (value 23).
+    base::Flags<formats::Feedback> feedback = {};
+    /// Kinds of feedback noted whatever the settings say.
+    base::Flags<formats::Feedback> feedbackAlways = {};
+    Input input = Input::Unstated;
+    /// Further bits of state word 1 (on offer) and state word 2 (used) that every run of the exercise sets.
+    base::Flags<formats::RunState> offered = {};
+    base::Flags<formats::RunState> used = {};
+    /// Value 19: the lines of the main program's feedback window.
+    base::Flags<formats::ResultLine> lines = {};
+    StoredSeconds seconds = StoredSeconds::AsMeasured;
+    /// Answers in each task, for the mean time of an answer.
+    int answersPerTask = 1;
+    /// The score, if it is one of points; otherwise the exercise's legend gives it.
+    std::optional<PointsRule> points = {};
+    /// The score is the mean of the tally's points per task (values 1 to 3).
+    bool meanPoints = false;
+};
+
+/// The plan and the facts of the run that the end of the run needs.
+struct PlannedRun {
+    ResultPlan plan;
+    double secondsPerPoint = 0;
+    std::optional<double> startPoints = {};
+    int answersPerTask = 1;
+};
+
+/// What a run adds to its plan, known once its parameters are read.
+struct RunFacts {
+    /// Value 24: the alternative's option word.
+    int modeWord = 0;
+    base::Flags<formats::ListFlag> lists = {};
+    base::Flags<formats::ListFlag> withoutLists = {};
+    base::Flags<formats::Feedback> feedback = {};
+    base::Flags<formats::RunState> offered = {};
+    base::Flags<formats::RunState> used = {};
+    /// The run adapts its difficulty and keeps a list of levels.
+    bool adaptive = false;
+    /// The help text list is kept, one character a task.
+    bool helpText = false;
+    /// With a points rule: the alternative's seconds that cost a point, and the points to start with.
+    double secondsPerPoint = 0;
+    std::optional<double> startPoints = {};
+    /// For an exercise that does not end with a normal tally.
+    std::optional<int> answersPerTask = {};
+};
+
+/// The values that an exercise's legend gives, set at the end of the run. Only what the plan cannot know.
+class Legend {
+public:
+    explicit Legend(formats::GeneralResultRecord& general) : general_(general) {}
+
+    /// Values 10 to 12, 15, 27 and 28.
+    template <typename T>
+    void set(formats::DefinedValue<T> value, T number) {
+        general_[value] = number;
+    }
+    template <typename T>
+    T get(formats::DefinedValue<T> value) const {
+        return general_[value];
+    }
+    /// A bit of state word 1 (on offer) or 2 (used), one of the usual ones or the exercise's own.
+    void offer(formats::RunState bit, bool on = true) { general_.stateWord1.set(bit, on); }
+    void use(formats::RunState bit, bool on = true) { general_.stateWord2.set(bit, on); }
+    /// A line of the feedback window beyond the plan's, such as the feedback file's.
+    void showLine(formats::ResultLine line, bool on = true) { general_.resultState.set(line, on); }
+    void setLines(base::Flags<formats::ResultLine> lines) { general_.resultState = lines; }
+    /// Values that the legend gives another meaning.
+    void setScore(double score) { general_.score = score; }
+    void setHalfScores(double first, double second) {
+        general_.firstHalfScore = first;
+        general_.secondHalfScore = second;
+    }
+    void setHelpCount(int helps) { general_.helpCount = helps; }
+    void addWrong(int wrong) { general_.wrongCount += wrong; }
+    void setCounts(int right, int wrong) {
+        general_.rightCount = right;
+        general_.wrongCount = wrong;
+    }
+    void setLevel(int level) { general_.level = level; }
+    void setScoreLabel(std::string label) { general_.scoreLabel = std::move(label); }
+    void setMeanTime(double seconds) { general_.meanTime = seconds; }
+    void setTimePerRight(double seconds) { general_.timePerRight = seconds; }
+    void setHalfTimes(double first, double second) {
+        general_.firstHalfTime = first;
+        general_.secondHalfTime = second;
+    }
+    void setFirstHalfWrong(int wrong) { general_.firstHalfWrongCount = wrong; }
+    /// What has been stored so far, for a legend that builds on it.
+    const formats::GeneralResultRecord& stored() const { return general_; }
+
+private:
+    formats::GeneralResultRecord& general_;
+};
+
+using LegendValues = std::function<void(Legend&)>;
+
+/// Notes the plan and the run's facts in the result, before the start form: a cancel record needs them.
+void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts = {});
+
+/// Stores the tally as the plan says, then the legend's values, and writes "R.DAT" (and its feedback lines, if any).
+/// The phase must have run past its last task, unless `tasksDone` is given.
+struct Ending {
+    const Tally* tally = nullptr;
+    LegendValues legend = {};
+    /// Lines for the main program's feedback window; the plan's line for them is then shown.
+    std::vector<std::string> feedbackLines = {};
+    /// For an exercise that counts its tasks in its own way.
+    std::optional<int> tasksDone = {};
+    /// Value 16, where it is not the task after the last.
+    std::optional<int> taskNo = {};
+};
+void endRun(Session& session, const Ending& ending);
+
+/// The seconds of an answer as the plan keeps them.
+double storedSeconds(const Session& session, double seconds);
+
+}  // namespace runtime
