@@ -15,6 +15,15 @@ namespace runtime {
 /// What the start form offers before the counted tasks.
 enum class Offer { None, Practice, Demonstration };
 
+/// How a program finds out that a file it needs is missing.
+enum class MissingFiles {
+    /// Before it is read, with the "not found" message of the step's place.
+    Checked,
+    /// From the reader that cannot open it: the file "could not be opened", for the cause that the system gives. The
+    /// full-screen programs word it so.
+    NotOpened,
+};
+
 /// How a program's faults appear in the error log and in its message boxes.
 struct ErrorStyle {
     /// The first field of a run-time error's message; the log id when empty.
@@ -23,6 +32,7 @@ struct ErrorStyle {
     formats::LogLineForm errorLine = formats::LogLineForm::MonthFirstJoined;
     formats::LogLineForm missingFileLine = formats::LogLineForm::MonthFirst;
     std::string_view errorTitle = "Fehler";
+    MissingFiles missingFiles = MissingFiles::Checked;
 
     // The places that the runtime's own steps name.
     std::string_view load = "form1:load";

@@ -7,6 +7,7 @@
 #include "formats/result_file.h"
 #include "platform/application.h"
 #include "platform/sound.h"
+#include "runtime/errors.h"
 #include "runtime/feedback.h"
 
 namespace runtime {
@@ -24,10 +25,16 @@ enum class Earlier { Replace, Keep };
 void store(Session& session, const std::string& records, Earlier earlier) {
     const std::string path = session.exchangeFile(formats::resultFileName);
     const std::string bytes = base::encode(records, session.codePage());
-    if (earlier == Earlier::Keep && session.results.written) {
-        base::appendFile(path, bytes);
-    } else {
-        base::writeFile(path, bytes);
+    try {
+        if (earlier == Earlier::Keep && session.results.written) {
+            base::appendFile(path, bytes);
+        } else {
+            base::writeFile(path, bytes);
+        }
+    } catch (const base::Error& error) {
+        // Worded as every program of the suite words a file that it cannot write.
+        const ErrorStyle& style = session.profile.errors;
+        throw WordedError(formats::couldNotCreateMessage(error), std::string(style.errorTitle), style.errorLine);
     }
     session.results.taskLines.clear();
 }
@@ -128,7 +135,7 @@ bool tryWriteCancelRecord(Session& session) {
     try {
         writeCancelRecord(session);
         return true;
-    } catch (const base::Error&) {
+    } catch (const WordedError&) {
         return false;
     }
 }

@@ -14,6 +14,9 @@ runtime::Profile sessionProfile(std::string_view logId, runtime::ResultStyle res
             .startUp = {.seeding = runtime::Seeding::WholePart,
                         .textReading = formats::PrbReading::Lines,
                         .readsSpeedFactor = true},
+            .errors = {.errorLine = formats::LogLineForm::DayFirst,
+                       .errorTitle = "",
+                       .missingFiles = runtime::MissingFiles::NotOpened},
             .results = results};
 }
 
@@ -26,13 +29,12 @@ bool isContinueKey(const runtime::Session& session, const platform::KeyEvent& ke
 }
 
 std::string exerciseFilePath(const runtime::Session& session) {
-    return session.settings.textDir() + session.commandLine.exerciseFile;
+    return session.textFile(session.commandLine.exerciseFile);
 }
 
-runtime::ExerciseFile openExerciseFile(const runtime::Session& session, runtime::TextBlockLayout layout) {
+runtime::ExerciseFile openExerciseFile(runtime::Session& session, runtime::TextBlockLayout layout) {
     layout.byLine = true;
-    return runtime::openExerciseFile(exerciseFilePath(session), session.codePage(),
-                                     session.commandLine.alternativeNumber, layout);
+    return runtime::openExerciseFile(session, layout);
 }
 
 void play(const runtime::Session& session, std::string_view sound) {
@@ -41,15 +43,14 @@ void play(const runtime::Session& session, std::string_view sound) {
 
 void writeRdatOk(runtime::Session& session, const formats::TaskCountRecord& tasks) {
     session.results.lists = tasks.lists;
-    runtime::createFile([&] { runtime::writeRdatOk(session, tasks.tasksDone); });
+    runtime::writeRdatOk(session, tasks.tasksDone);
     platform::endProgram();
 }
 
 void writerdatcancel(runtime::Session& session, const formats::TaskCountRecord& tasksSoFar) {
     session.results.lists = tasksSoFar.lists;
     session.results.tasksDone = tasksSoFar.tasksDone;
-    runtime::createFile([&] { runtime::writerdatcancel(session); });
-    platform::endProgram();
+    runtime::writerdatcancel(session);
 }
 
 base::Flags<formats::ResultLine> resultLines(base::Flags<formats::ResultLine> further) {

@@ -14,8 +14,8 @@
 namespace ddraw {
 
 /// The session's profile of a full-screen exercise: its start-up reads the speed factor and the shared texts by
-/// line, its reals have six decimals and its variant letter is empty until one is chosen, whatever else `results`
-/// asks for.
+/// line, a missing file is one that could not be opened, its reals have six decimals and its variant letter is empty
+/// until one is chosen, whatever else `results` asks for.
 runtime::Profile sessionProfile(std::string_view logId, runtime::ResultStyle results);
 
 /// The tasks of the run now due, which may be the practice.
@@ -24,7 +24,7 @@ int taskCount(const runtime::Session& session);
 bool isContinueKey(const runtime::Session& session, const platform::KeyEvent& key);
 std::string exerciseFilePath(const runtime::Session& session);
 /// The exercise file of the run, whose texts are read by line.
-runtime::ExerciseFile openExerciseFile(const runtime::Session& session, runtime::TextBlockLayout layout);
+runtime::ExerciseFile openExerciseFile(runtime::Session& session, runtime::TextBlockLayout layout);
 /// One of the shared sounds, without waiting for it.
 void play(const runtime::Session& session, std::string_view sound);
 
