@@ -86,7 +86,7 @@ void ExerciseForm::printFitted(double top, std::string_view text, platform::Colo
 }
 
 void ExerciseForm::zpaint(const vec::Picture& picture, const vec::Placement& placement) {
-    session_.pictures.zpaint(canvas(), picture, session_.palette.slots(), placement);
+    session_.pictures.value().zpaint(canvas(), picture, session_.palette.slots(), placement);
 }
 
 void ExerciseForm::framePlayArea(platform::Colour colour) {

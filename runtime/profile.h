@@ -140,6 +140,9 @@ struct Profile {
     vec::Dialect dialect = vec::dialects::standard;
     vec::Loader loader = vec::loaders::standard;
     bool fillOnlyInPlayArea = false;
+    /// The program draws in the session's palette and its pictures with the session's interpreter. The full-screen
+    /// programs draw with colours and surfaces of their own, and their session has neither.
+    bool drawsWithSession = true;
 };
 
 }  // namespace runtime

@@ -17,7 +17,8 @@ runtime::Profile sessionProfile(std::string_view logId, runtime::ResultStyle res
             .errors = {.errorLine = formats::LogLineForm::DayFirst,
                        .errorTitle = "",
                        .missingFiles = runtime::MissingFiles::NotOpened},
-            .results = results};
+            .results = results,
+            .drawsWithSession = false};
 }
 
 int taskCount(const runtime::Session& session) {

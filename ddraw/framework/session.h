@@ -14,8 +14,8 @@
 namespace ddraw {
 
 /// The session's profile of a full-screen exercise: its start-up reads the speed factor and the shared texts by
-/// line, a missing file is one that could not be opened, its reals have six decimals and its variant letter is empty
-/// until one is chosen, whatever else `results` asks for.
+/// line, a missing file is one that could not be opened, its reals have six decimals, its variant letter is empty
+/// until one is chosen, whatever else `results` asks for, and it draws without the session's palette and pictures.
 runtime::Profile sessionProfile(std::string_view logId, runtime::ResultStyle results);
 
 /// The tasks of the run now due, which may be the practice.

@@ -107,14 +107,19 @@ TEST_F(SessionTest, OpensTheChosenAlternativeAndPictureSet) {
     EXPECT_FALSE(installation.has("ii/errwin.dat"));
 }
 
-// The full-screen programs name their bitmaps in their own way, and learn of a missing file from its reader.
-TEST_F(SessionTest, NamesBitmapsForThePictureSetAndLeavesAMissingFileToItsReader) {
+// The full-screen programs draw on their own, name their bitmaps in their own way and learn of a missing file from
+// its reader.
+TEST_F(SessionTest, AFullScreenSessionNamesBitmapsAndLeavesAMissingFileToItsReader) {
     using enum PictureSetNaming;
-    constexpr Profile fullScreen{.logId = "toy", .errors = {.missingFiles = MissingFiles::NotOpened}};
+    constexpr Profile fullScreen{
+        .logId = "toy", .errors = {.missingFiles = MissingFiles::NotOpened}, .drawsWithSession = false};
     installation.writeText("ii/GXX", "-\n-\n e1,US\n");
     const std::string gxx = installation.path("ii/GXX");
     std::string missing;
     play(fullScreen, [&](Session& session) {
+        // Such a program draws with colours and surfaces of its own.
+        EXPECT_FALSE(session.pictures);
+        EXPECT_TRUE(session.palette.slots().empty());
         const PictureSetName marked = pictureSetName(session, " pic_x.trf", Bitmaps);
         EXPECT_EQ(marked.name, "PIC_E1.BMP");
         EXPECT_EQ(marked.code, "E1");
