@@ -5,6 +5,7 @@
 #include "base/file.h"
 #include "base/number.h"
 #include "formats/result_file.h"
+#include "formats/variant_file.h"
 #include "platform/application.h"
 #include "platform/sound.h"
 #include "runtime/errors.h"
@@ -67,6 +68,18 @@ void noteAdaptive(Session& session) {
     general.stateWord1.set(formats::RunState::Adaptive);
     general.stateWord2.set(formats::RunState::Adaptive);
     session.results.lists.levelText = "";
+}
+
+void noteVariant(Session& session, int variant) {
+    session.results.general.variantLetter = formats::variantLetter(variant);
+}
+
+void noteOffer(Session& session, formats::RunState offer) {
+    session.results.general.stateWord1.set(offer);
+}
+
+void noteOfferTaken(Session& session, formats::RunState offer) {
+    session.results.general.stateWord2.set(offer);
 }
 
 void recordTask(Session& session, const TaskEntry& entry) {

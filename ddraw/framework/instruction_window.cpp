@@ -7,6 +7,7 @@
 #include "formats/variant_file.h"
 #include "runtime/errors.h"
 #include "runtime/keys.h"
+#include "runtime/results.h"
 
 namespace ddraw {
 namespace {
@@ -61,7 +62,7 @@ InstructionWindow::InstructionWindow(runtime::Session& session, const Profile& p
     continueLabel_.onClick = noButton_.onClick = [this] { startPlay(); };
     yesButton_.onClick = [this] { AcceptPractice(); };
 
-    if (offerMade_) session.results.general.stateWord1.set(formats::RunState::Practice);
+    if (offerMade_) runtime::noteOffer(session, formats::RunState::Practice);
     if (exercise.variantCount > 0) PickVariant();
     enter(!variantButtons_.empty() ? Step::Variant : offerMade_ ? Step::Practice : Step::Continue);
 }
@@ -146,12 +147,12 @@ void InstructionWindow::ChooseVariant(int variant) {
 
 void InstructionWindow::takeVariant(int variant) {
     variant_ = variant;
-    session_.results.general.variantLetter = formats::variantLetter(variant);
+    runtime::noteVariant(session_, variant);
 }
 
 void InstructionWindow::AcceptPractice() {
     session_.phase.practice = true;
-    session_.results.general.stateWord2.set(formats::RunState::Practice);
+    runtime::noteOfferTaken(session_, formats::RunState::Practice);
     enter(Step::Title);
     clear();
     title_.start([this] { startPlay(); });

@@ -42,9 +42,10 @@ void play(const runtime::Session& session, std::string_view sound) {
     platform::playSound(session.settings.sharedSound(sound));
 }
 
-void writeRdatOk(runtime::Session& session, const formats::TaskCountRecord& tasks) {
+void writeRdatOk(runtime::Session& session, const formats::TaskCountRecord& tasks, int taskNo,
+                 const runtime::LegendValues& legend) {
     session.results.lists = tasks.lists;
-    runtime::writeRdatOk(session, tasks.tasksDone);
+    runtime::endRun(session, {.legend = legend, .tasksDone = tasks.tasksDone, .taskNo = taskNo});
     platform::endProgram();
 }
 
@@ -52,12 +53,6 @@ void writerdatcancel(runtime::Session& session, const formats::TaskCountRecord& 
     session.results.lists = tasksSoFar.lists;
     session.results.tasksDone = tasksSoFar.tasksDone;
     runtime::writerdatcancel(session);
-}
-
-base::Flags<formats::ResultLine> resultLines(base::Flags<formats::ResultLine> further) {
-    using enum formats::ResultLine;
-    for (const formats::ResultLine line : {Heading, NameOfMeasure, Praise, Score, Comparison}) further.set(line);
-    return further;
 }
 
 }  // namespace ddraw

@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "runtime/exercise_file.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/session.h"
 
 // What the full-screen exercises do alike with the runtime's session.
@@ -28,11 +29,16 @@ runtime::ExerciseFile openExerciseFile(runtime::Session& session, runtime::TextB
 /// One of the shared sounds, without waiting for it.
 void play(const runtime::Session& session, std::string_view sound);
 
-// These replace "R.DAT" and end the program.
-[[noreturn]] void writeRdatOk(runtime::Session& session, const formats::TaskCountRecord& tasks);
+// These replace "R.DAT" and end the program. The result has what the program's plan and the rules' `legend` give.
+[[noreturn]] void writeRdatOk(runtime::Session& session, const formats::TaskCountRecord& tasks, int taskNo,
+                              const runtime::LegendValues& legend);
 [[noreturn]] void writerdatcancel(runtime::Session& session, const formats::TaskCountRecord& tasksSoFar = {});
 
 /// The lines of the feedback window that every full-screen exercise asks for, and `further` ones.
-base::Flags<formats::ResultLine> resultLines(base::Flags<formats::ResultLine> further);
+constexpr base::Flags<formats::ResultLine> resultLines(base::Flags<formats::ResultLine> further) {
+    using enum formats::ResultLine;
+    for (const formats::ResultLine line : {Heading, NameOfMeasure, Praise, Score, Comparison}) further.set(line);
+    return further;
+}
 
 }  // namespace ddraw

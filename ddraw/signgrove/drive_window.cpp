@@ -45,8 +45,8 @@ void DriveWindow::NextSequence() {
     answerList_.hide();
     if (quiz_.NextSequence()) return StartSequence();
     if (session_.phase.practice) return endPractice();
-    quiz_.FinishRunStatistics(session_.results.general);
-    ddraw::writeRdatOk(session_, {quiz_.sequenceNumber() - 1, quiz_.progress().lists});
+    ddraw::writeRdatOk(session_, {quiz_.sequenceNumber() - 1, quiz_.progress().lists}, quiz_.sequenceNumber(),
+                       [this](runtime::Legend& legend) { quiz_.FinishRunStatistics(legend); });
 }
 
 void DriveWindow::endPractice() {

@@ -40,8 +40,8 @@ void BeltWindow::endRun() {
 
 void BeltWindow::onContinue() {
     if (std::exchange(session_.phase.practice, false)) return StartConveyorRun();
-    conveyor_.FinishRunStatistics(session_.results.general);
-    ddraw::writeRdatOk(session_, conveyor_.progress());
+    ddraw::writeRdatOk(session_, conveyor_.progress(), conveyor_.taskNo(),
+                       [this](runtime::Legend& legend) { conveyor_.FinishRunStatistics(legend); });
 }
 
 void BeltWindow::onKey(platform::KeyEvent& pressed) {
