@@ -51,6 +51,8 @@ ButtonKey::ButtonKey(ExerciseForm& form, platform::Control& button, int code, bo
 bool ButtonKey::takeKey(platform::KeyEvent& key) {
     const int code = code_ != 0 ? code_ : keyOf(button_.text());
     if (!button_.usable() || key.repeat || key.code != code) return false;
+    // The key has done its work: it must not also land in a text box that has the focus.
+    key.swallow();
     if (focuses_) button_.setFocus();
     button_.click();
     return true;

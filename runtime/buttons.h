@@ -19,7 +19,7 @@ public:
 };
 
 /// Presses a button on an exercise form when its key goes down, unless the button is hidden or disabled or the key an
-/// auto-repeat. It takes that key from the form.
+/// auto-repeat. It takes that key from the form and from the control that has the focus.
 class ButtonKey : public FormPart {
 public:
     ButtonKey(ExerciseForm& form, platform::Control& button, int code) : ButtonKey(form, button, code, false) {}

@@ -8,6 +8,8 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/pointer.h"
+#include "runtime/profile.h"
+#include "runtime/session.h"
 
 namespace runtime {
 namespace {
@@ -80,7 +82,7 @@ void checkFile(const Session& session, std::string_view path, std::string_view p
     const ErrorStyle& style = session.profile.errors;
     if (style.missingFiles == MissingFiles::NotOpened || base::fileExists(path)) return;
     if (place.empty()) place = session.whereabouts.place;
-    if (place == style.load && !style.loadFileCheck.empty()) place = style.loadFileCheck;
+    if (place == style.form.load && !style.form.loadFileCheck.empty()) place = style.form.loadFileCheck;
     throw WordedError(formats::missingFileMessage(session.profile.logId, place, path), "fehler", style.missingFileLine);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
+#include "runtime/profile.h"
 #include "runtime/results.h"
 
 namespace runtime {

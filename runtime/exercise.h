@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "runtime/phases.h"
-#include "runtime/profile.h"
 #include "runtime/result_plan.h"
 #include "runtime/session.h"
 #include "runtime/start_form.h"

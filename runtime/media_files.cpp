@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "formats/gxx.h"
 #include "runtime/errors.h"
+#include "runtime/profile.h"
 
 namespace runtime {
 
@@ -17,7 +18,7 @@ PictureSetName pictureSetName(Session& session, std::string_view name, PictureSe
     if (bitmaps ? plain.starts_with(placeholder) : !base::contains(plain, placeholder)) return {plain};
 
     const std::string path = session.exchangeFile(formats::gxxFileName);
-    checkFile(session, path, session.profile.errors.pictureSet);
+    checkFile(session, path, session.profile.errors.reading.pictureSet);
     const std::string code =
         formats::readGXX(path, formats::CodeList::PictureSets).chosen(formats::CodeList::PictureSets);
     const std::string chosen = base::replace(plain, placeholder, "_" + code + ".");
@@ -29,7 +30,7 @@ std::string fnxfile(Session& session, std::string_view name) {
 }
 
 vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection) {
-    checkFile(session, path, session.profile.errors.pictureFile);
+    checkFile(session, path, session.profile.errors.reading.pictureFile);
     const Place place(session, session.whereabouts.place, path);
     return vec::fngrafin(path, session.random, selection, session.profile.loader, session.codePage());
 }

@@ -3,6 +3,7 @@
 #include "base/number.h"
 #include "runtime/exercise_form.h"
 #include "runtime/keys.h"
+#include "runtime/profile.h"
 #include "runtime/results.h"
 
 namespace runtime {

@@ -2,10 +2,20 @@
 
 #include <string_view>
 
+#include "platform/geometry.h"
 #include "runtime/session.h"
 
 /// The small screens between the parts of a run.
 namespace runtime {
+
+/// A screen with one line of text and the continue label, in design pixels.
+struct NoticeStyle {
+    int textTop = 144;
+    double pointSize = 16;
+    platform::Rect continueBounds = {270, 420, 100, 33};
+    /// Black on grey, whatever the exercise's palette.
+    bool plainColours = false;
+};
 
 /// Shows one line of text until the client continues.
 void showNotice(Session& session, std::string_view text, const NoticeStyle& style = {});

@@ -1,6 +1,7 @@
 #include "runtime/phases.h"
 
 #include "runtime/notices.h"
+#include "runtime/profile.h"
 #include "runtime/results.h"
 
 namespace runtime {

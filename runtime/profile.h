@@ -3,10 +3,12 @@
 #include <string_view>
 
 #include "formats/error_log.h"
-#include "formats/palette_file.h"
 #include "formats/prb.h"
 #include "formats/result_file.h"
 #include "platform/geometry.h"
+#include "runtime/notices.h"
+#include "runtime/palette.h"
+#include "runtime/start_parts.h"
 #include "vector/dialect.h"
 #include "vector/vec_file.h"
 
@@ -24,6 +26,26 @@ enum class MissingFiles {
     NotOpened,
 };
 
+/// The places that the first form's own steps name in the error log.
+struct FormPlaces {
+    std::string_view load = "form1:load";
+    /// Named for a file that is missing during start-up; `load` when empty.
+    std::string_view loadFileCheck = {};
+    std::string_view paint = "form1:paint";
+};
+
+/// Capitalised, with a space after the colon, and a start-up check of its own.
+inline constexpr FormPlaces spacedFormPlaces = {
+    .load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Paint"};
+
+/// The places that the runtime's reading steps name in the error log.
+struct ReadingPlaces {
+    std::string_view texts = "module1:prbinput";
+    std::string_view palette = "module1:readpal64";
+    std::string_view pictureSet = "form1:fnxfile$";
+    std::string_view pictureFile = "modulzpaint:fngrafin";
+};
+
 /// How a program's faults appear in the error log and in its message boxes.
 struct ErrorStyle {
     /// The first field of a run-time error's message; the log id when empty.
@@ -33,16 +55,8 @@ struct ErrorStyle {
     formats::LogLineForm missingFileLine = formats::LogLineForm::MonthFirst;
     std::string_view errorTitle = "Fehler";
     MissingFiles missingFiles = MissingFiles::Checked;
-
-    // The places that the runtime's own steps name.
-    std::string_view load = "form1:load";
-    /// Named for a file that is missing during start-up; `load` when empty.
-    std::string_view loadFileCheck = {};
-    std::string_view paint = "form1:paint";
-    std::string_view texts = "module1:prbinput";
-    std::string_view palette = "module1:readpal64";
-    std::string_view pictureSet = "form1:fnxfile$";
-    std::string_view pictureFile = "modulzpaint:fngrafin";
+    FormPlaces form = {};
+    ReadingPlaces reading = {};
     /// The lines that open the message about a wrong colour line; the log id and the place when empty.
     std::string_view colourLineHeading = {};
 };
@@ -77,12 +91,6 @@ struct StartUpStyle {
     bool readsSpeedFactor = false;
 };
 
-/// Where the title that announces a practice run stops climbing, in design pixels.
-struct TitleLimits {
-    int top = 5;
-    int right = 638;
-};
-
 /// The look and the keys of the start form, in design pixels.
 struct StartStyle {
     platform::Rect continueBounds = {270, 420, 100, 30};
@@ -97,33 +105,6 @@ struct StartStyle {
     /// The result calls the offer made only once it has been answered.
     bool offerCountsWhenAnswered = false;
     TitleLimits titleLimits = {};
-};
-
-/// A screen with one line of text and the continue label, in design pixels.
-struct NoticeStyle {
-    int textTop = 144;
-    double pointSize = 16;
-    platform::Rect continueBounds = {270, 420, 100, 33};
-    /// Black on grey, whatever the exercise's palette.
-    bool plainColours = false;
-};
-
-/// How the numbers of the colour table and of colour lines are read.
-enum class ColourReading {
-    /// Every field counts, a value beyond 255 or a missing one is refused, and a bad colour line is a base::Error of
-    /// the current place. The table has one entry beyond the file, for a picture file to define.
-    Strict,
-    /// Empty fields take no place, values keep their low byte, a missing one counts as 0, and a bad colour line is a
-    /// fault of the file that holds it. The table is the file's. The full-screen programs read so.
-    Lenient,
-};
-
-/// The file with the colour table, and the sizes of that table and of the palette drawn from it.
-struct PaletteStyle {
-    std::string_view file = formats::palette64Name;
-    int fileEntries = 64;
-    int slots = 17;
-    ColourReading reading = ColourReading::Strict;
 };
 
 /// How a program departs from the runtime's defaults. The runtime never asks which program it is in.

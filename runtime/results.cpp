@@ -10,6 +10,7 @@
 #include "platform/sound.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
+#include "runtime/profile.h"
 
 namespace runtime {
 namespace {

@@ -7,6 +7,7 @@
 #include "formats/text_file.h"
 #include "platform/application.h"
 #include "runtime/errors.h"
+#include "runtime/profile.h"
 
 namespace runtime {
 namespace {
@@ -26,7 +27,7 @@ void readSettings(Session& session) {
 }
 
 void readSharedTexts(Session& session) {
-    const Place place(session, session.profile.errors.texts);
+    const Place place(session, session.profile.errors.reading.texts);
     session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage(),
                                       session.profile.startUp.textReading);
 }
@@ -38,8 +39,8 @@ void readSpeedFactor(Session& session) {
 
 void readColourTable(Session& session) {
     const std::string path = session.file(formats::Path::Programs, session.profile.palette.file);
-    checkFile(session, path, session.profile.errors.palette);
-    const Place place(session, session.profile.errors.load, path);
+    checkFile(session, path, session.profile.errors.reading.palette);
+    const Place place(session, session.profile.errors.form.load, path);
     session.palette.readTable(path);
 }
 
@@ -65,7 +66,7 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
       palette(paletteStyle(profile)),
       pictures(interpreter(profile, profile.dialect, random)),
       phase{.taskCount = commandLine.taskCount},
-      whereabouts{.place = std::string(profile.errors.load)} {
+      whereabouts{.place = std::string(profile.errors.form.load)} {
     formats::GeneralResultRecord& general = results.general;
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
     if (profile.results.noVariantLetterYet) general.variantLetter.clear();

@@ -12,12 +12,15 @@
 #include "formats/result_records.h"
 #include "formats/vvor.h"
 #include "runtime/palette.h"
-#include "runtime/profile.h"
+#include "runtime/require.h"
 #include "runtime/result_plan.h"
 #include "runtime/scale.h"
 #include "vector/interpreter.h"
 
 namespace runtime {
+
+/// How the program departs from the runtime's defaults. See profile.h.
+struct Profile;
 
 /// The block of tasks that is being worked on: the practice, the counted tasks or a repeat of some of them.
 struct Phase {
@@ -43,12 +46,6 @@ struct Results {
     bool written = false;
 };
 
-/// Where the program is, for the report of an error. See errors.h.
-struct Whereabouts {
-    std::string place;
-    std::string file;
-};
-
 /// One run of an exercise program: everything that its parameters, rules and forms are given.
 struct Session {
     /// Reads nothing yet, so that there is a session to report with when start-up fails.
@@ -56,10 +53,13 @@ struct Session {
     /// For a program that has read its settings already: reads the rest of what start-up reads, but no colour
     /// table, and measures the screen.
     Session(const Profile& programProfile, formats::ExerciseCommandLine parsed, formats::VvorSettings vvor);
+    // The session keeps the profile by reference, so it must outlive the session: usually a program's constant.
+    Session(Profile&&, std::string_view) = delete;
+    Session(Profile&&, formats::ExerciseCommandLine, formats::VvorSettings) = delete;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    const Profile profile;
+    const Profile& profile;
     const formats::ExerciseCommandLine commandLine;
     const double startTime;
     formats::VvorSettings settings;

@@ -11,6 +11,7 @@
 #include "runtime/errors.h"
 #include "runtime/fitting.h"
 #include "runtime/keys.h"
+#include "runtime/profile.h"
 #include "runtime/results.h"
 #include "runtime/start_parts.h"
 
@@ -21,7 +22,7 @@ using formats::RunState;
 using platform::Alignment;
 
 FormStyle formStyle(const Profile& profile, const StartScreen& screen) {
-    return {.place = screen.place.empty() ? profile.errors.paint : screen.place,
+    return {.place = screen.place.empty() ? profile.errors.form.paint : screen.place,
             .plainColours = true,
             .continueBounds = profile.start.continueBounds,
             .continueOnRelease = screen.continueOnRelease.value_or(profile.start.continueOnRelease)};
@@ -203,7 +204,7 @@ void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraL
                       std::string_view where) {
     Session& session = form.session();
     const StartStyle& style = session.profile.start;
-    const Place place(session, where.empty() ? session.profile.errors.paint : where);
+    const Place place(session, where.empty() ? session.profile.errors.form.paint : where);
     const std::string path = session.exchangeFile("instru");
     checkFile(session, path);
     std::vector<std::string> lines = base::readLines(path, session.codePage());

@@ -10,6 +10,7 @@
 #include "ddraw/tally/belt_window.h"
 #include "ddraw/ticker/scroll_window.h"
 #include "platform/application.h"
+#include "runtime/profile.h"
 #include "testing/installation.h"
 
 namespace bench {
@@ -45,12 +46,14 @@ private:
 };
 
 void measureFrames(Bench& bench, test::Installation& installation) {
+    std::optional<runtime::Profile> profile;
     std::optional<runtime::Session> session;
     const auto start = [&](std::string_view program, size_t alternative) -> runtime::Session& {
         const auto& alternatives = installation.alternatives(std::string(program));
         const std::string arguments = installation.prepareRun(alternatives.at(alternative - 1));
-        return session.emplace(ddraw::sessionProfile(program, {}), formats::ExerciseCommandLine::parse(arguments),
-                               installation.settings());
+        session.reset();
+        profile.emplace(ddraw::sessionProfile(program, {}));
+        return session.emplace(*profile, formats::ExerciseCommandLine::parse(arguments), installation.settings());
     };
 
     const ticker::Run riddle({{.lines = {std::string(200, 'e')}}}, 1, 0);

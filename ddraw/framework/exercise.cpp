@@ -15,7 +15,8 @@ int runExercise(int argc, char** argv, const Profile& profile, Exercise (*load)(
         const auto settings = formats::ReadVvor(command.vvorDirectory, formats::VvorExtent::ForExercises);
         report.logWith(settings);
 
-        runtime::Session session(sessionProfile(profile.caption, profile.results), command, settings);
+        const runtime::Profile programProfile = sessionProfile(profile.caption, profile.results);
+        runtime::Session session(programProfile, command, settings);
         const Exercise exercise = load(session);
         platform::setProgramIcon(dxicon());
         std::unique_ptr<PlayWindow> playWindow;

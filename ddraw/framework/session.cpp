@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/sound.h"
 #include "runtime/errors.h"
+#include "runtime/profile.h"
 #include "runtime/results.h"
 
 namespace ddraw {

@@ -6,11 +6,15 @@
 #include "formats/result_file.h"
 #include "platform/input.h"
 #include "runtime/exercise_file.h"
-#include "runtime/profile.h"
 #include "runtime/result_plan.h"
 #include "runtime/session.h"
 
 // What the full-screen exercises do alike with the runtime's session.
+
+namespace runtime {
+struct Profile;
+struct ResultStyle;
+}  // namespace runtime
 
 namespace ddraw {
 

@@ -3,6 +3,7 @@
 #include "exercises/6bearing/forms.h"
 #include "exercises/6bearing/score.h"
 #include "runtime/exercise.h"
+#include "runtime/profile.h"
 
 namespace bearing {
 namespace {

@@ -2,6 +2,7 @@
 #include "runtime/errors.h"
 #include "runtime/exercise.h"
 #include "runtime/phases.h"
+#include "runtime/profile.h"
 #include "runtime/results.h"
 #include "runtime/start_form.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Dictum",
     .offer = runtime::Offer::Practice,
-    .errors = {.source = "6dictate", .texts = "moduleA:prbinput", .colourLineHeading = "6reveal "},
+    .errors = {.source = "6dictate", .reading = {.texts = "moduleA:prbinput"}, .colourLineHeading = "6reveal "},
     .results = {.countSentinel = formats::notMeasuredReal, .layout = {.endListLine = false}, .taskCountRecord = false},
     .start = {.titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 200, .pointSize = 14.25},

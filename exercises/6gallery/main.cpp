@@ -4,6 +4,7 @@
 #include "exercises/6gallery/protocol.h"
 #include "exercises/6gallery/score.h"
 #include "runtime/exercise.h"
+#include "runtime/profile.h"
 #include "runtime/start_form.h"
 
 namespace gallery {
@@ -12,7 +13,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6gallery",
     .offer = runtime::Offer::Demonstration,
-    .errors = {.pictureSet = "module1:fnxfile"},
+    .errors = {.reading = {.pictureSet = "module1:fnxfile"}},
     .results = {.countSentinel = formats::notMeasuredReal},
     .start = {.questionBounds = {0, 433, 400, 33}, .answerOnRelease = true},
     .dialect = vec::dialects::archive,

@@ -7,6 +7,7 @@
 #include "exercises/6lore/score.h"
 #include "runtime/exercise.h"
 #include "runtime/notices.h"
+#include "runtime/profile.h"
 #include "runtime/results.h"
 #include "runtime/start_form.h"
 

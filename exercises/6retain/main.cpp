@@ -4,6 +4,7 @@
 #include "runtime/errors.h"
 #include "runtime/exercise.h"
 #include "runtime/phases.h"
+#include "runtime/profile.h"
 #include "runtime/start_form.h"
 
 namespace retain {
@@ -14,7 +15,8 @@ using runtime::Session;
 constexpr runtime::Profile profile{
     .logId = "6retain",
     .offer = runtime::Offer::Practice,
-    .errors = {.load = "module1:form_retain", .paint = "formreta:paint", .pictureSet = "module1:fnxfile$"},
+    .errors = {.form = {.load = "module1:form_retain", .paint = "formreta:paint"},
+               .reading = {.pictureSet = "module1:fnxfile$"}},
     .results = {.countSentinel = formats::notMeasuredReal, .emptyLineBeforeCancel = true},
     .start = {.continueOnRelease = true},
     .dialect = vec::dialects::memorise,

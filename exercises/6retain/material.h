@@ -7,6 +7,7 @@
 #include "runtime/frames.h"
 #include "runtime/pause.h"
 #include "runtime/tile_pattern.h"
+#include "vector/vec_file.h"
 
 namespace retain {
 

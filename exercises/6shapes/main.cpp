@@ -5,6 +5,7 @@
 #include "exercises/6shapes/task_form.h"
 #include "runtime/exercise.h"
 #include "runtime/phases.h"
+#include "runtime/profile.h"
 #include "runtime/start_form.h"
 
 namespace shapes {
@@ -16,9 +17,7 @@ constexpr runtime::Profile profile{
     .errors = {.source = "6shapes",
                .errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
-               .load = "Form1: Form_Load",
-               .loadFileCheck = "Form1: Load",
-               .paint = "Form1: Paint"},
+               .form = runtime::spacedFormPlaces},
     .results = {.layout = {.commaAfterHelpText = false}},
     .start = {.scaledRuleGaps = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},

@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
+#include "runtime/profile.h"
 
 namespace spatial {
 namespace {
@@ -14,7 +15,7 @@ constexpr double longestAutoContinue = 65;
 std::vector<Solid> readScene(runtime::Session& session, const Parameters& parameters, const std::string& name,
                              SceneRange range) {
     const std::string path = session.file(formats::Path::VectorPictures, name + "v");
-    const runtime::Place place(session, session.profile.errors.load, path);
+    const runtime::Place place(session, session.profile.errors.form.load, path);
     base::FieldReader file = runtime::openTextFile(session, path, "module1:fnobjects");
     const auto colours = parameters.has(Option::IgnoreSolidColours) ? SolidColours::Ignored : SolidColours::Own;
     return fnobjects(file, range, colours, session.random);

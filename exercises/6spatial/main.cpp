@@ -3,6 +3,7 @@
 #include "exercises/6spatial/forms.h"
 #include "runtime/exercise.h"
 #include "runtime/phases.h"
+#include "runtime/profile.h"
 #include "runtime/start_form.h"
 
 namespace spatial {

@@ -6,6 +6,7 @@
 #include "runtime/errors.h"
 #include "runtime/exercise.h"
 #include "runtime/phases.h"
+#include "runtime/profile.h"
 #include "runtime/start_form.h"
 
 namespace sums {
@@ -18,12 +19,10 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .errorTitle = "",
-               .load = "Form1: Form_Load",
-               .loadFileCheck = "Form1: Load",
-               .paint = "Form1: Paint",
-               .texts = "Modul1: prbinput",
-               .palette = "Modul1: readPal64",
-               .pictureFile = "Modul2: fngrafin"},
+               .form = runtime::spacedFormPlaces,
+               .reading = {.texts = "Modul1: prbinput",
+                           .palette = "Modul1: readPal64",
+                           .pictureFile = "Modul2: fngrafin"}},
     .start = {.scaledRuleGaps = true,
               .middleDots = true,
               .offerCountsWhenAnswered = true,

@@ -1,5 +1,6 @@
 #include "runtime/choice_list.h"
 
+#include "runtime/profile.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

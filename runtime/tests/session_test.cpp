@@ -5,6 +5,7 @@
 #include "runtime/feedback.h"
 #include "runtime/media_files.h"
 #include "runtime/palette.h"
+#include "runtime/profile.h"
 #include "runtime/tally.h"
 #include "runtime/tests/toy_exercise.h"
 #include "runtime/texts.h"

@@ -1,5 +1,6 @@
 #include "runtime/start_form.h"
 
+#include "runtime/profile.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

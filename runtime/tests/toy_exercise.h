@@ -7,6 +7,7 @@
 #include "runtime/exercise.h"
 #include "runtime/exercise_file.h"
 #include "runtime/phases.h"
+#include "runtime/profile.h"
 #include "runtime/results.h"
 #include "runtime/start_form.h"
 #include "runtime/task_form.h"
@@ -18,7 +19,8 @@ namespace runtime {
 /// Every task is answered by a digit key, which is also its value.
 class DigitForm : public TaskForm {
 public:
-    explicit DigitForm(Session& session) : TaskForm(session, {.form = {.place = "digits"}}) {}
+    explicit DigitForm(Session& session)
+        : TaskForm(session, {.form = {.place = "digits"}, .input = {.onlyWhileAnswering = true}}) {}
 
 private:
     void presentTask() override { startAnswer(); }

@@ -1,11 +1,12 @@
 #include "platform/application.h"
 #include "runtime/errors.h"
+#include "runtime/profile.h"
 #include "tools/6intake/entry_form.h"
 #include "tools/6intake/saving.h"
 
 namespace {
 
-constexpr runtime::Profile profile{.logId = "6intake", .errors = {.load = "Intake:load"}};
+constexpr runtime::Profile profile{.logId = "6intake", .errors = {.form = {.load = "Intake:load"}}};
 
 /// Nothing if the entry is cancelled.
 std::optional<intake::Answers> askQuestions(runtime::Session& session, const intake::Arguments& arguments) {

@@ -20,8 +20,8 @@ protected:
     void withFile(std::string_view text, int alternative, const std::function<void(runtime::Session&)>& check) {
         installation_.writeText("ll/D/OWN", text);
         test::Player player([&] {
-            runtime::Session session(sessionProfile("files", {}),
-                                     {.exerciseFile = "OWN", .alternativeNumber = alternative},
+            const runtime::Profile profile = sessionProfile("files", {});
+            runtime::Session session(profile, {.exerciseFile = "OWN", .alternativeNumber = alternative},
                                      installation_.settings());
             check(session);
         });

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "exercises/6sums/lesson.h"
+#include "runtime/profile.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 
@@ -142,7 +143,8 @@ TEST(ShippedTasks, AcceptTheirArithmeticallyRightAnswers) {
         for (const formats::AlternativeRecord& alternative : alternatives) {
             const test::Player player([&] {
                 SCOPED_TRACE(language + " " + std::to_string(alternative.code));
-                runtime::Session session({.logId = "Sums"}, installation.prepareRun(alternative));
+                const runtime::Profile profile{.logId = "Sums"};
+                runtime::Session session(profile, installation.prepareRun(alternative));
                 runtime::startUp(session);
                 checkAlternative(session);
             });
