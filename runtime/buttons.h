@@ -31,6 +31,7 @@ protected:
 
 private:
     bool takeKey(platform::KeyEvent& key) override;
+    bool pressesControl() const override { return true; }
 
     platform::Control& button_;
     int code_;

@@ -25,6 +25,9 @@ struct ExerciseTable {
     std::function<Setup(Session&)> read;
     /// How this alternative adds to the plan.
     std::function<RunFacts(const Setup&)> facts = {};
+    /// Reads what else the run is made of, such as pictures, a scene or colours, once the run is described: a cancel
+    /// record for a file that is missing or bad then notes the alternative.
+    std::function<void(Session&, Setup&)> load = {};
     /// The lines, offer and variants of the start form.
     std::function<StartScreen(Session&, const Setup&)> start = {};
     /// Plays the tasks of session.phase.
@@ -38,6 +41,7 @@ int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTab
     return runExercise(argc, argv, profile, [&frame](Session& session) {
         Setup setup = frame.read(session);
         describeRun(session, frame.plan, frame.facts ? frame.facts(setup) : RunFacts{});
+        if (frame.load) frame.load(session, setup);
         showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
         const Outcome outcome = runPhases(session, [&] { return frame.play(session, setup); });
         endRun(session, frame.end(session, setup, outcome));

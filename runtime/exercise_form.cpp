@@ -107,7 +107,8 @@ void ExerciseForm::offerContinue() {
 void ExerciseForm::onKeyDown(platform::KeyEvent& key) {
     if (isCancelKey(session_.settings, key)) writerdatcancel(session_);
     if (!continueLabel_.usable() || !session_.texts.isContinueKey(key.code)) {
-        if (admitsKey(key) && !partsTake(&FormPart::takeKey, key)) onKey(key);
+        const bool admitted = admitsKey(key);
+        if (!partsTake(&FormPart::takeKey, key, admitted) && admitted) onKey(key);
         const bool answered = continueLabel_.usable() && session_.texts.isContinueKey(key.code);
         if (answered && style_.answerKeyContinues && !key.repeat) continueLabel_.click();
         return;
@@ -145,12 +146,17 @@ void ExerciseForm::onDoubleClick(const platform::MouseEvent& mouse) {
     if (admitsPointer() && !partsTake(&FormPart::takeDoubleClick, mouse)) onMouseDoublePress(mouse);
 }
 
+void ExerciseForm::onClick(const platform::MouseEvent& mouse) {
+    if (admitsPointer()) onMouseClick(mouse);
+}
+
 template <typename Event>
-bool ExerciseForm::partsTake(bool (FormPart::*take)(Event&), Event& event) {
+bool ExerciseForm::partsTake(bool (FormPart::*take)(Event&), Event& event, bool admitted) {
     // By index: what a part does with the input may bring up or remove another part.
     for (size_t index = 0; index < parts_.size(); ++index) {
         FormPart& part = *parts_[index];
-        if ((!part.condition_ || part.condition_()) && (part.*take)(event)) return true;
+        const bool seen = admitted || (part.pressesControl() && acceptsControlPress());
+        if (seen && (!part.condition_ || part.condition_()) && (part.*take)(event)) return true;
     }
     return false;
 }

@@ -60,6 +60,9 @@ protected:
     virtual bool takeMouseDown(const platform::MouseEvent&) { return false; }
     virtual bool takeMouseUp(const platform::MouseEvent&) { return false; }
     virtual bool takeDoubleClick(const platform::MouseEvent&) { return false; }
+    /// A part whose keys press a control. Its keys count as presses on that control: like a click, they are held back
+    /// only where the form refuses control presses, not merely because no answer is awaited.
+    virtual bool pressesControl() const { return false; }
 
 private:
     friend class ExerciseForm;
@@ -119,9 +122,11 @@ protected:
     virtual void onMousePress(const platform::MouseEvent&) {}
     virtual void onMouseRelease(const platform::MouseEvent&) {}
     virtual void onMouseDoublePress(const platform::MouseEvent&) {}
+    /// A press and release of a mouse button on the form, off its controls.
+    virtual void onMouseClick(const platform::MouseEvent&) {}
 
-    /// Whether a key, or a character or a mouse press, reaches the parts and the handlers above now. Cancel and
-    /// continue keys are not asked about.
+    /// Whether a key, or a character or a mouse press or click, reaches the parts and the handlers above now. Cancel
+    /// and continue keys are not asked about.
     virtual bool admitsKey(const platform::KeyEvent&) const { return true; }
     virtual bool admitsPointer() const { return true; }
 
@@ -134,9 +139,11 @@ private:
     void onMouseDown(const platform::MouseEvent& mouse) final;
     void onMouseUp(const platform::MouseEvent& mouse) final;
     void onDoubleClick(const platform::MouseEvent& mouse) final;
-    /// Offers the input to the parts in the order in which they were made, until one takes it.
+    void onClick(const platform::MouseEvent& mouse) final;
+    /// Offers the input to the parts in the order in which they were made, until one takes it. Input that the form has
+    /// not admitted goes only to parts that press controls, if the form accepts control presses.
     template <typename Event>
-    bool partsTake(bool (FormPart::*take)(Event&), Event& event);
+    bool partsTake(bool (FormPart::*take)(Event&), Event& event, bool admitted = true);
     void onCloseRequest() final;
 
     Session& session_;

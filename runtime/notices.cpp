@@ -1,6 +1,9 @@
 #include "runtime/notices.h"
 
+#include <optional>
+
 #include "base/number.h"
+#include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
 #include "runtime/keys.h"
 #include "runtime/profile.h"
@@ -17,10 +20,24 @@ public:
         : ExerciseForm(session, {.place = "notice",
                                  .pointSize = style.pointSize,
                                  .plainColours = style.plainColours,
+                                 .cancelBounds = style.cancelBounds,
                                  .continueBounds = style.continueBounds}) {
         printFitted(style.textTop, text, style.plainColours ? platform::colours::black : colour(Palette::text));
-        offerContinue();
+        if (style.nextButtonPointSize <= 0) {
+            offerContinue();
+            return;
+        }
+        next_.emplace(*this, scaled({.bounds = style.continueBounds,
+                                     .text = session.texts.nextCaption,
+                                     .font = {.pointSize = style.nextButtonPointSize}}));
+        nextKey_.emplace(*this, *next_);
+        next_->onClick = [this] { close(); };
+        next_->setFocus();
     }
+
+private:
+    std::optional<platform::Button> next_;
+    std::optional<CaptionKey> nextKey_;
 };
 
 class RepeatForm : public ExerciseForm {

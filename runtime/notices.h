@@ -15,6 +15,10 @@ struct NoticeStyle {
     platform::Rect continueBounds = {270, 420, 100, 33};
     /// Black on grey, whatever the exercise's palette.
     bool plainColours = false;
+    platform::Rect cancelBounds = {619, 4, 16, 14};
+    /// In place of the continue label, a push button with the shared texts' next caption in a font of this size, at
+    /// continueBounds. It has the focus, and the first letter of its caption presses it too.
+    double nextButtonPointSize = 0;
 };
 
 /// Shows one line of text until the client continues.

@@ -53,7 +53,7 @@ double PointsRule::score(const Totals& totals, double secondsPerPoint, double st
 void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts) {
     using formats::RunState;
     GeneralResultRecord& general = session.results.general;
-    general.definitionRecord = plan.definition;
+    general.definitionRecord = facts.definition.value_or(plan.definition);
     general.modeWord = facts.modeWord;
     noteFeedback(session, plan.feedback | facts.feedback);
     general.feedbackWord |= (plan.feedbackAlways | facts.feedbackAlways).word();
@@ -69,6 +69,10 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
                                       .secondsPerPoint = facts.secondsPerPoint,
                                       .startPoints = facts.startPoints,
                                       .answersPerTask = facts.answersPerTask.value_or(plan.answersPerTask)};
+}
+
+void noteLists(Session& session, base::Flags<formats::ListFlag> lists) {
+    session.results.general.listFlags = lists;
 }
 
 void endRun(Session& session, const Ending& ending) {

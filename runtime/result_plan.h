@@ -99,6 +99,8 @@ struct PlannedRun {
 struct RunFacts {
     /// Value 24: the alternative's option word.
     int modeWord = 0;
+    /// In place of the plan's, where the alternatives explain their scores by different records.
+    std::optional<int> definition = {};
     base::Flags<formats::ListFlag> lists = {};
     base::Flags<formats::ListFlag> withoutLists = {};
     base::Flags<formats::Feedback> feedback = {};
@@ -171,6 +173,10 @@ using LegendValues = std::function<void(Legend&)>;
 
 /// Notes the plan and the run's facts in the result, before the start form: a cancel record needs them.
 void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts = {});
+
+/// For a run that knows only as its tasks begin which lists it keeps: these replace the lists noted so far, in a
+/// cancel record from now on and in the result.
+void noteLists(Session& session, base::Flags<formats::ListFlag> lists);
 
 /// Stores the tally as the plan says, then the legend's values, and writes "R.DAT" (and its feedback lines, if any).
 /// The phase must have run past its last task, unless `tasksDone` is given.

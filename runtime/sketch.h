@@ -20,6 +20,8 @@ public:
     /// Where a design point lies on the screen, for reading pixels back.
     platform::PointF at(DesignPoint point) const { return scale_.map(point); }
     platform::Rect area(DesignRect rect) const { return scale_.mapRect(rect); }
+    /// The screen pixels from one corner to the other, both included.
+    platform::Rect span(DesignPoint corner, DesignPoint opposite) const { return scale_.between(corner, opposite); }
 
     void line(DesignPoint from, DesignPoint to, platform::Pen pen) { canvas_.line(at(from), at(to), pen); }
     void polyline(std::span<const DesignPoint> points, platform::Pen pen) { canvas_.polyline(mapped(points), pen); }
@@ -40,6 +42,13 @@ public:
         canvas_.frameRect(area(rect), pen, fill);
     }
     void fillRect(DesignRect rect, platform::Colour colour) { canvas_.fillRect(area(rect), colour); }
+    /// From one design corner up to the opposite one, which is left out: blocks that meet in the design grid so meet
+    /// on the screen too, without a gap or an overlap, such as the design pixels of a picture drawn dot by dot.
+    void fillUpTo(DesignPoint corner, DesignPoint beyond, platform::Colour colour) {
+        const platform::Point from = at(corner).rounded();
+        const platform::Point to = at(beyond).rounded();
+        canvas_.fillRect(platform::Rect::fromEdges(from.x, from.y, to.x, to.y), colour);
+    }
     void circle(DesignPoint centre, double radius, platform::Pen pen, platform::Fill fill = {}) {
         canvas_.circle(at(centre), scale_.scaleMin(radius), pen, fill);
     }

@@ -183,9 +183,11 @@ StartChoice showStartForm(Session& session, const StartScreen& screen) {
     return form.choice();
 }
 
-bool offerAllowed(const Session& session) {
+bool offerAllowed(const Session& session, PracticeNumber number) {
     if (session.profile.offer == Offer::Demonstration) return session.has(formats::RunMode::OfferDemonstration);
-    return session.has(formats::RunMode::OfferPractice) && session.commandLine.alternativeOption > 0;
+    const int practice = session.commandLine.alternativeOption;
+    return session.has(formats::RunMode::OfferPractice) &&
+           (number == PracticeNumber::Switch ? practice != 0 : practice > 0);
 }
 
 int countVariants(const Session& session, int entries) {

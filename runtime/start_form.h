@@ -34,8 +34,16 @@ struct StartChoice {
 /// run, session.phase is the practice: see runPhases.
 StartChoice showStartForm(Session& session, const StartScreen& screen = {});
 
+/// What the number of practice tasks on the command line is to the offer of a practice.
+enum class PracticeNumber {
+    /// It counts the tasks of the practice, which is offered only for a number above 0.
+    TaskCount,
+    /// It only switches the offer on, for any number but 0: the practice has a length of its own.
+    Switch,
+};
+
 /// Whether the settings and the command line allow the profile's offer.
-bool offerAllowed(const Session& session);
+bool offerAllowed(const Session& session, PracticeNumber number = PracticeNumber::TaskCount);
 
 /// The variants into which a list of that many entries can be cut. Throws when it is too short for even one.
 int countVariants(const Session& session, int entries);

@@ -109,8 +109,12 @@ void TaskForm::bookTask(const Totals& task, const TaskEntry& entry) {
     recordTask(session(), entry);
 }
 
+void TaskForm::dropRepeatsUntilNow() {
+    repeatsFrom_ = platform::now();
+}
+
 bool TaskForm::admitsKey(const platform::KeyEvent& key) const {
-    if (key.repeat && !input_.autoRepeats) return false;
+    if (key.repeat && (!input_.autoRepeats || platform::inputTime() < repeatsFrom_)) return false;
     return admitsPointer();
 }
 

@@ -120,6 +120,9 @@ protected:
     bool answering() const { return answering_; }
     /// For a task that ends without an answer to book, such as one whose time ran out before the client began.
     double stopAnswer();
+    /// Auto-repeats that arrived before now do not count. For a step that took a while, such as an animated turn:
+    /// a held key would otherwise go on stepping long after it was let go.
+    void dropRepeatsUntilNow();
     /// Counts a task in the tally and the result's lists, for forms that have not yet moved to answer().
     void bookTask(const Totals& task, const TaskEntry& entry);
 
@@ -147,6 +150,7 @@ private:
     bool started_ = false;
     bool answering_ = false;
     double answerStart_ = 0;
+    double repeatsFrom_ = 0;
 };
 
 }  // namespace runtime

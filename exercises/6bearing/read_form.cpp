@@ -14,7 +14,9 @@ public:
                       {.place = "formleskompass",
                        .continueBounds = {570, 424, 60, 25},
                        .feedbackTop = 418,
-                       .ok = {.bounds = platform::Rect{510, 424, 60, 25}, .pointSize = 10}}),
+                       .ok = {.bounds = platform::Rect{510, 424, 60, 25}, .pointSize = 10},
+                       // A held arrow walks the frame down the list.
+                       .autoRepeats = true}),
           rules_(rules),
           framedWord_(framedWord) {
         list_.preselect(framedWord);

@@ -106,16 +106,14 @@ Outcome judge(const Item& item, const std::vector<std::string>& lines, double se
     return outcome;
 }
 
-void storeOutcome(const Item& item, const Outcome& outcome, formats::GeneralResultRecord& record) {
+void storeOutcome(runtime::Legend& legend, const Outcome& outcome) {
     const Comparison& comparison = outcome.comparison;
     if (outcome.charsPerMinute) {
-        record.score = *outcome.charsPerMinute - 100.0 * comparison.wrongWords() / comparison.targetWords;
-        record.meanTime = *outcome.charsPerMinute;
+        legend.setScore(*outcome.charsPerMinute - 100.0 * comparison.wrongWords() / comparison.targetWords);
+        legend.setMeanTime(*outcome.charsPerMinute);
     }
-    record.rightCount = comparison.correctWords;
-    record.wrongCount = comparison.wrongWords();
-    record.firstHalfWrongCount = outcome.exact ? 0 : formats::notMeasured;
-    record.taskNo = item.linesRead + 1;
+    legend.setCounts(comparison.correctWords, comparison.wrongWords());
+    legend.setFirstHalfWrong(outcome.exact ? 0 : formats::notMeasured);
 }
 
 }  // namespace dictate

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "exercises/6dictate/item.h"
-#include "formats/result_records.h"
+#include "runtime/result_plan.h"
 
 namespace dictate {
 
@@ -34,6 +34,14 @@ struct Outcome {
 /// `lines` are the typed text as it is wrapped on the screen.
 Outcome judge(const Item& item, const std::vector<std::string>& lines, double seconds);
 
-void storeOutcome(const Item& item, const Outcome& outcome, formats::GeneralResultRecord& record);
+/// The result holds no lists: the score is the speed, less the share of missing words.
+inline constexpr runtime::ResultPlan resultPlan{
+    .definition = 9,  // speed less errors
+    .feedbackAlways = {formats::Feedback::Spare, formats::Feedback::FinalResult},
+    .lines = {formats::ResultLine::Heading},
+};
+
+/// The values of the item that was counted.
+void storeOutcome(runtime::Legend& legend, const Outcome& outcome);
 
 }  // namespace dictate

@@ -15,13 +15,14 @@ namespace dictate {
 namespace {
 
 using platform::Rect;
+using runtime::DesignRect;
 
-constexpr Rect targetBounds{20, 22, 600, 200};
+constexpr DesignRect targetBounds{20, 22, 600, 200};
 /// Where the text stands while the playback controls need the rest of its place.
-constexpr Rect shortTargetBounds{20, PlaybackPanel::buttonsBottom, 600, 78};
-constexpr Rect inputBounds{20, 234, 600, 204};
-constexpr Rect commentBounds{20, 444, 490, 30};
-constexpr Rect buttonBounds{520, 444, 100, 30};
+constexpr DesignRect shortTargetBounds{20, PlaybackPanel::buttonsBottom, 600, 78};
+constexpr DesignRect inputBounds{20, 234, 600, 204};
+constexpr DesignRect commentBounds{20, 444, 490, 30};
+constexpr DesignRect buttonBounds{520, 444, 100, 30};
 constexpr platform::Size largestPicture{630, 230};
 
 constexpr int maxInputLines = 10;
@@ -99,7 +100,7 @@ void DictationForm::feedback() {
     if (playback_) playback_->finish();
     input_.hide();
     ok_.hide();
-    target_.setBounds(scale().mapRect(targetBounds));
+    target_.setBounds(sketch().area(targetBounds));
     target_.setVisible(!parameters_.pictureMode());
     runtime::setFittedText(comment_, comment(), font());
     drawMarkedInput();

@@ -1,10 +1,7 @@
 #include "exercises/6dictate/dictation_form.h"
 #include "runtime/errors.h"
 #include "runtime/exercise.h"
-#include "runtime/phases.h"
 #include "runtime/profile.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
 
 namespace dictate {
 namespace {
@@ -18,46 +15,70 @@ constexpr runtime::Profile profile{
     .practiceEnd = {.textTop = 200, .pointSize = 14.25},
 };
 
-void initRdatVariables(formats::GeneralResultRecord& record) {
-    constexpr int speedLessErrors = 9;
-    record.definitionRecord = speedLessErrors;
-    record.resultState = {formats::ResultLine::Heading};
-    record.feedbackWord = base::Flags{formats::Feedback::Spare, formats::Feedback::FinalResult}.word();
-}
+/// The exercise file stays open from the parameters to the last item: the practice text comes first.
+struct Setup {
+    runtime::ExerciseFile file;
+    Parameters parameters;
+    bool practiceRead = false;
+};
 
-Item nextItem(runtime::Session& session, base::FieldReader& file, const Parameters& parameters) {
+struct Dictated {
+    Item item;
+    Outcome outcome;
+};
+
+Item nextItem(runtime::Session& session, Setup& setup) {
+    base::FieldReader& file = setup.file.fields;
+    // Without a practice, its text is skipped.
+    if (!session.phase.practice && !setup.practiceRead) runtime::lweg(file, 1);
+    setup.practiceRead = true;
     const runtime::Place place(session, "Form2:newtask", session.textFile(session.commandLine.exerciseFile));
     if (session.phase.practice) return readItem(file);
-    return readItem(file, lineLimit(parameters, session.commandLine.taskCount, session.settings.runModeFlags));
+    return readItem(file, lineLimit(setup.parameters, session.commandLine.taskCount, session.settings.runModeFlags));
 }
 
-void run(runtime::Session& session) {
-    formats::GeneralResultRecord& record = session.results.general;
-    initRdatVariables(record);
+Setup readSetup(runtime::Session& session) {
     runtime::ExerciseFile file = runtime::openExerciseFile(session);
-    const Parameters parameters = readParameters(file.fields);
-    record.modeWord = parameters.options.word();
-    runtime::GetEdateiColors(session, file.texts.fromEnd(parameters.colourLineOffset));
-
-    const bool offer = session.has(formats::RunMode::OfferPractice) && session.commandLine.alternativeOption != 0 &&
-                       !parameters.pictureMode();
-    runtime::showStartForm(session, {.offer = offer});
-
-    const runtime::Place place(session, "form2:load");
-    if (!session.phase.practice) runtime::lweg(file.fields, 1);
-    const auto [item, outcome] = runtime::runPhases(session, [&] {
-        const Item next = nextItem(session, file.fields, parameters);
-        DictationForm form(session, parameters, file.texts, next);
-        form.run();
-        return std::pair(next, form.outcome());
-    });
-    storeOutcome(item, outcome, record);
-    runtime::writeRdatOk(session, item.linesRead);
+    Parameters parameters = readParameters(file.fields);
+    return {std::move(file), std::move(parameters)};
 }
+
+const runtime::ExerciseTable<Setup, Dictated> table{
+    .plan = resultPlan,
+    .read = readSetup,
+    .facts = [](const Setup& setup) { return runtime::RunFacts{.modeWord = setup.parameters.options.word()}; },
+    .load =
+        [](runtime::Session& session, Setup& setup) {
+            runtime::GetEdateiColors(session, setup.file.texts.fromEnd(setup.parameters.colourLineOffset));
+        },
+    .start =
+        [](runtime::Session& session, const Setup& setup) {
+            // The practice is one item of its own, whatever the number of practice tasks.
+            const bool offer =
+                runtime::offerAllowed(session, runtime::PracticeNumber::Switch) && !setup.parameters.pictureMode();
+            return runtime::StartScreen{.offer = offer};
+        },
+    .play =
+        [](runtime::Session& session, Setup& setup) {
+            const runtime::Place place(session, "form2:load");
+            Dictated dictated{.item = nextItem(session, setup)};
+            DictationForm form(session, setup.parameters, setup.file.texts, dictated.item);
+            form.run();
+            dictated.outcome = form.outcome();
+            return dictated;
+        },
+    .end =
+        [](runtime::Session&, const Setup&, const Dictated& dictated) {
+            const int linesRead = dictated.item.linesRead;
+            return runtime::Ending{.legend = [&](runtime::Legend& legend) { storeOutcome(legend, dictated.outcome); },
+                                   .tasksDone = linesRead,
+                                   .taskNo = linesRead + 1};
+        },
+};
 
 }  // namespace
 }  // namespace dictate
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, dictate::profile, dictate::run);
+    return runtime::runExercise(argc, argv, dictate::profile, dictate::table);
 }

@@ -9,7 +9,7 @@ namespace {
 
 enum Row { Start, Pause, Back };
 
-constexpr platform::Rect bar{64, 200, 500, 5};
+constexpr runtime::DesignRect bar{64, 200, 500, 5};
 constexpr int rowHeight = 24;
 constexpr double trackingMilliseconds = 100;
 
@@ -81,8 +81,8 @@ void PlaybackPanel::UpdateBar() {
 
 /// `from` and `to` are parts of the bar's length.
 void PlaybackPanel::fillBar(double from, double to, platform::Colour colour) {
-    form_.canvas().fillBox(form_.scale().map({bar.x + from * bar.width, bar.y}),
-                           form_.scale().map({bar.x + to * bar.width, bar.bottom()}), colour);
+    form_.sketch().fillBox({bar.x + from * bar.width, static_cast<double>(bar.y)},
+                           {bar.x + to * bar.width, static_cast<double>(bar.y + bar.height)}, colour);
 }
 
 }  // namespace dictate

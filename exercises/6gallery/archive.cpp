@@ -34,7 +34,8 @@ Archive::Choice Archive::choiceFor(int item, const Order& order, base::Random& r
 
 bool Archive::recall(int item, std::string_view answer) {
     recalled_.push_back(base::trim(answer));
-    return base::upper(recalled_.back()) == nameOf(item);
+    verdicts_.push_back(base::upper(recalled_.back()) == nameOf(item));
+    return verdicts_.back();
 }
 
 int choiceRows(int taskCount) {

@@ -29,10 +29,13 @@ public:
     /// Notes the answer of the next task and says whether it is the item's name.
     bool recall(int item, std::string_view answer);
     const std::vector<std::string>& recalledNames() const { return recalled_; }
+    /// Whether each of them was right.
+    const std::vector<bool>& verdicts() const { return verdicts_; }
 
 private:
     std::map<int, std::string> given_;
     std::vector<std::string> recalled_;
+    std::vector<bool> verdicts_;
 };
 
 /// The rows of the list in a run of that many tasks.

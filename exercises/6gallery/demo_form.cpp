@@ -11,7 +11,11 @@ namespace {
 class DemoForm : public PictureForm {
 public:
     DemoForm(runtime::Session& session, const Material& material)
-        : PictureForm(session, material, {.place = "FormArchivDemo:demonextpicture"}, material.slots.counter,
+        : PictureForm(session, material,
+                      {.form = {.place = "FormArchivDemo:demonextpicture"},
+                       .taskNumber = {.slot = material.slots.counter},
+                       // Nothing is answered here: keys and clicks step through the pictures.
+                       .input = {.onlyWhileAnswering = false}},
                       {.vectorY = 170}) {
         taskNumberLabel().hide();
         next_.onClick = [this] { nextTask(); };

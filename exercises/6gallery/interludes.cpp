@@ -18,21 +18,21 @@ void presentFrames(runtime::Session& session, const Material& material) {
                         session.palette[material.slots.ink]);
 }
 
-void showPause(runtime::Session& session, const Material& material) {
+int showPause(runtime::Session& session, const Material& material) {
     const runtime::Pause pause{.kind = pauseKind(material.parameters),
                                .seconds = material.parameters.pauseTime,
                                .text = material.texts[Text::Pause],
                                .closingText = material.texts[Text::PauseOver],
                                .ink = session.palette[material.slots.ink]};
-    const int rightSums = runtime::showPause(session, pause);
-    if (pause.kind == runtime::PauseKind::Sums) session.results.general[sumsInPause] = rightSums;
+    return runtime::showPause(session, pause);
 }
 
-void recallFrames(runtime::Session& session, const Material& material) {
+int recallFrames(runtime::Session& session, const Material& material) {
     runtime::FrameRecall how{.ink = session.palette[material.slots.ink],
                              .typed = material.parameters.has(Option::TypedFrames)};
-    if (session.results.general.listFlags.has(formats::ListFlag::Items)) how.item = 0;
-    runtime::recallFrames(session, material.frames, how);
+    // Frames carry no item, but take a place in a list of items.
+    if (listsOfTasks(material).has(formats::ListFlag::Items)) how.item = 0;
+    return runtime::recallFrames(session, material.frames, how);
 }
 
 }  // namespace gallery

@@ -27,37 +27,45 @@ runtime::StartChoice introduce(runtime::Session& session, const Material& materi
     return runtime::showStartForm(session, {.offer = offer, .offerQuestion = material.texts[Text::OfferQuestion]});
 }
 
-Archive playArchive(runtime::Session& session, Material& material, bool demonstration) {
+struct ArchiveRun {
+    Archive archive;
+    Outcome outcome;
+};
+
+ArchiveRun playArchive(runtime::Session& session, Material& material, bool demonstration) {
     if (demonstration) showDemonstration(session, material);
     announceNaming(session, material, demonstration);
-    Archive archive = askForNames(session, material);
+    ArchiveRun run{.archive = askForNames(session, material)};
 
     if (material.parameters.orderFlags.has(OrderFlag::ShuffleBeforeRecall)) mix(material.order, session.random);
-    if (material.parameters.pauseTime >= 1) showPause(session, material);
+    if (material.parameters.pauseTime >= 1) run.outcome.rightSums = showPause(session, material);
     announceRecall(session, material);
-    playRecall(session, material, archive);
-    return archive;
+    run.outcome.rightItems = playRecall(session, material, run.archive);
+    return run;
 }
 
+// The program has an order of its own, so it does not run as a table: what it offers is a demonstration within the
+// archive's tasks rather than a practice, the words to be kept in mind are shown before the tasks and asked for after
+// them, a run without tasks is only a pause, and the protocol follows the result.
 void run(runtime::Session& session) {
     Material material = readMaterial(session);
-    describeRun(session, material.parameters);
+    runtime::describeRun(session, resultPlan, runFacts(material.parameters));
     const runtime::StartChoice choice = introduce(session, material);
     if (material.parameters.has(Option::Frames)) presentFrames(session, material);
 
-    Archive archive;
-    session.results.general.listFlags.set(formats::ListFlag::Items, material.taskCount() > 0);
+    runtime::noteLists(session, listsOfTasks(material));
+    ArchiveRun played;
     if (material.taskCount() == 0) {
-        showPause(session, material);
+        played.outcome.rightSums = showPause(session, material);
     } else if (material.parameters.mode == Mode::Archive) {
-        archive = playArchive(session, material, choice.offerAccepted);
+        played = playArchive(session, material, choice.offerAccepted);
     } else {
-        playNewOrSeen(session, material);
+        played.outcome.rightItems = playNewOrSeen(session, material);
     }
-    if (!material.frames.empty()) recallFrames(session, material);
+    if (!material.frames.empty()) played.outcome.rightFrames = recallFrames(session, material);
 
-    writeResult(session, material);
-    writeProtocol(session, material, archive);
+    runtime::endRun(session, ending(material, played.outcome));
+    writeProtocol(session, material, played.archive, choice);
 }
 
 }  // namespace

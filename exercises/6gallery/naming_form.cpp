@@ -12,8 +12,13 @@ namespace {
 class NamingForm : public PictureForm {
 public:
     NamingForm(runtime::Session& session, const Material& material, Archive& archive)
-        : PictureForm(session, material, {.place = "FormArchivBenennen:NamenGeben"}, material.slots.counter,
-                      {.vectorY = 170}, runtime::OkButtonStyle{.bounds = runtime::cornerOkBounds}),
+        : PictureForm(session, material,
+                      {.form = {.place = "FormArchivBenennen:NamenGeben"},
+                       .taskNumber = {.slot = material.slots.counter},
+                       .ok = runtime::OkButtonStyle{.bounds = runtime::cornerOkBounds},
+                       // Naming is not answering, and a key or a click cuts an orbit picture short.
+                       .input = {.onlyWhileAnswering = false}},
+                      {.vectorY = 170}),
           archive_(archive) {
         name_.setMaxLength(std::max(parameters_.nameLength, 0));
         runtime::acceptWords(name_, session, [this] { takeName(); });

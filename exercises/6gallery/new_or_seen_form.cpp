@@ -1,7 +1,6 @@
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/picture_form.h"
 #include "runtime/feedback.h"
-#include "runtime/keys.h"
 
 namespace gallery {
 namespace {
@@ -10,7 +9,14 @@ namespace {
 class NewOrSeenForm : public PictureForm {
 public:
     NewOrSeenForm(runtime::Session& session, const Material& material)
-        : PictureForm(session, material, {.place = "FormNewOrNot:tasknextpicture"}, material.slots.counter, {}) {}
+        : PictureForm(session, material,
+                      {.form = {.place = "FormNewOrNot:tasknextpicture"},
+                       .taskNumber = {.slot = material.slots.counter},
+                       // An answer counts only while the item waits for one. A space bar that is held down
+                       // answers one item only.
+                       .input = {.onlyWhileAnswering = true},
+                       .after = runtime::AfterAnswer::Stay},
+                      {}) {}
 
 private:
     void presentTask() override {
@@ -22,38 +28,36 @@ private:
     }
 
     void onKey(platform::KeyEvent& key) override {
-        if (runtime::pressedOnce(key, platform::key::space)) answer(true);
+        if (key.code == platform::key::space) take(true);
     }
 
-    void onClick(const platform::MouseEvent&) override { answer(true); }
+    void onMouseClick(const platform::MouseEvent&) override { take(true); }
 
-    void answer(bool seen) {
-        if (!answering()) return;
-        stopAnswer();
+    void take(bool seen) {
         showTimer_.stop();
         stopDrawing();
 
         const bool right = seen == wasSeen(material_.order, taskNo() - 1);
-        const std::string verdict = right ? runtime::praiseFeedback(session()) : errorFeedback();
+        answerTask(right);
+        const std::string verdict = right ? runtime::praiseIfWanted(session()) : errorFeedback();
         const std::string& said = material_.texts[seen ? Text::SaidSeen : Text::SaidNew];
         say(feedback_, verdict.empty() ? "" : said + " " + verdict, scale().font(15.75));
-        record(right);
         continueAfter(2);
     }
 
     /// With only two possible answers, calling one wrong is the solution.
     std::string errorFeedback() const {
-        return runtime::answerFeedback(session(), "").empty() ? "" : session().texts.errorLine;
+        return runtime::correctionIfWanted(session(), "").empty() ? "" : session().texts.errorLine;
     }
 
     platform::Label feedback_{*this, caption({.bounds = {120, 432, 400, 33}, .align = platform::Alignment::Centre})};
-    platform::Timer showTimer_{[this] { answer(false); }};
+    platform::Timer showTimer_{[this] { take(false); }};
 };
 
 }  // namespace
 
-void playNewOrSeen(runtime::Session& session, const Material& material) {
-    NewOrSeenForm(session, material).run();
+int playNewOrSeen(runtime::Session& session, const Material& material) {
+    return NewOrSeenForm(session, material).play().all().right;
 }
 
 }  // namespace gallery

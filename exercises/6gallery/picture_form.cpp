@@ -7,17 +7,22 @@
 #include "runtime/errors.h"
 #include "runtime/fitting.h"
 #include "runtime/media_files.h"
-#include "runtime/results.h"
 
 namespace gallery {
 
 using platform::Point;
 
-PictureForm::PictureForm(runtime::Session& session, const Material& material, const runtime::FormStyle& style,
-                         int counterSlot, const Stage& stage, const std::optional<runtime::OkButtonStyle>& ok)
-    : TaskForm(session, {.form = style, .taskNumber = {.slot = counterSlot}, .ok = ok}),
-      material_(material),
-      stage_(stage) {
+namespace {
+
+runtime::DesignPoint design(Point point) {
+    return {static_cast<double>(point.x), static_cast<double>(point.y)};
+}
+
+}  // namespace
+
+PictureForm::PictureForm(runtime::Session& session, const Material& material, const runtime::TaskLayout& layout,
+                         const Stage& stage)
+    : TaskForm(session, layout), material_(material), stage_(stage) {
     session.phase = {.taskCount = material.taskCount()};
 }
 
@@ -37,8 +42,8 @@ void PictureForm::stopDrawing() {
     onItemDrawn();
 }
 
-void PictureForm::record(bool right) {
-    runtime::recordTask(session(), {.value = right, .item = material_.itemOfTask(taskNo()).number});
+void PictureForm::answerTask(bool right) {
+    answer({.right = right, .item = material_.itemOfTask(taskNo()).number});
 }
 
 platform::Look PictureForm::caption(platform::Look design) const {
@@ -63,7 +68,7 @@ void PictureForm::draw(const runtime::TilePattern& tile) {
 void PictureForm::draw(const vec::Picture& picture) {
     const double x = 320 - (stage_.besideList ? base::roundHalfEven(parameters_.newRate) : 0);
     zpaint(picture,
-           {.at = scale().map({x, stage_.vectorY}),
+           {.at = sketch().at({x, static_cast<double>(stage_.vectorY)}),
             .colour = material_.slots.ink,
             .scale = scale().scaleFontSize(parameters_.vecScale, runtime::needsEvenScale(parameters_.itemFile)),
             .angle = parameters_.vecAngle,
@@ -74,13 +79,14 @@ void PictureForm::draw(const Bitmap& bitmap) {
     const std::string path = session().file(formats::Path::Bitmaps, bitmap.file);
     runtime::checkFile(session(), path);
     const auto [picture, zoom, size] = runtime::loadBitmap(scale(), path, {420, 380}, backColour());
-    const Point centred = scale().map({320, 191}).rounded() - Point{size.width / 2, size.height / 2};
-    const Point corner = stage_.besideList ? scale().map({1, 1}).rounded() : centred;
+    const Point centred = sketch().at({320, 191}).rounded() - Point{size.width / 2, size.height / 2};
+    const Point corner = stage_.besideList ? sketch().at({1, 1}).rounded() : centred;
     canvas().stretch(picture, platform::Rect::at(corner, size), {.smooth = true});
 }
 
 void PictureForm::draw(const Orbit& orbit) {
-    canvas().box(scale().map(area_.topLeft - Point{2, 2}), scale().map(area_.bottomRight - Point{1, 1}), colour(1));
+    sketch().box(design(area_.topLeft) + runtime::DesignPoint{-2, -2},
+                 design(area_.bottomRight) + runtime::DesignPoint{-1, -1}, colour(1));
     const Point size = area_.bottomRight - area_.topLeft;
     tracer_.emplace(orbit, platform::Size{size.x, size.y});
     tracingSince_ = platform::now();
@@ -91,11 +97,8 @@ void PictureForm::traceOrbit() {
     constexpr int stepsPerFrame = 40000;
     // A dot covers its whole design pixel: on a large screen, single pixels would leave only a haze.
     const auto plot = [this](Point dot, int column) {
-        const Point end = area_.topLeft + dot;
-        const Point from = scale().map(end - Point{1, 1}).rounded();
-        const Point to = scale().map(end).rounded();
-        canvas().fillRect(platform::Rect::fromEdges(from.x, from.y, to.x, to.y),
-                          colour(column % material_.slots.orbitColours + 1));
+        const runtime::DesignPoint end = design(area_.topLeft + dot);
+        sketch().fillUpTo(end + runtime::DesignPoint{-1, -1}, end, colour(column % material_.slots.orbitColours + 1));
     };
     const bool late = parameters_.showTime > 0 && platform::now() - tracingSince_ >= parameters_.showTime;
     if (late || !tracer_->trace(stepsPerFrame, plot)) stopDrawing();

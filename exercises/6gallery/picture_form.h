@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "exercises/6gallery/material.h"
 #include "runtime/task_form.h"
 
@@ -18,19 +16,19 @@ struct Stage {
 /// A form that goes through the run's items, one for each task.
 class PictureForm : public runtime::TaskForm {
 protected:
-    PictureForm(runtime::Session& session, const Material& material, const runtime::FormStyle& style, int counterSlot,
-                const Stage& stage, const std::optional<runtime::OkButtonStyle>& ok = {});
+    PictureForm(runtime::Session& session, const Material& material, const runtime::TaskLayout& layout,
+                const Stage& stage);
 
     /// Clears the form and draws the task's item. An orbit picture takes a while, and a key or a click cuts it short.
     void drawItem();
     /// Once for each drawItem, from within it or later.
     virtual void onItemDrawn() {}
     void stopDrawing();
-    void onClick(const platform::MouseEvent&) override { stopDrawing(); }
+    void onMouseClick(const platform::MouseEvent&) override { stopDrawing(); }
 
     int taskNo() const { return session().phase.taskNo; }
-    /// Books the task's outcome and its item.
-    void record(bool right);
+    /// Takes the task's answer, with its item.
+    void answerTask(bool right);
 
     /// The look of a hidden label in the colour for messages.
     platform::Look caption(platform::Look design) const;

@@ -14,14 +14,26 @@ namespace {
 /// Shows each picture again and asks for the name it was given. The two forms below differ in how it is answered.
 class RecallForm : public PictureForm {
 protected:
-    RecallForm(runtime::Session& session, const Material& material, Archive& archive, platform::Rect continueBounds,
-               const Stage& stage, const runtime::OkButtonStyle& ok)
+    /// What the two forms do differently.
+    struct Layout {
+        platform::Rect continueBounds;
+        Stage stage;
+        runtime::OkButtonStyle ok;
+        /// A held key steps the selection on.
+        bool autoRepeats = false;
+    };
+
+    RecallForm(runtime::Session& session, const Material& material, Archive& archive, const Layout& layout)
         : PictureForm(session, material,
-                      {.place = "FormArchivRecall:tasknextpicture",
-                       .continueBounds = continueBounds,
-                       .continuePointSize = 12,
-                       .continueBold = true},
-                      material.slots.caption, stage, ok),
+                      {.form = {.place = "FormArchivRecall:tasknextpicture",
+                                .continueBounds = layout.continueBounds,
+                                .continuePointSize = 12,
+                                .continueBold = true},
+                       .taskNumber = {.slot = material.slots.caption},
+                       .ok = layout.ok,
+                       // The key or the click that cuts an orbit picture short comes before the answer is awaited.
+                       .input = {.onlyWhileAnswering = false, .autoRepeats = layout.autoRepeats}},
+                      layout.stage),
           archive_(archive) {}
 
     virtual void ask() = 0;
@@ -36,11 +48,9 @@ protected:
     }
 
     void judge(std::string_view answer) {
-        stopAnswer();
         const bool right = archive_.recall(item(), answer);
-        record(right);
-        say(feedback_, right ? runtime::praiseFeedback(session()) : errorFeedback(), font());
-        offerContinue();
+        answerTask(right);
+        say(feedback_, right ? runtime::praiseIfWanted(session()) : errorFeedback(), font());
     }
 
     int item() const { return material_.indexOfTask(taskNo()); }
@@ -56,8 +66,7 @@ private:
     }
 
     std::string errorFeedback() const {
-        const std::string usual = runtime::answerFeedback(session(), "");
-        if (!session().has(formats::Feedback::Solution)) return usual;
+        if (!session().has(formats::Feedback::Solution)) return runtime::errorLineIfWanted(session());
         return runtime::fillIn(material_.texts[Text::RightName], archive_.nameOf(item())) + " ";
     }
 
@@ -67,8 +76,11 @@ private:
 class ChoiceForm : public RecallForm {
 public:
     ChoiceForm(runtime::Session& session, const Material& material, Archive& archive)
-        : RecallForm(session, material, archive, {listCentre + 25, 440, 50, 25}, {.besideList = true},
-                     {.bounds = platform::Rect{listCentre - 25, 440, 50, 25}, .pointSize = 10}) {
+        : RecallForm(session, material, archive,
+                     {.continueBounds = {listCentre + 25, 440, 50, 25},
+                      .stage = {.besideList = true},
+                      .ok = {.bounds = platform::Rect{listCentre - 25, 440, 50, 25}, .pointSize = 10},
+                      .autoRepeats = true}) {
         okButton().onClick = [this] { list_.choose(); };
     }
 
@@ -101,7 +113,8 @@ private:
 class TypingForm : public RecallForm {
 public:
     TypingForm(runtime::Session& session, const Material& material, Archive& archive)
-        : RecallForm(session, material, archive, {420, 410, 100, 30}, {}, {.bounds = runtime::cornerOkBounds}) {
+        : RecallForm(session, material, archive,
+                     {.continueBounds = {420, 410, 100, 30}, .ok = {.bounds = runtime::cornerOkBounds}}) {
         // Every name that could be given must be one that can be typed again.
         name_.setMaxLength(std::max(parameters_.nameLength, 0));
         runtime::acceptWords(name_, session, [this] { takeAnswer(); });
@@ -122,7 +135,6 @@ private:
     }
 
     void takeAnswer() {
-        if (!answering()) return;
         name_.setEnabled(false);
         judge(name_.text());
     }
@@ -132,9 +144,9 @@ private:
 
 }  // namespace
 
-void playRecall(runtime::Session& session, const Material& material, Archive& archive) {
-    if (material.parameters.has(Option::TypedRecall)) return TypingForm(session, material, archive).run();
-    ChoiceForm(session, material, archive).run();
+int playRecall(runtime::Session& session, const Material& material, Archive& archive) {
+    if (material.parameters.has(Option::TypedRecall)) return TypingForm(session, material, archive).play().all().right;
+    return ChoiceForm(session, material, archive).play().all().right;
 }
 
 }  // namespace gallery

@@ -1,14 +1,9 @@
 #include "exercises/6gallery/score.h"
 
-#include <algorithm>
-
 #include "exercises/6gallery/archive.h"
-#include "runtime/results.h"
 
 namespace gallery {
 namespace {
-
-using formats::GeneralResultRecord;
 
 /// This program's meaning for that bit of the state word.
 constexpr formats::RunState showsPictures = formats::RunState::Variants;
@@ -18,74 +13,76 @@ double percent(int part, int whole) {
 }
 
 /// The mean length of the lists from which answers were chosen, if there were any.
-void storeListLength(GeneralResultRecord& general, const Material& material) {
+std::optional<double> meanListLength(const Material& material) {
     const Parameters& parameters = material.parameters;
     const bool namesListed = parameters.mode == Mode::Archive && !parameters.has(Option::TypedRecall);
     const int nameLists = namesListed ? material.taskCount() : 0;
     const int frameLists = parameters.has(Option::TypedFrames) ? 0 : static_cast<int>(material.frames.size());
-    if (nameLists + frameLists == 0) return;
+    if (nameLists + frameLists == 0) return std::nullopt;
     const double rows = nameLists * choiceRows(nameLists) + frameLists * parameters.frameColumns;
-    general.firstHalfTime = rows / (nameLists + frameLists);
+    return rows / (nameLists + frameLists);
 }
 
-void storeConditions(GeneralResultRecord& general, const Material& material) {
+void storeConditions(runtime::Legend& legend, const Material& material) {
     const Parameters& parameters = material.parameters;
-    general[frameWords] = parameters.frameRows;
+    legend.set(frameWords, parameters.frameRows);
+    double firstHalfTime = legend.stored().firstHalfTime;
+    double secondHalfTime = legend.stored().secondHalfTime;
     if (parameters.mode == Mode::RandomSequence) {
-        general.firstHalfTime = parameters.showTime;
+        firstHalfTime = parameters.showTime;
     } else {
-        storeListLength(general, material);
-        general.secondHalfTime = parameters.pauseTime;
+        firstHalfTime = meanListLength(material).value_or(firstHalfTime);
+        secondHalfTime = parameters.pauseTime;
     }
+    legend.setHalfTimes(firstHalfTime, secondHalfTime);
 }
 
-void storeScores(GeneralResultRecord& general, const Material& material, const std::vector<int>& outcomes) {
+void storeScores(runtime::Legend& legend, const Material& material, const Outcome& outcome) {
     const int frames = static_cast<int>(material.frames.size());
-    const auto firstFrame = outcomes.begin() + material.taskCount();
-    const int rightItems = static_cast<int>(std::count(outcomes.begin(), firstFrame, 1));
-    const int rightFrames = static_cast<int>(std::count(firstFrame, outcomes.end(), 1));
     const int items = material.taskCount() * (material.parameters.level() + 1);
+    const int right = outcome.rightItems + outcome.rightFrames;
 
-    general[mainItems] = items;
-    general.rightCount = rightItems + rightFrames;
-    general.wrongCount = items + frames - general.rightCount;
-    general.score = percent(general.rightCount, items + frames);
-    if (items > 0) general[mainPercentRight] = percent(rightItems, items);
-    if (frames > 0) general[framePercentRight] = percent(rightFrames, frames);
+    legend.set(mainItems, items);
+    legend.setCounts(right, items + frames - right);
+    legend.setScore(percent(right, items + frames));
+    if (items > 0) legend.set(mainPercentRight, percent(outcome.rightItems, items));
+    if (frames > 0) legend.set(framePercentRight, percent(outcome.rightFrames, frames));
 }
 
 }  // namespace
 
-void describeRun(runtime::Session& session, const Parameters& parameters) {
-    using enum formats::Feedback;
-    constexpr base::Flags feedbackNoted{SuccessSound, WarningSound, Praise, ErrorText, Solution, FinalResult};
-    const bool itemsListed = parameters.mode == Mode::Archive || parameters.mode == Mode::RandomSequence;
-
+int modeWord(const Parameters& parameters) {
     base::Flags<Option> options = parameters.options;
-    if (itemsListed) options.set(Option::NoLevels);
+    if (parameters.mode == Mode::Archive || parameters.mode == Mode::RandomSequence) options.set(Option::NoLevels);
     if (parameters.mode == Mode::Archive || parameters.mode == Mode::Levels) options.set(Option::ArchiveOrLevels);
-
-    GeneralResultRecord& general = session.results.general;
-    general.modeWord = options.word();
-    general.definitionRecord = runtime::percentRightDefinition;
-    runtime::noteFeedback(session, feedbackNoted);
-    general.listFlags = {formats::ListFlag::Values};
-    general.listFlags.set(formats::ListFlag::Items, itemsListed);
-    general.stateWord1.set(showsPictures,
-                           options.hasAny({Option::Blocks, Option::Orbits, Option::Vectors, Option::Bitmaps}));
-    if (parameters.has(Option::SumsInPause)) general[sumsInPause] = 0;
+    return options.word();
 }
 
-void writeResult(runtime::Session& session, const Material& material) {
-    using enum formats::ResultLine;
-    GeneralResultRecord& general = session.results.general;
-    const std::vector<int>& outcomes = session.results.lists.values;
-    const int tasksDone = static_cast<int>(outcomes.size());
-    storeScores(general, material, outcomes);
-    storeConditions(general, material);
-    general.taskNo = tasksDone + 1;
-    general.resultState = {Heading, NameOfMeasure, Praise, RightOfTotal, Score};
-    runtime::writeRdatOk(session, tasksDone);
+runtime::RunFacts runFacts(const Parameters& parameters) {
+    const bool itemsListed = parameters.mode == Mode::Archive || parameters.mode == Mode::RandomSequence;
+    const bool pictures = parameters.options.hasAny({Option::Blocks, Option::Orbits, Option::Vectors, Option::Bitmaps});
+    runtime::RunFacts facts{.modeWord = modeWord(parameters)};
+    facts.lists.set(formats::ListFlag::Items, itemsListed);
+    facts.offered.set(showsPictures, pictures);
+    return facts;
+}
+
+base::Flags<formats::ListFlag> listsOfTasks(const Material& material) {
+    base::Flags<formats::ListFlag> lists = resultPlan.lists;
+    lists.set(formats::ListFlag::Items, material.taskCount() > 0);
+    return lists;
+}
+
+runtime::Ending ending(const Material& material, const Outcome& outcome) {
+    const int tasksDone = material.taskCount() + static_cast<int>(material.frames.size());
+    return {.legend =
+                [&material, outcome](runtime::Legend& legend) {
+                    storeScores(legend, material, outcome);
+                    storeConditions(legend, material);
+                    if (material.parameters.has(Option::SumsInPause)) legend.set(sumsInPause, outcome.rightSums);
+                },
+            .tasksDone = tasksDone,
+            .taskNo = tasksDone + 1};
 }
 
 }  // namespace gallery

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "exercises/6gallery/material.h"
+#include "runtime/result_plan.h"
+#include "runtime/results.h"
 
 namespace gallery {
 
@@ -11,10 +13,30 @@ inline constexpr formats::DefinedValue frameWords = formats::value27;   ///< the
 inline constexpr formats::DefinedValue mainPercentRight = formats::value15;
 inline constexpr formats::DefinedValue framePercentRight = formats::value28;
 
-/// Sets what a cancel record needs as well.
-void describeRun(runtime::Session& session, const Parameters& parameters);
+/// The score is the per cent of right answers, to the pictures and the frames together.
+inline constexpr runtime::ResultPlan resultPlan{
+    .definition = runtime::percentRightDefinition,
+    .lists = {formats::ListFlag::Values},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::Score},
+};
 
-/// Works the result out from the session's lists, which hold the tasks and then the frames, and writes it.
-void writeResult(runtime::Session& session, const Material& material);
+/// The alternative's option word as the result notes it.
+int modeWord(const Parameters& parameters);
+runtime::RunFacts runFacts(const Parameters& parameters);
+/// The lists that the run keeps once its tasks begin: the task forms list the items, and a run without tasks none.
+base::Flags<formats::ListFlag> listsOfTasks(const Material& material);
+
+/// What the run came to.
+struct Outcome {
+    int rightItems = 0;
+    int rightFrames = 0;
+    int rightSums = 0;
+};
+
+/// The result, worked out from the outcome; every task and every frame has been answered.
+runtime::Ending ending(const Material& material, const Outcome& outcome);
 
 }  // namespace gallery

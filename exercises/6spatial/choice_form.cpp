@@ -16,26 +16,28 @@ constexpr int promptTop = 460;
 
 class ChoiceForm : public PositionForm {
 public:
-    ChoiceForm(runtime::Session& session, const Lesson& lesson) : PositionForm(session, lesson) {}
+    ChoiceForm(runtime::Session& session, const Lesson& lesson)
+        : PositionForm(session, lesson, {.onlyWhileAnswering = true}) {}
 
 private:
-    static platform::PointF cellCorner(int view, int top) {
-        return {view % columns * cellSize, top + view / columns * cellSize};
+    static runtime::DesignPoint cellCorner(int view, int top) {
+        return {static_cast<double>(view % columns * cellSize), static_cast<double>(top + view / columns * cellSize)};
     }
 
     void askTask() override {
         for (int view = 0; view < viewCount; ++view) {
             draw(posed(*task().solid, task().views[view], parameters()),
-                 cellCorner(view, gridTop) + platform::PointF(cellSize / 2, cellSize / 2));
+                 cellCorner(view, gridTop) + runtime::DesignPoint{cellSize / 2, cellSize / 2});
         }
         for (int view = 0; view < viewCount; ++view) canvas().frameRect(frameOf(view, 0), colour(Slot::Text));
         printLine({centre.x, promptTop}, text(Text::Choose));
     }
 
-    platform::Rect frameOf(int view, int inset) const {
-        const platform::PointF corner = cellCorner(view, frameTop);
-        return scale().between(corner + platform::PointF(inset, inset),
-                               corner + platform::PointF(cellSize - inset, cellSize - inset));
+    platform::Rect frameOf(int view, int inset) {
+        const runtime::DesignPoint corner = cellCorner(view, frameTop);
+        const double near = inset;
+        const double far = cellSize - inset;
+        return sketch().span(corner + runtime::DesignPoint{near, near}, corner + runtime::DesignPoint{far, far});
     }
 
     void frameChoice(int view, Slot slot, int inset) {
@@ -46,19 +48,19 @@ private:
 
     void onMousePress(const platform::MouseEvent& mouse) override {
         const platform::PointF at = scale().unmap(mouse.position);
-        if (!answering() || at.y <= gridTop || at.y >= gridTop + 2 * cellSize) return;
+        if (at.y <= gridTop || at.y >= gridTop + 2 * cellSize) return;
         const int column = (at.x >= cellSize) + (at.x >= 2 * cellSize);
         judge(at.y > gridTop + cellSize ? columns + column : column);
     }
 
     void judge(int view) {
-        const double seconds = stopAnswer();
         const Outcome outcome = judgeChoice(view, task().rightView);
-        canvas().fillRect(scale().mapRect({0, promptTop, runtime::designWidth, 20}), backColour());
+        taskDone(outcome);
+        sketch().fillRect({0, promptTop, runtime::designWidth, 20}, backColour());
         frameChoice(view, Slot::Feedback, 1);
         frameChoice(task().rightView, Slot::Text, 3);
         printVerdict(verdictText(outcome.verdict));
-        taskDone(outcome, seconds);
+        offerNextTask();
     }
 
     std::string verdictText(Verdict verdict) const {

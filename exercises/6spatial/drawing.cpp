@@ -39,18 +39,20 @@ std::vector<const Face*> visibleFaces(const Solid& solid) {
     return visible;
 }
 
-void drawFaces(platform::Canvas& canvas, const runtime::Scale& scale, const runtime::Palette& palette,
-               const Solid& solid, platform::PointF place, FaceStyle style) {
-    // One scale for both axes: on a wide screen the solid would otherwise change its shape as it turns.
-    const double size = scale.scaleMin(1);
+void drawFaces(runtime::Sketch sketch, const runtime::Palette& palette, const Solid& solid, runtime::DesignPoint place,
+               FaceStyle style) {
+    // One scale for both axes, around the place on the screen: on a wide screen the solid would otherwise change its
+    // shape as it turns.
+    const double size = sketch.scale().scaleMin(1);
+    const platform::PointF origin = sketch.at(place);
     for (const Face* face : visibleFaces(solid)) {
         std::vector<platform::Point> corners;
         for (const int corner : face->corners) {
             const Vector point = solid.points[corner] * size;
-            corners.push_back((scale.map(place) + platform::PointF(point.x, point.y)).rounded());
+            corners.push_back((origin + platform::PointF(point.x, point.y)).rounded());
         }
         const platform::Colour colour = palette[face->slot];
-        canvas.polygon(corners, colour, style == FaceStyle::Filled ? platform::Fill(colour) : std::nullopt);
+        sketch.canvas().polygon(corners, colour, style == FaceStyle::Filled ? platform::Fill(colour) : std::nullopt);
     }
 }
 

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "exercises/6spatial/scene.h"
-#include "platform/canvas.h"
 #include "runtime/palette.h"
-#include "runtime/scale.h"
+#include "runtime/sketch.h"
 
 namespace spatial {
 
@@ -17,8 +16,8 @@ void useColoursOf(const Solid& solid, runtime::Palette& palette);
 /// The faces that are turned to the viewer, the farthest first.
 std::vector<const Face*> visibleFaces(const Solid& solid);
 
-/// Draws in parallel projection, with the solid's origin at a design position.
-void drawFaces(platform::Canvas& canvas, const runtime::Scale& scale, const runtime::Palette& palette,
-               const Solid& solid, platform::PointF place, FaceStyle style);
+/// Draws in parallel projection, with the solid's origin at `place`.
+void drawFaces(runtime::Sketch sketch, const runtime::Palette& palette, const Solid& solid, runtime::DesignPoint place,
+               FaceStyle style);
 
 }  // namespace spatial

@@ -12,13 +12,12 @@ namespace {
 
 constexpr double longestAutoContinue = 65;
 
-std::vector<Solid> readScene(runtime::Session& session, const Parameters& parameters, const std::string& name,
-                             SceneRange range) {
-    const std::string path = session.file(formats::Path::VectorPictures, name + "v");
+std::vector<Solid> readScene(runtime::Session& session, const Parameters& parameters) {
+    const std::string path = session.file(formats::Path::VectorPictures, parameters.sceneName + "v");
     const runtime::Place place(session, session.profile.errors.form.load, path);
     base::FieldReader file = runtime::openTextFile(session, path, "module1:fnobjects");
     const auto colours = parameters.has(Option::IgnoreSolidColours) ? SolidColours::Ignored : SolidColours::Own;
-    return fnobjects(file, range, colours, session.random);
+    return fnobjects(file, parameters.sceneRange, colours, session.random);
 }
 
 /// Only the places that the tasks will use are drawn for.
@@ -41,15 +40,16 @@ Lesson readLesson(runtime::Session& session) {
                           .autoContinueSeconds = std::min(fields.number(), longestAutoContinue)};
     if (parameters.has(Option::Choice)) parameters.options.set(Option::Memorise);
     fields.skipFields(1);
-    const std::string sceneName = fields.text();
-    const SceneRange range{base::toInt16(fields.number()), base::toInt16(fields.number())};
+    parameters.sceneName = fields.text();
+    parameters.sceneRange = {base::toInt16(fields.number()), base::toInt16(fields.number())};
     session.palette.useIndexes(parameters.texts.fromEnd(base::toInt16(fields.number())));
+    runtime::require(session.commandLine.taskCount > 0, "there are no tasks");
+    return {std::move(parameters), {}};
+}
 
-    const int taskCount = session.commandLine.taskCount;
-    runtime::require(taskCount > 0, "there are no tasks");
-    std::vector<Solid> solids = readScene(session, parameters, sceneName, range);
-    if (parameters.has(Option::Shuffle)) shuffle(solids, taskCount, session.random);
-    return {std::move(parameters), std::move(solids)};
+void loadSolids(runtime::Session& session, Lesson& lesson) {
+    lesson.solids = readScene(session, lesson.parameters);
+    if (lesson.parameters.has(Option::Shuffle)) shuffle(lesson.solids, session.commandLine.taskCount, session.random);
 }
 
 }  // namespace spatial

@@ -58,6 +58,8 @@ struct Parameters {
     double retentionSeconds = 0;
     double answerSeconds = 0;
     double autoContinueSeconds = 0;
+    std::string sceneName;
+    SceneRange sceneRange;
 
     bool has(Option option) const { return options.has(option); }
     /// Otherwise the score is the deviation.
@@ -67,11 +69,13 @@ struct Parameters {
 /// All that a run is made from.
 struct Lesson {
     Parameters parameters;
-    /// In the order of the tasks.
+    /// In the order of the tasks; loaded after the parameters.
     std::vector<Solid> solids;
 };
 
-/// Also fills the session's palette.
+/// The alternative's parameters. Also fills the session's palette.
 Lesson readLesson(runtime::Session& session);
+/// The solids of the scene file.
+void loadSolids(runtime::Session& session, Lesson& lesson);
 
 }  // namespace spatial

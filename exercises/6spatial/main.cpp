@@ -2,9 +2,7 @@
 
 #include "exercises/6spatial/forms.h"
 #include "runtime/exercise.h"
-#include "runtime/phases.h"
 #include "runtime/profile.h"
-#include "runtime/start_form.h"
 
 namespace spatial {
 namespace {
@@ -13,26 +11,29 @@ constexpr runtime::Profile profile{
     .logId = "6spatial",
     .offer = runtime::Offer::Practice,
     .results = {.countSentinel = formats::notMeasuredReal, .layout = {.generalOnFourLines = true}},
+    .practiceEnd = {.textTop = 176,
+                    .continueBounds = nextBounds,
+                    .cancelBounds = cancelBounds,
+                    .nextButtonPointSize = nextPointSize},
     .palette = {.file = "vgalaage", .fileEntries = paletteSize, .slots = paletteSize},
 };
 
-void run(runtime::Session& session) {
-    const Lesson lesson = readLesson(session);
-    describeRun(session, lesson.parameters);
-    runtime::showStartForm(session);
-
-    const auto play = lesson.parameters.has(Option::Choice) ? playChoosing : playTurning;
-    if (session.phase.practice) {
-        play(session, lesson);
-        showPracticeEnd(session);
-        runtime::startMainPhase(session);
-    }
-    writeResult(session, lesson.parameters, play(session, lesson));
-}
+const runtime::ExerciseTable<Lesson, Played> table{
+    .plan = resultPlan,
+    .read = readLesson,
+    .facts = [](const Lesson& lesson) { return runFacts(lesson.parameters); },
+    .load = loadSolids,
+    .play =
+        [](runtime::Session& session, Lesson& lesson) {
+            return lesson.parameters.has(Option::Choice) ? playChoosing(session, lesson) : playTurning(session, lesson);
+        },
+    .end = [](runtime::Session&, const Lesson& lesson,
+              const Played& played) { return ending(lesson.parameters, played); },
+};
 
 }  // namespace
 }  // namespace spatial
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, spatial::profile, spatial::run);
+    return runtime::runExercise(argc, argv, spatial::profile, spatial::table);
 }

@@ -7,7 +7,6 @@
 #include "platform/clock.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
-#include "runtime/results.h"
 #include "runtime/texts.h"
 
 namespace spatial {
@@ -17,7 +16,6 @@ using platform::Alignment;
 using Shown = runtime::CountdownRule::Shown;
 using Figures = runtime::CountdownRule::Figures;
 
-constexpr platform::Rect cancelBounds{619, 2, 16, 14};
 constexpr double noticePointSize = 16;
 constexpr double instructionPointSize = 14.25;
 
@@ -48,23 +46,13 @@ void printNotice(runtime::ExerciseForm& form, int top, const std::string& text) 
     form.printFitted(top, text, form.colour(Slot::Text), form.scale().font(noticePointSize));
 }
 
-class PracticeEndForm : public runtime::ExerciseForm {
-public:
-    explicit PracticeEndForm(runtime::Session& session) : ExerciseForm(session, {.cancelBounds = cancelBounds}) {
-        printNotice(*this, 176, session.texts.practiceEndText);
-        next_.onClick = [this] { close(); };
-        next_.offer();
-    }
-
-private:
-    NextButton next_{*this};
-};
-
 }  // namespace
 
 NextButton::NextButton(runtime::ExerciseForm& form)
-    : Button(form,
-             form.scaled({.bounds = {270, 448, 100, 30}, .text = form.session().texts.nextCaption, .visible = false})),
+    : Button(form, form.scaled({.bounds = nextBounds,
+                                .text = form.session().texts.nextCaption,
+                                .font = {.pointSize = nextPointSize},
+                                .visible = false})),
       key_(form, *this) {}
 
 void NextButton::offer() {
@@ -72,10 +60,13 @@ void NextButton::offer() {
     setFocus();
 }
 
-PositionForm::PositionForm(runtime::Session& session, const Lesson& lesson)
+PositionForm::PositionForm(runtime::Session& session, const Lesson& lesson, const runtime::TaskInput& input)
     : TaskForm(session, {.form = formStyle(lesson.parameters),
                          .taskNumber = {.bounds = {560, 2, 50, 16},
-                                        .practiceMark = runtime::TaskNumberStyle::PracticeMark::After}}),
+                                        .practiceMark = runtime::TaskNumberStyle::PracticeMark::After},
+                         .input = input,
+                         .sounds = runtime::AnswerSounds::SuccessOnly,
+                         .after = runtime::AfterAnswer::Stay}),
       lesson_(lesson),
       memoriseLeft_(*this, secondsLook(*this), countdownRule(Shown::FromStart, Figures::Rounded)),
       answerLeft_(*this, secondsLook(*this), countdownRule(Shown::FromFirstTick, Figures::Rounded)),
@@ -139,16 +130,19 @@ void PositionForm::startQuestion() {
     startAnswer();
 }
 
-void PositionForm::taskDone(Outcome outcome, double seconds) {
-    // At the precision of the stored list, so that the means agree with it.
-    outcome.answerSeconds = static_cast<float>(seconds);
+double PositionForm::taskDone(Outcome outcome) {
+    const bool points = parameters().scoresPoints();
+    const int steps = static_cast<int>(outcome.verdict);
+    outcome.answerSeconds = answer({.right = outcome.verdict == Verdict::Right,
+                                    .value = points ? steps : base::toInt(outcome.deviationPercent),
+                                    .item = task_.solid->number,
+                                    .points = points ? 50.0 * steps : outcome.deviationPercent});
     outcome.memoriseSeconds = memoriseSeconds_;
     outcomes_.push_back(outcome);
-    const int value =
-        parameters().scoresPoints() ? static_cast<int>(outcome.verdict) : base::toInt(outcome.deviationPercent);
-    bookTask(taskTotals(outcome, parameters()), {.value = value, .seconds = seconds, .item = task_.solid->number});
+    return outcome.answerSeconds;
+}
 
-    if (outcome.verdict == Verdict::Right) runtime::playSuccessIfWanted(session());
+void PositionForm::offerNextTask() {
     offerContinue();
     if (parameters().autoContinueSeconds > 0) continueAfter(parameters().autoContinueSeconds);
 }
@@ -164,9 +158,9 @@ void PositionForm::stopCountdown() {
     pauseLeft_.stop();
 }
 
-void PositionForm::draw(const Solid& solid, platform::PointF place, FaceStyle style) {
+void PositionForm::draw(const Solid& solid, runtime::DesignPoint place, FaceStyle style) {
     if (parameters().has(Option::AlwaysFilled)) style = FaceStyle::Filled;
-    drawFaces(canvas(), scale(), session().palette, solid, place, style);
+    drawFaces(sketch(), session().palette, solid, place, style);
 }
 
 platform::Look PositionForm::instructionLook(int top) const {
@@ -181,19 +175,15 @@ void PositionForm::showInstruction(platform::Label& label, Text index) {
     label.show();
 }
 
-void PositionForm::printLine(platform::PointF at, const std::string& line, double room) {
+void PositionForm::printLine(runtime::DesignPoint at, const std::string& line, double room) {
     printCentred(at, line, colour(Slot::Text),
                  runtime::fittedFont(font(), line, platform::toPixel(scale().scaleX(room))));
 }
 
 void PositionForm::printVerdict(const std::string& line) {
-    const platform::Point at = scale().map({12, 456}).rounded();
+    const platform::Point at = sketch().at({12, 456}).rounded();
     const platform::Font fitted = runtime::fittedFont(font(), line + " ", continueLabel().bounds().x - at.x);
     canvas().drawText(at, line, fitted, colour(Slot::Feedback));
-}
-
-void showPracticeEnd(runtime::Session& session) {
-    PracticeEndForm(session).run();
 }
 
 }  // namespace spatial

@@ -29,25 +29,25 @@ public:
     const Outcomes& outcomes() const { return outcomes_; }
 
 protected:
-    /// Design positions.
-    static constexpr platform::PointF centre{320, 220};
+    static constexpr runtime::DesignPoint centre{320, 220};
 
-    PositionForm(runtime::Session& session, const Lesson& lesson);
+    PositionForm(runtime::Session& session, const Lesson& lesson, const runtime::TaskInput& input);
 
     /// Shows the question on the cleared form. The clock starts when it returns.
     virtual void askTask() = 0;
-    /// Records the answer to which stopAnswer has given its seconds, and offers to go on.
-    void taskDone(Outcome outcome, double seconds);
+    /// Books the judged task and returns its seconds. The feedback follows, and then offerNextTask.
+    double taskDone(Outcome outcome);
+    void offerNextTask();
 
     const Parameters& parameters() const { return lesson_.parameters; }
     const std::string& text(Text index) const { return parameters().texts[index]; }
     const Task& task() const { return task_; }
 
-    void draw(const Solid& solid, platform::PointF place, FaceStyle style = FaceStyle::Filled);
+    void draw(const Solid& solid, runtime::DesignPoint place, FaceStyle style = FaceStyle::Filled);
     void showInstruction(platform::Label& label, Text index);
     platform::Look instructionLook(int top) const;
     /// Centred, and smaller where it would be wider than `room` design pixels.
-    void printLine(platform::PointF at, const std::string& line, double room = runtime::designWidth);
+    void printLine(runtime::DesignPoint at, const std::string& line, double room = runtime::designWidth);
     /// Beside the continue label.
     void printVerdict(const std::string& line);
 

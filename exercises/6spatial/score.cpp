@@ -12,8 +12,6 @@
 namespace spatial {
 namespace {
 
-using formats::GeneralResultRecord;
-
 /// The sums that a tally does not keep.
 struct Extras {
     int halfRight = 0;
@@ -29,44 +27,40 @@ struct Extras {
     }
 };
 
-void storeTally(GeneralResultRecord& general, const Parameters& parameters, const runtime::Tally& tally) {
-    tally.store(general);
-    tally.storeMeanPoints(general);
+struct Halves {
+    Extras first;
+    Extras second;
+
+    explicit Halves(std::span<const Outcome> outcomes)
+        : first(outcomes.first(runtime::halfTask(static_cast<int>(outcomes.size())))),
+          second(outcomes.subspan(runtime::halfTask(static_cast<int>(outcomes.size())))) {}
+};
+
+void storeTally(runtime::Legend& legend, const Parameters& parameters, const runtime::Tally& tally) {
     if (!tally.halves()) {
         // A single task counts as the second half.
-        general.secondHalfScore = general.score;
-        general.secondHalfTime = tally.all().seconds;
-        general.firstHalfWrongCount = 0;
+        const formats::GeneralResultRecord& stored = legend.stored();
+        legend.setHalfScores(stored.firstHalfScore, stored.score);
+        legend.setHalfTimes(stored.firstHalfTime, tally.all().seconds);
+        legend.setFirstHalfWrong(0);
     }
     if (!parameters.scoresPoints()) {
-        general.rightCount = general.wrongCount = general.firstHalfWrongCount = formats::notMeasured;
+        legend.setCounts(formats::notMeasured, formats::notMeasured);
+        legend.setFirstHalfWrong(formats::notMeasured);
     }
 }
 
-void storeHalfRight(runtime::Session& session, const Parameters& parameters, std::span<const Outcome> outcomes) {
-    const int halfTask = runtime::halfTask(static_cast<int>(outcomes.size()));
-    const Extras first(outcomes.first(halfTask));
-    const Extras second(outcomes.subspan(halfTask));
-
-    GeneralResultRecord& general = session.results.general;
-    general[firstHalfHalfRight] = first.halfRight;
-    general[secondHalfHalfRight] = second.halfRight;
+void storeHalfRight(runtime::Legend& legend, const Parameters& parameters, const Halves& halves) {
+    legend.set(firstHalfHalfRight, halves.first.halfRight);
+    legend.set(secondHalfHalfRight, halves.second.halfRight);
     if (parameters.has(Option::QuarterTurns)) {
-        general[firstHalfExtraTurns] = first.extraTurns;
-        general[secondHalfExtraTurns] = second.extraTurns;
+        legend.set(firstHalfExtraTurns, halves.first.extraTurns);
+        legend.set(secondHalfExtraTurns, halves.second.extraTurns);
     }
-    const std::string line = runtime::fillIn(parameters.texts[Text::HalfRightCounts],
-                                             base::str(first.halfRight + second.halfRight), base::str(first.halfRight));
-    runtime::writeFeedbackFile(session, {line});
+    legend.showLine(formats::ResultLine::RightOfTotal);
 }
 
 }  // namespace
-
-runtime::Totals taskTotals(const Outcome& outcome, const Parameters& parameters) {
-    auto totals = runtime::Totals::answer(outcome.verdict == Verdict::Right, outcome.answerSeconds);
-    totals.points = parameters.scoresPoints() ? 50 * static_cast<int>(outcome.verdict) : outcome.deviationPercent;
-    return totals;
-}
 
 Outcome judgeQuarterTurns(double deviationPercent, int turns) {
     constexpr int neededTurns = 3;
@@ -80,36 +74,29 @@ Outcome judgeChoice(int chosenView, int rightView) {
     return {.verdict = distance == 0 ? Verdict::Right : distance == 1 ? Verdict::HalfRight : Verdict::Wrong};
 }
 
-void describeRun(runtime::Session& session, const Parameters& parameters) {
-    using enum formats::Feedback;
-    using formats::ListFlag;
-    constexpr int meanDeviationInPercent = 30;
-    constexpr base::Flags feedbackNoted{Praise, ErrorText, Solution, AnswerTime, Spare, FinalResult, FinalComparison};
-
-    GeneralResultRecord& general = session.results.general;
-    general.definitionRecord = parameters.scoresPoints() ? runtime::percentRightDefinition : meanDeviationInPercent;
-    general.modeWord = parameters.options.word();
-    runtime::noteFeedback(session, feedbackNoted);
-    general.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items};
-    general.stateWord1.set(formats::RunState::MouseOrKeys);
+runtime::RunFacts runFacts(const Parameters& parameters) {
+    return {.modeWord = parameters.options.word(),
+            .definition = parameters.scoresPoints() ? std::optional(runtime::percentRightDefinition) : std::nullopt};
 }
 
-void writeResult(runtime::Session& session, const Parameters& parameters, const Played& played) {
-    using enum formats::ResultLine;
+runtime::Ending ending(const Parameters& parameters, const Played& played) {
     const Outcomes& outcomes = played.outcomes;
-    GeneralResultRecord& general = session.results.general;
-    storeTally(general, parameters, played.tally);
-    if (parameters.has(Option::Memorise)) {
-        general[meanMemoriseSeconds] = Extras(outcomes).memoriseSeconds / outcomes.size();
-        general[retentionSeconds] = std::max(parameters.retentionSeconds, 0.0);
-    }
-    general.resultState = {Heading, NameOfMeasure, Praise, MeanTime, Score, Comparison};
+    runtime::Ending ending{.tally = &played.tally, .legend = [&](runtime::Legend& legend) {
+                               storeTally(legend, parameters, played.tally);
+                               if (parameters.has(Option::Memorise)) {
+                                   legend.set(meanMemoriseSeconds,
+                                              Extras(outcomes).memoriseSeconds / static_cast<double>(outcomes.size()));
+                                   legend.set(retentionSeconds, std::max(parameters.retentionSeconds, 0.0));
+                               }
+                               if (parameters.scoresPoints()) storeHalfRight(legend, parameters, Halves(outcomes));
+                           }};
     if (parameters.scoresPoints()) {
-        storeHalfRight(session, parameters, outcomes);
-        general.resultState.set(RightOfTotal);
-        general.resultState.set(FeedbackFile);
+        const Halves halves(outcomes);
+        ending.feedbackLines = {runtime::fillIn(parameters.texts[Text::HalfRightCounts],
+                                                base::str(halves.first.halfRight + halves.second.halfRight),
+                                                base::str(halves.first.halfRight))};
     }
-    runtime::writeRdatOk(session);
+    return ending;
 }
 
 }  // namespace spatial

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "exercises/6spatial/lesson.h"
+#include "runtime/result_plan.h"
 #include "runtime/tally.h"
 
 namespace spatial {
@@ -35,16 +36,27 @@ struct Played {
     Outcomes outcomes;
 };
 
-/// What a task adds to the tally: its points are 50 a verdict step, or the deviation.
-runtime::Totals taskTotals(const Outcome& outcome, const Parameters& parameters);
-
 /// The right pose after more than three turns is half right.
 Outcome judgeQuarterTurns(double deviationPercent, int turns);
 /// The next pose in the row is half right, wherever it is shown.
 Outcome judgeChoice(int chosenView, int rightView);
 
-/// Sets what a cancel record needs too.
-void describeRun(runtime::Session& session, const Parameters& parameters);
-void writeResult(runtime::Session& session, const Parameters& parameters, const Played& played);
+/// The tally's points are the deviations, or 50 a verdict step where points are scored: the score is their mean.
+inline constexpr runtime::ResultPlan resultPlan{
+    .definition = 30,  // mean deviation in percent
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
+                 formats::Feedback::AnswerTime, formats::Feedback::Spare, formats::Feedback::FinalResult,
+                 formats::Feedback::FinalComparison},
+    .input = runtime::Input::MouseOrKeys,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::Score, formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .meanPoints = true,
+};
+
+runtime::RunFacts runFacts(const Parameters& parameters);
+/// The legend's values and, where points are scored, the line on the half right answers.
+runtime::Ending ending(const Parameters& parameters, const Played& played);
 
 }  // namespace spatial

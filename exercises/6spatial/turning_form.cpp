@@ -18,14 +18,14 @@ namespace spatial {
 namespace {
 
 using formats::Feedback;
-using platform::PointF;
+using runtime::DesignPoint;
 
 /// With five steps each time, 100 degrees a second: a client can still let go at the right moment.
 constexpr double repeatMilliseconds = 50;
 constexpr int repeatedSteps = 5;
 constexpr int quarterTurnFrames = 30;
 /// No solid reaches farther from its place.
-constexpr PointF reach{130, 130};
+constexpr double reach = 130;
 
 Text captionOf(Axis axis) {
     constexpr Text captions[] = {Text::TurnX, Text::TurnY, Text::TurnZ, Text::TurnFreeAxis};
@@ -34,7 +34,9 @@ Text captionOf(Axis axis) {
 
 class TurningForm : public PositionForm {
 public:
-    TurningForm(runtime::Session& session, const Lesson& lesson) : PositionForm(session, lesson) {
+    // A held key turns the solid on.
+    TurningForm(runtime::Session& session, const Lesson& lesson)
+        : PositionForm(session, lesson, {.onlyWhileAnswering = true, .autoRepeats = true}) {
         placeButtons();
         for (size_t index = 0; index < axes_.size(); ++index) {
             repeats_.emplace_back(buttons_[index], repeatMilliseconds, [this, index] { stepByButton(index); });
@@ -73,7 +75,7 @@ private:
     void askTask() override {
         turning_.emplace(task(), parameters(), session().random);
         quarterTurns_ = 0;
-        copyPlace_ = fromMemory() ? centre : PointF(470, centre.y);
+        copyPlace_ = fromMemory() ? centre : DesignPoint{470, centre.y};
         if (!fromMemory()) draw(turning_->target(), {170, centre.y});
         drawCopy(FaceStyle::Filled);
 
@@ -86,13 +88,10 @@ private:
     // Turning
 
     void onKey(platform::KeyEvent& key) override {
-        if (!answering()) return;
         if (runtime::pressedOnce(key, platform::key::enter)) return rotationFeedback();
 
         const int index = key.code - platform::key::f2;
         if (index < 0 || index >= std::ssize(axes_)) return;
-        // Repeats pile up during a quarter turn, and would go on turning long after the key has been let go.
-        if (key.repeat && platform::inputTime() < animationEnd_) return;
         rotateStep(axes_[index], key.held.shift ? -1 : 1, key.repeat);
     }
 
@@ -118,10 +117,14 @@ private:
             drawCopy(FaceStyle::Outlined);
             platform::showFrame();
         }
-        animationEnd_ = platform::now();
+        // The repeats that piled up meanwhile would go on turning long after the key has been let go.
+        dropRepeatsUntilNow();
     }
 
-    void eraseCopy() { canvas().fillRect(scale().between(copyPlace_ - reach, copyPlace_ + reach), backColour()); }
+    void eraseCopy() {
+        sketch().fillBox(copyPlace_ + DesignPoint{-reach, -reach}, copyPlace_ + DesignPoint{reach, reach},
+                         backColour());
+    }
 
     void drawCopy(FaceStyle style) {
         eraseCopy();
@@ -136,7 +139,9 @@ private:
     // The judgement
 
     void rotationFeedback() {
-        const double seconds = stopAnswer();
+        Outcome outcome{.deviationPercent = turning_->deviationPercent()};
+        if (quarterTurnMode()) outcome = judgeQuarterTurns(outcome.deviationPercent, quarterTurns_);
+        const double seconds = taskDone(outcome);
         stopCountdown();
         for (runtime::AutoRepeat& repeat : repeats_) repeat.stop();
         for (runtime::LabelButton& button : buttons_) button.hide();
@@ -144,15 +149,13 @@ private:
         secondInstruction_.hide();
         fillCopy();
 
-        Outcome outcome{.deviationPercent = turning_->deviationPercent()};
         if (quarterTurnMode()) {
-            outcome = judgeQuarterTurns(outcome.deviationPercent, quarterTurns_);
             printVerdict(verdictText(outcome));
         } else {
             printDeviation(outcome.deviationPercent, seconds);
         }
         if (fromMemory()) showTargetBesideCopy();
-        taskDone(outcome, seconds);
+        offerNextTask();
     }
 
     std::string verdictText(const Outcome& outcome) const {
@@ -195,9 +198,8 @@ private:
     const std::vector<Axis> axes_ = turnAxes(parameters());
     std::optional<Turning> turning_;
     int quarterTurns_ = 0;
-    PointF copyPlace_;
+    DesignPoint copyPlace_;
     FaceStyle copyStyle_ = FaceStyle::Filled;
-    double animationEnd_ = 0;
 
     platform::Label instruction_{*this, instructionLook(quarterTurnMode() ? 18 : 50)};
     platform::Label secondInstruction_{*this, instructionLook(50)};

@@ -107,5 +107,46 @@ TEST_F(StartForm, AHeldKeyContinuesOnlyOnce) {
     EXPECT_TRUE(player.shows("1/3"));
 }
 
+TEST_F(StartForm, APracticeOfItsOwnLengthIsOfferedForAnyNumberOfPracticeTasksButNone) {
+    struct Case {
+        int practiceTasks;
+        PracticeNumber number;
+        bool offered;
+    };
+    for (const Case& one : {Case{-1, PracticeNumber::TaskCount, false},
+                            {-1, PracticeNumber::Switch, true},
+                            {0, PracticeNumber::Switch, false},
+                            {2, PracticeNumber::TaskCount, true}}) {
+        argument = installation.prepareRun({.file = "TOYEX", .tasks = 3, .option = one.practiceTasks});
+        test::Player& player = play(withPractice, [number = one.number](Session& session) {
+            session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+            describeRun(session, digitPlan);
+            showStartForm(session, {.offer = offerAllowed(session, number)});
+        });
+        EXPECT_EQ(player.shows("Yes"), one.offered) << one.practiceTasks;
+        player.press('X', alt);
+        EXPECT_EQ(installation.result().cancel.value().stateWord1.has(RunState::Practice), one.offered);
+    }
+}
+
+TEST_F(StartForm, ThePracticeCanEndOnAButtonThatItsFirstLetterPresses) {
+    constexpr Profile endsOnAButton{
+        .logId = "toy",
+        .offer = Offer::Practice,
+        .practiceEnd = {.continueBounds = {270, 448, 100, 30}, .nextButtonPointSize = 12},
+    };
+    test::Player& player = play(endsOnAButton, digits());
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("P1/2", 4)) << player.screenText();
+    player.type("9 9 ");
+    ASSERT_TRUE(player.shows("The practice is over"));
+    EXPECT_FALSE(player.shows("+ >>"));
+    // A continue key that is no key of the button.
+    player.press(platform::key::padPlus);
+    EXPECT_TRUE(player.shows("The practice is over"));
+    player.press('N');
+    EXPECT_TRUE(player.shows("1/3")) << player.screenText();
+}
+
 }  // namespace
 }  // namespace runtime

@@ -1,5 +1,7 @@
 #include "runtime/task_form.h"
 
+#include "platform/application.h"
+#include "runtime/buttons.h"
 #include "runtime/profile.h"
 #include "runtime/tests/toy_exercise.h"
 
@@ -103,6 +105,80 @@ TEST_F(TaskFormTest, EnterPressesTheOkButtonOncePerPressAndOnlyWhileItIsShown) {
     }
     ASSERT_TRUE(player.ended());
     EXPECT_THAT(installation.result().tasks.value().lists.values, ElementsAre(7, 2, 9));
+}
+
+/// The client presses Ready, or its letter, before the answer is awaited; then the arrows count up, the right one with
+/// an animation of half a second, and a digit books the count.
+class CountingForm : public TaskForm {
+public:
+    explicit CountingForm(Session& session)
+        : TaskForm(session,
+                   {.form = {.place = "counting"}, .input = {.onlyWhileAnswering = true, .autoRepeats = true}}) {
+        ready_.onClick = [this] {
+            ready_.hide();
+            startAnswer();
+        };
+    }
+
+private:
+    void presentTask() override {
+        steps_ = 0;
+        ready_.show();
+    }
+
+    void onKey(platform::KeyEvent& key) override {
+        if (key.code == platform::key::left) ++steps_;
+        if (key.code == platform::key::right) {
+            ++steps_;
+            for (int frame = 0; frame < 30; ++frame) platform::showFrame();
+            dropRepeatsUntilNow();
+        }
+        if (key.code >= '0' && key.code <= '9') answer({.right = true, .value = steps_});
+    }
+
+    platform::Button ready_{*this, scaled({.bounds = {270, 200, 100, 30}, .text = "Ready", .visible = false})};
+    CaptionKey readyKey_{*this, ready_};
+    int steps_ = 0;
+};
+
+TEST_F(TaskFormTest, KeysThatPressAButtonCountBeforeTheAnswerAndRepeatsNotDuringAnAnimation) {
+    test::Player& player = play(plain, [](Session& session) {
+        session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+        describeRun(session, {.lists = {formats::ListFlag::Values}});
+        showStartForm(session, {});
+        const Tally tally = runPhases(session, [&] { return CountingForm(session).play(); });
+        endRun(session, {.tally = &tally});
+    });
+    player.press(platform::key::space);
+    const auto hold = [&](int code, int downs, double apart) {
+        for (int down = 0; down < downs; ++down) {
+            player.keyDown(code);
+            player.wait(apart);
+        }
+        player.keyUp(code);
+    };
+
+    // Held back until Ready: the arrows and the digit.
+    hold(platform::key::left, 2, 0);
+    player.type("5");
+    ASSERT_TRUE(player.shows("Ready"));
+    player.press('R');
+    hold(platform::key::left, 3, 0);
+    player.type("1");
+    player.press(platform::key::space);
+
+    // Repeats that came during the animation are dropped, the one after it counts.
+    player.click("Ready");
+    hold(platform::key::right, 4, 0.1);
+    hold(platform::key::right, 2, 0.6);
+    player.type("2");
+    player.press(platform::key::space);
+
+    player.click("Ready");
+    player.type("3");
+    player.press(platform::key::space);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(installation.result().tasks.value().lists.values, ElementsAre(3, 3, 0));
 }
 
 }  // namespace

@@ -97,6 +97,16 @@ TEST_F(Dictation, ThePracticeLeavesNothingInTheResult) {
     EXPECT_THAT(resultFile(), HasSubstr(",16,16,768,257,9,"));
 }
 
+TEST_F(Dictation, AnyNumberOfPracticeTasksButNoneOffersThePracticeItem) {
+    installation.settings().runModeFlags.set(formats::RunMode::OfferPractice);
+    writeExercise("b0,,,,,0,0,0");
+    for (const auto& [practiceTasks, offered] : {std::pair{-1, true}, {0, false}, {3, true}}) {
+        test::Player& player = launch({.file = "MYOWN", .tasks = 2, .option = practiceTasks});
+        EXPECT_EQ(player.shows("Yes"), offered) << practiceTasks;
+        player.press('X', {.alt = true});
+    }
+}
+
 TEST_F(Dictation, TheBarFollowsTheKeysAndButtonsWhileTypingGoesOn) {
     writeExercise("b100000001,,,@wsten.mp3,,0,0,0");
     test::Player& player = open();

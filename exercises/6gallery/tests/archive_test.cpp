@@ -95,6 +95,29 @@ TEST_F(Naming, NamesAreGivenAndChosenFromAList) {
                             "Legenda:ItemNo, Name when named, Name remembered, Correct(1=yes)", rule));
 }
 
+TEST_F(Naming, AHeldArrowKeyWalksThroughTheList) {
+    test::Player& player = startDiscs(false, "8,0,0,b1", 3);
+    nameDiscs(player, 3);
+    std::string lowest;
+    for (const char* name : {"D5", "D6", "D7"}) {
+        if ((player.find(name)->bounds.y - 28) / 31 == 2) lowest = name;
+    }
+    player.keyDown(platform::key::down);
+    player.keyDown(platform::key::down);
+    player.keyUp(platform::key::down);
+    player.press(enter);
+    for (int task = 2; task <= 3; ++task) {
+        player.press(space);
+        player.press(enter);
+    }
+    player.press(space);
+
+    ASSERT_TRUE(player.ended());
+    // The first task asks for disc 5.
+    EXPECT_EQ(installation.readLines("results/vv/ab1/ARC.DAT").at(7),
+              base::format(R"(5,"D5","%s",%d)", lowest.c_str(), lowest == "D5"));
+}
+
 TEST_F(Naming, ALongRunIsReshuffledAndTypedInAnyCase) {
     constexpr int tasks = 42;
     test::Player& player = startDiscs(true, "8,2,0,b10001", tasks);

@@ -29,6 +29,8 @@ TEST_F(NewOrSeen, SilenceMeansNewAndSpaceOrAClickMeansSeen) {
 
     player.press(space);
     EXPECT_TRUE(player.shows("text 12 Wrong!"));
+    player.click({100, 100});
+    EXPECT_TRUE(player.shows("text 12 Wrong!")) << "a click during the feedback has answered";
     player.wait(2.1);
     player.click({100, 100});
     EXPECT_TRUE(player.shows("text 12 Right!"));

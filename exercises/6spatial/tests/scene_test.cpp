@@ -52,7 +52,8 @@ TEST(Scene, KeepsItsShapeOnAWideScreen) {
     runtime::Palette palette;
     palette.set(2, platform::colours::white);
     platform::Canvas canvas(1280, 480, platform::colours::black);
-    drawFaces(canvas, runtime::Scale(canvas.size(), {}), palette, solid, {320, 240}, FaceStyle::Filled);
+    const runtime::Scale scale(canvas.size(), {});
+    drawFaces(runtime::Sketch(canvas, scale), palette, solid, {320, 240}, FaceStyle::Filled);
 
     // Both short sides are 50 long.
     EXPECT_EQ(canvas.pixel({640, 290}), platform::colours::white);
