@@ -72,6 +72,8 @@ struct ResultStyle {
     bool bangOnCancel = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
+    /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.
+    base::Flags<formats::ListFlag> listsAtStart = {};
 };
 
 /// How the random source is seeded from the seed of the settings.
@@ -87,6 +89,8 @@ struct StartUpStyle {
     Seeding seeding = Seeding::Thousandths;
     /// How each entry of the shared texts is taken from the file.
     formats::PrbReading textReading = formats::PrbReading::Fields;
+    /// The lead before a solution gets one more blank when it is read, so that two stand before the solution.
+    bool blankAfterSolutionLead = false;
     /// Whether the run reads the speed factor that calibration left, for programs that move things at a pace.
     bool readsSpeedFactor = false;
 };

@@ -22,7 +22,7 @@ void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tal
     general.score = rule.score(tally.all(), run.secondsPerPoint, start);
     const auto halves = tally.halves();
     if (!halves) return;
-    const auto half = [&](const Totals& part) { return start / 2 + rule.points(part, run.secondsPerPoint); };
+    const auto half = [&](const Totals& part) { return rule.halfScore(part, run.secondsPerPoint, start); };
     general.firstHalfScore = half(halves->first);
     switch (rule.halves) {
         case PointsRule::Halves::Apart:
@@ -40,14 +40,25 @@ void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tal
 
 }  // namespace
 
+double PointsRule::timeCost(const Totals& totals, double secondsPerPoint) const {
+    const double cost = secondsPerPoint > 0 ? totals.seconds / secondsPerPoint : 0;
+    return wholeTimePoints ? std::floor(cost) : cost;
+}
+
 double PointsRule::points(const Totals& totals, double secondsPerPoint) const {
-    const double timeCost = secondsPerPoint > 0 ? totals.seconds / secondsPerPoint : 0;
     return perRight * totals.right + perPoint * totals.points - perHelp * totals.helps -
-           (wholeTimePoints ? std::floor(timeCost) : timeCost);
+           timeCost(totals, secondsPerPoint);
 }
 
 double PointsRule::score(const Totals& totals, double secondsPerPoint, double startPoints) const {
-    return startPoints + points(totals, secondsPerPoint);
+    if (summing == Summing::StartPlusPoints) return startPoints + points(totals, secondsPerPoint);
+    return startPoints + perRight * totals.right + perPoint * totals.points - timeCost(totals, secondsPerPoint) -
+           perHelp * totals.helps;
+}
+
+double PointsRule::halfScore(const Totals& half, double secondsPerPoint, double startPoints) const {
+    if (summing == Summing::StartPlusPoints) return startPoints / 2 + points(half, secondsPerPoint);
+    return score(half, secondsPerPoint, startPoints) - startPoints / 2;
 }
 
 void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts) {
@@ -100,6 +111,12 @@ void endRun(Session& session, const Ending& ending) {
 double storedSeconds(const Session& session, double seconds) {
     const bool single = session.results.plan && session.results.plan->plan.seconds == StoredSeconds::Single;
     return single ? static_cast<float>(seconds) : seconds;
+}
+
+double runningScore(const Session& session, const Totals& totals) {
+    const PlannedRun& run = session.results.plan.value();
+    const PointsRule& rule = run.plan.points.value();
+    return rule.score(totals, run.secondsPerPoint, run.startPoints.value_or(rule.start));
 }
 
 }  // namespace runtime

@@ -45,6 +45,15 @@ struct PointsRule {
         Remainder,
     };
 
+    /// The order in which the terms are added up, on which the last digit of a score that is not whole can depend.
+    enum class Summing {
+        /// The start, plus the points of the tasks; a half adds them to half the start.
+        StartPlusPoints,
+        /// From the start on, one term after the other: rights, points, time, helps. A half is reckoned like a
+        /// whole run, from the whole start, and then gives back the other half of it.
+        TermByTerm,
+    };
+
     double start = 100;
     double perRight = 0;
     /// For each point of the tally, such as a per cent of a task solved.
@@ -53,11 +62,17 @@ struct PointsRule {
     /// Time costs only whole points.
     bool wholeTimePoints = false;
     Halves halves = Halves::Apart;
+    Summing summing = Summing::StartPlusPoints;
 
     /// The points that `totals` add to the start; `secondsPerPoint` is the alternative's.
     double points(const Totals& totals, double secondsPerPoint) const;
     /// The running score, from the start that the run has.
     double score(const Totals& totals, double secondsPerPoint, double startPoints) const;
+    /// The score of one half of the run.
+    double halfScore(const Totals& half, double secondsPerPoint, double startPoints) const;
+
+private:
+    double timeCost(const Totals& totals, double secondsPerPoint) const;
 };
 
 /// What an exercise's result holds, declared once: the runtime notes it before the start form, so that a cancel
@@ -85,6 +100,9 @@ struct ResultPlan {
     std::optional<PointsRule> points = {};
     /// The score is the mean of the tally's points per task (values 1 to 3).
     bool meanPoints = false;
+    /// The result names its lists from before the alternative is read, so that the cancel record after a missing or
+    /// bad exercise file names them too. For an exercise that the runtime runs from its table.
+    bool listsFromStart = false;
 };
 
 /// The plan and the facts of the run that the end of the run needs.
@@ -194,5 +212,8 @@ void endRun(Session& session, const Ending& ending);
 
 /// The seconds of an answer as the plan keeps them.
 double storedSeconds(const Session& session, double seconds);
+
+/// The score of `totals` by the plan's points rule, from the run's start, such as the feedback to a task shows.
+double runningScore(const Session& session, const Totals& totals);
 
 }  // namespace runtime

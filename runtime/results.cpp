@@ -83,19 +83,33 @@ void noteOfferTaken(Session& session, formats::RunState offer) {
     session.results.general.stateWord2.set(offer);
 }
 
-void recordTask(Session& session, const TaskEntry& entry) {
-    formats::TaskLists& lists = session.results.lists;
+namespace {
+
+void addEntry(formats::TaskLists& lists, const TaskEntry& entry) {
+    if (entry.withoutBlank) lists.valueWithoutBlank.resize(lists.values.size());
     lists.values.push_back(entry.value);
+    if (entry.withoutBlank) lists.valueWithoutBlank.push_back(true);
     if (entry.seconds) lists.times.push_back(*entry.seconds);
     if (entry.item) lists.items.push_back(*entry.item);
     if (entry.helpMark && lists.helpText) lists.helpText->push_back(*entry.helpMark);
     if (lists.levelText) *lists.levelText += entry.levelMark;
+}
+
+}  // namespace
+
+void recordTask(Session& session, const TaskEntry& entry) {
+    addEntry(session.results.lists, entry);
     session.results.tasksDone = session.phase.taskNo;
+}
+
+void recordJudgedTogether(Session& session, std::span<const TaskEntry> entries) {
+    for (const TaskEntry& entry : entries) addEntry(session.results.lists, entry);
 }
 
 void clearTasks(Session& session) {
     formats::TaskLists& lists = session.results.lists;
     lists.values.clear();
+    lists.valueWithoutBlank.clear();
     lists.times.clear();
     lists.items.clear();
     if (lists.helpText) lists.helpText->clear();

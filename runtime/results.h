@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +34,16 @@ struct TaskEntry {
     /// Added to the help and the level text, where the run keeps them.
     std::optional<char> helpMark = {};
     std::string levelMark = {};
+    /// The list of values has it without the blank that stands before a number.
+    bool withoutBlank = false;
 };
 
 /// Adds the current task to the lists and counts it as done for a cancel record.
 void recordTask(Session& session, const TaskEntry& entry);
+
+/// Adds the entries of several tasks that one answer has judged together, such as the words of a list recalled in one
+/// typed text. The tasks done that a cancel record names stay as they were.
+void recordJudgedTogether(Session& session, std::span<const TaskEntry> entries);
 
 /// Forgets the recorded tasks, for a new phase.
 void clearTasks(Session& session);

@@ -16,6 +16,7 @@ struct DesignPoint {
     double y = 0;
 
     friend DesignPoint operator+(DesignPoint a, DesignPoint b) { return {a.x + b.x, a.y + b.y}; }
+    friend DesignPoint operator-(DesignPoint a, DesignPoint b) { return {a.x - b.x, a.y - b.y}; }
     /// For Scale::map, which takes design places as points.
     operator platform::PointF() const { return {x, y}; }
     friend bool operator==(DesignPoint, DesignPoint) = default;

@@ -30,6 +30,7 @@ void readSharedTexts(Session& session) {
     const Place place(session, session.profile.errors.reading.texts);
     session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage(),
                                       session.profile.startUp.textReading);
+    if (session.profile.startUp.blankAfterSolutionLead) session.texts.solutionLead += ' ';
 }
 
 void readSpeedFactor(Session& session) {
@@ -69,6 +70,7 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
       whereabouts{.place = std::string(profile.errors.form.load)} {
     formats::GeneralResultRecord& general = results.general;
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
+    general.listFlags = profile.results.listsAtStart;
     if (profile.results.noVariantLetterYet) general.variantLetter.clear();
 }
 

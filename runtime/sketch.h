@@ -38,6 +38,11 @@ public:
     void fillBox(DesignPoint corner, DesignPoint opposite, platform::Colour colour) {
         canvas_.fillBox(at(corner), at(opposite), colour);
     }
+    /// A frame between two corners, both included, `pixels` screen pixels wide towards the inside.
+    void frame(DesignPoint corner, DesignPoint opposite, platform::Colour colour, int pixels) {
+        const platform::Rect outer = scale_.between(corner, opposite);
+        for (int ring = 0; ring < pixels; ++ring) canvas_.frameRect(outer.grown(-ring), colour);
+    }
     void frameRect(DesignRect rect, platform::Pen pen, platform::Fill fill = {}) {
         canvas_.frameRect(area(rect), pen, fill);
     }

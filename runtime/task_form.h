@@ -86,6 +86,8 @@ struct Answer {
     /// The characters that the help and level texts keep of the task.
     std::optional<char> helpMark = {};
     std::string levelMark = {};
+    /// The list of values has it without the blank that stands before a number.
+    bool withoutBlank = false;
 };
 
 /// A form that leads through the tasks of session.phase and closes after the last. A task goes presentTask,
