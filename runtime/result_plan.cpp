@@ -71,7 +71,8 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
     general.definitionRecord = facts.definition.value_or(plan.definition);
     general.modeWord = facts.modeWord;
     noteFeedback(session, plan.feedback | facts.feedback);
-    general.feedbackWord |= plan.feedbackAlways.word();
+    general.feedbackWord |= (plan.feedbackAlways | facts.feedbackAlways).word();
+    if (facts.variantLetter) general.variantLetter = *facts.variantLetter;
     general.listFlags = base::Flags<formats::ListFlag>((plan.lists | facts.lists).word() & ~facts.withoutLists.word());
     if (plan.input == Input::MouseOrKeys) general.stateWord1.set(RunState::MouseOrKeys);
     if (plan.input == Input::Mouse) general.stateWord1.set(RunState::Mouse);

@@ -126,8 +126,12 @@ struct RunFacts {
     base::Flags<formats::ListFlag> lists = {};
     base::Flags<formats::ListFlag> withoutLists = {};
     base::Flags<formats::Feedback> feedback = {};
+    /// Kinds of feedback that this run gives whatever the settings say.
+    base::Flags<formats::Feedback> feedbackAlways = {};
     base::Flags<formats::RunState> offered = {};
     base::Flags<formats::RunState> used = {};
+    /// Value 18, for a run whose variant is not chosen at the start.
+    std::optional<std::string> variantLetter = {};
     /// The run adapts its difficulty and keeps a list of levels.
     bool adaptive = false;
     /// The help text list is kept, one character a task.

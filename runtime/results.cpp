@@ -5,8 +5,10 @@
 #include "base/file.h"
 #include "base/number.h"
 #include "formats/result_file.h"
+#include "formats/variant_file.h"
 #include "platform/application.h"
 #include "platform/sound.h"
+#include "runtime/errors.h"
 #include "runtime/feedback.h"
 #include "runtime/profile.h"
 
@@ -25,10 +27,16 @@ enum class Earlier { Replace, Keep };
 void store(Session& session, const std::string& records, Earlier earlier) {
     const std::string path = session.exchangeFile(formats::resultFileName);
     const std::string bytes = base::encode(records, session.codePage());
-    if (earlier == Earlier::Keep && session.results.written) {
-        base::appendFile(path, bytes);
-    } else {
-        base::writeFile(path, bytes);
+    try {
+        if (earlier == Earlier::Keep && session.results.written) {
+            base::appendFile(path, bytes);
+        } else {
+            base::writeFile(path, bytes);
+        }
+    } catch (const base::Error& error) {
+        // Worded as every program of the suite words a file that it cannot write.
+        const ErrorStyle& style = session.profile.errors;
+        throw WordedError(formats::couldNotCreateMessage(error), std::string(style.errorTitle), style.errorLine);
     }
     session.results.taskLines.clear();
 }
@@ -61,6 +69,18 @@ void noteAdaptive(Session& session) {
     general.stateWord1.set(formats::RunState::Adaptive);
     general.stateWord2.set(formats::RunState::Adaptive);
     session.results.lists.levelText = "";
+}
+
+void noteVariant(Session& session, int variant) {
+    session.results.general.variantLetter = formats::variantLetter(variant);
+}
+
+void noteOffer(Session& session, formats::RunState offer) {
+    session.results.general.stateWord1.set(offer);
+}
+
+void noteOfferTaken(Session& session, formats::RunState offer) {
+    session.results.general.stateWord2.set(offer);
 }
 
 namespace {
@@ -143,7 +163,7 @@ bool tryWriteCancelRecord(Session& session) {
     try {
         writeCancelRecord(session);
         return true;
-    } catch (const base::Error&) {
+    } catch (const WordedError&) {
         return false;
     }
 }

@@ -20,6 +20,12 @@ void noteFeedback(Session& session, base::Flags<formats::Feedback> given);
 /// Notes that the run adapts its difficulty, and starts the list of levels.
 void noteAdaptive(Session& session);
 
+/// Notes the variant that the client or the settings chose at the start.
+void noteVariant(Session& session, int variant);
+/// Notes that the start offers a practice or a demonstration (`offer`), or that the client has taken it.
+void noteOffer(Session& session, formats::RunState offer);
+void noteOfferTaken(Session& session, formats::RunState offer);
+
 /// What the lists keep of one task. A list that is never given an entry is not written.
 struct TaskEntry {
     int value = 0;

@@ -45,6 +45,16 @@ void readColourTable(Session& session) {
     session.palette.readTable(path);
 }
 
+PaletteStyle paletteStyle(const Profile& profile) {
+    constexpr PaletteStyle none{.fileEntries = 0, .slots = 0, .reading = ColourReading::Lenient};
+    return profile.drawsWithSession ? profile.palette : none;
+}
+
+std::optional<vec::Interpreter> interpreter(const Profile& profile, const vec::Dialect& dialect, base::Random& random) {
+    if (!profile.drawsWithSession) return std::nullopt;
+    return vec::Interpreter(dialect, random);
+}
+
 }  // namespace
 
 Session::Session(const Profile& programProfile, std::string_view argumentText)
@@ -54,8 +64,8 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
     : profile(programProfile),
       commandLine(std::move(command)),
       startTime(platform::now()),
-      palette(profile.palette),
-      pictures(profile.dialect, random),
+      palette(paletteStyle(profile)),
+      pictures(interpreter(profile, profile.dialect, random)),
       phase{.taskCount = commandLine.taskCount},
       whereabouts{.place = std::string(profile.errors.form.load)} {
     formats::GeneralResultRecord& general = results.general;
@@ -92,7 +102,8 @@ void checkCharset(Session& session) {
 void measureScreen(Session& session) {
     session.scale = Scale(platform::screenSize(), {session.settings.screenWidth, session.settings.screenHeight});
     if (session.profile.fillOnlyInPlayArea) {
-        session.pictures = {session.profile.dialect.fillingOnlyIn(session.scale.playArea()), session.random};
+        session.pictures = interpreter(session.profile, session.profile.dialect.fillingOnlyIn(session.scale.playArea()),
+                                       session.random);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <regex>
+#include <tuple>
 
 #include "base/text.h"
 #include "platform/controls.h"
@@ -53,6 +54,22 @@ std::optional<std::pair<platform::Point, Colour>> strayPixel(const Player& playe
         }
     }
     return std::nullopt;
+}
+
+/// The colour of most pixels of `part` of the screen outside `spared`.
+std::optional<Colour> commonestColour(const Player& player, Rect part, Rect spared) {
+    if (part.empty()) return std::nullopt;
+    const platform::Canvas picture = player.screen(part);
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            if (spared.contains(platform::Point{part.x + x, part.y + y})) continue;
+            if (const auto pixel = picture.pixel(platform::Point{x, y})) ++counts[{pixel->r, pixel->g, pixel->b}];
+        }
+    }
+    if (counts.empty()) return std::nullopt;
+    const auto [r, g, b] = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+    return Colour(r, g, b);
 }
 
 /// Where the letters of a label stand, in its form's pixels; empty for a label without text. The cell of a line is
@@ -170,9 +187,11 @@ void ScreenChecks::checkCorner(const Player& player, const platform::Form& form)
     for (const platform::Control* control : player.controls()) {
         const Rect bounds = control->bounds().translated(corner);
         if (dynamic_cast<const platform::PictureBox*>(control) && cancelField.contains(bounds.centre())) {
-            // Its own picture may hold anything; the ring around it must be empty.
+            // Its own picture may hold anything; the ring around it must be empty: of one colour, the form's or that
+            // of the picture on which a full-screen exercise shows it.
             const Rect around = withRoom(bounds, cancelRoom);
-            if (const auto stray = strayPixel(player, around, back, back, bounds)) {
+            const Colour ground = commonestColour(player, around, bounds).value_or(back);
+            if (const auto stray = strayPixel(player, around, ground, ground, bounds)) {
                 fault("cancel " + describe(bounds),
                       base::format("drawn at (%d, %d) in %s beside the cancel button at ", stray->first.x,
                                    stray->first.y, describe(stray->second).c_str()) +

@@ -68,6 +68,21 @@ TEST(ScreenChecks, PassATidyScreen) {
         IsEmpty());
 }
 
+// A full-screen exercise shows the cancel button on its own picture, which need not have the form's colour.
+TEST(ScreenChecks, LetTheCancelButtonStandOnAPictureOfOneColour) {
+    constexpr platform::Colour night{16, 32, 72};
+    const auto picture = [](Scene& scene) {
+        scene.canvas().fillRect({0, 0, 640, 480}, night);
+        scene.number.hide();
+    };
+    EXPECT_THAT(faultsOf(picture), IsEmpty());
+    EXPECT_THAT(faultsOf([&](Scene& scene) {
+                    picture(scene);
+                    scene.canvas().line({600, 18}, {640, 18}, platform::colours::white);
+                }),
+                ElementsAre(HasSubstr("cancel button")));
+}
+
 TEST(ScreenChecks, FindWhatCrowdsTheCornerOrLeavesThePlayArea) {
     const struct {
         const char* what;
