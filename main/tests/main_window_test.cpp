@@ -128,7 +128,7 @@ TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     }});
     press({enter, down, down, enter});
     EXPECT_THAT(startedExercises(), ElementsAre("1,4"));
-    EXPECT_THAT(screenText(), AllOf(HasSubstr("Tasks solved correctly: 8 of 10"), HasSubstr("8.0000")));
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("Right answers: 8 in 10 tasks"), HasSubstr("8.0000")));
     EXPECT_FALSE(window->menuBar()->isEnabled());
     press({escape});
     clickBackground();
