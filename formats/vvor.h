@@ -97,6 +97,9 @@ struct VvorSettings {
 
 /// Exercises and tools need only the first 29 lines; the main program needs 34 or all 41.
 enum class VvorExtent { ForExercises, Whole };
+inline constexpr int vvorLines = 41;
+/// Without the window colours and the source folder.
+inline constexpr int vvorLinesWithoutColours = 34;
 
 std::string vvorPath(std::string_view vvorDirectory);
 /// Throws base::Error with the path as its detail: InputPastEnd for a short file, otherwise why it cannot be opened.
