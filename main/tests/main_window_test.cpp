@@ -166,7 +166,7 @@ TEST_F(Windows, AClickJustBeforeAProgramsEndBringsNoMessageButOneWhileItRunsOnDo
         scores(8)();
     }});
     press({enter, enter});
-    EXPECT_THAT(screenText(), HasSubstr("8 of 10"));
+    EXPECT_THAT(screenText(), HasSubstr("8 in 10 tasks"));
 }
 
 TEST_F(Windows, ListsAreWalkedByKeysAndPassOverLockedAlternatives) {
