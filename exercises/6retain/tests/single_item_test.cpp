@@ -87,7 +87,7 @@ TEST_F(RetainTest, TheTaskNumberStandsClearOfTheLargestGridOnA4To3Screen) {
     installation.settings().screenWidth = 1024;
     installation.settings().screenHeight = 768;
     constexpr int fortyTwoPatterns = 9;
-    test::Player& player = launchWith(installation.prepareRun(5, fortyTwoPatterns), {.screen = {1024, 768}});
+    test::Player& player = launchWith(installation.prepareRun(17, fortyTwoPatterns), {.screen = {1024, 768}});
     player.press(space);
     const auto number = player.find("1/10");
     ASSERT_TRUE(number);
