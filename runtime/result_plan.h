@@ -117,6 +117,20 @@ struct PlannedRun {
     int answersPerTask = 1;
 };
 
+/// The result definition of a score that is the per cent of right answers.
+inline constexpr int percentRightDefinition = 5;
+
+/// The plan of an exercise whose score is the per cent of right answers, worked out by its legend, with the usual
+/// feedback of right and wrong answers.
+inline constexpr ResultPlan percentRightPlan{
+    .definition = percentRightDefinition,
+    .lists = {formats::ListFlag::Values},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::Score},
+};
+
 /// What a run adds to its plan, known once its parameters are read.
 struct RunFacts {
     /// Value 24: the alternative's option word.

@@ -11,9 +11,6 @@
 /// Filling session.results, and writing "R.DAT" and "FB.DAT" from it.
 namespace runtime {
 
-/// The result definition of a score that is the per cent of right answers.
-inline constexpr int percentRightDefinition = 5;
-
 /// Notes the feedback of this run: those of the kinds that the exercise can give which the settings ask for.
 void noteFeedback(Session& session, base::Flags<formats::Feedback> given);
 

@@ -20,14 +20,7 @@ inline constexpr formats::DefinedValue extraLetters = formats::value11;
 
 /// The score is the per cent of right answers, which the legend works out: items and frames count alike, and a task
 /// of a pack holds several items.
-inline constexpr runtime::ResultPlan resultPlan{
-    .definition = runtime::percentRightDefinition,
-    .lists = {formats::ListFlag::Values},
-    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
-                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult},
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::RightOfTotal, formats::ResultLine::Score},
-};
+inline constexpr runtime::ResultPlan resultPlan = runtime::percentRightPlan;
 
 /// What the forms count during a run.
 struct Score {
