@@ -39,7 +39,9 @@ public:
         : TaskForm(session,
                    {.form = {.place = "DOSZeichen:NewTask", .pointSize = 8, .continueBounds = {500, 440, 80, 30}},
                     .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = labelPoints},
-                    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{400, 400, 81, 33}, .pointSize = largePoints},
+                    .ok =
+                        runtime::OkButtonStyle{
+                            .bounds = platform::Rect{400, 400, 81, 33}, .pointSize = largePoints, .enterPresses = true},
                     .sounds = runtime::AnswerSounds::None}),
           parameters_(parameters),
           counts_(counts),
