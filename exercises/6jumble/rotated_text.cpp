@@ -20,6 +20,19 @@ void drawTurned(platform::Canvas& canvas, platform::PointF at, Anchor anchor, st
                     {.crisp = crisp, .angle = degrees});
 }
 
+void stamp(platform::Canvas& target, const platform::Canvas& layer, platform::Point at, platform::Colour blank) {
+    const platform::Rect touched = platform::Rect::at(at, layer.size()).intersected(target.bounds());
+    if (touched.empty()) return;
+    std::uint32_t* pixels = target.editPixels(touched);
+    for (int y = touched.y; y < touched.bottom(); ++y) {
+        const std::uint32_t* from = layer.pixels() + static_cast<std::ptrdiff_t>(y - at.y) * layer.width();
+        std::uint32_t* to = pixels + static_cast<std::ptrdiff_t>(y) * target.width();
+        for (int x = touched.x; x < touched.right(); ++x) {
+            if (platform::Colour::fromPixel(from[x - at.x]) != blank) to[x] = from[x - at.x];
+        }
+    }
+}
+
 int wholeDegrees(double degrees) {
     double angle = degrees;
     while (angle < 0) angle += 360;

@@ -17,6 +17,10 @@ enum class Anchor {
 void drawTurned(platform::Canvas& canvas, platform::PointF at, Anchor anchor, std::string_view character,
                 const platform::Font& font, platform::Colour colour, double degrees, bool crisp);
 
+/// Copies the pixels of `layer` that are not `blank` on to `target`, with the layer's corner at `at`. Letters that
+/// overlap on purpose are stamped so, as a picture rather than as printed text.
+void stamp(platform::Canvas& target, const platform::Canvas& layer, platform::Point at, platform::Colour blank);
+
 /// An angle in whole degrees from 0 to 359.
 int wholeDegrees(double degrees);
 

@@ -117,18 +117,11 @@ private:
             canvas().resetClip();
             return;
         }
-        // A trace lays letter over letter on purpose; they are stamped as a picture rather than printed as text.
+        // A trace lays letter over letter on purpose.
         platform::Canvas layer(side.size(), background());
         drawTurned(layer, sketch().at({x, y}) - platform::PointF(side.topLeft()), Anchor::Centre, text, font,
                    colour(letter.colour), letter.angle, false);
-        std::uint32_t* pixels = canvas().editPixels(side);
-        const std::uint32_t blank = layer.pixels()[0];
-        for (int row = 0; row < side.height; ++row) {
-            const std::uint32_t* from = layer.pixels() + static_cast<std::ptrdiff_t>(row) * side.width;
-            std::uint32_t* to = pixels + static_cast<std::ptrdiff_t>(side.y + row) * canvas().width() + side.x;
-            for (int column = 0; column < side.width; ++column)
-                if (from[column] != blank) to[column] = from[column];
-        }
+        stamp(canvas(), layer, side.topLeft(), background());
     }
 
     /// One change step of the live letters, or the redraw after a command.
