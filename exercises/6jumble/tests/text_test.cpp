@@ -4,6 +4,7 @@
 #include <array>
 
 #include "exercises/6jumble/text_list.h"
+#include "formats/variant_file.h"
 #include "testing/exercise_test.h"
 
 namespace jumble {
@@ -160,6 +161,27 @@ TEST_F(TextTask, AListThatCannotFillItsTasksIsRefusedWithACancelRecord) {
         EXPECT_TRUE(lines.front().starts_with("\"c\"")) << lines.front();
         EXPECT_FALSE(installation.errorLog().empty());
     }
+}
+
+TEST_F(TextTask, TheClientChoosesAVariantWhoseEntriesAreShuffledIntoTheTasks) {
+    installation.settings().runModeSelection = formats::VariantMode::PersonChooses;
+    // Two variants of three entries each (the block is the task count and the alternative's option).
+    installation.writeText(installation.languageFile("TEXTS"), texts + "b1010000000000,5,ABCDEF,0,0,0,0,1,LIST\n*\n");
+    installation.writeText(installation.languageFile("LIST"), "8\nA/B\nC/D\nE/F\nG/H\nI/J\nK/L\nM/N\nO/P\n***\n");
+    test::Player& player = launch({.file = "TEXTS", .tasks = 3, .option = 1, .exercise = 27});
+    ASSERT_TRUE(player.waitFor("B")) << player.screenText();
+    player.press('B');
+    for (int task = 0; task < 3; ++task) {
+        ASSERT_TRUE(player.waitFor("??")) << player.screenText();
+        player.click(switchLabel);
+        player.click(switchLabel);
+        player.click(switchLabel);
+    }
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_EQ(general().variantLetter, "B");
+    // Variant 2 begins behind the 8 / 2 entries of the first.
+    EXPECT_THAT(lists().items, UnorderedElementsAre(5, 6, 7));
+    EXPECT_EQ(formats::readvar(installation.path("ii/VAR"), formats::variantPosition(27, 1)), 'B');
 }
 
 TEST(TextEntries, AreCutAtEachSlashWithoutAnEmptyLastLine) {
