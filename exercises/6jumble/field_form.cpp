@@ -32,6 +32,7 @@ constexpr int stepsPerTick = 40;
 constexpr double labelPoints = 12;
 constexpr double largePoints = 14.25;
 constexpr int altKey = 18;
+constexpr int whiteSlot = 15;
 
 class FieldForm : public runtime::TaskForm {
 public:
@@ -54,7 +55,8 @@ public:
               },
               [this](int i) { command(parameters_.keys[i]); }) {
         setBackColour(colour(field::fieldColour(0)));
-        const platform::Colour text = colour(field::fieldColour(1));
+        // The target frame's teal would hardly show on the blue form, so the texts are white.
+        const platform::Colour text = colour(whiteSlot);
         const platform::Colour marked = colour(field::fieldColour(2));
         for (platform::Label* label : {&instruction1_, &instruction2_, &timeUsed_, &score_}) label->setTextColour(text);
         for (platform::Label* label : {&feedback_, &helpText_}) label->setTextColour(marked);
