@@ -13,7 +13,8 @@ constexpr runtime::Profile profile{
     .logId = "Jumblework",
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirst,
-               .form = {.load = "form1:load", .loadFileCheck = "True"}},
+               .form = {.load = "form1:load", .loadFileCheck = "True"},
+               .reading = {.palette = "module1:readpal16"}},
     .results = {.countSentinel = formats::notMeasuredReal, .cancelReplaces = true},
     .palette = {.file = formats::palette16Name, .fileEntries = 16, .slots = 17},
 };
@@ -24,9 +25,12 @@ const runtime::ResultPlan& planOf(const Parameters& parameters) {
 
 runtime::RunFacts factsOf(const runtime::Session& session, const Parameters& parameters, const Counts& counts) {
     using formats::RunState;
-    runtime::RunFacts facts{.modeWord = parameters.options.word(),
-                            .helpText = parameters.kind != Kind::TextLines,
-                            .secondsPerPoint = parameters.secondsPerPoint};
+    // The field task marks its runs in the option word.
+    constexpr int fieldMark = 1 << 8;
+    runtime::RunFacts facts{
+        .modeWord = parameters.options.word() | (parameters.kind == Kind::CharacterField ? fieldMark : 0),
+        .helpText = parameters.kind != Kind::TextLines,
+        .secondsPerPoint = parameters.secondsPerPoint};
     if (parameters.kind == Kind::CharacterField ||
         (parameters.kind == Kind::SingleCharacter && session.commandLine.mousePresent))
         facts.offered.set(RunState::MouseOrKeys);

@@ -61,6 +61,8 @@ public:
                   ++counts_.actions;
                   change(i);
               }) {
+        // The help takes its colour from the palette before the letters' working palette is made.
+        helpText_.setTextColour(colour(helpSlot));
         dropGrey(session.palette);
         const bool two = characters_.twoLetters();
         rows_ = two ? std::array<double, 2>{112, 298} : std::array<double, 2>{205, 205};
@@ -69,7 +71,6 @@ public:
         feedback_.setTextColour(feedbackColour);
         for (platform::Label* label : {&comment1_, &comment2_, &score_, &timeUsed_})
             label->setTextColour(commentColour);
-        helpText_.setTextColour(colour(helpSlot));
         setText(instruction1_, parameters.texts[Text::Instruction1]);
         setText(instruction2_, parameters.texts[Text::Instruction2]);
         okButton().onClick = [this] { feedback(); };

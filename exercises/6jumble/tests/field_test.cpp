@@ -108,7 +108,7 @@ TEST_F(Field, TasksAreScoredByTheCellsThatMatchTheTarget) {
     EXPECT_EQ(result.taskNo, 4);
     EXPECT_EQ(result.listFlags.word(), 11);
     EXPECT_EQ(result.resultState.word(), 0b111010100111);
-    EXPECT_EQ(result.modeWord, 0);
+    EXPECT_EQ(result.modeWord, 256);
     const formats::TaskLists tasks = lists();
     EXPECT_THAT(tasks.values, ElementsAre(100, 50, 0));
     EXPECT_EQ(tasks.helpText, "001");
