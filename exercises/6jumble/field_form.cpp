@@ -43,6 +43,8 @@ public:
                     .ok =
                         runtime::OkButtonStyle{
                             .bounds = platform::Rect{400, 400, 81, 33}, .pointSize = largePoints, .enterPresses = true},
+                    // Keys pressed during the feedback count as actions too.
+                    .input = {.onlyWhileAnswering = false},
                     .sounds = runtime::AnswerSounds::None}),
           parameters_(parameters),
           counts_(counts),

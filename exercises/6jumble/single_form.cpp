@@ -47,6 +47,8 @@ public:
                              .ok = runtime::OkButtonStyle{.bounds = platform::Rect{400, 447, 81, 27},
                                                           .pointSize = labelPoints,
                                                           .enterPresses = true},
+                             // Keys pressed during the feedback count as actions too.
+                             .input = {.onlyWhileAnswering = false},
                              .sounds = runtime::AnswerSounds::None}),
           parameters_(parameters),
           counts_(counts),

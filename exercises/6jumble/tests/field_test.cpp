@@ -62,6 +62,7 @@ TEST_F(Field, TasksAreScoredByTheCellsThatMatchTheTarget) {
     player.wait(1);
     player.click(okButton);
     EXPECT_TRUE(player.shows("100% OK")) << player.screenText();
+    player.press('Q');  // during the feedback, and still an action
     player.press(space);
 
     // Task 2: the upper rows hold the third character and the lower ones the second. The top half is filled right,
@@ -94,9 +95,9 @@ TEST_F(Field, TasksAreScoredByTheCellsThatMatchTheTarget) {
     EXPECT_NEAR(result.secondHalfScore, second, 1e-3);
     EXPECT_NEAR(result.score, first + second, 1e-3);
     EXPECT_EQ(result.rightCount, 50);
-    // Key presses and OK: 3 + pick1 + 1, then 1 + 3 + pick2 + 1 + 1; then F1 does not count, OK does.
-    EXPECT_EQ(result.firstHalfWrongCount, 4 + pick1 + 6 + pick2);
-    EXPECT_EQ(result.wrongCount, 4 + pick1 + 6 + pick2 + 1);
+    // Key presses and OK: 3 + pick1 + 1 + 1, then 1 + 3 + pick2 + 1 + 1; then F1 does not count, OK does.
+    EXPECT_EQ(result.firstHalfWrongCount, 5 + pick1 + 6 + pick2);
+    EXPECT_EQ(result.wrongCount, 5 + pick1 + 6 + pick2 + 1);
     EXPECT_EQ(result.helpCount, 1);
     EXPECT_EQ(result.count1, 75);
     EXPECT_EQ(result.count2, 0);
