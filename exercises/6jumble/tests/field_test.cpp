@@ -144,5 +144,35 @@ TEST_F(Field, QuarterKeysFillOnlyTheirQuarterAndTakeTheCharacterAway) {
     EXPECT_GT(result.meanTime, 0.5);
 }
 
+TEST_F(Field, WithoutSixKeysOfItsOwnTheHelpTellsWhatTheShuffledKeysDo) {
+    test::Player& player = start("b0,5,XY,XO#=,11\n*\n", 1);
+    ASSERT_TRUE(player.waitFor("Rebuild the field")) << player.screenText();
+    for (int i = 0; i < 4; ++i) player.press(platform::key::f1);  // three steps; the fourth does nothing
+    const std::optional<test::ScreenText> help = player.find("choose the window");
+    ASSERT_TRUE(help) << player.screenText();
+    // "Keys: w w w w choose the window. c steps the character. p colour."
+    const std::string& text = help->text;
+    const size_t character = text.find(" steps the character");
+    const size_t colour = text.find(" colour.");
+    ASSERT_NE(character, std::string::npos) << text;
+    ASSERT_NE(colour, std::string::npos) << text;
+    const char characterKey = text[character - 1];
+    const char colourKey = text[colour - 1];
+    EXPECT_NE(characterKey, colourKey);
+    EXPECT_TRUE(std::string("ABCDEF").find(characterKey) != std::string::npos) << text;
+
+    const int pick = targetPick();
+    pressTimes(characterKey, 3);
+    pressTimes(colourKey, pick);
+    player.wait(0.5);
+    player.click(okButton);
+    EXPECT_TRUE(player.shows("100% OK")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_EQ(general().helpCount, 3);
+    EXPECT_EQ(lists().helpText, "3");
+    EXPECT_NEAR(general().secondHalfScore, 50 + 20 - general().meanTime / 5 - 6, 1e-3);
+}
+
 }  // namespace
 }  // namespace jumble
