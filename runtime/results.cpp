@@ -46,7 +46,8 @@ void writeCancelRecord(Session& session) {
     const int tasksDone = session.phase.counted() ? results.tasksDone : 0;
     formats::ResultWriter writer = writerOf(session);
     writer.add(results.taskLines).add(formats::CancelRecord::of(results.general, tasksDone, results.lists));
-    store(session, (session.profile.results.emptyLineBeforeCancel ? "\r\n" : "") + writer.text(), Earlier::Keep);
+    store(session, (session.profile.results.emptyLineBeforeCancel ? "\r\n" : "") + writer.text(),
+          session.profile.results.cancelReplaces ? Earlier::Replace : Earlier::Keep);
 }
 
 // The end of the program would cut the sound off.

@@ -190,10 +190,10 @@ bool offerAllowed(const Session& session, PracticeNumber number) {
            (number == PracticeNumber::Switch ? practice != 0 : practice > 0);
 }
 
-int countVariants(const Session& session, int entries) {
-    const int taskCount = session.commandLine.taskCount;
-    if (taskCount <= 0 || entries < taskCount) throw base::Error(base::ErrorCode::DivisionByZero);
-    return std::min(entries / taskCount, formats::maxVariants);
+int countVariants(const Session& session, int entries, int extra) {
+    const int block = session.commandLine.taskCount + extra;
+    if (block <= 0 || entries < block) throw base::Error(base::ErrorCode::DivisionByZero);
+    return std::min(entries / block, formats::maxVariants);
 }
 
 std::vector<std::string> scoreRuleLines(const Session& session, double secondsPerPoint) {
