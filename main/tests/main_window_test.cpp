@@ -13,6 +13,8 @@
 #include <QTextBrowser>
 
 #include "base/file.h"
+#include "base/text.h"
+#include "formats/person.h"
 #include "main/state/start_up.h"
 #include "main/tests/dialog_user.h"
 #include "main/tests/stand_ins.h"
@@ -108,14 +110,20 @@ DialogUser::Step reads(const std::string& text, const std::string& button = "OK"
     };
 }
 
-void typesCode(const OpenDialog& dialog) {
-    dialog.type("K12");
-    dialog.click("OK");
-    dialog.click("OK");
+DialogUser::Step typesCodeOf(const std::string& code) {
+    return [=](const OpenDialog& dialog) {
+        dialog.type(code);
+        dialog.click("OK");
+        dialog.click("OK");
+    };
 }
 
+const DialogUser::Step typesCode = typesCodeOf("K12");
+const DialogUser::Step startsAnyway = reads("No person has been chosen.", "Start anyway");
+
 TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
-    installation.writeLines("results/v/1", {"   3.0000,01.01.2025,09:00:00,104"});
+    installation.writeLines("results/VV/K12/1", {"   3.0000,01.01.2025,09:00:00,104"});
+    installation.writeLines("results/v/1", {"  50.0000,01.01.2025,08:00:00,104"});
     open();
     user.will({typesCode});
     pick("Choose by code");
@@ -137,8 +145,9 @@ TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     EXPECT_THAT(screenText(), HasSubstr("compare")) << "the question has to be answered";
 
     press({'y'});
-    EXPECT_THAT(screenText(), AllOf(HasSubstr("The best result so far"), HasSubstr("03.02.2025|14:05:09|8.0000"),
-                                    HasSubstr("5.5000"), Not(HasSubstr("page"))));
+    EXPECT_THAT(screenText(),
+                AllOf(HasSubstr("The best result so far"), HasSubstr("03.02.2025|14:05:09|8.0000"), HasSubstr("5.5000"),
+                      HasSubstr("Person: Ms Eva Groß, 70 years"), Not(HasSubstr("50.0000")), Not(HasSubstr("page"))));
     press({enter});
     EXPECT_EQ(selection(), "Apples");
     press({enter});
@@ -150,10 +159,45 @@ TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     EXPECT_FALSE(installation.has("ii/P.DAT"));
 }
 
+TEST_F(Windows, TwoClientsAndTheGuestEachSeeTheirOwnValuesAfterARunAndTheMenuShowsAll) {
+    formats::writePersonCodeFile(installation.folder() + "codes/",
+                                 {.name = "Jonas Brandt", .values = {45, 1}, .text = "none", .code = "M07"},
+                                 base::CodePage::Oem850);
+    open();
+    const auto runsAndCompares = [&](double score) {
+        pick("All exercises");
+        willRun({scores(score)});
+        press({enter, enter, 'y'});
+    };
+    user.will({startsAnyway});
+    runsAndCompares(4);
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("|4.0000|"), HasSubstr("Person: Mr/Ms Guest, 0 years")));
+    press({enter});
+    const std::vector<std::tuple<std::string, double, std::string>> clients{
+        {"K12", 8, "Person: Ms Eva Groß, 70 years"}, {"M07", 6, "Person: Mr Jonas Brandt, 45 years"}};
+    for (const auto& [code, score, whose] : clients) {
+        user.will({typesCodeOf(code)});
+        pick("Choose by code");
+        runsAndCompares(score);
+        EXPECT_THAT(screenText(), AllOf(HasSubstr(base::format("|%.4f|", score)), HasSubstr(whose),
+                                        Not(HasSubstr("|4.0000|")), HasSubstr(state.texts[MenuText::onlyOneValue])))
+            << code;
+        press({enter});
+    }
+    EXPECT_THAT(startedExercises(), ElementsAre("1,1", "1,1", "1,1"));
+
+    pick("Value history");
+    press({enter, enter});
+    EXPECT_THAT(screenText(),
+                AllOf(HasSubstr("|4.0000|"), HasSubstr("|8.0000|"), HasSubstr("|6.0000|"), Not(HasSubstr("Person:"))))
+        << "the shared history cannot say whose a value is, so it names nobody";
+}
+
 TEST_F(Windows, AClickJustBeforeAProgramsEndBringsNoMessageButOneWhileItRunsOnDoes) {
     const auto click = [&] { QTest::mouseClick(window->centralWidget(), Qt::LeftButton, {}, {1, 1}); };
     open();
     pick("All exercises");
+    user.will({startsAnyway});
     willRun({[&] {
         bool told = false;
         user.will({[&](const OpenDialog& dialog) {
@@ -232,6 +276,7 @@ TEST_F(Windows, TheInfoViewerFollowsTheSelection) {
 TEST_F(Windows, AThemeLeadsToItsExercisesAndIsOpenAgainAfterTheRun) {
     open();
     pick("Exercises by theme");
+    user.will({startsAnyway});
     willRun({scores(1)});
     press({down, enter});
     EXPECT_EQ(list()->count(), 2) << "a number that is no exercise is left out";
@@ -270,6 +315,7 @@ TEST_F(Windows, ALongHistoryHasPagesOfForty) {
 TEST_F(Windows, ASeriesIsInterruptedAndResumedAndItsClosingTextKeepsTheClientOut) {
     writeSeries("series/S0", {"2,1", "3,1", "94"});
     installation.settings().runModeFlags.clear(formats::RunMode::AskToCompare);
+    installation.settings().feedbackFlags.clear(formats::Feedback::WarnOfDefaultPerson);
     installation.settings().menuLockMasks[2] = 0b11;
     open();
     willRun({scores(1), cancels(), scores(2)});
