@@ -15,6 +15,7 @@
 #include "base/file.h"
 #include "base/text.h"
 #include "formats/person.h"
+#include "main/person/person.h"
 #include "main/state/start_up.h"
 #include "main/tests/dialog_user.h"
 #include "main/tests/stand_ins.h"
@@ -27,6 +28,8 @@ using namespace testing;
 /// The real windows, off-screen, worked by keys and clicks.
 class Windows : public Test, public StandIns {
 public:
+    explicit Windows(const std::string& language = "USA") : StandIns(language) {}
+
     void open(const std::string& commandRest = {}) {
         installation.saveSettings();
         loadInstallation(state);
@@ -159,39 +162,63 @@ TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     EXPECT_FALSE(installation.has("ii/P.DAT"));
 }
 
-TEST_F(Windows, TwoClientsAndTheGuestEachSeeTheirOwnValuesAfterARunAndTheMenuShowsAll) {
-    formats::writePersonCodeFile(installation.folder() + "codes/",
-                                 {.name = "Jonas Brandt", .values = {45, 1}, .text = "none", .code = "M07"},
-                                 base::CodePage::Oem850);
-    open();
-    const auto runsAndCompares = [&](double score) {
-        pick("All exercises");
+/// The same windows in each language.
+class ClientWindows : public Windows, public WithParamInterface<std::string> {
+public:
+    ClientWindows() : Windows(GetParam()) {}
+
+    void pick(ActionCode code) {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->data().toInt() == static_cast<int>(code) && !action->menu()) {
+                action->trigger();
+                return settle();
+            }
+        }
+        ADD_FAILURE() << "no menu item for " << static_cast<int>(code);
+    }
+
+    /// Exercise 1, its first alternative, and yes to the offer to compare.
+    void runAndCompare(double score) {
+        pick(ActionCode::ExerciseBoard);
         willRun({scores(score)});
-        press({enter, enter, 'y'});
-    };
-    user.will({startsAnyway});
-    runsAndCompares(4);
-    EXPECT_THAT(screenText(), AllOf(HasSubstr("|4.0000|"), HasSubstr("Person: Mr/Ms Guest, 0 years")));
+        press({enter, enter, base::lower(state.texts.yesKey()).at(0)});
+    }
+
+    std::string whose(const formats::PersonData& person) const {
+        return state.texts[MenuText::reportPerson] + ' ' + FormatPersonTitle(state.texts, person);
+    }
+};
+
+TEST_P(ClientWindows, TwoClientsAndTheGuestEachSeeTheirOwnValuesAfterARunAndTheMenuShowsAll) {
+    const formats::PersonData second{.name = "Jonas Brandt", .values = {45, 1}, .text = "none", .code = "M07"};
+    formats::writePersonCodeFile(installation.folder() + "codes/", second, base::CodePage::Oem850);
+    open();
+    const formats::PersonData guest = state.menu.guest;
+    user.will({reads(state.texts[LanguageText::noPersonNotice], state.texts[LanguageText::startAnyway])});
+    runAndCompare(4);
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("|4.0000|"), HasSubstr(whose(guest))));
     press({enter});
-    const std::vector<std::tuple<std::string, double, std::string>> clients{
-        {"K12", 8, "Person: Ms Eva Groß, 70 years"}, {"M07", 6, "Person: Mr Jonas Brandt, 45 years"}};
-    for (const auto& [code, score, whose] : clients) {
+    for (const auto& [code, score] : {std::pair{"K12", 8.0}, {"M07", 6.0}}) {
         user.will({typesCodeOf(code)});
-        pick("Choose by code");
-        runsAndCompares(score);
-        EXPECT_THAT(screenText(), AllOf(HasSubstr(base::format("|%.4f|", score)), HasSubstr(whose),
+        pick(ActionCode::ChoosePerson);
+        ASSERT_EQ(state.person.code, code);
+        runAndCompare(score);
+        EXPECT_THAT(screenText(), AllOf(HasSubstr(base::format("|%.4f|", score)), HasSubstr(whose(state.person)),
                                         Not(HasSubstr("|4.0000|")), HasSubstr(state.texts[MenuText::onlyOneValue])))
             << code;
         press({enter});
     }
     EXPECT_THAT(startedExercises(), ElementsAre("1,1", "1,1", "1,1"));
+    EXPECT_EQ(whose(state.person), whose(second));
 
-    pick("Value history");
+    pick(ActionCode::ValueHistory);
     press({enter, enter});
-    EXPECT_THAT(screenText(),
-                AllOf(HasSubstr("|4.0000|"), HasSubstr("|8.0000|"), HasSubstr("|6.0000|"), Not(HasSubstr("Person:"))))
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("|4.0000|"), HasSubstr("|8.0000|"), HasSubstr("|6.0000|"),
+                                    Not(HasSubstr(state.texts[MenuText::reportPerson]))))
         << "the shared history cannot say whose a value is, so it names nobody";
 }
+
+INSTANTIATE_TEST_SUITE_P(, ClientWindows, Values("USA", "D"), [](const auto& info) { return info.param; });
 
 TEST_F(Windows, AClickJustBeforeAProgramsEndBringsNoMessageButOneWhileItRunsOnDoes) {
     const auto click = [&] { QTest::mouseClick(window->centralWidget(), Qt::LeftButton, {}, {1, 1}); };
