@@ -280,11 +280,13 @@ TEST_F(Feedback, ALevelReplacesTheScoresAndIsNotMistakenForItsScale) {
 using Comparison = Training;
 
 TEST_F(Comparison, TheHistoryHoldsTheValuesOfOneAlternativeAndMode) {
+    settings.runModeFlags.clear(RunMode::OwnHistory);
     LoadAlternative(state, 1, 1);
     installation.writeLines("results/v/1", {"   2.0000,01.02.98,10:00:00,101", "", "  50.0000,01.02.2020,10:00:00,-101",
                                             "  60.0000,01.02.2020,10:00:00,104", "   7.0000,02.02.2020,11:00:00,101"});
     ValueHistory history = readValueHistory(state, 101, Occasion::AfterRun);
     ASSERT_THAT(history.entries, SizeIs(2));
+    EXPECT_FALSE(history.personal);
     EXPECT_EQ(history.entries[0].date, "01.02.1998");
     EXPECT_EQ(history.mean, 4.5);
     EXPECT_TRUE(history.isRecord(7.00004));
@@ -293,7 +295,11 @@ TEST_F(Comparison, TheHistoryHoldsTheValuesOfOneAlternativeAndMode) {
     state.alternative.definitionRecord = 11;
     settings.runModeFlags.set(RunMode::OwnHistory);
     EXPECT_EQ(readValueHistory(state, 101, Occasion::FromMenu).best, 2);
-    EXPECT_THAT(readValueHistory(state, 101, Occasion::AfterRun).entries, IsEmpty());
+    EXPECT_FALSE(readValueHistory(state, 101, Occasion::FromMenu).personal);
+    installation.writeLines("results/VV/xy/1", {"   3.0000,03.02.2020,10:00:00,101"});
+    const ValueHistory own = readValueHistory(state, 101, Occasion::AfterRun);
+    EXPECT_TRUE(own.personal);
+    EXPECT_THAT(own.entries, ElementsAre(Field(&ValueHistory::Entry::value, 3)));
 }
 
 TEST_F(Comparison, AfterARunOnlyTheFirstAndTheLastTwoNormGroupsAreListed) {

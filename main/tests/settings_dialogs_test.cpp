@@ -223,6 +223,41 @@ TEST_F(SettingsDialogs, OptionsAreWrittenAtOnceAndLockSetsCanBeSwapped) {
     EXPECT_EQ(std::pair(settings.cancelKeyModifier, settings.cancelKeyScanCode), std::pair(4, 16));
 }
 
+class ShippedSettingsDialogs : public Training, public testing::WithParamInterface<std::string> {
+protected:
+    ShippedSettingsDialogs() : Training(GetParam()) { translateStandardDialogs(state); }
+    ~ShippedSettingsDialogs() override {
+        settings.languageCode = "USA";
+        translateStandardDialogs(state);
+    }
+
+    DialogUser user;
+};
+
+TEST_P(ShippedSettingsDialogs, ShowThePersonsOwnComparisonAndTheWarningAndKeepThemOnOk) {
+    const formats::VvorSettings shipped = settings;
+    const std::vector<std::string> modopt = installation.readLines(installation.languageFile("modopt"));
+    const std::string comparisonLabel = modopt.at(11).substr(3), ownValues = modopt.at(23);
+    const std::string ok = state.texts[ButtonText::ok];
+    user.will({[&](Ui ui) {
+                   EXPECT_EQ(ui.value(comparisonLabel), ownValues);
+                   ui.click(ok);
+               },
+               [](Ui ui) { ui.press(Qt::Key_Return); },
+               [&](Ui ui) {
+                   EXPECT_TRUE(ui.button(state.texts[LanguageText::warnWithoutPerson]).isChecked());
+                   ui.click(ok);
+               }});
+    EXPECT_TRUE(runRunModesDialog(nullptr, state));
+    EXPECT_TRUE(runOptionsDialog(nullptr, state));
+    EXPECT_EQ(settings.runModeFlags, shipped.runModeFlags);
+    EXPECT_EQ(settings.feedbackFlags, shipped.feedbackFlags);
+    EXPECT_TRUE(formats::ReadVvor(installation.folder()).feedbackFlags.has(formats::Feedback::WarnOfDefaultPerson));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShippedSettingsDialogs, testing::Values("USA", "D"),
+                         [](const auto& info) { return info.param; });
+
 class GermanDialogs : public Training {
 protected:
     GermanDialogs() : Training("D") { translateStandardDialogs(state); }

@@ -88,6 +88,11 @@ protected:
         press(keys);
     }
     void type(const std::string& text) const { display.xdotool({"type", "--delay", keyDelay, text}); }
+    /// While nobody is chosen, every start asks first; its first button starts all the same.
+    void startAnywayAsGuest() const {
+        await("the question about the guest", [&] { return base::trim(display.activeTitle()) == "Person"; });
+        press({"Return"});
+    }
 
     std::unique_ptr<Child> startMainProgram() const {
         return display.start({home.folder() + "trainhub"}, home.folder());
@@ -193,6 +198,7 @@ TEST_F(WholeRoad, TheOneInstanceSurvivesAKilledExercise) {
     EXPECT_TRUE(home.has("ii/P.DAT"));
 
     pick({"alt+t", "e", "n", "Return", "Return"});
+    startAnywayAsGuest();
     const int killed = awaitProgram("6lore");
     ::kill(killed, SIGKILL);
     await("the message", [&] { return display.activeTitle() == "velmora"; });
@@ -200,6 +206,7 @@ TEST_F(WholeRoad, TheOneInstanceSurvivesAKilledExercise) {
     awaitReturnFrom(killed);
 
     pick({"alt+t", "e", "Return", "Return"});
+    startAnywayAsGuest();
     const int cancelled = awaitProgram("6lore");
     press({"alt+x"});
     awaitReturnFrom(cancelled);
