@@ -1,0 +1,40 @@
+#pragma once
+
+#include "exercises/6seek/parameters.h"
+#include "runtime/result_plan.h"
+#include "runtime/tally.h"
+
+namespace seek {
+
+/// What the values without a usual meaning hold in the search tasks' results.
+inline constexpr formats::DefinedValue symbolPlaces = formats::value10;
+inline constexpr formats::DefinedValue letterPlaces = formats::value11;
+
+/// Each half starts with 50 points and gains 20 for each right answer; each whole number of the alternative's seconds
+/// per point costs one.
+inline constexpr runtime::PointsRule searchPoints{
+    .start = 100, .perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum};
+
+inline constexpr runtime::ResultPlan symbolPlan{
+    .definition = 1,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
+                 formats::Feedback::FinalResult},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .points = searchPoints,
+};
+
+/// The running score after the tasks so far.
+double runningScore(const runtime::Tally& tally, double secondsPerPoint);
+
+/// A run too short for a first half still has a second one, worth its own points and the first half's base.
+void storeLoneSecondHalf(runtime::Legend& legend, const runtime::Tally& tally, double secondsPerPoint);
+
+void storeSymbolLegend(runtime::Legend& legend, const SymbolParameters& parameters, const runtime::Tally& tally,
+                       char lastTarget, base::CodePage page);
+
+}  // namespace seek
