@@ -46,6 +46,7 @@ public:
             offerContinue();
         }
         showInstructions(*this, screen.extraLines, platform::colours::black, screen.place);
+        if (screen.sample) screen.sample(*this);
     }
 
     StartChoice choice() const { return choice_; }

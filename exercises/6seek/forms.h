@@ -1,7 +1,9 @@
 #pragma once
 
+#include "exercises/6seek/reaction.h"
 #include "exercises/6seek/symbol_rules.h"
 #include "fonts/stroke_font.h"
+#include "runtime/exercise_form.h"
 #include "runtime/session.h"
 #include "runtime/tally.h"
 
@@ -11,5 +13,17 @@ namespace seek {
 /// `lastTarget` is left at the target of the last task.
 runtime::Tally playSymbolSearch(runtime::Session& session, const SymbolParameters& parameters, fonts::StrokeFont& font,
                                 char& lastTarget);
+
+/// What a key reaction phase comes to besides its tally.
+struct Reaction {
+    PenaltyAccount account;
+    ReactionLevel level;
+};
+
+runtime::Tally playKeyReaction(runtime::Session& session, const ReactionParameters& parameters, fonts::StrokeFont& font,
+                               Reaction& outcome);
+
+/// The target as the start form shows it, at the top left corner.
+void drawTargetSample(runtime::ExerciseForm& form, const ReactionParameters& parameters, fonts::StrokeFont& font);
 
 }  // namespace seek

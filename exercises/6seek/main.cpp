@@ -36,9 +36,41 @@ void runSymbolSearch(runtime::Session& session, const Common& common, base::Fiel
                               }});
 }
 
+/// The feedback that the option word asks for; the settings decide which of it is noted.
+base::Flags<formats::Feedback> reactionFeedback(const ReactionParameters& parameters) {
+    using enum formats::Feedback;
+    base::Flags<formats::Feedback> feedback;
+    feedback.set(SuccessSound, parameters.has(ReactionOption::HitSound));
+    feedback.set(WarningSound, parameters.has(ReactionOption::ErrorSound));
+    feedback.set(Praise, parameters.has(ReactionOption::OkWordOnly) || parameters.has(ReactionOption::HitText));
+    feedback.set(ErrorText, parameters.has(ReactionOption::ErrorText));
+    return feedback;
+}
+
+void runKeyReaction(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    fonts::StrokeFont font = loadStrokeFont(session, common);
+    const ReactionParameters parameters = readReactionParameters(session, common, fields);
+    const bool adaptive = session.has(formats::RunMode::Adaptive);
+    runtime::describeRun(
+        session, keyReactionPlan,
+        {.modeWord = common.optionBits, .feedback = reactionFeedback(parameters), .adaptive = adaptive});
+    runtime::showStartForm(session,
+                           {.sample = [&](runtime::ExerciseForm& form) { drawTargetSample(form, parameters, font); }});
+    Reaction outcome;
+    const runtime::Tally tally =
+        runtime::runPhases(session, [&] { return playKeyReaction(session, parameters, font, outcome); });
+    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  outcome.account.storeIn(legend, session.phase.taskCount, parameters.penaltySeconds);
+                                  legend.setHalfTimes(parameters.baseSeconds, parameters.variableSeconds);
+                                  if (adaptive) legend.setLevel(outcome.level.level());
+                              }});
+}
+
 void run(runtime::Session& session) {
     Opened opened = openAlternative(session);
     switch (opened.common.kind) {
+        case TaskKind::KeyReaction:
+            return runKeyReaction(session, opened.common, opened.fields);
         default:
             return runSymbolSearch(session, opened.common, opened.fields);
     }

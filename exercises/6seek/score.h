@@ -28,6 +28,16 @@ inline constexpr runtime::ResultPlan symbolPlan{
     .points = searchPoints,
 };
 
+/// Targets in a stream of items: the score is the mean time per target with the penalty for each error.
+inline constexpr runtime::ResultPlan keyReactionPlan{
+    .definition = 12,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::FinalResult},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::WrongCounts, formats::ResultLine::Score},
+    .seconds = runtime::StoredSeconds::Single,
+};
+
 /// The running score after the tasks so far.
 double runningScore(const runtime::Tally& tally, double secondsPerPoint);
 
