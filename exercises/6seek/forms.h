@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/6seek/count.h"
 #include "exercises/6seek/reaction.h"
 #include "exercises/6seek/symbol_rules.h"
 #include "fonts/stroke_font.h"
@@ -13,6 +14,10 @@ namespace seek {
 /// `lastTarget` is left at the target of the last task.
 runtime::Tally playSymbolSearch(runtime::Session& session, const SymbolParameters& parameters, fonts::StrokeFont& font,
                                 char& lastTarget);
+
+/// `deviations` is left with those of each task.
+runtime::Tally playCount(runtime::Session& session, const CountParameters& parameters, CountRules& rules,
+                         std::vector<double>& deviations);
 
 /// What a key reaction phase comes to besides its tally.
 struct Reaction {

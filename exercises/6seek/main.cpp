@@ -66,9 +66,22 @@ void runKeyReaction(runtime::Session& session, const Common& common, base::Field
                               }});
 }
 
+void runCount(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    const CountParameters parameters = readCountParameters(session, common, fields);
+    runtime::describeRun(session, countPlan, {.modeWord = parameters.options.word()});
+    runtime::showStartForm(session);
+    CountRules rules(parameters, session.random);
+    std::vector<double> deviations;
+    runtime::runPhases(session, [&] { return playCount(session, parameters, rules, deviations); });
+    runtime::endRun(session,
+                    {.legend = [&](runtime::Legend& legend) { storeCountLegend(legend, parameters, deviations); }});
+}
+
 void run(runtime::Session& session) {
     Opened opened = openAlternative(session);
     switch (opened.common.kind) {
+        case TaskKind::Count:
+            return runCount(session, opened.common, opened.fields);
         case TaskKind::KeyReaction:
             return runKeyReaction(session, opened.common, opened.fields);
         default:

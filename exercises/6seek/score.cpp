@@ -1,5 +1,7 @@
 #include "exercises/6seek/score.h"
 
+#include <algorithm>
+
 #include "base/code_page.h"
 
 namespace seek {
@@ -13,6 +15,23 @@ void storeLoneSecondHalf(runtime::Legend& legend, const runtime::Tally& tally, d
     const double second = searchPoints.start / 2 + searchPoints.points(tally.all(), secondsPerPoint);
     legend.setHalfScores(formats::notMeasured, second);
     legend.setScore(searchPoints.start / 2 + second);
+}
+
+void storeCountLegend(runtime::Legend& legend, const CountParameters& parameters,
+                      const std::vector<double>& deviations) {
+    legend.set(largestField, parameters.rows * parameters.columns);
+    legend.set(smallestField,
+               (parameters.rows - parameters.rowSpread) * (parameters.columns - parameters.columnSpread));
+    legend.setHalfTimes(parameters.showSeconds, formats::notMeasuredReal);
+    const int tasks = static_cast<int>(deviations.size());
+    if (tasks == 0) return;
+    const auto capped = [](double value) { return std::min(value, runtime::longestStoredTime); };
+    const int firstHalf = tasks / 2;
+    double first = 0, second = 0;
+    for (int task = 0; task < tasks; ++task) (task < firstHalf ? first : second) += deviations[task];
+    legend.setScore(capped((first + second) / tasks));
+    legend.setHalfScores(firstHalf > 0 ? capped(first / firstHalf) : formats::notMeasured,
+                         capped(second / (tasks - tasks / 2.0)));
 }
 
 void storeSymbolLegend(runtime::Legend& legend, const SymbolParameters& parameters, const runtime::Tally& tally,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/6seek/count.h"
 #include "exercises/6seek/parameters.h"
 #include "runtime/result_plan.h"
 #include "runtime/tally.h"
@@ -37,6 +38,26 @@ inline constexpr runtime::ResultPlan keyReactionPlan{
               formats::ResultLine::MeanTime, formats::ResultLine::WrongCounts, formats::ResultLine::Score},
     .seconds = runtime::StoredSeconds::Single,
 };
+
+inline constexpr formats::DefinedValue largestField = formats::value10;
+inline constexpr formats::DefinedValue smallestField = formats::value11;
+
+/// Symbols counted or shares guessed: the score is the mean deviation from the right value.
+inline constexpr runtime::ResultPlan countPlan{
+    .definition = 21,
+    .lists = {formats::ListFlag::Values},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::Score, formats::Feedback::FinalResult,
+                 formats::Feedback::FinalComparison},
+    .feedbackAlways = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
+                       formats::Feedback::Spare},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::Score, formats::ResultLine::Comparison},
+};
+
+/// The mean deviations of the run and of its halves; the second half is divided by the tasks past the middle, which
+/// for an odd count ends in a half.
+void storeCountLegend(runtime::Legend& legend, const CountParameters& parameters,
+                      const std::vector<double>& deviations);
 
 /// The running score after the tasks so far.
 double runningScore(const runtime::Tally& tally, double secondsPerPoint);
