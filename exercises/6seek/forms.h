@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/6seek/count.h"
+#include "exercises/6seek/key_task.h"
 #include "exercises/6seek/reaction.h"
 #include "exercises/6seek/symbol_rules.h"
 #include "fonts/stroke_font.h"
@@ -18,6 +19,10 @@ runtime::Tally playSymbolSearch(runtime::Session& session, const SymbolParameter
 /// `deviations` is left with those of each task.
 runtime::Tally playCount(runtime::Session& session, const CountParameters& parameters, CountRules& rules,
                          std::vector<double>& deviations);
+
+/// `lastItem` is the item of the task before, from 0: each differs from it.
+runtime::Tally playArrowKeys(runtime::Session& session, const KeyTaskParameters& parameters, int& lastItem,
+                             PenaltyAccount& account);
 
 /// What a key reaction phase comes to besides its tally.
 struct Reaction {

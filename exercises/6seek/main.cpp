@@ -77,11 +77,28 @@ void runCount(runtime::Session& session, const Common& common, base::FieldReader
                     {.legend = [&](runtime::Legend& legend) { storeCountLegend(legend, parameters, deviations); }});
 }
 
+void runArrowKeys(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    const KeyTaskParameters parameters = readKeyTaskParameters(session, common, fields);
+    if (parameters.secondList) session.results.general.variantLetter = "D";
+    runtime::describeRun(session, keyTaskPlan, {.modeWord = common.optionBits});
+    runtime::showStartForm(session);
+    int lastItem = 1;
+    PenaltyAccount account;
+    const runtime::Tally tally =
+        runtime::runPhases(session, [&] { return playArrowKeys(session, parameters, lastItem, account); });
+    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  account.storeIn(legend, session.phase.taskCount, parameters.penaltySeconds);
+                                  legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
+                              }});
+}
+
 void run(runtime::Session& session) {
     Opened opened = openAlternative(session);
     switch (opened.common.kind) {
         case TaskKind::Count:
             return runCount(session, opened.common, opened.fields);
+        case TaskKind::ArrowKeys:
+            return runArrowKeys(session, opened.common, opened.fields);
         case TaskKind::KeyReaction:
             return runKeyReaction(session, opened.common, opened.fields);
         default:

@@ -96,7 +96,8 @@ void PenaltyAccount::storeIn(runtime::Legend& legend, int taskCount, int penalty
     legend.setHalfScores(halfErrors ? (firstErrors * penalty + firstSeconds) / half : formats::notMeasured,
                          ((errors - firstErrors) * penalty + seconds - firstSeconds) / half);
     legend.setCounts(formats::notMeasured, static_cast<int>(std::min<long long>(errors, 32767)));
-    if (halfErrors) legend.setFirstHalfWrong(static_cast<int>(std::min<long long>(*halfErrors, 32767)));
+    legend.setFirstHalfWrong(halfErrors ? static_cast<int>(std::min<long long>(*halfErrors, 32767))
+                                        : formats::notMeasured);
 }
 
 }  // namespace seek

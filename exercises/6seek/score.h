@@ -39,6 +39,18 @@ inline constexpr runtime::ResultPlan keyReactionPlan{
     .seconds = runtime::StoredSeconds::Single,
 };
 
+/// Keys for texts: the score is the mean time per task with the penalty for each wrong key.
+inline constexpr runtime::ResultPlan keyTaskPlan{
+    .definition = 13,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
+                 formats::Feedback::Spare, formats::Feedback::FinalResult},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::WrongCounts, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+};
+
 inline constexpr formats::DefinedValue largestField = formats::value10;
 inline constexpr formats::DefinedValue smallestField = formats::value11;
 
