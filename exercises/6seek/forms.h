@@ -2,6 +2,7 @@
 
 #include "exercises/6seek/count.h"
 #include "exercises/6seek/key_task.h"
+#include "exercises/6seek/mouse_grid.h"
 #include "exercises/6seek/reaction.h"
 #include "exercises/6seek/symbol_rules.h"
 #include "fonts/stroke_font.h"
@@ -22,6 +23,10 @@ runtime::Tally playCount(runtime::Session& session, const CountParameters& param
 
 /// `lastItem` is the item of the task before, from 0: each differs from it.
 runtime::Tally playArrowKeys(runtime::Session& session, const KeyTaskParameters& parameters, int& lastItem,
+                             PenaltyAccount& account);
+
+/// `lastCell` is the cell named last: each task names another.
+runtime::Tally playMouseGrid(runtime::Session& session, const MouseGridParameters& parameters, Cell& lastCell,
                              PenaltyAccount& account);
 
 /// What a key reaction phase comes to besides its tally.

@@ -92,6 +92,23 @@ void runArrowKeys(runtime::Session& session, const Common& common, base::FieldRe
                               }});
 }
 
+void runMouseGrid(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    const MouseGridParameters parameters = readMouseGridParameters(session, common, fields);
+    runtime::describeRun(session, mouseGridPlan, {.modeWord = common.optionBits});
+    runtime::showStartForm(session);
+    PenaltyAccount account;
+    Cell lastCell;
+    const runtime::Tally tally =
+        runtime::runPhases(session, [&] { return playMouseGrid(session, parameters, lastCell, account); });
+    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  account.storeIn(legend, session.phase.taskCount, parameters.penaltySeconds);
+                                  legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
+                                  legend.set(gridCells, parameters.columns * parameters.rows);
+                                  legend.set(timeLimit, parameters.limitSeconds);
+                                  legend.set(feedbackSeconds, parameters.feedbackSeconds);
+                              }});
+}
+
 void run(runtime::Session& session) {
     Opened opened = openAlternative(session);
     switch (opened.common.kind) {
@@ -99,6 +116,8 @@ void run(runtime::Session& session) {
             return runCount(session, opened.common, opened.fields);
         case TaskKind::ArrowKeys:
             return runArrowKeys(session, opened.common, opened.fields);
+        case TaskKind::MouseGrid:
+            return runMouseGrid(session, opened.common, opened.fields);
         case TaskKind::KeyReaction:
             return runKeyReaction(session, opened.common, opened.fields);
         default:

@@ -51,6 +51,17 @@ inline constexpr runtime::ResultPlan keyTaskPlan{
     .seconds = runtime::StoredSeconds::Single,
 };
 
+/// Cells clicked in time: the score is the mean time per task with the penalty for each wrong answer.
+inline constexpr runtime::ResultPlan mouseGridPlan{
+    .definition = 12,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .lines = keyTaskPlan.lines,
+    .seconds = runtime::StoredSeconds::Single,
+};
+inline constexpr formats::DefinedValue gridCells = formats::value10;
+inline constexpr formats::DefinedValue timeLimit = formats::value15;
+inline constexpr formats::DefinedValue feedbackSeconds = formats::value28;
+
 inline constexpr formats::DefinedValue largestField = formats::value10;
 inline constexpr formats::DefinedValue smallestField = formats::value11;
 
