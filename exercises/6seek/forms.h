@@ -38,7 +38,7 @@ struct Reaction {
 runtime::Tally playKeyReaction(runtime::Session& session, const ReactionParameters& parameters, fonts::StrokeFont& font,
                                Reaction& outcome);
 
-/// The target as the start form shows it, at the top left corner.
+/// The target as the start form shows it, at the bottom left.
 void drawTargetSample(runtime::ExerciseForm& form, const ReactionParameters& parameters, fonts::StrokeFont& font);
 
 }  // namespace seek

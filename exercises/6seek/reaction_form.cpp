@@ -207,9 +207,11 @@ runtime::Tally playKeyReaction(runtime::Session& session, const ReactionParamete
 
 void drawTargetSample(runtime::ExerciseForm& form, const ReactionParameters& parameters, fonts::StrokeFont& font) {
     const TextStrip sample(font, {parameters.items.front()}, form.colour(Slot::Item), form.colour(Slot::Frame));
+    // Below the instruction, where it covers none of its lines.
+    constexpr runtime::DesignPoint corner{20, 370};
     const int width = sample.width(0);
-    form.sketch().fillBox({1, 1}, {301, 41}, form.colour(Slot::Frame));
-    sample.draw(form.canvas(), form.scale(), 0, {1 + width / 2.0, 1});
+    form.sketch().fillBox(corner, {corner.x + 300, corner.y + 40}, form.colour(Slot::Frame));
+    sample.draw(form.canvas(), form.scale(), 0, {corner.x + 10 + width / 2.0, corner.y + 4});
 }
 
 }  // namespace seek

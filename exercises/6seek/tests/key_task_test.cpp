@@ -9,7 +9,7 @@ namespace key = platform::key;
 using testing::DoubleNear;
 using testing::ElementsAre;
 
-const std::string items = "\"a\",0,0,65,0,b0\n\"b{{18}}\",0,0,66,0,b1\n\"c{{19}}{{18}}\",0,0,67,0,b0\n";
+const std::string items = "\"a\",0,0,65,0,b0\n\"b\x18\",0,0,66,0,b1\n\"c\x19\x18\",0,0,67,0,b0\n";
 
 /// Plays the key task by the text on the screen: a, b (with an up arrow and Shift) and c (both arrows).
 class KeyTask : public test::ExerciseTest {
