@@ -3,12 +3,14 @@
 #include "exercises/6seek/count.h"
 #include "exercises/6seek/key_task.h"
 #include "exercises/6seek/mouse_grid.h"
+#include "exercises/6seek/picture_search.h"
 #include "exercises/6seek/reaction.h"
 #include "exercises/6seek/symbol_rules.h"
 #include "fonts/stroke_font.h"
 #include "runtime/exercise_form.h"
 #include "runtime/session.h"
 #include "runtime/tally.h"
+#include "vector/vec_file.h"
 
 /// Each of these plays the tasks of the session's phase.
 namespace seek {
@@ -28,6 +30,20 @@ runtime::Tally playArrowKeys(runtime::Session& session, const KeyTaskParameters&
 /// `lastCell` is the cell named last: each task names another.
 runtime::Tally playMouseGrid(runtime::Session& session, const MouseGridParameters& parameters, Cell& lastCell,
                              PenaltyAccount& account);
+
+/// The pictures in use and their answer letters.
+struct Pictures {
+    vec::VecFile file;
+    std::string letters;
+};
+Pictures loadSearchPictures(runtime::Session& session, const PictureParameters& parameters);
+
+struct PictureOutcome {
+    ReactionLevel level;
+};
+
+runtime::Tally playPictureSearch(runtime::Session& session, const PictureParameters& parameters,
+                                 const Pictures& pictures, PictureOutcome& outcome);
 
 /// What a key reaction phase comes to besides its tally.
 struct Reaction {

@@ -20,6 +20,9 @@ constexpr runtime::Profile profile{
                .reading = {.texts = "Modul1: prbinput", .palette = "Form1: Paint"}},
     .start = {.titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 33}},
+    .dialect = vec::dialects::arithmetic,
+    // All the pictures of a range, without a random draw for each.
+    .loader = {.capacity = 101, .drawsPerPicture = false},
 };
 
 void runSymbolSearch(runtime::Session& session, const Common& common, base::FieldReader& fields) {
@@ -109,6 +112,29 @@ void runMouseGrid(runtime::Session& session, const Common& common, base::FieldRe
                               }});
 }
 
+void runPictureSearch(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    loadStrokeFont(session, common);
+    const PictureParameters parameters = readPictureParameters(session, common, fields);
+    runtime::describeRun(session, picturePlan,
+                         {.modeWord = common.optionBits,
+                          .adaptive = parameters.has(PictureOption::AdaptiveTime),
+                          .secondsPerPoint = parameters.secondsPerPoint});
+    const Pictures pictures = loadSearchPictures(session, parameters);
+    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
+    PictureOutcome outcome;
+    const runtime::Tally tally =
+        runtime::runPhases(session, [&] { return playPictureSearch(session, parameters, pictures, outcome); });
+    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  legend.set(pictureSpan, parameters.lastPicture - parameters.firstPicture);
+                                  legend.setHalfTimes(parameters.shift, parameters.pause);
+                                  legend.set(smallestScale, parameters.smallestScale);
+                                  legend.set(largestScale, parameters.largestScale);
+                                  if (parameters.has(PictureOption::AdaptiveTime))
+                                      legend.setLevel(outcome.level.level());
+                                  storeLoneSecondHalf(legend, tally, parameters.secondsPerPoint);
+                              }});
+}
+
 void run(runtime::Session& session) {
     Opened opened = openAlternative(session);
     switch (opened.common.kind) {
@@ -118,6 +144,8 @@ void run(runtime::Session& session) {
             return runArrowKeys(session, opened.common, opened.fields);
         case TaskKind::MouseGrid:
             return runMouseGrid(session, opened.common, opened.fields);
+        case TaskKind::PictureSearch:
+            return runPictureSearch(session, opened.common, opened.fields);
         case TaskKind::KeyReaction:
             return runKeyReaction(session, opened.common, opened.fields);
         default:

@@ -29,6 +29,20 @@ inline constexpr runtime::ResultPlan symbolPlan{
     .points = searchPoints,
 };
 
+inline constexpr runtime::ResultPlan picturePlan{
+    .definition = 1,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
+                 formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .lines = symbolPlan.lines,
+    .seconds = runtime::StoredSeconds::Single,
+    .points = searchPoints,
+};
+inline constexpr formats::DefinedValue pictureSpan = formats::value11;
+inline constexpr formats::DefinedValue smallestScale = formats::value15;
+inline constexpr formats::DefinedValue largestScale = formats::value28;
+
 /// Targets in a stream of items: the score is the mean time per target with the penalty for each error.
 inline constexpr runtime::ResultPlan keyReactionPlan{
     .definition = 12,
