@@ -45,6 +45,16 @@ struct PictureOutcome {
 runtime::Tally playPictureSearch(runtime::Session& session, const PictureParameters& parameters,
                                  const Pictures& pictures, PictureOutcome& outcome);
 
+/// What lasts across the tasks and phases of the shrinking picture.
+struct ShrinkState {
+    int lastShown = -1;
+    double colourPhase = 1;
+};
+
+Pictures loadShrinkPictures(runtime::Session& session, const KeyTaskParameters& parameters);
+runtime::Tally playShrinking(runtime::Session& session, const KeyTaskParameters& parameters, const Pictures& pictures,
+                             ShrinkState& state, PenaltyAccount& account);
+
 /// What a key reaction phase comes to besides its tally.
 struct Reaction {
     PenaltyAccount account;

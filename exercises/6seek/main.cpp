@@ -135,11 +135,31 @@ void runPictureSearch(runtime::Session& session, const Common& common, base::Fie
                               }});
 }
 
+void runShrinking(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    loadStrokeFont(session, common);
+    const KeyTaskParameters parameters = readKeyTaskParameters(session, common, fields);
+    runtime::describeRun(session, keyTaskPlan, {.modeWord = common.optionBits});
+    const Pictures pictures = loadShrinkPictures(session, parameters);
+    runtime::showStartForm(session);
+    ShrinkState state;
+    PenaltyAccount account;
+    const runtime::Tally tally =
+        runtime::runPhases(session, [&] { return playShrinking(session, parameters, pictures, state, account); });
+    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  account.storeIn(legend, session.phase.taskCount, parameters.penaltySeconds);
+                                  legend.setCounts(tally.all().right,
+                                                   static_cast<int>(std::min<long long>(account.errors, 32767)));
+                                  legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
+                              }});
+}
+
 void run(runtime::Session& session) {
     Opened opened = openAlternative(session);
     switch (opened.common.kind) {
         case TaskKind::Count:
             return runCount(session, opened.common, opened.fields);
+        case TaskKind::ShrinkingPicture:
+            return runShrinking(session, opened.common, opened.fields);
         case TaskKind::ArrowKeys:
             return runArrowKeys(session, opened.common, opened.fields);
         case TaskKind::MouseGrid:

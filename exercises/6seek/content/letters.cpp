@@ -15,11 +15,13 @@
 namespace databuild {
 namespace {
 
-/// Letters of three sets of nine: easy, then round, then with straight strokes that look alike.
+/// Letters of three sets of nine for the search: easy, then round, then with straight strokes that look alike; then
+/// those that shrink, among them O and K for the sign of a right answer.
 constexpr std::string_view letters =
     "ABCDEFGHI"
     "CDGOQSUJP"
-    "EFHKLTIYN";
+    "EFHKLTIYN"
+    "AEHKMNORSTWXZ";
 /// Picture units per font unit: a capital is 21 font units high, 42 units here.
 constexpr double enlargement = 2;
 constexpr double capitalHeight = 21;
