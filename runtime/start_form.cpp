@@ -215,9 +215,12 @@ void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraL
     if (style.middleDots) {
         for (std::string& line : lines) line = base::replace(line, "¨", "·");
     }
-    printInstruction(
-        form.canvas(), session.scale, lines,
-        {.font = form.font(), .colour = colour, .top = style.instructionTop, .scaledRuleGaps = style.scaledRuleGaps});
+    printInstruction(form.canvas(), session.scale, lines,
+                     {.font = form.font(),
+                      .colour = colour,
+                      .top = style.instructionTop,
+                      .scaledRuleGaps = style.scaledRuleGaps,
+                      .keySigns = style.keySigns});
 }
 
 }  // namespace runtime

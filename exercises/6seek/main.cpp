@@ -18,7 +18,7 @@ constexpr runtime::Profile profile{
                .missingFileLine = formats::LogLineForm::MonthFirst,
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput", .palette = "Form1: Paint"}},
-    .start = {.titleLimits = {.top = -10, .right = 640}},
+    .start = {.keySigns = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 33}},
     .dialect = vec::dialects::arithmetic,
     // All the pictures of a range, without a random draw for each.

@@ -110,5 +110,28 @@ TEST_F(KeyTask, AListThatEndsWithTheFileKeepsItsLastItemAndTheSecondListIsVarian
     EXPECT_THAT(lists().items, testing::Contains(1));
 }
 
+TEST_F(KeyTask, TheInstructionShowsTablesWithArrowsAndTheEnterSign) {
+    installation.writeText(installation.languageFile("KEYS"),
+                           "**\nchar\n\"16,40,0,0,0,0,0,0,0,0,0,0,0,0,0,0\"\n**\n"
+                           "<tnot<tprinted<t<t<t\n<tSign<t\x18<t\x19<tx<ty\nPress <-+ now\n*\nb1000000,3,0,0,0,0\n" +
+                               items + "**\n***\n");
+    test::Player& player = launch({.file = "KEYS", .tasks = 1, .exercise = 48});
+    EXPECT_TRUE(player.shows("<tnot<tprinted<t<t<t")) << "four marks are no table";
+    const std::optional<test::ScreenText> sign = player.find("Sign");
+    const std::optional<test::ScreenText> x = player.find("x");
+    ASSERT_TRUE(sign && x) << player.screenText();
+    EXPECT_EQ(x->bounds.x - sign->bounds.x, 3 * 90) << "cells of 90 pixels";
+    EXPECT_FALSE(player.shows("<-+"));
+    EXPECT_TRUE(player.shows("Press")) << player.screenText();
+    // The arrows are drawn in the second and third cells, beside the first.
+    const platform::Canvas screen = player.screen();
+    int ink = 0;
+    for (int py = sign->bounds.y; py < sign->bounds.y + sign->bounds.height; ++py) {
+        for (int px = sign->bounds.x + 90; px < sign->bounds.x + 110; ++px)
+            ink += screen.pixel({px, py}) == platform::colours::black;
+    }
+    EXPECT_GT(ink, 10);
+}
+
 }  // namespace
 }  // namespace seek
