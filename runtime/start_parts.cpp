@@ -110,7 +110,8 @@ bool printWithKeySigns(platform::Canvas& canvas, const Scale& scale, const std::
         x += platform::textWidth(font, before);
     }
     drawEnterSign(canvas, scale, {std::round(x), std::round(y + scale.scaleY(4))});
-    canvas.drawText({x, y}, "  " + line.substr(enter + enterMark.size()), font, colour);
+    // The sign is wider than the two blanks that the text leaves for it.
+    canvas.drawText({x + scale.scaleX(12), y}, "  " + line.substr(enter + enterMark.size()), font, colour);
     return true;
 }
 

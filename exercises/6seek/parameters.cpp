@@ -53,7 +53,14 @@ Opened openAlternative(runtime::Session& session) {
     Common& common = opened.common;
     const bool ownLine = common.exerciseNumber == static_cast<int>(Exercise::Counting) ||
                          common.exerciseNumber == static_cast<int>(Exercise::Shares);
-    if (!ownLine) common.optionBits = runtime::readOptions<SymbolOption>(opened.fields).word();
+    const bool listed = common.exerciseNumber == static_cast<int>(Exercise::Search) ||
+                        common.exerciseNumber == static_cast<int>(Exercise::Reaction) ||
+                        common.exerciseNumber == static_cast<int>(Exercise::KeyTasks);
+    if (!ownLine) {
+        const int word = runtime::readOptions<SymbolOption>(opened.fields).word();
+        // Any other number plays the symbol search with no option set.
+        common.optionBits = listed ? word : 0;
+    }
     common.kind = kindOf(common.exerciseNumber, common.optionBits);
     return opened;
 }

@@ -210,7 +210,7 @@ void drawTargetSample(runtime::ExerciseForm& form, const ReactionParameters& par
     // Below the instruction, where it covers none of its lines.
     constexpr runtime::DesignPoint corner{20, 370};
     const int width = sample.width(0);
-    form.sketch().fillBox(corner, {corner.x + 300, corner.y + 40}, form.colour(Slot::Frame));
+    form.sketch().fillBox(corner, {corner.x + width + 20, corner.y + 40}, form.colour(Slot::Frame));
     sample.draw(form.canvas(), form.scale(), 0, {corner.x + 10 + width / 2.0, corner.y + 4});
 }
 

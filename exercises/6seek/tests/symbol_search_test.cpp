@@ -154,6 +154,20 @@ TEST_F(SymbolSearch, ARunOfOneTaskHasOnlyASecondHalfAndGoesOnByItself) {
     EXPECT_EQ(result.scoreLabel, "1");
 }
 
+TEST_F(SymbolSearch, AnUnlistedNumberPlaysTheGridWithNoOptionSet) {
+    installation.writeText(installation.languageFile("SMALL"),
+                           "**\nchar\nWhich digit?\nIn the lines?\n\"16,0,1,40,24,27,24,2,4,0,0,0,0,0,0,0\"\n**\nI\n*\n"
+                           "b11,4,10,40,300,2,0,1,0\n1\n0,AB\n***\n");
+    test::Player& player = launch({.file = "SMALL", .tasks = 1, .exercise = 7});
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Which digit?")) << "not the picture search of bit 0";
+    player.press('1');
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_EQ(general().modeWord, 0);
+    EXPECT_EQ(general()[letterPlaces], 40) << "a grid, not letter lines";
+}
+
 TEST_F(SymbolSearch, AFaultyAlternativeIsReportedBeforeTheStart) {
     for (const char* alternative : {
              "b0,4,10,0,0,0,0,1,0\n12\n0,AB\n***\n",          // no seconds per point
