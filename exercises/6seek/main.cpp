@@ -138,7 +138,7 @@ void runPictureSearch(runtime::Session& session, const Common& common, base::Fie
 void runShrinking(runtime::Session& session, const Common& common, base::FieldReader& fields) {
     loadStrokeFont(session, common);
     const KeyTaskParameters parameters = readKeyTaskParameters(session, common, fields);
-    runtime::describeRun(session, keyTaskPlan, {.modeWord = common.optionBits});
+    runtime::describeRun(session, shrinkPlan, {.modeWord = common.optionBits});
     const Pictures pictures = loadShrinkPictures(session, parameters);
     runtime::showStartForm(session);
     ShrinkState state;

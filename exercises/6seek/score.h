@@ -76,6 +76,14 @@ inline constexpr formats::DefinedValue gridCells = formats::value10;
 inline constexpr formats::DefinedValue timeLimit = formats::value15;
 inline constexpr formats::DefinedValue feedbackSeconds = formats::value28;
 
+/// The shrinking letter notes no feedback options.
+inline constexpr runtime::ResultPlan shrinkPlan{
+    .definition = 13,
+    .lists = keyTaskPlan.lists,
+    .lines = keyTaskPlan.lines,
+    .seconds = runtime::StoredSeconds::Single,
+};
+
 inline constexpr formats::DefinedValue largestField = formats::value10;
 inline constexpr formats::DefinedValue smallestField = formats::value11;
 

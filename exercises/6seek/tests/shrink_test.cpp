@@ -74,6 +74,8 @@ TEST_F(Shrinking, ALetterThatNobodyNamesEndsAtItsSmallestSizeAndWrongKeysCost) {
     // Task 1 alone is the first half, divided by 1.5.
     EXPECT_THAT(result.firstHalfScore, DoubleNear(smallest / 1.5, 0.002));
     EXPECT_EQ(result.resultState.word(), 1831);
+    EXPECT_EQ(result.feedbackWord, 0);
+    EXPECT_EQ(result.definitionRecord, 13);
 }
 
 TEST_F(Shrinking, AWrongKeyEndsTheTaskOnceAndARightOneShowsTheOkSign) {
