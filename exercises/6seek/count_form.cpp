@@ -45,7 +45,11 @@ class CountForm : public runtime::TaskForm {
 public:
     CountForm(runtime::Session& session, const CountParameters& parameters, CountRules& rules,
               std::vector<double>& deviations)
-        : TaskForm(session, {.form = {.place = "sanz", .pointSize = 9.75, .continueBounds = {270, 440, 100, 30}},
+        // This form has always shown its cancel field, whatever the settings say.
+        : TaskForm(session, {.form = {.place = "sanz",
+                                      .pointSize = 9.75,
+                                      .alwaysCancelButton = true,
+                                      .continueBounds = {270, 440, 100, 30}},
                              .taskNumber = {.bounds = {435, 2, 180, 20}, .slot = static_cast<int>(Slot::Heading)},
                              .ok = runtime::OkButtonStyle{.bounds = platform::Rect{270, 440, 100, 30},
                                                           .pointSize = 9.75,
