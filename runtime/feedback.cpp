@@ -56,11 +56,16 @@ std::string correctionIfWanted(const Session& session, std::string_view solution
     return errorLineIfWanted(session);
 }
 
-std::string timeScoreText(const Session& session, double seconds, double score, int decimals) {
+std::string timeScoreText(const Session& session, double seconds, double score, int decimals, SecondsText secondsText) {
     const formats::PrbTexts& texts = session.texts;
     std::vector<std::string> words;
     if (session.has(Feedback::AnswerTime)) {
-        words = {base::trim(texts.timeLead), roundText(seconds, decimals), base::trim(texts.timeUnit)};
+        if (secondsText == SecondsText::Standard) {
+            words = {base::trim(texts.timeLead) + base::str(base::ROUNDX(seconds, decimals)),
+                     base::trim(texts.timeUnit)};
+        } else {
+            words = {base::trim(texts.timeLead), roundText(seconds, decimals), base::trim(texts.timeUnit)};
+        }
     }
     if (session.has(Feedback::Score)) {
         words.insert(words.end(), {base::trim(texts.scoreLead) + base::str(base::ROUNDX(score, decimals)),

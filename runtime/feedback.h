@@ -33,7 +33,16 @@ std::string praiseFeedback(const Session& session);
 /// After a wrong answer: plays the warning and gives the solution or else the error text, as the settings ask.
 std::string answerFeedback(const Session& session, std::string_view solution);
 
+/// How timeScoreText writes the seconds.
+enum class SecondsText {
+    /// Rounded, with a zero before the point: "Time 0.45 s".
+    Rounded,
+    /// In the standard number text right behind the lead: "Time .45 s".
+    Standard,
+};
+
 /// The time taken and the score so far, as far as the settings ask for them.
-std::string timeScoreText(const Session& session, double seconds, double score, int decimals = 2);
+std::string timeScoreText(const Session& session, double seconds, double score, int decimals = 2,
+                          SecondsText secondsText = SecondsText::Rounded);
 
 }  // namespace runtime

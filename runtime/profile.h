@@ -106,6 +106,8 @@ struct StartStyle {
     bool scaledRuleGaps = false;
     /// Instructions show a middle dot for each diaeresis sign.
     bool middleDots = false;
+    /// Instructions may hold tables with arrow signs and the sign of the Enter key: see InstructionLayout.
+    bool keySigns = false;
     bool continueOnRelease = false;
     bool answerOnRelease = false;
     /// The result calls the offer made only once it has been answered.

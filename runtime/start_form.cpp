@@ -46,6 +46,7 @@ public:
             offerContinue();
         }
         showInstructions(*this, screen.extraLines, platform::colours::black, screen.place);
+        if (screen.sample) screen.sample(*this);
     }
 
     StartChoice choice() const { return choice_; }
@@ -214,9 +215,12 @@ void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraL
     if (style.middleDots) {
         for (std::string& line : lines) line = base::replace(line, "¨", "·");
     }
-    printInstruction(
-        form.canvas(), session.scale, lines,
-        {.font = form.font(), .colour = colour, .top = style.instructionTop, .scaledRuleGaps = style.scaledRuleGaps});
+    printInstruction(form.canvas(), session.scale, lines,
+                     {.font = form.font(),
+                      .colour = colour,
+                      .top = style.instructionTop,
+                      .scaledRuleGaps = style.scaledRuleGaps,
+                      .keySigns = style.keySigns});
 }
 
 }  // namespace runtime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct StartScreen {
     /// For a program whose alternatives start in different ways: these overrule the profile.
     std::string_view place = {};
     std::optional<bool> continueOnRelease = {};
+    /// Drawn after the instruction, such as a sample of what the tasks show.
+    std::function<void(ExerciseForm&)> sample = {};
 };
 
 struct StartChoice {

@@ -1,9 +1,121 @@
 #include "runtime/start_parts.h"
 
+#include <cmath>
+
+#include "base/code_page.h"
+#include "base/text.h"
 #include "formats/instruction_file.h"
 #include "runtime/fitting.h"
 
 namespace runtime {
+
+namespace {
+
+constexpr std::string_view cellMark = "<t";
+constexpr std::string_view enterMark = "<-+";
+constexpr int tableMarks = 5;
+constexpr double cellWidth = 90;
+
+/// The marks, each with the character after it.
+int countTabs(std::string_view line) {
+    int count = 0;
+    for (size_t at = 0; at < line.size();) {
+        if (line.substr(at, 2) == cellMark) {
+            ++count;
+            at += 3;
+        } else {
+            ++at;
+        }
+    }
+    return count;
+}
+
+/// The cells behind the first mark, trimmed.
+std::vector<std::string> tableCells(std::string_view line) {
+    std::vector<std::string> cells{""};
+    for (size_t at = 0; at < line.size();) {
+        if (line.substr(at, 2) == cellMark) {
+            cells.emplace_back();
+            at += 2;
+            if (at >= line.size()) break;
+        }
+        cells.back() += line[at++];
+    }
+    cells.erase(cells.begin());
+    for (std::string& cell : cells) cell = base::trim(cell);
+    return cells;
+}
+
+void drawArrowSign(platform::Canvas& canvas, const Scale& scale, platform::PointF at, bool up,
+                   platform::Colour colour) {
+    const auto point = [&](double x, double y) {
+        return platform::PointF{at.x + scale.scaleX(x), at.y + scale.scaleY(y)}.rounded();
+    };
+    if (up) {
+        canvas.line(point(3, 3), point(3, 15), colour);
+        canvas.polygon({point(0, 3), point(3, 0), point(6, 3)}, colour, colour);
+    } else {
+        canvas.line(point(3, 0), point(3, 12), colour);
+        canvas.polygon({point(0, 12), point(3, 15), point(6, 12)}, colour, colour);
+    }
+}
+
+void drawEnterSign(platform::Canvas& canvas, const Scale& scale, platform::PointF at) {
+    const int width = scale.playArea().width == designWidth ? 1 : 2;
+    const auto point = [&](double x, double y) {
+        return platform::PointF{at.x + scale.scaleX(x), at.y + scale.scaleY(y)};
+    };
+    const platform::Pen pen{platform::colours::black, width};
+    canvas.line(point(12, 0), point(12, 8), pen);
+    canvas.line(point(12, 8), point(0, 8), pen);
+    canvas.line(point(0, 8), point(3, 5), pen);
+    canvas.line(point(0, 8), point(3, 11), pen);
+}
+
+/// Returns false for a line without key signs.
+bool printWithKeySigns(platform::Canvas& canvas, const Scale& scale, const std::string& line,
+                       const platform::Font& font, platform::Colour colour, double y) {
+    if (countTabs(line) >= tableMarks) {
+        const std::string up = base::decode("\x18", base::CodePage::Oem850);
+        const std::string down = base::decode("\x19", base::CodePage::Oem850);
+        double left = scale.mapX(0) + std::round(platform::textWidth(font, " "));
+        for (const std::string& cell : tableCells(line)) {
+            double x = left;
+            std::string run;
+            const auto flush = [&] {
+                if (run.empty()) return;
+                canvas.drawText({x, y}, run, font, colour);
+                x += platform::textWidth(font, run);
+                run.clear();
+            };
+            for (const std::string& character : base::characters(cell)) {
+                if (character == up || character == down) {
+                    flush();
+                    drawArrowSign(canvas, scale, {x + scale.scaleX(2), y + scale.scaleY(1)}, character == up, colour);
+                } else {
+                    run += character;
+                }
+            }
+            flush();
+            left += scale.scaleX(cellWidth);
+        }
+        return true;
+    }
+    const size_t enter = line.find(enterMark);
+    if (enter == std::string::npos) return false;
+    const std::string before = line.substr(0, enter);
+    double x = scale.mapX(0);
+    if (!before.empty()) {
+        canvas.drawText({x, y}, before, font, colour);
+        x += platform::textWidth(font, before);
+    }
+    drawEnterSign(canvas, scale, {std::round(x), std::round(y + scale.scaleY(4))});
+    // The sign is wider than the two blanks that the text leaves for it.
+    canvas.drawText({x + scale.scaleX(12), y}, "  " + line.substr(enter + enterMark.size()), font, colour);
+    return true;
+}
+
+}  // namespace
 
 void printInstruction(platform::Canvas& canvas, const Scale& scale, const std::vector<std::string>& lines,
                       const InstructionLayout& layout) {
@@ -20,7 +132,9 @@ void printInstruction(platform::Canvas& canvas, const Scale& scale, const std::v
             canvas.line({scale.mapX(0), y + gap}, {scale.mapX(designWidth), y + gap}, layout.colour);
             y += 3 * gap;
         } else {
-            canvas.drawText({scale.mapX(0), y}, line, font, layout.colour);
+            if (!layout.keySigns || !printWithKeySigns(canvas, scale, line, font, layout.colour, y)) {
+                canvas.drawText({scale.mapX(0), y}, line, font, layout.colour);
+            }
             y += platform::textHeight(font);
         }
     }

@@ -23,6 +23,9 @@ struct InstructionLayout {
     int top = 0;
     /// Whether the gaps around a rule grow with the screen.
     bool scaledRuleGaps = false;
+    /// A line with more than four marks "<t" is a table of cells 90 design pixels wide, in which the characters 24
+    /// and 25 are arrows up and down; elsewhere "<-+" is the sign of the Enter key.
+    bool keySigns = false;
 };
 
 /// Prints lines and rules from the left edge of the play area. Nothing wraps or scrolls.

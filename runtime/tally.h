@@ -26,6 +26,14 @@ struct Totals {
 /// The task that ends the first half: 5 tasks give 2 and 7 give 4. A run of one task has no halves.
 int halfTask(int taskCount);
 
+/// Where the first half of a run ends.
+enum class FirstHalf {
+    /// At halfTask.
+    Rounded,
+    /// At half the tasks rounded down: 7 tasks give 3.
+    RoundedDown,
+};
+
 /// Sums up the tasks of one phase, and of its two halves.
 class Tally {
 public:
@@ -34,7 +42,8 @@ public:
         Totals second;
     };
 
-    explicit Tally(int taskCount) : halfTask_(halfTask(taskCount)) {}
+    explicit Tally(int taskCount, FirstHalf split = FirstHalf::Rounded)
+        : halfTask_(split == FirstHalf::Rounded ? halfTask(taskCount) : taskCount / 2) {}
 
     void add(const Totals& task);
 

@@ -30,6 +30,7 @@ TaskForm::TaskForm(Session& session, const TaskLayout& layout)
       input_(layout.input),
       sounds_(layout.sounds),
       after_(layout.after),
+      firstHalf_(layout.firstHalf),
       taskNumber_(*this, scaled({.bounds = layout.taskNumber.bounds,
                                  .font = {.pointSize = layout.taskNumber.pointSize},
                                  .textColour = layout.form.plainColours ? platform::colours::black
@@ -56,7 +57,7 @@ Tally TaskForm::play() {
 void TaskForm::onActivate() {
     if (std::exchange(started_, true)) return;
     // Some forms learn the number of tasks only after they are made.
-    tally_ = Tally(session().phase.taskCount);
+    tally_ = Tally(session().phase.taskCount, firstHalf_);
     nextTask();
 }
 

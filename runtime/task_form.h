@@ -69,6 +69,7 @@ struct TaskLayout {
     TaskInput input = {};
     AnswerSounds sounds = AnswerSounds::SuccessAndWarning;
     AfterAnswer after = AfterAnswer::OfferContinue;
+    FirstHalf firstHalf = FirstHalf::Rounded;
 };
 
 /// A task as the form has judged it.
@@ -142,6 +143,7 @@ private:
     TaskInput input_;
     AnswerSounds sounds_;
     AfterAnswer after_;
+    FirstHalf firstHalf_;
     platform::Label taskNumber_;
     std::optional<LabelButton> ok_;
     std::optional<ButtonKey> okKey_;

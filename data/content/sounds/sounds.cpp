@@ -30,6 +30,9 @@ void generate(Output& output) {
     writeSound(output, "wav/all/warn.wav", melody({e4, c4}, 0.16, 0.4));
     writeSound(output, "wav/all/bang1.wav", melody({g3, g3 * 1.5}, 0, 0.35));
     writeSound(output, "wav/all/Prompt.wav", melody({a4, e5}, 0.09, 0.3));
+    // Short forms, for tasks whose items follow each other within a second.
+    writeSound(output, "wav/all/tuschk.wav", melody({c5, g5}, 0.05, 0.2));
+    writeSound(output, "wav/all/warnk.wav", melody({e4, c4}, 0.06, 0.15));
 }
 
 }  // namespace databuild
