@@ -34,6 +34,9 @@ public:
     ReactionForm(runtime::Session& session, const ReactionParameters& parameters, fonts::StrokeFont& font,
                  Reaction& outcome)
         : TaskForm(session, {.form = {.place = "srea", .pointSize = 22},
+                             // A reaction to an item that is not the target is an error, and items pass between
+                             // the targets whose answers are awaited.
+                             .input = {.onlyWhileAnswering = false},
                              .sounds = runtime::AnswerSounds::None,
                              .after = runtime::AfterAnswer::Stay}),
           parameters_(parameters),
