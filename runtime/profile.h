@@ -58,6 +58,8 @@ struct ResultStyle {
     formats::ResultLayout layout = {};
     /// Without it the general record stands alone.
     bool taskCountRecord = true;
+    /// A second result of the run follows the first in "R.DAT" rather than replacing it, as for blocks of tasks.
+    bool appendResults = false;
     bool emptyLineBeforeCancel = false;
     bool bangOnCancel = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
