@@ -16,7 +16,10 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Matrix",
     .offer = runtime::Offer::Practice,
-    .results = {.layout = {.endListLine = false}, .taskCountRecord = true, .appendResults = true},
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.endListLine = false},
+                .taskCountRecord = true,
+                .appendResults = true},
 };
 
 bool mouseMarking(const runtime::Session& session, const Parameters& parameters) {

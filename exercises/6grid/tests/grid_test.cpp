@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "exercises/6grid/rules.h"
 #include "testing/exercise_test.h"
 
@@ -93,6 +94,74 @@ TEST_F(GridTest, MouseMarksAreJudgedByCellAndTheBlockIsScoredPerTarget) {
     EXPECT_EQ(result.definitionRecord, 16);
     EXPECT_EQ(result.modeWord, 64);
     EXPECT_FALSE(installation.has("results/vv/am54/LATERAL.DAT"));
+}
+
+TEST_F(GridTest, BlocksSwapTheRolesAndEachWritesItsResultAndLateralityBlock) {
+    writePerson();
+    // One row of four with two X, one task in each of two blocks, and a protocol of the sides.
+    test::Player& player = start("b100011000000,1,4,0.5,0.5,2,0,7,0,X,O", 1);
+    std::vector<platform::Point> xs = cellsWith("X");
+    ASSERT_EQ(xs.size(), 2u);
+    std::string rowA;
+    for (const test::ScreenText& text : player.texts()) {
+        if (text.text == "X" || text.text == "O") rowA += text.text == "X" ? 'c' : '0';
+    }
+    player.wait(3);
+    for (const platform::Point at : xs) player.click(at);
+    player.click("OK");
+    EXPECT_THAT(player.takeSounds(), ElementsAre("tusch.wav"));
+    player.press(space);
+
+    ASSERT_TRUE(player.waitFor("swap now"));
+    player.press(enter);
+    ASSERT_TRUE(player.waitFor("mark O!", 5));
+    const std::vector<platform::Point> os = cellsWith("O");
+    ASSERT_EQ(os.size(), 2u);
+    std::string rowB;
+    for (const test::ScreenText& text : player.texts()) {
+        if (text.text == "X" || text.text == "O") rowB += text.text == "X" ? '0' : 'M';
+    }
+    rowB[rowB.rfind('M')] = 'c';
+    player.wait(2);
+    player.click(os.back());
+    player.press(enter);
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd());
+
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_THAT(lines[0], testing::StartsWith(R"("g",)"));
+    EXPECT_THAT(lines[0], testing::HasSubstr(R"(,2,3,"A",1,"",)"));
+    EXPECT_EQ(lines[1], R"("e",1)");
+    // The list text has no line end: the second block's record follows it on the same line.
+    EXPECT_THAT(lines[2], testing::MatchesRegex(R"( 2, 3(\.[0-9]+)?,"g",.*,2,3,"B",1,"",.*)"));
+    // A block of one task has no first half: its second half is the whole block.
+    EXPECT_THAT(lines[2], testing::HasSubstr(R"("g",2,-999,2,1,2,1,1,-999,-999,4,2,-99999,-99999,2,-99999,2,3,"B")"));
+    EXPECT_EQ(lines[3], R"("e",1)");
+    EXPECT_THAT(lines[4], testing::MatchesRegex(R"( 0, 2(\.[0-9]+)?,)"));
+
+    const std::string rule(60, '-');
+    const std::vector<std::string> legend{"Legenda: 0 not marked and not to mark", "         c marked and to mark",
+                                          "         M not marked but to mark (missing mark error)",
+                                          "         F marked but not to mark (false mark error)", ""};
+    const std::vector<std::string> lateral = installation.readLines("results/vv/am54/LATERAL.DAT");
+    ASSERT_EQ(lateral.size(), 2u * 21);
+    EXPECT_EQ(lateral[2], "ExerciseNo 54, Alternative 1, Variant A, Mode 2240");
+    EXPECT_EQ(lateral[3], "Task 1 of 1");
+    EXPECT_EQ(lateral[4], rowA);
+    EXPECT_EQ(lateral[5], "");
+    EXPECT_EQ(std::vector(lateral.begin() + 6, lateral.begin() + 11), legend);
+    const int leftA = (rowA[0] == 'c') + (rowA[1] == 'c');
+    EXPECT_EQ(lateral[11], base::format("correct marks left, right: %5d%5d", leftA, 2 - leftA));
+    EXPECT_EQ(lateral[16], base::format("correct marks left, right: %5d%5d", leftA, 2 - leftA));
+    EXPECT_EQ(lateral[20], rule);
+    EXPECT_EQ(lateral[23], "ExerciseNo 54, Alternative 1, Variant B, Mode 2240");
+    EXPECT_EQ(lateral[25], rowB);
+    EXPECT_EQ(std::vector(lateral.begin() + 27, lateral.begin() + 32), legend);
+    const int missingLeft = (rowB[0] == 'M') + (rowB[1] == 'M');
+    EXPECT_EQ(lateral[33], base::format("missing marks left, right: %5d%5d", missingLeft, 1 - missingLeft));
+    EXPECT_EQ(lateral[36], "TOTALS of 1 tasks:");
+    EXPECT_EQ(lateral[38], base::format("missing marks left, right: %5d%5d", missingLeft, 1 - missingLeft));
 }
 
 }  // namespace
