@@ -1,12 +1,16 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6grid/forms.h"
+#include "fonts/stroke_font.h"
+#include "formats/vvor.h"
 #include "platform/pointer.h"
 #include "platform/timer.h"
 #include "runtime/feedback.h"
+#include "runtime/require.h"
 #include "runtime/task_form.h"
 
 namespace grid {
@@ -43,13 +47,36 @@ runtime::TaskLayout layoutFor(const Parameters& parameters, bool mouse) {
     return layout;
 }
 
-/// The cell's place in design units: 30 by 30 at most, smaller where the grid would pass 620 by 360.
+/// The screen font of the cells, by the width of the play area.
+platform::Font cellFont(const runtime::Scale& scale, int cellCount) {
+    const int playWidth = scale.playArea().width;
+    if (playWidth <= 640) return {.family = "MS Serif", .pointSize = 25};
+    if (playWidth <= 800) return {.family = "Arial", .pointSize = 26};
+    if (playWidth <= 1224) return {.family = "Arial", .pointSize = 34};
+    return {.family = "Arial", .pointSize = base::roundHalfEven(scale.scaleY(cellCount >= 200 ? 20 : 23))};
+}
+
+/// The cells' place in design units. Stroke-font cells are 30 by 30. Screen-font cells are at least that and fit the
+/// widest and tallest character, unless the grid would pass 620 by 360: then they shrink to fit.
 struct CellLayout {
-    explicit CellLayout(runtime::GridSize grid)
-        : width(std::min(30.0, 620.0 / grid.columns)),
-          height(std::min(30.0, 360.0 / grid.rows)),
-          left(320 - grid.columns * width / 2),
-          top(std::max(40.0, 200 - grid.rows * height / 2)) {}
+    CellLayout(const runtime::Scale& scale, const Parameters& parameters, const platform::Font& font) {
+        const runtime::GridSize grid = parameters.grid;
+        double across = base::roundHalfEven(scale.scaleX(30));
+        double down = base::roundHalfEven(scale.scaleY(30));
+        if (!parameters.has(Option::StrokeFont)) {
+            for (const char character : parameters.targets + parameters.others) {
+                across = std::max<double>(across, platform::textWidth(font, std::string(1, character)));
+                down = std::max<double>(down, platform::textHeight(font));
+            }
+            if (grid.columns * across > scale.scaleX(620))
+                across = base::roundHalfEven(scale.scaleX(620) / grid.columns);
+            if (grid.rows * down > scale.scaleY(360)) down = base::roundHalfEven(scale.scaleY(360) / grid.rows);
+        }
+        width = across / scale.scaleX(1);
+        height = down / scale.scaleY(1);
+        left = 320 - grid.columns * width / 2;
+        top = std::max(40.0, 200 - grid.rows * height / 2);
+    }
 
     runtime::DesignPoint corner(runtime::Cell cell) const {
         return {left + cell.column * width, top + cell.row * height};
@@ -57,17 +84,48 @@ struct CellLayout {
     runtime::DesignPoint opposite(runtime::Cell cell) const {
         return corner(cell) + runtime::DesignPoint{width, height};
     }
-    std::optional<runtime::Cell> at(platform::PointF design, runtime::GridSize grid) const {
-        const int column = static_cast<int>(std::floor((design.x - left) / width));
-        const int row = static_cast<int>(std::floor((design.y - top) / height));
-        if (column < 0 || row < 0 || column >= grid.columns || row >= grid.rows) return std::nullopt;
-        return runtime::Cell{column, row};
+
+    double width = 0;
+    double height = 0;
+    double left = 0;
+    double top = 0;
+};
+
+/// Each character of the exercise drawn once by the stroke font into a slot of 30 by 30 of two strips, in the cell
+/// colour and in the mark colour; cells and instruction are stretched copies of a slot.
+class StrokeStrips {
+public:
+    StrokeStrips(runtime::Session& session, const std::string& characters, platform::Colour background,
+                 platform::Colour ink, platform::Colour mark) {
+        const std::string path = session.file(formats::Path::VectorPictures, "char");
+        const runtime::Place place(session, "form2Bfont:load", path);
+        runtime::checkFile(session, path);
+        fonts::StrokeFont font = fonts::StrokeFont::LoadFont(path);
+        const platform::Size size{30 * std::max(base::length(characters), 1), 30};
+        plain_ = platform::Canvas(size, background);
+        marked_ = platform::Canvas(size, background);
+        int slot = 0;
+        for (const char character : characters) {
+            const std::string code = base::encode(std::string(1, character), session.codePage());
+            const auto byte = static_cast<unsigned char>(code.front());
+            width_[byte] = font.textWidth(code);
+            slot_[byte] = slot;
+            font.OutText(plain_, {30 * slot, 27}, code, {.colour = ink});
+            font.OutText(marked_, {30 * slot, 27}, code, {.colour = mark});
+            ++slot;
+        }
     }
 
-    double width;
-    double height;
-    double left;
-    double top;
+    /// The glyph's width in design units, and its slot.
+    int width(unsigned char code) const { return width_[code]; }
+    platform::Rect source(unsigned char code) const { return {30 * slot_[code], 0, width_[code], 30}; }
+    const platform::Canvas& strip(bool marked) const { return marked ? marked_ : plain_; }
+
+private:
+    platform::Canvas plain_;
+    platform::Canvas marked_;
+    std::array<int, 256> width_{};
+    std::array<int, 256> slot_{};
 };
 
 /// Marks every cell that holds one of the target characters, by mouse or by the arrow keys and the space bar.
@@ -84,6 +142,10 @@ public:
           cells_(parameters.grid),
           totals_(session.phase.taskCount, parameters.errorPenalty) {
         if (mouse_) okButton().onClick = [this] { check(); };
+        if (parameters.has(Option::StrokeFont)) {
+            strokes_.emplace(session, others + targets, colour(Slot::Background), colour(Slot::Cell),
+                             colour(Slot::Mark));
+        }
     }
 
     static bool mouseMarking(const runtime::Session& session, const Parameters& parameters) {
@@ -99,8 +161,12 @@ private:
         cells_ = dealGrid(parameters_, targets_, others_, session().random);
         marks_ = Grid<bool>(parameters_.grid);
         for (const Cell cell : parameters_.grid.cells()) drawCell(cell);
-        instruction_.setText(base::replace(text(parameters_.instructionText), "/", spacedTargets(targets_)));
-        instruction_.show();
+        if (strokes_) {
+            drawStrokeInstruction();
+        } else {
+            instruction_.setText(base::replace(text(parameters_.instructionText), "/", spacedTargets(targets_)));
+            instruction_.show();
+        }
         if (!mouse_) {
             platform::setPointerVisible(false);
             drawCursor(colour(Slot::Cursor));
@@ -109,13 +175,57 @@ private:
         startAnswer();
     }
 
+    platform::Font fittedFont() const {
+        const int height = base::toInt(scale().scaleY(layout_.height));
+        return platform::textHeight(cellFont_) > height ? cellFont_.withCellHeight(height) : cellFont_;
+    }
+
     const std::string& text(int number) const { return parameters_.texts[number]; }
 
+    unsigned char codeOf(char character) const {
+        return static_cast<unsigned char>(base::encode(std::string(1, character), session().codePage()).front());
+    }
+
+    /// A slot of a strip stretched so that the glyph stands 2 units right of the cell's centre, its baseline 25 units
+    /// below the cell's top.
+    void copyGlyph(char character, runtime::DesignPoint corner, bool marked) {
+        const unsigned char code = codeOf(character);
+        const int width = strokes_->width(code);
+        if (width == 0) return;
+        const platform::Rect to = sketch().between(corner, corner + runtime::DesignPoint{double(width), 30});
+        canvas().stretch(strokes_->strip(marked), strokes_->source(code), to);
+    }
+
+    void drawStrokeInstruction() {
+        const platform::Font font = scale().font(14);
+        const platform::Colour ink = colour(Slot::Text);
+        double x = 30;
+        const std::vector<std::string> pieces = base::split(text(parameters_.instructionText), '/');
+        for (size_t index = 0; index < pieces.size(); ++index) {
+            if (index > 0) {
+                for (const char target : targets_) {
+                    copyGlyph(target, {x, 412}, false);
+                    x += strokes_->width(codeOf(target)) + 3;
+                }
+            }
+            canvas().drawText(sketch().at({x, 420}), pieces[index], font, ink);
+            x += platform::textWidth(font, pieces[index]) / scale().scaleX(1);
+        }
+    }
+
     void drawCell(Cell cell) {
+        if (strokes_) {
+            const runtime::DesignPoint corner = layout_.corner(cell);
+            return copyGlyph(cells_[cell],
+                             {corner.x + 15 - strokes_->width(codeOf(cells_[cell])) / 2.0 + 2, corner.y - 2},
+                             marks_[cell]);
+        }
         canvas().fillRect(frameOf(cell).grown(-1), colour(Slot::Background));
-        const runtime::DesignPoint centre =
-            layout_.corner(cell) + runtime::DesignPoint{layout_.width / 2, layout_.height / 2};
-        printCentred(centre, std::string(1, cells_[cell]), colour(marks_[cell] ? Slot::Mark : Slot::Cell), cellFont_);
+        const platform::Rect rect = frameOf(cell);
+        const std::string character(1, cells_[cell]);
+        const platform::PointF at{rect.x + (rect.width - platform::textWidth(drawnFont_, character)) / 2.0,
+                                  rect.y + (rect.height - platform::textHeight(drawnFont_)) / 2.0};
+        canvas().drawText(at, character, drawnFont_, colour(marks_[cell] ? Slot::Mark : Slot::Cell));
     }
 
     platform::Rect frameOf(Cell cell) { return sketch().between(layout_.corner(cell), layout_.opposite(cell)); }
@@ -140,9 +250,21 @@ private:
         if (!mouse_) drawCursor(colour(Slot::Cursor));
     }
 
+    /// On the stroke-font grid, a click on the line between two cells hits neither.
+    std::optional<Cell> cellAt(platform::Point pixel) {
+        for (const Cell cell : parameters_.grid.cells()) {
+            const platform::Rect rect = frameOf(cell);
+            const bool inside = strokes_ ? pixel.x > rect.x && pixel.x < rect.right() - 1 && pixel.y > rect.y &&
+                                               pixel.y < rect.bottom() - 1
+                                         : rect.contains(pixel);
+            if (inside) return cell;
+        }
+        return std::nullopt;
+    }
+
     void onMousePress(const platform::MouseEvent& mouse) override {
         if (!mouse_) return;
-        if (const std::optional<Cell> cell = layout_.at(scale().unmap(mouse.position), parameters_.grid)) toggle(*cell);
+        if (const std::optional<Cell> cell = cellAt(mouse.position)) toggle(*cell);
     }
     void onMouseDoublePress(const platform::MouseEvent& mouse) override { onMousePress(mouse); }
 
@@ -171,6 +293,7 @@ private:
         MarkCounts counts;
         counts.add(verdicts);
         instruction_.hide();
+        if (strokes_) sketch().fillUpTo({0, 412}, {640, 480}, colour(Slot::Background));
         platform::setPointerVisible(true);
         const double seconds = answer({.right = counts.errors() == 0,
                                        .value = counts.correct.both() - counts.errors(),
@@ -213,12 +336,15 @@ private:
     const std::string& others_;
     runtime::LateralRecord* record_;
     const bool mouse_;
-    const CellLayout layout_{parameters_.grid};
+    const platform::Font cellFont_ = cellFont(scale(), parameters_.cellCount());
+    const CellLayout layout_{scale(), parameters_, cellFont_};
+    /// Within a cell that had to shrink.
+    const platform::Font drawnFont_ = fittedFont();
+    std::optional<StrokeStrips> strokes_;
     Grid<char> cells_;
     Grid<bool> marks_;
     Cell cursor_;
     BlockTotals totals_;
-    platform::Font cellFont_ = scale().font(std::min(18.0, std::min(layout_.width, layout_.height) * 0.6));
     platform::Font helpFont_ = scale().font(10);
     platform::Label instruction_{*this, label(Slot::Text)};
     platform::Label correctCount_{*this, label(Slot::Correct)};

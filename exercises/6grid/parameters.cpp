@@ -25,6 +25,9 @@ Parameters readParameters(base::FieldReader& fields) {
     // A share above 1 would ask for more target cells than the grid has.
     runtime::require(read.minTargetShare >= 0 && read.minTargetShare <= read.maxTargetShare && read.maxTargetShare <= 1,
                      "The shares of target cells must lie within 0 to 1, the smaller first");
+    // Stroke-font cells keep their size.
+    runtime::require(!read.has(Option::StrokeFont) || (read.grid.columns <= 21 && read.grid.rows <= 12),
+                     "A grid of the stroke font has at most 21 columns and 12 rows");
     runtime::require(!read.targets.empty() && !read.others.empty(), "No characters to mark or none to fill with");
     return read;
 }
