@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6grid/forms.h"
+#include "exercises/6grid/score.h"
 #include "fonts/stroke_font.h"
 #include "formats/vvor.h"
 #include "platform/pointer.h"
@@ -301,7 +302,7 @@ private:
                                        .wrongCount = counts.errors()});
         totals_.add(session().phase.taskNo, counts, seconds);
         if (record_ && !session().phase.practice) record_->add(verdicts);
-        if (runtime::showsFeedback(session())) showVerdicts(verdicts, counts);
+        if (showsResult(session())) showVerdicts(verdicts, counts);
     }
 
     void showVerdicts(const Grid<Verdict>& verdicts, const MarkCounts& counts) {

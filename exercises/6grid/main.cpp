@@ -58,7 +58,7 @@ void storeBlock(runtime::Session& session, const Parameters& parameters, const B
 /// own, and between blocks the target characters and the others change their roles.
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
-    runtime::describeRun(session, resultPlan, runFacts(session, parameters));
+    runtime::describeRun(session, resultPlan(session, parameters), runFacts(session, parameters));
     runtime::showStartForm(session);
 
     std::optional<runtime::LateralRecord> record;

@@ -2,6 +2,7 @@
 
 #include "exercises/6grid/rules.h"
 #include "runtime/result_plan.h"
+#include "runtime/session.h"
 
 /// The result of a block of grids: seconds per cell to mark, with a penalty for each error.
 namespace grid {
@@ -11,13 +12,13 @@ inline constexpr formats::DefinedValue cellsToMark = formats::value11;
 inline constexpr formats::DefinedValue firstHalfCellsToMark = formats::value12;
 inline constexpr formats::DefinedValue firstHalfRightMarks = formats::value27;
 
-inline constexpr runtime::ResultPlan resultPlan{
-    .definition = 16,
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
-    .feedback = {formats::Feedback::SuccessSound},
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime,
-              formats::ResultLine::Score},
-    .seconds = runtime::StoredSeconds::Single,
-};
+/// The feedback that shows each grid's verdict: frames around the cells and the three counts.
+inline constexpr base::Flags<formats::Feedback> onScreenResult = {
+    formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::Spare};
+
+bool showsResult(const runtime::Session& session);
+
+/// A run of several blocks notes only the success sound of the settings, and its results show only their heading.
+runtime::ResultPlan resultPlan(const runtime::Session& session, const Parameters& parameters);
 
 }  // namespace grid

@@ -93,6 +93,9 @@ TEST_F(GridTest, MouseMarksAreJudgedByCellAndTheBlockIsScoredPerTarget) {
     EXPECT_EQ(result.taskNo, 3);
     EXPECT_EQ(result.definitionRecord, 16);
     EXPECT_EQ(result.modeWord, 64);
+    // The feedback window's lines, and the success sound with all four kinds of the on-screen result.
+    EXPECT_EQ(result.resultState.word(), 1799);
+    EXPECT_EQ(result.feedbackWord, 285);
     EXPECT_FALSE(installation.has("results/vv/am54/LATERAL.DAT"));
 }
 
@@ -131,7 +134,7 @@ TEST_F(GridTest, BlocksSwapTheRolesAndEachWritesItsResultAndLateralityBlock) {
     const std::vector<std::string> lines = resultLines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_THAT(lines[0], testing::StartsWith(R"("g",)"));
-    EXPECT_THAT(lines[0], testing::HasSubstr(R"(,2,3,"A",1,"",)"));
+    EXPECT_THAT(lines[0], testing::HasSubstr(R"(,2,3,"A",1,"",256,0,285,2240,16,)"));
     EXPECT_EQ(lines[1], R"("e",1)");
     // The list text has no line end: the second block's record follows it on the same line.
     EXPECT_THAT(lines[2], testing::MatchesRegex(R"( 2, 3(\.[0-9]+)?,"g",.*,2,3,"B",1,"",.*)"));
