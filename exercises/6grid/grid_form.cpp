@@ -290,6 +290,7 @@ private:
     }
 
     void check() {
+        const runtime::Place place(session(), "module1:feedback");
         const Grid<Verdict> verdicts = judgeMarks(cells_, targets_, marks_);
         MarkCounts counts;
         counts.add(verdicts);

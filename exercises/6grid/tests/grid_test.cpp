@@ -167,5 +167,101 @@ TEST_F(GridTest, BlocksSwapTheRolesAndEachWritesItsResultAndLateralityBlock) {
     EXPECT_EQ(lateral[38], base::format("missing marks left, right: %5d%5d", missingLeft, 1 - missingLeft));
 }
 
+TEST_F(GridTest, KeysMoveTheFrameRowByRowAndClicksDoNothing) {
+    test::Player& player = start("b0,2,3,0.5,0.5,1,0,7,0,X,O", 1);
+    std::string cells;
+    for (const test::ScreenText& text : player.texts()) {
+        if (text.text == "X" || text.text == "O") cells += text.text;
+    }
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_TRUE(player.shows("keys help"));
+    player.click(cellsWith("X").front());
+    // Marks every X on the way from the first cell to the last; left there, then right beyond the end, do nothing.
+    player.press(platform::key::left);
+    for (const char cell : cells) {
+        if (cell == 'X') player.press(space);
+        player.press(platform::key::right);
+    }
+    // Up from the last cell to the end of the first row, and space there once more.
+    player.press(platform::key::down);
+    player.press(platform::key::up);
+    player.press(space);
+    player.press(enter);
+    const bool lastOfFirstRowIsX = cells[2] == 'X';
+    EXPECT_TRUE(player.shows(lastOfFirstRowIsX ? "right 2" : "right 3"));
+    EXPECT_TRUE(player.shows(lastOfFirstRowIsX ? "wrong 0" : "wrong 1"));
+    EXPECT_TRUE(player.shows(lastOfFirstRowIsX ? "missed 1" : "missed 0"));
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_THAT(lists().values, ElementsAre(lastOfFirstRowIsX ? 1 : 2));
+    EXPECT_EQ(general().modeWord, 0);
+    EXPECT_EQ(general().stateWord1.word(), 0);
+}
+
+TEST_F(GridTest, OnTheStrokeFontGridAClickOnTheLineBetweenCellsHitsNeither) {
+    // Two cells of 30 with an E each, from x 290 to 350 and y 185 to 215.
+    test::Player& player = start("b10001000000,1,2,1,1,1,0,7,0,E,F", 1);
+    player.click({320, 200});
+    player.click({290, 200});
+    player.click({305, 200});
+    player.click("OK");
+    EXPECT_TRUE(player.shows("right 1"));
+    EXPECT_TRUE(player.shows("missed 1"));
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_THAT(lists().values, ElementsAre(0));
+}
+
+TEST_F(GridTest, ACancelInThePracticeReportsNoTasks) {
+    installation.settings().runModeFlags.set(formats::RunMode::OfferPractice);
+    test::Player& player = start("b1000000,2,3,0.5,0.5,1,0,7,0,X,O", 3, 2);
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("mark X!"));
+    for (const platform::Point at : cellsWith("X")) player.click(at);
+    player.click("OK");
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("2/2"));
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_EQ(installation.result().cancel.value().tasksDone, 0);
+    EXPECT_FALSE(installation.result().general);
+}
+
+TEST_F(GridTest, AGridWithoutTargetsLeavesItsMeasuresUnmeasured) {
+    test::Player& player = start("b1000000,2,3,0,0,1,0,7,0,X,O", 1);
+    EXPECT_TRUE(cellsWith("X").empty());
+    player.press(enter);
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd());
+    const formats::GeneralResultRecord result = general();
+    EXPECT_EQ(result.score, formats::notMeasured);
+    EXPECT_EQ(result.secondHalfScore, formats::notMeasured);
+    EXPECT_EQ(result.meanTime, formats::notMeasured);
+    EXPECT_EQ(result.timePerRight, formats::notMeasured);
+    EXPECT_EQ(result.rightCount, 0);
+    EXPECT_EQ(result.count2, 0);
+}
+
+TEST_F(GridTest, DataThatCannotBePlayedIsRefusedAtTheStart) {
+    for (const char* alternative : {"b1000000,2,3,0.5,1.5,1,0,7,0,X,O", "b1000000,2,3,-0.1,0.5,1,0,7,0,X,O",
+                                    "b1000000,15,20,0.1,0.2,1,0,7,0,X,O", "b11001000000,13,10,0.1,0.2,1,0,7,0,X,O"}) {
+        test::Player& player = start(alternative, 1, 1);
+        ASSERT_TRUE(player.messageBox()) << alternative;
+        player.press(enter);
+        EXPECT_TRUE(player.waitForEnd() && installation.result().cancel) << alternative;
+    }
+}
+
+TEST_F(GridTest, APersonCodeCannotLeadOutOfTheResults) {
+    installation.writeText("ii/P.DAT", "Miller, Ann\n54,2,0,0,0,0,0,0,0\n\"\"\n\"../../ii\"\n");
+    test::Player& player = start("b100001000000,2,3,0.5,0.5,1,0,7,0,X,O", 2);
+    player.click("OK");
+    ASSERT_TRUE(player.messageBox());
+    player.press(enter);
+    EXPECT_THAT(installation.errorLog(), ElementsAre(testing::HasSubstr("Matrix,module1:feedback,")));
+    EXPECT_EQ(installation.result().cancel.value().tasksDone, 1);
+    EXPECT_FALSE(installation.has("ii/LATERAL.DAT"));
+}
+
 }  // namespace
 }  // namespace grid
