@@ -12,9 +12,17 @@ struct BlockOutcome {
     BlockTotals totals{0, 0};
 };
 
-/// Plays the grids of session.phase. `targets` and `others` are those of the block; `record` writes "LATERAL.DAT".
-BlockOutcome playGrids(runtime::Session& session, const Parameters& parameters, const std::string& targets,
-                       const std::string& others, runtime::LateralRecord* record);
+/// What the grids of a run share: the roles of the characters, the cell of the keyboard's frame, which stays from
+/// grid to grid, and the writer of "LATERAL.DAT", if the alternative keeps one.
+struct GridRun {
+    std::string targets;
+    std::string others;
+    runtime::Cell cursor;
+    runtime::LateralRecord* record = nullptr;
+};
+
+/// Plays the grids of session.phase.
+BlockOutcome playGrids(runtime::Session& session, const Parameters& parameters, GridRun& run);
 
 /// Says for three seconds that the characters change their roles.
 void showBlockChange(runtime::Session& session, const std::string& text);

@@ -132,19 +132,19 @@ private:
 /// Marks every cell that holds one of the target characters, by mouse or by the arrow keys and the space bar.
 class GridForm : public runtime::TaskForm {
 public:
-    GridForm(runtime::Session& session, const Parameters& parameters, const std::string& targets,
-             const std::string& others, runtime::LateralRecord* record)
+    GridForm(runtime::Session& session, const Parameters& parameters, GridRun& run)
         : TaskForm(session, layoutFor(parameters, mouseMarking(session, parameters))),
           parameters_(parameters),
-          targets_(targets),
-          others_(others),
-          record_(record),
+          targets_(run.targets),
+          others_(run.others),
+          record_(run.record),
+          cursor_(run.cursor),
           mouse_(mouseMarking(session, parameters)),
           cells_(parameters.grid),
           totals_(session.phase.taskCount, parameters.errorPenalty) {
         if (mouse_) okButton().onClick = [this] { check(); };
         if (parameters.has(Option::StrokeFont)) {
-            strokes_.emplace(session, others + targets, colour(Slot::Background), colour(Slot::Cell),
+            strokes_.emplace(session, others_ + targets_, colour(Slot::Background), colour(Slot::Cell),
                              colour(Slot::Mark));
         }
     }
@@ -302,7 +302,7 @@ private:
                                        .rightCount = counts.correct.both(),
                                        .wrongCount = counts.errors()});
         totals_.add(session().phase.taskNo, counts, seconds);
-        if (record_ && !session().phase.practice) record_->add(verdicts);
+        if (record_) record_->add(verdicts);
         if (showsResult(session())) showVerdicts(verdicts, counts);
     }
 
@@ -337,6 +337,7 @@ private:
     const std::string& targets_;
     const std::string& others_;
     runtime::LateralRecord* record_;
+    Cell& cursor_;
     const bool mouse_;
     const platform::Font cellFont_ = cellFont(scale(), parameters_.cellCount());
     const CellLayout layout_{scale(), parameters_, cellFont_};
@@ -345,7 +346,6 @@ private:
     std::optional<StrokeStrips> strokes_;
     Grid<char> cells_;
     Grid<bool> marks_;
-    Cell cursor_;
     BlockTotals totals_;
     platform::Font helpFont_ = scale().font(10);
     platform::Label instruction_{*this, label(Slot::Text)};
@@ -378,9 +378,8 @@ private:
 
 }  // namespace
 
-BlockOutcome playGrids(runtime::Session& session, const Parameters& parameters, const std::string& targets,
-                       const std::string& others, runtime::LateralRecord* record) {
-    GridForm form(session, parameters, targets, others, record);
+BlockOutcome playGrids(runtime::Session& session, const Parameters& parameters, GridRun& run) {
+    GridForm form(session, parameters, run);
     runtime::Tally tally = form.play();
     return {std::move(tally), form.totals()};
 }

@@ -16,10 +16,14 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Matrix",
     .offer = runtime::Offer::Practice,
+    // Every file check of this program names "True" as its place.
+    .errors = {.form = {.loadFileCheck = "True"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.endListLine = false},
                 .taskCountRecord = true,
                 .appendResults = true},
+    // The title before a practice climbs until it would leave the play area.
+    .start = {.titleLimits = {.top = -10, .right = 640}},
 };
 
 bool mouseMarking(const runtime::Session& session, const Parameters& parameters) {
@@ -63,20 +67,20 @@ void run(runtime::Session& session) {
 
     std::optional<runtime::LateralRecord> record;
     if (parameters.has(Option::Laterality)) record.emplace(session, runtime::LateralLayout{false, 5});
-    std::string targets = parameters.targets;
-    std::string others = parameters.others;
+    GridRun run{.targets = parameters.targets, .others = parameters.others};
     if (session.phase.practice) {
-        playGrids(session, parameters, targets, others, nullptr);
+        playGrids(session, parameters, run);
         runtime::endPractice(session);
     }
+    if (record) run.record = &*record;
     for (int block = 0; block < parameters.blockCount(); ++block) {
         if (block > 0) {
-            std::swap(targets, others);
+            std::swap(run.targets, run.others);
             showBlockChange(session, parameters.texts[textNumber(parameters, Text::BlockChange)]);
             if (record) record->startBlock();
         }
         runtime::startBlock(session, block % 2 + 1);
-        storeBlock(session, parameters, playGrids(session, parameters, targets, others, record ? &*record : nullptr));
+        storeBlock(session, parameters, playGrids(session, parameters, run));
     }
 }
 
