@@ -221,7 +221,7 @@ private:
                              {corner.x + 15 - strokes_->width(codeOf(cells_[cell])) / 2.0 + 2, corner.y - 2},
                              marks_[cell]);
         }
-        canvas().fillRect(frameOf(cell).grown(-1), colour(Slot::Background));
+        canvas().fillRect(frameOf(cell).grown(-scale().pixelSize()), colour(Slot::Background));
         const platform::Rect rect = frameOf(cell);
         const std::string character(1, cells_[cell]);
         const platform::PointF at{rect.x + (rect.width - platform::textWidth(drawnFont_, character)) / 2.0,
@@ -230,19 +230,26 @@ private:
     }
 
     platform::Rect frameOf(Cell cell) { return sketch().between(layout_.corner(cell), layout_.opposite(cell)); }
-    void drawCursor(platform::Colour ink) { canvas().frameRect(frameOf(cursor_), ink); }
+    /// As thick as a design pixel, so that it stays visible on a large screen.
+    void frame(Cell cell, platform::Colour ink) {
+        for (int ring = 0; ring < scale().pixelSize(); ++ring) canvas().frameRect(frameOf(cell).grown(-ring), ink);
+    }
+    void drawCursor(platform::Colour ink) { frame(cursor_, ink); }
 
+    /// Four arrows and the text, centred. The stroke-font grid draws them in the instruction's font and colour.
     void drawKeyboardHelp() {
         const std::string help = base::replace(text(textNumber(parameters_, Text::KeyboardHelp)), "/", "");
-        const double textWidth = platform::textWidth(helpFont_, help) / scale().scaleX(1);
+        const platform::Font font = strokes_ ? scale().font(14) : helpFont_;
+        const platform::Colour ink = strokes_ ? colour(Slot::Text) : platform::colours::black;
+        const double textWidth = platform::textWidth(font, help) / scale().scaleX(1);
         const double x0 = 320 - (textWidth + 30) / 2;
-        const platform::Pen pen{platform::colours::black};
+        const platform::Pen pen{ink};
         constexpr int lines[12][4] = {{0, 0, 0, 13},  {0, 0, 3, 3},   {0, 0, -3, 3},  {6, 0, 6, 13},
                                       {6, 13, 9, 10}, {6, 13, 3, 10}, {13, 4, 25, 4}, {25, 4, 22, 1},
                                       {25, 4, 22, 7}, {13, 9, 25, 9}, {13, 9, 16, 6}, {13, 9, 16, 12}};
         for (const auto& line : lines)
             sketch().line({x0 + line[0], 455.0 + line[1]}, {x0 + line[2], 455.0 + line[3]}, pen);
-        canvas().drawText(sketch().at({x0 + 30, 455}), help, helpFont_, platform::colours::black);
+        canvas().drawText(sketch().at({x0 + 30, 455}), help, font, ink);
     }
 
     void toggle(Cell cell) {
@@ -313,7 +320,7 @@ private:
             const Slot slot = verdict == Verdict::Correct ? Slot::Correct
                               : verdict == Verdict::False ? Slot::False
                                                           : Slot::Missing;
-            canvas().frameRect(frameOf(cell), colour(slot));
+            frame(cell, colour(slot));
         }
         const auto say = [this](platform::Label& label, Text which, int count, int left) {
             label.setText(base::replace(text(textNumber(parameters_, which)), "/", std::to_string(count)));
