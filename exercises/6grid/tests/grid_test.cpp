@@ -168,13 +168,14 @@ TEST_F(GridTest, BlocksSwapTheRolesAndEachWritesItsResultAndLateralityBlock) {
 }
 
 TEST_F(GridTest, KeysMoveTheFrameRowByRowAndClicksDoNothing) {
-    test::Player& player = start("b0,2,3,0.5,0.5,1,0,7,0,X,O", 1);
+    // Bit 9: texts 16 to 19 in place of 1 to 4.
+    test::Player& player = start("b1000000000,2,3,0.5,0.5,1,0,7,0,X,O", 1);
     std::string cells;
     for (const test::ScreenText& text : player.texts()) {
         if (text.text == "X" || text.text == "O") cells += text.text;
     }
     ASSERT_EQ(cells.size(), 6u);
-    EXPECT_TRUE(player.shows("keys help"));
+    EXPECT_TRUE(player.shows("help 2"));
     player.click(cellsWith("X").front());
     // Marks every X on the way from the first cell to the last; left there, then right beyond the end, do nothing.
     player.press(platform::key::left);
@@ -188,13 +189,13 @@ TEST_F(GridTest, KeysMoveTheFrameRowByRowAndClicksDoNothing) {
     player.press(space);
     player.press(enter);
     const bool lastOfFirstRowIsX = cells[2] == 'X';
-    EXPECT_TRUE(player.shows(lastOfFirstRowIsX ? "right 2" : "right 3"));
-    EXPECT_TRUE(player.shows(lastOfFirstRowIsX ? "wrong 0" : "wrong 1"));
-    EXPECT_TRUE(player.shows(lastOfFirstRowIsX ? "missed 1" : "missed 0"));
+    EXPECT_TRUE(player.shows(lastOfFirstRowIsX ? "found 2" : "found 3"));
+    EXPECT_TRUE(player.shows(lastOfFirstRowIsX ? "bad 0" : "bad 1"));
+    EXPECT_TRUE(player.shows(lastOfFirstRowIsX ? "lost 1" : "lost 0"));
     player.press(space);
     ASSERT_TRUE(player.waitForEnd());
     EXPECT_THAT(lists().values, ElementsAre(lastOfFirstRowIsX ? 1 : 2));
-    EXPECT_EQ(general().modeWord, 0);
+    EXPECT_EQ(general().modeWord, 512);
     EXPECT_EQ(general().stateWord1.word(), 0);
 }
 
