@@ -10,7 +10,6 @@
 #include "formats/vvor.h"
 #include "platform/pointer.h"
 #include "platform/timer.h"
-#include "runtime/feedback.h"
 #include "runtime/require.h"
 #include "runtime/task_form.h"
 
@@ -38,13 +37,13 @@ constexpr platform::Rect continueBounds{475, 420, 80, 30};
 
 runtime::TaskLayout layoutFor(const Parameters& parameters, bool mouse) {
     runtime::TaskLayout layout{
-        .form = {.place = "form2:newtask", .continueBounds = continueBounds},
+        .form = {.place = parameters.has(Option::StrokeFont) ? "form2BFont:newtask" : "form2:newtask",
+                 .continueBounds = continueBounds},
         .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = 12, .slot = static_cast<int>(Slot::TaskNumber)},
         .input = {.onlyWhileAnswering = true},
         .sounds = runtime::AnswerSounds::SuccessOnly,
     };
     if (mouse) layout.ok = runtime::OkButtonStyle{.bounds = okBounds, .pointSize = 14, .enterPresses = true};
-    (void)parameters;
     return layout;
 }
 
