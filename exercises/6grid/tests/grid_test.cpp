@@ -213,6 +213,22 @@ TEST_F(GridTest, OnTheStrokeFontGridAClickOnTheLineBetweenCellsHitsNeither) {
     EXPECT_THAT(lists().values, ElementsAre(0));
 }
 
+TEST_F(GridTest, WithoutAMouseAMouseAlternativeIsMarkedByKeys) {
+    start("b1000000,2,3,0.5,0.5,1,0,7,0,X,O", 1);
+    std::string argument = installation.prepareRun({.file = "SMALL", .tasks = 1, .exercise = 54});
+    ASSERT_EQ(argument.substr(9, 2), "-2");
+    test::Player& player = launchWith(argument.replace(9, 2, "00"));
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("keys help"));
+    player.click(cellsWith("X").front());
+    player.press(enter);
+    EXPECT_TRUE(player.shows("right 0"));
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_EQ(general().modeWord, 0);
+    EXPECT_FALSE(general().stateWord1.has(formats::RunState::Mouse));
+}
+
 TEST_F(GridTest, ACancelInThePracticeReportsNoTasks) {
     installation.settings().runModeFlags.set(formats::RunMode::OfferPractice);
     test::Player& player = start("b1000000,2,3,0.5,0.5,1,0,7,0,X,O", 3, 2);
