@@ -1,5 +1,6 @@
 #include "runtime/phases.h"
 
+#include "formats/variant_file.h"
 #include "runtime/notices.h"
 #include "runtime/profile.h"
 #include "runtime/results.h"
@@ -14,6 +15,11 @@ void endPractice(Session& session) {
 void startMainPhase(Session& session) {
     clearTasks(session);
     session.phase = {.taskCount = session.commandLine.taskCount};
+}
+
+void startBlock(Session& session, int variant) {
+    startMainPhase(session);
+    session.results.general.variantLetter = formats::variantLetter(variant);
 }
 
 }  // namespace runtime

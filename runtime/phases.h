@@ -10,6 +10,10 @@ void endPractice(Session& session);
 /// Forgets the practice and sets the session before the first counted task.
 void startMainPhase(Session& session);
 
+/// For an exercise whose counted tasks come in blocks with a result each: clears the lists, sets the session before
+/// the first task of the block and names it by the letter of `variant` (value 18), from 1 for "A".
+void startBlock(Session& session, int variant);
+
 /// How the client learns that the practice is over.
 enum class PracticeEnd {
     /// A notice says so before the counted tasks.

@@ -68,6 +68,8 @@ struct ResultStyle {
     formats::ResultLayout layout = {};
     /// Without it the general record stands alone.
     bool taskCountRecord = true;
+    /// A second result of the run follows the first in "R.DAT" rather than replacing it, as for blocks of tasks.
+    bool appendResults = false;
     bool emptyLineBeforeCancel = false;
     bool bangOnCancel = false;
     /// A cancel record replaces a result written before it, rather than being appended to it.

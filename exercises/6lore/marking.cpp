@@ -42,15 +42,6 @@ int pickListEntry(int entryCount, int previous, base::Random& random) {
     return entry;
 }
 
-void MarkCounts::add(const Grid<Verdict>& verdicts) {
-    for (const Cell cell : verdicts.size().cells()) {
-        const Verdict verdict = verdicts[cell];
-        if (verdict == Verdict::LeftAlone) continue;
-        SideCounts& counts = verdict == Verdict::Correct ? correct : verdict == Verdict::Missing ? missing : wrong;
-        ++(cell.column < verdicts.size().columns / 2 ? counts.left : counts.right);
-    }
-}
-
 Grid<Verdict> judgeMarks(const MarkingInstruction& instruction, const Grid<int>& codes, const Grid<bool>& marks) {
     Grid<Verdict> verdicts(codes.size());
     for (const Cell cell : codes.size().cells()) {

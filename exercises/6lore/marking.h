@@ -6,6 +6,7 @@
 
 #include "base/random.h"
 #include "exercises/6lore/grid.h"
+#include "runtime/laterality.h"
 
 /// The rules of marking. Each picture has a code with a bit for each of its features.
 namespace lore {
@@ -32,25 +33,9 @@ struct MarkingInstruction {
 /// The number, from 1, of a random entry of the list other than `previous`.
 int pickListEntry(int entryCount, int previous, base::Random& random);
 
-/// What became of a cell. The values are the letters of the protocol.
-enum class Verdict : char { LeftAlone = '0', Correct = 'c', Missing = 'M', False = 'F' };
-
-struct SideCounts {
-    int left = 0;
-    int right = 0;
-
-    int both() const { return left + right; }
-};
-
-/// The marks of one or more tasks, by the half of the grid. A middle column counts as right.
-struct MarkCounts {
-    SideCounts correct;
-    SideCounts missing;
-    SideCounts wrong;
-
-    void add(const Grid<Verdict>& verdicts);
-    int errors() const { return missing.both() + wrong.both(); }
-};
+using runtime::MarkCounts;
+using runtime::SideCounts;
+using runtime::Verdict;
 
 Grid<Verdict> judgeMarks(const MarkingInstruction& instruction, const Grid<int>& codes, const Grid<bool>& marks);
 

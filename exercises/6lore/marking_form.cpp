@@ -2,10 +2,10 @@
 #include "exercises/6lore/forms.h"
 #include "exercises/6lore/lesson_form.h"
 #include "exercises/6lore/picture_grid.h"
-#include "exercises/6lore/protocol.h"
 #include "formats/text_file.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
+#include "runtime/laterality.h"
 
 namespace lore {
 namespace {
@@ -63,7 +63,7 @@ private:
         }
         finishTask(cellsAnswer(rightCells, parameters().cellCount(),
                                parameters().has(Option::NewInstructionEachTask) ? entry_ : -1));
-        if (parameters().has(Option::Protocol)) protocol_.add(instruction().text, verdicts);
+        if (parameters().has(Option::Protocol)) protocol_.add(verdicts, instruction().text);
     }
 
     Grid<int> codes() const {
@@ -97,7 +97,7 @@ private:
     Dealer dealer_{parameters(), lesson_.itemCount(), session().random};
     /// Below the task number and the cancel button, with room for the frames of the top row, and above the lines.
     PictureGrid grid_{scale(), parameters().grid(), 26, 437};
-    Protocol protocol_{session()};
+    runtime::LateralRecord protocol_{session()};
     Grid<int> items_;
     Grid<bool> marks_;
     /// The instruction's number in the list, from 1.

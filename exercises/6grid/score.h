@@ -1,0 +1,24 @@
+#pragma once
+
+#include "exercises/6grid/rules.h"
+#include "runtime/result_plan.h"
+#include "runtime/session.h"
+
+/// The result of a block of grids: seconds per cell to mark, with a penalty for each error.
+namespace grid {
+
+inline constexpr formats::DefinedValue cellsShown = formats::value10;
+inline constexpr formats::DefinedValue cellsToMark = formats::value11;
+inline constexpr formats::DefinedValue firstHalfCellsToMark = formats::value12;
+inline constexpr formats::DefinedValue firstHalfRightMarks = formats::value27;
+
+/// The feedback that shows each grid's verdict: frames around the cells and the three counts.
+inline constexpr base::Flags<formats::Feedback> onScreenResult = {
+    formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::Spare};
+
+bool showsResult(const runtime::Session& session);
+
+/// A run of several blocks notes only the success sound of the settings, and its results show only their heading.
+runtime::ResultPlan resultPlan(const runtime::Session& session, const Parameters& parameters);
+
+}  // namespace grid
