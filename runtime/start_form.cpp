@@ -34,7 +34,7 @@ public:
     StartForm(Session& session, const StartScreen& screen)
         : ExerciseForm(session, formStyle(session.profile, screen)), style_(session.profile.start), screen_(screen) {
         choice_.offerMade = session.profile.offer != Offer::None && screen.offer.value_or(offerAllowed(session));
-        if (choice_.offerMade && !style_.offerCountsWhenAnswered) general().stateWord1.set(offerState());
+        if (choice_.offerMade && !style_.offerCountsWhenAnswered) noteOffer(session, offerState());
         yes_.onClick = [this] { answerOffer(true); };
         no_.onClick = [this] { answerOffer(false); };
 
@@ -83,7 +83,7 @@ private:
 
     void useVariant(int variant) {
         choice_.variant = variant;
-        general().variantLetter = formats::variantLetter(variant);
+        noteVariant(session(), variant);
     }
 
     void askForVariant() {
@@ -134,8 +134,8 @@ private:
 
     void answerOffer(bool yes) {
         choice_.offerAccepted = yes;
-        general().stateWord1.set(offerState());
-        if (yes) general().stateWord2.set(offerState());
+        noteOffer(session(), offerState());
+        if (yes) noteOfferTaken(session(), offerState());
 
         if (!offersPractice()) {
             addTaskLine(session(), event::demonstrationAnswer, answerLetter(session(), yes), -1);
@@ -154,7 +154,7 @@ private:
         title_.start([this] { close(); });
     }
 
-    formats::GeneralResultRecord& general() const { return session().results.general; }
+    const formats::GeneralResultRecord& general() const { return session().results.general; }
 
     const StartStyle& style_;
     const StartScreen& screen_;

@@ -102,6 +102,20 @@ TEST_F(ExerciseRun, FaultyListsAreReportedAndTheGeneralResultStays) {
     EXPECT_EQ(recordCount("SW"), 1);
 }
 
+TEST_F(ExerciseRun, ListEntriesWithOrWithoutABlankAreStoredAlike) {
+    const std::string general = formats::ResultWriter().add(generalRecord(75)).text();
+    std::vector<std::vector<std::string>> stored;
+    for (const char* list : {" 1, 1, 0, 1,", "1,1,0,1,", "1,1, 0, 1,"}) {
+        runExercise(1, 1, leaves(general + "\"e\",4\r\n" + list + "\r\n"));
+        EXPECT_THAT(state.run.lists.values, ElementsAre(1, 1, 0, 1)) << list;
+        const formats::DbfTable tasks(installation.path("results/EW.DBF"), state.codePage());
+        stored.push_back(tasks.record(tasks.recordCount()).values);
+    }
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_EQ(stored[1], stored[0]);
+    EXPECT_EQ(stored[2], stored[0]);
+}
+
 TEST_F(ExerciseRun, SumsOfPointsBecomePointsPerTask) {
     formats::GeneralResultRecord record = generalRecord(110, 1);
     record.firstHalfScore = 60;

@@ -128,7 +128,7 @@ TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     }});
     press({enter, down, down, enter});
     EXPECT_THAT(startedExercises(), ElementsAre("1,4"));
-    EXPECT_THAT(screenText(), AllOf(HasSubstr("Tasks solved correctly: 8 of 10"), HasSubstr("8.0000")));
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("Right answers: 8 in 10 tasks"), HasSubstr("8.0000")));
     EXPECT_FALSE(window->menuBar()->isEnabled());
     press({escape});
     clickBackground();
@@ -166,7 +166,7 @@ TEST_F(Windows, AClickJustBeforeAProgramsEndBringsNoMessageButOneWhileItRunsOnDo
         scores(8)();
     }});
     press({enter, enter});
-    EXPECT_THAT(screenText(), HasSubstr("8 of 10"));
+    EXPECT_THAT(screenText(), HasSubstr("8 in 10 tasks"));
 }
 
 TEST_F(Windows, ListsAreWalkedByKeysAndPassOverLockedAlternatives) {
@@ -308,6 +308,7 @@ TEST_F(Windows, AStartWithoutTheMenuKeepsItsLocks) {
 }
 
 TEST_F(Windows, AChangeOfLanguageReloadsEverythingAndKeepsThePersonFileTrue) {
+    installation.writeText("ii/GXX", "EU,US,\nEU,US,\nEU,US,\nUSA,X,D,\n");
     open();
     user.will({typesCode, clicks("D", "OK")});
     pick("Choose by code");
@@ -315,6 +316,8 @@ TEST_F(Windows, AChangeOfLanguageReloadsEverythingAndKeepsThePersonFileTrue) {
     EXPECT_EQ(window->windowTitle(), "VELMORA 1.0 D");
     EXPECT_EQ(savedSettings().languageCode, "D");
     EXPECT_EQ(installation.readLines("ii/P.DAT").at(0), state.person.name);
+    EXPECT_THAT(installation.readLines("ii/GXX"), ElementsAre("EU,US,", "EU,US,", "EU,US,", "D,X,USA,"))
+        << "the medication list in German comes first";
     pick("Alle Übungen");
     EXPECT_EQ(selection(), "Äpfel");
 }

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QLabel>
 #include <QTextBrowser>
 
 #include "base/file.h"
@@ -119,10 +120,28 @@ TEST_F(SettingsDialogs, BlackCannotBeChosenForAWindow) {
             ui.widget().accept();
         };
     };
+    // However pale its colour, each swatch shows where it ends on every side.
+    const auto framedSwatches = [](Ui ui) {
+        const QImage picture = ui.widget().grab().toImage();
+        const auto darker = [&](QPoint edge, QPoint outside) {
+            return qGray(picture.pixel(edge)) + 60 < qGray(picture.pixel(outside));
+        };
+        const auto swatches = ui.widget().findChildren<QLabel*>();
+        EXPECT_EQ(swatches.size(), 6);
+        for (const QLabel* swatch : swatches) {
+            const QRect box(swatch->mapTo(&ui.widget(), QPoint()), swatch->size());
+            const QPoint middle = box.center();
+            EXPECT_TRUE(darker({box.right(), middle.y()}, {box.right() + 2, middle.y()}));
+            EXPECT_TRUE(darker({middle.x(), box.bottom()}, {middle.x(), box.bottom() + 2}));
+            EXPECT_TRUE(darker({box.left(), middle.y()}, {box.left() - 2, middle.y()}));
+        }
+        clicks("Value history", "Cancel")(ui);
+    };
+    settings.windowColours.back() = {255, 255, 255};
     auto expected = settings.windowColours;
     expected[3] = {1, 2, 3};
-    user.will({clicks("Value history", "Cancel"), picks(Qt::red), clicks("Themes", "Main window", "OK"),
-               picks({1, 2, 3}), picks(Qt::black)});
+    user.will(
+        {framedSwatches, picks(Qt::red), clicks("Themes", "Main window", "OK"), picks({1, 2, 3}), picks(Qt::black)});
     runColoursDialog(nullptr, state);
     runColoursDialog(nullptr, state);
     EXPECT_EQ(settings.windowColours, expected);

@@ -175,6 +175,15 @@ TEST_F(WholeRoad, ANewPersonComesBackAndTrainsASeriesWhoseResultsAForeignReaderF
     EXPECT_THAT(readForeign("EW.DBF", {"NAME", "ENO"}), ElementsAre(name + "|101", name + "|1305"));
     EXPECT_EQ(formats::ReadVvor(home.folder()).runModeFlags, home.settings().runModeFlags);
     EXPECT_THAT(home.errorLog(), IsEmpty());
+
+    // Whatever the programs made is the owner's alone, however they were started.
+    using std::filesystem::perms;
+    for (const char* name : {"codes/JG7", "ii/R.DAT", "results/VV/JG7"}) {
+        ASSERT_TRUE(home.has(name)) << name;
+        EXPECT_EQ(std::filesystem::status(home.path(name)).permissions() & (perms::group_all | perms::others_all),
+                  perms::none)
+            << name;
+    }
 }
 
 TEST_F(WholeRoad, TheOneInstanceSurvivesAKilledExercise) {
@@ -186,7 +195,7 @@ TEST_F(WholeRoad, TheOneInstanceSurvivesAKilledExercise) {
     pick({"alt+t", "e", "n", "Return", "Return"});
     const int killed = awaitProgram("6lore");
     ::kill(killed, SIGKILL);
-    await("the message", [&] { return display.activeTitle() == "VELMORA"; });
+    await("the message", [&] { return display.activeTitle() == "velmora"; });
     press({"Return"});
     awaitReturnFrom(killed);
 
