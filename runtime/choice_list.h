@@ -53,6 +53,8 @@ public:
 
     /// Draws an arrow that points at a row from the left.
     void pointAt(int row, platform::Colour colour);
+    /// Draws an arrow that points at a row from the right, its tip 5 design pixels clear of the list.
+    void pointFromRight(int row, platform::Colour colour);
 
 private:
     bool takeKey(platform::KeyEvent& key) override;

@@ -70,6 +70,8 @@ struct ResultStyle {
     bool taskCountRecord = true;
     bool emptyLineBeforeCancel = false;
     bool bangOnCancel = false;
+    /// A result written after an earlier one of the same run, such as a block's after the block before, is appended.
+    bool laterResultsAppend = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.

@@ -133,7 +133,8 @@ void writeRdatOk(Session& session, int tasksDone) {
     formats::ResultWriter writer = writerOf(session);
     writer.add(results.general);
     if (session.profile.results.taskCountRecord) writer.add(formats::TaskCountRecord{tasksDone, results.lists});
-    store(session, writer.add(results.taskLines).text(), Earlier::Replace);
+    store(session, writer.add(results.taskLines).text(),
+          session.profile.results.laterResultsAppend ? Earlier::Keep : Earlier::Replace);
     results.written = true;
     results.tasksDone = 0;
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "exercises/6hue/selection.h"
+#include "runtime/session.h"
+#include "runtime/tally.h"
+
+namespace hue {
+
+/// Plays one block of colour selection tasks.
+runtime::Tally playSelectionBlock(runtime::Session& session, const Alternative& alternative, SelectionRules& rules,
+                                  Subtype subtype);
+
+/// The screen between two blocks, for a few seconds.
+void showBetweenBlocks(runtime::Session& session, const Alternative& alternative);
+
+}  // namespace hue

@@ -1,0 +1,95 @@
+// Colour words: colours named, found and told apart from the words that name them.
+
+#include "base/number.h"
+#include "exercises/6hue/forms.h"
+#include "exercises/6hue/parameters.h"
+#include "exercises/6hue/score.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/require.h"
+#include "runtime/results.h"
+#include "runtime/start_form.h"
+
+namespace hue {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Dozure",
+    .offer = runtime::Offer::Practice,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirstJoined,
+               .missingFileLine = formats::LogLineForm::MonthFirstJoined,
+               .form = runtime::spacedFormPlaces,
+               .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
+    .results = {.laterResultsAppend = true},
+    .start = {.continueOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
+    .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}},
+};
+
+/// The texts: the stroke font's name, questions, words and screens, and last the heading of the feedback file.
+constexpr runtime::TextBlockLayout textLayout{.capacity = 33, .overlong = runtime::Overlong::LeftUnread};
+
+base::Flags<formats::Feedback> shownFeedback(const Alternative& alternative) {
+    if (alternative.has(Option::HideTimeScore)) return {};
+    return {formats::Feedback::AnswerTime, formats::Feedback::Score};
+}
+
+void runSelection(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
+    const SelectionParameters parameters = readSelection(session, alternative, fields);
+    runtime::describeRun(session, selectionPlan,
+                         {.modeWord = alternative.word,
+                          .feedback = shownFeedback(alternative),
+                          .secondsPerPoint = parameters.secondsPerPoint});
+    setupPalette(session, alternative, parameters.colours);
+    // An offer outside the grid search would only exchange the task counts; these alternatives make none.
+    runtime::showStartForm(
+        session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint), .offer = false});
+    SelectionRules rules(parameters, alternative.texts, session.random);
+    const int blocks = static_cast<int>(parameters.blocks.size());
+    int totalRight = 0, totalTasks = 0;
+    for (int block = 0; block < blocks; ++block) {
+        if (block > 0) showBetweenBlocks(session, alternative);
+        const Subtype subtype = parameters.blocks[block];
+        runtime::clearTasks(session);
+        session.phase.taskNo = 0;
+        session.results.general.variantLetter = std::string(1, parameters.letters[block]);
+        const runtime::Tally tally = playSelectionBlock(session, alternative, rules, subtype);
+        totalRight += tally.all().right;
+        totalTasks += tally.all().tasks;
+        const bool last = block + 1 == blocks;
+        std::vector<std::string> feedbackLines;
+        if (last && blocks > 1) {
+            const formats::PrbTexts& texts = session.texts;
+            feedbackLines = {alternative.texts.fromEnd(0), "(" + texts.tallyLead + base::str(totalTasks) + " " +
+                                                               texts.tallyMiddle + base::str(totalRight) + " " +
+                                                               texts.tallyTail + ")"};
+        }
+        runtime::endRun(session, {.tally = &tally,
+                                  .legend =
+                                      [&](runtime::Legend& legend) {
+                                          storeBlockLegend(legend, tally, parameters.secondsPerPoint,
+                                                           session.phase.taskCount);
+                                          legend.set(formats::value28, rules.chance(subtype));
+                                          if (!last) legend.setLines({});
+                                      },
+                                  .feedbackLines = feedbackLines});
+    }
+}
+
+void run(runtime::Session& session) {
+    auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
+    Alternative alternative = openAlternative(session, fields);
+    alternative.texts = std::move(texts);
+    switch (alternative.kind()) {
+        case TaskKind::Selection:
+            return runSelection(session, alternative, fields);
+        default:
+            runtime::require(false, "this kind of colour word task is not available");
+    }
+}
+
+}  // namespace
+}  // namespace hue
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, hue::profile, hue::run);
+}

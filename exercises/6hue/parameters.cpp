@@ -1,0 +1,106 @@
+#include "exercises/6hue/parameters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/file.h"
+#include "base/text.h"
+#include "runtime/require.h"
+
+namespace hue {
+namespace {
+
+/// The most colours that a colour list puts in play, and the most that a column of choices shows.
+constexpr int mostListed = 11;
+constexpr int mostChoices = 6;
+
+constexpr int gridBits = 1 << static_cast<int>(Option::WordSearch) | 1 << static_cast<int>(Option::LetterB);
+
+}  // namespace
+
+TaskKind Alternative::kind() const {
+    if ((word & gridBits) != 0) return TaskKind::GridSearch;
+    if (has(Option::Memory)) return TaskKind::Memory;
+    if (has(Option::YesNo)) return TaskKind::YesNo;
+    return TaskKind::Selection;
+}
+
+Alternative openAlternative(runtime::Session& session, base::FieldReader& fields) {
+    Alternative alternative;
+    alternative.options = runtime::readOptions<Option>(fields);
+    alternative.word = alternative.options.word();
+    alternative.textIndex = fields.integer();
+    alternative.backIndex = fields.integer();
+    alternative.infoIndex = fields.integer();
+    alternative.accentIndex = fields.integer();
+    (void)session;
+    return alternative;
+}
+
+std::vector<ColourEntry> readColours(runtime::Session& session, base::FieldReader& fields, base::Random& random) {
+    runtime::Place place(session, "Module1: farbin");
+    const int count = std::min(mostListed, fields.integer());
+    const std::string listFile = base::trim(fields.text());
+    std::optional<base::FieldReader> own;
+    if (!listFile.empty()) {
+        const std::string path = session.textFile(listFile);
+        runtime::checkFile(session, path);
+        own.emplace(base::readText(path, session.codePage()), path);
+        own->line();
+    }
+    base::FieldReader& list = own ? *own : fields;
+    std::vector<ColourEntry> entries;
+    for (;;) {
+        std::string word = list.text();
+        if (word.starts_with("*")) break;
+        runtime::require(entries.size() < 100, "the colour list has more than 100 entries");
+        entries.push_back({std::move(word), list.integer()});
+    }
+    runtime::require(count >= 2, "a colour list needs at least 2 colours in play");
+    runtime::require(static_cast<int>(entries.size()) >= count, "the colour list has fewer entries than its count");
+    // Only the entries in play move, so that a long list never reaches past its end.
+    const int offset = static_cast<int>(std::floor(random.unit() * static_cast<double>(entries.size() - count)));
+    return {entries.begin() + offset, entries.begin() + offset + count};
+}
+
+SelectionParameters readSelection(runtime::Session& session, const Alternative& alternative,
+                                  base::FieldReader& fields) {
+    SelectionParameters parameters;
+    const std::string pattern = base::trim(fields.text());
+    parameters.demoSeconds = fields.number();
+    parameters.colours = readColours(session, fields, session.random);
+    const int colours = static_cast<int>(parameters.colours.size());
+    runtime::require(colours <= mostChoices, "a colour selection shows at most 6 colours");
+    bool taskBlock = false;
+    for (const char digit : pattern) {
+        runtime::require(digit >= '0' && digit <= '7', "the block pattern holds a character other than 0 to 7");
+        const auto subtype = static_cast<Subtype>(digit - '0');
+        if (subtype == Subtype::Demonstration) continue;
+        taskBlock = true;
+        runtime::require(subtype != Subtype::Misnamed || colours >= 3, "a misnamed patch needs at least 3 colours");
+        parameters.blocks.push_back(subtype);
+        parameters.letters.push_back(digit);
+    }
+    runtime::require(taskBlock, "the block pattern holds no task block");
+    if (alternative.has(Option::Capitals)) {
+        for (ColourEntry& entry : parameters.colours) entry.word = capitals(entry.word);
+    }
+    return parameters;
+}
+
+void setupPalette(runtime::Session& session, const Alternative& alternative, const std::vector<ColourEntry>& colours) {
+    runtime::Palette& palette = session.palette;
+    palette.set(Slot::Background, palette.tableEntry(alternative.backIndex));
+    palette.set(Slot::Text, palette.tableEntry(alternative.textIndex));
+    palette.set(Slot::Info, palette.tableEntry(alternative.infoIndex));
+    palette.set(Slot::Accent, palette.tableEntry(alternative.accentIndex));
+    for (size_t colour = 0; colour < colours.size(); ++colour) {
+        palette.set(static_cast<int>(colour) + 1, palette.tableEntry(colours[colour].index));
+    }
+}
+
+std::string capitals(const std::string& word) {
+    return base::upper(base::replace(word, "ß", "SS"));
+}
+
+}  // namespace hue
