@@ -10,6 +10,10 @@ namespace hue {
 runtime::Tally playSelectionBlock(runtime::Session& session, const Alternative& alternative, SelectionRules& rules,
                                   Subtype subtype);
 
+/// The colours of the run and their words, before a block.
+void showSelectionDemo(runtime::Session& session, const Alternative& alternative,
+                       const SelectionParameters& parameters);
+
 /// The screen between two blocks, for a few seconds.
 void showBetweenBlocks(runtime::Session& session, const Alternative& alternative);
 

@@ -44,18 +44,21 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
     runtime::showStartForm(
         session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint), .offer = false});
     SelectionRules rules(parameters, alternative.texts, session.random);
-    const int blocks = static_cast<int>(parameters.blocks.size());
-    int totalRight = 0, totalTasks = 0;
-    for (int block = 0; block < blocks; ++block) {
-        if (block > 0) showBetweenBlocks(session, alternative);
-        const Subtype subtype = parameters.blocks[block];
+    const int blocks = parameters.taskBlocks();
+    int totalRight = 0, totalTasks = 0, blocksDone = 0;
+    for (size_t step = 0; step < parameters.steps.size(); ++step) {
+        const Subtype subtype = parameters.steps[step];
+        if (subtype == Subtype::Demonstration) {
+            showSelectionDemo(session, alternative, parameters);
+            continue;
+        }
         runtime::clearTasks(session);
         session.phase.taskNo = 0;
-        session.results.general.variantLetter = std::string(1, parameters.letters[block]);
+        session.results.general.variantLetter = std::string(1, parameters.letters[step]);
         const runtime::Tally tally = playSelectionBlock(session, alternative, rules, subtype);
         totalRight += tally.all().right;
         totalTasks += tally.all().tasks;
-        const bool last = block + 1 == blocks;
+        const bool last = ++blocksDone == blocks;
         std::vector<std::string> feedbackLines;
         if (last && blocks > 1) {
             const formats::PrbTexts& texts = session.texts;
@@ -72,6 +75,7 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
                                           if (!last) legend.setLines({});
                                       },
                                   .feedbackLines = feedbackLines});
+        if (!last) showBetweenBlocks(session, alternative);
     }
 }
 

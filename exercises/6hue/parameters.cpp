@@ -18,6 +18,10 @@ constexpr int gridBits = 1 << static_cast<int>(Option::WordSearch) | 1 << static
 
 }  // namespace
 
+int SelectionParameters::taskBlocks() const {
+    return static_cast<int>(std::ranges::count_if(steps, [](Subtype step) { return step != Subtype::Demonstration; }));
+}
+
 TaskKind Alternative::kind() const {
     if ((word & gridBits) != 0) return TaskKind::GridSearch;
     if (has(Option::Memory)) return TaskKind::Memory;
@@ -71,17 +75,19 @@ SelectionParameters readSelection(runtime::Session& session, const Alternative& 
     parameters.colours = readColours(session, fields, session.random);
     const int colours = static_cast<int>(parameters.colours.size());
     runtime::require(colours <= mostChoices, "a colour selection shows at most 6 colours");
-    bool taskBlock = false;
     for (const char digit : pattern) {
         runtime::require(digit >= '0' && digit <= '7', "the block pattern holds a character other than 0 to 7");
         const auto subtype = static_cast<Subtype>(digit - '0');
-        if (subtype == Subtype::Demonstration) continue;
-        taskBlock = true;
         runtime::require(subtype != Subtype::Misnamed || colours >= 3, "a misnamed patch needs at least 3 colours");
-        parameters.blocks.push_back(subtype);
+        parameters.steps.push_back(subtype);
         parameters.letters.push_back(digit);
     }
-    runtime::require(taskBlock, "the block pattern holds no task block");
+    // The last block of tasks ends the run: a demonstration after it would have nothing to lead to.
+    while (!parameters.steps.empty() && parameters.steps.back() == Subtype::Demonstration) {
+        parameters.steps.pop_back();
+        parameters.letters.pop_back();
+    }
+    runtime::require(!parameters.steps.empty(), "the block pattern holds no task block");
     if (alternative.has(Option::Capitals)) {
         for (ColourEntry& entry : parameters.colours) entry.word = capitals(entry.word);
     }

@@ -72,10 +72,11 @@ enum class Subtype {
 };
 
 struct SelectionParameters {
-    /// One block for each digit, in order.
-    std::vector<Subtype> blocks;
+    /// The digits of the pattern up to its last task block, in order: demonstrations and blocks of tasks.
+    std::vector<Subtype> steps;
     /// The pattern characters, which name each block in its result.
     std::string letters;
+    int taskBlocks() const;
     double demoSeconds = 0;
     std::vector<ColourEntry> colours;
     double secondsPerPoint = 30;

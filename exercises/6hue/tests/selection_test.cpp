@@ -137,8 +137,28 @@ TEST_F(Selection, EachBlockAppendsItsResultAndTheLastWritesTheFeedbackFile) {
     EXPECT_THAT(installation.feedbackLines(), ElementsAre("All blocks", HasSubstr(" 4 ")));
 }
 
+TEST_F(Selection, TheDemonstrationShowsEachColourUntilItsTimeHasPassed) {
+    test::Player& player = start("0120", 3, 1);
+    for (const char* word : {"    red", "    blue", "    green", "Demo", "Watch"}) {
+        EXPECT_TRUE(player.shows(word)) << word << player.screenText();
+    }
+    player.wait(5.5);
+    EXPECT_TRUE(player.shows("Watch"));
+    player.wait(1.5);
+    ASSERT_TRUE(player.waitFor("Which colour is the square?")) << player.screenText();
+    answer(squareWord(), 1);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("A new block.")) << player.screenText();
+    ASSERT_TRUE(player.waitFor("Where is")) << player.screenText();
+    player.press(key::enter);
+    player.press(key::space);
+    // The demonstration at the end of the pattern would lead to no block: the run ends with the last one.
+    EXPECT_TRUE(player.waitForEnd(1));
+    EXPECT_EQ(general().variantLetter, "2");
+}
+
 TEST_F(Selection, DataThatWouldDrawForEverAreReported) {
-    const std::pair<std::string, int> cases[] = {{"1", 1}, {"7", 2}, {"0", 3}, {"", 3}, {"18", 3}, {"1", 5}};
+    const std::pair<std::string, int> cases[] = {{"1", 1}, {"7", 2}, {"0", 3}, {"", 3}, {"18", 3}, {"x1", 3}, {"1", 5}};
     for (const auto& [pattern, count] : cases) {
         SCOPED_TRACE(pattern + " with " + std::to_string(count));
         test::Player& player = start(pattern, count, 2);
