@@ -10,6 +10,10 @@ namespace hue {
 runtime::Tally playSelectionBlock(runtime::Session& session, const Alternative& alternative, SelectionRules& rules,
                                   Subtype subtype);
 
+/// Plays the colour change memory tasks.
+runtime::Tally playMemory(runtime::Session& session, const Alternative& alternative,
+                          const MemoryParameters& parameters);
+
 /// The colours of the run and their words, before a block.
 void showSelectionDemo(runtime::Session& session, const Alternative& alternative,
                        const SelectionParameters& parameters);

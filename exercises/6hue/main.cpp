@@ -71,12 +71,31 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
                                       [&](runtime::Legend& legend) {
                                           storeBlockLegend(legend, tally, parameters.secondsPerPoint,
                                                            session.phase.taskCount);
-                                          legend.set(formats::value28, rules.chance(subtype));
+                                          legend.set(formats::value28,
+                                                     static_cast<double>(static_cast<float>(rules.chance(subtype))));
                                           if (!last) legend.setLines({});
                                       },
                                   .feedbackLines = feedbackLines});
         if (!last) showBetweenBlocks(session, alternative);
     }
+}
+
+void runMemory(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
+    const MemoryParameters parameters = readMemory(session, alternative, fields);
+    runtime::describeRun(session, selectionPlan,
+                         {.modeWord = alternative.word,
+                          .feedback = shownFeedback(alternative),
+                          .variantLetter = "M",
+                          .secondsPerPoint = parameters.secondsPerPoint});
+    setupPalette(session, alternative, parameters.colours);
+    runtime::showStartForm(
+        session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint), .offer = false});
+    const runtime::Tally tally = playMemory(session, alternative, parameters);
+    const double chance = 1.0 / static_cast<double>(parameters.colours.size() - 1);
+    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  storeBlockLegend(legend, tally, parameters.secondsPerPoint, session.phase.taskCount);
+                                  legend.set(formats::value28, static_cast<double>(static_cast<float>(chance)));
+                              }});
 }
 
 void run(runtime::Session& session) {
@@ -86,6 +105,8 @@ void run(runtime::Session& session) {
     switch (alternative.kind()) {
         case TaskKind::Selection:
             return runSelection(session, alternative, fields);
+        case TaskKind::Memory:
+            return runMemory(session, alternative, fields);
         default:
             runtime::require(false, "this kind of colour word task is not available");
     }

@@ -94,6 +94,21 @@ SelectionParameters readSelection(runtime::Session& session, const Alternative& 
     return parameters;
 }
 
+MemoryParameters readMemory(runtime::Session& session, const Alternative& alternative, base::FieldReader& fields) {
+    MemoryParameters parameters;
+    parameters.instruction = fields.integer();
+    parameters.showSeconds = fields.number();
+    parameters.pauseSeconds = fields.number();
+    runtime::require(parameters.instruction >= 0 && parameters.instruction <= alternative.texts.lastIndex(),
+                     "the memory task's instruction is no text of the file");
+    parameters.colours = readColours(session, fields, session.random);
+    const int colours = static_cast<int>(parameters.colours.size());
+    // One colour more than the fields, and one field more than the one that changes.
+    runtime::require(colours >= 3, "the memory task needs at least 3 colours");
+    runtime::require(colours <= mostChoices, "the memory task shows at most 6 colours");
+    return parameters;
+}
+
 void setupPalette(runtime::Session& session, const Alternative& alternative, const std::vector<ColourEntry>& colours) {
     runtime::Palette& palette = session.palette;
     palette.set(Slot::Background, palette.tableEntry(alternative.backIndex));

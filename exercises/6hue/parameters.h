@@ -18,6 +18,8 @@ enum class Text {
     WordWord = 3,
     InkWord = 4,
     BetweenBlocks = 6,
+    MemoryScreen = 7,
+    PauseScreen = 8,
     NameSquare = 9,
     FindPatch = 10,
     FindAmong = 11,
@@ -82,6 +84,15 @@ struct SelectionParameters {
     double secondsPerPoint = 30;
 };
 
+struct MemoryParameters {
+    /// The text that asks for the changed field.
+    int instruction = 0;
+    double showSeconds = 0;
+    double pauseSeconds = 0;
+    std::vector<ColourEntry> colours;
+    double secondsPerPoint = 30;
+};
+
 /// Reads the alternative's first line: flag word and the four colour indexes.
 Alternative openAlternative(runtime::Session& session, base::FieldReader& fields);
 
@@ -90,6 +101,8 @@ Alternative openAlternative(runtime::Session& session, base::FieldReader& fields
 std::vector<ColourEntry> readColours(runtime::Session& session, base::FieldReader& fields, base::Random& random);
 
 SelectionParameters readSelection(runtime::Session& session, const Alternative& alternative, base::FieldReader& fields);
+
+MemoryParameters readMemory(runtime::Session& session, const Alternative& alternative, base::FieldReader& fields);
 
 /// The background, text, information and accent colours of the alternative, and the colours in play from slot 1 on.
 void setupPalette(runtime::Session& session, const Alternative& alternative, const std::vector<ColourEntry>& colours);

@@ -172,3 +172,54 @@ TEST_F(Selection, DataThatWouldDrawForEverAreReported) {
 
 }  // namespace
 }  // namespace hue
+
+namespace hue {
+namespace {
+
+class Memory : public Selection {};
+
+TEST_F(Memory, TheChangedFieldIsFoundAfterTheBarsAndThePause) {
+    installation.writeText(installation.languageFile("HUE"),
+                           "Colours\n**\nchar\n\n\n\n\n\n\nRemember the bars.\nWait.\n\n\n\nWhich field|changed?\n"
+                           "All\n**\nThe instruction\n*\nb1000,0,63,8,4\n12,2,1\n" +
+                               colourList(3));
+    launch({.file = "HUE", .tasks = 3});
+    test::Player& player = *player_;
+    player.press(key::space);
+    // Two fields for three colours: the changed field alternates, and the first task never changes field 1.
+    for (const int changed : {1, 0, 1}) {
+        ASSERT_TRUE(player.waitFor("Remember the bars.")) << player.screenText();
+        player.wait(2.5);
+        EXPECT_TRUE(player.shows("Wait.")) << player.screenText();
+        ASSERT_TRUE(player.waitFor("Which field changed?")) << player.screenText();
+        player.wait(1);
+        if (changed == 1) player.press(key::down);
+        player.press(key::enter);
+        EXPECT_TRUE(player.shows("Right!")) << player.screenText();
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.waitForEnd());
+    const formats::GeneralResultRecord general = this->general();
+    EXPECT_EQ(general.variantLetter, "M");
+    EXPECT_EQ(general.rightCount, 3);
+    // The first half is task 1: 50 + 20; the second, tasks 2 and 3: 50 + 40.
+    EXPECT_EQ(general.firstHalfScore, 70);
+    EXPECT_EQ(general.secondHalfScore, 90);
+    EXPECT_EQ(general.score, 160);
+    EXPECT_DOUBLE_EQ(general.firstHalfTime, 1 / 1.5);
+    EXPECT_NEAR(general.secondHalfTime, 2 / 1.5, 1e-9);
+    EXPECT_FLOAT_EQ(general.real4, 0.5);
+    EXPECT_EQ(general.resultState.word(), 1583);
+}
+
+TEST_F(Memory, TooFewColoursAreReported) {
+    installation.writeText(installation.languageFile("HUE"),
+                           "Colours\n**\nchar\n**\nThe instruction\n*\nb1000,0,63,8,4\n0,2,1\n" + colourList(2));
+    launch({.file = "HUE", .tasks = 3});
+    EXPECT_THAT(player_->messageBox().value_or(""), HasSubstr("3 colours"));
+    player_->press(key::enter);
+    EXPECT_TRUE(player_->waitForEnd() && installation.result().cancel);
+}
+
+}  // namespace
+}  // namespace hue
