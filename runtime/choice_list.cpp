@@ -67,6 +67,7 @@ bool ChoiceList::takeKey(platform::KeyEvent& key) {
 bool ChoiceList::takeMouseDown(const platform::MouseEvent& mouse) {
     if (!open_) return false;
     const int row = rowAt(mouse.position);
+    if (row < 0 && passesOutside_) return false;
     if (row == selected_) {
         choose();
     } else if (row >= 0) {

@@ -45,6 +45,8 @@ public:
     void print(const platform::Font& font, platform::Colour colour, double inset);
     bool isOpen() const { return open_; }
     int selected() const { return selected_; }
+    /// Clicks outside the rows reach the form, for a form that takes clicks elsewhere too.
+    void passClicksOutside() { passesOutside_ = true; }
     /// The row that is framed when the list next opens.
     void preselect(int row) { selected_ = row; }
 
@@ -78,6 +80,7 @@ private:
     ChoiceLayout layout_;
     int selected_ = 0;
     bool open_ = false;
+    bool passesOutside_ = false;
 };
 
 /// The outline of an arrow that points right, 30 design pixels long. The tip is in screen pixels.

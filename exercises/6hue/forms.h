@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/6hue/selection.h"
+#include "fonts/stroke_font.h"
 #include "runtime/session.h"
 #include "runtime/tally.h"
 
@@ -13,6 +14,10 @@ runtime::Tally playSelectionBlock(runtime::Session& session, const Alternative& 
 /// Plays the colour change memory tasks.
 runtime::Tally playMemory(runtime::Session& session, const Alternative& alternative,
                           const MemoryParameters& parameters);
+
+/// Plays the grid search tasks of a phase. `framed` is the row that the frame stands on, from one task to the next.
+runtime::Tally playGrid(runtime::Session& session, const Alternative& alternative, const GridParameters& parameters,
+                        fonts::StrokeFont& font, int& framed);
 
 /// The colours of the run and their words, before a block.
 void showSelectionDemo(runtime::Session& session, const Alternative& alternative,

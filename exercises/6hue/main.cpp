@@ -22,7 +22,11 @@ constexpr runtime::Profile profile{
                .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
     .results = {.laterResultsAppend = true},
     .start = {.continueOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
-    .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}},
+    .practiceEnd = {.textTop = 220,
+                    .pointSize = 18,
+                    .continueBounds = {270, 380, 100, 30},
+                    .withoutCancelButton = true,
+                    .textSlot = static_cast<int>(hue::Slot::Text)},
 };
 
 /// The texts: the stroke font's name, questions, words and screens, and last the heading of the feedback file.
@@ -98,6 +102,29 @@ void runMemory(runtime::Session& session, Alternative& alternative, base::FieldR
                               }});
 }
 
+void runGrid(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
+    const GridParameters parameters = readGrid(session, alternative, fields);
+    runtime::describeRun(
+        session, selectionPlan,
+        {.modeWord = alternative.word,
+         .feedback = shownFeedback(alternative),
+         .variantLetter = alternative.has(Option::LetterB) ? std::optional<std::string>("B") : std::nullopt,
+         .secondsPerPoint = parameters.secondsPerPoint});
+    const std::string fontPath = session.file(formats::Path::VectorPictures, alternative.texts[Text::FontName]);
+    runtime::checkFile(session, fontPath);
+    fonts::StrokeFont font = fonts::StrokeFont::LoadFont(fontPath);
+    setupPalette(session, alternative, parameters.items);
+    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
+    int framed = 0;
+    const runtime::Tally tally =
+        runtime::runPhases(session, [&] { return playGrid(session, alternative, parameters, font, framed); });
+    const double chance = 1.0 / static_cast<double>(parameters.items.size());
+    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  storeBlockLegend(legend, tally, parameters.secondsPerPoint, session.phase.taskCount);
+                                  legend.set(formats::value28, static_cast<double>(static_cast<float>(chance)));
+                              }});
+}
+
 void run(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
     Alternative alternative = openAlternative(session, fields);
@@ -107,6 +134,8 @@ void run(runtime::Session& session) {
             return runSelection(session, alternative, fields);
         case TaskKind::Memory:
             return runMemory(session, alternative, fields);
+        case TaskKind::GridSearch:
+            return runGrid(session, alternative, fields);
         default:
             runtime::require(false, "this kind of colour word task is not available");
     }

@@ -109,6 +109,64 @@ MemoryParameters readMemory(runtime::Session& session, const Alternative& altern
     return parameters;
 }
 
+GridParameters readGrid(runtime::Session& session, const Alternative& alternative, base::FieldReader& fields) {
+    GridParameters parameters;
+    parameters.instruction = fields.integer();
+    parameters.rows = fields.integer();
+    parameters.columns = fields.integer();
+    parameters.secondsPerPoint = fields.number();
+    parameters.missLimit = fields.integer();
+    const std::string listFile = base::trim(fields.text());
+    parameters.mode = alternative.has(Option::WordSearch) ? GridMode::Words
+                      : alternative.has(Option::Patches)  ? GridMode::Patches
+                                                          : GridMode::Symbols;
+    runtime::require(parameters.instruction >= 0 && parameters.instruction <= alternative.texts.lastIndex(),
+                     "the grid's instruction is no text of the file");
+    runtime::require(parameters.secondsPerPoint > 0, "the seconds that cost a point must be more than 0");
+    runtime::require(parameters.rows >= 1 && parameters.columns >= 1, "the grid needs at least one row and column");
+    while (parameters.cells() > 100) --parameters.columns;
+
+    std::optional<base::FieldReader> own;
+    if (!listFile.empty()) {
+        const std::string path = session.textFile(listFile);
+        runtime::checkFile(session, path);
+        own.emplace(base::readText(path, session.codePage()), path);
+        own->line();
+    }
+    base::FieldReader& list = own ? *own : fields;
+    for (;;) {
+        std::string text = list.text();
+        if (text.starts_with("***")) break;
+        runtime::require(parameters.items.size() < 16, "the item list has more than 16 items");
+        GridItem item{.text = alternative.has(Option::Capitals) ? capitals(text) : text};
+        item.colourIndex = list.integer();
+        item.style = list.integer();
+        item.slot = static_cast<int>(parameters.items.size()) + 1;
+        parameters.items.push_back(std::move(item));
+    }
+    const int items = static_cast<int>(parameters.items.size());
+    runtime::require(items >= 2, "the grid search needs at least 2 items");
+    if (parameters.mode != GridMode::Words) {
+        runtime::require(parameters.cells() >= items - 1, "the grid has fewer cells than items but one");
+    }
+    if (parameters.mode == GridMode::Symbols) {
+        for (int one = 0; one < items; ++one) {
+            runtime::require(!base::trim(parameters.items[one].text).empty(), "a symbol is empty");
+            for (int other = 0; other < one; ++other) {
+                runtime::require(parameters.items[one].text.front() != parameters.items[other].text.front(),
+                                 "two symbols begin with the same character");
+            }
+        }
+    }
+    return parameters;
+}
+
+void setupPalette(runtime::Session& session, const Alternative& alternative, const std::vector<GridItem>& items) {
+    std::vector<ColourEntry> colours;
+    for (const GridItem& item : items) colours.push_back({item.text, item.colourIndex});
+    setupPalette(session, alternative, colours);
+}
+
 void setupPalette(runtime::Session& session, const Alternative& alternative, const std::vector<ColourEntry>& colours) {
     runtime::Palette& palette = session.palette;
     palette.set(Slot::Background, palette.tableEntry(alternative.backIndex));

@@ -93,6 +93,28 @@ struct MemoryParameters {
     double secondsPerPoint = 30;
 };
 
+/// An item of the grid search, drawn in palette slot `slot`.
+struct GridItem {
+    std::string text;
+    int colourIndex = 0;
+    /// -1 on a box in the text colour, -2 printed twice, one design pixel apart.
+    int style = 0;
+    int slot = 0;
+};
+
+enum class GridMode { Words, Patches, Symbols };
+
+struct GridParameters {
+    int instruction = 0;
+    int rows = 0;
+    int columns = 0;
+    double secondsPerPoint = 30;
+    int missLimit = 0;
+    std::vector<GridItem> items;
+    GridMode mode = GridMode::Symbols;
+    int cells() const { return rows * columns; }
+};
+
 /// Reads the alternative's first line: flag word and the four colour indexes.
 Alternative openAlternative(runtime::Session& session, base::FieldReader& fields);
 
@@ -104,8 +126,12 @@ SelectionParameters readSelection(runtime::Session& session, const Alternative& 
 
 MemoryParameters readMemory(runtime::Session& session, const Alternative& alternative, base::FieldReader& fields);
 
+/// Reads the grid line and the item list.
+GridParameters readGrid(runtime::Session& session, const Alternative& alternative, base::FieldReader& fields);
+
 /// The background, text, information and accent colours of the alternative, and the colours in play from slot 1 on.
 void setupPalette(runtime::Session& session, const Alternative& alternative, const std::vector<ColourEntry>& colours);
+void setupPalette(runtime::Session& session, const Alternative& alternative, const std::vector<GridItem>& items);
 
 /// Capitals of a colour word, accented letters included.
 std::string capitals(const std::string& word);
