@@ -44,9 +44,9 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
                           .feedback = shownFeedback(alternative),
                           .secondsPerPoint = parameters.secondsPerPoint});
     setupPalette(session, alternative, parameters.colours);
-    // An offer outside the grid search would only exchange the task counts; these alternatives make none.
-    runtime::showStartForm(
-        session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint), .offer = false});
+    // Outside the grid search an accepted offer only exchanges the task counts: the run has as many tasks as the
+    // practice would have had, and is stored as any other.
+    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
     SelectionRules rules(parameters, alternative.texts, session.random);
     const int blocks = parameters.taskBlocks();
     int totalRight = 0, totalTasks = 0, blocksDone = 0;
@@ -92,8 +92,7 @@ void runMemory(runtime::Session& session, Alternative& alternative, base::FieldR
                           .variantLetter = "M",
                           .secondsPerPoint = parameters.secondsPerPoint});
     setupPalette(session, alternative, parameters.colours);
-    runtime::showStartForm(
-        session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint), .offer = false});
+    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
     const runtime::Tally tally = playMemory(session, alternative, parameters);
     const double chance = 1.0 / static_cast<double>(parameters.colours.size() - 1);
     runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {

@@ -49,6 +49,7 @@ protected:
     /// The answer by the initial of a word, after `seconds`.
     void answer(const std::string& word, double seconds) {
         ASSERT_TRUE(player_->waitFor("OK"));
+        ASSERT_FALSE(word.empty()) << player_->screenText();
         player_->wait(seconds);
         player_->press(std::toupper(word.front()));
         player_->press(key::enter);
@@ -155,6 +156,27 @@ TEST_F(Selection, TheDemonstrationShowsEachColourUntilItsTimeHasPassed) {
     // The demonstration at the end of the pattern would lead to no block: the run ends with the last one.
     EXPECT_TRUE(player.waitForEnd(1));
     EXPECT_EQ(general().variantLetter, "2");
+}
+
+TEST_F(Selection, AnAcceptedOfferRunsAndStoresTheOtherNumberOfTasks) {
+    installation.writeText(installation.languageFile("HUE"),
+                           "Colours\n**\nchar\n\n\n\n\n\n\n\n\nWhich colour?\nAll\n**\nThe instruction\n*\n"
+                           "b0,0,63,8,4\n\"1\",6\n" +
+                               colourList(3));
+    launch({.file = "HUE", .tasks = 4, .option = 2});
+    test::Player& player = *player_;
+    player.press('Y');
+    for (int task = 1; task <= 2; ++task) {
+        ASSERT_TRUE(player.waitFor("OK"));
+        answer(squareWord(), 1);
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.waitForEnd());
+    const formats::GeneralResultRecord general = this->general();
+    EXPECT_EQ(general.taskNo, 3);
+    EXPECT_EQ(general.rightCount, 2);
+    EXPECT_EQ(general.score, 140);
+    EXPECT_TRUE(general.stateWord2.has(formats::RunState::Practice));
 }
 
 TEST_F(Selection, DataThatWouldDrawForEverAreReported) {
