@@ -18,7 +18,9 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     .errors = {.errorLine = formats::LogLineForm::MonthFirstJoined,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
-               .form = runtime::spacedFormPlaces,
+               // The report of a fault names the program, as its other boxes do.
+               .errorTitle = "6hue",
+               .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
                .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
     .results = {.laterResultsAppend = true},
     .start = {.continueOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
