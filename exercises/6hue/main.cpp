@@ -34,8 +34,19 @@ constexpr runtime::Profile profile{
 /// The texts: the stroke font's name, questions, words and screens, and last the heading of the feedback file.
 constexpr runtime::TextBlockLayout textLayout{.capacity = 33, .overlong = runtime::Overlong::LeftUnread};
 
+/// State word 1 notes a mouse when the command line says that there is one.
+base::Flags<formats::RunState> mouseState(const runtime::Session& session) {
+    if (!session.commandLine.mousePresent) return {};
+    return {formats::RunState::MouseOrKeys};
+}
+
+/// Bit 6 hides the time and score lines, and in the grid search the final result and comparison too.
 base::Flags<formats::Feedback> shownFeedback(const Alternative& alternative) {
     if (alternative.has(Option::HideTimeScore)) return {};
+    if (alternative.kind() == TaskKind::GridSearch) {
+        return {formats::Feedback::AnswerTime, formats::Feedback::Score, formats::Feedback::FinalResult,
+                formats::Feedback::FinalComparison};
+    }
     return {formats::Feedback::AnswerTime, formats::Feedback::Score};
 }
 
@@ -44,6 +55,7 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
     runtime::describeRun(session, selectionPlan,
                          {.modeWord = alternative.word,
                           .feedback = shownFeedback(alternative),
+                          .offered = mouseState(session),
                           .secondsPerPoint = parameters.secondsPerPoint});
     setupPalette(session, alternative, parameters.colours);
     // Outside the grid search an accepted offer only exchanges the task counts: the run has as many tasks as the
@@ -91,6 +103,7 @@ void runMemory(runtime::Session& session, Alternative& alternative, base::FieldR
     runtime::describeRun(session, selectionPlan,
                          {.modeWord = alternative.word,
                           .feedback = shownFeedback(alternative),
+                          .offered = mouseState(session),
                           .variantLetter = "M",
                           .secondsPerPoint = parameters.secondsPerPoint});
     setupPalette(session, alternative, parameters.colours);
@@ -109,6 +122,7 @@ void runGrid(runtime::Session& session, Alternative& alternative, base::FieldRea
         session, selectionPlan,
         {.modeWord = alternative.word,
          .feedback = shownFeedback(alternative),
+         .offered = mouseState(session),
          .variantLetter = alternative.has(Option::LetterB) ? std::optional<std::string>("B") : std::nullopt,
          .secondsPerPoint = parameters.secondsPerPoint});
     const std::string fontPath = session.file(formats::Path::VectorPictures, alternative.texts[Text::FontName]);
