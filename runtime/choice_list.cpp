@@ -67,6 +67,7 @@ bool ChoiceList::takeKey(platform::KeyEvent& key) {
 bool ChoiceList::takeMouseDown(const platform::MouseEvent& mouse) {
     if (!open_) return false;
     const int row = rowAt(mouse.position);
+    if (row < 0 && passesOutside_) return false;
     if (row == selected_) {
         choose();
     } else if (row >= 0) {
@@ -89,6 +90,16 @@ void ChoiceList::choose() {
 
 void ChoiceList::pointAt(int row, platform::Colour colour) {
     pfeil(form_, {left_ - form_.scale().scaleX(10), rowTop(row + 0.5)}, colour);
+}
+
+void ChoiceList::pointFromRight(int row, platform::Colour colour) {
+    const Scale& scale = form_.scale();
+    const platform::PointF tip{left_ + width_ + scale.scaleX(5), rowTop(row + 0.5)};
+    const auto at = [&](double back, double down) {
+        return tip + platform::PointF(scale.scaleX(back), scale.scaleY(down));
+    };
+    form_.canvas().polygon({tip, at(10, -10), at(10, -4), at(30, -4), at(30, 4), at(10, 4), at(10, 10)},
+                           {colour, scale.pixelSize()});
 }
 
 double ChoiceList::rowTop(double row) const {

@@ -45,6 +45,8 @@ public:
     void print(const platform::Font& font, platform::Colour colour, double inset);
     bool isOpen() const { return open_; }
     int selected() const { return selected_; }
+    /// Clicks outside the rows reach the form, for a form that takes clicks elsewhere too.
+    void passClicksOutside() { passesOutside_ = true; }
     /// The row that is framed when the list next opens.
     void preselect(int row) { selected_ = row; }
 
@@ -53,6 +55,8 @@ public:
 
     /// Draws an arrow that points at a row from the left.
     void pointAt(int row, platform::Colour colour);
+    /// Draws an arrow that points at a row from the right, its tip 5 design pixels clear of the list.
+    void pointFromRight(int row, platform::Colour colour);
 
 private:
     bool takeKey(platform::KeyEvent& key) override;
@@ -76,6 +80,7 @@ private:
     ChoiceLayout layout_;
     int selected_ = 0;
     bool open_ = false;
+    bool passesOutside_ = false;
 };
 
 /// The outline of an arrow that points right, 30 design pixels long. The tip is in screen pixels.

@@ -27,7 +27,8 @@ ExerciseForm::ExerciseForm(Session& session, const FormStyle& style)
       continueLabel_(*this, buttonLook(style.continueBounds, session.texts.continueCaption, style.continuePointSize)),
       cancelButton_(*this,
                     scaled({.bounds = style.cancelBounds,
-                            .visible = style.alwaysCancelButton || session.has(formats::General::CancelButton)})) {
+                            .visible = !style.neverCancelButton &&
+                                       (style.alwaysCancelButton || session.has(formats::General::CancelButton))})) {
     if (!style.plainColours) setBackColour(colour(Palette::background));
 
     constexpr int margins = 6;

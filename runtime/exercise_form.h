@@ -23,6 +23,8 @@ struct FormStyle {
     bool plainColours = false;
     /// Even where the settings hide it.
     bool alwaysCancelButton = false;
+    /// Even where the settings show it: the screen can only be left by going on, or by the cancel key.
+    bool neverCancelButton = false;
     platform::Rect cancelBounds = cancelButtonBounds;
     platform::Rect continueBounds = {270, 420, 100, 33};
     double continuePointSize = 14.25;

@@ -20,9 +20,10 @@ public:
         : ExerciseForm(session, {.place = "notice",
                                  .pointSize = style.pointSize,
                                  .plainColours = style.plainColours,
+                                 .neverCancelButton = style.withoutCancelButton,
                                  .cancelBounds = style.cancelBounds,
                                  .continueBounds = style.continueBounds}) {
-        printFitted(style.textTop, text, style.plainColours ? platform::colours::black : colour(Palette::text));
+        printFitted(style.textTop, text, style.plainColours ? platform::colours::black : colour(style.textSlot));
         if (style.nextButtonPointSize <= 0) {
             offerContinue();
             return;

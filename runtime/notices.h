@@ -16,6 +16,9 @@ struct NoticeStyle {
     /// Black on grey, whatever the exercise's palette.
     bool plainColours = false;
     platform::Rect cancelBounds = {619, 4, 16, 14};
+    bool withoutCancelButton = false;
+    /// The palette slot of the text, unless plainColours.
+    int textSlot = Palette::text;
     /// In place of the continue label, a push button with the shared texts' next caption in a font of this size, at
     /// continueBounds. It has the focus, and the first letter of its caption presses it too.
     double nextButtonPointSize = 0;

@@ -1,0 +1,60 @@
+#include "base/text.h"
+#include "exercises/6hue/forms.h"
+#include "platform/clock.h"
+#include "platform/timer.h"
+#include "runtime/exercise_form.h"
+
+namespace hue {
+namespace {
+
+/// Each colour of the run as a bar with its word beside it, until the client goes on or its seconds have passed.
+class DemoForm : public runtime::ExerciseForm {
+public:
+    DemoForm(runtime::Session& session, const Alternative& alternative, const SelectionParameters& parameters)
+        : ExerciseForm(session, {.place = "DemoSTyp", .continueBounds = {280, 420, 80, 30}}),
+          alternative_(alternative),
+          parameters_(parameters) {}
+
+private:
+    void onActivate() override {
+        wipe();
+        const platform::Font titleFont = scale().font(18);
+        printCentred({320, 30}, alternative_.texts[Text::DemoTitle], colour(Slot::Text), titleFont);
+        printCentred({320, 60}, alternative_.texts[Text::DemoSubtitle], colour(Slot::Text), titleFont);
+        const platform::Font wordFont = scale().font(20);
+        for (int colour = 1; colour <= static_cast<int>(parameters_.colours.size()); ++colour) {
+            const double top = 100 + 30 * colour;
+            sketch().fillBox({160, top}, {320, top + 22}, this->colour(colour));
+            canvas().drawText(sketch().at({320, top - 4}), "    " + base::trim(parameters_.colours[colour - 1].word),
+                              wordFont, this->colour(colour));
+        }
+        offerContinue();
+        if (parameters_.demoSeconds > 0) {
+            shownAt_ = platform::now();
+            timer_.start(1000);
+        }
+    }
+
+    void onContinue() override {
+        timer_.stop();
+        close();
+    }
+
+    void tick() {
+        if (platform::now() - shownAt_ > static_cast<float>(parameters_.demoSeconds)) onContinue();
+    }
+
+    const Alternative& alternative_;
+    const SelectionParameters& parameters_;
+    double shownAt_ = 0;
+    platform::Timer timer_{[this] { tick(); }};
+};
+
+}  // namespace
+
+void showSelectionDemo(runtime::Session& session, const Alternative& alternative,
+                       const SelectionParameters& parameters) {
+    DemoForm(session, alternative, parameters).run();
+}
+
+}  // namespace hue

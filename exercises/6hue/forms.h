@@ -1,0 +1,29 @@
+#pragma once
+
+#include "exercises/6hue/selection.h"
+#include "fonts/stroke_font.h"
+#include "runtime/session.h"
+#include "runtime/tally.h"
+
+namespace hue {
+
+/// Plays one block of colour selection tasks.
+runtime::Tally playSelectionBlock(runtime::Session& session, const Alternative& alternative, SelectionRules& rules,
+                                  Subtype subtype);
+
+/// Plays the colour change memory tasks.
+runtime::Tally playMemory(runtime::Session& session, const Alternative& alternative,
+                          const MemoryParameters& parameters);
+
+/// Plays the grid search tasks of a phase. `framed` is the row that the frame stands on, from one task to the next.
+runtime::Tally playGrid(runtime::Session& session, const Alternative& alternative, const GridParameters& parameters,
+                        fonts::StrokeFont& font, int& framed);
+
+/// The colours of the run and their words, before a block.
+void showSelectionDemo(runtime::Session& session, const Alternative& alternative,
+                       const SelectionParameters& parameters);
+
+/// The screen between two blocks, for a few seconds.
+void showBetweenBlocks(runtime::Session& session, const Alternative& alternative);
+
+}  // namespace hue

@@ -1,0 +1,164 @@
+// Colour words: colours named, found and told apart from the words that name them.
+
+#include "base/number.h"
+#include "exercises/6hue/forms.h"
+#include "exercises/6hue/parameters.h"
+#include "exercises/6hue/score.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/require.h"
+#include "runtime/results.h"
+#include "runtime/start_form.h"
+
+namespace hue {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Dozure",
+    .offer = runtime::Offer::Practice,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirstJoined,
+               .missingFileLine = formats::LogLineForm::MonthFirstJoined,
+               // The report of a fault names the program, as its other boxes do.
+               .errorTitle = "6hue",
+               .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
+               .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
+    .results = {.appendResults = true},
+    .start = {.continueOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
+    .practiceEnd = {.textTop = 220,
+                    .pointSize = 18,
+                    .continueBounds = {270, 380, 100, 30},
+                    .withoutCancelButton = true,
+                    .textSlot = static_cast<int>(hue::Slot::Text)},
+};
+
+/// The texts: the stroke font's name, questions, words and screens, and last the heading of the feedback file.
+constexpr runtime::TextBlockLayout textLayout{.capacity = 33, .overlong = runtime::Overlong::LeftUnread};
+
+/// State word 1 notes a mouse when the command line says that there is one.
+base::Flags<formats::RunState> mouseState(const runtime::Session& session) {
+    if (!session.commandLine.mousePresent) return {};
+    return {formats::RunState::MouseOrKeys};
+}
+
+/// Bit 6 hides the time and score lines, and in the grid search the final result and comparison too.
+base::Flags<formats::Feedback> shownFeedback(const Alternative& alternative) {
+    if (alternative.has(Option::HideTimeScore)) return {};
+    if (alternative.kind() == TaskKind::GridSearch) {
+        return {formats::Feedback::AnswerTime, formats::Feedback::Score, formats::Feedback::FinalResult,
+                formats::Feedback::FinalComparison};
+    }
+    return {formats::Feedback::AnswerTime, formats::Feedback::Score};
+}
+
+void runSelection(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
+    const SelectionParameters parameters = readSelection(session, alternative, fields);
+    runtime::describeRun(session, selectionPlan,
+                         {.modeWord = alternative.word,
+                          .feedback = shownFeedback(alternative),
+                          .offered = mouseState(session),
+                          .secondsPerPoint = parameters.secondsPerPoint});
+    setupPalette(session, alternative, parameters.colours);
+    // Outside the grid search an accepted offer only exchanges the task counts: the run has as many tasks as the
+    // practice would have had, and is stored as any other.
+    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
+    SelectionRules rules(parameters, alternative.texts, session.random);
+    const int blocks = parameters.taskBlocks();
+    int totalRight = 0, totalTasks = 0, blocksDone = 0;
+    for (size_t step = 0; step < parameters.steps.size(); ++step) {
+        const Subtype subtype = parameters.steps[step];
+        if (subtype == Subtype::Demonstration) {
+            showSelectionDemo(session, alternative, parameters);
+            continue;
+        }
+        runtime::clearTasks(session);
+        session.phase.taskNo = 0;
+        session.results.general.variantLetter = std::string(1, parameters.letters[step]);
+        const runtime::Tally tally = playSelectionBlock(session, alternative, rules, subtype);
+        totalRight += tally.all().right;
+        totalTasks += tally.all().tasks;
+        const bool last = ++blocksDone == blocks;
+        std::vector<std::string> feedbackLines;
+        if (last && blocks > 1) {
+            const formats::PrbTexts& texts = session.texts;
+            feedbackLines = {alternative.texts.fromEnd(0), "(" + texts.tallyLead + base::str(totalTasks) + " " +
+                                                               texts.tallyMiddle + base::str(totalRight) + " " +
+                                                               texts.tallyTail + ")"};
+        }
+        runtime::endRun(session, {.tally = &tally,
+                                  .legend =
+                                      [&](runtime::Legend& legend) {
+                                          storeBlockLegend(legend, tally, parameters.secondsPerPoint,
+                                                           session.phase.taskCount);
+                                          legend.set(formats::value28,
+                                                     static_cast<double>(static_cast<float>(rules.chance(subtype))));
+                                          if (!last) legend.setLines({});
+                                      },
+                                  .feedbackLines = feedbackLines});
+        if (!last) showBetweenBlocks(session, alternative);
+    }
+}
+
+void runMemory(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
+    const MemoryParameters parameters = readMemory(session, alternative, fields);
+    runtime::describeRun(session, selectionPlan,
+                         {.modeWord = alternative.word,
+                          .feedback = shownFeedback(alternative),
+                          .offered = mouseState(session),
+                          .variantLetter = "M",
+                          .secondsPerPoint = parameters.secondsPerPoint});
+    setupPalette(session, alternative, parameters.colours);
+    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
+    const runtime::Tally tally = playMemory(session, alternative, parameters);
+    const double chance = 1.0 / static_cast<double>(parameters.colours.size() - 1);
+    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  storeBlockLegend(legend, tally, parameters.secondsPerPoint, session.phase.taskCount);
+                                  legend.set(formats::value28, static_cast<double>(static_cast<float>(chance)));
+                              }});
+}
+
+void runGrid(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
+    const GridParameters parameters = readGrid(session, alternative, fields);
+    runtime::describeRun(
+        session, selectionPlan,
+        {.modeWord = alternative.word,
+         .feedback = shownFeedback(alternative),
+         .offered = mouseState(session),
+         .variantLetter = alternative.has(Option::LetterB) ? std::optional<std::string>("B") : std::nullopt,
+         .secondsPerPoint = parameters.secondsPerPoint});
+    const std::string fontPath = session.file(formats::Path::VectorPictures, alternative.texts[Text::FontName]);
+    runtime::checkFile(session, fontPath);
+    fonts::StrokeFont font = fonts::StrokeFont::LoadFont(fontPath);
+    setupPalette(session, alternative, parameters.items);
+    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
+    int framed = 0;
+    const runtime::Tally tally =
+        runtime::runPhases(session, [&] { return playGrid(session, alternative, parameters, font, framed); });
+    const double chance = 1.0 / static_cast<double>(parameters.items.size());
+    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  storeBlockLegend(legend, tally, parameters.secondsPerPoint, session.phase.taskCount);
+                                  legend.set(formats::value28, static_cast<double>(static_cast<float>(chance)));
+                              }});
+}
+
+void run(runtime::Session& session) {
+    auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
+    Alternative alternative = openAlternative(session, fields);
+    alternative.texts = std::move(texts);
+    switch (alternative.kind()) {
+        case TaskKind::Selection:
+            return runSelection(session, alternative, fields);
+        case TaskKind::Memory:
+            return runMemory(session, alternative, fields);
+        case TaskKind::GridSearch:
+            return runGrid(session, alternative, fields);
+        default:
+            runtime::require(false, "this kind of colour word task is not available");
+    }
+}
+
+}  // namespace
+}  // namespace hue
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, hue::profile, hue::run);
+}

@@ -1,0 +1,103 @@
+#include <utility>
+
+#include "exercises/6hue/forms.h"
+#include "platform/application.h"
+#include "runtime/choice_list.h"
+#include "runtime/feedback.h"
+#include "runtime/task_form.h"
+
+namespace hue {
+namespace {
+
+constexpr double fieldsLeft = 210;
+constexpr double fieldsTop = 100;
+constexpr double fieldWidth = 220;
+constexpr double fieldHeight = 22;
+constexpr double fieldGap = 8;
+constexpr double fieldPitch = 2 * fieldGap + fieldHeight;
+
+/// Bars of colour, a pause, and the same column with one field changed: the client marks that field.
+class MemoryForm : public runtime::TaskForm {
+public:
+    MemoryForm(runtime::Session& session, const Alternative& alternative, const MemoryParameters& parameters)
+        : TaskForm(session,
+                   {.form = {.place = "MTyp: newTask", .continueBounds = {280, 420, 80, 30}},
+                    .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = 12, .slot = static_cast<int>(Slot::Text)},
+                    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{260, 420, 120, 33}, .pointSize = 14},
+                    .firstHalf = runtime::FirstHalf::RoundedDown}),
+          alternative_(alternative),
+          parameters_(parameters),
+          draw_(session.random) {
+        okButton().onClick = [this] { list_.choose(); };
+    }
+
+private:
+    int colours() const { return static_cast<int>(parameters_.colours.size()); }
+    double fieldTop(int field) const { return fieldsTop + fieldPitch * field; }
+
+    void fillField(int field, int slot) {
+        sketch().fillBox({fieldsLeft, fieldTop(field)}, {fieldsLeft + fieldWidth, fieldTop(field) + fieldHeight},
+                         colour(slot));
+    }
+
+    void presentTask() override {
+        const int count = colours();
+        std::vector<int> order(count + 1);
+        for (int i = 1; i <= count; ++i) {
+            order[i] = i;
+            std::swap(order[session().random.between(1, i)], order[i]);
+        }
+        const int shown = count - 1;
+        target_ = draw_.next(shown) - 1;
+
+        wipe();
+        printCentred({320, 48}, alternative_.texts[Text::MemoryScreen], colour(Slot::Text), scale().font(18));
+        for (int field = 0; field < shown; ++field)
+            fillField(field, field == target_ ? order[count] : order[field + 1]);
+        platform::wait(parameters_.showSeconds);
+        wipe();
+        printCentred({320, 192}, alternative_.texts[Text::PauseScreen], colour(Slot::Text), scale().font(18));
+        platform::wait(parameters_.pauseSeconds);
+
+        wipe();
+        printCentred({320, 48}, question(alternative_.texts[parameters_.instruction]), colour(Slot::Text),
+                     scale().font(18));
+        for (int field = 0; field < shown; ++field) fillField(field, order[field + 1]);
+        list_.preselect(0);
+        list_.open(std::vector<std::string>(shown), {.left = 320,
+                                                     .centred = true,
+                                                     .width = fieldWidth + 2 * fieldGap,
+                                                     .top = fieldsTop - fieldGap,
+                                                     .rowHeight = fieldPitch,
+                                                     .frameColour = colour(Slot::Text)});
+        startAnswer();
+    }
+
+    void judge(int field) {
+        const bool right = field == target_;
+        if (!right) list_.pointFromRight(target_, colour(Slot::Text));
+        const double seconds = answer({.right = right});
+        const std::string line = right ? runtime::praiseIfWanted(session()) : runtime::errorLineIfWanted(session());
+        if (!line.empty()) printCentred({320, 352}, line, colour(Slot::Info), scale().font(18));
+        if (!alternative_.has(Option::HideTimeScore)) {
+            const double score = runtime::runningScore(session(), tally().all());
+            const std::string times = runtime::timeScoreText(session(), seconds, score);
+            if (!times.empty()) printCentred({320, 385}, times, colour(Slot::Info), scale().font(9.75));
+        }
+    }
+
+    const Alternative& alternative_;
+    const MemoryParameters& parameters_;
+    ColourDraw draw_;
+    int target_ = 0;
+    runtime::ChoiceList list_{*this, [this](int field) { judge(field); }};
+};
+
+}  // namespace
+
+runtime::Tally playMemory(runtime::Session& session, const Alternative& alternative,
+                          const MemoryParameters& parameters) {
+    return MemoryForm(session, alternative, parameters).play();
+}
+
+}  // namespace hue
