@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "exercises/6pinup/board.h"
+#include "exercises/6pinup/score.h"
+#include "exercises/6pinup/task_list.h"
+#include "runtime/require.h"
+
+namespace pinup {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(TaskLines, GivePictureAndTagsAndRefuseWhatCannotBeShown) {
+    const Task task = parseTask(" 2, 120, 45, Harbour ,80,-90,Old Town,", 2, 3);
+    EXPECT_EQ(task.picture, 2);
+    ASSERT_EQ(task.tags.size(), 2u);
+    EXPECT_EQ(task.tags[0].length, 120);
+    EXPECT_EQ(task.tags[0].direction, 45);
+    EXPECT_EQ(task.tags[0].name, "Harbour");
+    EXPECT_EQ(task.tags[1].direction, -90);
+    EXPECT_EQ(task.tags[1].name, "Old Town");
+
+    EXPECT_THROW(parseTask("2,120,45,Harbour,80,-90", 2, 3), std::runtime_error);
+    EXPECT_THROW(parseTask("3,120,45,Harbour", 1, 3), std::runtime_error);
+    EXPECT_THROW(parseTask("-1,120,45,Harbour", 1, 3), std::runtime_error);
+    EXPECT_THROW(parseTask("0,1,2,a", 0, 3), std::runtime_error);
+    EXPECT_THROW(parseTask("0,1,2,a", 9, 3), std::runtime_error);
+}
+
+TEST(TaskLines, LoseTheirFirstCharacterAndStopAtTheCount) {
+    EXPECT_THAT(readTaskLines("2\r\n#0,1,2,a\r\nx1,3,4,b\r\n-2,5,6,c\r\n"), ElementsAre("0,1,2,a", "1,3,4,b"));
+    EXPECT_THROW(readTaskLines("3\n#0,1,2,a\n"), std::runtime_error);
+}
+
+TEST(Variants, AreBlocksOfWholeRunsAtMost26) {
+    struct Case {
+        int lines, tasks, count, block, firstOfLast;
+    };
+    for (const Case c : {Case{10, 3, 3, 3, 6}, Case{100, 2, 26, 3, 75}, Case{5, 5, 1, 5, 0}, Case{11, 5, 2, 5, 5}}) {
+        const Variants variants = cutIntoVariants(c.lines, c.tasks);
+        EXPECT_EQ(variants.count, c.count) << c.lines << "/" << c.tasks;
+        EXPECT_EQ(variants.blockLength, c.block);
+        EXPECT_EQ(variants.firstLine(variants.count), c.firstOfLast);
+    }
+    // Too short for one run: no variant at all, which the program refuses in every variant mode.
+    EXPECT_THROW(cutIntoVariants(4, 5), std::runtime_error);
+    EXPECT_THROW(cutIntoVariants(4, 0), std::runtime_error);
+}
+
+TEST(HitTest, UsesAnOpenSquareAndTheLowerPointWins) {
+    const std::vector<platform::Point> points{{100, 100}, {105, 100}, {300, 200}};
+    EXPECT_EQ(hitPoint(points, {100, 100}, 8), 1);
+    EXPECT_EQ(hitPoint(points, {108, 100}, 8), 2);  // outside the first square's edge, inside the second
+    EXPECT_EQ(hitPoint(points, {103, 93}, 8), 1);
+    EXPECT_EQ(hitPoint(points, {300, 208}, 8), 0);
+    EXPECT_EQ(hitPoint(points, {307, 193}, 8), 3);
+    EXPECT_EQ(hitPoint(points, {200, 150}, 8), 0);
+}
+
+TEST(Column, SlotsLie32ApartFromDesignHeight150) {
+    // Unscaled: tag t's frame runs from 124 + 32 t to 148 + 32 t.
+    EXPECT_EQ(columnSlot(149, 0, 10, 32), 0);
+    EXPECT_EQ(columnSlot(150, 0, 10, 32), 1);
+    EXPECT_EQ(columnSlot(181, 0, 10, 32), 1);
+    EXPECT_EQ(columnSlot(182, 0, 10, 32), 2);
+    EXPECT_EQ(columnSlot(20, 0, 10, 32), -4);
+}
+
+TEST(Board, TagsMoveBetweenColumnPointerAndPoints) {
+    Board board(3);
+    EXPECT_FALSE(board.drop(1));  // nothing held
+    EXPECT_FALSE(board.pickUp(4));
+    ASSERT_TRUE(board.pickUp(2));
+    EXPECT_FALSE(board.pickUp(1));  // one at a time
+    ASSERT_TRUE(board.drop(2));
+    EXPECT_FALSE(board.pickUp(2));  // lies on a point
+    ASSERT_TRUE(board.pickUp(1));
+    EXPECT_FALSE(board.drop(2));  // taken; the tag stays held
+    EXPECT_EQ(board.held(), 1);
+    EXPECT_EQ(board.takeBack(2), std::nullopt);  // not while holding one
+    EXPECT_EQ(board.cancel(), 1);
+    EXPECT_EQ(board.rightCount(), 1);
+    EXPECT_EQ(board.takeBack(2), 2);
+    EXPECT_EQ(board.takeBack(2), std::nullopt);
+    ASSERT_TRUE(board.pickUp(3));
+    ASSERT_TRUE(board.drop(1));
+    EXPECT_EQ(board.tagOn(1), 3);
+    EXPECT_EQ(board.rightCount(), 0);
+}
+
+TEST(Score, CountsPerCentTimeAndDemonstrationMinutes) {
+    EXPECT_EQ(demoMinutes(-99999), 0);
+    EXPECT_EQ(demoMinutes(29), 0);
+    EXPECT_EQ(demoMinutes(31), 1);
+    EXPECT_EQ(demoMinutes(90), 2);
+    EXPECT_EQ(demoMinutes(150), 2);
+
+    // Three tasks of two tags, 4 seconds a point, 90 seconds of demonstration (2 minutes); the half is task 2.
+    RunScore run(3, 2, 4, 90);
+    EXPECT_EQ(run.halfTask(), 2);
+    EXPECT_EQ(run.addTask(2, 10), 100);
+    EXPECT_DOUBLE_EQ(run.score, 100 + 20 - 2.5 - 2);
+    EXPECT_EQ(run.addTask(1, 6), 50);
+    // After task 2: 150 % / 5 = 30, 16 s / 4 = 4.
+    EXPECT_DOUBLE_EQ(run.score, 124);
+    EXPECT_DOUBLE_EQ(run.halfScore, 124 - 50 + 1);
+    EXPECT_EQ(run.wrongFirstHalf, 1);
+    EXPECT_DOUBLE_EQ(run.meanSecondsFirstHalf, 4);
+    EXPECT_EQ(run.addTask(0, 8), 0);
+    run.finish();
+    EXPECT_DOUBLE_EQ(run.score, 100 + 30 - 6 - 2);
+    EXPECT_DOUBLE_EQ(run.secondHalfGain, 122 - 75);
+    EXPECT_EQ(run.rightTotal, 3);
+    EXPECT_EQ(run.totalTags, 6);
+    EXPECT_EQ(run.wrongTotal, 3);
+    EXPECT_DOUBLE_EQ(run.meanSecondsPerTag, 4);
+    EXPECT_DOUBLE_EQ(run.meanSecondsPerRight, 8);
+    EXPECT_DOUBLE_EQ(run.meanSecondsSecondHalf, 8.0 / 2);
+    EXPECT_DOUBLE_EQ(run.meanPercent(), 50);
+}
+
+TEST(Score, OneTaskIsAllSecondHalf) {
+    RunScore run(1, 4, 2, 0);
+    EXPECT_EQ(run.halfTask(), 0);
+    run.addTask(3, 6);
+    run.finish();
+    EXPECT_DOUBLE_EQ(run.score, 100 + 15 - 3);
+    EXPECT_DOUBLE_EQ(run.secondHalfGain, 112 - 50);
+    EXPECT_DOUBLE_EQ(run.meanSecondsSecondHalf, 6.0 / 4);
+    EXPECT_EQ(run.halfScore, unset);
+    EXPECT_EQ(run.wrongFirstHalf, -999);
+    EXPECT_EQ(run.meanSecondsFirstHalf, -99999);
+}
+
+TEST(Score, NoTagRightLeavesTheMeanPerRightUnsetAndZeroSecondsPerPointIsRefused) {
+    RunScore run(2, 1, 5, 0);
+    run.addTask(0, 3);
+    run.addTask(0, 4);
+    run.finish();
+    EXPECT_EQ(run.meanSecondsPerRight, unset);
+    EXPECT_THROW(RunScore(2, 1, 0, 0), std::runtime_error);
+}
+
+TEST(Feedback, OneLineOrTwoWithTheDemonstration) {
+    EXPECT_THAT(feedbackLines("Right on average: /%", "Demonstration: / s", 66.666, 0),
+                ElementsAre("Right on average: 66.67%"));
+    EXPECT_THAT(feedbackLines("Right: /%", "Demonstration: / s", 100, 31.256),
+                ElementsAre("Right: 100%", "Demonstration: 31.26 s."));
+}
+
+}  // namespace
+}  // namespace pinup
