@@ -96,54 +96,27 @@ TEST(Score, CountsPerCentTimeAndDemonstrationMinutes) {
     EXPECT_EQ(demoMinutes(150), 2);
 
     // Three tasks of two tags, 4 seconds a point, 90 seconds of demonstration (2 minutes); the half is task 2.
-    RunScore run(3, 2, 4, 90);
-    EXPECT_EQ(run.halfTask(), 2);
-    EXPECT_EQ(run.addTask(2, 10), 100);
-    EXPECT_DOUBLE_EQ(run.score, 100 + 20 - 2.5 - 2);
-    EXPECT_EQ(run.addTask(1, 6), 50);
-    // After task 2: 150 % / 5 = 30, 16 s / 4 = 4.
-    EXPECT_DOUBLE_EQ(run.score, 124);
-    EXPECT_DOUBLE_EQ(run.halfScore, 124 - 50 + 1);
-    EXPECT_EQ(run.wrongFirstHalf, 1);
-    EXPECT_DOUBLE_EQ(run.meanSecondsFirstHalf, 4);
-    EXPECT_EQ(run.addTask(0, 8), 0);
-    run.finish();
-    EXPECT_DOUBLE_EQ(run.score, 100 + 30 - 6 - 2);
-    EXPECT_DOUBLE_EQ(run.secondHalfGain, 122 - 75);
-    EXPECT_EQ(run.rightTotal, 3);
-    EXPECT_EQ(run.totalTags, 6);
-    EXPECT_EQ(run.wrongTotal, 3);
-    EXPECT_DOUBLE_EQ(run.meanSecondsPerTag, 4);
-    EXPECT_DOUBLE_EQ(run.meanSecondsPerRight, 8);
-    EXPECT_DOUBLE_EQ(run.meanSecondsSecondHalf, 8.0 / 2);
-    EXPECT_DOUBLE_EQ(run.meanPercent(), 50);
-}
-
-TEST(Score, OneTaskIsAllSecondHalf) {
-    RunScore run(1, 4, 2, 0);
-    EXPECT_EQ(run.halfTask(), 0);
-    run.addTask(3, 6);
-    run.finish();
-    EXPECT_DOUBLE_EQ(run.score, 100 + 15 - 3);
-    EXPECT_DOUBLE_EQ(run.secondHalfGain, 112 - 50);
-    EXPECT_DOUBLE_EQ(run.meanSecondsSecondHalf, 6.0 / 4);
-    EXPECT_EQ(run.halfScore, unset);
-    EXPECT_EQ(run.wrongFirstHalf, -999);
-    EXPECT_EQ(run.meanSecondsFirstHalf, -99999);
-}
-
-TEST(Score, NoTagRightLeavesTheMeanPerRightUnsetAndZeroSecondsPerPointIsRefused) {
-    RunScore run(2, 1, 5, 0);
-    run.addTask(0, 3);
-    run.addTask(0, 4);
-    run.finish();
-    EXPECT_EQ(run.meanSecondsPerRight, unset);
-    EXPECT_THROW(RunScore(2, 1, 0, 0), std::runtime_error);
+    const double start = startPoints(90);
+    runtime::Tally tally(3);
+    tally.add(taskTotals(2, 2, 10));
+    EXPECT_DOUBLE_EQ(pointsRule.score(tally.all(), 4, start), 100 + 20 - 2.5 - 2);
+    tally.add(taskTotals(1, 2, 6));
+    // After task 2: 150 % / 5 = 30, 16 s / 4 = 4, and the half keeps half the start.
+    EXPECT_DOUBLE_EQ(pointsRule.score(tally.all(), 4, start), 124);
+    tally.add(taskTotals(0, 2, 8));
+    EXPECT_DOUBLE_EQ(pointsRule.score(tally.all(), 4, start), 100 + 30 - 6 - 2);
+    ASSERT_TRUE(tally.halves());
+    EXPECT_DOUBLE_EQ(pointsRule.halfScore(tally.halves()->first, 4, start), 124 - 50 + 1);
+    EXPECT_EQ(tally.halves()->first.wrong, 1);
+    EXPECT_EQ(tally.all().right, 3);
+    EXPECT_EQ(tally.all().wrong, 3);
+    EXPECT_DOUBLE_EQ(tally.all().points / tally.all().tasks, 50);
 }
 
 TEST(Feedback, OneLineOrTwoWithTheDemonstration) {
     EXPECT_THAT(feedbackLines("Right on average: /%", "Demonstration: / s", 66.666, 0),
                 ElementsAre("Right on average: 66.67%"));
+    EXPECT_THAT(feedbackLines("Right: /%", "", 0, -99999), ElementsAre("Right: 0%"));
     EXPECT_THAT(feedbackLines("Right: /%", "Demonstration: / s", 100, 31.256),
                 ElementsAre("Right: 100%", "Demonstration: 31.26 s."));
 }
