@@ -17,6 +17,20 @@ namespace pinup {
 inline constexpr runtime::PointsRule pointsRule{.tallyPointsPerPoint = 5,
                                                 .halves = runtime::PointsRule::Halves::Remainder};
 
+/// What the values without a usual meaning hold in this program's results.
+inline constexpr formats::DefinedValue demoSecondsSpent = formats::value15;
+inline constexpr formats::DefinedValue demoSecondsAllowed = formats::value28;
+inline constexpr formats::DefinedValue tagsShown = formats::value27;
+
+inline constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::FinalResult},
+    .input = runtime::Input::Mouse,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::Score},
+    .points = pointsRule,
+};
+
 /// The demonstration's whole minutes, nearest (halves to even), none for a demonstration that never ran.
 int demoMinutes(double demoSeconds);
 double startPoints(double demoSeconds);

@@ -29,8 +29,7 @@ Task parseTask(std::string_view line, int tagCount, int pictureCount) {
     return task;
 }
 
-std::vector<std::string> readTaskLines(std::string_view content) {
-    base::FieldReader reader{std::string(content)};
+std::vector<std::string> readTaskLines(base::FieldReader& reader) {
     runtime::require(!reader.atEnd(), "the task list is empty");
     const int count = std::min(base::toInt16(base::val(reader.line())), maxTaskLines);
     std::vector<std::string> lines;
@@ -40,12 +39,6 @@ std::vector<std::string> readTaskLines(std::string_view content) {
         lines.push_back(line.empty() ? line : line.substr(1));
     }
     return lines;
-}
-
-Variants cutIntoVariants(int lineCount, int taskCount) {
-    runtime::require(taskCount > 0 && lineCount >= taskCount, "the task list is shorter than a run");
-    const int count = std::min(lineCount / taskCount, maxVariants);
-    return {.count = count, .blockLength = lineCount / count};
 }
 
 }  // namespace pinup

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/field_reader.h"
+
 /// The tasks of the map exercise: which map, and where each name belongs on it.
 namespace pinup {
 
@@ -11,7 +13,6 @@ namespace pinup {
 inline constexpr int maxTags = 8;
 /// Lines of a task list that are read; the rest are never used.
 inline constexpr int maxTaskLines = 201;
-inline constexpr int maxVariants = 26;
 
 /// A name tag and its point, which lies `length` design pixels from the map's centre in `direction` degrees,
 /// counter-clockwise from the right.
@@ -32,17 +33,16 @@ Task parseTask(std::string_view line, int tagCount, int pictureCount);
 
 /// The lines of a task list: a count line, then the task lines, each with a character that is not used in front.
 /// Refuses a list that holds fewer lines than its count says.
-std::vector<std::string> readTaskLines(std::string_view content);
+std::vector<std::string> readTaskLines(base::FieldReader& file);
 
-/// The list falls into blocks of equal length, one for each variant, as many as hold a whole run of tasks.
+/// The list falls into blocks of equal length, one for each variant.
 struct Variants {
-    int count = 0;
+    int count = 1;
     int blockLength = 0;
 
+    Variants(int lineCount, int variantCount) : count(variantCount), blockLength(lineCount / variantCount) {}
     /// The index of the first line of a variant, counted from 1 for "A".
     int firstLine(int variant) const { return (variant - 1) * blockLength; }
 };
-/// Refuses a list too short for one run.
-Variants cutIntoVariants(int lineCount, int taskCount);
 
 }  // namespace pinup

@@ -28,23 +28,18 @@ TEST(TaskLines, GivePictureAndTagsAndRefuseWhatCannotBeShown) {
 }
 
 TEST(TaskLines, LoseTheirFirstCharacterAndStopAtTheCount) {
-    EXPECT_THAT(readTaskLines("2\r\n#0,1,2,a\r\nx1,3,4,b\r\n-2,5,6,c\r\n"), ElementsAre("0,1,2,a", "1,3,4,b"));
-    EXPECT_THROW(readTaskLines("3\n#0,1,2,a\n"), std::runtime_error);
+    base::FieldReader list("2\r\n#0,1,2,a\r\nx1,3,4,b\r\n-2,5,6,c\r\n");
+    EXPECT_THAT(readTaskLines(list), ElementsAre("0,1,2,a", "1,3,4,b"));
+    base::FieldReader shortList("3\n#0,1,2,a\n");
+    EXPECT_THROW(readTaskLines(shortList), std::runtime_error);
 }
 
-TEST(Variants, AreBlocksOfWholeRunsAtMost26) {
-    struct Case {
-        int lines, tasks, count, block, firstOfLast;
-    };
-    for (const Case c : {Case{10, 3, 3, 3, 6}, Case{100, 2, 26, 3, 75}, Case{5, 5, 1, 5, 0}, Case{11, 5, 2, 5, 5}}) {
-        const Variants variants = cutIntoVariants(c.lines, c.tasks);
-        EXPECT_EQ(variants.count, c.count) << c.lines << "/" << c.tasks;
-        EXPECT_EQ(variants.blockLength, c.block);
-        EXPECT_EQ(variants.firstLine(variants.count), c.firstOfLast);
-    }
-    // Too short for one run: no variant at all, which the program refuses in every variant mode.
-    EXPECT_THROW(cutIntoVariants(4, 5), std::runtime_error);
-    EXPECT_THROW(cutIntoVariants(4, 0), std::runtime_error);
+TEST(Variants, AreBlocksOfEqualLengthAndLeftOverLinesAreNeverUsed) {
+    // 10 lines, 3 tasks: 3 variants of 3 lines, line 9 unused; 100 lines, 2 tasks: 26 variants of 3 lines.
+    EXPECT_EQ(Variants(10, 3).firstLine(3), 6);
+    EXPECT_EQ(Variants(100, 26).blockLength, 3);
+    EXPECT_EQ(Variants(100, 26).firstLine(26), 75);
+    EXPECT_EQ(Variants(5, 1).firstLine(1), 0);
 }
 
 TEST(HitTest, UsesAnOpenSquareAndTheLowerPointWins) {
