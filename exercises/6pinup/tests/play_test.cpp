@@ -106,5 +106,67 @@ TEST_F(Pinning, ARunFromTheInstructionToTheResult) {
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
+TEST_F(Pinning, TheDemonstrationCostsItsMinutesAndWrongTasksComeBackUntilSolved) {
+    writeLesson("b10000010", 30);
+    installation.settings().runModeFlags = {formats::RunMode::OfferRepeat, formats::RunMode::ShowTaskNumber};
+    installation.settings().outputFlags.set(formats::Output::SwRecords);
+    test::Player& player = start();
+    ASSERT_TRUE(player.waitFor("See the demonstration first?")) << player.screenText();
+    player.press('Y');
+
+    // The solved maps of the variant, page by page; the first letters of the captions turn them.
+    ASSERT_TRUE(player.waitFor("West")) << player.screenText();
+    EXPECT_TRUE(player.shows("East"));
+    player.press('F');
+    EXPECT_TRUE(player.shows("South"));
+    player.press('B');
+    player.press('B');
+    EXPECT_TRUE(player.shows("North"));
+    EXPECT_TRUE(player.shows("East"));
+    // The limit has passed at the tick after 30 seconds; the pause after it does not count.
+    player.wait(29.5);
+    EXPECT_TRUE(player.shows("Demonstration: 29 s")) << player.screenText();
+    ASSERT_TRUE(player.waitFor("The time for the demonstration is over.", 2));
+    ASSERT_TRUE(player.waitFor("Put the names on the map.", 2.5));
+
+    place(player, 1, east);
+    place(player, 2, west);
+    player.wait(2);
+    player.click("OK");
+    for (int task = 2; task <= 3; ++task) {
+        player.press(space);
+        player.wait(1);
+        player.click("OK");
+    }
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Yes")) << player.screenText();
+    // Written before the question: the main run alone, with a repeat to follow and no feedback file.
+    const formats::GeneralResultRecord result = general();
+    EXPECT_NEAR(result.real3, 31, 0.01);
+    EXPECT_DOUBLE_EQ(result.real4, 30);
+    // One minute of demonstration: 99 to start with, 20 points for 100 per cent, 4 seconds cost 0.4.
+    EXPECT_DOUBLE_EQ(result.score, 118.6);
+    EXPECT_FALSE(installation.has("ii/FB.DAT"));
+    player.press('Y');
+
+    // Tasks 2 and 3 again, solved this time; then the run ends by itself.
+    ASSERT_TRUE(player.waitFor("R1:1/2")) << player.screenText();
+    place(player, 1, north);
+    place(player, 2, south);
+    player.click("OK");
+    player.press(space);
+    EXPECT_TRUE(player.shows("R1:2/2"));
+    place(player, 1, east);
+    place(player, 2, north);
+    player.click("OK");
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_DOUBLE_EQ(general().score, 118.6);
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().starts_with("s2Y")) << lines.back();
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace pinup
