@@ -34,11 +34,13 @@ public:
         Totals second;
     };
 
-    explicit Tally(int taskCount) : halfTask_(halfTask(taskCount)) {}
+    explicit Tally(int taskCount) : halfTask_(runtime::halfTask(taskCount)) {}
 
     void add(const Totals& task);
 
     const Totals& all() const { return all_; }
+    /// The last task of the first half; 0 for a run of one task, which has no first half.
+    int halfTask() const { return halfTask_; }
     /// Nothing until both halves have a task.
     std::optional<Halves> halves() const;
 

@@ -29,6 +29,7 @@ inline constexpr runtime::ResultPlan resultPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::MeanTime, formats::ResultLine::Score},
     .points = pointsRule,
+    .shortRunIsSecondHalf = true,
 };
 
 /// The demonstration's whole minutes, nearest (halves to even), none for a demonstration that never ran.

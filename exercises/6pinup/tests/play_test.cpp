@@ -168,5 +168,48 @@ TEST_F(Pinning, TheDemonstrationCostsItsMinutesAndWrongTasksComeBackUntilSolved)
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
+TEST_F(Pinning, ARunOfOneTaskIsAllSecondHalf) {
+    writeLesson("b10");
+    test::Player& player = start(1);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Put the names on the map."));
+    place(player, 2, west);
+    player.wait(4);
+    player.click("OK");
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(5));
+    const formats::GeneralResultRecord result = general();
+    // 50 per cent earn 10 points and 4 seconds cost 0.4; the gain is reckoned from half the start.
+    EXPECT_DOUBLE_EQ(result.score, 109.6);
+    EXPECT_DOUBLE_EQ(result.secondHalfScore, 109.6 - 50);
+    EXPECT_DOUBLE_EQ(result.secondHalfTime, 2);
+    EXPECT_EQ(result.firstHalfScore, formats::notMeasured);
+    EXPECT_EQ(result.firstHalfWrongCount, formats::notMeasured);
+    EXPECT_EQ(result.firstHalfTime, formats::notMeasuredReal);
+}
+
+TEST_F(Pinning, DataThatCannotBeShownIsReportedAndLeavesACancelRecord) {
+    struct Case {
+        const char* flags;
+        const char* list;
+        const char* fault;
+    };
+    for (const Case c : {Case{"b100", "", "DRAG"}, Case{"b10", "1\n#1,40,0,East,40,180,West\n", "map 1"},
+                         Case{"b10", "1\n#0,40,0,East,40\n", "fewer places"},
+                         Case{"b10", "9\n#0,40,0,East,40,180,West\n", "fewer lines"}}) {
+        SCOPED_TRACE(c.fault);
+        writeLesson(c.flags);
+        if (*c.list) installation.writeText(installation.languageFile("TINY.LST"), c.list);
+        test::Player& player = start();
+        ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5)) << player.screenText();
+        EXPECT_THAT(*player.messageBox(), testing::HasSubstr(c.fault));
+        player.press(enter);
+        ASSERT_TRUE(player.waitForEnd(5));
+        EXPECT_TRUE(installation.result().cancel.has_value());
+        EXPECT_THAT(installation.errorLog(), testing::Not(IsEmpty()));
+        installation.remove("ii/R.DAT");
+    }
+}
+
 }  // namespace
 }  // namespace pinup
