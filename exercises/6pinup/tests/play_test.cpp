@@ -168,6 +168,24 @@ TEST_F(Pinning, TheDemonstrationCostsItsMinutesAndWrongTasksComeBackUntilSolved)
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
+TEST_F(Pinning, TheChosenVariantIsItsBlockOfTheList) {
+    // Three lines and one task a run: variants A to C, and B is the line of North and South.
+    writeLesson("b10");
+    installation.settings().runModeSelection = formats::VariantMode::PersonChooses;
+    test::Player& player = start(1);
+    ASSERT_TRUE(player.waitFor("C")) << player.screenText();
+    EXPECT_FALSE(player.shows("D"));
+    player.press('B');
+    ASSERT_TRUE(player.waitFor("Put the names on the map.")) << player.screenText();
+    EXPECT_TRUE(player.shows("North"));
+    EXPECT_TRUE(player.shows("South"));
+    player.click("OK");
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_EQ(general().variantLetter, "B");
+    EXPECT_THAT(lists().items, ElementsAre(1));
+}
+
 TEST_F(Pinning, ARunOfOneTaskIsAllSecondHalf) {
     writeLesson("b10");
     test::Player& player = start(1);
