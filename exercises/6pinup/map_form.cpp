@@ -143,7 +143,11 @@ private:
 
     void score() {
         instruction_.hide();
-        letGo();
+        // A name still in hand goes back into the column, where it counts as not placed.
+        if (const auto held = board_.cancel()) {
+            letGo();
+            printName(*held, columnPlace(*held));
+        }
         const int right = board_.rightCount();
         const int tags = parameters().tagCount;
         const double percent = right * 100.0 / tags;
