@@ -21,7 +21,7 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Demonstration,
     .errors = {.errorLine = formats::LogLineForm::MonthFirstJoined,
                .missingFileLine = formats::LogLineForm::MonthFirst},
-    .results = {.countSentinel = -99999},
+    .results = {.countSentinel = -99999, .noListsInRepeatPass = true},
     .dialect = {.dotAnglesInRadians = true},
     .loader = {.capacity = 101},
 };

@@ -168,6 +168,27 @@ TEST_F(Pinning, TheDemonstrationCostsItsMinutesAndWrongTasksComeBackUntilSolved)
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
+TEST_F(Pinning, ACancelInARepeatPassNamesNoneOfItsTasks) {
+    writeLesson("b10");
+    installation.settings().runModeFlags = {formats::RunMode::OfferRepeat};
+    installation.settings().generalFlags.set(formats::General::CancelButton);
+    test::Player& player = start(1);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Put the names on the map."));
+    player.click("OK");
+    player.press(space);
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("Put the names on the map."));
+    place(player, 1, east);
+    player.click("OK");
+    player.click({627, 11});
+    ASSERT_TRUE(player.waitForEnd(5));
+    const test::RunResult result = installation.result();
+    ASSERT_TRUE(result.general && result.cancel);
+    EXPECT_EQ(result.cancel->tasksDone, 0);
+    EXPECT_EQ(resultLines().back(), "");
+}
+
 TEST_F(Pinning, TheChosenVariantIsItsBlockOfTheList) {
     // Three lines and one task a run: variants A to C, and B is the line of North and South.
     writeLesson("b10");
