@@ -235,7 +235,9 @@ TEST_F(Pinning, DataThatCannotBeShownIsReportedAndLeavesACancelRecord) {
     };
     for (const Case c : {Case{"b100", "", "DRAG"}, Case{"b10", "1\n#1,40,0,East,40,180,West\n", "map 1"},
                          Case{"b10", "1\n#0,40,0,East,40\n", "fewer places"},
-                         Case{"b10", "9\n#0,40,0,East,40,180,West\n", "fewer lines"}}) {
+                         Case{"b10", "9\n#0,40,0,East,40,180,West\n", "fewer lines"},
+                         // Shorter than a run: no variant at all.
+                         Case{"b10", "2\n#0,40,0,East,40,180,West\n#0,40,0,East,40,180,West\n", "form1:load"}}) {
         SCOPED_TRACE(c.fault);
         writeLesson(c.flags);
         if (*c.list) installation.writeText(installation.languageFile("TINY.LST"), c.list);
