@@ -17,7 +17,7 @@ namespace {
 using platform::Point;
 
 constexpr runtime::TaskLayout layout{
-    .form = {.continueBounds = {500, 440, 100, 30}},
+    .form = {.place = "form2:load", .continueBounds = {500, 440, 100, 30}},
     .taskNumber = {.bounds = {520, 5, 80, 33}, .pointSize = 12, .repeatSeparator = ":"},
     .ok = runtime::OkButtonStyle{.bounds = platform::Rect{280, 440, 80, 30}, .pointSize = 12},
     .sounds = runtime::AnswerSounds::SuccessOnly,

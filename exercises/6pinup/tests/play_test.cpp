@@ -19,7 +19,7 @@ protected:
                                "#0,40,0,East,40,90,North\n");
     }
 
-    void writeLesson(const std::string& flags, int limit = 0) {
+    void writeLesson(const std::string& flags, int limit = 0, int colourLine = 0) {
         std::string texts;
         for (int index = 0; index < 16; ++index) {
             texts += index == 5    ? "\"Put the names on the map.\"\n"
@@ -30,7 +30,7 @@ protected:
         installation.writeText(installation.languageFile("TINYX"),
                                "Tiny\n**\n" + texts + "\"16,0,1,41,4,19,26,20,25,32,18,23,7,39,63,8\"\n**\n" +
                                    "The instruction\n*\n" + flags + ",2,0,0,0," + std::to_string(limit) +
-                                   ",10,6,TINY.VEC,-,TINY.LST,0,0,0\n");
+                                   ",10,6,TINY.VEC,-,TINY.LST,0,0," + std::to_string(colourLine) + "\n");
     }
 
     test::Player& start(int tasks = 3) { return launch({.file = "TINYX", .tasks = tasks}); }
@@ -205,6 +205,17 @@ TEST_F(Pinning, TheChosenVariantIsItsBlockOfTheList) {
     ASSERT_TRUE(player.waitForEnd(5));
     EXPECT_EQ(general().variantLetter, "B");
     EXPECT_THAT(lists().items, ElementsAre(1));
+}
+
+TEST_F(Pinning, TheMapFileCanRedefineColoursAndNameTheSlots) {
+    // Entry 43 of the table becomes pure red (63 is 252), and slot 5, the disc's fill, takes it.
+    installation.writeText("vec/TINY.VEC",
+                           "1  /p1,43,63,0,0,16,0,1,41,4,43,26,20,25,32,18,23,7,39,63,8\nK60,F5,\n*disc\n");
+    writeLesson("b10", 0, 99);
+    test::Player& player = start(1);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Put the names on the map."));
+    EXPECT_EQ(player.pixel({340, 250}), platform::Colour(252, 0, 0));
 }
 
 TEST_F(Pinning, ARunOfOneTaskIsAllSecondHalf) {
