@@ -24,6 +24,8 @@ Parameters readParameters(runtime::Session& session) {
     runtime::require(parameters.tagCount >= 1 && parameters.tagCount <= maxTags, "a task has from 1 to 8 name tags");
     // Each point would be worth infinitely many.
     runtime::require(parameters.secondsPerPoint != 0, "the seconds that cost a point must not be 0");
+    // Below a pixel the hit square is empty, and no name could be laid on its point.
+    runtime::require(base::toInt(parameters.tolerance) >= 1, "the size of the points must be at least 1");
     return parameters;
 }
 
