@@ -47,5 +47,22 @@ TEST(MapDialect, StoredPointsCarryOverToTheNextPicture) {
     EXPECT_GT(inkedPixels(canvas), 20);
 }
 
+TEST(MapDialect, DotsTakeTheColourOfTheLastTurningLinesEvenInTheNextPicture) {
+    base::Random random(1);
+    vec::Interpreter interpreter(mapDialect, random);
+    std::vector<platform::Colour> palette(17, platform::colours::black);
+    const platform::Colour red(255, 0, 0);
+    palette[3] = red;
+    platform::Canvas canvas(100, 100);
+    // Three sides of 5 units, turning 120 degrees each time: the count 3 is also the colour of later dots.
+    interpreter.zpaint(canvas, vec::Picture("W3,5,120,"), palette, {.at = {50, 50}, .scale = 4});
+    interpreter.zpaint(canvas, vec::Picture("K2,X4,8,20,"), palette, {.at = {50, 50}, .scale = 4});
+    int reds = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) reds += canvas.pixel({static_cast<double>(x), static_cast<double>(y)}) == red;
+    }
+    EXPECT_GT(reds, 5);
+}
+
 }  // namespace
 }  // namespace pinup
