@@ -74,6 +74,8 @@ struct ResultStyle {
     bool bangOnCancel = false;
     /// A cancel record replaces a result written before it, rather than being appended to it.
     bool cancelReplaces = false;
+    /// A cancel during a repeat pass names none of its tasks: the list line after the cancel record stays empty.
+    bool noListsInRepeatPass = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.

@@ -22,6 +22,9 @@ void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tal
     const double start = startPoints.value_or(run.startPoints.value_or(rule.start));
     general.score = rule.score(tally.all(), run.secondsPerPoint, start);
     const auto halves = tally.halves();
+    if (!halves && run.plan.shortRunIsSecondHalf && tally.halfTask() == 0 && tally.all().tasks > 0) {
+        general.secondHalfScore = general.score - start / 2;
+    }
     if (!halves) return;
     const auto half = [&](const Totals& part) { return rule.halfScore(part, run.secondsPerPoint, start); };
     general.firstHalfScore = half(halves->first);
@@ -98,6 +101,10 @@ void endRun(Session& session, const Ending& ending) {
     general.resultState = plan.lines;
     if (const Tally* tally = ending.tally) {
         tally->store(general, run.answersPerTask);
+        const Totals& all = tally->all();
+        if (plan.shortRunIsSecondHalf && tally->halfTask() == 0 && all.tasks > 0) {
+            general.secondHalfTime = std::min(all.seconds / (all.tasks * run.answersPerTask), longestStoredTime);
+        }
         if (plan.points) storePoints(general, *plan.points, *tally, run, ending.startPoints);
         if (plan.meanPoints) tally->storeMeanPoints(general);
     }

@@ -104,6 +104,9 @@ struct ResultPlan {
     std::optional<PointsRule> points = {};
     /// The score is the mean of the tally's points per task (values 1 to 3).
     bool meanPoints = false;
+    /// A run too short to have a first half is all second half: with a points rule its gain (value 3) is reckoned
+    /// from half the start, and its mean time is that of the second half (value 14).
+    bool shortRunIsSecondHalf = false;
     /// The result names its lists from before the alternative is read, so that the cancel record after a missing or
     /// bad exercise file names them too. For an exercise that the runtime runs from its table.
     bool listsFromStart = false;

@@ -45,7 +45,9 @@ void writeCancelRecord(Session& session) {
     const Results& results = session.results;
     const int tasksDone = session.phase.counted() ? results.tasksDone : 0;
     formats::ResultWriter writer = writerOf(session);
-    writer.add(results.taskLines).add(formats::CancelRecord::of(results.general, tasksDone, results.lists));
+    const bool listed = session.phase.repeatPass == 0 || !session.profile.results.noListsInRepeatPass;
+    writer.add(results.taskLines)
+        .add(formats::CancelRecord::of(results.general, tasksDone, listed ? results.lists : formats::TaskLists{}));
     store(session, (session.profile.results.emptyLineBeforeCancel ? "\r\n" : "") + writer.text(),
           session.profile.results.cancelReplaces ? Earlier::Replace : Earlier::Keep);
 }

@@ -43,11 +43,13 @@ public:
     };
 
     explicit Tally(int taskCount, FirstHalf split = FirstHalf::Rounded)
-        : halfTask_(split == FirstHalf::Rounded ? halfTask(taskCount) : taskCount / 2) {}
+        : halfTask_(split == FirstHalf::Rounded ? runtime::halfTask(taskCount) : taskCount / 2) {}
 
     void add(const Totals& task);
 
     const Totals& all() const { return all_; }
+    /// The last task of the first half; 0 for a run of one task, which has no first half.
+    int halfTask() const { return halfTask_; }
     /// Nothing until both halves have a task.
     std::optional<Halves> halves() const;
 

@@ -27,6 +27,7 @@ platform::Look okLook(const ExerciseForm& form, const TaskLayout& layout) {
 TaskForm::TaskForm(Session& session, const TaskLayout& layout)
     : ExerciseForm(session, layout.form),
       practiceMark_(layout.taskNumber.practiceMark),
+      repeatSeparator_(layout.taskNumber.repeatSeparator),
       input_(layout.input),
       sounds_(layout.sounds),
       after_(layout.after),
@@ -131,7 +132,7 @@ std::string TaskForm::taskNumberText() const {
     using enum TaskNumberStyle::PracticeMark;
     const Phase& phase = session().phase;
     const std::string number = base::format("%d/%d", phase.taskNo, phase.taskCount);
-    if (phase.repeatPass > 0) return base::format("R%d ", phase.repeatPass) + number;
+    if (phase.repeatPass > 0) return base::format("R%d", phase.repeatPass) + std::string(repeatSeparator_) + number;
     if (!phase.practice || practiceMark_ == None) return number;
     const std::string mark = base::left(session().texts.practiceTitle, 1);
     return practiceMark_ == Before ? mark + number : number + mark;

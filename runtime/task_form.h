@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/timer.h"
 #include "runtime/buttons.h"
@@ -20,6 +21,8 @@ struct TaskNumberStyle {
     double pointSize = 9.75;
     int slot = Palette::text;
     PracticeMark practiceMark = PracticeMark::Before;
+    /// Stands between the repeat pass, as in "R1", and the task number.
+    std::string_view repeatSeparator = " ";
 };
 
 /// The button with which the client gives an answer that needs confirming. In design pixels.
@@ -140,6 +143,7 @@ private:
     bool cameEarly() const;
 
     TaskNumberStyle::PracticeMark practiceMark_;
+    std::string_view repeatSeparator_;
     TaskInput input_;
     AnswerSounds sounds_;
     AfterAnswer after_;

@@ -5,8 +5,7 @@
 #include "exercises/6lore/captions.h"
 #include "exercises/6lore/forms.h"
 #include "exercises/6lore/lesson_form.h"
-#include "platform/clock.h"
-#include "runtime/buttons.h"
+#include "runtime/demo_form.h"
 #include "runtime/notices.h"
 #include "runtime/texts.h"
 
@@ -19,37 +18,35 @@ constexpr int itemsPerRow = 4;
 constexpr int itemsPerPage = 2 * itemsPerRow;
 
 /// Pages of eight items, each shown in all the ways in which the tasks will show it.
-class DemoForm : public runtime::ExerciseForm {
+class ItemPages : public runtime::DemoForm {
 public:
-    DemoForm(runtime::Session& session, const Lesson& lesson, double limit)
-        : ExerciseForm(session, {.place = "formdemo"}), lesson_(lesson), limit_(limit) {
-        forward_.onClick = [this] { turnPage(1); };
-        back_.onClick = [this] { turnPage(-1); };
-        leave_.onClick = [this] { close(); };
-        leave_.clickedByEscape = true;
-        timer_.start(1000);
-    }
-
-    double elapsed() const { return platform::now() - start_; }
-    bool timeIsUp() const { return timeIsUp_; }
+    ItemPages(runtime::Session& session, const Lesson& lesson, double limit)
+        : runtime::DemoForm(session, layout(session, limit)), lesson_(lesson) {}
 
 private:
-    void onActivate() override { drawPage(); }
+    /// The buttons a little above the bottom edge, where a full screen would cut off their lower border.
+    static runtime::DemoLayout layout(const runtime::Session& session, double limit) {
+        return {
+            .forward = {.bounds = {144, 450, 100, 25}},
+            .back = {.bounds = {272, 450, 100, 25}},
+            .end = {.bounds = {392, 450, 100, 25}},
+            .seconds = {.bounds = {220, 8, 200, 20},
+                        .textColour = session.palette[Slot::Text],
+                        .align = platform::Alignment::Centre},
+            .limit = limit,
+        };
+    }
 
-    void turnPage(int direction) {
+    void turnPage(int direction) override {
         const int count = lesson_.itemCount();
         first_ = ((first_ + direction * itemsPerPage) % count + count) % count;
-        drawPage();
-        watchClock();
     }
 
-    void watchClock() {
-        timeIsUp_ = limit_ > 0 && elapsed() >= limit_;
-        if (timeIsUp_) return close();
-        seconds_.setText(runtime::fillIn(lesson_.texts[Text::DemoSeconds], base::str(std::floor(elapsed()))));
+    std::string secondsText(double seconds) const override {
+        return runtime::fillIn(lesson_.texts[Text::DemoSeconds], base::str(std::floor(seconds)));
     }
 
-    void drawPage() {
+    void drawPage() override {
         wipe();
         for (int place = 0; place < itemsPerPage; ++place) {
             drawItem((first_ + place) % lesson_.itemCount(),
@@ -96,34 +93,14 @@ private:
         }
     }
 
-    /// A little above the bottom edge, where a full screen would cut off the buttons' lower border.
-    platform::Look button(int left, const std::string& caption) const {
-        return scaled({.bounds = {left, 450, 100, 25}, .text = caption});
-    }
-
     const Lesson& lesson_;
-    const double limit_;
-    const double start_ = platform::now();
     int first_ = 0;
-    bool timeIsUp_ = false;
-
-    platform::Label seconds_{
-        *this,
-        scaled({.bounds = {220, 8, 200, 20}, .textColour = colour(Slot::Text), .align = platform::Alignment::Centre})};
-    platform::Button forward_{*this, button(144, session().texts.pageForwardCaption)};
-    platform::Button back_{*this, button(272, session().texts.pageBackCaption)};
-    platform::Button leave_{*this, button(392, session().texts.endDemoCaption)};
-    // The first letter of a caption presses its button, which takes the focus as a click would give it.
-    runtime::CaptionKey forwardKey_{*this, forward_, true};
-    runtime::CaptionKey backKey_{*this, back_, true};
-    runtime::CaptionKey leaveKey_{*this, leave_, true};
-    platform::Timer timer_{[this] { watchClock(); }};
 };
 
 }  // namespace
 
 double showDemonstration(runtime::Session& session, const Lesson& lesson, double limit) {
-    DemoForm form(session, lesson, limit);
+    ItemPages form(session, lesson, limit);
     form.run();
     const double seconds = form.elapsed();
     if (form.timeIsUp()) runtime::showDemoEnd(session);

@@ -3,9 +3,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6lore/forms.h"
-#include "exercises/6lore/item_log.h"
 #include "exercises/6lore/score.h"
 #include "runtime/exercise.h"
+#include "runtime/item_log.h"
 #include "runtime/notices.h"
 #include "runtime/profile.h"
 #include "runtime/results.h"
@@ -45,7 +45,7 @@ std::optional<Demonstration> introduce(runtime::Session& session, const Lesson& 
 
 /// Only the first pass is scored; the tasks that went wrong may then be repeated until they are solved.
 void sortAndRepeat(runtime::Session& session, const Lesson& lesson, const std::optional<Demonstration>& demonstration) {
-    ItemLog log(session);
+    runtime::ItemLog log(session, "formwiederholen:CommandJa_Click");
     const runtime::Tally tally = playSorting(session, lesson, log);
     writeResult(session, lesson, demonstration, tally, log.taskCount() > 0 ? Ending::RepeatFollows : Ending::Final);
     while (log.taskCount() > 0 && runtime::offerRepeat(session, log.taskCount())) {

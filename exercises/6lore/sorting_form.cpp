@@ -5,10 +5,10 @@
 #include "exercises/6lore/captions.h"
 #include "exercises/6lore/dealer.h"
 #include "exercises/6lore/forms.h"
-#include "exercises/6lore/item_log.h"
 #include "exercises/6lore/lesson_form.h"
 #include "exercises/6lore/sorting.h"
 #include "runtime/feedback.h"
+#include "runtime/item_log.h"
 
 namespace lore {
 namespace {
@@ -37,7 +37,7 @@ Layout layoutFor(const Parameters& parameters) {
 /// The client moves items into the gaps, by mouse or with a cursor, until each column shows one thing.
 class SortingForm : public LessonForm {
 public:
-    SortingForm(runtime::Session& session, const Lesson& lesson, ItemLog& log)
+    SortingForm(runtime::Session& session, const Lesson& lesson, runtime::ItemLog& log)
         : LessonForm(session, lesson, layoutFor(lesson.parameters)), log_(log) {
         okButton().onClick = [this] { check(); };
     }
@@ -168,7 +168,7 @@ private:
         }
     }
 
-    ItemLog& log_;
+    runtime::ItemLog& log_;
     const GridSize size_ = parameters().grid();
     const platform::Size cell_{631 / size_.columns, 379 / size_.rows};
     const std::vector<RowLook> looks_ = rowLooks(parameters());
@@ -184,7 +184,7 @@ private:
 
 }  // namespace
 
-runtime::Tally playSorting(runtime::Session& session, const Lesson& lesson, ItemLog& log) {
+runtime::Tally playSorting(runtime::Session& session, const Lesson& lesson, runtime::ItemLog& log) {
     return SortingForm(session, lesson, log).play();
 }
 

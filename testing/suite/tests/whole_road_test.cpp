@@ -197,7 +197,8 @@ TEST_F(WholeRoad, TheOneInstanceSurvivesAKilledExercise) {
     await("the second instance's end", [&] { return !second->running(); });
     EXPECT_TRUE(home.has("ii/P.DAT"));
 
-    pick({"alt+t", "e", "n", "Return", "Return"});
+    // The first exercise on the list, Name and sort.
+    pick({"alt+t", "e", "Return", "Return"});
     startAnywayAsGuest();
     const int killed = awaitProgram("6lore");
     ::kill(killed, SIGKILL);

@@ -2,18 +2,20 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/field_reader.h"
 #include "runtime/session.h"
 
-namespace lore {
+namespace runtime {
 
-/// The items of the sorting tasks that went wrong, one a line, if the settings ask for a repeat. The files "X" and "XX"
-/// take turns: a repeat pass reads the one and writes the other.
+/// The tasks that went wrong, each as its numbers one a line, if the settings ask for a repeat. The exchange files "X"
+/// and "XX" take turns: a repeat pass reads the one and writes the other.
 class ItemLog {
 public:
-    explicit ItemLog(const runtime::Session& session);
+    /// `readPlace` is what the report of an error names if the log cannot be read back.
+    ItemLog(const Session& session, std::string_view readPlace);
 
     void addTask(const std::vector<int>& items);
     /// The tasks added in this pass.
@@ -27,10 +29,11 @@ public:
 private:
     void openItemLog();
 
-    const runtime::Session& session_;
+    const Session& session_;
+    std::string_view readPlace_;
     std::string name_;
     int taskCount_ = 0;
     base::FieldReader earlier_{""};
 };
 
-}  // namespace lore
+}  // namespace runtime

@@ -1,11 +1,11 @@
-#include "exercises/6lore/item_log.h"
+#include "runtime/item_log.h"
 
 #include "base/file.h"
 #include "runtime/exercise_file.h"
 
-namespace lore {
+namespace runtime {
 
-ItemLog::ItemLog(const runtime::Session& session) : session_(session) {
+ItemLog::ItemLog(const Session& session, std::string_view readPlace) : session_(session), readPlace_(readPlace) {
     if (session.has(formats::RunMode::OfferRepeat)) openItemLog();
 }
 
@@ -24,7 +24,7 @@ void ItemLog::addTask(const std::vector<int>& items) {
 }
 
 void ItemLog::startRepeat() {
-    earlier_ = runtime::openTextFile(session_, session_.exchangeFile(name_), "formwiederholen:CommandJa_Click");
+    earlier_ = openTextFile(session_, session_.exchangeFile(name_), readPlace_);
     openItemLog();
 }
 
@@ -37,4 +37,4 @@ std::optional<std::vector<int>> ItemLog::nextTask(int itemCount) {
     return items;
 }
 
-}  // namespace lore
+}  // namespace runtime

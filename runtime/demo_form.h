@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/timer.h"
+#include "runtime/buttons.h"
+#include "runtime/exercise_form.h"
+
+namespace runtime {
+
+/// Where the demonstration's controls stand and how it ends, in design pixels. The buttons' captions are the shared
+/// texts' forward, back and end captions; their first letters press them too, in that order.
+struct DemoLayout {
+    std::string_view place = "formdemo";
+    platform::Look forward;
+    platform::Look back;
+    platform::Look end;
+    /// The running seconds.
+    platform::Look seconds;
+    /// Seconds; at most 0 means none.
+    double limit = 0;
+    /// Whether the limit ends the demonstration once it is reached, or only once it has been passed.
+    bool endAtLimit = true;
+    /// With a text here, the end of the demonstration hides the controls, clears the form, stops the clock and shows
+    /// the text centred at this height for two seconds, however it ended. Without one the form simply closes.
+    std::string closingText;
+    double closingTop = 220;
+};
+
+/// A demonstration that the client pages through with three buttons, for as long as the limit allows. The exercise
+/// draws the pages; the form keeps the clock.
+class DemoForm : public ExerciseForm {
+public:
+    DemoForm(Session& session, const DemoLayout& layout);
+
+    /// Seconds since the form was made; once it has ended, the seconds it ran.
+    double elapsed() const;
+    bool timeIsUp() const { return timeIsUp_; }
+
+protected:
+    /// Draws the page shown now on a wiped form.
+    virtual void drawPage() = 0;
+    /// Moves to the next page (1) or the one before (-1), wrapping at both ends.
+    virtual void turnPage(int direction) = 0;
+    /// The text of the seconds label.
+    virtual std::string secondsText(double seconds) const = 0;
+
+private:
+    void onActivate() override { drawPage(); }
+    void turn(int direction);
+    void watchClock();
+    void finish();
+
+    DemoLayout layout_;
+    const double start_;
+    double end_ = -1;
+    bool timeIsUp_ = false;
+
+    platform::Label seconds_;
+    platform::Label closing_;
+    platform::Button forward_;
+    platform::Button back_;
+    platform::Button leave_;
+    // The first letter of a caption presses its button, which takes the focus as a click would give it.
+    CaptionKey forwardKey_{*this, forward_, true};
+    CaptionKey backKey_{*this, back_, true};
+    CaptionKey leaveKey_{*this, leave_, true};
+    platform::Timer timer_{[this] { watchClock(); }};
+};
+
+}  // namespace runtime
