@@ -87,7 +87,12 @@ private:
         characters_.newTask();
         sketch().box({1, 20}, {638, 390}, platform::colours::black);
         sketch().line({320, 20}, {320, 390}, dividerColour);
-        for (int k = 0; k <= (characters_.twoLetters() ? 1 : 0); ++k) draw(k + 2, referenceX, rows_[k]);
+        // The live letters show their start from the first moment: a task answered before the first change step
+        // is judged by what the client saw.
+        for (int k = 0; k <= (characters_.twoLetters() ? 1 : 0); ++k) {
+            draw(k + 2, referenceX, rows_[k]);
+            draw(k, liveX, rows_[k]);
+        }
         helpUses_ = 0;
         if (counts_.helpEnabled) {
             help_.show();

@@ -34,6 +34,17 @@ protected:
         return true;
     }
 
+    /// Whether some of the right half between the design rows `top` and `bottom` is not the form's own grey.
+    bool rightShows(int top, int bottom) const {
+        const platform::Canvas screen = player_->screen();
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 324; x < 634; ++x) {
+                if (screen.pixel({x, y}) != formColour) return true;
+            }
+        }
+        return false;
+    }
+
     /// Presses the rotation key until the live letter stands upright; returns the presses.
     int turnUpright() {
         int presses = 1;
@@ -85,6 +96,36 @@ TEST_F(Single, TheRotationIsStoppedAndSteppedUntilTheLetterStandsUpright) {
     EXPECT_THAT(lists().values, ElementsAre(100, 0));
     EXPECT_EQ(lists().helpText, "00");
     EXPECT_THAT(installation.feedbackLines(), ElementsAre("Mean  50 per cent"));
+}
+
+TEST_F(Single, TheLiveLettersCanBeSeenFromTheTaskStartAtEveryTurn) {
+    struct Case {
+        std::string alternative;
+        std::vector<std::pair<int, int>> rows;
+    };
+    const Case cases[] = {{"b1,5,RLSCTW,0,65,65\n*\n", {{24, 386}}},
+                          {"b11,5,RLSCTW,0,65,70\n*\n", {{24, 386}}},
+                          {"b11111,5,RLSCTW,0,65,90\n*\n", {{24, 386}}},
+                          {"b100111,5,RLSCWT,0,65,70\n*\n", {{24, 202}, {208, 386}}}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.alternative);
+        test::Player& player = start(one.alternative, 2);
+        ASSERT_TRUE(player.shows("Match the letter")) << player.screenText();
+        // No time has passed: the first change step is yet to come.
+        for (const auto& [top, bottom] : one.rows) EXPECT_TRUE(rightShows(top, bottom)) << "before the first step";
+        for (int turn = 1; turn <= 12; ++turn) {
+            player.press('R');
+            for (const auto& [top, bottom] : one.rows) EXPECT_TRUE(rightShows(top, bottom)) << "turn " << turn;
+        }
+        player.press(platform::key::enter);
+        player.press(space);
+        player.press(platform::key::enter);
+        // The next task, answered at once, is judged with its live letters in sight.
+        ASSERT_TRUE(player.shows("% OK")) << player.screenText();
+        for (const auto& [top, bottom] : one.rows) EXPECT_TRUE(rightShows(top, bottom)) << "answered at once";
+        player.press(space);
+        ASSERT_TRUE(player.waitForEnd());
+    }
 }
 
 TEST_F(Single, HelpRevealsTheShuffledKeysOneByOne) {
