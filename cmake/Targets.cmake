@@ -10,22 +10,54 @@
 
 set(VELMORA_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
 
-# Every test starts with the test framework's headers and the same standard headers: parsed once into a precompiled
-# header, they no longer cost more than a second per file. A precompiled header serves only files compiled with the
-# same flags, so the tests are all compiled with -fPIC, as Qt asks of those that use it, and tests that set flags of
-# their own (such as another -O) turn it off with the target property DISABLE_PRECOMPILE_HEADERS. Only the tests have
-# it: at -O2, GCC 12 reports overflows inside std::string that cannot happen in files compiled with a precompiled
-# header. The headers come only from outside libraries, so they let no target see another's headers.
-option(VELMORA_PRECOMPILED_HEADERS "Share precompiled headers between the tests" ON)
+# Every file starts with the same standard headers, and every test with the test framework's: parsed once into a
+# precompiled header, they no longer cost more than a second per file, and Qt's no longer two or three in the code that
+# uses Qt. A precompiled header serves only files compiled with the same flags. The shipped code shares one, and its
+# code that uses Qt another with Qt's most used headers; both are compiled as the libraries are (-fPIC), and a
+# program's main.cpp is compiled with -fPIC too so that it can use them. The tests share a third: they are all compiled
+# with -O0 -fPIC, and tests that set flags of their own (such as another -O) turn it off with the target property
+# DISABLE_PRECOMPILE_HEADERS. The headers come only from outside libraries that the target uses anyway, so they let no
+# target see another's headers.
+option(VELMORA_PRECOMPILED_HEADERS "Share precompiled headers between the shipped code and between the tests" ON)
+set(VELMORA_STANDARD_HEADERS <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+  <set> <span> <string> <string_view> <vector>)
 if(VELMORA_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch/empty.cpp CONTENT "")
+  add_library(velmora_pch OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/pch/empty.cpp)
+  target_precompile_headers(velmora_pch PRIVATE ${VELMORA_STANDARD_HEADERS})
+
+  add_library(velmora_qt_pch OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/pch/empty.cpp)
+  target_precompile_headers(velmora_qt_pch PRIVATE ${VELMORA_STANDARD_HEADERS} <QApplication> <QBoxLayout> <QDialog>
+    <QKeyEvent> <QLabel> <QPainter> <QPushButton> <QScreen> <QTimer> <QWidget>)
+  target_link_libraries(velmora_qt_pch PRIVATE Qt6::Widgets)
+
   add_library(velmora_tests_pch OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/pch/empty.cpp)
-  target_precompile_headers(velmora_tests_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h> <algorithm> <array> <cmath>
-    <cstdint> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string> <string_view> <vector>)
+  target_precompile_headers(velmora_tests_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h> ${VELMORA_STANDARD_HEADERS})
   set_target_properties(velmora_tests_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_link_libraries(velmora_tests_pch PRIVATE GTest::gmock)
   target_compile_options(velmora_tests_pch PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} -O0 -fPIC)
 endif()
+
+# The shipped code's precompiled header for `target`, the one with Qt's headers if `libraries` hold Qt.
+function(velmora_shipped_pch target libraries)
+  if(TARGET velmora_pch)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_compile_options(${target} PRIVATE -fPIC)
+    endif()
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      # Once the standard headers come precompiled, GCC 12 reports at -O2 writes past the end inside std::string's
+      # inlined copies that cannot happen, in files that change from one version of the code to the next. The
+      # sanitizers check the real bounds when the tests run.
+      target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-array-bounds)
+    endif()
+    if(Qt6::Widgets IN_LIST libraries)
+      target_precompile_headers(${target} REUSE_FROM velmora_qt_pch)
+    else()
+      target_precompile_headers(${target} REUSE_FROM velmora_pch)
+    endif()
+  endif()
+endfunction()
 
 function(velmora_folder_sources result)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
@@ -78,6 +110,7 @@ function(velmora_library name)
   velmora_folder_sources(sources)
   velmora_folder_library(${name} "${sources}")
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+  velmora_shipped_pch(${name} "${arg_USES};${arg_PRIVATE}")
   velmora_folder_tests(${name} ${name} ${arg_TEST_USES})
 endfunction()
 
@@ -89,13 +122,16 @@ function(velmora_program name)
   list(REMOVE_ITEM sources main.cpp)
   velmora_folder_library(${name}_code "${sources}")
   target_link_libraries(${name}_code PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+  velmora_shipped_pch(${name}_code "${arg_USES};${arg_PRIVATE}")
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_code ${arg_PRIVATE})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMORA_PROGRAM_DIR})
+  velmora_shipped_pch(${name} "${arg_USES};${arg_PRIVATE}")
   set_property(GLOBAL APPEND PROPERTY VELMORA_PROGRAMS ${name})
 
   add_library(${name}_entry STATIC EXCLUDE_FROM_ALL main.cpp)
+  # Without the shipped code's precompiled header, which cannot serve a file with a macro named main.
   target_compile_definitions(${name}_entry PRIVATE main=programMain)
   target_link_libraries(${name}_entry PUBLIC ${name}_code PRIVATE ${arg_PRIVATE})
 
