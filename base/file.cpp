@@ -175,4 +175,8 @@ std::int64_t fileSize(std::string_view path) {
     return File(path, File::Mode::Read).size();
 }
 
+void keepFilesPrivate() {
+    ::umask(S_IRWXG | S_IRWXO);
+}
+
 }  // namespace base

@@ -30,6 +30,10 @@ bool removeFile(std::string_view path);
 void createFolder(std::string_view path);
 std::int64_t fileSize(std::string_view path);
 
+/// From now on, the files and folders that this program and the programs that it starts create are for their owner
+/// only: they hold health records. Every program calls it first.
+void keepFilesPrivate();
+
 /// An open file, for reading and writing at chosen places.
 class File {
 public:

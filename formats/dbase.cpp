@@ -59,6 +59,8 @@ std::string_view describe(Kind kind) {
         case Kind::FieldsUnreadable:
         case Kind::HeaderEndMissing:
             return "table header is damaged";
+        case Kind::Truncated:
+            return "table is shorter than its header says";
         case Kind::RecordLength:
             return "record does not fit the table";
         case Kind::WriteFailed:
@@ -107,6 +109,7 @@ DbfTable::DbfTable(std::string_view path, base::CodePage page, Access access) : 
         file_ = std::make_unique<base::File>(path, writing ? base::File::Mode::Update : base::File::Mode::Read);
         if (writing && !lockPatiently(*file_)) throw DbfError(Kind::CannotOpen, path, EBUSY);
         readHeader();
+        if (writing && file_->size() < offsetOf(recordCount_ + 1)) throw DbfError(Kind::Truncated, path);
     } catch (const base::Error& error) {
         throw DbfError(Kind::CannotOpen, path, error.systemError());
     }

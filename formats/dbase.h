@@ -26,7 +26,17 @@ struct DbfField {
 /// Why a table could not be opened or changed. Each program words its own message from the kind.
 class DbfError : public std::runtime_error {
 public:
-    enum class Kind { CannotOpen, DbaseII, NotDbase, FieldsUnreadable, HeaderEndMissing, RecordLength, WriteFailed };
+    /// Truncated: the file is shorter than the records that its header counts, so it is not written to.
+    enum class Kind {
+        CannotOpen,
+        DbaseII,
+        NotDbase,
+        FieldsUnreadable,
+        HeaderEndMissing,
+        Truncated,
+        RecordLength,
+        WriteFailed
+    };
 
     DbfError(Kind kind, std::string_view path, int systemError = 0);
 
@@ -53,7 +63,8 @@ struct DbfRecord {
 /// An open table. Everything that fails throws DbfError.
 class DbfTable {
 public:
-    /// Only one program at a time can have a table open for writing.
+    /// Only one program at a time can have a table open for writing, and only a table that holds all the records that
+    /// its header counts: appending to a shorter one would leave a gap that readers refuse.
     enum class Access { Read, Write };
 
     DbfTable(std::string_view path, base::CodePage page, Access access = Access::Read);

@@ -167,7 +167,11 @@ ResultWriter& ResultWriter::add(DemoOnlyRecord) {
 
 void ResultWriter::addLists(const TaskLists& lists) {
     const auto whole = [&](int value) { return layout_.sixDecimals ? std::to_string(value) : base::str(value); };
-    for (const int value : lists.values) text_ += whole(value) + ',';
+    for (size_t index = 0; index < lists.values.size(); ++index) {
+        const int value = lists.values[index];
+        const bool bare = index < lists.valueWithoutBlank.size() && lists.valueWithoutBlank[index];
+        text_ += (bare ? base::numberText(value) : whole(value)) + ',';
+    }
     for (const double time : lists.times) {
         const std::string asReal = layout_.sixDecimals ? real(time) : base::str(static_cast<float>(time));
         text_ += (layout_.timesAsCounts ? whole(static_cast<int>(time)) : asReal) + ',';

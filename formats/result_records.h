@@ -129,6 +129,9 @@ struct TaskLists {
     std::vector<int> items{};     ///< "a"
     std::optional<std::string> helpText{};
     std::optional<std::string> levelText{};
+    /// For each of the first values, whether it is written without the blank that stands before a number. Readers
+    /// leave it empty.
+    std::vector<bool> valueWithoutBlank{};
 
     friend bool operator==(const TaskLists&, const TaskLists&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "base/error.h"
 #include "base/field_writer.h"
 #include "base/file.h"
 #include "base/path.h"
@@ -34,8 +35,12 @@ class Lines {
 public:
     Lines(std::string bytes, std::string name) : reader_(std::move(bytes), std::move(name)) {
         base::FieldReader ahead = reader_;
-        ahead.skipLines(linesBeforeLanguage);
-        page_ = base::oemPage(unquoted(base::trim(ahead.line())));
+        try {
+            ahead.skipLines(linesBeforeLanguage);
+            page_ = base::oemPage(unquoted(base::trim(ahead.line())));
+        } catch (const base::Error&) {
+            // A file without a language line ends before it is needed; the lines before it are still taken.
+        }
     }
 
     bool atEnd() const { return reader_.atEnd(); }
@@ -54,7 +59,7 @@ private:
     std::string trimmed() { return base::trim(reader_.line(), " \t"); }
 
     base::FieldReader reader_;
-    base::CodePage page_;
+    base::CodePage page_ = base::oemPage(VvorSettings{}.languageCode);
 };
 
 void readFirstLine(Tokens line, VvorSettings& settings) {
@@ -134,8 +139,14 @@ std::string vvorPath(std::string_view vvorDirectory) {
 }
 
 VvorSettings ReadVvor(std::string_view vvorDirectory, VvorExtent extent) {
+    VvorSettings settings;
+    ReadVvor(vvorDirectory, settings, extent);
+    return settings;
+}
+
+void ReadVvor(std::string_view vvorDirectory, VvorSettings& settings, VvorExtent extent) {
     const std::string path = vvorPath(vvorDirectory);
-    return parseVvor(base::readFile(path), extent, path);
+    parseVvor(base::readFile(path), settings, extent, path);
 }
 
 void WriteVvor(std::string_view vvorDirectory, const VvorSettings& settings) {
@@ -143,11 +154,15 @@ void WriteVvor(std::string_view vvorDirectory, const VvorSettings& settings) {
 }
 
 VvorSettings parseVvor(std::string bytes, VvorExtent extent, std::string name) {
-    Lines lines(std::move(bytes), std::move(name));
     VvorSettings settings;
+    parseVvor(std::move(bytes), settings, extent, std::move(name));
+    return settings;
+}
+
+void parseVvor(std::string bytes, VvorSettings& settings, VvorExtent extent, std::string name) {
+    Lines lines(std::move(bytes), std::move(name));
     readExerciseLines(lines, settings);
     if (extent == VvorExtent::Whole) readMainProgramLines(lines, settings);
-    return settings;
 }
 
 std::string vvorBytes(const VvorSettings& s) {

@@ -97,14 +97,22 @@ struct VvorSettings {
 
 /// Exercises and tools need only the first 29 lines; the main program needs 34 or all 41.
 enum class VvorExtent { ForExercises, Whole };
+inline constexpr int vvorLines = 41;
+/// Without the window colours and the source folder.
+inline constexpr int vvorLinesWithoutColours = 34;
 
 std::string vvorPath(std::string_view vvorDirectory);
 /// Throws base::Error with the path as its detail: InputPastEnd for a short file, otherwise why it cannot be opened.
 VvorSettings ReadVvor(std::string_view vvorDirectory, VvorExtent extent = VvorExtent::Whole);
+/// The same into `settings`, line by line: a file that ends too early has given them the lines before its end, such as
+/// the folder of the error log.
+void ReadVvor(std::string_view vvorDirectory, VvorSettings& settings, VvorExtent extent = VvorExtent::Whole);
 void WriteVvor(std::string_view vvorDirectory, const VvorSettings& settings);
 
 /// The same on the file's bytes; `name` is what an error calls them.
 VvorSettings parseVvor(std::string bytes, VvorExtent extent = VvorExtent::Whole, std::string name = "VVOR");
+void parseVvor(std::string bytes, VvorSettings& settings, VvorExtent extent = VvorExtent::Whole,
+               std::string name = "VVOR");
 std::string vvorBytes(const VvorSettings& settings);
 
 /// The bytes of a field that is stored either plain in quotes or scrambled without them.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 
+#include "base/file.h"
 #include "formats/command_line.h"
 #include "main/person/identification.h"
 #include "main/runner/single_instance.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/application.h"
 
 int main(int argc, char** argv) {
+    base::keepFilesPrivate();
     const auto options = hub::StartOptions::parse(formats::argumentText(argc, argv));
     const hub::SingleInstance instance(options.vvorDirectory);
     if (!instance.isFirst()) return 0;

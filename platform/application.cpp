@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "base/file.h"
 #include "platform/event_loop.h"
 #include "platform/input.h"
 #include "platform/qt/application.h"
@@ -12,6 +13,7 @@
 namespace platform {
 
 int runProgram(const std::function<void()>& body) {
+    base::keepFilesPrivate();
     int exitCode = 0;
     try {
         body();

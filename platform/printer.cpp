@@ -18,6 +18,11 @@ std::string& pdfPrinter() {
     return path;
 }
 
+bool& noPrinter() {
+    static bool none = false;
+    return none;
+}
+
 QString expandTabs(const std::string& line, const std::vector<int>& stops) {
     QString expanded;
     std::size_t tabs = 0;
@@ -55,6 +60,18 @@ bool drawPages(QPrinter& printer, const LineDocument& document) {
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
+PrintResult print(const LineDocument& document, const QPrinterInfo& device, const std::string& pdfPath) {
+    QPrinter printer(device, QPrinter::HighResolution);
+    if (!pdfPath.empty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(qt::toQString(pdfPath));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
+    printer.setDocName(qt::toQString(document.title));
+    printer.setPageMargins(QMarginsF() + marginMillimetres, QPageLayout::Millimeter);
+    return drawPages(printer, document) ? PrintResult::Printed : PrintResult::Failed;
+}
+
 }  // namespace
 
 std::vector<std::vector<std::string>> paginate(const LineDocument& document, Size page) {
@@ -74,23 +91,25 @@ std::vector<std::vector<std::string>> paginate(const LineDocument& document, Siz
 
 PrintResult printLines(const LineDocument& document) {
     qt::ensureApplication();
-    const bool toFile = !pdfPrinter().empty();
-    const QPrinterInfo device = toFile ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
-    if (!toFile && device.isNull()) return PrintResult::NoPrinter;
+    if (!pdfPrinter().empty()) return print(document, QPrinterInfo(), pdfPrinter());
+    const QPrinterInfo device = noPrinter() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+    if (device.isNull()) return PrintResult::NoPrinter;
+    return print(document, device, {});
+}
 
-    QPrinter printer(device, QPrinter::HighResolution);
-    if (toFile) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(qt::toQString(pdfPrinter()));
-        printer.setPageSize(QPageSize(QPageSize::A4));
-    }
-    printer.setDocName(qt::toQString(document.title));
-    printer.setPageMargins(QMarginsF() + marginMillimetres, QPageLayout::Millimeter);
-    return drawPages(printer, document) ? PrintResult::Printed : PrintResult::Failed;
+PrintResult printToPdf(const LineDocument& document, const std::string& hostPath) {
+    qt::ensureApplication();
+    return print(document, QPrinterInfo(), hostPath);
 }
 
 void usePdfPrinter(const std::string& hostPath) {
     pdfPrinter() = hostPath;
+    noPrinter() = false;
+}
+
+void useNoPrinter() {
+    pdfPrinter().clear();
+    noPrinter() = true;
 }
 
 }  // namespace platform

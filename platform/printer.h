@@ -22,11 +22,15 @@ struct LineDocument {
 
 enum class PrintResult { Printed, NoPrinter, Failed };
 
-/// Prints on the default printer.
+/// Prints on the print system's default printer.
 [[nodiscard]] PrintResult printLines(const LineDocument& document);
+/// Prints into a PDF file of A4 pages.
+[[nodiscard]] PrintResult printToPdf(const LineDocument& document, const std::string& hostPath);
 
 /// Makes a PDF file stand in for the default printer; an empty path brings the printer back.
 void usePdfPrinter(const std::string& hostPath);
+/// Makes the machine count as one without a printer, until usePdfPrinter is called.
+void useNoPrinter();
 
 /// The document's pages, `page` columns wide and rows high. A line that is too long goes on in the next row.
 std::vector<std::vector<std::string>> paginate(const LineDocument& document, Size page);

@@ -19,7 +19,8 @@ public:
 };
 
 /// Presses a button on an exercise form when its key goes down, unless the button is hidden or disabled or the key an
-/// auto-repeat. It takes that key from the form and from the control that has the focus.
+/// auto-repeat. It takes that key from the form and from the focused control: a key that has pressed a button neither
+/// types into a text box nor presses anything else.
 class ButtonKey : public FormPart {
 public:
     ButtonKey(ExerciseForm& form, platform::Control& button, int code) : ButtonKey(form, button, code, false) {}

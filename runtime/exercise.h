@@ -30,20 +30,26 @@ struct ExerciseTable {
     std::function<void(Session&, Setup&)> load = {};
     /// The lines, offer and variants of the start form.
     std::function<StartScreen(Session&, const Setup&)> start = {};
+    /// Takes what the client chose on the start form, such as the variant, before the first phase.
+    std::function<void(Session&, Setup&, const StartChoice&)> chosen = {};
     /// Plays the tasks of session.phase.
     std::function<Outcome(Session&, Setup&)> play;
     /// The tally to store, and the legend's values.
     std::function<Ending(Session&, const Setup&, const Outcome&)> end;
+    PracticeEnd practiceEnd = PracticeEnd::Notice;
 };
 
 template <typename Setup, typename Outcome>
 int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTable<Setup, Outcome>& frame) {
     return runExercise(argc, argv, profile, [&frame](Session& session) {
+        if (frame.plan.listsFromStart) session.results.general.listFlags = frame.plan.lists;
         Setup setup = frame.read(session);
         describeRun(session, frame.plan, frame.facts ? frame.facts(setup) : RunFacts{});
         if (frame.load) frame.load(session, setup);
-        showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
-        const Outcome outcome = runPhases(session, [&] { return frame.play(session, setup); });
+        const StartChoice choice = showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
+        if (frame.chosen) frame.chosen(session, setup, choice);
+        const Outcome outcome = runPhases(
+            session, [&] { return frame.play(session, setup); }, frame.practiceEnd);
         endRun(session, frame.end(session, setup, outcome));
     });
 }

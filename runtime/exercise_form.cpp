@@ -8,6 +8,10 @@
 
 namespace runtime {
 
+CancelButton::CancelButton(platform::Form& form, const platform::Look& look) : PictureBox(form, look) {
+    drawCancelButton(canvas(), canvas().bounds());
+}
+
 FormPart::FormPart(ExerciseForm& form) : host_(form) {
     form.parts_.push_back(this);
 }
@@ -34,7 +38,6 @@ ExerciseForm::ExerciseForm(Session& session, const FormStyle& style)
         continueLabel_.hide();
         onContinue();
     };
-    drawCancelButton(cancelButton_.canvas(), cancelButton_.canvas().bounds());
     cancelButton_.onClick = [this] { writerdatcancel(session_); };
 }
 
@@ -83,7 +86,7 @@ void ExerciseForm::printFitted(double top, std::string_view text, platform::Colo
 }
 
 void ExerciseForm::zpaint(const vec::Picture& picture, const vec::Placement& placement) {
-    session_.pictures.zpaint(canvas(), picture, session_.palette.slots(), placement);
+    session_.pictures.value().zpaint(canvas(), picture, session_.palette.slots(), placement);
 }
 
 void ExerciseForm::framePlayArea(platform::Colour colour) {

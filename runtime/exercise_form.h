@@ -11,6 +11,9 @@
 
 namespace runtime {
 
+/// Where the cancel button stands on the design grid.
+inline constexpr platform::Rect cancelButtonBounds{619, 4, 16, 14};
+
 /// How a form departs from the usual one. Places and sizes are in design pixels.
 struct FormStyle {
     /// What the report of an error names while the form runs.
@@ -20,7 +23,7 @@ struct FormStyle {
     bool plainColours = false;
     /// Even where the settings hide it.
     bool alwaysCancelButton = false;
-    platform::Rect cancelBounds = {619, 4, 16, 14};
+    platform::Rect cancelBounds = cancelButtonBounds;
     platform::Rect continueBounds = {270, 420, 100, 33};
     double continuePointSize = 14.25;
     bool continueBold = false;
@@ -31,6 +34,12 @@ struct FormStyle {
 };
 
 class ExerciseForm;
+
+/// The small button with a cross in the top right corner that cancels the run. The owner says what a click does.
+class CancelButton : public platform::PictureBox {
+public:
+    CancelButton(platform::Form& form, const platform::Look& look);
+};
 
 /// Something drawn on an exercise form that takes the form's input itself, such as a choice list or a calculator. It
 /// sees each key, character and mouse press before the form's own handlers do, but after the cancel and continue keys.
@@ -141,7 +150,7 @@ private:
     FormStyle style_;
     platform::Font font_;
     platform::Label continueLabel_;
-    platform::PictureBox cancelButton_;
+    CancelButton cancelButton_;
     int heldContinueKey_ = 0;
     std::vector<FormPart*> parts_;
 };

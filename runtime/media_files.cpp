@@ -11,16 +11,22 @@
 
 namespace runtime {
 
-std::string fnxfile(Session& session, std::string_view name) {
+PictureSetName pictureSetName(Session& session, std::string_view name, PictureSetNaming naming) {
     constexpr std::string_view placeholder = "_X.";
     const std::string plain = base::upper(base::trim(name));
-    if (!base::contains(plain, placeholder)) return plain;
+    const bool bitmaps = naming == PictureSetNaming::Bitmaps;
+    if (bitmaps ? plain.starts_with(placeholder) : !base::contains(plain, placeholder)) return {plain};
 
     const std::string path = session.exchangeFile(formats::gxxFileName);
     checkFile(session, path, session.profile.errors.reading.pictureSet);
     const std::string code =
         formats::readGXX(path, formats::CodeList::PictureSets).chosen(formats::CodeList::PictureSets);
-    return base::replace(plain, placeholder, "_" + code + ".");
+    const std::string chosen = base::replace(plain, placeholder, "_" + code + ".");
+    return {bitmaps ? base::replace(chosen, "TRF", "BMP") : chosen, code};
+}
+
+std::string fnxfile(Session& session, std::string_view name) {
+    return pictureSetName(session, name, PictureSetNaming::Marked).name;
 }
 
 vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection) {

@@ -10,6 +10,22 @@
 /// The pictures and sounds that an exercise's data files name.
 namespace runtime {
 
+/// Which names the chosen picture set changes.
+enum class PictureSetNaming {
+    /// Those that hold "_X.".
+    Marked,
+    /// Every bitmap name but one that begins with "_X.", where "TRF" also becomes "BMP"; so a name without the mark
+    /// still needs the choice of a set. The full-screen programs name their bitmaps so.
+    Bitmaps,
+};
+
+/// A name for the chosen picture set, and that set's code: empty when the name needed none.
+struct PictureSetName {
+    std::string name;
+    std::string code{};
+};
+PictureSetName pictureSetName(Session& session, std::string_view name, PictureSetNaming naming);
+
 /// The name of a picture file, with the chosen picture set in place of the X of "_X.".
 std::string fnxfile(Session& session, std::string_view name);
 

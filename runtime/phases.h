@@ -10,13 +10,21 @@ void endPractice(Session& session);
 /// Forgets the practice and sets the session before the first counted task.
 void startMainPhase(Session& session);
 
+/// How the client learns that the practice is over.
+enum class PracticeEnd {
+    /// A notice says so before the counted tasks.
+    Notice,
+    /// The last screen of the practice has said so itself; the counted tasks follow at once.
+    OwnScreen,
+};
+
 /// Calls `play` for the practice, if the client has accepted one, and then for the counted tasks, whose outcome it
 /// returns. Let `play` make its own rules and form, and nothing of the practice can get into the result.
 template <class Play>
-auto runPhases(Session& session, Play play) {
+auto runPhases(Session& session, Play play, PracticeEnd end = PracticeEnd::Notice) {
     if (session.phase.practice) {
         play();
-        endPractice(session);
+        end == PracticeEnd::Notice ? endPractice(session) : startMainPhase(session);
     }
     return play();
 }

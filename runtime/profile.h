@@ -17,6 +17,15 @@ namespace runtime {
 /// What the start form offers before the counted tasks.
 enum class Offer { None, Practice, Demonstration };
 
+/// How a program finds out that a file it needs is missing.
+enum class MissingFiles {
+    /// Before it is read, with the "not found" message of the step's place.
+    Checked,
+    /// From the reader that cannot open it: the file "could not be opened", for the cause that the system gives. The
+    /// full-screen programs word it so.
+    NotOpened,
+};
+
 /// The places that the first form's own steps name in the error log.
 struct FormPlaces {
     std::string_view load = "form1:load";
@@ -45,6 +54,7 @@ struct ErrorStyle {
     formats::LogLineForm errorLine = formats::LogLineForm::MonthFirstJoined;
     formats::LogLineForm missingFileLine = formats::LogLineForm::MonthFirst;
     std::string_view errorTitle = "Fehler";
+    MissingFiles missingFiles = MissingFiles::Checked;
     FormPlaces form = {};
     ReadingPlaces reading = {};
     /// The lines that open the message about a wrong colour line; the log id and the place when empty.
@@ -60,8 +70,12 @@ struct ResultStyle {
     bool taskCountRecord = true;
     bool emptyLineBeforeCancel = false;
     bool bangOnCancel = false;
+    /// A cancel record replaces a result written before it, rather than being appended to it.
+    bool cancelReplaces = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
+    /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.
+    base::Flags<formats::ListFlag> listsAtStart = {};
 };
 
 /// How the random source is seeded from the seed of the settings.
@@ -77,6 +91,8 @@ struct StartUpStyle {
     Seeding seeding = Seeding::Thousandths;
     /// How each entry of the shared texts is taken from the file.
     formats::PrbReading textReading = formats::PrbReading::Fields;
+    /// The lead before a solution gets one more blank when it is read, so that two stand before the solution.
+    bool blankAfterSolutionLead = false;
     /// Whether the run reads the speed factor that calibration left, for programs that move things at a pace.
     bool readsSpeedFactor = false;
 };
@@ -111,6 +127,9 @@ struct Profile {
     vec::Dialect dialect = vec::dialects::standard;
     vec::Loader loader = vec::loaders::standard;
     bool fillOnlyInPlayArea = false;
+    /// The program draws in the session's palette and its pictures with the session's interpreter. The full-screen
+    /// programs draw with colours and surfaces of their own, and their session has neither.
+    bool drawsWithSession = true;
 };
 
 }  // namespace runtime

@@ -45,7 +45,8 @@ public:
     formats::LogLineForm lineForm;
 };
 
-/// Throws the "file not found" error unless the file exists. Without a place, the current one is named.
+/// Throws the "file not found" error unless the file exists, or the profile leaves that to the reader. Without a
+/// place, the current one is named.
 void checkFile(const Session& session, std::string_view path, std::string_view place = {});
 
 /// Throws with `complaint` as the description unless `condition` holds: for data that no run can be made from.

@@ -17,12 +17,13 @@ base::Flags<Bit> operator|(base::Flags<Bit> one, base::Flags<Bit> other) {
     return base::Flags<Bit>(one.word() | other.word());
 }
 
-void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tally& tally, const PlannedRun& run) {
-    const double start = run.startPoints.value_or(rule.start);
+void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tally& tally, const PlannedRun& run,
+                 std::optional<double> startPoints) {
+    const double start = startPoints.value_or(run.startPoints.value_or(rule.start));
     general.score = rule.score(tally.all(), run.secondsPerPoint, start);
     const auto halves = tally.halves();
     if (!halves) return;
-    const auto half = [&](const Totals& part) { return start / 2 + rule.points(part, run.secondsPerPoint); };
+    const auto half = [&](const Totals& part) { return rule.halfScore(part, run.secondsPerPoint, start); };
     general.firstHalfScore = half(halves->first);
     switch (rule.halves) {
         case PointsRule::Halves::Apart:
@@ -40,14 +41,28 @@ void storePoints(GeneralResultRecord& general, const PointsRule& rule, const Tal
 
 }  // namespace
 
+double PointsRule::timeCost(const Totals& totals, double secondsPerPoint) const {
+    const double cost = secondsPerPoint > 0 ? totals.seconds / secondsPerPoint : 0;
+    return wholeTimePoints ? std::floor(cost) : cost;
+}
+
+double PointsRule::tallyPoints(const Totals& totals) const {
+    return tallyPointsPerPoint != 0 ? totals.points / tallyPointsPerPoint : perPoint * totals.points;
+}
+
 double PointsRule::points(const Totals& totals, double secondsPerPoint) const {
-    const double timeCost = secondsPerPoint > 0 ? totals.seconds / secondsPerPoint : 0;
-    return perRight * totals.right + perPoint * totals.points - perHelp * totals.helps -
-           (wholeTimePoints ? std::floor(timeCost) : timeCost);
+    return perRight * totals.right + tallyPoints(totals) - perHelp * totals.helps - timeCost(totals, secondsPerPoint);
 }
 
 double PointsRule::score(const Totals& totals, double secondsPerPoint, double startPoints) const {
-    return startPoints + points(totals, secondsPerPoint);
+    if (summing == Summing::StartPlusPoints) return startPoints + points(totals, secondsPerPoint);
+    return startPoints + perRight * totals.right + tallyPoints(totals) - timeCost(totals, secondsPerPoint) -
+           perHelp * totals.helps;
+}
+
+double PointsRule::halfScore(const Totals& half, double secondsPerPoint, double startPoints) const {
+    if (summing == Summing::StartPlusPoints) return startPoints / 2 + points(half, secondsPerPoint);
+    return score(half, secondsPerPoint, startPoints) - startPoints / 2;
 }
 
 void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts) {
@@ -56,7 +71,8 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
     general.definitionRecord = facts.definition.value_or(plan.definition);
     general.modeWord = facts.modeWord;
     noteFeedback(session, plan.feedback | facts.feedback);
-    general.feedbackWord |= plan.feedbackAlways.word();
+    general.feedbackWord |= (plan.feedbackAlways | facts.feedbackAlways).word();
+    if (facts.variantLetter) general.variantLetter = *facts.variantLetter;
     general.listFlags = base::Flags<formats::ListFlag>((plan.lists | facts.lists).word() & ~facts.withoutLists.word());
     if (plan.input == Input::MouseOrKeys) general.stateWord1.set(RunState::MouseOrKeys);
     if (plan.input == Input::Mouse) general.stateWord1.set(RunState::Mouse);
@@ -82,7 +98,7 @@ void endRun(Session& session, const Ending& ending) {
     general.resultState = plan.lines;
     if (const Tally* tally = ending.tally) {
         tally->store(general, run.answersPerTask);
-        if (plan.points) storePoints(general, *plan.points, *tally, run);
+        if (plan.points) storePoints(general, *plan.points, *tally, run, ending.startPoints);
         if (plan.meanPoints) tally->storeMeanPoints(general);
     }
     Legend legend(general);
@@ -99,6 +115,12 @@ void endRun(Session& session, const Ending& ending) {
 double storedSeconds(const Session& session, double seconds) {
     const bool single = session.results.plan && session.results.plan->plan.seconds == StoredSeconds::Single;
     return single ? static_cast<float>(seconds) : seconds;
+}
+
+double runningScore(const Session& session, const Totals& totals) {
+    const PlannedRun& run = session.results.plan.value();
+    const PointsRule& rule = run.plan.points.value();
+    return rule.score(totals, run.secondsPerPoint, run.startPoints.value_or(rule.start));
 }
 
 }  // namespace runtime

@@ -45,19 +45,38 @@ struct PointsRule {
         Remainder,
     };
 
+    /// The order in which the terms are added up, on which the last digit of a score that is not whole can depend.
+    enum class Summing {
+        /// The start, plus the points of the tasks; a half adds them to half the start.
+        StartPlusPoints,
+        /// From the start on, one term after the other: rights, points, time, helps. A half is reckoned like a
+        /// whole run, from the whole start, and then gives back the other half of it.
+        TermByTerm,
+    };
+
     double start = 100;
     double perRight = 0;
     /// For each point of the tally, such as a per cent of a task solved.
     double perPoint = 0;
+    /// In place of perPoint, where not 0: a point for each so many points of the tally. The tally's points are divided
+    /// by it, which for a share such as a fifth agrees to the last digit with the scores stored so far.
+    double tallyPointsPerPoint = 0;
     double perHelp = 0;
     /// Time costs only whole points.
     bool wholeTimePoints = false;
     Halves halves = Halves::Apart;
+    Summing summing = Summing::StartPlusPoints;
 
     /// The points that `totals` add to the start; `secondsPerPoint` is the alternative's.
     double points(const Totals& totals, double secondsPerPoint) const;
     /// The running score, from the start that the run has.
     double score(const Totals& totals, double secondsPerPoint, double startPoints) const;
+    /// The score of one half of the run.
+    double halfScore(const Totals& half, double secondsPerPoint, double startPoints) const;
+
+private:
+    double timeCost(const Totals& totals, double secondsPerPoint) const;
+    double tallyPoints(const Totals& totals) const;
 };
 
 /// What an exercise's result holds, declared once: the runtime notes it before the start form, so that a cancel
@@ -85,6 +104,9 @@ struct ResultPlan {
     std::optional<PointsRule> points = {};
     /// The score is the mean of the tally's points per task (values 1 to 3).
     bool meanPoints = false;
+    /// The result names its lists from before the alternative is read, so that the cancel record after a missing or
+    /// bad exercise file names them too. For an exercise that the runtime runs from its table.
+    bool listsFromStart = false;
 };
 
 /// The plan and the facts of the run that the end of the run needs.
@@ -93,6 +115,20 @@ struct PlannedRun {
     double secondsPerPoint = 0;
     std::optional<double> startPoints = {};
     int answersPerTask = 1;
+};
+
+/// The result definition of a score that is the per cent of right answers.
+inline constexpr int percentRightDefinition = 5;
+
+/// The plan of an exercise whose score is the per cent of right answers, worked out by its legend, with the usual
+/// feedback of right and wrong answers.
+inline constexpr ResultPlan percentRightPlan{
+    .definition = percentRightDefinition,
+    .lists = {formats::ListFlag::Values},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::Score},
 };
 
 /// What a run adds to its plan, known once its parameters are read.
@@ -104,8 +140,12 @@ struct RunFacts {
     base::Flags<formats::ListFlag> lists = {};
     base::Flags<formats::ListFlag> withoutLists = {};
     base::Flags<formats::Feedback> feedback = {};
+    /// Kinds of feedback that this run gives whatever the settings say.
+    base::Flags<formats::Feedback> feedbackAlways = {};
     base::Flags<formats::RunState> offered = {};
     base::Flags<formats::RunState> used = {};
+    /// Value 18, for a run whose variant is not chosen at the start.
+    std::optional<std::string> variantLetter = {};
     /// The run adapts its difficulty and keeps a list of levels.
     bool adaptive = false;
     /// The help text list is kept, one character a task.
@@ -185,10 +225,16 @@ struct Ending {
     std::optional<int> tasksDone = {};
     /// Value 16, where it is not the task after the last.
     std::optional<int> taskNo = {};
+    /// With a points rule: the points to start with, where the run has learnt them only as it went, such as after a
+    /// demonstration whose time costs points. In place of the run's facts.
+    std::optional<double> startPoints = {};
 };
 void endRun(Session& session, const Ending& ending);
 
 /// The seconds of an answer as the plan keeps them.
 double storedSeconds(const Session& session, double seconds);
+
+/// The score of `totals` by the plan's points rule, from the run's start, such as the feedback to a task shows.
+double runningScore(const Session& session, const Totals& totals);
 
 }  // namespace runtime

@@ -5,8 +5,10 @@
 #include "base/file.h"
 #include "base/number.h"
 #include "formats/result_file.h"
+#include "formats/variant_file.h"
 #include "platform/application.h"
 #include "platform/sound.h"
+#include "runtime/errors.h"
 #include "runtime/feedback.h"
 #include "runtime/profile.h"
 
@@ -25,10 +27,16 @@ enum class Earlier { Replace, Keep };
 void store(Session& session, const std::string& records, Earlier earlier) {
     const std::string path = session.exchangeFile(formats::resultFileName);
     const std::string bytes = base::encode(records, session.codePage());
-    if (earlier == Earlier::Keep && session.results.written) {
-        base::appendFile(path, bytes);
-    } else {
-        base::writeFile(path, bytes);
+    try {
+        if (earlier == Earlier::Keep && session.results.written) {
+            base::appendFile(path, bytes);
+        } else {
+            base::writeFile(path, bytes);
+        }
+    } catch (const base::Error& error) {
+        // Worded as every program of the suite words a file that it cannot write.
+        const ErrorStyle& style = session.profile.errors;
+        throw WordedError(formats::couldNotCreateMessage(error), std::string(style.errorTitle), style.errorLine);
     }
     session.results.taskLines.clear();
 }
@@ -38,7 +46,8 @@ void writeCancelRecord(Session& session) {
     const int tasksDone = session.phase.counted() ? results.tasksDone : 0;
     formats::ResultWriter writer = writerOf(session);
     writer.add(results.taskLines).add(formats::CancelRecord::of(results.general, tasksDone, results.lists));
-    store(session, (session.profile.results.emptyLineBeforeCancel ? "\r\n" : "") + writer.text(), Earlier::Keep);
+    store(session, (session.profile.results.emptyLineBeforeCancel ? "\r\n" : "") + writer.text(),
+          session.profile.results.cancelReplaces ? Earlier::Replace : Earlier::Keep);
 }
 
 // The end of the program would cut the sound off.
@@ -63,19 +72,45 @@ void noteAdaptive(Session& session) {
     session.results.lists.levelText = "";
 }
 
-void recordTask(Session& session, const TaskEntry& entry) {
-    formats::TaskLists& lists = session.results.lists;
+void noteVariant(Session& session, int variant) {
+    session.results.general.variantLetter = formats::variantLetter(variant);
+}
+
+void noteOffer(Session& session, formats::RunState offer) {
+    session.results.general.stateWord1.set(offer);
+}
+
+void noteOfferTaken(Session& session, formats::RunState offer) {
+    session.results.general.stateWord2.set(offer);
+}
+
+namespace {
+
+void addEntry(formats::TaskLists& lists, const TaskEntry& entry) {
+    if (entry.withoutBlank) lists.valueWithoutBlank.resize(lists.values.size());
     lists.values.push_back(entry.value);
+    if (entry.withoutBlank) lists.valueWithoutBlank.push_back(true);
     if (entry.seconds) lists.times.push_back(*entry.seconds);
     if (entry.item) lists.items.push_back(*entry.item);
     if (entry.helpMark && lists.helpText) lists.helpText->push_back(*entry.helpMark);
     if (lists.levelText) *lists.levelText += entry.levelMark;
+}
+
+}  // namespace
+
+void recordTask(Session& session, const TaskEntry& entry) {
+    addEntry(session.results.lists, entry);
     session.results.tasksDone = session.phase.taskNo;
+}
+
+void recordJudgedTogether(Session& session, std::span<const TaskEntry> entries) {
+    for (const TaskEntry& entry : entries) addEntry(session.results.lists, entry);
 }
 
 void clearTasks(Session& session) {
     formats::TaskLists& lists = session.results.lists;
     lists.values.clear();
+    lists.valueWithoutBlank.clear();
     lists.times.clear();
     lists.items.clear();
     if (lists.helpText) lists.helpText->clear();
@@ -129,7 +164,7 @@ bool tryWriteCancelRecord(Session& session) {
     try {
         writeCancelRecord(session);
         return true;
-    } catch (const base::Error&) {
+    } catch (const WordedError&) {
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,14 +11,17 @@
 /// Filling session.results, and writing "R.DAT" and "FB.DAT" from it.
 namespace runtime {
 
-/// The result definition of a score that is the per cent of right answers.
-inline constexpr int percentRightDefinition = 5;
-
 /// Notes the feedback of this run: those of the kinds that the exercise can give which the settings ask for.
 void noteFeedback(Session& session, base::Flags<formats::Feedback> given);
 
 /// Notes that the run adapts its difficulty, and starts the list of levels.
 void noteAdaptive(Session& session);
+
+/// Notes the variant that the client or the settings chose at the start.
+void noteVariant(Session& session, int variant);
+/// Notes that the start offers a practice or a demonstration (`offer`), or that the client has taken it.
+void noteOffer(Session& session, formats::RunState offer);
+void noteOfferTaken(Session& session, formats::RunState offer);
 
 /// What the lists keep of one task. A list that is never given an entry is not written.
 struct TaskEntry {
@@ -27,10 +31,16 @@ struct TaskEntry {
     /// Added to the help and the level text, where the run keeps them.
     std::optional<char> helpMark = {};
     std::string levelMark = {};
+    /// The list of values has it without the blank that stands before a number.
+    bool withoutBlank = false;
 };
 
 /// Adds the current task to the lists and counts it as done for a cancel record.
 void recordTask(Session& session, const TaskEntry& entry);
+
+/// Adds the entries of several tasks that one answer has judged together, such as the words of a list recalled in one
+/// typed text. The tasks done that a cancel record names stay as they were.
+void recordJudgedTogether(Session& session, std::span<const TaskEntry> entries);
 
 /// Forgets the recorded tasks, for a new phase.
 void clearTasks(Session& session);

@@ -16,6 +16,7 @@ struct DesignPoint {
     double y = 0;
 
     friend DesignPoint operator+(DesignPoint a, DesignPoint b) { return {a.x + b.x, a.y + b.y}; }
+    friend DesignPoint operator-(DesignPoint a, DesignPoint b) { return {a.x - b.x, a.y - b.y}; }
     /// For Scale::map, which takes design places as points.
     operator platform::PointF() const { return {x, y}; }
     friend bool operator==(DesignPoint, DesignPoint) = default;
@@ -30,6 +31,11 @@ struct DesignRect {
 
     operator platform::Rect() const { return {x, y, width, height}; }
 };
+
+/// The corner of a cell of the 80 x 30 text grid; lines and columns count from 1.
+constexpr DesignPoint textCellCorner(double line, double column) {
+    return {column * 8 - 8, line * 16 - 16};
+}
 
 /// Maps the design grid to the play area, which lies in the middle of the screen. Screens count as 96 dpi.
 class Scale {
@@ -62,8 +68,8 @@ public:
     bool hits(platform::Point pixel, platform::PointF topLeft, platform::PointF bottomRight) const;
     /// From the screen back to the design grid.
     platform::PointF unmap(platform::PointF at) const;
-    /// The corner of a cell of the 80 x 30 text grid; lines and columns count from 1.
-    platform::PointF textCell(double line, double column) const { return map({column * 8 - 8, line * 16 - 16}); }
+    /// The corner of a cell of the 80 x 30 text grid on the screen.
+    platform::PointF textCell(double line, double column) const { return map(textCellCorner(line, column)); }
 
     platform::Font font(double points) const { return {.pointSize = scaleY(points)}; }
 

@@ -30,6 +30,7 @@ void readSharedTexts(Session& session) {
     const Place place(session, session.profile.errors.reading.texts);
     session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage(),
                                       session.profile.startUp.textReading);
+    if (session.profile.startUp.blankAfterSolutionLead) session.texts.solutionLead += ' ';
 }
 
 void readSpeedFactor(Session& session) {
@@ -44,6 +45,16 @@ void readColourTable(Session& session) {
     session.palette.readTable(path);
 }
 
+PaletteStyle paletteStyle(const Profile& profile) {
+    constexpr PaletteStyle none{.fileEntries = 0, .slots = 0, .reading = ColourReading::Lenient};
+    return profile.drawsWithSession ? profile.palette : none;
+}
+
+std::optional<vec::Interpreter> interpreter(const Profile& profile, const vec::Dialect& dialect, base::Random& random) {
+    if (!profile.drawsWithSession) return std::nullopt;
+    return vec::Interpreter(dialect, random);
+}
+
 }  // namespace
 
 Session::Session(const Profile& programProfile, std::string_view argumentText)
@@ -53,12 +64,13 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
     : profile(programProfile),
       commandLine(std::move(command)),
       startTime(platform::now()),
-      palette(profile.palette),
-      pictures(profile.dialect, random),
+      palette(paletteStyle(profile)),
+      pictures(interpreter(profile, profile.dialect, random)),
       phase{.taskCount = commandLine.taskCount},
       whereabouts{.place = std::string(profile.errors.form.load)} {
     formats::GeneralResultRecord& general = results.general;
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
+    general.listFlags = profile.results.listsAtStart;
     if (profile.results.noVariantLetterYet) general.variantLetter.clear();
 }
 
@@ -90,7 +102,8 @@ void checkCharset(Session& session) {
 void measureScreen(Session& session) {
     session.scale = Scale(platform::screenSize(), {session.settings.screenWidth, session.settings.screenHeight});
     if (session.profile.fillOnlyInPlayArea) {
-        session.pictures = {session.profile.dialect.fillingOnlyIn(session.scale.playArea()), session.random};
+        session.pictures = interpreter(session.profile, session.profile.dialect.fillingOnlyIn(session.scale.playArea()),
+                                       session.random);
     }
 }
 

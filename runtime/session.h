@@ -68,9 +68,11 @@ struct Session {
     /// Steps per frame are divided by it. 1 unless the profile asks for it to be read.
     float speedFactor = 1;
     Scale scale;
+    /// Without slots or table where the profile does not draw with the session.
     Palette palette;
     base::Random random;
-    vec::Interpreter pictures;
+    /// Only where the profile draws with the session.
+    std::optional<vec::Interpreter> pictures;
     Phase phase;
     Results results;
     Whereabouts whereabouts;

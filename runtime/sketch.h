@@ -20,8 +20,8 @@ public:
     /// Where a design point lies on the screen, for reading pixels back.
     platform::PointF at(DesignPoint point) const { return scale_.map(point); }
     platform::Rect area(DesignRect rect) const { return scale_.mapRect(rect); }
-    /// The screen pixels from one corner to the other, both included.
-    platform::Rect span(DesignPoint corner, DesignPoint opposite) const { return scale_.between(corner, opposite); }
+    /// The screen pixels from one design corner to the other, both included, for what is drawn a pixel at a time.
+    platform::Rect between(DesignPoint corner, DesignPoint opposite) const { return scale_.between(corner, opposite); }
 
     void line(DesignPoint from, DesignPoint to, platform::Pen pen) { canvas_.line(at(from), at(to), pen); }
     void polyline(std::span<const DesignPoint> points, platform::Pen pen) { canvas_.polyline(mapped(points), pen); }
@@ -37,6 +37,11 @@ public:
     }
     void fillBox(DesignPoint corner, DesignPoint opposite, platform::Colour colour) {
         canvas_.fillBox(at(corner), at(opposite), colour);
+    }
+    /// A frame between two corners, both included, `pixels` screen pixels wide towards the inside.
+    void frame(DesignPoint corner, DesignPoint opposite, platform::Colour colour, int pixels) {
+        const platform::Rect outer = scale_.between(corner, opposite);
+        for (int ring = 0; ring < pixels; ++ring) canvas_.frameRect(outer.grown(-ring), colour);
     }
     void frameRect(DesignRect rect, platform::Pen pen, platform::Fill fill = {}) {
         canvas_.frameRect(area(rect), pen, fill);

@@ -34,7 +34,7 @@ public:
     StartForm(Session& session, const StartScreen& screen)
         : ExerciseForm(session, formStyle(session.profile, screen)), style_(session.profile.start), screen_(screen) {
         choice_.offerMade = session.profile.offer != Offer::None && screen.offer.value_or(offerAllowed(session));
-        if (choice_.offerMade && !style_.offerCountsWhenAnswered) general().stateWord1.set(offerState());
+        if (choice_.offerMade && !style_.offerCountsWhenAnswered) noteOffer(session, offerState());
         yes_.onClick = [this] { answerOffer(true); };
         no_.onClick = [this] { answerOffer(false); };
 
@@ -83,7 +83,7 @@ private:
 
     void useVariant(int variant) {
         choice_.variant = variant;
-        general().variantLetter = formats::variantLetter(variant);
+        noteVariant(session(), variant);
     }
 
     void askForVariant() {
@@ -134,8 +134,8 @@ private:
 
     void answerOffer(bool yes) {
         choice_.offerAccepted = yes;
-        general().stateWord1.set(offerState());
-        if (yes) general().stateWord2.set(offerState());
+        noteOffer(session(), offerState());
+        if (yes) noteOfferTaken(session(), offerState());
 
         if (!offersPractice()) {
             addTaskLine(session(), event::demonstrationAnswer, answerLetter(session(), yes), -1);
@@ -154,7 +154,7 @@ private:
         title_.start([this] { close(); });
     }
 
-    formats::GeneralResultRecord& general() const { return session().results.general; }
+    const formats::GeneralResultRecord& general() const { return session().results.general; }
 
     const StartStyle& style_;
     const StartScreen& screen_;
@@ -191,10 +191,10 @@ bool offerAllowed(const Session& session, PracticeNumber number) {
            (number == PracticeNumber::Switch ? practice != 0 : practice > 0);
 }
 
-int countVariants(const Session& session, int entries) {
-    const int taskCount = session.commandLine.taskCount;
-    if (taskCount <= 0 || entries < taskCount) throw base::Error(base::ErrorCode::DivisionByZero);
-    return std::min(entries / taskCount, formats::maxVariants);
+int countVariants(const Session& session, int entries, int extra) {
+    const int block = session.commandLine.taskCount + extra;
+    if (block <= 0 || entries < block) throw base::Error(base::ErrorCode::DivisionByZero);
+    return std::min(entries / block, formats::maxVariants);
 }
 
 std::vector<std::string> scoreRuleLines(const Session& session, double secondsPerPoint) {

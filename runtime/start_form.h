@@ -48,8 +48,9 @@ enum class PracticeNumber {
 /// Whether the settings and the command line allow the profile's offer.
 bool offerAllowed(const Session& session, PracticeNumber number = PracticeNumber::TaskCount);
 
-/// The variants into which a list of that many entries can be cut. Throws when it is too short for even one.
-int countVariants(const Session& session, int entries);
+/// The variants into which a list of that many entries can be cut, each of the task count and `extra` entries more.
+/// Throws when it is too short for even one.
+int countVariants(const Session& session, int entries, int extra = 0);
 
 /// The three lines which explain the score, for StartScreen::extraLines.
 std::vector<std::string> scoreRuleLines(const Session& session, double secondsPerPoint);

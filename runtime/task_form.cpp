@@ -98,16 +98,12 @@ double TaskForm::answer(const Answer& judged) {
                            .seconds = timed ? std::optional(seconds) : std::nullopt,
                            .item = judged.item,
                            .helpMark = judged.helpMark,
-                           .levelMark = judged.levelMark});
+                           .levelMark = judged.levelMark,
+                           .withoutBlank = judged.withoutBlank});
     if (judged.right && sounds_ != AnswerSounds::None) playSuccessIfWanted(session());
     if (!judged.right && sounds_ == AnswerSounds::SuccessAndWarning) playWarnIfWanted(session());
     if (after_ == AfterAnswer::OfferContinue) offerContinue();
     return seconds;
-}
-
-void TaskForm::bookTask(const Totals& task, const TaskEntry& entry) {
-    tally_.add(task);
-    recordTask(session(), entry);
 }
 
 void TaskForm::dropRepeatsUntilNow() {

@@ -44,7 +44,7 @@ struct TaskInput {
     /// Keys, characters and clicks count only while an answer is awaited. Key-ups and mouse-ups always reach the form.
     /// Whatever this says, input that arrived before the task was shown, such as a key pressed while the screen was
     /// still being drawn, never counts, nor does a press on a control.
-    bool onlyWhileAnswering = false;
+    bool onlyWhileAnswering = true;
     /// Auto-repeated keys reach the form, for keys that step a pointer or turn a solid while they are held.
     bool autoRepeats = false;
 };
@@ -87,6 +87,8 @@ struct Answer {
     /// The characters that the help and level texts keep of the task.
     std::optional<char> helpMark = {};
     std::string levelMark = {};
+    /// The list of values has it without the blank that stands before a number.
+    bool withoutBlank = false;
 };
 
 /// A form that leads through the tasks of session.phase and closes after the last. A task goes presentTask,
@@ -124,8 +126,6 @@ protected:
     /// Auto-repeats that arrived before now do not count. For a step that took a while, such as an animated turn:
     /// a held key would otherwise go on stepping long after it was let go.
     void dropRepeatsUntilNow();
-    /// Counts a task in the tally and the result's lists, for forms that have not yet moved to answer().
-    void bookTask(const Totals& task, const TaskEntry& entry);
 
     platform::Label& taskNumberLabel() { return taskNumber_; }
     /// Only for a layout with an OK button.

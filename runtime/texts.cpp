@@ -56,4 +56,9 @@ int keyOf(std::string_view word) {
     return static_cast<int>(base::upper(base::characterAt(base::trim(word), 0)));
 }
 
+char digitChar(int count, bool helpOffered) {
+    if (!helpOffered) return '-';
+    return count >= 0 && count <= 9 ? static_cast<char>('0' + count) : '9';
+}
+
 }  // namespace runtime

@@ -48,4 +48,8 @@ bool isSectionLine(std::string_view line, int stars);
 /// The code of the key that chooses a word such as "Yes": that of its first letter. 0 for an empty word.
 int keyOf(std::string_view word);
 
+/// A task's entry of the help list: the number of help steps as one digit, "9" for any number that takes more than
+/// one character, "-" in a run without help.
+char digitChar(int count, bool helpOffered);
+
 }  // namespace runtime

@@ -36,7 +36,7 @@ struct RunResult {
 ///
 ///     test::Installation installation("D");
 ///     installation.settings().runModeFlags.set(formats::RunMode::OfferPractice);
-///     test::Player player(installation.folder(), installation.prepareRun(8, 1));
+///     test::Player player(installation.folder(), installation.prepareRun(20, 1));
 ///     ...
 ///     EXPECT_EQ(installation.result().general.value().rightCount, 10);
 ///     EXPECT_THAT(installation.errorLog(), testing::IsEmpty());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <regex>
+#include <tuple>
 
 #include "base/text.h"
 #include "platform/controls.h"
@@ -55,6 +56,22 @@ std::optional<std::pair<platform::Point, Colour>> strayPixel(const Player& playe
     return std::nullopt;
 }
 
+/// The colour of most pixels of `part` of the screen outside `spared`.
+std::optional<Colour> commonestColour(const Player& player, Rect part, Rect spared) {
+    if (part.empty()) return std::nullopt;
+    const platform::Canvas picture = player.screen(part);
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            if (spared.contains(platform::Point{part.x + x, part.y + y})) continue;
+            if (const auto pixel = picture.pixel(platform::Point{x, y})) ++counts[{pixel->r, pixel->g, pixel->b}];
+        }
+    }
+    if (counts.empty()) return std::nullopt;
+    const auto [r, g, b] = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+    return Colour(r, g, b);
+}
+
 /// Where the letters of a label stand, in its form's pixels; empty for a label without text. The cell of a line is
 /// as high as the line spacing, but its lowest tenth is empty but for the tips of a few descenders, so a label may
 /// reach that far past the edge without anything being lost.
@@ -92,12 +109,20 @@ bool isTaskNumber(const std::string& text) {
 
 }  // namespace
 
-// The play area lies in the middle of the screen; the programs design their screens on a grid 480 high.
+// The play area lies in the middle of the screen; the programs design their screens on a grid of 640 x 480.
 ScreenChecks::ScreenChecks(platform::Size screen, platform::Size playArea)
     : screen_(screen),
       playArea_((screen.width - playArea.width) / 2, (screen.height - playArea.height) / 2, playArea.width,
                 playArea.height),
-      margin_(std::max(1, static_cast<int>(std::lround(playArea.height / 480.0)))) {}
+      unitWidth_(playArea.width / 640.0),
+      unitHeight_(playArea.height / 480.0) {}
+
+Rect ScreenChecks::withRoom(Rect bounds, int units) const {
+    const int across = static_cast<int>(std::ceil(units * unitWidth_));
+    const int down = static_cast<int>(std::ceil(units * unitHeight_));
+    return Rect::fromEdges(bounds.x - across, bounds.y - down, bounds.right() + across, bounds.bottom() + down)
+        .intersected(playArea_);
+}
 
 std::vector<std::string> ScreenChecks::faults() const {
     std::vector<std::string> lines;
@@ -162,9 +187,11 @@ void ScreenChecks::checkCorner(const Player& player, const platform::Form& form)
     for (const platform::Control* control : player.controls()) {
         const Rect bounds = control->bounds().translated(corner);
         if (dynamic_cast<const platform::PictureBox*>(control) && cancelField.contains(bounds.centre())) {
-            // Its own picture may hold anything; the ring around it must be empty.
-            const Rect around = bounds.grown(margin_).intersected(playArea_);
-            if (const auto stray = strayPixel(player, around, back, back, bounds)) {
+            // Its own picture may hold anything; the ring around it must be empty: of one colour, the form's or that
+            // of the picture on which a full-screen exercise shows it.
+            const Rect around = withRoom(bounds, cancelRoom);
+            const Colour ground = commonestColour(player, around, bounds).value_or(back);
+            if (const auto stray = strayPixel(player, around, ground, ground, bounds)) {
                 fault("cancel " + describe(bounds),
                       base::format("drawn at (%d, %d) in %s beside the cancel button at ", stray->first.x,
                                    stray->first.y, describe(stray->second).c_str()) +
@@ -175,7 +202,7 @@ void ScreenChecks::checkCorner(const Player& player, const platform::Form& form)
         if (label && isTaskNumber(label->text())) {
             const Rect ink = inkOf(*label).translated(corner);
             const Colour under = label->look().backColour.value_or(back);
-            const Rect around = ink.grown(margin_).intersected(playArea_);
+            const Rect around = withRoom(ink, numberRoom);
             if (const auto stray = strayPixel(player, around, under, label->look().textColour)) {
                 fault("number " + describe(ink),
                       base::format("drawn at (%d, %d) in %s by the task number \"%s\" at ", stray->first.x,

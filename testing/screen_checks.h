@@ -33,9 +33,18 @@ private:
 
     platform::Size screen_;
     platform::Rect playArea_;
-    /// The room to be kept free around the cancel button and the task number: a unit of the design grid. A line that
-    /// passes closer seems to belong to them; one that passes under them hides part of them.
-    int margin_;
+    /// `bounds` with so many units of the design grid around them, within the play area. A unit across and a unit down
+    /// are rounded up to whole pixels each, so that a unit of two pixels and a quarter is not taken for two.
+    platform::Rect withRoom(platform::Rect bounds, int units) const;
+
+    /// The room to be kept free around the cancel button and the task number. A line that passes closer seems to belong
+    /// to them; one that passes under them hides part of them. The button's raised edge sets it apart; letters have no
+    /// edge, and a line a unit or two under them reads as underlining them.
+    static constexpr int cancelRoom = 1;
+    static constexpr int numberRoom = 3;
+    /// A unit of the design grid in screen pixels, across and down.
+    double unitWidth_;
+    double unitHeight_;
     int look_ = 0;
     std::map<std::string, std::string> faults_;
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -75,6 +76,25 @@ TEST(File, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_TRUE(error);
     EXPECT_EQ(folder.read("VVOR"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(File, AProgramThatKeepsItsFilesPrivateMakesThemForItsOwnerOnly) {
+    const mode_t before = ::umask(0);
+    ::umask(before);
+    keepFilesPrivate();
+    const test::ScratchFolder folder;
+    createFolder(folder / "results/VV/JM1");
+    writeFile(folder / "results/VV/JM1/1", "");
+    appendFile(folder / "errwin.dat", "");
+    copyFile(folder / "errwin.dat", folder / "copy");
+    ::umask(before);
+    using std::filesystem::perms;
+    for (const char* name : {"results", "results/VV/JM1"}) {
+        EXPECT_EQ(std::filesystem::status(folder / name).permissions(), perms::owner_all) << name;
+    }
+    for (const char* name : {"results/VV/JM1/1", "errwin.dat", "copy"}) {
+        EXPECT_EQ(std::filesystem::status(folder / name).permissions(), perms::owner_read | perms::owner_write) << name;
+    }
 }
 
 TEST(File, ErrorsSayWhatIsMissing) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
+#include "formats/vvor.h"
 #include "testing/scratch_folder.h"
 
 namespace databuild {
@@ -11,10 +13,21 @@ namespace fs = std::filesystem;
 
 class Installing : public testing::Test {
 protected:
+    /// Settings that the main program can start from in such an installation.
+    static std::string settings(const std::string& version) {
+        formats::VvorSettings settings;
+        settings.paths = {".\\",   "ll\\",  "series\\", "results\\", "dbf\\",
+                          "vec\\", "bmp\\", "wav\\",    "codes\\",   "ii\\"};
+        settings.languageCode = "D";
+        settings.outputTag = version;
+        return formats::vvorBytes(settings);
+    }
+
     void ship(const std::string& version) const {
-        for (const char* name : {"VVOR", "results/GW.DBF", "ll/D/PRB", "ll/D/EDITED", "series/S0", "ii/VAR"}) {
+        for (const char* name : {"results/GW.DBF", "ll/D/PRB", "ll/D/EDITED", "series/S0", "ii/VAR", "ii/VKON5D"}) {
             build.write(std::string("content/") + name, version);
         }
+        build.write("content/VVOR", settings(version));
         build.write("bin/trainhub", version);
     }
     InstallReport installInto(const fs::path& folder) const {
@@ -38,7 +51,7 @@ TEST_F(Installing, GivesSeparateInstallationsThatOnlyTheOwnerCanRead) {
         }
     }
     home.write("second/VVOR", "mine");
-    EXPECT_EQ(home.read("Práxis Nord/VELMORA/VVOR"), "1");
+    EXPECT_EQ(home.read("Práxis Nord/VELMORA/VVOR"), settings("1"));
 }
 
 TEST_F(Installing, AnUpdateLeavesAloneWhatIsTheUsers) {
@@ -60,13 +73,48 @@ TEST_F(Installing, AnUpdateLeavesAloneWhatIsTheUsers) {
     EXPECT_THAT(installInto(home.path()).keptFiles, testing::IsEmpty());
 
     for (const char* name : {"trainhub", "ll/D/PRB", "ii/VAR", "vec/case"}) EXPECT_EQ(home.read(name), "2") << name;
-    for (const char* name : {"VVOR", "results/GW.DBF"}) EXPECT_EQ(home.read(name), "1") << name;
+    EXPECT_EQ(home.read("VVOR"), settings("1"));
+    EXPECT_EQ(home.read("results/GW.DBF"), "1");
     for (const char* name : {"ll/D/edited", "vec/WITHDRAWN2", "vec/NEW", "codes/ab"}) {
         EXPECT_EQ(home.read(name), "mine") << name;
     }
     for (const char* name : {"series/S0", "vec/WITHDRAWN", "ll/D/EDITED"}) {
         EXPECT_FALSE(fs::exists(home.path() / name)) << name;
     }
+}
+
+TEST_F(Installing, SetsAsideSettingsThatTheMainProgramCannotStartFromAndPutsTheShippedOnesInTheirPlace) {
+    ship("1");
+    installInto(home.path());
+    const std::string mine = settings("mine");
+    home.write("VVOR", mine);
+    home.write("results/GW.DBF", "mine");
+    EXPECT_THAT(installInto(home.path()).setAsideFiles, testing::IsEmpty());
+    EXPECT_EQ(home.read("VVOR"), mine);
+
+    const std::string folders = "ll\\\r\nseries\\\r\nresults\\\r\ndbf\\";
+    ASSERT_THAT(mine, testing::HasSubstr(folders));
+    const auto replaced = [&](std::string_view from, std::string_view to) { return base::replace(mine, from, to); };
+    const std::string damaged[] = {"",
+                                   mine.substr(0, mine.size() / 2),
+                                   replaced("series\\", "ser\r\nies\\"),
+                                   replaced("dbf\\", "db*\\"),
+                                   replaced("\r\nD\r\n", "\r\nX\r\n"),
+                                   mine + "\r\n0\r\n"};
+    int number = 1;
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(number);
+        home.write("VVOR", bytes);
+        const std::string aside = number == 1 ? "VVOR.unreadable" : "VVOR.unreadable" + std::to_string(number);
+        EXPECT_THAT(installInto(home.path()).setAsideFiles, testing::ElementsAre(aside));
+        EXPECT_EQ(home.read(aside), bytes);
+        EXPECT_EQ(home.read("VVOR"), settings("1"));
+        ++number;
+    }
+    EXPECT_EQ(home.read("results/GW.DBF"), "mine");
+    fs::remove(home.path() / "VVOR");
+    EXPECT_THAT(installInto(home.path()).setAsideFiles, testing::IsEmpty());
+    EXPECT_EQ(home.read("VVOR"), settings("1"));
 }
 
 }  // namespace

@@ -11,9 +11,16 @@ int main(int argc, char** argv) {
         for (const std::string& name : base::splitLines(base::readFile((build / "programs").string()))) {
             programs.push_back(build / "bin" / name);
         }
-        for (const std::string& name : install(build / "content", programs, arguments[1]).keptFiles) {
+        const InstallReport report = install(build / "content", programs, arguments[1]);
+        for (const std::string& name : report.keptFiles) {
             std::printf("Keeping your version of %s; the new one is in %s\n", name.c_str(),
                         (build / "content").c_str());
+        }
+        for (const std::string& name : report.setAsideFiles) {
+            std::printf(
+                "Your settings could not be read, so Velmora could not start. They are kept as %s, and the "
+                "shipped settings are in their place: set the language, options and folders again.\n",
+                (std::filesystem::path(arguments[1]) / name).c_str());
         }
     });
 }

@@ -5,7 +5,7 @@
 
 namespace bouncer {
 
-Alternative ReadExerciseFile(const runtime::Session& session) {
+Alternative ReadExerciseFile(runtime::Session& session) {
     const std::string path = ddraw::exerciseFilePath(session);
     runtime::ExerciseFile file =
         ddraw::openExerciseFile(session, {.capacity = 21, .overlong = runtime::Overlong::CutAndCountedFromStart});

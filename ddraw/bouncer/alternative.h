@@ -31,6 +31,6 @@ struct Alternative {
     std::string levelLabel;
 };
 
-Alternative ReadExerciseFile(const runtime::Session& session);
+Alternative ReadExerciseFile(runtime::Session& session);
 
 }  // namespace bouncer

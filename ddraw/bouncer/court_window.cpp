@@ -58,8 +58,8 @@ void CourtWindow::ResetRun() {
 void CourtWindow::endRun() {
     stopFrames();
     if (!session_.phase.practice) {
-        game_.ComputeResults(session_.results.general);
-        ddraw::writeRdatOk(session_, game_.progress());
+        ddraw::writeRdatOk(session_, game_.progress(), game_.roundCounter(),
+                           [this](runtime::Legend& legend) { game_.ComputeResults(legend); });
     }
     front().FillAll(palette_[Background]);
     front().TextInRect(platform::Font{}.withCellHeight(30), session_.texts.practiceEndText, {0, 200, designWidth, 40},

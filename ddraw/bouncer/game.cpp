@@ -160,22 +160,20 @@ formats::TaskCountRecord Game::progress() const {
     return record;
 }
 
-void Game::ComputeResults(formats::GeneralResultRecord& record) const {
+void Game::ComputeResults(runtime::Legend& legend) const {
     const int possible = physics_.maxHitsPerRound();
     const int rounds = std::max(taskCount_, 0);
     const int halfPoint = rounds / 2;
-    record.score = ddraw::percentage(totalHits_, rounds * possible);
-    record.firstHalfScore = ddraw::percentage(firstHalfHits_, halfPoint * possible);
-    record.secondHalfScore = ddraw::percentage(totalHits_ - firstHalfHits_, (rounds - halfPoint) * possible);
-    record.rightCount = totalHits_;
-    record.wrongCount = rounds * possible - totalHits_;
-    record.firstHalfWrongCount = halfPoint * possible - firstHalfHits_;
-    record[endPaddleWidth] = paddleWidth();
-    record[possibleHitsPerBall] = possible;
-    record.firstHalfTime = physics_.gravity;
-    record.secondHalfTime = physics_.timeStep;
-    record.taskNo = roundCounter_;
-    if (physics_.levelsAdapt) record.level = level();
+    legend.setScore(ddraw::percentage(totalHits_, rounds * possible));
+    legend.setHalfScores(ddraw::percentage(firstHalfHits_, halfPoint * possible),
+                         ddraw::percentage(totalHits_ - firstHalfHits_, (rounds - halfPoint) * possible));
+    legend.setCounts(totalHits_, rounds * possible - totalHits_);
+    legend.setFirstHalfWrong(halfPoint * possible - firstHalfHits_);
+    legend.set(endPaddleWidth, paddleWidth());
+    legend.set(possibleHitsPerBall, possible);
+    // The two times hold the physics of the run.
+    legend.setHalfTimes(physics_.gravity, physics_.timeStep);
+    if (physics_.levelsAdapt) legend.setLevel(level());
 }
 
 }  // namespace bouncer

@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "formats/result_records.h"
+#include "runtime/result_plan.h"
 
 namespace bouncer {
 
@@ -76,7 +77,8 @@ public:
     int level() const { return levels_.level(); }
 
     formats::TaskCountRecord progress() const;
-    void ComputeResults(formats::GeneralResultRecord& record) const;
+    /// The values of the result; the task number is roundCounter().
+    void ComputeResults(runtime::Legend& legend) const;
 
 private:
     /// The ball's path since it last touched something.

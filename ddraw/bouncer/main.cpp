@@ -1,38 +1,37 @@
 #include "ddraw/bouncer/court_window.h"
 #include "ddraw/framework/exercise.h"
-#include "runtime/results.h"
+#include "runtime/result_plan.h"
 
 namespace bouncer {
 namespace {
 
 constexpr ddraw::Profile profile{.caption = "bouncer", .titleLimits = {.top = -30, .right = 660}};
 
-void prepareRecord(runtime::Session& session, const Alternative& alternative) {
-    using formats::Feedback;
-    using formats::RunState;
-    const bool adapts = alternative.physics.levelsAdapt;
-    runtime::noteFeedback(session, {Feedback::FinalResult, Feedback::FinalComparison});
-    base::Flags<Feedback> feedback(session.results.general.feedbackWord);
-    feedback.set(Feedback::Score, alternative.options.has(Option::ShowHits));
-    feedback.set(Feedback::SuccessSound, alternative.options.has(Option::Sounds));
-    feedback.set(Feedback::WarningSound, alternative.options.has(Option::Sounds));
+using formats::Feedback;
 
-    formats::GeneralResultRecord& record = session.results.general;
-    record.listFlags = {formats::ListFlag::Values};
-    record.listFlags.set(formats::ListFlag::LevelText, adapts);
-    record.variantLetter = "V";
-    record.resultState = ddraw::resultLines({});
-    record.stateWord1 = {RunState::Mouse};
-    record.stateWord1.set(RunState::Adaptive, adapts);
-    record.stateWord2 = record.stateWord1;
-    record.feedbackWord = feedback.word();
-    record.modeWord = alternative.options.word();
-    record.definitionRecord = 3;
+constexpr runtime::ResultPlan plan{.definition = 3,
+                                   .lists = {formats::ListFlag::Values},
+                                   .feedback = {Feedback::FinalResult, Feedback::FinalComparison},
+                                   .input = runtime::Input::Mouse,
+                                   .used = {formats::RunState::Mouse},
+                                   .lines = ddraw::resultLines({})};
+
+/// The hit count and the sounds are feedback whenever the alternative gives them, whatever the settings say.
+runtime::RunFacts factsOf(const Alternative& alternative) {
+    const bool sounds = alternative.options.has(Option::Sounds);
+    base::Flags<Feedback> given;
+    given.set(Feedback::Score, alternative.options.has(Option::ShowHits));
+    given.set(Feedback::SuccessSound, sounds);
+    given.set(Feedback::WarningSound, sounds);
+    return {.modeWord = alternative.options.word(),
+            .feedbackAlways = given,
+            .variantLetter = "V",
+            .adaptive = alternative.physics.levelsAdapt};
 }
 
 ddraw::Exercise load(runtime::Session& session) {
     const Alternative alternative = ReadExerciseFile(session);
-    prepareRecord(session, alternative);
+    runtime::describeRun(session, plan, factsOf(alternative));
     return {
         .OpenPlayWindow = [&session, alternative](int) { return std::make_unique<CourtWindow>(session, alternative); }};
 }

@@ -78,16 +78,6 @@ void DrawTextButton(DrawSurface& surface, Rect rect, std::string_view caption, c
     surface.TextInRect(font, caption, rect, colours::black, Place::Middle);
 }
 
-void drawCancelButton(DrawSurface& surface, Rect rect) {
-    DrawButtonFace(surface, rect);
-    for (const int shift : {0, 1}) {
-        const int left = rect.x + 4 + shift;
-        const int right = rect.right() - 4 + shift;
-        surface.Line({left, rect.y + 3}, {right, rect.bottom() - 3}, colours::black);
-        surface.Line({left, rect.bottom() - 4}, {right, rect.y + 2}, colours::black);
-    }
-}
-
 void drawArrow(DrawSurface& surface, Point tail, Point tip, int headSize, platform::Colour pen) {
     const Point back{std::clamp(tail.x - tip.x, -headSize, headSize), std::clamp(tail.y - tip.y, -headSize, headSize)};
     const Point across{back.y, back.x};

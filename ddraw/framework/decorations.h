@@ -8,13 +8,9 @@
 
 namespace ddraw {
 
-/// The corner field that cancels a run.
-inline constexpr platform::Rect cancelField{619, 4, 16, 14};
-
 /// A raised face; its dark edge lies just outside `rect`, below and to the right.
 void DrawButtonFace(DrawSurface& surface, platform::Rect rect);
 void DrawTextButton(DrawSurface& surface, platform::Rect rect, std::string_view caption, const platform::Font& font);
-void drawCancelButton(DrawSurface& surface, platform::Rect rect = cancelField);
 
 /// A line with a head of `headSize` at `tip`. It must be level or upright.
 void drawArrow(DrawSurface& surface, platform::Point tail, platform::Point tip, int headSize, platform::Colour pen);

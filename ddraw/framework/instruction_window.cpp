@@ -3,12 +3,11 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
-#include "ddraw/framework/decorations.h"
 #include "formats/instruction_file.h"
 #include "formats/variant_file.h"
-#include "runtime/buttons.h"
 #include "runtime/errors.h"
 #include "runtime/keys.h"
+#include "runtime/results.h"
 
 namespace ddraw {
 namespace {
@@ -44,8 +43,10 @@ InstructionWindow::InstructionWindow(runtime::Session& session, const Profile& p
       offerMade_(profile.offersPractice && session.commandLine.alternativeOption != 0 &&
                  session.settings.runModeFlags.has(formats::RunMode::OfferPractice)),
       title_(*this, session.scale, session.texts.practiceTitle, profile.titleLimits),
-      cancelField_(*this, {.bounds = view_.map(cancelField),
-                           .visible = session.has(formats::General::CancelButton) || profile.hiddenCancelFieldActs}),
+      cancelButton_(*this, {.bounds = view_.map(runtime::cancelButtonBounds),
+                            .visible = session.has(formats::General::CancelButton)}),
+      hiddenCancelField_(*this, {.bounds = cancelButton_.bounds(),
+                                 .visible = !cancelButton_.visible() && profile.hiddenCancelFieldActs}),
       continueLabel_(*this, continueLook(session, view_, {270, 430, 100, 30}, profile.continuePoints)),
       offerQuestion_(*this, look({100, 430, 300, 30}, session.texts.practiceQuestion, profile.instructionPoints)),
       yesButton_(*this, look({400, 430, 60, 30}, session.texts.yesWord, answerPoints)),
@@ -56,13 +57,12 @@ InstructionWindow::InstructionWindow(runtime::Session& session, const Profile& p
     setTitle(std::string(profile.windowTitle.empty() ? profile.caption : profile.windowTitle));
     setBackColour(platform::colours::lightGrey);
     ReadInstru(canvas(), session, profile, exercise.textLines);
-    drawCancelField();
 
-    cancelField_.onClick = [this] { ddraw::writerdatcancel(session_); };
+    cancelButton_.onClick = hiddenCancelField_.onClick = [this] { ddraw::writerdatcancel(session_); };
     continueLabel_.onClick = noButton_.onClick = [this] { startPlay(); };
     yesButton_.onClick = [this] { AcceptPractice(); };
 
-    if (offerMade_) session.results.general.stateWord1.set(formats::RunState::Practice);
+    if (offerMade_) runtime::noteOffer(session, formats::RunState::Practice);
     if (exercise.variantCount > 0) PickVariant();
     enter(!variantButtons_.empty() ? Step::Variant : offerMade_ ? Step::Practice : Step::Continue);
 }
@@ -87,10 +87,6 @@ void InstructionWindow::enter(Step step) {
     noButton_.setVisible(offering);
     continueLabel_.setVisible(step == Step::Continue);
     if (offering) yesButton_.setFocus();
-}
-
-void InstructionWindow::drawCancelField() {
-    if (session_.has(formats::General::CancelButton)) runtime::drawCancelButton(canvas(), cancelField_.bounds());
 }
 
 void InstructionWindow::onKeyDown(platform::KeyEvent& pressed) {
@@ -151,15 +147,14 @@ void InstructionWindow::ChooseVariant(int variant) {
 
 void InstructionWindow::takeVariant(int variant) {
     variant_ = variant;
-    session_.results.general.variantLetter = formats::variantLetter(variant);
+    runtime::noteVariant(session_, variant);
 }
 
 void InstructionWindow::AcceptPractice() {
     session_.phase.practice = true;
-    session_.results.general.stateWord2.set(formats::RunState::Practice);
+    runtime::noteOfferTaken(session_, formats::RunState::Practice);
     enter(Step::Title);
     clear();
-    drawCancelField();
     title_.start([this] { startPlay(); });
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "ddraw/framework/exercise.h"
+#include "runtime/exercise_form.h"
 #include "runtime/start_parts.h"
 
 namespace ddraw {
@@ -27,7 +28,6 @@ private:
     platform::Look look(platform::Rect bounds, std::string text, double points,
                         platform::Alignment align = platform::Alignment::Left) const;
     void enter(Step step);
-    void drawCancelField();
 
     void PickVariant();
     void OfferVariants();
@@ -49,7 +49,9 @@ private:
     int variant_ = 1;
     runtime::ClimbingTitle title_;
 
-    platform::Label cancelField_;
+    runtime::CancelButton cancelButton_;
+    /// Where no button is drawn, a click in its place may still cancel.
+    platform::Label hiddenCancelField_;
     platform::Label continueLabel_;
     platform::Label offerQuestion_;
     platform::Button yesButton_;

@@ -1,6 +1,5 @@
 #include "ddraw/framework/play_window.h"
 
-#include "ddraw/framework/decorations.h"
 #include "runtime/keys.h"
 
 namespace ddraw {
@@ -20,8 +19,10 @@ platform::Look continueLook(const runtime::Session& session, const Viewport& vie
 PlayWindow::PlayWindow(runtime::Session& session, const PlayLook& look)
     : FrameWindow(look.background, session.scale.playArea(), look.windowed),
       session_(session),
-      continueLabel_(*this, continueLook(session, view(), look.continueLabel, look.continuePoints)) {
+      continueLabel_(*this, continueLook(session, view(), look.continueLabel, look.continuePoints)),
+      cancelButton_(*this, {.bounds = view().map(runtime::cancelButtonBounds), .visible = false}) {
     continueLabel_.onClick = [this] { proceed(); };
+    cancelButton_.onClick = [this] { cancel(); };
 }
 
 void PlayWindow::proceed() {
@@ -29,9 +30,8 @@ void PlayWindow::proceed() {
     onContinue();
 }
 
-void PlayWindow::offerCancel(DrawSurface& surface) {
-    cancelOffered_ = session_.has(formats::General::CancelButton);
-    if (cancelOffered_) drawCancelButton(surface);
+void PlayWindow::offerCancel() {
+    if (session_.has(formats::General::CancelButton)) cancelButton_.show();
 }
 
 void PlayWindow::onKeyDown(platform::KeyEvent& key) {
@@ -48,7 +48,6 @@ void PlayWindow::onKeyDown(platform::KeyEvent& key) {
 
 void PlayWindow::onMouseDown(const platform::MouseEvent& mouse) {
     if (mouse.button != platform::MouseButton::Left) return;
-    if (cancelOffered_ && view().map(cancelField).contains(mouse.position)) cancel();
     onPress(view().toDesign(mouse.position).rounded());
 }
 

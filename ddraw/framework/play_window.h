@@ -3,6 +3,7 @@
 #include "ddraw/framework/frame_window.h"
 #include "ddraw/framework/session.h"
 #include "platform/controls.h"
+#include "runtime/exercise_form.h"
 
 namespace ddraw {
 
@@ -34,8 +35,8 @@ protected:
     void offerContinue() { continueLabel_.show(); }
     bool continueOffered() const { return continueLabel_.visible(); }
     void proceed();
-    /// Draws the cancel button, if the settings ask for it; from the first call on, its corner cancels.
-    void offerCancel(DrawSurface& surface);
+    /// Shows the cancel button from now on, if the settings ask for it.
+    void offerCancel();
     [[noreturn]] void cancel() const { ddraw::writerdatcancel(session_, progress()); }
 
     runtime::Session& session_;
@@ -46,7 +47,7 @@ private:
     void onDoubleClick(const platform::MouseEvent& mouse) final { onMouseDown(mouse); }
 
     platform::Label continueLabel_;
-    bool cancelOffered_ = false;
+    runtime::CancelButton cancelButton_;
 };
 
 /// The continue label of both windows, hidden at first.

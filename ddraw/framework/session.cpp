@@ -15,7 +15,11 @@ runtime::Profile sessionProfile(std::string_view logId, runtime::ResultStyle res
             .startUp = {.seeding = runtime::Seeding::WholePart,
                         .textReading = formats::PrbReading::Lines,
                         .readsSpeedFactor = true},
-            .results = results};
+            .errors = {.errorLine = formats::LogLineForm::DayFirst,
+                       .errorTitle = "",
+                       .missingFiles = runtime::MissingFiles::NotOpened},
+            .results = results,
+            .drawsWithSession = false};
 }
 
 int taskCount(const runtime::Session& session) {
@@ -27,36 +31,29 @@ bool isContinueKey(const runtime::Session& session, const platform::KeyEvent& ke
 }
 
 std::string exerciseFilePath(const runtime::Session& session) {
-    return session.settings.textDir() + session.commandLine.exerciseFile;
+    return session.textFile(session.commandLine.exerciseFile);
 }
 
-runtime::ExerciseFile openExerciseFile(const runtime::Session& session, runtime::TextBlockLayout layout) {
+runtime::ExerciseFile openExerciseFile(runtime::Session& session, runtime::TextBlockLayout layout) {
     layout.byLine = true;
-    return runtime::openExerciseFile(exerciseFilePath(session), session.codePage(),
-                                     session.commandLine.alternativeNumber, layout);
+    return runtime::openExerciseFile(session, layout);
 }
 
 void play(const runtime::Session& session, std::string_view sound) {
     platform::playSound(session.settings.sharedSound(sound));
 }
 
-void writeRdatOk(runtime::Session& session, const formats::TaskCountRecord& tasks) {
+void writeRdatOk(runtime::Session& session, const formats::TaskCountRecord& tasks, int taskNo,
+                 const runtime::LegendValues& legend) {
     session.results.lists = tasks.lists;
-    runtime::createFile([&] { runtime::writeRdatOk(session, tasks.tasksDone); });
+    runtime::endRun(session, {.legend = legend, .tasksDone = tasks.tasksDone, .taskNo = taskNo});
     platform::endProgram();
 }
 
 void writerdatcancel(runtime::Session& session, const formats::TaskCountRecord& tasksSoFar) {
     session.results.lists = tasksSoFar.lists;
     session.results.tasksDone = tasksSoFar.tasksDone;
-    runtime::createFile([&] { runtime::writerdatcancel(session); });
-    platform::endProgram();
-}
-
-base::Flags<formats::ResultLine> resultLines(base::Flags<formats::ResultLine> further) {
-    using enum formats::ResultLine;
-    for (const formats::ResultLine line : {Heading, NameOfMeasure, Praise, Score, Comparison}) further.set(line);
-    return further;
+    runtime::writerdatcancel(session);
 }
 
 }  // namespace ddraw

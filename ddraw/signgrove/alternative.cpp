@@ -2,9 +2,9 @@
 
 #include "base/text.h"
 #include "ddraw/framework/viewport.h"
-#include "formats/gxx.h"
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
+#include "runtime/media_files.h"
 
 namespace signgrove {
 namespace {
@@ -37,15 +37,13 @@ void ReadSignQuestions(Alternative& alternative, const std::string& path, base::
 
 }  // namespace
 
-ResolvedBitmap ResolveBitmapName(const formats::VvorSettings& settings, std::string_view bitmapName) {
-    const std::string name = base::upper(base::trim(bitmapName));
-    if (name.starts_with("_X.")) return {name};
-    constexpr auto pictureSets = formats::CodeList::PictureSets;
-    const std::string code = readGXX(settings.exchangeFile(formats::gxxFileName), pictureSets).chosen(pictureSets);
-    return {base::replace(base::replace(name, "_X.", "_" + code + "."), "TRF", "BMP"), code, base::left(code, 1)};
+ResolvedBitmap ResolveBitmapName(runtime::Session& session, std::string_view bitmapName) {
+    runtime::PictureSetName resolved = runtime::pictureSetName(session, bitmapName, runtime::PictureSetNaming::Bitmaps);
+    const std::string variantLetter = resolved.code.empty() ? "D" : base::left(resolved.code, 1);
+    return {std::move(resolved.name), resolved.code, variantLetter};
 }
 
-Alternative ReadExerciseFile(const runtime::Session& session) {
+Alternative ReadExerciseFile(runtime::Session& session) {
     const formats::VvorSettings& settings = session.settings;
     const std::string path = ddraw::exerciseFilePath(session);
     runtime::ExerciseFile file = ddraw::openExerciseFile(session, {.capacity = 0});
@@ -54,7 +52,7 @@ Alternative ReadExerciseFile(const runtime::Session& session) {
     alternative.options = base::Flags<Option>(runtime::fntonumReporting(fields.text()));
     fields.skip(1);
     alternative.drives = {.minSigns = fields.integer(), .maxSigns = fields.integer(), .maxVehicles = fields.integer()};
-    const ResolvedBitmap signSheet = ResolveBitmapName(settings, fields.text());
+    const ResolvedBitmap signSheet = ResolveBitmapName(session, fields.text());
     const std::string questionFile = formats::makeFullPath(fields.text(), settings.textDir());
     alternative.driveSpeed = fields.number() / session.speedFactor;
     if (!alternative.drives.withinLimits()) {

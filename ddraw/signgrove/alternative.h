@@ -39,8 +39,8 @@ struct ResolvedBitmap {
     std::string firstGxxCode{};
     std::string variantLetter = "D";
 };
-ResolvedBitmap ResolveBitmapName(const formats::VvorSettings& settings, std::string_view bitmapName);
+ResolvedBitmap ResolveBitmapName(runtime::Session& session, std::string_view bitmapName);
 
-Alternative ReadExerciseFile(const runtime::Session& session);
+Alternative ReadExerciseFile(runtime::Session& session);
 
 }  // namespace signgrove

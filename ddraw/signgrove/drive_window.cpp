@@ -45,15 +45,15 @@ void DriveWindow::NextSequence() {
     answerList_.hide();
     if (quiz_.NextSequence()) return StartSequence();
     if (session_.phase.practice) return endPractice();
-    quiz_.FinishRunStatistics(session_.results.general);
-    ddraw::writeRdatOk(session_, {quiz_.sequenceNumber() - 1, quiz_.progress().lists});
+    ddraw::writeRdatOk(session_, {quiz_.sequenceNumber() - 1, quiz_.progress().lists}, quiz_.sequenceNumber(),
+                       [this](runtime::Legend& legend) { quiz_.FinishRunStatistics(legend); });
 }
 
 void DriveWindow::endPractice() {
     session_.phase.practice = false;
     quiz_ = Quiz(ddraw::taskCount(session_));
     showNotice(session_.texts.practiceEndText);
-    offerCancel(front());
+    offerCancel();
     continueWith(&DriveWindow::NextSequence);
 }
 
@@ -106,7 +106,7 @@ void DriveWindow::NextQuestion() {
     if (!question) return NextSequence();
     const QuestionBlock& block = alternative_.block(*question);
     front().FillAll(countryside);
-    offerCancel(front());
+    offerCancel();
     if (session_.has(formats::RunMode::ShowTaskNumber)) DrawStatusLines();
     printOnPlate(block.question, 80, white);
     SetUpQuestion(block);

@@ -36,19 +36,18 @@ bool Quiz::CheckAnswer(int choice, int optionCount) {
     return right;
 }
 
-void Quiz::FinishRunStatistics(formats::GeneralResultRecord& record) const {
+void Quiz::FinishRunStatistics(runtime::Legend& legend) const {
     const int halfPoint = taskCount_ / 2;
-    record.score = ddraw::percentage(rightCount_, taskCount_ * questionsPerDrive);
-    record.firstHalfScore = ddraw::percentage(rightAtHalf_, halfPoint * questionsPerDrive);
-    record.secondHalfScore =
-        ddraw::percentage(rightCount_ - rightAtHalf_, (taskCount_ - halfPoint) * questionsPerDrive);
-    record.rightCount = rightCount_;
-    record.wrongCount = wrongCount_;
-    record.firstHalfWrongCount = wrongAtHalf_;
-    record[firstHalfRight] = rightAtHalf_;
-    record.taskNo = sequenceNumber_;
-    if (optionsOffered_ > 0)
-        record[chanceOfGuessing] = static_cast<float>(1.0 * (rightCount_ + wrongCount_) / optionsOffered_);
+    legend.setScore(ddraw::percentage(rightCount_, taskCount_ * questionsPerDrive));
+    legend.setHalfScores(ddraw::percentage(rightAtHalf_, halfPoint * questionsPerDrive),
+                         ddraw::percentage(rightCount_ - rightAtHalf_, (taskCount_ - halfPoint) * questionsPerDrive));
+    legend.setCounts(rightCount_, wrongCount_);
+    legend.setFirstHalfWrong(wrongAtHalf_);
+    legend.set(firstHalfRight, rightAtHalf_);
+    if (optionsOffered_ > 0) {
+        const float share = static_cast<float>(1.0 * (rightCount_ + wrongCount_) / optionsOffered_);
+        legend.set(chanceOfGuessing, static_cast<double>(share));
+    }
 }
 
 }  // namespace signgrove

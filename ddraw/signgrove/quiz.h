@@ -4,6 +4,7 @@
 
 #include "ddraw/signgrove/drive.h"
 #include "formats/result_records.h"
+#include "runtime/result_plan.h"
 
 namespace signgrove {
 
@@ -29,7 +30,8 @@ public:
     int questionsThisSequence() const { return questionsThisSequence_; }
 
     formats::TaskCountRecord progress() const { return {sequencesDone_, {.values = rightPerSequence_}}; }
-    void FinishRunStatistics(formats::GeneralResultRecord& record) const;
+    /// The values of the result; the task number is sequenceNumber().
+    void FinishRunStatistics(runtime::Legend& legend) const;
 
 private:
     int taskCount_;

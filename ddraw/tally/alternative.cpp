@@ -7,7 +7,7 @@
 
 namespace tally {
 
-Alternative ReadExerciseFile(const runtime::Session& session) {
+Alternative ReadExerciseFile(runtime::Session& session) {
     constexpr int mostPieceTypes = 100;
     const std::string path = ddraw::exerciseFilePath(session);
     runtime::ExerciseFile file = ddraw::openExerciseFile(

@@ -34,6 +34,6 @@ struct Alternative {
 };
 
 /// Of an alternative that is refused, only the options are read.
-Alternative ReadExerciseFile(const runtime::Session& session);
+Alternative ReadExerciseFile(runtime::Session& session);
 
 }  // namespace tally

@@ -13,7 +13,8 @@ BeltWindow::BeltWindow(runtime::Session& session, const Alternative& alternative
       conveyor_(alternative.belt, {}, session.random, 0) {}
 
 void BeltWindow::StartConveyorRun() {
-    offerCancel(scene_.drawBackground());
+    scene_.drawBackground();
+    offerCancel();
     Schedule schedule = Schedule::ofRun(session_.commandLine.taskCount);
     if (session_.phase.practice) {
         schedule = schedule.practice(session_.commandLine.alternativeOption);
@@ -39,8 +40,8 @@ void BeltWindow::endRun() {
 
 void BeltWindow::onContinue() {
     if (std::exchange(session_.phase.practice, false)) return StartConveyorRun();
-    conveyor_.FinishRunStatistics(session_.results.general);
-    ddraw::writeRdatOk(session_, conveyor_.progress());
+    ddraw::writeRdatOk(session_, conveyor_.progress(), conveyor_.taskNo(),
+                       [this](runtime::Legend& legend) { conveyor_.FinishRunStatistics(legend); });
 }
 
 void BeltWindow::onKey(platform::KeyEvent& pressed) {

@@ -122,26 +122,24 @@ formats::TaskCountRecord Conveyor::progress() const {
     return {static_cast<int>(lists_.values.size()), lists_};
 }
 
-void Conveyor::FinishRunStatistics(formats::GeneralResultRecord& record) const {
+void Conveyor::FinishRunStatistics(runtime::Legend& legend) const {
     const double duration = schedule_.runDuration;
     const float minutes = schedule_.runDuration * minutesPerSecond;
     const auto perMinute = [](int points, float span) { return static_cast<float>(points) / span; };
     const auto secondsEach = [&](int pieces) { return std::min(duration / std::max(pieces, 1), 9999.0); };
-    record.score = perMinute(counters_.points(), minutes);
-    record.firstHalfScore = perMinute(atHalf_.points(), minutes / 2);
-    record.secondHalfScore = perMinute(counters_.points() - atHalf_.points(), minutes / 2);
-    record.meanTime = secondsEach(counters_.piecesSeen);
-    record.timePerRight = secondsEach(counters_.correct());
-    record.rightCount = counters_.correct();
-    record.wrongCount = counters_.errors();
-    record.firstHalfWrongCount = atHalf_.errors();
-    record[pieceKinds] = belt_.pieceTypes;
-    record[goodPiecesRejected] = counters_.falseRejects;
-    record[firstHalfCorrect] = atHalf_.correct();
-    record[faultyPercent] = belt_.defectPercent;
-    record.taskNo = schedule_.intervals + 1;
-    record[firstHalfGoodPiecesRejected] = atHalf_.falseRejects;
-    record[runSeconds] = duration;
+    legend.setScore(perMinute(counters_.points(), minutes));
+    legend.setHalfScores(perMinute(atHalf_.points(), minutes / 2),
+                         perMinute(counters_.points() - atHalf_.points(), minutes / 2));
+    legend.setMeanTime(secondsEach(counters_.piecesSeen));
+    legend.setTimePerRight(secondsEach(counters_.correct()));
+    legend.setCounts(counters_.correct(), counters_.errors());
+    legend.setFirstHalfWrong(atHalf_.errors());
+    legend.set(pieceKinds, belt_.pieceTypes);
+    legend.set(goodPiecesRejected, counters_.falseRejects);
+    legend.set(firstHalfCorrect, atHalf_.correct());
+    legend.set(faultyPercent, static_cast<double>(belt_.defectPercent));
+    legend.set(firstHalfGoodPiecesRejected, atHalf_.falseRejects);
+    legend.set(runSeconds, duration);
 }
 
 }  // namespace tally

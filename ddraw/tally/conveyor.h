@@ -5,6 +5,7 @@
 
 #include "base/random.h"
 #include "formats/result_records.h"
+#include "runtime/result_plan.h"
 
 namespace tally {
 
@@ -94,7 +95,9 @@ public:
     const Panel& panel() const { return panel_; }
 
     formats::TaskCountRecord progress() const;
-    void FinishRunStatistics(formats::GeneralResultRecord& record) const;
+    /// The task number of the result: the interval after the last.
+    int taskNo() const { return schedule_.intervals + 1; }
+    void FinishRunStatistics(runtime::Legend& legend) const;
 
 private:
     /// What happens while the belt moves by one slot, each an eighth of the way after the one before.

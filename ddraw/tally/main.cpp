@@ -2,6 +2,7 @@
 #include "ddraw/framework/exercise.h"
 #include "ddraw/tally/belt_window.h"
 #include "platform/message_box.h"
+#include "runtime/result_plan.h"
 
 namespace tally {
 namespace {
@@ -9,26 +10,27 @@ namespace {
 constexpr ddraw::Profile profile{
     .caption = "tally", .windowTitle = "tally form1", .results = {.layout = {.timesAsCounts = true}}};
 
-void prepareRecord(runtime::Session& session) {
-    using enum formats::Feedback;
-    // The panel gives these kinds of feedback whatever the settings say.
-    constexpr base::Flags always{Praise, ErrorText, Solution, AnswerTime, Score, FinalResult, FinalComparison};
-    formats::GeneralResultRecord& record = session.results.general;
-    record.listFlags = {formats::ListFlag::Values, formats::ListFlag::Times};
-    record.resultState = ddraw::resultLines({});
-    record.stateWord1 = {formats::RunState::MouseOrKeys};
-    record.feedbackWord = session.settings.feedbackFlags.word() | always.word();
-    record.definitionRecord = 10;
-}
+using enum formats::Feedback;
+
+/// The panel passes on whatever feedback the settings ask for, and gives these kinds whatever they say.
+constexpr runtime::ResultPlan plan{
+    .definition = 10,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = base::Flags<formats::Feedback>(~0),
+    .feedbackAlways = {Praise, ErrorText, Solution, AnswerTime, Score, FinalResult, FinalComparison},
+    .input = runtime::Input::MouseOrKeys,
+    .lines = ddraw::resultLines({})};
 
 ddraw::Exercise load(runtime::Session& session) {
     const Alternative alternative = ReadExerciseFile(session);
-    session.results.general.modeWord = alternative.options.word();
+    const runtime::RunFacts facts{.modeWord = alternative.options.word()};
     if (alternative.options.has(Option::Refused)) {
+        // The record of a refused alternative holds its option word and nothing else of the plan.
+        runtime::describeRun(session, {}, facts);
         platform::messageBox("Variante mit Bitmaps existiert nicht", std::string(profile.caption));
         ddraw::writerdatcancel(session);
     }
-    prepareRecord(session);
+    runtime::describeRun(session, plan, facts);
 
     const int seconds = static_cast<int>(Schedule::ofRun(session.commandLine.taskCount).runDuration);
     return {.variantCount = alternative.variantRows,

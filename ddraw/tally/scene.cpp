@@ -49,7 +49,7 @@ void Scene::drawPiece(ddraw::DrawSurface& surface, int type, platform::PointF at
     surface.BlitDrawSurface(spriteSurface_, cell, at);
 }
 
-ddraw::DrawSurface& Scene::drawBackground() {
+void Scene::drawBackground() {
     workSurface_.FillAll(colour(Background));
     drawn_.reset();
     workSurface_.Line({0, beltY}, {designWidth, beltY}, colour(Lines));
@@ -59,7 +59,6 @@ ddraw::DrawSurface& Scene::drawBackground() {
     drawHeadlines();
     drawCaptions();
     drawButtons();
-    return workSurface_;
 }
 
 void Scene::drawTitle(const std::string& title, int right) {

@@ -13,8 +13,8 @@ public:
     /// Loads the bitmap, of which the row `variant` is used.
     Scene(ddraw::DisplayDevice& display, const Alternative& alternative, int variant);
 
-    /// Draws what stays the same throughout a run, and returns the surface for the window to add to.
-    ddraw::DrawSurface& drawBackground();
+    /// Draws what stays the same throughout a run.
+    void drawBackground();
     /// The end of the title's field is `right`.
     void drawTitle(const std::string& title, int right);
     void PresentConveyorFrame(const Conveyor& conveyor);

@@ -6,7 +6,7 @@
 
 namespace ticker {
 
-Alternative ReadExerciseFile(const runtime::Session& session) {
+Alternative ReadExerciseFile(runtime::Session& session) {
     // The colours come from the exercise file, but an installation without the table is a broken one.
     runtime::readColourTable(session.settings);
     const std::string path = ddraw::exerciseFilePath(session);

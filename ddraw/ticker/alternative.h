@@ -34,6 +34,6 @@ struct Alternative {
     } colours;
 };
 
-Alternative ReadExerciseFile(const runtime::Session& session);
+Alternative ReadExerciseFile(runtime::Session& session);
 
 }  // namespace ticker

@@ -2,13 +2,10 @@
 #include "ddraw/ticker/scroll_window.h"
 #include "ddraw/ticker/typewriter_window.h"
 #include "runtime/errors.h"
-#include "runtime/results.h"
+#include "runtime/result_plan.h"
 
 namespace ticker {
 namespace {
-
-/// The one value without a usual meaning that this program measures.
-constexpr formats::DefinedValue secondsPerLetter = formats::value15;
 
 constexpr ddraw::Profile profile{
     .caption = "WhoOrWhat:ticker",
@@ -20,24 +17,18 @@ constexpr ddraw::Profile profile{
     .hiddenCancelFieldActs = true,
     .results = {.countSentinel = formats::notMeasuredReal, .layout = {.itemsAsReals = true}}};
 
-void prepareRecord(runtime::Session& session, const Alternative& alternative) {
-    using enum formats::Feedback;
-    using formats::ListFlag;
-    using formats::ResultLine;
-    formats::GeneralResultRecord& record = session.results.general;
-    record[secondsPerLetter] = alternative.charSeconds;
-    record.listFlags = {ListFlag::Values, ListFlag::Times, ListFlag::Items};
-    record.resultState = ddraw::resultLines({ResultLine::WrongCounts});
-    record.stateWord1 = {formats::RunState::MouseOrKeys};
-    runtime::noteFeedback(session,
-                          {SuccessSound, WarningSound, Praise, ErrorText, Solution, FinalResult, FinalComparison});
-    record.modeWord = alternative.options.word();
-    record.definitionRecord = 8;
-}
+using enum formats::Feedback;
+
+constexpr runtime::ResultPlan plan{
+    .definition = 8,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {SuccessSound, WarningSound, Praise, ErrorText, Solution, FinalResult, FinalComparison},
+    .input = runtime::Input::MouseOrKeys,
+    .lines = ddraw::resultLines({formats::ResultLine::WrongCounts})};
 
 ddraw::Exercise load(runtime::Session& session) {
     const Alternative alternative = ReadExerciseFile(session);
-    prepareRecord(session, alternative);
+    runtime::describeRun(session, plan, {.modeWord = alternative.options.word()});
     const ItemFile itemFile(base::FieldReader::open(alternative.itemFilePath, session.settings.codePage()),
                             alternative.items, session.random);
 

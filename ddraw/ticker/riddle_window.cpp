@@ -16,6 +16,8 @@ constexpr Rect resultLine{0, 440, 540, 40};
 constexpr Rect wrongAnswerField{60, 400, 440, 35};
 constexpr Rect praiseField{330, 400, 310, 30};
 constexpr int longestAnswer = 78;
+/// The one value without a usual meaning that this program measures.
+constexpr formats::DefinedValue secondsPerLetter = formats::value15;
 
 }  // namespace
 
@@ -41,12 +43,14 @@ RiddleWindow::RiddleWindow(runtime::Session& session, const Alternative& alterna
 
 void RiddleWindow::StartNextItem() {
     if (!run_.StartNextItem()) {
-        run_.FinishRunStatistics(session_.results.general);
-        ddraw::writeRdatOk(session_, run_.progress());
+        ddraw::writeRdatOk(session_, run_.progress(), run_.trialNumber(), [this](runtime::Legend& legend) {
+            legend.set(secondsPerLetter, static_cast<double>(alternative_.charSeconds));
+            run_.FinishRunStatistics(legend);
+        });
     }
     answerEdit_.hide();
     scene().FillAll(colours_.background);
-    offerCancel(scene());
+    offerCancel();
     if (session_.has(formats::RunMode::ShowTaskNumber)) DrawProgressCounter();
     ShowPromptLine(scene(), alternative_.texts.running);
     beginText(run_.item());

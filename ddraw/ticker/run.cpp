@@ -38,10 +38,8 @@ double Run::meanShown(int first, int end) const {
     return std::accumulate(lists_.times.begin() + first, lists_.times.begin() + end, 0.0) / (end - first);
 }
 
-void Run::FinishRunStatistics(formats::GeneralResultRecord& record) const {
-    record.rightCount = rightCount_;
-    record.wrongCount = wrongCount_;
-    record.taskNo = trialNumber_;
+void Run::FinishRunStatistics(runtime::Legend& legend) const {
+    legend.setCounts(rightCount_, wrongCount_);
     if (items_.empty()) return;
 
     // The deduction is in whole points, and is spread over all trials also in the score of one half.
@@ -49,17 +47,22 @@ void Run::FinishRunStatistics(formats::GeneralResultRecord& record) const {
         return static_cast<float>(100 - shown - 10 * wrong / taskCount());
     };
     const int halfPoint = taskCount() / 2;
+    const double meanTime = meanShown(0, taskCount());
     const double secondHalf = meanShown(halfPoint, taskCount());
-    record.meanTime = meanShown(0, taskCount());
-    record.score = score(record.meanTime, wrongCount_);
-    record.secondHalfTime = static_cast<float>(secondHalf);
-    record.secondHalfScore = score(secondHalf, wrongCount_ - wrongAtHalf_);
-    if (halfPoint == 0) return;
-
-    const double firstHalf = meanShown(0, halfPoint);
-    record.firstHalfTime = static_cast<float>(firstHalf);
-    record.firstHalfScore = score(firstHalf, wrongAtHalf_);
-    record.firstHalfWrongCount = wrongAtHalf_;
+    legend.setMeanTime(meanTime);
+    legend.setScore(score(meanTime, wrongCount_));
+    // A run of one trial has no first half.
+    const formats::GeneralResultRecord& unmeasured = legend.stored();
+    double firstHalfTime = unmeasured.firstHalfTime;
+    double firstHalfScore = unmeasured.firstHalfScore;
+    if (halfPoint > 0) {
+        const double firstHalf = meanShown(0, halfPoint);
+        firstHalfTime = static_cast<float>(firstHalf);
+        firstHalfScore = score(firstHalf, wrongAtHalf_);
+        legend.setFirstHalfWrong(wrongAtHalf_);
+    }
+    legend.setHalfTimes(firstHalfTime, static_cast<float>(secondHalf));
+    legend.setHalfScores(firstHalfScore, score(secondHalf, wrongCount_ - wrongAtHalf_));
 }
 
 int typedShare(int written, int length) {

@@ -5,6 +5,7 @@
 
 #include "ddraw/ticker/items.h"
 #include "formats/result_records.h"
+#include "runtime/result_plan.h"
 
 namespace ticker {
 
@@ -26,7 +27,8 @@ public:
     void EndItem(double shown);
 
     formats::TaskCountRecord progress() const;
-    void FinishRunStatistics(formats::GeneralResultRecord& record) const;
+    /// The values of the result; the task number is trialNumber().
+    void FinishRunStatistics(runtime::Legend& legend) const;
 
 private:
     double meanShown(int first, int end) const;

@@ -14,14 +14,7 @@ inline constexpr formats::DefinedValue mainPercentRight = formats::value15;
 inline constexpr formats::DefinedValue framePercentRight = formats::value28;
 
 /// The score is the per cent of right answers, to the pictures and the frames together.
-inline constexpr runtime::ResultPlan resultPlan{
-    .definition = runtime::percentRightDefinition,
-    .lists = {formats::ListFlag::Values},
-    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
-                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult},
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::RightOfTotal, formats::ResultLine::Score},
-};
+inline constexpr runtime::ResultPlan resultPlan = runtime::percentRightPlan;
 
 /// The alternative's option word as the result notes it.
 int modeWord(const Parameters& parameters);

@@ -57,21 +57,23 @@ std::vector<std::string> wrapForDemonstration(const std::string& text) {
 }
 
 void printInCell(runtime::ExerciseForm& form, int line, int column, const std::string& text) {
-    form.canvas().drawText(form.scale().textCell(line, column), text, form.font(), form.colour(Slot::Text));
+    form.sketch().text(runtime::textCellCorner(line, column), text, form.font(), form.colour(Slot::Text));
 }
 
 void printAround(runtime::ExerciseForm& form, int line, double column, const std::string& text) {
     // The font is proportional and does not grow with the screen's width, so counting characters would miss the middle.
+    const runtime::Sketch sketch = form.sketch();
     const double half = platform::textWidth(form.font(), text) / 2.0;
-    const platform::PointF middle = form.scale().textCell(line, column);
-    form.canvas().drawText({std::max(middle.x - half, form.scale().mapX(0)), middle.y}, text, form.font(),
+    const platform::PointF middle = sketch.at(runtime::textCellCorner(line, column));
+    form.canvas().drawText({std::max(middle.x - half, sketch.at({0, 0}).x), middle.y}, text, form.font(),
                            form.colour(Slot::Text));
 }
 
-void drawBadge(runtime::ExerciseForm& form, platform::PointF centre, double textTop, const std::string& text,
+void drawBadge(runtime::ExerciseForm& form, runtime::DesignPoint centre, double textTop, const std::string& text,
                Slot edge) {
-    const runtime::Scale& scale = form.scale();
-    form.canvas().ellipse(platform::Ellipse::withAspect(scale.map(centre), scale.scaleX(20), 0.7), form.colour(edge),
+    // Its height follows its width, so that it keeps its shape on a wide screen.
+    const double halfWidth = form.scale().scaleX(20);
+    form.canvas().ellipse(platform::Ellipse::withAspect(form.sketch().at(centre), halfWidth, 0.7), form.colour(edge),
                           form.colour(Slot::Badge));
     form.printCentred({centre.x, textTop}, text, form.colour(Slot::Text));
 }

@@ -34,8 +34,8 @@ void printInCell(runtime::ExerciseForm& form, int line, int column, const std::s
 /// Prints centred on the left edge of a column, but never beyond the left edge of the play area.
 void printAround(runtime::ExerciseForm& form, int line, double column, const std::string& text);
 
-/// An oval with a short text in it. Positions are design pixels.
-void drawBadge(runtime::ExerciseForm& form, platform::PointF centre, double textTop, const std::string& text,
+/// An oval with a short text in it.
+void drawBadge(runtime::ExerciseForm& form, runtime::DesignPoint centre, double textTop, const std::string& text,
                Slot edge);
 
 }  // namespace lore

@@ -53,11 +53,11 @@ private:
         wipe();
         for (int place = 0; place < itemsPerPage; ++place) {
             drawItem((first_ + place) % lesson_.itemCount(),
-                     {79 + place % itemsPerRow * 160, 70 + place / itemsPerRow * 220});
+                     {79.0 + place % itemsPerRow * 160, 70.0 + place / itemsPerRow * 220});
         }
     }
 
-    void drawItem(int index, Point at) {
+    void drawItem(int index, runtime::DesignPoint at) {
         const Item& item = lesson_.items[index];
         for (const RowLook look : rowLooks(lesson_.parameters)) {
             if (look.style == Style::Picture) {
@@ -74,7 +74,7 @@ private:
     }
 
     /// Returns the height that the caption takes up.
-    int drawCaption(const Item& item, RowLook look, Point at) {
+    int drawCaption(const Item& item, RowLook look, runtime::DesignPoint at) {
         const std::string text = item.field(look.field);
         const double column = at.x / 8.0 + 1;
         const bool passesLeftEdge = base::toInt(column - base::length(text) / 2.0) < 1;
@@ -85,7 +85,7 @@ private:
                     printInCell(*this, ++line, base::toInt(column - 6), part);
                 return blockLines(item).back().empty() ? 64 : 80;
             case Style::Badge:
-                drawBadge(*this, {at.x, line * 16}, line * 16 - 9, text, Slot::DemoBadgeEdge);
+                drawBadge(*this, {at.x, line * 16.0}, line * 16 - 9, text, Slot::DemoBadgeEdge);
                 return 48;
             case Style::Wrapped:
                 for (const std::string& part : wrapForDemonstration(text)) printAround(*this, line++, column, part);

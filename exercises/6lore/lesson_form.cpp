@@ -3,9 +3,20 @@
 #include "base/number.h"
 
 namespace lore {
+namespace {
+
+/// Every form answers with the fanfare alone, and only while a task waits for it. A pause may follow the answer.
+runtime::TaskLayout taskLayout(runtime::TaskLayout task, const Parameters& parameters) {
+    task.input.onlyWhileAnswering = true;
+    task.sounds = runtime::AnswerSounds::SuccessOnly;
+    task.after = parameters.autoPause > 0 ? runtime::AfterAnswer::Stay : runtime::AfterAnswer::OfferContinue;
+    return task;
+}
+
+}  // namespace
 
 LessonForm::LessonForm(runtime::Session& session, const Lesson& lesson, const Layout& layout)
-    : TaskForm(session, layout.task),
+    : TaskForm(session, taskLayout(layout.task, lesson.parameters)),
       lesson_(lesson),
       wait_(*this, label(layout.waitBounds, layout.noteColour)),
       countdown_(*this, scaled({.bounds = layout.countdownBounds,
@@ -25,25 +36,12 @@ void LessonForm::presentTask() {
     countdown_.start(parameters().timeLimit);
 }
 
-double LessonForm::finishTask(int rightCells, int cells, double seconds, std::optional<int> item) {
-    const double percent = rightCells * 100.0 / cells;
-    book({.right = rightCells, .wrong = cells - rightCells, .seconds = seconds, .points = percent},
-         base::toInt(percent), item);
-    return percent;
-}
-
-void LessonForm::finishTask(bool right, double seconds, int item) {
-    book({.right = right, .wrong = !right, .seconds = seconds, .points = right ? 100.0 : 0.0}, right, item);
-}
-
-void LessonForm::book(const runtime::Totals& task, int value, std::optional<int> item) {
+void LessonForm::finishTask(const runtime::Answer& judged) {
     countdown_.stop();
-    bookTask(task, {value, task.seconds, item});
+    answer(judged);
     if (parameters().autoPause > 0) {
         wait_.show();
         continueAfter(parameters().autoPause);
-    } else {
-        offerContinue();
     }
 }
 
@@ -56,7 +54,7 @@ void LessonForm::say(platform::Label& label, const std::string& text) {
     label.show();
 }
 
-void LessonForm::drawPicture(int item, platform::PointF centre) {
+void LessonForm::drawPicture(int item, runtime::DesignPoint centre) {
     drawItemPicture(*this, lesson_, item, centre, parameters().taskPictureSize);
 }
 
@@ -65,12 +63,21 @@ void LessonForm::frame(platform::Rect area, Slot slot, int lines) {
         canvas().frameRect(area.grown(-inset), colour(slot));
 }
 
-void drawItemPicture(runtime::ExerciseForm& form, const Lesson& lesson, int item, platform::PointF centre,
+runtime::Answer cellsAnswer(int rightCells, int cells, std::optional<int> item) {
+    const double percent = rightCells * 100.0 / cells;
+    return {.right = rightCells == cells,
+            .value = base::toInt(percent),
+            .item = item,
+            .points = percent,
+            .rightCount = rightCells,
+            .wrongCount = cells - rightCells};
+}
+
+void drawItemPicture(runtime::ExerciseForm& form, const Lesson& lesson, int item, runtime::DesignPoint centre,
                      double size) {
-    const runtime::Scale& scale = form.scale();
-    form.zpaint(base::at(lesson.items, item).picture, {.at = scale.map(centre),
+    form.zpaint(base::at(lesson.items, item).picture, {.at = form.sketch().at(centre),
                                                        .colour = static_cast<int>(Slot::Ink),
-                                                       .scale = scale.scaleFontSize(size, lesson.evenScale)});
+                                                       .scale = form.scale().scaleFontSize(size, lesson.evenScale)});
 }
 
 }  // namespace lore

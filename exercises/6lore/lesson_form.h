@@ -17,7 +17,7 @@ struct Layout {
     Slot noteColour = Slot::Ink;
 };
 
-/// What the four task forms have in common: the time limit, the booking of a task, and the step to the next task.
+/// What the four task forms have in common: the time limit, the pause after a task, and the pictures and frames.
 class LessonForm : public runtime::TaskForm {
 protected:
     LessonForm(runtime::Session& session, const Lesson& lesson, const Layout& layout);
@@ -26,31 +26,32 @@ protected:
     virtual void drawTask() = 0;
     virtual void onTimeOut() = 0;
 
-    /// Books a judged task of `cells` answers, then waits for the client or for the pause to end. Returns the per cent.
-    double finishTask(int rightCells, int cells, double seconds, std::optional<int> item = {});
-    /// The same for a task that is simply right or wrong.
-    void finishTask(bool right, double seconds, int item);
+    /// Takes the judged task, then waits for the client or for the pause to end.
+    void finishTask(const runtime::Answer& judged);
 
     const Parameters& parameters() const { return lesson_.parameters; }
     /// A hidden label in the form's font.
     platform::Look label(platform::Rect bounds, Slot slot,
                          platform::Alignment align = platform::Alignment::Centre) const;
     static void say(platform::Label& label, const std::string& text);
-    void drawPicture(int item, platform::PointF centre);
-    /// Draws a frame inwards from the edge of `area`.
+    void drawPicture(int item, runtime::DesignPoint centre);
+    /// Draws a frame inwards from the edge of `area`, each line as thick as a design pixel.
     void frame(platform::Rect area, Slot slot, int lines = 1);
 
     const Lesson& lesson_;
 
 private:
     void presentTask() final;
-    void book(const runtime::Totals& task, int value, std::optional<int> item);
 
     platform::Label wait_;
     runtime::Countdown countdown_;
 };
 
+/// A task of so many cells, of which so many were right: its points are the per cent, and it is right if all were.
+runtime::Answer cellsAnswer(int rightCells, int cells, std::optional<int> item = {});
+
 /// Draws an item's picture at the given size of the exercise file.
-void drawItemPicture(runtime::ExerciseForm& form, const Lesson& lesson, int item, platform::PointF centre, double size);
+void drawItemPicture(runtime::ExerciseForm& form, const Lesson& lesson, int item, runtime::DesignPoint centre,
+                     double size);
 
 }  // namespace lore

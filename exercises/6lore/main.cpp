@@ -22,30 +22,32 @@ constexpr runtime::Profile profile{
 };
 
 /// The instruction, and the demonstration if it is offered and wanted.
-void introduce(runtime::Session& session, const Lesson& lesson) {
+std::optional<Demonstration> introduce(runtime::Session& session, const Lesson& lesson) {
     const Parameters& parameters = lesson.parameters;
     const bool offer = parameters.mode != Mode::Marking && parameters.demoSeconds != 0 &&
                        (runtime::offerAllowed(session) || parameters.has(Option::AlwaysOfferDemonstration));
     const double demoLimit = parameters.demoSeconds < 0 ? 3600 : parameters.demoSeconds;
 
     runtime::StartScreen screen{.extraLines = runtime::scoreRuleLines(session, parameters.refTime), .offer = offer};
+    std::optional<Demonstration> demonstration;
     if (offer) {
         const std::string minutes = base::str(base::toInt(demoLimit / 60));
         screen.extraLines.insert(
             screen.extraLines.end(),
             {"", base::replace(session.texts.demoOfferLine1, " /", minutes), session.texts.demoOfferLine2});
-        noteDemonstration(session, demoLimit, 0);
+        demonstration = Demonstration{.allowed = demoLimit};
     }
     if (runtime::showStartForm(session, screen).offerAccepted) {
-        noteDemonstration(session, demoLimit, showDemonstration(session, lesson, demoLimit));
+        demonstration.value().seconds = showDemonstration(session, lesson, demoLimit);
     }
+    return demonstration;
 }
 
 /// Only the first pass is scored; the tasks that went wrong may then be repeated until they are solved.
-void sortAndRepeat(runtime::Session& session, const Lesson& lesson) {
+void sortAndRepeat(runtime::Session& session, const Lesson& lesson, const std::optional<Demonstration>& demonstration) {
     ItemLog log(session);
     const runtime::Tally tally = playSorting(session, lesson, log);
-    writeResult(session, lesson, tally, log.taskCount() > 0 ? Ending::RepeatFollows : Ending::Final);
+    writeResult(session, lesson, demonstration, tally, log.taskCount() > 0 ? Ending::RepeatFollows : Ending::Final);
     while (log.taskCount() > 0 && runtime::offerRepeat(session, log.taskCount())) {
         log.startRepeat();
         playSorting(session, lesson, log);
@@ -53,25 +55,27 @@ void sortAndRepeat(runtime::Session& session, const Lesson& lesson) {
     runtime::flushTaskLines(session);
 }
 
+/// The program keeps its own order, not the runtime's: a run may be only the demonstration, the demonstration comes
+/// after the start form if the client takes it up, and failed sorting tasks are repeated after the result is stored.
 void run(runtime::Session& session) {
     const Lesson lesson = readLesson(session);
     const Parameters& parameters = lesson.parameters;
-    describeRun(session, parameters);
+    runtime::describeRun(session, resultPlan, runFacts(parameters));
     if (parameters.has(Option::DemonstrationOnly)) {
         showDemonstration(session, lesson, parameters.demoSeconds);
         return runtime::writeDemoOnlyResult(session);
     }
 
-    introduce(session, lesson);
+    const std::optional<Demonstration> demonstration = introduce(session, lesson);
     switch (parameters.mode) {
         case Mode::ClickLabel:
-            return writeResult(session, lesson, playLabelClicking(session, lesson));
+            return writeResult(session, lesson, demonstration, playLabelClicking(session, lesson));
         case Mode::ClickPicture:
-            return writeResult(session, lesson, playPictureClicking(session, lesson));
+            return writeResult(session, lesson, demonstration, playPictureClicking(session, lesson));
         case Mode::Marking:
-            return writeResult(session, lesson, playMarking(session, lesson));
+            return writeResult(session, lesson, demonstration, playMarking(session, lesson));
         case Mode::Sorting:
-            return sortAndRepeat(session, lesson);
+            return sortAndRepeat(session, lesson, demonstration);
     }
 }
 

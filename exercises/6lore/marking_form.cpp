@@ -43,7 +43,7 @@ private:
 
     void onMousePress(const platform::MouseEvent& mouse) override {
         const std::optional<Cell> cell = grid_.cellAt(mouse.position);
-        if (!answering() || !cell) return;
+        if (!cell) return;
         marks_[*cell] = !marks_[*cell];
         frame(grid_.choiceFrame(*cell), marks_[*cell] ? Slot::Ink : Slot::Background);
     }
@@ -52,19 +52,17 @@ private:
 
     void check() {
         const runtime::Place place(session(), "formlogig:okclic");
-        const double seconds = stopAnswer();
         const Grid<Verdict> verdicts = judgeMarks(instruction(), codes(), marks_);
         MarkCounts counts;
         counts.add(verdicts);
         const int rightCells = parameters().cellCount() - counts.errors();
 
-        if (counts.errors() == 0) runtime::playSuccessIfWanted(session());
         if (runtime::showsFeedback(session())) {
             showVerdicts(verdicts);
             showCounts(rightCells, counts);
         }
-        finishTask(rightCells, parameters().cellCount(), seconds,
-                   parameters().has(Option::NewInstructionEachTask) ? entry_ : -1);
+        finishTask(cellsAnswer(rightCells, parameters().cellCount(),
+                               parameters().has(Option::NewInstructionEachTask) ? entry_ : -1));
         if (parameters().has(Option::Protocol)) protocol_.add(instruction().text, verdicts);
     }
 
@@ -97,7 +95,8 @@ private:
     }
 
     Dealer dealer_{parameters(), lesson_.itemCount(), session().random};
-    PictureGrid grid_{scale(), parameters().grid(), 17};
+    /// Below the task number and the cancel button, with room for the frames of the top row, and above the lines.
+    PictureGrid grid_{scale(), parameters().grid(), 26, 437};
     Protocol protocol_{session()};
     Grid<int> items_;
     Grid<bool> marks_;

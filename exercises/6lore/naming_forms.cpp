@@ -40,18 +40,16 @@ private:
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
-        if (!answering()) return;
-        if (const auto cell = cellAt(mouse.position)) answer(cell);
+        if (const auto cell = cellAt(mouse.position)) take(cell);
     }
 
-    void onTimeOut() override { answer(std::nullopt); }
+    void onTimeOut() override { take(std::nullopt); }
 
-    void answer(std::optional<Cell> clicked) {
-        const double seconds = stopAnswer();
+    void take(std::optional<Cell> clicked) {
         const bool right = rules_.judge(clicked);
         markCells(clicked);
-        say(feedback_, right ? runtime::praiseFeedback(session()) : runtime::errorLineIfWanted(session()));
-        finishTask(right, seconds, lesson_.items[rules_.targetItem()].number);
+        say(feedback_, right ? runtime::praiseIfWanted(session()) : runtime::errorLineIfWanted(session()));
+        finishTask({.right = right, .item = lesson_.items[rules_.targetItem()].number, .points = right ? 100.0 : 0.0});
     }
 
     platform::Label feedback_{*this, label({120, 460, 400, 20}, Slot::Ink)};
@@ -77,8 +75,8 @@ private:
         drawPicture(rules_.targetItem(), {(639 - gridWidth_) / 2.0, 199});
         for (const Cell cell : size_.cells()) {
             const Point at = corner(cell);
-            canvas().drawText(scale().textCell((at.y + rowHeight_) / 16, at.x / 8 + 4), nameOf(rules_.items()[cell]),
-                              font(), colour(Slot::Text));
+            sketch().text(runtime::textCellCorner((at.y + rowHeight_) / 16, at.x / 8 + 4), nameOf(rules_.items()[cell]),
+                          font(), colour(Slot::Text));
         }
         instruction_.show();
     }
@@ -105,13 +103,19 @@ private:
     }
 
     void frameLabel(Cell cell, Slot slot) {
-        frame(scale().between(corner(cell) + Point{0, 1}, corner(cell) + Point{labelWidth_, rowHeight_ + 2}), slot);
+        frame(sketch().between(labelPoint(cell, 0, 1), labelPoint(cell, labelWidth_, rowHeight_ + 2)), slot);
     }
 
     void pointAt(Cell cell) {
-        const auto at = [&](int x, int y) { return scale().map(corner(cell) + Point{x, y}); };
-        canvas().polygon({at(0, 1), at(9, rowHeight_ / 2 + 2), at(0, rowHeight_ + 2)}, colour(Slot::Text),
-                         colour(Slot::Text));
+        sketch().polygon(
+            {labelPoint(cell, 0, 1), labelPoint(cell, 9, rowHeight_ / 2 + 2), labelPoint(cell, 0, rowHeight_ + 2)},
+            colour(Slot::Text), colour(Slot::Text));
+    }
+
+    /// So far right and down from the corner of a label.
+    runtime::DesignPoint labelPoint(Cell cell, int x, int y) const {
+        const Point point = corner(cell) + Point{x, y};
+        return {static_cast<double>(point.x), static_cast<double>(point.y)};
     }
 
     GridSize size_ = parameters().grid();
@@ -142,14 +146,15 @@ private:
     }
 
     void fitInstructionLabel() {
-        const platform::Rect usual = scale().mapRect({100, 432, 440, 20});
-        const platform::Rect wide = scale().mapRect({0, 432, 540, 20});
+        const platform::Rect usual = sketch().area({100, 432, 440, 20});
+        const platform::Rect wide = sketch().area({0, 432, 540, 20});
         const int width = platform::textWidth(font(), instruction_.text());
         if (width > wide.width) platform::messageBox(instruction_.text(), "VELMORA: line too long");
         instruction_.setBounds(width < usual.width ? usual : wide);
     }
 
-    PictureGrid grid_{scale(), parameters().grid(), 14};
+    /// Below the task number and the cancel button, with room for the frames of the top row, and above the name.
+    PictureGrid grid_{scale(), parameters().grid(), 22, 434};
     platform::Label instruction_{*this, label({}, Slot::Ink)};
 };
 

@@ -4,21 +4,26 @@
 
 namespace lore {
 
-PictureGrid::PictureGrid(const runtime::Scale& scale, GridSize size, int top)
+PictureGrid::PictureGrid(const runtime::Scale& scale, GridSize size, int top, int bottom)
     : scale_(scale),
       size_(size),
       top_(top),
-      cell_{runtime::designWidth / size.columns, 420 / size.rows},
+      cell_{runtime::designWidth / size.columns, (bottom - top) / size.rows},
       half_{base::toInt(cell_.width / 2.0), base::toInt(cell_.height / 2.0)} {}
 
-platform::Point PictureGrid::centre(Cell cell) const {
+runtime::DesignPoint PictureGrid::centre(Cell cell) const {
+    const platform::Point at = middle(cell);
+    return {static_cast<double>(at.x), static_cast<double>(at.y)};
+}
+
+platform::Point PictureGrid::middle(Cell cell) const {
     return platform::Point{cell.column * cell_.width, cell.row * cell_.height + top_} + half_;
 }
 
 std::optional<Cell> PictureGrid::cellAt(platform::Point click) const {
     constexpr platform::Point deadStrip{0, 4};
     for (const Cell cell : size_.cells()) {
-        if (scale_.hits(click, centre(cell) - half_ + deadStrip, centre(cell) + half_)) return cell;
+        if (scale_.hits(click, middle(cell) - half_ + deadStrip, middle(cell) + half_)) return cell;
     }
     return std::nullopt;
 }
@@ -29,7 +34,7 @@ platform::Rect PictureGrid::verdictFrame(Cell cell) const {
 
 platform::Rect PictureGrid::area(Cell cell, int inset) const {
     const platform::Point reach = half_ - platform::Point{inset, inset};
-    return scale_.between(centre(cell) - reach, centre(cell) + reach);
+    return scale_.between(middle(cell) - reach, middle(cell) + reach);
 }
 
 }  // namespace lore

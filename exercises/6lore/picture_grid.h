@@ -7,19 +7,21 @@
 
 namespace lore {
 
-/// Equal cells for pictures over the play area, above the lines of text at its foot. Rectangles are screen pixels.
+/// Equal cells for pictures over the play area, above the lines of text at its foot. The frames are drawn inwards
+/// from their rectangles' edges a screen pixel at a time, so those are in screen pixels.
 class PictureGrid {
 public:
-    PictureGrid(const runtime::Scale& scale, GridSize size, int top);
+    /// The cells fill the rows from `top` to `bottom`.
+    PictureGrid(const runtime::Scale& scale, GridSize size, int top, int bottom);
 
-    /// In design pixels.
-    platform::Point centre(Cell cell) const;
+    runtime::DesignPoint centre(Cell cell) const;
     std::optional<Cell> cellAt(platform::Point click) const;
     /// Where the client's own choice is framed, and inside that the verdict on it.
     platform::Rect choiceFrame(Cell cell) const { return area(cell, 2); }
     platform::Rect verdictFrame(Cell cell) const;
 
 private:
+    platform::Point middle(Cell cell) const;
     platform::Rect area(Cell cell, int inset) const;
 
     const runtime::Scale& scale_;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "exercises/6lore/lesson.h"
+#include "runtime/result_plan.h"
 #include "runtime/tally.h"
 
 /// The result of a run. In the tally, a task's points are the per cent of it that was right.
@@ -18,16 +21,33 @@ inline constexpr formats::DefinedValue furtherTotal = formats::value11;
 inline constexpr formats::DefinedValue firstHalfFurtherTotal = formats::value12;
 inline constexpr formats::DefinedValue firstHalfRightPictures = formats::value27;
 
-/// Sets the values that say what kind of run this is; a cancel record needs them too.
-void describeRun(runtime::Session& session, const Parameters& parameters);
+/// Everyone starts with 100 points, and a solved task earns 20, a fifth of its per cent; the alternative's reference
+/// time costs a point. The halves share the points to start with, and the second gets what the first leaves.
+inline constexpr runtime::PointsRule pointsRule{.tallyPointsPerPoint = 5,
+                                                .halves = runtime::PointsRule::Halves::Remainder};
 
-/// The time spent in the demonstration is taken off the score, a point a minute.
-void noteDemonstration(runtime::Session& session, double limit, double seconds);
+inline constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::FinalResult},
+    .input = runtime::Input::MouseOrKeys,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::Score},
+    .points = pointsRule,
+};
+
+/// Clicking and marking are done by mouse and keep the items asked for; in sorting and marking each cell is an answer.
+runtime::RunFacts runFacts(const Parameters& parameters);
+
+/// The demonstration that was offered: the seconds it may take and those that it took. Each minute costs a point.
+struct Demonstration {
+    double allowed = 0;
+    double seconds = 0;
+};
 
 /// Before a repeat, the main program is not asked to show its feedback.
 enum class Ending { Final, RepeatFollows };
 
-void writeResult(runtime::Session& session, const Lesson& lesson, const runtime::Tally& tally,
-                 Ending ending = Ending::Final);
+void writeResult(runtime::Session& session, const Lesson& lesson, const std::optional<Demonstration>& demonstration,
+                 const runtime::Tally& tally, Ending ending = Ending::Final);
 
 }  // namespace lore

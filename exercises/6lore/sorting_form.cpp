@@ -26,7 +26,9 @@ Layout layoutFor(const Parameters& parameters) {
                               .continuePointSize = 12,
                               .continueBold = true},
                      .taskNumber = {.bounds = {550, 4, 60, 20}},
-                     .ok = runtime::OkButtonStyle{.bounds = okBounds, .pointSize = 12, .enterPresses = true}},
+                     .ok = runtime::OkButtonStyle{.bounds = okBounds, .pointSize = 12, .enterPresses = true},
+                     // The arrows step the cursor on while they are held.
+                     .input = {.autoRepeats = true}},
             .waitBounds = {220, 450, 200, 33},
             .countdownBounds = {220, 450, 200, 25},
             .noteColour = Slot::Text};
@@ -67,7 +69,7 @@ private:
     void onMousePress(const platform::MouseEvent& mouse) override {
         // The strip left of the grid belongs to the first column.
         const platform::PointF topLeft(scale().unmap({-1, 0}).x, corner({}).y);
-        if (!answering() || !scale().hits(mouse.position, topLeft, corner({size_.columns, size_.rows}))) return;
+        if (!scale().hits(mouse.position, topLeft, corner({size_.columns, size_.rows}))) return;
         const platform::PointF inGrid = scale().unmap(mouse.position) - corner({});
         moveCursor({std::clamp(static_cast<int>(inGrid.x / cell_.width), 0, size_.columns - 1),
                     std::min(static_cast<int>(inGrid.y / cell_.height), size_.rows - 1)});
@@ -76,8 +78,6 @@ private:
 
     void onKey(platform::KeyEvent& key) override {
         namespace keys = platform::key;
-        // Enter answers through the OK button; its auto-repeats, and those of Space, neither warn nor move the gap.
-        if (!answering() || (key.repeat && (key.code == keys::enter || key.code == keys::space))) return;
         if (!cursorMode_) return;
         switch (key.code) {
             case keys::space:
@@ -118,35 +118,31 @@ private:
     }
 
     void check() {
-        const double seconds = stopAnswer();
-        const double percent = finishTask(board_.rightCells(), parameters().cellCount(), seconds);
-        if (percent < 100) {
-            log_.addTask(board_.firstRow());
-        } else {
-            runtime::playSuccessIfWanted(session());
-        }
+        const runtime::Answer judged = cellsAnswer(board_.rightCells(), parameters().cellCount());
+        finishTask(judged);
+        if (!judged.right) log_.addTask(board_.firstRow());
         if (!runtime::showsFeedback(session())) return;
 
         for (const Cell cell : size_.cells()) {
             frameCell(cell, board_.matchesFirstRow(cell) ? Slot::SortRight : Slot::SortGrid);
         }
-        line2_.setText(session().texts.praiseText() + base::str(base::ROUNDX(percent, 2)) + "%");
+        line2_.setText(session().texts.praiseText() + base::str(base::ROUNDX(judged.points, 2)) + "%");
         line3_.setText(lesson_.texts[Text::SortChecked]);
     }
 
     // Drawing
 
-    Point corner(Cell cell) const { return {cell.column * cell_.width + 4, cell.row * cell_.height + 60}; }
-    platform::Rect area(Cell cell) const {
-        return scale().between(corner(cell), corner({cell.column + 1, cell.row + 1}));
+    runtime::DesignPoint corner(Cell cell) const {
+        return {cell.column * cell_.width + 4.0, cell.row * cell_.height + 60.0};
     }
-    platform::Rect inside(Cell cell) const { return area(cell).grown(-1 - scale().pixelSize()); }
+    platform::Rect area(Cell cell) { return sketch().between(corner(cell), corner({cell.column + 1, cell.row + 1})); }
+    platform::Rect inside(Cell cell) { return area(cell).grown(-1 - scale().pixelSize()); }
     void frameCell(Cell cell, Slot slot) { frame(area(cell).grown(-1), slot); }
 
     void drawSortItem(Cell cell) {
         const int item = board_.items()[cell];
         if (item == SortBoard::gap) return;
-        const platform::PointF middle = corner(cell) + platform::PointF(cell_.width / 2.0, cell_.height / 2.0);
+        const runtime::DesignPoint middle = corner(cell) + runtime::DesignPoint{cell_.width / 2.0, cell_.height / 2.0};
         // Whatever stuck out of the cell would stay behind when the item moves.
         canvas().setClip(inside(cell));
         if (looks_[cell.row].style == Style::Picture) {
@@ -157,7 +153,7 @@ private:
         canvas().resetClip();
     }
 
-    void drawCaption(const Item& item, RowLook look, platform::PointF middle) {
+    void drawCaption(const Item& item, RowLook look, runtime::DesignPoint middle) {
         int line = base::toInt((middle.y + 8) / 16);
         const auto print = [&](const std::string& text) { printAround(*this, line++, middle.x / 8 + 1, text); };
         if (look.style == Style::Block) {
@@ -166,7 +162,7 @@ private:
         } else if (look.style == Style::Wrapped) {
             for (const std::string& text : wrapForCell(item.field(look.field))) print(text);
         } else if (look.style == Style::Badge) {
-            drawBadge(*this, {middle.x, line * 16 - 9}, line * 16 - 16, item.field(look.field), Slot::SortBadgeEdge);
+            drawBadge(*this, {middle.x, line * 16 - 9.0}, line * 16 - 16, item.field(look.field), Slot::SortBadgeEdge);
         } else {
             print(base::left(item.field(look.field), captionLength));
         }

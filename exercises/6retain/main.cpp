@@ -3,9 +3,7 @@
 #include "exercises/6retain/forms.h"
 #include "runtime/errors.h"
 #include "runtime/exercise.h"
-#include "runtime/phases.h"
 #include "runtime/profile.h"
-#include "runtime/start_form.h"
 
 namespace retain {
 namespace {
@@ -15,30 +13,50 @@ using runtime::Session;
 constexpr runtime::Profile profile{
     .logId = "6retain",
     .offer = runtime::Offer::Practice,
+    .startUp = {.blankAfterSolutionLead = true},
     .errors = {.form = {.load = "module1:form_retain", .paint = "formreta:paint"},
                .reading = {.pictureSet = "module1:fnxfile$"}},
-    .results = {.countSentinel = formats::notMeasuredReal, .emptyLineBeforeCancel = true},
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .emptyLineBeforeCancel = true,
+                .listsAtStart = {formats::ListFlag::Values}},
     .start = {.continueOnRelease = true},
     .dialect = vec::dialects::memorise,
     .loader = vec::loaders::memorise,
 };
 
-void runWordList(Session& session, const Parameters& parameters, runtime::ExerciseFile& file) {
-    const runtime::Place place(session, "formretx:load", session.whereabouts.file);
-    const WordFile list = readWordFile(session, parameters, file.fields);
-    const int variants = runtime::countVariants(session, list.wordTotal);
-    session.palette.useIndexes(file.texts.fromEnd(parameters.colourLineIndex));
-    const runtime::StartChoice choice =
-        runtime::showStartForm(session, {.variants = variants, .place = "formretx:paint", .continueOnRelease = false});
+/// A word list, its variant, and the words of that variant.
+struct WordRun {
+    WordFile list;
+    int variants = 0;
+    std::vector<Word> words = {};
+    bool practised = false;
+};
 
-    const std::vector<Word> words =
-        wordsOfVariant(list, choice.variant, variants, session.commandLine.taskCount, session.random);
-    if (choice.offerAccepted) {
-        playWordList(session, {parameters, file.texts, list.head, list.practice});
-        runtime::startMainPhase(session);
-    }
-    finishWordList(session, parameters,
-                   playWordList(session, {parameters, file.texts, list.head, words, choice.offerAccepted}));
+/// The alternative's parameters, and what its item files hold. The run is described before those are read, so that a
+/// fault in them leaves a cancel record that names the alternative.
+struct Setup {
+    explicit Setup(Session& session)
+        : file(runtime::openExerciseFile(session)), parameters(readParameters(session, file.fields)) {}
+
+    runtime::ExerciseFile file;
+    const Parameters parameters;
+    /// One of these two.
+    std::optional<Material> material = {};
+    std::optional<WordRun> wordRun = {};
+};
+
+/// A word list's outcome is its recall, that of other alternatives the score of all their tasks and frames.
+struct Outcome {
+    Score score;
+    WordRecall recall;
+};
+
+void loadWordList(Session& session, Setup& setup) {
+    const runtime::Place place(session, "formretx:load", session.whereabouts.file);
+    WordFile list = readWordFile(session, setup.parameters, setup.file.fields);
+    const int variants = runtime::countVariants(session, list.wordTotal);
+    session.palette.useIndexes(setup.file.texts.fromEnd(setup.parameters.colourLineIndex));
+    setup.wordRun = WordRun{.list = std::move(list), .variants = variants};
 }
 
 void playTasks(Session& session, const Material& material, Score& score) {
@@ -56,10 +74,10 @@ void playTasks(Session& session, const Material& material, Score& score) {
     }
 }
 
-void runItems(Session& session, const Material& material) {
+/// The frames come before the first task and are asked for after the last.
+Score playItems(Session& session, const Material& material) {
     const Parameters& parameters = material.parameters;
     const platform::Colour ink = session.palette[material.slots.text];
-    runtime::showStartForm(session, {.offer = false});
     if (parameters.has(Mode::Frames))
         runtime::showFrames(session, material.frames, material.texts[Text::Memorise], ink);
 
@@ -68,22 +86,66 @@ void runItems(Session& session, const Material& material) {
     const bool typed = parameters.has(Mode::TypedFrames);
     score.rightFrames = runtime::recallFrames(session, material.frames, {.ink = ink, .typed = typed});
     if (!typed) score.countChoices(static_cast<int>(material.frames.size()), parameters.frameColumns);
-    finishRun(session, material, score);
+    return score;
 }
 
-void run(Session& session) {
-    session.texts.solutionLead += " ";
-    session.results.general.listFlags = {formats::ListFlag::Values};
-    runtime::ExerciseFile file = runtime::openExerciseFile(session);
-    const Parameters parameters = readParameters(session, file.fields);
-    describeRun(session, parameters);
-    if (parameters.has(Mode::WordList)) return runWordList(session, parameters, file);
-    runItems(session, readMaterial(session, parameters, file));
+/// The practice has words of its own. The counted words follow it at once, since its result screen has said that it
+/// is over; without it, they begin after one presentation time, so that the client can get ready.
+WordRecall playWords(Session& session, const Setup& setup, WordRun& run) {
+    const bool practice = session.phase.practice;
+    run.practised = run.practised || practice;
+    return playWordList(session, {setup.parameters, setup.file.texts, run.list.head,
+                                  practice ? run.list.practice : run.words, !practice && run.practised});
 }
+
+const runtime::ExerciseTable<Setup, Outcome> table{
+    .plan = resultPlan,
+    .read = [](Session& session) { return Setup(session); },
+    .facts = [](const Setup& setup) { return runFacts(setup.parameters); },
+    .load =
+        [](Session& session, Setup& setup) {
+            if (setup.parameters.has(Mode::WordList)) return loadWordList(session, setup);
+            setup.material = readMaterial(session, setup.parameters, setup.file);
+        },
+    .start = [](Session&, const Setup& setup) -> runtime::StartScreen {
+        // Only a word list offers a practice, and lets the client choose among variants.
+        if (!setup.wordRun) return {.offer = false};
+        return {.variants = setup.wordRun->variants, .place = "formretx:paint", .continueOnRelease = false};
+    },
+    .chosen =
+        [](Session& session, Setup& setup, const runtime::StartChoice& choice) {
+            if (!setup.wordRun) return;
+            const runtime::Place place(session, "formretx:load");
+            WordRun& run = *setup.wordRun;
+            run.words =
+                wordsOfVariant(run.list, choice.variant, run.variants, session.commandLine.taskCount, session.random);
+        },
+    .play =
+        [](Session& session, Setup& setup) {
+            if (setup.wordRun) return Outcome{.recall = playWords(session, setup, *setup.wordRun)};
+            return Outcome{.score = playItems(session, *setup.material)};
+        },
+    .end =
+        [](Session& session, const Setup& setup, const Outcome& outcome) {
+            if (setup.wordRun) {
+                const int words = session.phase.taskCount;
+                return runtime::Ending{.legend =
+                                           [&](runtime::Legend& legend) {
+                                               storeWordLegend(legend, session, setup.parameters, outcome.recall);
+                                           },
+                                       .tasksDone = words,
+                                       .taskNo = words + 1};
+            }
+            return runtime::Ending{.legend = [&](runtime::Legend& legend) {
+                storeLegend(legend, session, *setup.material, outcome.score);
+            }};
+        },
+    .practiceEnd = runtime::PracticeEnd::OwnScreen,
+};
 
 }  // namespace
 }  // namespace retain
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, retain::profile, retain::run);
+    return runtime::runExercise(argc, argv, retain::profile, retain::table);
 }

@@ -1,13 +1,21 @@
 #include "exercises/6retain/memory_form.h"
 
 #include "runtime/fitting.h"
-#include "runtime/results.h"
 
 namespace retain {
 
-MemoryForm::MemoryForm(runtime::Session& session, const Material& material, Score& score,
-                       const runtime::FormStyle& style, platform::Rect promptBounds)
-    : TaskForm(session, {.form = style, .taskNumber = {.slot = material.slots.taskNumber}}),
+namespace {
+
+runtime::TaskLayout withTaskNumber(runtime::TaskLayout layout, int slot) {
+    layout.taskNumber.slot = slot;
+    return layout;
+}
+
+}  // namespace
+
+MemoryForm::MemoryForm(runtime::Session& session, const Material& material, Score& score, runtime::TaskLayout layout,
+                       platform::Rect promptBounds)
+    : TaskForm(session, withTaskNumber(std::move(layout), material.slots.taskNumber)),
       material_(material),
       score_(score),
       prompt_(*this, scaled({.bounds = promptBounds, .align = platform::Alignment::Centre})) {}
@@ -34,11 +42,9 @@ void MemoryForm::onContinue() {
     startAnswer();
 }
 
-void MemoryForm::book(int rightItems) {
-    stopAnswer();
-    score_.rightItems += rightItems;
-    runtime::recordTask(session(), {.value = rightItems});
-    offerContinue();
+void MemoryForm::book(const runtime::Answer& judged) {
+    score_.rightItems += judged.value.value_or(judged.right);
+    answer(judged);
 }
 
 void MemoryForm::say(const std::string& text, int slot) {

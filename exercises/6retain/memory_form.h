@@ -9,20 +9,21 @@ namespace retain {
 class MemoryForm : public runtime::TaskForm {
 protected:
     /// Where most of the forms have their OK and continue labels.
-    static constexpr platform::Rect cornerButton = runtime::cornerOkBounds;
+    static constexpr runtime::DesignRect cornerButton{runtime::cornerOkBounds.x, runtime::cornerOkBounds.y,
+                                                      runtime::cornerOkBounds.width, runtime::cornerOkBounds.height};
 
-    /// `promptBounds` is the line for instructions.
-    MemoryForm(runtime::Session& session, const Material& material, Score& score, const runtime::FormStyle& style,
+    /// `promptBounds` is the line for instructions. The task number has the colour of the material.
+    MemoryForm(runtime::Session& session, const Material& material, Score& score, runtime::TaskLayout layout,
                platform::Rect promptBounds);
 
-    /// These draw on a cleared screen. Input counts from the end of ask to book.
+    /// These draw on a cleared screen. Input counts from the end of ask to the answer.
     virtual void present() = 0;
     virtual void ask() = 0;
     /// Ends the presentation after its time, or leaves that to the client.
     virtual void awaitPresentation();
 
-    /// Records the task with that many right items, and waits for the client to go on.
-    void book(int rightItems);
+    /// Takes the answer to the task, whose value is the number of right items, and waits for the client to go on.
+    void book(const runtime::Answer& judged);
     void say(const std::string& text) { say(text, material_.slots.text); }
     void say(const std::string& text, int slot);
 

@@ -11,25 +11,25 @@
 namespace retain {
 namespace {
 
-using platform::Point;
+using runtime::DesignPoint;
 
 // How far inside the edge of a cell these lie.
 constexpr int markInset = 0;
 constexpr int solutionInset = 5;
 constexpr int patternInset = 12;
 
-Point toCorner(int inset) {
-    return {78 - inset, 52 - inset};
+DesignPoint toCorner(int inset) {
+    return {78.0 - inset, 52.0 - inset};
 }
 
 /// Rows of three, each beginning in the middle.
-Point recallCentre(int cell) {
-    constexpr int columns[] = {320, 160, 480};
-    return {columns[cell % 3], 54 + cell / 3 * 108};
+DesignPoint recallCentre(int cell) {
+    constexpr double columns[] = {320, 160, 480};
+    return {columns[cell % 3], 54.0 + cell / 3 * 108};
 }
 
-Point packCentre(int index, int packSize) {
-    if (packSize == 2 || packSize == 4) return {220 + index % 2 * 210, 142 + index / 2 * 138};
+DesignPoint packCentre(int index, int packSize) {
+    if (packSize == 2 || packSize == 4) return {220.0 + index % 2 * 210, 142.0 + index / 2 * 138};
     return recallCentre(index + 3);
 }
 
@@ -37,30 +37,31 @@ class PackForm : public MemoryForm {
 public:
     PackForm(runtime::Session& session, const Material& material, Score& score)
         : MemoryForm(session, material, score,
-                     {.place = "formeinprägpack",
-                      .pointSize = 16,
-                      .continueBounds = {456, 440, 100, 25},
-                      .continuePointSize = 12,
-                      .continueBold = true},
+                     {.form = {.place = "formeinprägpack",
+                               .pointSize = 16,
+                               .continueBounds = {456, 440, 100, 25},
+                               .continuePointSize = 12,
+                               .continueBold = true},
+                      .input = {.onlyWhileAnswering = true},
+                      .sounds = runtime::AnswerSounds::None},
                      {0, 440, 640, 33}),
           colourStart_(material.colourStart) {
         ok_.clickedByEnter = true;
         ok_.onClick = [this] { continueLabel().click(); };
-        if (session.has(formats::RunMode::Adaptive)) startAdaptiveRun();
+        // Only the pack form adapts, and the run says so from the moment that it shows up.
+        if (adaptive()) runtime::noteAdaptive(session);
     }
 
 private:
-    void startAdaptiveRun() {
-        runtime::noteAdaptive(session());
-        session().results.general.level = 0;
-    }
+    bool adaptive() const { return session().has(formats::RunMode::Adaptive); }
 
     void present() override {
         if (!repeatPack_) dealPack();
         const std::span<const int> items = pack_->items();
         for (int index = 0; index < std::ssize(items); ++index) {
             const bool inColumn = parameters().items() == Items::Texts;
-            const Point at = inColumn ? Point{320, 80 + 40 * index} : packCentre(index, parameters().packSize());
+            const DesignPoint at =
+                inColumn ? DesignPoint{320, 80.0 + 40 * index} : packCentre(index, parameters().packSize());
             drawItem(items[index], at, material_.slots.text);
         }
     }
@@ -85,10 +86,10 @@ private:
         say(material_.texts[Text::MarkPack]);
     }
 
-    void drawItem(int item, Point at, int picturePen) {
+    void drawItem(int item, DesignPoint at, int picturePen) {
         if (parameters().items() == Items::Pictures) {
             vec::Placement placement = material_.picturePlacement;
-            placement.at = scale().map(at);
+            placement.at = sketch().at(at);
             placement.colour = picturePen;
             zpaint(material_.pictures.picture(item), placement);
         } else if (parameters().items() == Items::Patterns) {
@@ -100,18 +101,17 @@ private:
     }
 
     void drawCellFrame(int cell, int inset, platform::Colour pen) {
-        const platform::Rect outer =
-            scale().between(recallCentre(cell) - toCorner(inset), recallCentre(cell) + toCorner(inset));
-        for (int ring = 0; ring < 2 * scale().pixelSize(); ++ring) canvas().frameRect(outer.grown(-ring), pen);
+        sketch().frame(recallCentre(cell) - toCorner(inset), recallCentre(cell) + toCorner(inset), pen,
+                       2 * scale().pixelSize());
     }
 
-    std::optional<int> nearestCell(Point pixel) const {
+    std::optional<int> nearestCell(platform::Point pixel) {
         std::optional<int> nearest;
         // Clicks further away choose nothing, but on the largest screens a cell reaches further than that.
-        const platform::PointF corner = scale().map(toCorner(markInset)) - scale().map({0, 0});
+        const platform::PointF corner = sketch().at(toCorner(markInset)) - sketch().at({0, 0});
         double leastSquare = std::max(100000.0, corner.x * corner.x + corner.y * corner.y);
         for (int cell = 0; cell < recallCells; ++cell) {
-            const platform::PointF away = scale().map(recallCentre(cell)) - pixel;
+            const platform::PointF away = sketch().at(recallCentre(cell)) - pixel;
             const double square = away.x * away.x + away.y * away.y;
             if (square >= leastSquare) continue;
             leastSquare = square;
@@ -122,7 +122,7 @@ private:
 
     void onMousePress(const platform::MouseEvent& mouse) override {
         const std::optional<int> cell = nearestCell(mouse.position);
-        if (!answering() || !cell) return;
+        if (!cell) return;
         drawCellFrame(*cell, markInset, pack_->toggle(*cell) ? colour(material_.slots.mark) : backColour());
         if (pack_->complete()) judge();
     }
@@ -131,17 +131,19 @@ private:
         for (int cell = 0; cell < recallCells; ++cell) {
             if (pack_->belongs(cell)) drawCellFrame(cell, solutionInset, colour(material_.slots.result));
         }
-        if (session().has(formats::RunMode::Adaptive)) adapt();
+        std::string levelMark;
+        if (adaptive()) levelMark = adapt() ? "1" : "0";
         say(runtime::fillIn(material_.texts[Text::PercentRight], std::to_string(pack_->percent())),
             material_.slots.result);
-        book(pack_->hits());
+        book({.right = pack_->percent() == 100, .value = pack_->hits(), .levelMark = levelMark});
     }
 
-    void adapt() {
+    /// Returns whether the pack has passed; otherwise it is shown again.
+    bool adapt() {
         const bool passed = pack_->percent() >= base::val(material_.texts.fromEnd(0));
         repeatPack_ = !passed;
-        *session().results.lists.levelText += passed ? '1' : '0';
-        session().results.general.level += passed;
+        score_.passedPacks += passed;
+        return passed;
     }
 
     std::optional<Pack> pack_;

@@ -12,14 +12,14 @@ namespace {
 
 namespace key = platform::key;
 using formats::Feedback;
-using platform::Point;
+using runtime::DesignPoint;
 
 constexpr int columns = 7;
 constexpr int maxCells = 42;
 // From the centre of a cell to a corner of its pattern, of its frame and of the area in which a click counts.
-constexpr Point toPattern{26, 26};
-constexpr Point toFrame{36, 31};
-constexpr Point toEdge{40, 34};
+constexpr DesignPoint toPattern{26, 26};
+constexpr DesignPoint toFrame{36, 31};
+constexpr DesignPoint toEdge{40, 34};
 /// The top row of six starts low enough that its patterns stay below the task number, which on a 4:3 screen reaches
 /// into the last column; the sixth row still ends above the prompt.
 constexpr int sixRowsTop = 51;
@@ -29,10 +29,12 @@ class PatternForm : public MemoryForm {
 public:
     PatternForm(runtime::Session& session, const Material& material, Score& score)
         : MemoryForm(session, material, score,
-                     {.place = "formeinprägmuster",
-                      .pointSize = 16,
-                      .continueBounds = cornerButton,
-                      .answerKeyContinues = true},
+                     {.form = {.place = "formeinprägmuster",
+                               .pointSize = 16,
+                               .continueBounds = cornerButton,
+                               .answerKeyContinues = true},
+                      // A held arrow key moves the frame on.
+                      .input = {.onlyWhileAnswering = true, .autoRepeats = true}},
                      {20, 435, 600, 33}),
           cells_(std::min(std::clamp(parameters().itemCount(), 2, maxCells), material.itemTotal())),
           order_(parameters().has(Mode::DrawWithRepeats)
@@ -46,7 +48,7 @@ private:
     int target() const { return order_[taskIndex() % order_.size()]; }
     platform::Colour ink() const { return colour(material_.slots.text); }
 
-    Point centreOf(int cell) const {
+    DesignPoint centreOf(int cell) const {
         const int top = cells_ > 4 * columns ? sixRowsTop : fiveRowsTop;
         return {80 + cell % columns * 2 * toEdge.x, top + cell / columns * 2 * toEdge.y};
     }
@@ -80,8 +82,7 @@ private:
     }
 
     void drawFrame(int cell, platform::Colour pen) {
-        const platform::Rect outer = scale().between(centreOf(cell) - toFrame, centreOf(cell) + toFrame);
-        for (int ring = 0; ring < scale().pixelSize(); ++ring) canvas().frameRect(outer.grown(-ring), pen);
+        sketch().frame(centreOf(cell) - toFrame, centreOf(cell) + toFrame, pen, scale().pixelSize());
     }
 
     void moveCellFrame(int cell) {
@@ -92,7 +93,6 @@ private:
     }
 
     void onKey(platform::KeyEvent& pressed) override {
-        if (!answering()) return;
         const int column = selected_ % columns;
         if (pressed.code == key::left && column > 0) moveCellFrame(selected_ - 1);
         if (pressed.code == key::right && column < columns - 1) moveCellFrame(selected_ + 1);
@@ -102,7 +102,7 @@ private:
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
-        for (int cell = 0; answering() && cell < cells_; ++cell) {
+        for (int cell = 0; cell < cells_; ++cell) {
             if (!scale().hits(mouse.position, centreOf(cell) - toEdge, centreOf(cell) + toEdge)) continue;
             return cell == selected_ ? judge() : moveCellFrame(cell);
         }
@@ -115,14 +115,13 @@ private:
         const int rightCell = target() - firstItem_;
         const bool right = selected_ == rightCell;
         drawFrame(rightCell, ink());
-        canvas().floodFill(scale().map(centreOf(rightCell) - toFrame + Point{3, 3}), ink(), ink());
-        say(" " + (right ? runtime::praiseFeedback(session()) : errorFeedback()));
+        sketch().floodFill(centreOf(rightCell) - toFrame + DesignPoint{3, 3}, ink(), ink());
+        say(" " + (right ? runtime::praiseIfWanted(session()) : errorText()));
         ok_.hide();
-        book(right);
+        book({.right = right});
     }
 
-    std::string errorFeedback() {
-        runtime::playWarnIfWanted(session());
+    std::string errorText() const {
         return session().has(Feedback::ErrorText) ? material_.texts[Text::WrongPattern] : "";
     }
 

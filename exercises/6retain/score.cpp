@@ -1,7 +1,7 @@
 #include "exercises/6retain/score.h"
 
 #include "base/number.h"
-#include "runtime/results.h"
+#include "runtime/session.h"
 
 namespace retain {
 namespace {
@@ -24,62 +24,54 @@ std::optional<double> meanChoices(const Score& score, int packs, int packSize) {
 
 }  // namespace
 
-void describeRun(runtime::Session& session, const Parameters& parameters) {
-    using enum formats::Feedback;
-    using formats::ResultLine;
-    constexpr base::Flags applied{SuccessSound, WarningSound, Praise, ErrorText, Solution, FinalResult};
-
-    formats::GeneralResultRecord& general = session.results.general;
-    general.resultState = {ResultLine::Heading, ResultLine::NameOfMeasure, ResultLine::Praise, ResultLine::RightOfTotal,
-                           ResultLine::Score};
-    runtime::noteFeedback(session, applied);
-    general.modeWord = parameters.modeWord.word();
-    general.definitionRecord = runtime::percentRightDefinition;
-    if (parameters.has(Mode::SumsInPause)) general[rightSumsInPauses] = 0;
+runtime::RunFacts runFacts(const Parameters& parameters) {
+    runtime::RunFacts facts{.modeWord = parameters.modeWord.word()};
     if (parameters.modeWord.hasAny({Mode::Patterns, Mode::Figures, Mode::Pictures, Mode::FirstFieldOnly})) {
-        general.stateWord1.set(formats::RunState::Variants);
+        facts.offered = {formats::RunState::Variants};
     }
+    return facts;
 }
 
-void finishRun(runtime::Session& session, const Material& material, const Score& score) {
+void storeLegend(runtime::Legend& legend, const runtime::Session& session, const Material& material,
+                 const Score& score) {
     const Parameters& parameters = material.parameters;
     const int tasks = session.phase.taskCount;
     const int packs = material.task == Task::Packs ? tasks : 0;
     const int items = packs > 0 ? packs * parameters.packSize() : tasks;
     const int frames = static_cast<int>(material.frames.size());
 
-    formats::GeneralResultRecord& general = session.results.general;
-    general.rightCount = score.rightItems + score.rightFrames;
-    general.wrongCount = items + frames - general.rightCount;
-    general.score = percent(general.rightCount, items + frames);
-    general[itemsPresented] = items;
-    general[noteFacts] = parameters.frameRows;
-    if (items > 0) general[itemsPercentRight] = percent(score.rightItems, items);
-    if (frames > 0) general[notePercentRight] = percent(score.rightFrames, frames);
-    if (parameters.has(Mode::SumsInPause)) general[rightSumsInPauses] = score.rightSums;
+    const int right = score.rightItems + score.rightFrames;
+    legend.setCounts(right, items + frames - right);
+    legend.setScore(percent(right, items + frames));
+    legend.set(itemsPresented, items);
+    legend.set(noteFacts, parameters.frameRows);
+    if (items > 0) legend.set(itemsPercentRight, percent(score.rightItems, items));
+    if (frames > 0) legend.set(notePercentRight, percent(score.rightFrames, frames));
+    if (parameters.has(Mode::SumsInPause)) legend.set(rightSumsInPauses, score.rightSums);
+    if (packs > 0 && session.has(formats::RunMode::Adaptive)) legend.setLevel(score.passedPacks);
 
     // The two values that other exercises fill with times describe the difficulty here.
     if (parameters.has(Mode::DrawWithRepeats)) {
-        general.firstHalfTime = parameters.showSeconds;
+        legend.setHalfTimes(parameters.showSeconds, legend.stored().secondHalfTime);
     } else {
-        general.firstHalfTime = meanChoices(score, packs, parameters.packSize()).value_or(formats::notMeasuredReal);
-        general.secondHalfTime = parameters.pauseSeconds;
+        legend.setHalfTimes(meanChoices(score, packs, parameters.packSize()).value_or(formats::notMeasuredReal),
+                            parameters.pauseSeconds);
     }
-    runtime::writeRdatOk(session);
 }
 
-void finishWordList(runtime::Session& session, const Parameters& parameters, const WordRecall& recall) {
+void storeWordLegend(runtime::Legend& legend, const runtime::Session& session, const Parameters& parameters,
+                     const WordRecall& recall) {
     const int words = session.phase.taskCount;
-    formats::GeneralResultRecord& general = session.results.general;
-    general.rightCount = recall.rightCount;
-    general.wrongCount = words - recall.rightCount;
-    general.score = general[itemsPercentRight] = percent(recall.rightCount, words);
-    general[extraLetters] = recall.extraLetters;
-    general[itemsPresented] = words;
-    general[noteFacts] = 0;
-    general.secondHalfTime = parameters.pauseSeconds;
-    session.phase.taskNo = words + 1;
-    runtime::writeRdatOk(session);
+    const double percentRight = percent(recall.rightCount, words);
+    legend.setCounts(recall.rightCount, words - recall.rightCount);
+    legend.setScore(percentRight);
+    legend.set(itemsPercentRight, percentRight);
+    legend.set(extraLetters, recall.extraLetters);
+    legend.set(itemsPresented, words);
+    legend.set(noteFacts, 0);
+    // A word list has no pause in which to do sums, but the option word may still ask for them.
+    if (parameters.has(Mode::SumsInPause)) legend.set(rightSumsInPauses, 0);
+    legend.setHalfTimes(legend.stored().firstHalfTime, parameters.pauseSeconds);
 }
 
 }  // namespace retain

@@ -2,6 +2,8 @@
 
 #include "exercises/6retain/material.h"
 #include "exercises/6retain/word_list.h"
+#include "runtime/result_plan.h"
+#include "runtime/results.h"
 
 namespace retain {
 
@@ -16,6 +18,10 @@ inline constexpr formats::DefinedValue notePercentRight = formats::value28;
 /// Word lists: the letters typed beyond the recalled words.
 inline constexpr formats::DefinedValue extraLetters = formats::value11;
 
+/// The score is the per cent of right answers, which the legend works out: items and frames count alike, and a task
+/// of a pack holds several items.
+inline constexpr runtime::ResultPlan resultPlan = runtime::percentRightPlan;
+
 /// What the forms count during a run.
 struct Score {
     /// Single items, also those of packs; frames are counted apart.
@@ -25,6 +31,8 @@ struct Score {
     /// Screens on which one thing was chosen, and the choices that they offered together.
     int recallCount = 0;
     int choicesTotal = 0;
+    /// Packs that reached the pass mark, in a run that repeats the others.
+    int passedPacks = 0;
 
     void countChoices(int screens, int choicesEach) {
         recallCount += screens;
@@ -32,11 +40,13 @@ struct Score {
     }
 };
 
-/// Sets the values that are known from the start, some of which a cancel record needs too.
-void describeRun(runtime::Session& session, const Parameters& parameters);
+/// The option word, and what the alternative's kind of item adds to the facts of the run.
+runtime::RunFacts runFacts(const Parameters& parameters);
 
-/// These write the result.
-void finishRun(runtime::Session& session, const Material& material, const Score& score);
-void finishWordList(runtime::Session& session, const Parameters& parameters, const WordRecall& recall);
+/// The result of a run with items or frames, and that of a word list.
+void storeLegend(runtime::Legend& legend, const runtime::Session& session, const Material& material,
+                 const Score& score);
+void storeWordLegend(runtime::Legend& legend, const runtime::Session& session, const Parameters& parameters,
+                     const WordRecall& recall);
 
 }  // namespace retain

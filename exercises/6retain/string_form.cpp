@@ -18,7 +18,7 @@ using platform::PointF;
 constexpr int rowPitch = 41;
 /// Rows further down are only there to distract.
 constexpr int targetRows = 5;
-constexpr platform::Rect nextTaskButton{270, 432, 100, 33};
+constexpr runtime::DesignRect nextTaskButton{270, 432, 100, 33};
 
 fonts::StrokeFont loadFont(runtime::Session& session) {
     const std::string path = session.file(formats::Path::VectorPictures, "char");
@@ -31,7 +31,9 @@ class StringForm : public MemoryForm {
 public:
     StringForm(runtime::Session& session, const Material& material, Score& score)
         : MemoryForm(session, material, score,
-                     {.place = "formeinprägstring", .pointSize = 16, .continueBounds = cornerButton},
+                     {.form = {.place = "formeinprägstring", .pointSize = 16, .continueBounds = cornerButton},
+                      // A held arrow key moves the frame on, and a held letter goes on to its next row.
+                      .input = {.onlyWhileAnswering = true, .autoRepeats = true}},
                      {0, 376, 640, 33}),
           strokes_(loadFont(session)) {
         ok_.onClick = [this] { list_.choose(); };
@@ -58,13 +60,15 @@ private:
         strokes_.OutText(canvas(), baseline.rounded(), codesOf(text),
                          {.colour = colour(material_.slots.word),
                           .thickness = scale().pixelSize() * (hasBoxSigns() ? 2 : 1),
-                          .map = [this](PointF at) { return scale().map(at); }});
+                          .map = [this](PointF at) {
+                              return sketch().at({at.x, at.y});
+                          }});
     }
 
     void present() override {
         feedback_.hide();
         prompt_.show();
-        continueLabel().setBounds(scale().mapRect(cornerButton));
+        continueLabel().setBounds(sketch().area(cornerButton));
         targetRow_ = random().below(std::min(targetRows, rowCount()));
         write({320 - widthOf(rows()[targetRow_]) / 2.0, 176}, rows()[targetRow_]);
     }
@@ -106,20 +110,21 @@ private:
         canvas().drawText({left + scale().scaleX(26), top}, hint, font(), ink);
     }
 
-    void eraseEnterHint() { canvas().fillRect(scale().mapRect({200, 436, 300, 36}), backColour()); }
+    void eraseEnterHint() { sketch().fillRect({200, 436, 300, 36}, backColour()); }
 
     void judge(int row) {
         ok_.hide();
         eraseEnterHint();
         const bool right = row == targetRow_;
         const int top = std::max(368, listTop() + rowPitch * rowCount() + 2);
-        feedback_.setBounds(scale().mapRect({0, top, 350, 29}));
+        feedback_.setBounds(sketch().area({0, top, 350, 29}));
         feedback_.setTextColour(colour(right ? material_.slots.result : material_.slots.text));
-        feedback_.setText(right ? runtime::praiseFeedback(session()) : runtime::answerFeedback(session(), ""));
+        feedback_.setText(right ? runtime::praiseIfWanted(session()) : runtime::correctionIfWanted(session(), ""));
         feedback_.show();
-        if (!right && session().has(formats::Feedback::Solution)) write({360, top + 19}, rows()[targetRow_]);
-        continueLabel().setBounds(scale().mapRect(nextTaskButton));
-        book(right);
+        if (!right && session().has(formats::Feedback::Solution)) write({360, top + 19.0}, rows()[targetRow_]);
+        continueLabel().setBounds(sketch().area(nextTaskButton));
+        // Unlike the other tasks and the frames, the list has these without a blank.
+        book({.right = right, .withoutBlank = true});
     }
 
     fonts::StrokeFont strokes_;

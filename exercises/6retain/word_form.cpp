@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "runtime/errors.h"
+#include "runtime/results.h"
 #include "runtime/texts.h"
 
 namespace retain {
@@ -89,8 +90,8 @@ private:
             for (int index = 0; index < count; ++index) {
                 const bool left = index < onLeft;
                 const PointF down{0, (left ? index : index - onLeft) * platform::textHeight(listFont)};
-                canvas().drawText(scale().map({left ? 60 : 380, columnTop}) + down, pass_.words[index].text, listFont,
-                                  colour(Slot::Word));
+                canvas().drawText(sketch().at({left ? 60.0 : 380.0, columnTop}) + down, pass_.words[index].text,
+                                  listFont, colour(Slot::Word));
             }
         }
         printLine(promptTop, pass_.texts[Text::Memorise], Slot::Prompt);
@@ -118,7 +119,11 @@ private:
         ok_.hide();
         typed_.setEnabled(false);
         recall_ = judgeWords(pass_.words, typed_.text());
-        session().results.lists.values = recall_.recalled;
+        std::vector<runtime::TaskEntry> entries;
+        for (const int recalled : recall_.recalled) entries.push_back({.value = recalled, .withoutBlank = true});
+        // One text answers for all words; a cancel record never counts them as done. Unlike those of the other tasks,
+        // the list has these without a blank.
+        runtime::recordJudgedTogether(session(), entries);
 
         wipe();
         const Font small = serif(wordCount() > 24 ? 11 : 16);
@@ -134,7 +139,7 @@ private:
     /// Returns the screen position below the last line.
     double printOutcomes(const Font& font) {
         const double pitch = font.pointSize * 30 / 16;
-        PointF at = scale().map({margin, 260});
+        PointF at = sketch().at({margin, 260});
         for (int index = 0; index < wordCount(); ++index) {
             const std::string text = pass_.words[index].text + "  ";
             const int width = platform::textWidth(font, text);

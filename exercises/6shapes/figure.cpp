@@ -141,11 +141,11 @@ private:
 
 /// The circle's line stands for its circumference, its inside for its area; each has the colour of its role.
 void drawCircle(runtime::ExerciseForm& form, const CircleTask& task, const runtime::TextBlock& texts) {
-    constexpr PointF designCentre{200, 200};
+    constexpr runtime::DesignPoint designCentre{200, 200};
     const auto roleOf = [&](Text measure) {
         return measure == task.given ? Role::Given1 : measure == task.asked ? Role::Asked : Role::Plain;
     };
-    const PointF centre = form.scale().map(designCentre);
+    const PointF centre = form.sketch().at(designCentre);
     const double designRadius = base::roundHalfEven(unitLength * task.radius);
     const double radius = form.scale().scaleY(designRadius);
 
@@ -169,7 +169,7 @@ void drawCircle(runtime::ExerciseForm& form, const CircleTask& task, const runti
 
 void printQuestion(runtime::ExerciseForm& form, const std::string& question) {
     const std::string opening = form.session().settings.languageCode == "E" ? "¿" : "";
-    const PointF at = form.scale().map({380, 320}) - PointF(platform::textWidth(form.font(), question), 0);
+    const PointF at = form.sketch().at({380, 320}) - PointF(platform::textWidth(form.font(), question), 0);
     form.canvas().drawText(at, opening + question + "?", form.font(), form.colour(Slot::Asked));
 }
 

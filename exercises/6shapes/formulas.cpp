@@ -13,7 +13,7 @@ using platform::PointF;
 
 struct Letter {
     std::string_view text;
-    PointF at;
+    runtime::DesignPoint at;
 };
 
 constexpr Letter letterA{"a", {408, 48}}, letterB{"b", {480, 48}}, letterC{"c", {448, 80}};
@@ -48,7 +48,7 @@ public:
         line({432, 35}, {405, 79});
         if (task.withAltitude || task.type != TaskType::Pythagoras) line({432, 35}, {432, 79});
 
-        PointF at{544, 38};
+        runtime::DesignPoint at{544, 38};
         if (task.withAltitude) {
             for (const Letter& letter : {letterA, letterB, letterC, letterH, letterP, letterQ}) print(letter);
             for (const Theorem& theorem : theorems) {
@@ -74,10 +74,10 @@ public:
 
 private:
     platform::Rect print(const Letter& letter) {
-        return form_.canvas().drawText(form_.scale().map(letter.at), letter.text, font_, pen_.colour);
+        return form_.sketch().text(letter.at, letter.text, font_, pen_.colour);
     }
 
-    void line(PointF from, PointF to) { form_.canvas().line(form_.scale().map(from), form_.scale().map(to), pen_); }
+    void line(runtime::DesignPoint from, runtime::DesignPoint to) { form_.sketch().line(from, to, pen_); }
 
     /// The signs are placed from the printed text, whose width follows the height of the screen.
     PointF near(PointF corner, double across, double down) const {

@@ -4,9 +4,7 @@
 #include "exercises/6shapes/score.h"
 #include "exercises/6shapes/task_form.h"
 #include "runtime/exercise.h"
-#include "runtime/phases.h"
 #include "runtime/profile.h"
-#include "runtime/start_form.h"
 
 namespace shapes {
 namespace {
@@ -33,16 +31,26 @@ std::vector<std::string> ruleLines(const runtime::Session& session, const Parame
     return lines;
 }
 
-void run(runtime::Session& session) {
-    const Parameters parameters = readParameters(session);
-    describeRun(session, parameters);
-    runtime::showStartForm(session, {.extraLines = ruleLines(session, parameters)});
-    writeResult(session, parameters, runtime::runPhases(session, [&] { return playTasks(session, parameters); }));
-}
+const runtime::ExerciseTable<Parameters, runtime::Tally> table{
+    .plan = resultPlan,
+    .read = readParameters,
+    .facts = runFacts,
+    .start =
+        [](runtime::Session& session, const Parameters& parameters) {
+            return runtime::StartScreen{.extraLines = ruleLines(session, parameters)};
+        },
+    .play = [](runtime::Session& session, Parameters& parameters) { return playTasks(session, parameters); },
+    .end =
+        [](runtime::Session&, const Parameters& parameters, const runtime::Tally& tally) {
+            return runtime::Ending{.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                       storeLegend(legend, parameters, tally.all());
+                                   }};
+        },
+};
 
 }  // namespace
 }  // namespace shapes
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, shapes::profile, shapes::run);
+    return runtime::runExercise(argc, argv, shapes::profile, shapes::table);
 }

@@ -28,6 +28,7 @@ Parameters readParameters(runtime::Session& session) {
                           .texts = std::move(texts)};
     fields.skipFields(1);
     parameters.help = helpMode(session, parameters.options);
+    parameters.helpAfterAnswerAllowed = session.has(formats::RunMode::HelpAfterAnswer);
 
     runtime::require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
     runtime::require(session.commandLine.taskCount > 0, "The task count must be at least 1");

@@ -42,6 +42,8 @@ struct Parameters {
     double feedbackTime = 0;
 
     HelpMode help = HelpMode::None;
+    /// The settings let the help be looked at after the answer too, free of charge.
+    bool helpAfterAnswerAllowed = false;
     runtime::TextBlock texts;
 };
 

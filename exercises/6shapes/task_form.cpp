@@ -27,7 +27,10 @@ constexpr runtime::TaskLayout layout{
     .ok = runtime::OkButtonStyle{.bounds = platform::Rect{sideButtonLeft, 360, sideButtonWidth, 30},
                                  .pointSize = sideButtonPointSize,
                                  .caption = runtime::OkButtonStyle::Caption::FromTexts,
-                                 .enterPresses = true}};
+                                 .enterPresses = true},
+    // Unless the alternative removes it, the calculator can still be used after the answer, and a help that was not
+    // used can still be looked at.
+    .input = {.onlyWhileAnswering = false}};
 
 constexpr runtime::CalculatorStyle calculatorStyle{
     .keys = {480, 146, 135, 180}, .display = {480, 110, 135, 34}, .frame = {477, 107, 141, 225}};
@@ -86,7 +89,6 @@ private:
     /// Takes the number on the calculator as the answer.
     void feedback() {
         const runtime::Place place(session(), "Form2: Feedback");
-        const double seconds = stopAnswer();
         timeLeft_.stop();
         infoButton_.hide();
         info_.killpbox();
@@ -94,34 +96,31 @@ private:
 
         const float expected = fnrund(solutionOf(task_));
         const bool right = fnrund(calculator_.value()) == expected;
-        book(right, seconds);
+        const bool requested = helpShown_ && parameters_.help == HelpMode::OnRequest;
+        const double seconds = answer({.right = right,
+                                       .item = taskCode(task_),
+                                       .helps = requested,
+                                       .helpMark = helpMark(parameters_.help, requested)});
         if (right) {
-            printAt({112, 420}, runtime::praiseFeedback(session()), colour(Slot::Praise));
+            printAt({112, 420}, runtime::praiseIfWanted(session()), colour(Slot::Praise));
         } else {
-            printAt({112, 420}, runtime::answerFeedback(session(), base::numberText(expected)), colour(Slot::Wrong));
+            printAt({112, 420}, runtime::correctionIfWanted(session(), base::numberText(expected)),
+                    colour(Slot::Wrong));
         }
         printScoreLine(seconds);
 
         if (parameters_.help == HelpMode::AfterAnswer) showHelp();
         // Otherwise a help that was not used can still be looked at, free of charge.
-        if (!session().has(formats::RunMode::HelpAfterAnswer)) helpButton_.hide();
-        offerContinue();
+        if (!parameters_.helpAfterAnswerAllowed) helpButton_.hide();
         if (parameters_.feedbackTime > 0) continueAfter(parameters_.feedbackTime);
-    }
-
-    void book(bool right, double seconds) {
-        const bool requested = helpShown_ && parameters_.help == HelpMode::OnRequest;
-        bookTask({.right = right, .wrong = !right, .seconds = seconds, .helps = requested},
-                 {.value = right, .seconds = seconds, .item = taskCode(task_)});
-        session().results.lists.helpText->push_back(helpMark(parameters_.help, requested));
     }
 
     void printScoreLine(double seconds) {
         constexpr int longLine = 65;
-        const std::string line = runtime::timeScoreText(session(), seconds, scoreOf(tally().all(), parameters_), 1);
+        const std::string line =
+            runtime::timeScoreText(session(), seconds, runtime::runningScore(session(), tally().all()), 1);
         const double left = base::length(line) > longLine ? std::max(40 - base::length(line) / 2.0, 0.0) : 112;
-        canvas().drawText(scale().map({left, 450}), line, {.pointSize = scale().scaleY(10), .bold = true},
-                          colour(Slot::Text));
+        sketch().text({left, 450}, line, {.pointSize = scale().scaleY(10), .bold = true}, colour(Slot::Text));
     }
 
     platform::Look sideButton(int top, const std::string& caption) const {

@@ -37,7 +37,7 @@ private:
         const runtime::DesignPoint corner = cellCorner(view, frameTop);
         const double near = inset;
         const double far = cellSize - inset;
-        return sketch().span(corner + runtime::DesignPoint{near, near}, corner + runtime::DesignPoint{far, far});
+        return sketch().between(corner + runtime::DesignPoint{near, near}, corner + runtime::DesignPoint{far, far});
     }
 
     void frameChoice(int view, Slot slot, int inset) {

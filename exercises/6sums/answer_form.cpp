@@ -8,14 +8,16 @@ namespace {
 
 using formats::RunMode;
 
-/// The OK button gives way to the continue label.
+/// The OK button, which Enter presses, gives way to the continue label or the prompt to wait.
 runtime::TaskLayout layoutOf(const AnswerFormStyle& style) {
     return {.form = style.form,
             .taskNumber = {.bounds = style.numberBounds,
                            .pointSize = style.numberPointSize,
                            .slot = static_cast<int>(Slot::Header),
                            .practiceMark = runtime::TaskNumberStyle::PracticeMark::None},
-            .ok = runtime::OkButtonStyle{.pointSize = 12}};
+            .ok = runtime::OkButtonStyle{.pointSize = 12, .enterPresses = true},
+            .input = style.input,
+            .after = runtime::AfterAnswer::Stay};
 }
 
 }  // namespace
@@ -37,21 +39,10 @@ AnswerForm::AnswerForm(runtime::Session& session, const Lesson& lesson, const An
     okButton().onClick = [this] { feedback(); };
 }
 
-void AnswerForm::onKey(platform::KeyEvent& key) {
-    // A key that is still held must answer neither the second try nor the next task.
-    if (key.repeat) return;
-    if (key.code == platform::key::enter && answering()) {
-        key.swallow();
-        feedback();
-    } else {
-        onOtherKey(key.code);
-    }
-}
-
 void AnswerForm::beginTask() {
     clear();
     if (session().has(RunMode::ShowTaskNumber)) {
-        canvas().line(scale().map({0, 20}), scale().map({runtime::designWidth, 20}), colour(ruleSlot_));
+        sketch().line({0, 20}, {runtime::designWidth, 20}, colour(ruleSlot_));
     }
     status_.hide();
     startAnswer();
@@ -78,13 +69,13 @@ std::string AnswerForm::takeAnswer(platform::TextBox& box) {
     return typed;
 }
 
-void AnswerForm::countTask(int rightAtTry, int item) {
-    // The score is made from the times as the result stores them.
-    const float seconds = static_cast<float>(stopAnswer());
-    runtime::Totals totals = runtime::Totals::answer(rightAtTry > 0, seconds);
-    totals.helps = rightAtTry > 1;
-    bookTask(totals, {.value = rightAtTry, .seconds = seconds, .item = item});
-    status_.setText(runtime::timeScoreText(session(), seconds, runningScore(tally(), parameters_)));
+void AnswerForm::countTask(int rightAtTry, int item, std::string levelMark) {
+    const double seconds = answer({.right = rightAtTry > 0,
+                                   .value = rightAtTry,
+                                   .item = item,
+                                   .helps = rightAtTry > 1,
+                                   .levelMark = std::move(levelMark)});
+    status_.setText(runtime::timeScoreText(session(), seconds, runtime::runningScore(session(), tally().all())));
     status_.show();
 }
 

@@ -13,20 +13,20 @@ struct AnswerFormStyle {
     Slot rule = Slot::Header;
     /// The line with the time and the score.
     platform::Font statusFont;
+    runtime::TaskInput input = {};
 };
 
-/// What the forms for typed answers share: the header, the OK button with its key, the accounts and the way on.
+/// What the forms for typed answers share: the header, the OK button with its key, the line with the time and the
+/// score, and the way on.
 class AnswerForm : public runtime::TaskForm {
 public:
-    Outcome outcome() const { return {tally(), secondTries_, explanationsWanted_}; }
+    Outcome outcome() const { return {tally(), secondTries_, explanationsWanted_, level_}; }
 
 protected:
     AnswerForm(runtime::Session& session, const Lesson& lesson, const AnswerFormStyle& style);
 
     /// The client has confirmed an answer.
     virtual void feedback() = 0;
-    /// A key other than Enter.
-    virtual void onOtherKey(int) {}
 
     /// Clears the screen but for the header, shows the OK button and starts the clock.
     void beginTask();
@@ -35,8 +35,8 @@ protected:
     int answerWidth(const platform::Font& font) const;
     /// Locks the box and gives its text. An empty box then shows the 0 as which it counts.
     std::string takeAnswer(platform::TextBox& box);
-    /// Stops the clock, books the task and shows the time and the score. `rightAtTry` is 0 for a wrong answer.
-    void countTask(int rightAtTry, int item);
+    /// Takes the answer to the task and shows the time and the score. `rightAtTry` is 0 for a wrong answer.
+    void countTask(int rightAtTry, int item, std::string levelMark = {});
     /// Shows the continue label, or else asks the client to wait, and starts the pause. The top is in screen pixels.
     void leadOn(int promptTop, Slot promptSlot, bool boldPrompt);
 
@@ -44,11 +44,10 @@ protected:
     const Parameters& parameters_;
     int secondTries_ = 0;
     int explanationsWanted_ = 0;
+    std::optional<int> level_;
     platform::Label status_;
 
 private:
-    void onKey(platform::KeyEvent& key) final;
-
     Slot ruleSlot_;
     platform::Label title_;
 };

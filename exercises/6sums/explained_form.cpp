@@ -24,7 +24,7 @@ Font bold(double pointSize, const std::string& family = "Arial") {
 }
 
 void draw(runtime::ExerciseForm& form, const Illustration& illustration) {
-    form.zpaint(illustration.picture, {.at = form.scale().map(illustration.at),
+    form.zpaint(illustration.picture, {.at = form.sketch().at(illustration.at),
                                        .colour = static_cast<int>(Slot::Picture),
                                        .scale = form.scale().scaleX(illustration.scale),
                                        .fill = false});
@@ -94,7 +94,9 @@ AnswerFormStyle formStyle() {
             .numberBounds = {560, 2, 50, 15},
             .numberPointSize = 8.5,
             .rule = Slot::Text,
-            .statusFont = bold(9.75, "MS Sans Serif")};
+            .statusFont = bold(9.75, "MS Sans Serif"),
+            // Whether to explain the task is asked once it has been answered, with the keys of yes and no.
+            .input = {.onlyWhileAnswering = false}};
 }
 
 class ExplainedForm : public AnswerForm {
@@ -141,13 +143,13 @@ private:
         AnswerRow& row = tryNo == 1 ? firstTry_ : secondTry_;
         const bool right = typedValue(takeAnswer(row.box)) == task().solution;
         if (right) {
-            showVerdict(row, runtime::praiseFeedback(session()), Slot::Right);
+            showVerdict(row, runtime::praiseIfWanted(session()), Slot::Right);
         } else if (tryNo == 1 && parameters_.has(Mode::SecondTry)) {
             ++secondTries_;
             showVerdict(row, session().texts.errorText() + ". " + lesson_.texts[Text::SecondTryHint], Slot::Wrong);
             return secondTry_.open();
         } else {
-            showVerdict(row, runtime::answerFeedback(session(), solutionText()), Slot::Wrong);
+            showVerdict(row, runtime::correctionIfWanted(session(), solutionText()), Slot::Wrong);
         }
 
         countTask(right ? tryNo : 0, listOffset_ + session().phase.taskNo);
@@ -173,8 +175,8 @@ private:
         no_.setVisible(visible);
     }
 
-    void onOtherKey(int keyCode) override {
-        if (const auto yes = runtime::yesOrNo(session(), keyCode); yes && question_.visible()) answerQuestion(*yes);
+    void onKey(platform::KeyEvent& key) override {
+        if (const auto yes = runtime::yesOrNo(session(), key.code); yes && question_.visible()) answerQuestion(*yes);
     }
 
     void answerQuestion(bool explain) {

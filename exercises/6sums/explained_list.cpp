@@ -46,7 +46,8 @@ private:
     }
 
     Illustration readIllustration(int scale) {
-        const platform::PointF at{base::toInt16(list_.number()), base::toInt16(list_.number())};
+        const runtime::DesignPoint at{static_cast<double>(base::toInt16(list_.number())),
+                                      static_cast<double>(base::toInt16(list_.number()))};
         return {vec::Picture(base::join(readSection(), "")), at, scale};
     }
 

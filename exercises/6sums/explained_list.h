@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/field_reader.h"
-#include "platform/geometry.h"
+#include "runtime/scale.h"
 #include "vector/picture.h"
 
 /// Word problems with their explanations. An entry is written in one of two ways:
@@ -27,7 +27,7 @@ namespace sums {
 /// A picture with its place and scale in design pixels.
 struct Illustration {
     vec::Picture picture;
-    platform::PointF at;
+    runtime::DesignPoint at;
     int scale = 0;
 };
 

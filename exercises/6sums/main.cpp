@@ -1,13 +1,12 @@
 // Mental arithmetic: generated tasks, stored tasks, and word problems with explanations.
 
+#include <optional>
 #include <utility>
 
 #include "exercises/6sums/forms.h"
 #include "runtime/errors.h"
 #include "runtime/exercise.h"
-#include "runtime/phases.h"
 #include "runtime/profile.h"
-#include "runtime/start_form.h"
 
 namespace sums {
 namespace {
@@ -32,8 +31,7 @@ constexpr runtime::Profile profile{
     .loader = vec::loaders::arithmetic,
 };
 
-/// Shows the instruction, and returns how many entries of the list come before the chosen variant.
-int introduce(Session& session, const Lesson& lesson) {
+runtime::StartScreen startScreen(Session& session, const Lesson& lesson) {
     const Parameters& parameters = lesson.parameters;
     runtime::StartScreen screen{.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)};
     std::vector<std::string>& lines = screen.extraLines;
@@ -43,62 +41,87 @@ int introduce(Session& session, const Lesson& lesson) {
                      {"", " " + lesson.texts[Text::ExplanationRule1], " " + lesson.texts[Text::ExplanationRule2]});
     }
     if (lesson.hasVariants()) screen.variants = runtime::countVariants(session, parameters.entryCount);
-
-    const int variant = runtime::showStartForm(session, screen).variant;
-    return parameters.entryCount / screen.variants.value_or(1) * (variant - 1);
+    return screen;
 }
 
-Outcome playGenerated(Session& session, const Lesson& lesson) {
-    Generator generator(lesson.parameters, lesson.notation, session.random);
-    const NextTask next = [&](const Difficulty& difficulty) { return generator.generateTask(difficulty.ranges()); };
-    return runtime::runPhases(session, [&] { return playOneLineTasks(session, lesson, next); });
+/// What lasts across both phases.
+struct Setup {
+    explicit Setup(Session& session) : lesson(readLesson(session)) {}
+    Setup(const Setup&) = delete;
+
+    const Lesson lesson;
+    /// The entries of the list that come before the chosen variant.
+    int listOffset = 0;
+    /// The next entry of a list of word problems: the counted run goes on behind the practice, whose solutions have
+    /// been shown.
+    int nextEntry = 0;
+    /// Made for the first phase.
+    std::optional<Generator> generator;
+    /// A plain list, read once the variant is known. The practice has the same tasks as the counted run.
+    std::optional<TaskList> plainList;
+};
+
+void takeVariant(Session& session, Setup& setup, const runtime::StartChoice& choice) {
+    const Lesson& lesson = setup.lesson;
+    const int variants = lesson.hasVariants() ? runtime::countVariants(session, lesson.parameters.entryCount) : 1;
+    setup.listOffset = lesson.parameters.entryCount / variants * (choice.variant - 1);
+    setup.nextEntry = setup.listOffset;
+}
+
+Outcome playGenerated(Session& session, Setup& setup) {
+    const Lesson& lesson = setup.lesson;
+    if (!setup.generator) setup.generator.emplace(lesson.parameters, lesson.notation, session.random);
+    Generator& generator = *setup.generator;
+    return playOneLineTasks(session, lesson,
+                            [&](const Difficulty& difficulty) { return generator.generateTask(difficulty.ranges()); });
 }
 
 Outcome playLevelledList(Session& session, const Lesson& lesson) {
-    return runtime::runPhases(session, [&] {
-        return playOneLineTasks(session, lesson, [&, previousItem = 0](const Difficulty& difficulty) mutable {
-            const Task& task = drawByLevel(lesson.levelledTasks, difficulty.level(), previousItem, session.random);
-            previousItem = task.item;
-            return task;
-        });
+    return playOneLineTasks(session, lesson, [&, previousItem = 0](const Difficulty& difficulty) mutable {
+        const Task& task = drawByLevel(lesson.levelledTasks, difficulty.level(), previousItem, session.random);
+        previousItem = task.item;
+        return task;
     });
 }
 
-/// The practice has the same tasks as the counted run.
-Outcome playPlainList(Session& session, const Lesson& lesson, int listOffset) {
-    const runtime::Place place(session, "Form1: readRestOfList");
-    const TaskList list =
-        readRestOfList(*lesson.unreadList, session.codePage(), listOffset, session.commandLine.taskCount);
+Outcome playPlainList(Session& session, Setup& setup) {
+    if (!setup.plainList) {
+        const runtime::Place place(session, "Form1: readRestOfList");
+        setup.plainList = readRestOfList(*setup.lesson.unreadList, session.codePage(), setup.listOffset,
+                                         session.commandLine.taskCount);
+    }
+    const TaskList& list = *setup.plainList;
     const NextTask next = [&](const Difficulty&) { return list[(session.phase.taskNo - 1) % list.size()].task; };
-    return runtime::runPhases(session, [&] { return playOneLineTasks(session, lesson, next); });
+    return playOneLineTasks(session, setup.lesson, next);
 }
 
-/// The counted run goes on behind the practice, whose solutions have been shown.
-Outcome playExplainedList(Session& session, const Lesson& lesson, int listOffset) {
-    int nextEntry = listOffset;
-    return runtime::runPhases(session, [&] {
-        const int firstEntry = std::exchange(nextEntry, nextEntry + session.phase.taskCount);
-        return playExplainedTasks(session, lesson, listOffset, firstEntry);
-    });
+Outcome playExplainedList(Session& session, Setup& setup) {
+    const int firstEntry = std::exchange(setup.nextEntry, setup.nextEntry + session.phase.taskCount);
+    return playExplainedTasks(session, setup.lesson, setup.listOffset, firstEntry);
 }
 
-Outcome play(Session& session, const Lesson& lesson, int listOffset) {
+Outcome play(Session& session, Setup& setup) {
+    const Lesson& lesson = setup.lesson;
     const Source source = lesson.parameters.source();
-    if (source == Source::Generated) return playGenerated(session, lesson);
-    if (source == Source::ExplainedList) return playExplainedList(session, lesson, listOffset);
-    return lesson.adaptive() ? playLevelledList(session, lesson) : playPlainList(session, lesson, listOffset);
+    if (source == Source::Generated) return playGenerated(session, setup);
+    if (source == Source::ExplainedList) return playExplainedList(session, setup);
+    return lesson.adaptive() ? playLevelledList(session, lesson) : playPlainList(session, setup);
 }
 
-void run(Session& session) {
-    const Lesson lesson = readLesson(session);
-    describeRun(session, lesson);
-    const int listOffset = introduce(session, lesson);
-    endAccounting(session, lesson, play(session, lesson, listOffset));
-}
+const runtime::ExerciseTable<Setup, Outcome> table{
+    .plan = resultPlan,
+    .read = [](Session& session) { return Setup(session); },
+    .facts = [](const Setup& setup) { return runFacts(setup.lesson); },
+    .start = [](Session& session, const Setup& setup) { return startScreen(session, setup.lesson); },
+    .chosen = takeVariant,
+    .play = play,
+    .end = [](Session& session, const Setup& setup,
+              const Outcome& outcome) { return ending(session, setup.lesson, outcome); },
+};
 
 }  // namespace
 }  // namespace sums
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, sums::profile, sums::run);
+    return runtime::runExercise(argc, argv, sums::profile, sums::table);
 }

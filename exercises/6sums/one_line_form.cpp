@@ -21,7 +21,7 @@ using platform::textHeight;
 using platform::textWidth;
 
 constexpr double linePointSize = 36;
-constexpr PointF lineCorner{30, 110};
+constexpr runtime::DesignPoint lineCorner{30, 110};
 
 AnswerFormStyle formStyle() {
     return {.form = {.place = "Form2: newTask",
@@ -52,7 +52,7 @@ private:
 
     /// Prints the line and places the answer box.
     void Bausteine(const PrintedLine& line) {
-        const PointF corner = scale().map(lineCorner);
+        const PointF corner = sketch().at(lineCorner);
         const Font lineFont = fitted(font(), line.text, corner.x);
         const int lineEnd = print(corner, line.text, lineFont, Slot::Task);
         for (const auto& [before, radicand] : line.roots) {
@@ -84,12 +84,9 @@ private:
         const runtime::Place place(session(), "Form2: feedback");
         const bool right = task_.accepts(takeAnswer(box_));
         right ? showRight() : showWrong();
-        countTask(right, task_.item);
         difficulty_.noteAnswer(right);
-        if (difficulty_.adaptive()) {
-            session().results.general.level = difficulty_.level();
-            *session().results.lists.levelText += std::to_string(difficulty_.level());
-        }
+        if (difficulty_.adaptive()) level_ = difficulty_.level();
+        countTask(right, task_.item, level_ ? std::to_string(*level_) : "");
         leadOn(440, Slot::Task, false);
     }
 
@@ -97,14 +94,13 @@ private:
     double underBox() const { return box_.bounds().bottom(); }
 
     void showRight() {
-        const std::string praise = runtime::praiseFeedback(session());
+        const std::string praise = runtime::praiseIfWanted(session());
         const bool capitals = parameters_.modeWord2.hasAny({Option::CapitalPraise1, Option::CapitalPraise2});
         print({feedbackLeft(), underBox() + scale().scaleY(20)}, capitals ? base::upper(praise) : praise, font(),
               Slot::Right);
     }
 
     void showWrong() {
-        runtime::playWarnIfWanted(session());
         const double rowTop = underBox() + (boxUnderLine_ ? 0 : scale().scaleY(20));
         const Font leadFont{.pointSize = scale().scaleY(12), .bold = true};
         const PointF leadAt{feedbackLeft(), rowTop + (textHeight(font()) - textHeight(leadFont)) / 2};
@@ -134,7 +130,7 @@ private:
         print({stepsEnd, at.y}, solution.substr(split), font(), Slot::Solution);
     }
 
-    // Printing, in screen pixels
+    // Printing, in screen pixels: the line, the box and the feedback are placed by the widths of their texts.
 
     Font fitted(const Font& wanted, std::string_view text, double left) const {
         return runtime::fittedFont(wanted, text, platform::toPixel(scale().mapX(runtime::designWidth - 5) - left));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "exercises/6sums/lesson.h"
+#include "runtime/result_plan.h"
 #include "runtime/tally.h"
 
 namespace sums {
@@ -12,19 +15,37 @@ inline constexpr formats::DefinedValue explanationsAsked = formats::value11;
 inline constexpr formats::DefinedValue firstHalfSecondTries = formats::value12;
 inline constexpr formats::DefinedValue secondHalfSecondTries = formats::value27;
 
+/// 100 points, 20 more for each right answer and 10 less for each one at the second try, and a point less for each
+/// whole stretch of the alternative's seconds. Each half pays for its own whole stretches, so the total may be a point
+/// above the running score. The score is made from the times as the result stores them.
+inline constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
+                 formats::Feedback::Score, formats::Feedback::FinalComparison},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .points =
+        runtime::PointsRule{
+            .perRight = 20, .perHelp = 10, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
+};
+
 /// What one phase of a run came to. The tally's helps are the tasks that were solved at the second try.
 struct Outcome {
     runtime::Tally tally;
     /// Wrong first answers that a second try followed.
     int secondTries = 0;
     int explanationsWanted = 0;
+    /// Of an adaptive run, after its last task.
+    std::optional<int> level = {};
 };
 
-double runningScore(const runtime::Tally& tally, const Parameters& parameters);
+/// What the alternative adds to the plan.
+runtime::RunFacts runFacts(const Lesson& lesson);
 
-/// Notes what is known before the first task; a cancel record has part of it too.
-void describeRun(runtime::Session& session, const Lesson& lesson);
-
-void endAccounting(runtime::Session& session, const Lesson& lesson, const Outcome& outcome);
+/// The end of the counted phase: its events, and the values of the legend.
+runtime::Ending ending(runtime::Session& session, const Lesson& lesson, const Outcome& outcome);
 
 }  // namespace sums

@@ -77,6 +77,16 @@ TEST_F(Dbase, DamagedFilesAreRefusedWithTheirCause) {
         EXPECT_EQ(failure([&] { DbfTable(path, page); }), kind);
     }
     EXPECT_EQ(failure([&] { DbfTable(path + "x", page); }), Kind::CannotOpen);
+
+    // A table cut inside its records can be read, but is not written to, so that no gap opens.
+    const std::string cut = twoRecords.substr(0, twoRecords.size() - 6);
+    base::writeFile(path, cut);
+    EXPECT_EQ(DbfTable(path, page).record(1).trimmed(1), "Jörg");
+    EXPECT_EQ(failure([&] { writable(); }), Kind::Truncated);
+    EXPECT_EQ(base::readFile(path), cut);
+    base::writeFile(path, twoRecords.substr(0, twoRecords.size() - 1));
+    writable().append(" Next   5", today);
+    EXPECT_EQ(DbfTable(path, page).record(3).trimmed(1), "Next");
 }
 
 TEST_F(Dbase, AWrongLengthOrASecondWriterChangesNothing) {

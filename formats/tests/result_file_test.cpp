@@ -49,6 +49,14 @@ TEST(Results, AFormsRunThatIsCancelledDuringItsRepeat) {
     EXPECT_EQ(std::get<CancelRecord>(records[3]).fault, ListFault::None);
 }
 
+TEST(Results, ValuesWithAndWithoutTheirBlankReadAlike) {
+    const TaskLists lists{.values = {1, 0, 1, 0}, .valueWithoutBlank = {true, true}};
+    const std::string text = ResultWriter().add(TaskCountRecord{4, lists}).text();
+    EXPECT_EQ(text, "\"e\",4\r\n1,0, 1, 0,\r\n");
+    const auto records = parseResults(ResultWriter().add(withLists(1)).text() + text);
+    EXPECT_THAT(std::get<TaskCountRecord>(records.at(1)).lists.values, ElementsAre(1, 0, 1, 0));
+}
+
 TEST(Results, FullScreenLists) {
     const auto written = [](const TaskLists& lists) {
         return ResultWriter({.sixDecimals = true, .itemsAsReals = true}).add(TaskCountRecord{2, lists}).text();

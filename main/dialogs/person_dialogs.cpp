@@ -18,6 +18,11 @@ bool deleteAfterQuestion(QWidget* parent, ProgramState& state, std::string code)
     const std::string question = code + ' ' + state.texts[LanguageText::deletePersonQuestion];
     if (!askYesNo(parent, state, question)) return false;
     const std::vector<std::string> remaining = DeletePersonData(state, code);
+    // Nobody may go on storing results under a person who is gone.
+    if (base::equalsIgnoringCase(code, state.person.code)) {
+        state.person = state.menu.guest;
+        WritePDat(state);
+    }
     if (!remaining.empty()) {
         reportError(state, state.texts[LanguageText::notDeleted] + '\n' + base::join(remaining, "\n"));
     }

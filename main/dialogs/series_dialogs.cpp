@@ -69,7 +69,9 @@ void giveToPerson(QWidget* parent, ProgramState& state, const std::string& path)
 }
 
 void printSeries(ProgramState& state, const std::string& path) {
-    if (const auto draft = readSeriesDraft(state, path)) printDocument(state, seriesPrintout(state, path, *draft));
+    if (const auto draft = readSeriesDraft(state, path)) {
+        printDocument(state, seriesPrintout(state, path, *draft), base::fileNameOf(path));
+    }
 }
 
 }  // namespace

@@ -23,11 +23,20 @@ QColor toQt(formats::Rgb colour) {
     return {colour.red, colour.green, colour.blue};
 }
 
+/// The colours are pale, like the dialog itself, so a swatch has a dark line on every side: a sunken frame's light
+/// edges would vanish, and the swatch would seem to run off the dialog.
+void paintSwatch(QLabel& swatch, const QColor& colour) {
+    QPalette palette = swatch.palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, QColor(96, 96, 96));
+    swatch.setPalette(palette);
+}
+
 void addColourRow(Dialog& dialog, const std::string& window, formats::Rgb& colour) {
     auto* swatch = new QLabel;
-    swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
     swatch->setAutoFillBackground(true);
-    swatch->setPalette(toQt(colour));
+    paintSwatch(*swatch, toQt(colour));
     auto* row = addLayout<QHBoxLayout>(dialog.body());
     addButton(row, window, [&dialog, &colour, window, swatch] {
         const QColor chosen = QColorDialog::getColor(toQt(colour), &dialog, qText(window));
@@ -35,7 +44,7 @@ void addColourRow(Dialog& dialog, const std::string& window, formats::Rgb& colou
         if (!chosen.isValid() || chosen.rgb() == qRgb(0, 0, 0)) return;
         colour = {static_cast<uchar>(chosen.red()), static_cast<uchar>(chosen.green()),
                   static_cast<uchar>(chosen.blue())};
-        swatch->setPalette(chosen);
+        paintSwatch(*swatch, chosen);
     })->setMinimumWidth(180);
     swatch->setMinimumWidth(180);
     row->addWidget(swatch);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/person.h"
 #include "main/menu/action.h"
 
 namespace hub {
@@ -46,8 +47,9 @@ struct MenuDefinition {
     std::vector<MenuItem> hiddenItems;
     std::vector<AddOn> addOns;
     std::string colourSetupItemText;
-    /// The name of the person who stands in until a real one is chosen.
+    /// The name of the person who stands in until a real one is chosen, and all of that guest's data.
     std::string menuFilePersonName;
+    formats::PersonData guest;
     int personTextWidth = 0;
     int minimumNormCount = 0;
     int exerciseCount = 0;

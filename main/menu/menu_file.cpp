@@ -57,6 +57,7 @@ private:
         person.name = menu_.menuFilePersonName = line.text();
         for (auto& value : person.values) value = line.integer();
         person.text = line.text();
+        menu_.guest = person;
     }
 
     void readMenus() {

@@ -1,5 +1,8 @@
 #include "main/reports/report_target.h"
 
+#include "base/path.h"
+#include "base/text.h"
+#include "main/state/languages.h"
 #include "main/state/messages.h"
 
 namespace hub {
@@ -15,10 +18,30 @@ std::string outputFile(const ProgramState& state, const std::string& fileName) {
     return IsPortName(pattern) ? fileName : base::replace(pattern, "*", fileName);
 }
 
-void printDocument(ProgramState& state, const platform::LineDocument& document) {
-    const platform::PrintResult result = platform::printLines(document);
-    if (result == platform::PrintResult::NoPrinter) reportError(state, "MAIN:error GetDefPrinterDC");
-    if (result == platform::PrintResult::Failed) reportError(state, "MAIN:error printing " + document.title);
+std::string reportsFolder(const ProgramState& state) {
+    const std::string& pattern = state.settings.path(formats::Path::ReportTarget);
+    const std::string folder = IsPortName(pattern) ? "" : base::folderOf(pattern);
+    return folder.empty() ? state.settings.file(formats::Path::Results, "R\\") : base::withSeparator(folder);
+}
+
+bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName) {
+    platform::PrintResult result = platform::printLines(document);
+    if (result == platform::PrintResult::NoPrinter) {
+        const base::DateTime now = currentTime();
+        const std::string path = base::resolvePath(reportsFolder(state) + fileName + '-' + now.compactDate() + '-' +
+                                                   base::replace(now.timeText(), ":", "") + ".pdf");
+        result = platform::printToPdf(document, path);
+        if (result == platform::PrintResult::Printed) {
+            showMessage(state,
+                        germanOrEnglish(state, "Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n",
+                                        "No printer is set up, so the printout is in the file\n") +
+                            path,
+                        productName);
+            return true;
+        }
+    }
+    if (result != platform::PrintResult::Printed) reportError(state, "MAIN:error printing " + document.title);
+    return result == platform::PrintResult::Printed;
 }
 
 }  // namespace hub

@@ -213,12 +213,16 @@ Lines BuildRunReport(ProgramState& state, const ResultDefinition& definition, co
 }
 
 void OutputReport(ProgramState& state, const ResultDefinition& definition) {
+    const std::string& code = state.person.code;
+    std::string path = outputFile(state, code + ".REP");
     if (IsPortName(state.settings.path(formats::Path::ReportTarget))) {
-        printDocument(state, {.title = "VELMORA Report", .lines = BuildRunReport(state, definition, "Printer")});
-    } else {
-        const std::string path = outputFile(state, state.person.code + ".REP");
-        WriteReportFile(state, path, BuildRunReport(state, definition, path));
+        const platform::LineDocument report{.title = "VELMORA Report",
+                                            .lines = BuildRunReport(state, definition, "Printer")};
+        if (printDocument(state, report, code)) return;
+        // The run's report is never lost: it goes where it would go without a printer.
+        path = reportsFolder(state) + path;
     }
+    WriteReportFile(state, path, BuildRunReport(state, definition, path));
 }
 
 }  // namespace hub

@@ -14,11 +14,14 @@ namespace hub {
 
 namespace {
 
+bool isOwnHistory(const ProgramState& state, Occasion occasion) {
+    return occasion == Occasion::AfterRun && state.settings.runModeFlags.has(formats::RunMode::OwnHistory);
+}
+
 std::vector<std::string> historyLines(const ProgramState& state, Occasion occasion) {
-    const bool own = occasion == Occasion::AfterRun && state.settings.runModeFlags.has(formats::RunMode::OwnHistory);
     try {
-        return base::readLines(valueHistoryFile(state, own ? HistoryScope::Personal : HistoryScope::Shared),
-                               state.codePage());
+        const HistoryScope scope = isOwnHistory(state, occasion) ? HistoryScope::Personal : HistoryScope::Shared;
+        return base::readLines(valueHistoryFile(state, scope), state.codePage());
     } catch (const base::Error&) {
         return {};
     }
@@ -46,7 +49,7 @@ bool ValueHistory::isRecord(double value) const {
 }
 
 ValueHistory readValueHistory(const ProgramState& state, int signedAlternativeCode, Occasion occasion) {
-    ValueHistory history;
+    ValueHistory history{.personal = isOwnHistory(state, occasion)};
     double sum = 0;
     for (const std::string& line : historyLines(state, occasion)) {
         formats::Tokens fields(line, ",");

@@ -24,6 +24,8 @@ struct ValueHistory {
     };
 
     std::vector<Entry> entries;
+    /// The current person's own values; otherwise those of every person, which the file cannot tell apart.
+    bool personal = false;
     double mean = 0;
     double best = 0;
 

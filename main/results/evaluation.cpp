@@ -146,6 +146,7 @@ RunOutcome EvaluateResults(ProgramState& state) {
         return RunOutcome::Unreadable;
     }
     state.run.evaluatedAt = currentTime();
+    state.run.refusingTables.clear();
     Evaluation evaluation(state);
     for (const formats::ResultRecord& record : results.records) std::visit(evaluation, record);
     if (results.garbled || evaluation.outcome == RunOutcome::Unreadable)

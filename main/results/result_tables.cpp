@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/number.h"
-#include "main/state/messages.h"
+#include "main/results/kept_results.h"
 #include "main/state/tables.h"
 
 namespace hub {
@@ -33,15 +33,7 @@ enum class RunFlag {
 constexpr int demonstrationEvent = 3;
 
 void AppendDbfRecord(ProgramState& state, const std::string& tableName, const std::string& fields) {
-    const std::string path = state.settings.file(formats::Path::Results, tableName);
-    auto table = OpenDbfTable(state, path, formats::DbfTable::Access::Write);
-    if (!table) return showMessage(state, "MAIN:Could not write DBF-File");
-    try {
-        table->append(' ' + fields, state.run.startedAt);
-    } catch (const formats::DbfError& error) {
-        table.reset();  // the table must not stay locked while the message waits to be read
-        reportTableError(state, error);
-    }
+    storeResultRecord(state, tableName, ' ' + fields, state.run.startedAt);
 }
 
 std::string personValue(const ProgramState& state, int number, int width) {

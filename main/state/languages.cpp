@@ -6,6 +6,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/charset_file.h"
+#include "formats/gxx.h"
 #include "formats/language.h"
 #include "formats/text_file.h"
 #include "main/menu/menu_file.h"
@@ -56,6 +57,22 @@ int languageIndex(std::string_view code) {
 
 std::string germanOrEnglish(const ProgramState& state, std::string_view german, std::string_view english) {
     return std::string(state.settings.languageCode == "D" ? german : english);
+}
+
+void followLanguageInMedicationLists(const ProgramState& state) {
+    const std::string path = state.settings.exchangeFile(formats::gxxFileName);
+    try {
+        if (!base::fileExists(path)) return;
+        formats::Gxx gxx = formats::readGXX(path);
+        std::vector<std::string> codes = gxx.codes(formats::CodeList::MedicationLists);
+        const auto own = std::ranges::find(codes, base::upper(state.settings.languageCode));
+        if (own == codes.end() || own == codes.begin()) return;
+        std::iter_swap(codes.begin(), own);
+        gxx.setCodes(formats::CodeList::MedicationLists, codes);
+        formats::writeGXX(path, gxx);
+    } catch (const base::Error&) {
+        // The person entry reports a code list that it cannot read when it needs it.
+    }
 }
 
 void loadLanguage(ProgramState& state) {

@@ -14,6 +14,10 @@ std::string germanOrEnglish(const ProgramState& state, std::string_view german, 
 
 /// Reads all that depends on the language: menus, texts and exercise names. A missing file ends the program.
 void loadLanguage(ProgramState& state);
+/// The medication lists of the person entry are named by language code. After a change of language, the list in that
+/// language comes first, as if it had been chosen last; a list that is not there, or a code list that cannot be read,
+/// is left as it is.
+void followLanguageInMedicationLists(const ProgramState& state);
 
 /// Switches the help line off, with a message, when its table is missing.
 void CheckMenuHelpTable(ProgramState& state);

@@ -23,6 +23,8 @@ struct RunResult {
     formats::TaskLists lists;
     base::DateTime startedAt;
     base::DateTime evaluatedAt;
+    /// The result tables that refused a record of this run, and of which the therapist has been told.
+    std::vector<std::string> refusingTables;
 
     int apl() const { return general.taskNo - 1; }
 };

@@ -7,7 +7,9 @@ namespace hub {
 
 void ReadVvor(ProgramState& state) {
     formats::VvorSettings& settings = state.settings;
-    settings = readOrEnd(state, [&] { return formats::ReadVvor(state.vvorDirectory); });
+    settings = {};
+    // Read in place: when the file is too short, its error goes to the log in the exchange folder that it has named.
+    readOrEnd(state, [&] { formats::ReadVvor(state.vvorDirectory, settings); });
     settings.languageCode = base::upper(settings.languageCode);
     settings.helpLanguage = base::upper(base::trim(settings.helpLanguage));
     if (!settings.hasValidBitsPerPixel()) {

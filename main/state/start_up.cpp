@@ -1,6 +1,7 @@
 #include "main/state/start_up.h"
 
 #include "main/person/person.h"
+#include "main/results/kept_results.h"
 #include "main/state/languages.h"
 #include "main/state/settings.h"
 
@@ -10,6 +11,7 @@ void loadInstallation(ProgramState& state) {
     ReadVvor(state);
     loadLanguage(state);
     WritePDat(state);
+    storeWaitingResults(state);
 }
 
 }  // namespace hub

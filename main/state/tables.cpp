@@ -15,26 +15,35 @@ std::optional<formats::DbfTable> OpenDbfTable(ProgramState& state, const std::st
     }
 }
 
-void reportTableError(ProgramState& state, const formats::DbfError& error) {
+std::string tableErrorText(const formats::DbfError& error) {
     using enum formats::DbfError::Kind;
     const std::string& path = error.path();
     switch (error.kind()) {
         case CannotOpen:
-            return reportError(state,
-                               fileOpenError(base::Error(base::ErrorCode::PathAccess, path, error.systemError())));
+            return fileOpenError(base::Error(base::ErrorCode::PathAccess, path, error.systemError()));
         case DbaseII:
-            return reportError(state, "MAIN:File is DBASE2:" + path, productName);
+            return "MAIN:File is DBASE2:" + path;
         case NotDbase:
-            return reportError(state, "MAIN:File is not DBASE:" + path, productName);
+            return "MAIN:File is not DBASE:" + path;
         case FieldsUnreadable:
-            return reportError(state, "MAIN:Error reading DBF field definitions:" + path, productName);
+            return "MAIN:Error reading DBF field definitions:" + path;
         case HeaderEndMissing:
-            return reportError(state, "MAIN:DBF-Header-End is missing:" + path, productName);
+            return "MAIN:DBF-Header-End is missing:" + path;
+        case Truncated:
+            return "MAIN:DBF-File is shorter than its header says:" + path;
         case RecordLength:
-            return reportError(state, "MAIN:error recordlength " + base::fileNameOf(path));
+            return "MAIN:error recordlength " + base::fileNameOf(path);
         case WriteFailed:
-            return reportError(state, "MAIN:WriteFile(DBF) failed");
+            break;
     }
+    return "MAIN:WriteFile(DBF) failed";
+}
+
+void reportTableError(ProgramState& state, const formats::DbfError& error) {
+    using enum formats::DbfError::Kind;
+    const formats::DbfError::Kind kind = error.kind();
+    const bool ownCaption = kind != CannotOpen && kind != RecordLength && kind != WriteFailed;
+    reportError(state, tableErrorText(error), ownCaption ? productName : "");
 }
 
 }  // namespace hub

@@ -12,7 +12,9 @@ namespace hub {
 std::optional<formats::DbfTable> OpenDbfTable(ProgramState& state, const std::string& path,
                                               formats::DbfTable::Access access = formats::DbfTable::Access::Read);
 
-/// Shows and logs why a table could not be opened or changed.
+/// Why a table could not be opened or changed, as the log has it.
+std::string tableErrorText(const formats::DbfError& error);
+/// Shows and logs it.
 void reportTableError(ProgramState& state, const formats::DbfError& error);
 
 }  // namespace hub

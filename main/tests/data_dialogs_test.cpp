@@ -71,6 +71,7 @@ TEST_F(DataDialogs, APersonIsShownFirstAndAcceptedOnlyUnderTheCodeThatStandsTher
 TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
     for (const char* code : {"A", "B", "C", "D"}) addPerson(code, code);
     installation.writeBytes("results/VV/B/sub/x", "");
+    state.person = findPerson(state, "C").value();
     user.will({[](Ui ui) {
                    ui.select({0, 1, 2});
                    ui.press(Qt::Key_Delete);
@@ -82,6 +83,19 @@ TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
     EXPECT_THAT(messages, ElementsAre(HasSubstr("VV\\B")));
     EXPECT_FALSE(installation.has("codes/A"));
     EXPECT_TRUE(installation.has("codes/C"));
+    EXPECT_EQ(state.person.code, "C") << "kept, since the answer was no";
+
+    user.will({[](Ui ui) {
+                   ui.select({0});
+                   ui.press(Qt::Key_Delete);
+                   EXPECT_THAT(ui.rows(), ElementsAre("D"));
+                   ui.click("Cancel");
+               },
+               clicks("Yes")});
+    runDeletePersonDialog(nullptr, state);
+    EXPECT_FALSE(installation.has("codes/C"));
+    EXPECT_EQ(state.person, state.menu.guest) << "the guest stands in for the deleted person";
+    EXPECT_EQ(installation.readLines("ii/P.DAT").at(0), state.menu.menuFilePersonName);
 }
 
 TEST_F(DataDialogs, ANewSeriesWithEveryKindOfEntry) {

@@ -130,7 +130,8 @@ void DialogUser::inspect(QDialog& dialog) {
         EXPECT_TRUE(fits) << title << " clips " << widget->property("text").toString().toStdString();
     }
     if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A parameterised test's name ends in "/" and its parameter, which is no folder.
+        const std::string test = base::replace(testing::UnitTest::GetInstance()->current_test_info()->name(), "/", "-");
         dialog.grab().save(qText(base::format("%s/%s-%02d.png", folder, test.c_str(), ++dialogsSeen_)));
     }
 }

@@ -102,6 +102,20 @@ TEST_F(ExerciseRun, FaultyListsAreReportedAndTheGeneralResultStays) {
     EXPECT_EQ(recordCount("SW"), 1);
 }
 
+TEST_F(ExerciseRun, ListEntriesWithOrWithoutABlankAreStoredAlike) {
+    const std::string general = formats::ResultWriter().add(generalRecord(75)).text();
+    std::vector<std::vector<std::string>> stored;
+    for (const char* list : {" 1, 1, 0, 1,", "1,1,0,1,", "1,1, 0, 1,"}) {
+        runExercise(1, 1, leaves(general + "\"e\",4\r\n" + list + "\r\n"));
+        EXPECT_THAT(state.run.lists.values, ElementsAre(1, 1, 0, 1)) << list;
+        const formats::DbfTable tasks(installation.path("results/EW.DBF"), state.codePage());
+        stored.push_back(tasks.record(tasks.recordCount()).values);
+    }
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_EQ(stored[1], stored[0]);
+    EXPECT_EQ(stored[2], stored[0]);
+}
+
 TEST_F(ExerciseRun, SumsOfPointsBecomePointsPerTask) {
     formats::GeneralResultRecord record = generalRecord(110, 1);
     record.firstHalfScore = 60;
@@ -266,11 +280,13 @@ TEST_F(Feedback, ALevelReplacesTheScoresAndIsNotMistakenForItsScale) {
 using Comparison = Training;
 
 TEST_F(Comparison, TheHistoryHoldsTheValuesOfOneAlternativeAndMode) {
+    settings.runModeFlags.clear(RunMode::OwnHistory);
     LoadAlternative(state, 1, 1);
     installation.writeLines("results/v/1", {"   2.0000,01.02.98,10:00:00,101", "", "  50.0000,01.02.2020,10:00:00,-101",
                                             "  60.0000,01.02.2020,10:00:00,104", "   7.0000,02.02.2020,11:00:00,101"});
     ValueHistory history = readValueHistory(state, 101, Occasion::AfterRun);
     ASSERT_THAT(history.entries, SizeIs(2));
+    EXPECT_FALSE(history.personal);
     EXPECT_EQ(history.entries[0].date, "01.02.1998");
     EXPECT_EQ(history.mean, 4.5);
     EXPECT_TRUE(history.isRecord(7.00004));
@@ -279,7 +295,11 @@ TEST_F(Comparison, TheHistoryHoldsTheValuesOfOneAlternativeAndMode) {
     state.alternative.definitionRecord = 11;
     settings.runModeFlags.set(RunMode::OwnHistory);
     EXPECT_EQ(readValueHistory(state, 101, Occasion::FromMenu).best, 2);
-    EXPECT_THAT(readValueHistory(state, 101, Occasion::AfterRun).entries, IsEmpty());
+    EXPECT_FALSE(readValueHistory(state, 101, Occasion::FromMenu).personal);
+    installation.writeLines("results/VV/xy/1", {"   3.0000,03.02.2020,10:00:00,101"});
+    const ValueHistory own = readValueHistory(state, 101, Occasion::AfterRun);
+    EXPECT_TRUE(own.personal);
+    EXPECT_THAT(own.entries, ElementsAre(Field(&ValueHistory::Entry::value, 3)));
 }
 
 TEST_F(Comparison, AfterARunOnlyTheFirstAndTheLastTwoNormGroupsAreListed) {

@@ -13,6 +13,9 @@
 #include <QTextBrowser>
 
 #include "base/file.h"
+#include "base/text.h"
+#include "formats/person.h"
+#include "main/person/person.h"
 #include "main/state/start_up.h"
 #include "main/tests/dialog_user.h"
 #include "main/tests/stand_ins.h"
@@ -25,6 +28,8 @@ using namespace testing;
 /// The real windows, off-screen, worked by keys and clicks.
 class Windows : public Test, public StandIns {
 public:
+    explicit Windows(const std::string& language = "USA") : StandIns(language) {}
+
     void open(const std::string& commandRest = {}) {
         installation.saveSettings();
         loadInstallation(state);
@@ -108,14 +113,20 @@ DialogUser::Step reads(const std::string& text, const std::string& button = "OK"
     };
 }
 
-void typesCode(const OpenDialog& dialog) {
-    dialog.type("K12");
-    dialog.click("OK");
-    dialog.click("OK");
+DialogUser::Step typesCodeOf(const std::string& code) {
+    return [=](const OpenDialog& dialog) {
+        dialog.type(code);
+        dialog.click("OK");
+        dialog.click("OK");
+    };
 }
 
+const DialogUser::Step typesCode = typesCodeOf("K12");
+const DialogUser::Step startsAnyway = reads("No person has been chosen.", "Start anyway");
+
 TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
-    installation.writeLines("results/v/1", {"   3.0000,01.01.2025,09:00:00,104"});
+    installation.writeLines("results/VV/K12/1", {"   3.0000,01.01.2025,09:00:00,104"});
+    installation.writeLines("results/v/1", {"  50.0000,01.01.2025,08:00:00,104"});
     open();
     user.will({typesCode});
     pick("Choose by code");
@@ -128,7 +139,7 @@ TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     }});
     press({enter, down, down, enter});
     EXPECT_THAT(startedExercises(), ElementsAre("1,4"));
-    EXPECT_THAT(screenText(), AllOf(HasSubstr("Tasks solved correctly: 8 of 10"), HasSubstr("8.0000")));
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("Right answers: 8 in 10 tasks"), HasSubstr("8.0000")));
     EXPECT_FALSE(window->menuBar()->isEnabled());
     press({escape});
     clickBackground();
@@ -137,8 +148,9 @@ TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     EXPECT_THAT(screenText(), HasSubstr("compare")) << "the question has to be answered";
 
     press({'y'});
-    EXPECT_THAT(screenText(), AllOf(HasSubstr("The best result so far"), HasSubstr("03.02.2025|14:05:09|8.0000"),
-                                    HasSubstr("5.5000"), Not(HasSubstr("page"))));
+    EXPECT_THAT(screenText(),
+                AllOf(HasSubstr("The best result so far"), HasSubstr("03.02.2025|14:05:09|8.0000"), HasSubstr("5.5000"),
+                      HasSubstr("Person: Ms Eva Groß, 70 years"), Not(HasSubstr("50.0000")), Not(HasSubstr("page"))));
     press({enter});
     EXPECT_EQ(selection(), "Apples");
     press({enter});
@@ -150,10 +162,69 @@ TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     EXPECT_FALSE(installation.has("ii/P.DAT"));
 }
 
+/// The same windows in each language.
+class ClientWindows : public Windows, public WithParamInterface<std::string> {
+public:
+    ClientWindows() : Windows(GetParam()) {}
+
+    void pick(ActionCode code) {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->data().toInt() == static_cast<int>(code) && !action->menu()) {
+                action->trigger();
+                return settle();
+            }
+        }
+        ADD_FAILURE() << "no menu item for " << static_cast<int>(code);
+    }
+
+    /// Exercise 1, its first alternative, and yes to the offer to compare.
+    void runAndCompare(double score) {
+        pick(ActionCode::ExerciseBoard);
+        willRun({scores(score)});
+        press({enter, enter, base::lower(state.texts.yesKey()).at(0)});
+    }
+
+    std::string whose(const formats::PersonData& person) const {
+        return state.texts[MenuText::reportPerson] + ' ' + FormatPersonTitle(state.texts, person);
+    }
+};
+
+TEST_P(ClientWindows, TwoClientsAndTheGuestEachSeeTheirOwnValuesAfterARunAndTheMenuShowsAll) {
+    const formats::PersonData second{.name = "Jonas Brandt", .values = {45, 1}, .text = "none", .code = "M07"};
+    formats::writePersonCodeFile(installation.folder() + "codes/", second, base::CodePage::Oem850);
+    open();
+    const formats::PersonData guest = state.menu.guest;
+    user.will({reads(state.texts[LanguageText::noPersonNotice], state.texts[LanguageText::startAnyway])});
+    runAndCompare(4);
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("|4.0000|"), HasSubstr(whose(guest))));
+    press({enter});
+    for (const auto& [code, score] : {std::pair{"K12", 8.0}, {"M07", 6.0}}) {
+        user.will({typesCodeOf(code)});
+        pick(ActionCode::ChoosePerson);
+        ASSERT_EQ(state.person.code, code);
+        runAndCompare(score);
+        EXPECT_THAT(screenText(), AllOf(HasSubstr(base::format("|%.4f|", score)), HasSubstr(whose(state.person)),
+                                        Not(HasSubstr("|4.0000|")), HasSubstr(state.texts[MenuText::onlyOneValue])))
+            << code;
+        press({enter});
+    }
+    EXPECT_THAT(startedExercises(), ElementsAre("1,1", "1,1", "1,1"));
+    EXPECT_EQ(whose(state.person), whose(second));
+
+    pick(ActionCode::ValueHistory);
+    press({enter, enter});
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("|4.0000|"), HasSubstr("|8.0000|"), HasSubstr("|6.0000|"),
+                                    Not(HasSubstr(state.texts[MenuText::reportPerson]))))
+        << "the shared history cannot say whose a value is, so it names nobody";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClientWindows, Values("USA", "D"), [](const auto& info) { return info.param; });
+
 TEST_F(Windows, AClickJustBeforeAProgramsEndBringsNoMessageButOneWhileItRunsOnDoes) {
     const auto click = [&] { QTest::mouseClick(window->centralWidget(), Qt::LeftButton, {}, {1, 1}); };
     open();
     pick("All exercises");
+    user.will({startsAnyway});
     willRun({[&] {
         bool told = false;
         user.will({[&](const OpenDialog& dialog) {
@@ -166,7 +237,7 @@ TEST_F(Windows, AClickJustBeforeAProgramsEndBringsNoMessageButOneWhileItRunsOnDo
         scores(8)();
     }});
     press({enter, enter});
-    EXPECT_THAT(screenText(), HasSubstr("8 of 10"));
+    EXPECT_THAT(screenText(), HasSubstr("8 in 10 tasks"));
 }
 
 TEST_F(Windows, ListsAreWalkedByKeysAndPassOverLockedAlternatives) {
@@ -232,6 +303,7 @@ TEST_F(Windows, TheInfoViewerFollowsTheSelection) {
 TEST_F(Windows, AThemeLeadsToItsExercisesAndIsOpenAgainAfterTheRun) {
     open();
     pick("Exercises by theme");
+    user.will({startsAnyway});
     willRun({scores(1)});
     press({down, enter});
     EXPECT_EQ(list()->count(), 2) << "a number that is no exercise is left out";
@@ -270,6 +342,7 @@ TEST_F(Windows, ALongHistoryHasPagesOfForty) {
 TEST_F(Windows, ASeriesIsInterruptedAndResumedAndItsClosingTextKeepsTheClientOut) {
     writeSeries("series/S0", {"2,1", "3,1", "94"});
     installation.settings().runModeFlags.clear(formats::RunMode::AskToCompare);
+    installation.settings().feedbackFlags.clear(formats::Feedback::WarnOfDefaultPerson);
     installation.settings().menuLockMasks[2] = 0b11;
     open();
     willRun({scores(1), cancels(), scores(2)});
@@ -308,6 +381,7 @@ TEST_F(Windows, AStartWithoutTheMenuKeepsItsLocks) {
 }
 
 TEST_F(Windows, AChangeOfLanguageReloadsEverythingAndKeepsThePersonFileTrue) {
+    installation.writeText("ii/GXX", "EU,US,\nEU,US,\nEU,US,\nUSA,X,D,\n");
     open();
     user.will({typesCode, clicks("D", "OK")});
     pick("Choose by code");
@@ -315,6 +389,8 @@ TEST_F(Windows, AChangeOfLanguageReloadsEverythingAndKeepsThePersonFileTrue) {
     EXPECT_EQ(window->windowTitle(), "VELMORA 1.0 D");
     EXPECT_EQ(savedSettings().languageCode, "D");
     EXPECT_EQ(installation.readLines("ii/P.DAT").at(0), state.person.name);
+    EXPECT_THAT(installation.readLines("ii/GXX"), ElementsAre("EU,US,", "EU,US,", "EU,US,", "D,X,USA,"))
+        << "the medication list in German comes first";
     pick("Alle Übungen");
     EXPECT_EQ(selection(), "Äpfel");
 }

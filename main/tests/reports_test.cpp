@@ -144,6 +144,25 @@ TEST_F(Reports, APortNamePrints) {
     EXPECT_FALSE(installation.has("results/R/JM1.REP"));
 }
 
+TEST_F(Reports, WithoutAPrinterAPortNamePrintsIntoTheReportsFolderAndAFailedPrintWritesTheReportFile) {
+    platform::qt::useOffscreen();
+    settings.path(Path::ReportTarget) = "LPT1:";
+    platform::useNoPrinter();
+    OutputReport(state, {});
+    const std::string pdf = "results/R/JM1-20250203-140509.pdf";
+    EXPECT_THAT(installation.readBytes(pdf), testing::StartsWith("%PDF"));
+    EXPECT_THAT(messages,
+                ElementsAre("No printer is set up, so the printout is in the file\n" + installation.path(pdf)));
+    EXPECT_FALSE(installation.has("results/R/JM1.REP"));
+
+    platform::usePdfPrinter(installation.path("missing/report.pdf"));
+    OutputReport(state, {});
+    platform::usePdfPrinter("");
+    EXPECT_EQ(messages.back(), "MAIN:error printing VELMORA Report");
+    const std::string file = installation.folder() + "results\\R\\JM1.REP";
+    EXPECT_THAT(installation.readLines("results/R/JM1.REP"), Contains("<145> " + file + " <6> <7> <8> <9>"));
+}
+
 TEST_F(Reports, NormLinesLeaveOutSmallGroupsAndRecordsBeyondTheTable) {
     writeNorms();
     EXPECT_THAT(normLines(state, 203), ElementsAre("<135>", "All   --------   7.5000  120   3.2500   1.0000  44.5",

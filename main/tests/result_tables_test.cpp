@@ -3,15 +3,20 @@
 #include <map>
 
 #include "main/results/history_writer.h"
+#include "main/results/kept_results.h"
 #include "main/tests/training.h"
 
 namespace hub {
 namespace {
 
 using formats::Output;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Fields = std::map<std::string, std::string>;
 
 class ResultTables : public Training {
@@ -101,16 +106,49 @@ TEST_F(ResultTables, ADemonstrationClearsTheModeOfLaterEvents) {
     expectLast("SW.DBF", "MODE=0|EVENT=");
 }
 
-TEST_F(ResultTables, ARecordThatCannotBeStoredIsReportedAndLogged) {
-    const std::string before = installation.readBytes("results/GW.DBF");
-    ++state.menu.personTextWidth;
+TEST_F(ResultTables, ARecordThatATableRefusesWaitsBesideItUntilTheTableTakesItAgain) {
     WriteGwRecord(state);
+    const std::string table = installation.readBytes("results/GW.DBF");
+    installation.writeBytes("results/GW.DBF", table.substr(0, table.size() - 50));
+    WriteGwRecord(state);
+    state.run.general.score = 7;
+    WriteGwRecord(state);
+    EXPECT_EQ(installation.readBytes("results/GW.DBF"), table.substr(0, table.size() - 50)) << "left as it is";
+    EXPECT_THAT(base::splitLines(installation.readBytes("results/GW.DBF.waiting")),
+                ElementsAre(StartsWith("20310202 Jörg Müller"), StartsWith("20310202 Jörg Müller")));
+    const std::string path = settings.file(formats::Path::Results, "GW.DBF");
+    const std::string shown = "MAIN:DBF-File is shorter than its header says:" + path;
+    ASSERT_THAT(messages,
+                ElementsAre(AllOf(HasSubstr("It is not lost: it waits in\n" + path + ".waiting\n"), EndsWith(shown))))
+        << "once a run";
+    EXPECT_THAT(installation.errorLog(), Contains(AllOf(HasSubstr(",MAIN:DBF-File is shorter than its header says:"),
+                                                        EndsWith("GW.DBF ENO0104"))));
+
+    messages.clear();
+    storeWaitingResults(state);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("Results still wait in")));
+    installation.writeBytes("results/GW.DBF", table);
+    loadInstallation(state);
+    EXPECT_FALSE(installation.has("results/GW.DBF.waiting"));
+    expectLast("GW.DBF", "NAME=Jörg Müller|GW=7.0");
+    EXPECT_EQ(formats::DbfTable(installation.path("results/GW.DBF"), state.codePage()).recordCount(), 3);
+}
+
+TEST_F(ResultTables, AMissingTableIsMadeAnewFromItsDefinition) {
+    settings.languageCode = "D";
     installation.remove("results/EW.DBF");
     WriteEwRecord(state);
-    EXPECT_THAT(messages, ElementsAre("MAIN:error recordlength GW.DBF", HasSubstr("MAIN:file open error: "),
-                                      "MAIN:Could not write DBF-File"));
-    EXPECT_THAT(installation.errorLog().at(0), HasSubstr("recordlength GW.DBF ENO0104"));
-    EXPECT_EQ(installation.readBytes("results/GW.DBF"), before);
+    EXPECT_THAT(messages, ElementsAre(StartsWith("Die Tabelle\n" + settings.file(formats::Path::Results, "EW.DBF") +
+                                                 "\nfehlte und wurde nach ihrer Vorlage neu angelegt.")));
+    EXPECT_EQ(formats::DbfTable(installation.path("results/EW.DBF"), state.codePage()).recordCount(), 1);
+
+    messages.clear();
+    installation.remove("results/SW.DBF");
+    installation.remove("dbf/sw.ler");
+    WriteSwRecord(state, formats::SwEntry::make("2", "Y", 12, {2031, 2, 3, 0, 4, 1}));
+    EXPECT_THAT(messages, ElementsAre(StartsWith("Das Ergebnis konnte nicht in die Tabelle")));
+    EXPECT_THAT(base::splitLines(installation.readBytes("results/SW.DBF.waiting")),
+                ElementsAre(StartsWith("20310202 Jörg Müller")));
 }
 
 TEST_F(ResultTables, ValueHistoryGrowsByOneLineForEachRun) {

@@ -3,6 +3,7 @@
 #include "formats/command_line.h"
 #include "main/series/series_runner.h"
 #include "main/state/messages.h"
+#include "main/state/settings.h"
 #include "main/tests/training.h"
 
 namespace hub {
@@ -12,6 +13,13 @@ using namespace testing;
 
 class Series : public Training {
 public:
+    // These series are the guest's; the question that the guest's every start brings has a test of its own.
+    Series() {
+        settings.feedbackFlags.clear(formats::Feedback::WarnOfDefaultPerson);
+        WriteVvor(state);
+        ownSettings = RunSettings::of(settings).line();
+    }
+
     void run(const std::vector<std::string>& body, const std::vector<Play>& plays) {
         commands.clear();
         shown.clear();
@@ -32,7 +40,7 @@ public:
         settle();
     }
 
-    const std::string ownSettings = RunSettings::of(settings).line();
+    std::string ownSettings;
     const std::string personal = "series/PS/xy";
 };
 
@@ -83,6 +91,24 @@ TEST_F(Series, ItsRestAfterABreakOrACancelBecomesThePersonalSeries) {
     runPersonal({scores(1)});
     EXPECT_THAT(startedExercises(), ElementsAre("2,1"));
     EXPECT_FALSE(installation.has(personal));
+}
+
+TEST_F(Series, TheGuestIsAskedBeforeEachExerciseAndARefusalEndsTheSeries) {
+    settings.feedbackFlags.set(formats::Feedback::WarnOfDefaultPerson);
+    WriteVvor(state);
+    ownSettings = RunSettings::of(settings).line();
+    answers = {true, false};
+    run({"2,1", "3,1", "4,1", "95"}, {scores(1), scores(2)});
+    EXPECT_THAT(startedExercises(), ElementsAre("2,1"));
+    EXPECT_THAT(questions, ElementsAre(HasSubstr(state.texts[LanguageText::noPersonNotice]),
+                                       HasSubstr(state.texts[LanguageText::noPersonNotice])));
+    EXPECT_EQ(recordCount("GW"), 1);
+
+    questions.clear();
+    ReadPersonCodeFile(state, "K12");
+    run({"2,1", "3,1", "95"}, {scores(1), scores(2)});
+    EXPECT_THAT(startedExercises(), ElementsAre("2,1", "3,1"));
+    EXPECT_THAT(questions, IsEmpty()) << "a chosen person is not asked about";
 }
 
 TEST_F(Series, RepeatsAnExerciseUntilItsGoalIsReachedOrGivesUp) {

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QLabel>
 #include <QTextBrowser>
 
 #include "base/file.h"
@@ -119,10 +120,28 @@ TEST_F(SettingsDialogs, BlackCannotBeChosenForAWindow) {
             ui.widget().accept();
         };
     };
+    // However pale its colour, each swatch shows where it ends on every side.
+    const auto framedSwatches = [](Ui ui) {
+        const QImage picture = ui.widget().grab().toImage();
+        const auto darker = [&](QPoint edge, QPoint outside) {
+            return qGray(picture.pixel(edge)) + 60 < qGray(picture.pixel(outside));
+        };
+        const auto swatches = ui.widget().findChildren<QLabel*>();
+        EXPECT_EQ(swatches.size(), 6);
+        for (const QLabel* swatch : swatches) {
+            const QRect box(swatch->mapTo(&ui.widget(), QPoint()), swatch->size());
+            const QPoint middle = box.center();
+            EXPECT_TRUE(darker({box.right(), middle.y()}, {box.right() + 2, middle.y()}));
+            EXPECT_TRUE(darker({middle.x(), box.bottom()}, {middle.x(), box.bottom() + 2}));
+            EXPECT_TRUE(darker({box.left(), middle.y()}, {box.left() - 2, middle.y()}));
+        }
+        clicks("Value history", "Cancel")(ui);
+    };
+    settings.windowColours.back() = {255, 255, 255};
     auto expected = settings.windowColours;
     expected[3] = {1, 2, 3};
-    user.will({clicks("Value history", "Cancel"), picks(Qt::red), clicks("Themes", "Main window", "OK"),
-               picks({1, 2, 3}), picks(Qt::black)});
+    user.will(
+        {framedSwatches, picks(Qt::red), clicks("Themes", "Main window", "OK"), picks({1, 2, 3}), picks(Qt::black)});
     runColoursDialog(nullptr, state);
     runColoursDialog(nullptr, state);
     EXPECT_EQ(settings.windowColours, expected);
@@ -203,6 +222,41 @@ TEST_F(SettingsDialogs, OptionsAreWrittenAtOnceAndLockSetsCanBeSwapped) {
     EXPECT_EQ(settings.lockSetName, "ab");
     EXPECT_EQ(std::pair(settings.cancelKeyModifier, settings.cancelKeyScanCode), std::pair(4, 16));
 }
+
+class ShippedSettingsDialogs : public Training, public testing::WithParamInterface<std::string> {
+protected:
+    ShippedSettingsDialogs() : Training(GetParam()) { translateStandardDialogs(state); }
+    ~ShippedSettingsDialogs() override {
+        settings.languageCode = "USA";
+        translateStandardDialogs(state);
+    }
+
+    DialogUser user;
+};
+
+TEST_P(ShippedSettingsDialogs, ShowThePersonsOwnComparisonAndTheWarningAndKeepThemOnOk) {
+    const formats::VvorSettings shipped = settings;
+    const std::vector<std::string> modopt = installation.readLines(installation.languageFile("modopt"));
+    const std::string comparisonLabel = modopt.at(11).substr(3), ownValues = modopt.at(23);
+    const std::string ok = state.texts[ButtonText::ok];
+    user.will({[&](Ui ui) {
+                   EXPECT_EQ(ui.value(comparisonLabel), ownValues);
+                   ui.click(ok);
+               },
+               [](Ui ui) { ui.press(Qt::Key_Return); },
+               [&](Ui ui) {
+                   EXPECT_TRUE(ui.button(state.texts[LanguageText::warnWithoutPerson]).isChecked());
+                   ui.click(ok);
+               }});
+    EXPECT_TRUE(runRunModesDialog(nullptr, state));
+    EXPECT_TRUE(runOptionsDialog(nullptr, state));
+    EXPECT_EQ(settings.runModeFlags, shipped.runModeFlags);
+    EXPECT_EQ(settings.feedbackFlags, shipped.feedbackFlags);
+    EXPECT_TRUE(formats::ReadVvor(installation.folder()).feedbackFlags.has(formats::Feedback::WarnOfDefaultPerson));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShippedSettingsDialogs, testing::Values("USA", "D"),
+                         [](const auto& info) { return info.param; });
 
 class GermanDialogs : public Training {
 protected:

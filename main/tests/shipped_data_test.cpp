@@ -70,6 +70,16 @@ TEST_P(ShippedData, EverySeriesHasANameAnEndAndOnlyAlternativesOfTheCatalogue) {
     }
 }
 
+TEST_P(ShippedData, ResultsAreComparedWithThePersonsOwnAndAStartForTheGuestAsksFirst) {
+    const formats::VvorSettings& settings = state.settings;
+    EXPECT_TRUE(settings.runModeFlags.hasAll(
+        {formats::RunMode::AskToCompare, formats::RunMode::CompareWithHistory, formats::RunMode::OwnHistory}));
+    EXPECT_TRUE(settings.outputFlags.hasAll({formats::Output::CommonHistory, formats::Output::PersonalHistory}));
+    EXPECT_TRUE(settings.feedbackFlags.has(formats::Feedback::WarnOfDefaultPerson));
+    for (const auto text : {LanguageText::warnWithoutPerson, LanguageText::noPersonNotice})
+        EXPECT_THAT(state.texts[text], Not(IsEmpty()));
+}
+
 INSTANTIATE_TEST_SUITE_P(, ShippedData, Values("USA", "D"), [](const auto& info) { return info.param; });
 
 }  // namespace

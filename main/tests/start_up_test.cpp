@@ -93,6 +93,18 @@ TEST_F(StartUp, ARequiredFileThatIsMissingOrShortEndsTheProgramWithALoggedMessag
     EXPECT_EQ(exitCodeOfLoading(), 0);
 }
 
+TEST_F(StartUp, ASettingsFileThatEndsAfterItsFoldersLogsInTheExchangeFolderThatItNames) {
+    std::vector<std::string> lines = installation.readLines("VVOR");
+    lines.resize(20);
+    installation.writeLines("VVOR", lines);
+    EXPECT_EQ(exitCodeOfLoading(), 1);
+    const std::string message = "MAIN:input past end\n" + installation.path("VVOR");
+    EXPECT_THAT(messages, ElementsAre(message));
+    ASSERT_THAT(installation.errorLog(), SizeIs(2));
+    EXPECT_EQ(installation.errorLog().at(0), "03-02-2025,14:05:09,MAIN:input past end");
+    EXPECT_THAT(installation.errorLog().at(1), EndsWith("VVOR ENO0000"));
+}
+
 TEST_F(StartUp, GoesOnWithoutCharsetAndHelpLines) {
     installation.remove("charset");
     installation.remove("dbf/hlp5USA.DBF");

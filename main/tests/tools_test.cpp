@@ -151,6 +151,10 @@ TEST_F(Transfer, AFailedCopyIsNeverReportedAsDone) {
     base::createFolder(stick + "K12/PS/K12/in the way");
     exportPerson(state, "K12", stick, progress);
     EXPECT_THAT(messages, ElementsAre(StartsWith("MAIN:CopyFile Error"), "1 file(s) NOT copied "));
+    settings.languageCode = "D";
+    exportPerson(state, "K12", stick, progress);
+    EXPECT_EQ(messages.back(), "1 Datei(en) NICHT kopiert ");
+    settings.languageCode = "USA";
     EXPECT_THAT(installation.readBytes("stick/K12.EXP"), Not(AnyOf(HasSubstr("PS\\K12"), HasSubstr("completed"))));
     EXPECT_THAT(installation.errorLog(), Not(IsEmpty()));
 

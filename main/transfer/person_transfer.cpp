@@ -4,6 +4,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "main/person/person.h"
+#include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/tools/table_tools.h"
 
@@ -57,8 +58,10 @@ public:
         copyPart(from.series, to.series, "copying personal series...", notes_.noSeries + notes_.lineEnd);
         copyPart(from.report, to.report, "copying personal report...", notes_.noReport + notes_.lineEnd);
         copyFolder(from.folder, to.folder, loggedFolder);
-        const std::string closing =
-            failures_ == 0 ? "ASCII-files completed " : base::format("%d file(s) NOT copied ", failures_);
+        const std::string failed = std::to_string(failures_);
+        const std::string closing = failures_ == 0 ? "ASCII-files completed "
+                                                   : germanOrEnglish(state_, failed + " Datei(en) NICHT kopiert ",
+                                                                     failed + " file(s) NOT copied ");
         write(closing);
         log_.sync();
         showMessage(state_, closing);

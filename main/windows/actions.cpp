@@ -185,6 +185,7 @@ void Actions::startPersonalSeries() {
 void Actions::changeLanguage() {
     if (!runLanguageDialog(&window_, state_)) return;
     loadLanguage(state_);
+    followLanguageInMedicationLists(state_);
     // The menu file has brought its default person back.
     WritePDat(state_);
     window_.applyLanguage();

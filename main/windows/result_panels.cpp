@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "formats/text_file.h"
+#include "main/person/person.h"
 #include "main/results/definitions.h"
 #include "main/windows/screen_layout.h"
 #include "platform/qt/image.h"
@@ -146,6 +147,8 @@ void HistoryPanel::addTopLine(const ProgramState& state, const ValueHistory& his
     line->addStretch();
     line->addWidget(pageNumber_);
     body().addLayout(line);
+    // A practice has several clients; the shared file cannot say whose a value is, the person's own file can.
+    if (history.personal) addLine(texts_[MenuText::reportPerson] + ' ' + FormatPersonTitle(state));
 }
 
 void HistoryPanel::addTable() {

@@ -40,7 +40,8 @@ void WindowHost::setChild(std::optional<platform::Command> child) {
 void WindowHost::showMessage(const std::string& text, const std::string& caption) {
     QWidget* dialog = QApplication::activeModalWidget();
     QMessageBox box(dialog ? dialog : window_.data());
-    box.setWindowTitle(platform::qt::toQString(caption.empty() ? productName : caption));
+    // A message without a caption of its own gets the one that the desktop gives it.
+    box.setWindowTitle(platform::qt::toQString(caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(platform::qt::toQString(text).remove('\r').trimmed());
     box.exec();

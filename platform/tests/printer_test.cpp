@@ -30,6 +30,11 @@ TEST(Printer, PrintsEveryPageAndReportsFailure) {
 
     usePdfPrinter(folder / "missing/out.pdf");
     EXPECT_EQ(printLines(document), PrintResult::Failed);
+
+    useNoPrinter();
+    EXPECT_EQ(printLines(document), PrintResult::NoPrinter);
+    EXPECT_EQ(printToPdf(document, folder / "file.pdf"), PrintResult::Printed);
+    EXPECT_THAT(base::readFile(folder / "file.pdf"), HasSubstr("/Count 3"));
     usePdfPrinter({});
 }
 

@@ -70,6 +70,20 @@ TEST_F(Errors, AWrongColourLineHasItsOwnMessage) {
                 ElementsAre("03-09-202610:00:00toy", "form1:GetEdateiColors", "Farbzeile in edatei falsch", "1,2,3,"));
 }
 
+TEST_F(Errors, AResultFileThatCannotBeWrittenIsWordedAsEverywhere) {
+    test::Player& player = play(profile, [&](Session& session) {
+        std::filesystem::create_directory(installation.path("ii/R.DAT"));
+        writerdatcancel(session);
+    });
+    const std::string message = "R.DAT could not be created (The file could not be accessed.)";
+    EXPECT_THAT(player.messageBox().value_or("none"),
+                testing::AllOf(StartsWith("Fehler\nFile "), EndsWith(message + "\n")));
+    player.press(platform::key::enter);
+    EXPECT_TRUE(player.waitForEnd());
+    EXPECT_THAT(installation.errorLog(),
+                ElementsAre(testing::AllOf(StartsWith("03-09-202610:00:00File "), EndsWith(message)), ""));
+}
+
 TEST_F(Errors, AnErrorAfterTheResultDoesNotLoseIt) {
     test::Player& player = play(profile, [](Session& session) {
         session.phase.taskNo = 1;

@@ -48,6 +48,21 @@ TEST(PointsRule, OneFamilyWithItsOptions) {
     }
 }
 
+// A stored score keeps all its digits, so the order of the sum is part of the rule. These totals are a case where the
+// two orders part in the last digit.
+TEST(PointsRule, EachOrderOfSummingKeepsItsLastDigit) {
+    const Totals totals{.right = 9, .seconds = 326.0 / 7};
+    const double timeCost = totals.seconds / 7;
+    PointsRule rule{.perRight = 20, .perHelp = 5};
+    EXPECT_EQ(rule.score(totals, 7, 100), 100 + (180 - timeCost));
+    EXPECT_EQ(rule.halfScore(totals, 7, 100), 50 + (180 - timeCost));
+
+    rule.summing = PointsRule::Summing::TermByTerm;
+    EXPECT_EQ(rule.score(totals, 7, 100), 100.0 + 180 - timeCost);
+    EXPECT_EQ(rule.halfScore(totals, 7, 100), 100.0 + 180 - timeCost - 50);
+    EXPECT_NE(100.0 + 180 - timeCost, 100 + (180 - timeCost));
+}
+
 /// A run of three digit tasks: 7 in 2 seconds, 2 at once, 9 at once; above 4 is right.
 class PlannedDigits : public ResultPlanTest {
 protected:

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/text.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
@@ -106,6 +108,40 @@ TEST_F(SessionTest, OpensTheChosenAlternativeAndPictureSet) {
     EXPECT_FALSE(installation.has("ii/errwin.dat"));
 }
 
+// The full-screen programs draw on their own, name their bitmaps in their own way and learn of a missing file from
+// its reader.
+TEST_F(SessionTest, AFullScreenSessionNamesBitmapsAndLeavesAMissingFileToItsReader) {
+    using enum PictureSetNaming;
+    constexpr Profile fullScreen{
+        .logId = "toy", .errors = {.missingFiles = MissingFiles::NotOpened}, .drawsWithSession = false};
+    installation.writeText("ii/GXX", "-\n-\n e1,US\n");
+    const std::string gxx = installation.path("ii/GXX");
+    std::string missing;
+    play(fullScreen, [&](Session& session) {
+        // Such a program draws with colours and surfaces of its own.
+        EXPECT_FALSE(session.pictures);
+        EXPECT_TRUE(session.palette.slots().empty());
+        const PictureSetName marked = pictureSetName(session, " pic_x.trf", Bitmaps);
+        EXPECT_EQ(marked.name, "PIC_E1.BMP");
+        EXPECT_EQ(marked.code, "E1");
+        EXPECT_EQ(pictureSetName(session, "plain.trf", Bitmaps).name, "PLAIN.BMP");
+        EXPECT_EQ(fnxfile(session, "plain.trf"), "PLAIN.TRF");
+
+        std::filesystem::remove(gxx);
+        const PictureSetName leading = pictureSetName(session, "_x.trf", Bitmaps);
+        EXPECT_EQ(leading.name, "_X.TRF");
+        EXPECT_EQ(leading.code, "");
+        EXPECT_EQ(fnxfile(session, "plain.vec"), "PLAIN.VEC");
+        try {
+            (void)pictureSetName(session, "plain.bmp", Bitmaps);
+        } catch (const base::Error& error) {
+            missing = formats::couldNotOpenMessage(error);
+        }
+    }).waitForEnd();
+    EXPECT_THAT(missing,
+                testing::MatchesRegex("File .*GXX could not be opened \\(The file could not be located.\\)\n"));
+}
+
 TEST_F(SessionTest, FeedbackFollowsTheSettings) {
     std::vector<std::string> texts;
     test::Player& player = play(profile, [&](Session& session) {
@@ -116,6 +152,22 @@ TEST_F(SessionTest, FeedbackFollowsTheSettings) {
     });
     EXPECT_THAT(texts, ElementsAre("Right answer: 42", "", "", "Wrong!", "Time: 0.25 sec Score: 119.5 points"));
     EXPECT_THAT(player.takeSounds(), ElementsAre("warn.wav"));
+}
+
+TEST_F(SessionTest, TheProfileCanWidenTheSolutionLeadAndNameListsBeforeTheRunIsDescribed) {
+    std::string correction;
+    test::Player& player = play({.logId = "toy",
+                                 .startUp = {.blankAfterSolutionLead = true},
+                                 .results = {.listsAtStart = {formats::ListFlag::Values}}},
+                                [&](Session& session) {
+                                    session.settings.feedbackFlags = {Feedback::Solution};
+                                    correction = correctionIfWanted(session, "42");
+                                    require(false, "the alternative is damaged");
+                                });
+    ASSERT_TRUE(player.messageBox());
+    player.press(platform::key::enter);
+    EXPECT_EQ(correction, "Right answer:  42");
+    EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre(R"("c",0,1,"A",0,0,0)", ""));
 }
 
 TEST_F(SessionTest, KeepsEightyEventsAndFollowsTheResultStyle) {

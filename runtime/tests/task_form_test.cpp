@@ -1,6 +1,7 @@
 #include "runtime/task_form.h"
 
 #include "platform/application.h"
+#include "runtime/answer_box.h"
 #include "runtime/buttons.h"
 #include "runtime/profile.h"
 #include "runtime/tests/toy_exercise.h"
@@ -179,6 +180,46 @@ TEST_F(TaskFormTest, KeysThatPressAButtonCountBeforeTheAnswerAndRepeatsNotDuring
     player.press(platform::key::space);
     ASSERT_TRUE(player.ended());
     EXPECT_THAT(installation.result().tasks.value().lists.values, ElementsAre(3, 3, 0));
+}
+
+/// The client types a digit into a box that Enter confirms as well as OK does. 7 is right.
+class TypedDigitForm : public TaskForm {
+public:
+    explicit TypedDigitForm(Session& session)
+        : TaskForm(session, {.form = {.place = "typed", .continueBounds = continueBounds},
+                             .ok = OkButtonStyle{.enterPresses = true}}) {
+        okButton().onClick = [this] { answer({.right = box_.text() == "7", .value = std::stoi(box_.text())}); };
+        acceptDigits(box_, session, [this] { okButton().click(); });
+    }
+
+private:
+    void presentTask() override {
+        box_.setText("");
+        box_.setFocus();
+        startAnswer();
+    }
+
+    platform::TextBox box_{*this, scaled({.bounds = {100, 100, 100, 30}})};
+};
+
+TEST_F(TaskFormTest, AKeyThatPressesAButtonGoesNoFurther) {
+    test::Player& player = play(plain, [](Session& session) {
+        session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+        describeRun(session, {.lists = {formats::ListFlag::Values}});
+        showStartForm(session, {});
+        const Tally tally = runPhases(session, [&] { return TypedDigitForm(session).play(); });
+        endRun(session, {.tally = &tally});
+    });
+    player.press(platform::key::space);
+    for (const char* digit : {"7", "3", "7"}) {
+        player.type(digit);
+        player.press(platform::key::enter);
+        player.press(platform::key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    // Had Enter reached the box after pressing OK, each task would have been answered twice.
+    EXPECT_THAT(installation.result().tasks.value().lists.values, ElementsAre(7, 3, 7));
+    EXPECT_EQ(installation.result().general.value().rightCount, 2);
 }
 
 }  // namespace

@@ -56,6 +56,16 @@ protected:
         });
     }
 
+    template <typename Setup, typename Outcome>
+    test::Player& play(const Profile& profile, const ExerciseTable<Setup, Outcome>& table) {
+        if (argument.empty()) prepare();
+        player_.reset();
+        return player_.emplace([this, profile, &table] {
+            char* arguments[] = {argument.data(), argument.data()};
+            runExercise(2, arguments, profile, table);
+        });
+    }
+
     static constexpr ResultPlan digitPlan{.lists = {formats::ListFlag::Values, formats::ListFlag::Times}};
 
     static Exercise digits(StartScreen screen = {}) {

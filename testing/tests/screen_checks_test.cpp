@@ -38,7 +38,8 @@ struct Scene : platform::Form {
     std::optional<platform::Label> note;
 };
 
-std::vector<std::string> faultsOf(const std::function<void(Scene&)>& change, platform::Size screen = {640, 480}) {
+std::vector<std::string> faultsOf(const std::function<void(Scene&)>& change, platform::Size screen = {640, 480},
+                                  platform::Size playArea = {640, 480}) {
     Player player(
         [&] {
             Scene scene;
@@ -47,7 +48,7 @@ std::vector<std::string> faultsOf(const std::function<void(Scene&)>& change, pla
         },
         {.screen = screen});
     player.wait(0.1);
-    ScreenChecks checks(screen, {640, 480});
+    ScreenChecks checks(screen, playArea);
     checks.look(player);
     return checks.faults();
 }
@@ -61,8 +62,25 @@ TEST(ScreenChecks, PassATidyScreen) {
             scene.canvas().drawText({50, 426}, "Second line", font, ink);
             // A label's box may reach past the edge, where its line has nothing to show.
             scene.note.emplace(scene, platform::Look{.bounds = {10, 460, 200, 24}, .text = "Note", .textColour = ink});
+            // Four units under the task number's letters, and two beside and under the cancel button.
+            scene.canvas().frameRect({500, 20, 138, 100}, ink);
         }),
         IsEmpty());
+}
+
+// A full-screen exercise shows the cancel button on its own picture, which need not have the form's colour.
+TEST(ScreenChecks, LetTheCancelButtonStandOnAPictureOfOneColour) {
+    constexpr platform::Colour night{16, 32, 72};
+    const auto picture = [](Scene& scene) {
+        scene.canvas().fillRect({0, 0, 640, 480}, night);
+        scene.number.hide();
+    };
+    EXPECT_THAT(faultsOf(picture), IsEmpty());
+    EXPECT_THAT(faultsOf([&](Scene& scene) {
+                    picture(scene);
+                    scene.canvas().line({600, 18}, {640, 18}, platform::colours::white);
+                }),
+                ElementsAre(HasSubstr("cancel button")));
 }
 
 TEST(ScreenChecks, FindWhatCrowdsTheCornerOrLeavesThePlayArea) {
@@ -84,6 +102,11 @@ TEST(ScreenChecks, FindWhatCrowdsTheCornerOrLeavesThePlayArea) {
         {"a line under the task number",
          [](Scene& scene) {
              scene.canvas().line({500, 14}, {600, 14}, platform::colours::blue);
+         },
+         "task number"},
+        {"a line two units under its letters, as if it underlined them",
+         [](Scene& scene) {
+             scene.canvas().line({500, 17}, {600, 17}, platform::colours::blue);
          },
          "task number"},
         {"a button cut off at the bottom",
@@ -111,6 +134,22 @@ TEST(ScreenChecks, FindWhatCrowdsTheCornerOrLeavesThePlayArea) {
     for (const auto& [what, change, fault] : cases) {
         EXPECT_THAT(faultsOf(change), ElementsAre(HasSubstr(fault))) << what;
     }
+}
+
+TEST(ScreenChecks, KeepAWholeUnitOfRoomWhereAUnitIsMoreThanWholePixels) {
+    // At 1920 x 1080 a unit is 3 pixels across and 2.25 down: the cancel button's 14 units down take 32 pixels, and a
+    // line a unit below them comes 2 pixels below.
+    const auto underCancel = [](int gap) {
+        return [gap](Scene& scene) {
+            scene.number.hide();
+            scene.button.hide();
+            scene.cancel.setBounds({1857, 9, 48, 32});
+            scene.canvas().line({1700, 41 + gap}, {1910, 41 + gap}, ink);
+        };
+    };
+    const platform::Size screen{1920, 1080};
+    EXPECT_THAT(faultsOf(underCancel(2), screen, screen), ElementsAre(HasSubstr("cancel button")));
+    EXPECT_THAT(faultsOf(underCancel(3), screen, screen), IsEmpty());
 }
 
 TEST(ScreenChecks, FindWhatIsDrawnBesideASmallerPlayArea) {

@@ -63,6 +63,8 @@ void report(runtime::Session& session, const formats::DbfError& error) {
         case FieldsUnreadable:
         case HeaderEndMissing:
             return platform::messageBox("6intake.exe:Header-Ende fehlt " + error.path());
+        case Truncated:
+            return platform::messageBox("6intake.exe:File is shorter than its header says " + error.path());
         case RecordLength:
             return platform::messageBox("6Intake.EXE:reclen error writing IntakeJ.DBF");
         case CannotOpen: {

@@ -65,19 +65,6 @@ protected:
     const std::string rest_ = ",0,3,4,2,signs_x.trf,OWNQ,20";
 };
 
-TEST(SignSheet, FollowsThePictureSet) {
-    test::Installation installation_{"D"};
-    installation_.useFullPaths();
-    installation_.writeText("ii/GXX", "-\n-\n e1,US\n");
-    const ResolvedBitmap resolved = ResolveBitmapName(installation_.settings(), " pic_x.trf");
-    EXPECT_EQ(resolved.name, "PIC_E1.BMP");
-    EXPECT_EQ(resolved.variantLetter, "E");
-
-    installation_.remove("ii/GXX");
-    EXPECT_EQ(ResolveBitmapName(installation_.settings(), "_x.trf").name, "_X.TRF");
-    EXPECT_THROW(ResolveBitmapName(installation_.settings(), "plain.bmp"), base::Error);
-}
-
 TEST_F(Signgrove, IsPlayedFromTheInstructionThroughThePracticeToTheResult) {
     test::Player& player = start(prepare("b1" + rest_, 3, 1));
     player.click("Yes");

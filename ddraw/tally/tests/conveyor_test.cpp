@@ -39,7 +39,8 @@ TEST(Conveyor, CountsEveryPieceOnceAtAnySpeed) {
         ASSERT_TRUE(frame > 3600 && frame < 6000);
 
         formats::GeneralResultRecord record;
-        conveyor.FinishRunStatistics(record);
+        runtime::Legend legend(record);
+        conveyor.FinishRunStatistics(legend);
         EXPECT_EQ(record.score, last.piecesSeen - last.falseRejects - 6 * last.missedDefects);
         EXPECT_EQ(record.score, (record.firstHalfScore + record.secondHalfScore) / 2);
         EXPECT_EQ(record.wrongCount, last.falseRejects + last.missedDefects);

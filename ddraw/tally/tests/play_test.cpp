@@ -58,12 +58,13 @@ TEST_F(Tally, IsPlayedFromTheInstructionThroughThePracticeToTheResult) {
     EXPECT_FALSE(installation_.has("ii/R.DAT"));
     player.press(continueKey);
 
-    // Pieces are counted in frames 28, 91, ...: 29 of them by frame 1800 and 57 by the end.
+    // Pieces are counted in frames 28, 91, ...: 29 of them by frame 1800 and 57 by the end. Value 23 is the shipped
+    // feedback word, 6141.
     expectResult(10);
     const std::vector<std::string> lines = installation_.readLines("ii/R.DAT");
     EXPECT_EQ(lines.front(),
               "\"g\",55.000000,56.000000,54.000000,1.052632,1.090909,55,2,1,-999,2,2,28,-99999.000000,-99999.000000,"
-              "0.000000,11,3,\"B\",1543,\"\",144,16,2045,0,10,-999,1,60.000000");
+              "0.000000,11,3,\"B\",1543,\"\",144,16,6141,0,10,-999,1,60.000000");
     EXPECT_THAT(lines.back(), testing::EndsWith(",1,0,0,0,0,0,1,0,0,0,"));
 }
 

@@ -82,7 +82,8 @@ TEST(Scoring, ARunOfOneTrialHasNoFirstHalf) {
     run.EndItem(40);
     EXPECT_FALSE(run.StartNextItem());
     formats::GeneralResultRecord record;
-    run.FinishRunStatistics(record);
+    runtime::Legend legend(record);
+    run.FinishRunStatistics(legend);
     EXPECT_EQ(record.score, 50);
     EXPECT_EQ(record.secondHalfScore, 50);
     EXPECT_EQ(record.firstHalfScore, -999);

@@ -89,7 +89,7 @@ TEST_F(Naming, NamesAreGivenAndChosenFromAList) {
                             R"("e",3)", " 1, 0, 1, 5, 6, 7,"));
     const std::string rule(64, '-');
     EXPECT_THAT(installation.readLines("results/vv/ab1/ARC.DAT"),
-                ElementsAre(rule, "Ann Lee, 61 , 2 ,09.03.2026,10:00:08", "ExerciseNo    7, Alternative 1, Variant A",
+                ElementsAre(rule, "Ann Lee, 61 , 2 ,09.03.2026,10:00:08", "ExerciseNo    21, Alternative 1, Variant A",
                             "Total tasks   3", "Type of task  4257", "List of Items ", "", R"(5,"ÄBC D","ÄBC D",1)",
                             R"(6,"MUCH TOO","THIRD",0)", R"(7,"THIRD","THIRD",1)", "",
                             "Legenda:ItemNo, Name when named, Name remembered, Correct(1=yes)", rule));

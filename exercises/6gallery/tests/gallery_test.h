@@ -32,7 +32,7 @@ protected:
         file += "\"16,24,25,26,27,28,29,30,31,32,33,36,7,37,63,0\"\n\"@RGB0,250,250,250\"\n";
         installation.writeText(installation.languageFile("SMALL"),
                                file + "**\nThe instruction\n*\n" + alternative + "\n***\n");
-        return launch({.file = "SMALL", .tasks = tasks, .exercise = 7}, setup);
+        return launch({.file = "SMALL", .tasks = tasks, .exercise = 21}, setup);
     }
 
     platform::Colour tableColour(int index) const {

@@ -12,7 +12,8 @@ using testing::HasSubstr;
 /// Three columns and two rows in their order. The codes are 01 10 11 above and 00 01 10 below.
 class Marking : public LoreTest {
 protected:
-    static platform::Point cell(int column, int row) { return {column * 213 + 106, row * 210 + 122}; }
+    /// The middle of a cell; the cells are 213 x 205 from 26 down.
+    static platform::Point cell(int column, int row) { return {column * 213 + 106, row * 205 + 128}; }
 
     void writePerson(const std::string& code) {
         installation.writeText("ii/P.DAT", "Miller, Ann\n54,2,0,0,0,0,0,0,0\n\"\"\n\"" + code + "\"\n");

@@ -81,8 +81,8 @@ TEST_F(Clicking, APictureIsHitOnlyInsideItsCell) {
     test::Player& player = start(1);
     player.press(space);
     const auto item = std::ranges::find(names, player.find("Find: ").value().text.substr(6)) - names.begin();
-    // Cells are 213 x 210 with centres at (106, 119); the items stand in their order, row by row.
-    const platform::Point top{static_cast<int>(item % 3) * 213 + 106, static_cast<int>(item / 3) * 210 + 14};
+    // Cells are 213 x 206 from 22 down, clear of the task number; the items stand in their order, row by row.
+    const platform::Point top{static_cast<int>(item % 3) * 213 + 106, static_cast<int>(item / 3) * 206 + 22};
     player.click(top + platform::Point{0, 4});
     EXPECT_FALSE(player.shows("+ >>"));
     player.click(top + platform::Point{0, 5});

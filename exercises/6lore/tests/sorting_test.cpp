@@ -94,9 +94,16 @@ TEST_F(Sorting, WithoutAMouseTheCursorWrapsAround) {
     EXPECT_TRUE(player.shows("by keys"));
     player.press('K');
     EXPECT_THAT(player.takeSounds(), ElementsAre("warn.wav"));
-    for (const int code : {space, key::down, key::up, key::right, space, key::right, space, key::right, space, enter}) {
-        player.press(code);
-    }
+    for (const int code : {space, key::down, key::up}) player.press(code);
+    // A held arrow steps on, from the gap over "A" to "B"; a held Enter answers once, and its repeats do not warn.
+    const auto hold = [&](int code) {
+        for (int held = 0; held < 2; ++held) player.keyDown(code);
+        player.keyUp(code);
+    };
+    hold(key::left);
+    for (const int code : {space, key::right, space, key::right, space}) player.press(code);
+    hold(enter);
+    EXPECT_THAT(player.takeSounds(), testing::Not(testing::Contains("warn.wav")));
     player.press(space);
     EXPECT_THAT(installation.feedbackLines(), ElementsAre("100 per cent"));
 }

@@ -87,7 +87,7 @@ TEST_F(RetainTest, TheTaskNumberStandsClearOfTheLargestGridOnA4To3Screen) {
     installation.settings().screenWidth = 1024;
     installation.settings().screenHeight = 768;
     constexpr int fortyTwoPatterns = 9;
-    test::Player& player = launchWith(installation.prepareRun(5, fortyTwoPatterns), {.screen = {1024, 768}});
+    test::Player& player = launchWith(installation.prepareRun(17, fortyTwoPatterns), {.screen = {1024, 768}});
     player.press(space);
     const auto number = player.find("1/10");
     ASSERT_TRUE(number);
@@ -145,6 +145,23 @@ TEST_F(Strings, TheTargetIsAlwaysListedEvenAmongThreeRows) {
     }
     EXPECT_EQ(general().score, 87.5);
     EXPECT_EQ(general().firstHalfTime, 3);
+}
+
+TEST_F(Strings, TheirListHasNoBlanksButTheFramesAfterThemHave) {
+    test::Player& player = begin("b101010,0,0,-1\n2,1,1,0,0,\"\",0,0\nAnn,who\ns01\ns02\ns03\ns04", 2);
+    player.press(space);
+    for (int task = 0; task < 2; ++task) {
+        const std::string target = shown(player, 's').at(0);
+        player.press(space);
+        ASSERT_TRUE(player.waitFor("which string"));
+        const std::string chosen = task == 0 ? target : shown(player, 's').at(shown(player, 's').at(0) == target);
+        player.doubleClick(player.find(chosen).value().bounds.centre());
+        player.press(space);
+    }
+    ASSERT_TRUE(player.waitFor("who"));
+    player.type("ann\n ");
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(installation.readLines("ii/R.DAT").at(2), "1,0, 1,");
 }
 
 TEST_F(Strings, EmptyRowsAndBoxSignsDoNoHarm) {
@@ -227,6 +244,24 @@ TEST_F(RetainTest, AnAlternativeThatCannotBePlayedIsReportedAndCancelled) {
         player.press(enter);
         EXPECT_THAT(installation.errorLog().back(), testing::HasSubstr(report));
         EXPECT_TRUE(player.ended() && installation.result().cancel) << report;
+    }
+}
+
+TEST_F(RetainTest, AFaultInTheItemsLeavesACancelRecordThatNamesTheAlternative) {
+    const struct {
+        std::string parameters;
+        std::string cancel;
+    } cases[] = {
+        // Packs of patterns without patterns: the option word, with the bit of packs, and the offer of variants.
+        {"b100000000000,0,0,-1\n2,0,0,1,0,\"\",0,0", "\"c\",0,1,\"A\",2049,64,0"},
+        // A fault in the parameters themselves comes before the alternative is known.
+        {"0,0,0,-1\n2,0,0,-1,0,\"\",0,0", "\"c\",0,1,\"A\",0,0,0"},
+    };
+    for (const auto& [parameters, cancel] : cases) {
+        test::Player& player = start(parameters, 3);
+        ASSERT_TRUE(player.messageBox()) << parameters;
+        player.press(enter);
+        EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre("", cancel, ""));
     }
 }
 

@@ -42,7 +42,20 @@ TEST_F(WordLists, ThePracticeIsFollowedByTheNextVariantAndOnlyThatIsScored) {
     EXPECT_THAT(installation.readLines("ii/R.DAT"),
                 ElementsAre("\"g\",75,-999,-999,-999,-999,3,1,-999,-999,-99999,4,4,-99999,7,75,5,1,\"B\",527,\"\","
                             "16,16,541,513,5,-999,0,-99999",
-                            "\"e\",4", " 1, 1, 0, 1,"));
+                            "\"e\",4", "1,1,0,1,"));
+}
+
+TEST_F(WordLists, ACancelOnTheResultScreenKeepsTheWordsButCountsNoTaskDone) {
+    installation.settings().runModeFlags.clear(formats::RunMode::OfferPractice);
+    writeWords("");
+    test::Player& player = start("b1000000000,0,0,-1\n0,0,0,2,7,OWN.LST,0,0", 4, 2);
+    player.press(space);
+    const std::vector<std::string> words = shown(player, 'w');
+    ASSERT_EQ(words.size(), 4u);
+    ASSERT_TRUE(player.waitFor("type them", 10));
+    player.type(words[0] + " " + words[2] + "\n");
+    player.press('X', {.alt = true});
+    EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre("", testing::StartsWith("\"c\",0,1,"), "1,0,1,0,"));
 }
 
 TEST_F(WordLists, InterleavedWordsAreSpokenFromTheirOwnLines) {

@@ -262,6 +262,19 @@ TEST_F(Geometry, ACancelKeepsTheTasksSoFar) {
     EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre(R"("c",1,15,"A",64,320,320)", " 0, 3, 6,-"));
 }
 
+TEST_F(Geometry, AMissingExerciseFileLeavesACancelRecordThatNamesTheLists) {
+    start("b1,0,10,0,0", 4);
+    const std::string argument = installation.prepareRun({.file = "SMALL", .tasks = 4});
+    installation.remove(installation.languageFile("SMALL"));
+    test::Player& player = launchWith(argument);
+    EXPECT_THAT(player.messageBox().value_or(""), HasSubstr("Form1: Load"));
+    player.press(key::enter);
+    ASSERT_TRUE(player.ended());
+    // The lists are named before the exercise file is looked for; the rest of the run is not yet known.
+    EXPECT_EQ(installation.readLines("ii/R.DAT").at(0), R"("c",0,15,"A",0,0,0)");
+    EXPECT_EQ(installation.result().cancel.value().listFlags.word(), 15);
+}
+
 TEST_F(Geometry, ARunThatCannotBeScoredIsRefused) {
     for (const auto& [parameters, tasks] : {std::pair{"b1,0,0,0,0", 4}, {"b1,0,10,0,0", 0}}) {
         test::Player& player = start(parameters, tasks);

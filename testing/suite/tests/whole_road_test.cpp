@@ -88,6 +88,11 @@ protected:
         press(keys);
     }
     void type(const std::string& text) const { display.xdotool({"type", "--delay", keyDelay, text}); }
+    /// While nobody is chosen, every start asks first; its first button starts all the same.
+    void startAnywayAsGuest() const {
+        await("the question about the guest", [&] { return base::trim(display.activeTitle()) == "Person"; });
+        press({"Return"});
+    }
 
     std::unique_ptr<Child> startMainProgram() const {
         return display.start({home.folder() + "trainhub"}, home.folder());
@@ -175,6 +180,15 @@ TEST_F(WholeRoad, ANewPersonComesBackAndTrainsASeriesWhoseResultsAForeignReaderF
     EXPECT_THAT(readForeign("EW.DBF", {"NAME", "ENO"}), ElementsAre(name + "|101", name + "|1305"));
     EXPECT_EQ(formats::ReadVvor(home.folder()).runModeFlags, home.settings().runModeFlags);
     EXPECT_THAT(home.errorLog(), IsEmpty());
+
+    // Whatever the programs made is the owner's alone, however they were started.
+    using std::filesystem::perms;
+    for (const char* name : {"codes/JG7", "ii/R.DAT", "results/VV/JG7"}) {
+        ASSERT_TRUE(home.has(name)) << name;
+        EXPECT_EQ(std::filesystem::status(home.path(name)).permissions() & (perms::group_all | perms::others_all),
+                  perms::none)
+            << name;
+    }
 }
 
 TEST_F(WholeRoad, TheOneInstanceSurvivesAKilledExercise) {
@@ -184,13 +198,15 @@ TEST_F(WholeRoad, TheOneInstanceSurvivesAKilledExercise) {
     EXPECT_TRUE(home.has("ii/P.DAT"));
 
     pick({"alt+t", "e", "n", "Return", "Return"});
+    startAnywayAsGuest();
     const int killed = awaitProgram("6lore");
     ::kill(killed, SIGKILL);
-    await("the message", [&] { return display.activeTitle() == "VELMORA"; });
+    await("the message", [&] { return display.activeTitle() == "velmora"; });
     press({"Return"});
     awaitReturnFrom(killed);
 
     pick({"alt+t", "e", "Return", "Return"});
+    startAnywayAsGuest();
     const int cancelled = awaitProgram("6lore");
     press({"alt+x"});
     awaitReturnFrom(cancelled);

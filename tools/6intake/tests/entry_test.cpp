@@ -171,15 +171,15 @@ TEST_F(Entry, CancellingChangesNoPerson) {
 }
 
 TEST_F(Entry, MedicationIsPickedFromTheListChosenLast) {
-    home.writeText("ii/GXX", "a\nb\nc\nEN,X,DE,\n");
+    home.writeText("ii/GXX", "a\nb\nc\nUSA,X,D,\n");
     start(" MED M.DAT ANNA");
     choose(1);
-    player->click("EN ▼");
+    player->click("USA ▼");
     player->press(key::escape);
     ASSERT_FALSE(player->ended()) << "Esc only closes the chooser";
     player->type(" ");
     choose(2);
-    EXPECT_THAT(home.readLines("ii/GXX"), ElementsAre("a", "b", "c", "DE,X,EN,"));
+    EXPECT_THAT(home.readLines("ii/GXX"), ElementsAre("a", "b", "c", "D,X,USA,"));
     for (int i = 0; i < 4; ++i) clickRow("Acetylsalicylsäure");
     EXPECT_THAT(player->takeSounds(), ElementsAre("warn.wav")) << "the fourth does not fit";
     erase();
@@ -275,7 +275,7 @@ TEST_F(Entry, BadFilesAndArgumentsEndWithAMessageAndNoAnswer) {
                        {med, "ll/USA/MED", head + "***\n", "form1:einlesen, 5"},
                        {med, "ii/GXX", "a\nb\nc\n", "Intake:readGXX, 62"},
                        {med, "ii/GXX", "a\nb\nc\n\n", "form1:einlesen, 5"},
-                       {med, "ll/med_EN", "Title\nno end\n", "Intake:ReadMedFile, 62"}};
+                       {med, "ll/med_USA", "Title\nno end\n", "Intake:ReadMedFile, 62"}};
     for (const Case& each : cases) {
         const std::string intact = each.file.empty() ? "" : home.readBytes(each.file);
         if (!each.file.empty()) home.writeText(each.file, each.content);

@@ -1,0 +1,80 @@
+#include "exercises/6jumble/score.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "runtime/texts.h"
+
+namespace jumble {
+namespace {
+
+using formats::notMeasured;
+using runtime::Totals;
+
+/// A run of one task has no first half; its task is the second half's, and the first counts as its 50 points.
+runtime::Tally::Halves halvesOf(const runtime::Tally& tally) {
+    if (const auto halves = tally.halves()) return *halves;
+    return {.first = {.tasks = 0}, .second = tally.all()};
+}
+
+double meanOf(double sum, int tasks) {
+    return sum / tasks;
+}
+
+/// The usual values that both kinds of task give their own meaning. `percent` is what a part of the run came to.
+void storeHalves(runtime::Legend& legend, const runtime::Tally& tally, const runtime::PointsRule& rule,
+                 double secondsPerPoint, double (*percent)(const Totals&)) {
+    const auto [first, second] = halvesOf(tally);
+    const double secondScore = rule.start / 2 + rule.points(second, secondsPerPoint);
+    const double secondTime = meanOf(second.seconds, second.tasks);
+    legend.set(secondHalfPercent, base::toInt(percent(second)));
+    if (first.tasks > 0) {
+        const double firstTime = meanOf(first.seconds, first.tasks);
+        legend.set(firstHalfPercent, base::toInt(percent(first)));
+        legend.setHalfTimes(firstTime, secondTime);
+        legend.setMeanTime(std::min((firstTime + secondTime) / 2, runtime::longestStoredTime));
+    } else {
+        legend.setHalfTimes(formats::notMeasuredReal, secondTime);
+        legend.setMeanTime(std::min(secondTime, runtime::longestStoredTime));
+        legend.setHalfScores(notMeasured, secondScore);
+        legend.setScore(rule.start / 2 + secondScore);
+    }
+    legend.setTimePerRight(notMeasured);
+}
+
+double meanPercent(const Totals& totals) {
+    return meanOf(totals.points, totals.tasks);
+}
+
+double percentOfRightTasks(const Totals& totals) {
+    return meanOf(totals.right * 100.0, totals.tasks);
+}
+
+}  // namespace
+
+void storeCharacterLegend(runtime::Legend& legend, const runtime::Tally& tally, const Counts& counts,
+                          double secondsPerPoint) {
+    storeHalves(legend, tally, characterPoints, secondsPerPoint, meanPercent);
+    const Totals& all = tally.all();
+    legend.setCounts(base::toInt(meanPercent(all)), counts.actions);
+    legend.setFirstHalfWrong(tally.halves() ? counts.firstHalfActions : notMeasured);
+    legend.setHelpCount(counts.helpEnabled ? all.helps : notMeasured);
+}
+
+void storeTextLegend(runtime::Legend& legend, const runtime::Tally& tally, double secondsPerPoint) {
+    storeHalves(legend, tally, textPoints, secondsPerPoint, percentOfRightTasks);
+    const Totals& all = tally.all();
+    legend.setCounts(base::toInt(percentOfRightTasks(all)), all.helps);
+    legend.setFirstHalfWrong(tally.halves() ? tally.halves()->first.helps : notMeasured);
+}
+
+std::vector<std::string> feedbackLines(const Parameters& parameters, const runtime::Tally& tally) {
+    const Totals& all = tally.all();
+    if (parameters.kind != Kind::TextLines)
+        return {runtime::fillIn(parameters.texts[Text::FeedbackLine], base::str(base::toInt(meanPercent(all))))};
+    return {runtime::fillIn(parameters.texts[Text::FeedbackLine], base::str(base::toInt(percentOfRightTasks(all)))),
+            runtime::fillIn(parameters.texts[Text::ClicksLine], base::str(all.helps))};
+}
+
+}  // namespace jumble
