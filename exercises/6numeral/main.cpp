@@ -1,0 +1,70 @@
+// Number conversion: whole numbers as decimal, Roman, binary, octal and hexadecimal numerals and as number words.
+
+#include <optional>
+
+#include "base/number.h"
+#include "exercises/6numeral/score.h"
+#include "exercises/6numeral/typed_form.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/start_form.h"
+
+namespace numeral {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Numeral",
+    .offer = runtime::Offer::Practice,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst,
+               .missingFileLine = formats::LogLineForm::MonthFirstJoined,
+               .form = runtime::spacedFormPlaces},
+    .results = {.layout = {.commaAfterHelpText = false}},
+    .start = {.scaledRuleGaps = true, .titleLimits = {.top = -10, .right = 640}},
+    .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
+};
+
+std::vector<std::string> ruleLines(const runtime::Session& session, const Parameters& parameters) {
+    const formats::PrbTexts& texts = session.texts;
+    std::vector lines = runtime::scoreRuleLines(session, parameters.timeDivisor);
+    if (parameters.helpAllowed) {
+        const int weight = parameters.helpWeight;
+        lines.insert(lines.end(), {"", " " + texts.helpHint,
+                                   " " + texts.helpCostLead + " " + base::str(weight) + texts.scoreUnit + "."});
+    }
+    return lines;
+}
+
+/// What lasts across both phases: the numbers drawn, which the counted run does not repeat.
+struct Setup {
+    explicit Setup(runtime::Session& session)
+        : parameters(readParameters(session)), draw(parameters.list, session.random) {}
+    Setup(const Setup&) = delete;
+
+    const Parameters parameters;
+    NumberDraw draw;
+};
+
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts = [](const Setup& setup) { return runFacts(setup.parameters); },
+    .start =
+        [](runtime::Session& session, const Setup& setup) {
+            return runtime::StartScreen{.extraLines = ruleLines(session, setup.parameters)};
+        },
+    .play = [](runtime::Session& session, Setup& setup) { return playTyped(session, setup.parameters, setup.draw); },
+    .end =
+        [](runtime::Session&, const Setup& setup, const runtime::Tally& tally) {
+            return runtime::Ending{.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                       legend.set(secondFlagWord, setup.parameters.modes2.word());
+                                       if (setup.parameters.helpAllowed) legend.setHelpCount(tally.all().helps);
+                                   }};
+        },
+};
+
+}  // namespace
+}  // namespace numeral
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, numeral::profile, numeral::table);
+}

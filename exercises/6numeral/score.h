@@ -1,0 +1,31 @@
+#pragma once
+
+#include "exercises/6numeral/parameters.h"
+#include "runtime/result_plan.h"
+
+namespace numeral {
+
+/// What the values without a usual meaning hold in this program's result.
+inline constexpr formats::DefinedValue secondFlagWord = formats::value10;
+
+/// 100 points, 20 more for each right answer, a point less for each whole stretch of the alternative's seconds, and
+/// the help's points (the tally's points are the negative help points). Each half starts with 50 and pays for its own
+/// stretches; the run's score is their sum.
+inline constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::HelpText},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
+                 formats::Feedback::Score},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .points =
+        runtime::PointsRule{
+            .perRight = 20, .perPoint = 1, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
+    .listsFromStart = true,
+};
+
+runtime::RunFacts runFacts(const Parameters& parameters);
+
+}  // namespace numeral

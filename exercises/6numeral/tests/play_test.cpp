@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "exercises/6numeral/notation.h"
+#include "formats/text_file.h"
+#include "testing/exercise_test.h"
+
+namespace numeral {
+namespace {
+
+namespace key = platform::key;
+using formats::RunMode;
+using testing::ElementsAre;
+
+class Conversion : public test::ExerciseTest {
+protected:
+    Conversion() { installation.settings().runModeFlags = {}; }
+
+    test::Player& start(int alternative, int tasks, int practice = 0) {
+        launch({.file = "NUMER", .tasks = tasks, .option = practice, .exercise = 39, .alternative = alternative});
+        return *player_;
+    }
+
+    /// The printed number above the question, as the client reads it.
+    std::string shownNotation(std::string_view digits) const {
+        for (const test::ScreenText& text : player_->texts()) {
+            const std::string trimmed = base::trim(text.text);
+            if (!trimmed.empty() && trimmed.find_first_not_of(digits) == std::string::npos && text.bounds.y < 150)
+                return trimmed;
+        }
+        ADD_FAILURE() << "no number shown: " << player_->screenText();
+        return "";
+    }
+};
+
+TEST_F(Conversion, BinaryToDecimalIsScoredFromTheInstructionToTheResult) {
+    test::Player& player = start(3, 4);
+    EXPECT_TRUE(player.shows("Type the same number in decimal digits."));
+    player.press(key::space);
+
+    const auto decimalOf = [](const std::string& binary) { return formats::fntonum("b" + binary); };
+    const std::vector<std::pair<double, int>> plays{{3, 0}, {5, 1}, {12, 0}, {4, 0}};  // seconds, added error
+    std::vector<std::string> shown;
+    for (const auto& [seconds, error] : plays) {
+        ASSERT_TRUE(player.shows("Which decimal number is this binary number?"));
+        shown.push_back(shownNotation("01"));
+        player.wait(seconds);
+        player.type(std::to_string(decimalOf(shown.back()) + error) + "\n");
+        if (error == 0) {
+            EXPECT_TRUE(player.shows("Right!"));
+        }
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size()) << "no number repeats";
+
+    // Halves of two tasks: 50 + 20 - 8 s / 10 and 50 + 40 - 16 s / 10, in whole points.
+    const formats::GeneralResultRecord general = installation.result().general.value();
+    EXPECT_EQ(general.score, 70 + 89);
+    EXPECT_EQ(general.firstHalfScore, 70);
+    EXPECT_EQ(general.secondHalfScore, 89);
+    EXPECT_EQ(general.rightCount, 3);
+    EXPECT_EQ(general.wrongCount, 1);
+    EXPECT_EQ(general.firstHalfWrongCount, 1);
+    EXPECT_EQ(general.meanTime, 6);
+    EXPECT_EQ(general.modeWord, 0b1000101);
+    EXPECT_EQ(installation.result().tasks.value().tasksDone, 4);
+    EXPECT_THAT(lists().values, ElementsAre(1, 0, 1, 1));
+    EXPECT_THAT(lists().times, ElementsAre(3, 5, 12, 4));
+}
+
+TEST_F(Conversion, ARomanAnswerMustBeWellFormed) {
+    test::Player& player = start(2, 3);
+    player.press(key::space);
+    for (int task = 0; task < 3; ++task) {
+        const long number = std::stol(shownNotation("0123456789"));
+        std::string typed = task == 0 ? base::lower(toRoman(number)) : toRoman(number);
+        // Four ones are worth four, but no numeral repeats a letter four times.
+        if (task == 2) typed = "iiii";
+        player.type(typed + "\n");
+        if (task == 0) {
+            EXPECT_TRUE(player.shows("Right!"));
+        }
+        if (task == 2) {
+            EXPECT_TRUE(player.shows(" 1 repetition error - this is not a correct Roman numeral."));
+        }
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().values, ElementsAre(1, 1, 0));
+}
+
+TEST_F(Conversion, HelpCostsItsWeightAndIsCountedPerTask) {
+    installation.settings().runModeFlags = {RunMode::HelpOnRequest};
+    test::Player& player = start(7, 2);
+    EXPECT_TRUE(player.shows("5 points.")) << player.screenText();
+    player.press(key::space);
+    const long first = std::stol(shownNotation("0123456789"));
+    player.press(key::f1);
+    EXPECT_TRUE(player.shows("Divide the number by 16: the whole result is the left digit."));
+    player.press(key::f1);
+    EXPECT_TRUE(player.shows("The rest of the division is the right digit."));
+    player.type(base::lower(toHex(first)) + "\n");
+    EXPECT_TRUE(player.shows("Right!"));
+    player.press(key::space);
+    player.type("\n");
+    player.press(key::space);
+    ASSERT_TRUE(player.ended());
+    const formats::GeneralResultRecord general = installation.result().general.value();
+    // 100 + 20 - 2 helps x 5 points.
+    EXPECT_EQ(general.score, 110);
+    EXPECT_EQ(general.helpCount, 2);
+    EXPECT_EQ(lists().helpText, "20");
+}
+
+}  // namespace
+}  // namespace numeral
