@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "exercises/6numeral/notation.h"
 #include "exercises/6numeral/typed_form.h"
+#include "exercises/6numeral/words.h"
 #include "runtime/answer_box.h"
 #include "runtime/buttons.h"
 #include "runtime/countdown.h"
@@ -63,7 +64,7 @@ std::string written(long number, const Notation& notation) {
         case Hex:
             return toHex(number);
         case Words:
-            return "";
+            return numberWords(number, notation.language).text;
         case Decimal:
             break;
     }
@@ -88,6 +89,14 @@ std::string_view allowedKeys(const Notation& notation) {
             break;
     }
     return "";
+}
+
+/// German "zwo" is "zwei"; Dutch may write "en" between the groups, and the hundreds of 1100 to 1999 either way.
+std::string wordsAsCompared(std::string typed, char language) {
+    std::string text = base::replace(typed, "zwo", "zwei");
+    // Norwegian accepts forms with " en " as they stand.
+    if (language == 'n') text = base::replace(text, " en ", " ");
+    return dutchHundreds(" " + text).substr(1);
 }
 
 class TypedForm : public runtime::TaskForm {
@@ -115,6 +124,9 @@ private:
         sketch().line({0, 20}, {640, 20}, colour(Slot::Text));
         taskNumber_ = nextNumber();
         expected_ = written(taskNumber_, answerNotation_);
+        alternative_ = answerNotation_.kind == Notation::Kind::Words
+                           ? numberWords(taskNumber_, answerNotation_.language).alternative
+                           : expected_;
         const std::string question = written(taskNumber_, question_);
         for (platform::Label* label : {&right_, &score_, &help1_, &help2_, &help3_}) label->hide();
         right_.setText("");
@@ -181,8 +193,12 @@ private:
         } else if (answerNotation_.kind == Binary || answerNotation_.kind == Hex) {
             const size_t first = typed.find_first_not_of('0');
             typed = first == typed.npos ? typed.substr(0, std::min<size_t>(typed.size(), 1)) : typed.substr(first);
+        } else if (answerNotation_.kind == Words) {
+            typed = wordsAsCompared(std::move(typed), answerNotation_.language);
         }
-        const bool right = romanError.empty() && base::upper(typed) == base::upper(expected_);
+        const std::string upperTyped = base::upper(typed);
+        const bool right =
+            romanError.empty() && (upperTyped == base::upper(expected_) || upperTyped == base::upper(alternative_));
         const double seconds = answer({.right = right,
                                        .points = -static_cast<double>(taskHelps_ * helpWeight_),
                                        .helps = taskHelps_,
@@ -215,6 +231,8 @@ private:
     const int helpWeight_;
     long taskNumber_ = 0;
     std::string expected_;
+    /// The second spelling of a word answer.
+    std::string alternative_;
     int helpStep_ = 0;
     int taskHelps_ = 0;
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "exercises/6numeral/notation.h"
+#include "exercises/6numeral/words.h"
 #include "formats/text_file.h"
 #include "testing/exercise_test.h"
 
@@ -111,6 +112,39 @@ TEST_F(Conversion, HelpCostsItsWeightAndIsCountedPerTask) {
     EXPECT_EQ(general.score, 110);
     EXPECT_EQ(general.helpCount, 2);
     EXPECT_EQ(lists().helpText, "20");
+}
+
+TEST_F(Conversion, GermanWordsAcceptZwoAndTheLongForm) {
+    test::Player& player = start(11, 3);
+    player.press(key::space);
+    for (int task = 0; task < 3; ++task) {
+        const long number = std::stol(shownNotation("0123456789"));
+        const NumberWords words = numberWords(number, 'd');
+        std::string typed = task == 0 ? base::upper(words.alternative) : base::replace(words.text, "zwei", "zwo");
+        if (task == 2) typed = words.text + "x";
+        player.type(typed + "\n");
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().values, ElementsAre(1, 1, 0));
+}
+
+TEST_F(Conversion, WordsAreReadInTheirLanguage) {
+    test::Player& player = start(14, 2);
+    player.press(key::space);
+    for (int task = 0; task < 2; ++task) {
+        long number = 0;
+        for (long n = 1; n <= 100 && number == 0; ++n) {
+            if (player.shows(numberWords(n, 'f').text) &&
+                player.find(numberWords(n, 'f').text)->text == numberWords(n, 'f').text)
+                number = n;
+        }
+        ASSERT_NE(number, 0) << player.screenText();
+        player.type(std::to_string(number) + "\n");
+        EXPECT_TRUE(player.shows("Right!"));
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
 }
 
 }  // namespace
