@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "exercises/6numeral/score.h"
 #include "exercises/6numeral/typed_form.h"
+#include "exercises/6numeral/yes_no_form.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
 #include "runtime/start_form.h"
@@ -52,7 +53,11 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
         [](runtime::Session& session, const Setup& setup) {
             return runtime::StartScreen{.extraLines = ruleLines(session, setup.parameters)};
         },
-    .play = [](runtime::Session& session, Setup& setup) { return playTyped(session, setup.parameters, setup.draw); },
+    .play =
+        [](runtime::Session& session, Setup& setup) {
+            return setup.parameters.has(Mode::YesNo) ? playYesNo(session, setup.parameters, setup.draw)
+                                                     : playTyped(session, setup.parameters, setup.draw);
+        },
     .end =
         [](runtime::Session&, const Setup& setup, const runtime::Tally& tally) {
             return runtime::Ending{.tally = &tally, .legend = [&](runtime::Legend& legend) {

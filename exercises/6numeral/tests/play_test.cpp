@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/text.h"
 #include "exercises/6numeral/notation.h"
 #include "exercises/6numeral/words.h"
+#include "exercises/6numeral/yes_no_form.h"
 #include "formats/text_file.h"
 #include "testing/exercise_test.h"
 
@@ -145,6 +148,44 @@ TEST_F(Conversion, WordsAreReadInTheirLanguage) {
         player.press(key::space);
     }
     ASSERT_TRUE(player.ended());
+}
+
+TEST_F(Conversion, YesIsRightWhenEveryRowShowsTheSameNumber) {
+    test::Player& player = start(19, 6);
+    EXPECT_TRUE(player.shows("a task left unanswered counts as Yes."));
+    player.press(key::space);
+    int right = 0;
+    for (int task = 0; task < 6; ++task) {
+        ASSERT_TRUE(player.shows("Do all rows show the same number?"));
+        // The decimal row may be the altered one, so each row is read back and compared with the others.
+        std::set<long> numbers;
+        for (const test::ScreenText& text : player.texts()) {
+            const std::string row = base::trim(text.text);
+            if (text.bounds.y > 390 || text.bounds.y < 30) continue;
+            long found = -1;
+            for (long n = 0; n <= 420 && found < 0; ++n) {
+                for (int notation : {0, 1, 2, 4, 5, 12, 13, 14, 15, 16}) {
+                    if (rowText(n, notation) == row) found = n;
+                }
+            }
+            ASSERT_GE(found, 0) << row;
+            numbers.insert(found);
+        }
+        ASSERT_LE(numbers.size(), 2u);
+        const bool same = numbers.size() == 1;
+        // Every other task is answered wrongly on purpose; the last one is left to time out.
+        if (task == 5) {
+            player.wait(20);
+        } else {
+            player.type((task % 2 == 0) == same ? "y" : "n");
+        }
+        right += task == 5 ? same : task % 2 == 0;
+        EXPECT_TRUE(player.shows(task == 5 ? (same ? "Right!" : "Wrong!") : task % 2 == 0 ? "Right!" : "Wrong!"));
+        player.wait(2);
+    }
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(installation.result().general.value().rightCount, right);
+    EXPECT_EQ(lists().times.back(), 20) << "the time-out takes the whole limit";
 }
 
 }  // namespace
