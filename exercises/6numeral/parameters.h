@@ -42,7 +42,8 @@ enum class Text {
 };
 
 /// What the slots of the palette are used for.
-enum class Slot { Background = 0, Text = 1, Score = 2, AnswerBack = 3, Right = 4, Wrong = 5, Help = 6 };
+/// The answer box keeps the usual white of a text box, so that what is typed reads black on white.
+enum class Slot { Background = 0, Text = 1, Score = 2, Rows = 3, Right = 4, Wrong = 5, Help = 6 };
 
 inline constexpr int mostHelpTexts = 3;
 inline constexpr int longestList = 40;

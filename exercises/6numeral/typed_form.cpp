@@ -241,10 +241,7 @@ private:
                                                   .textColour = colour(Slot::Text),
                                                   .align = platform::Alignment::Centre,
                                                   .visible = false})};
-    platform::TextBox box_{*this, scaled({.bounds = {270, 190, 100, 30},
-                                          .font = {.pointSize = 14},
-                                          .backColour = colour(Slot::AnswerBack),
-                                          .visible = false})};
+    platform::TextBox box_{*this, scaled({.bounds = {270, 190, 100, 30}, .font = {.pointSize = 14}, .visible = false})};
     platform::Label right_{*this, line(240, 40, 12, Slot::Right)};
     platform::Label score_{*this, line(280, 20, 9.75, Slot::Score)};
     platform::Label help1_{*this, line(320, 20, 9.75, Slot::Help)};

@@ -71,7 +71,7 @@ private:
             const std::string text = rowText(row == alteredRow ? altered : number_, notations[row - 1]);
             const platform::Font fitted =
                 runtime::fittedFont(scale().font(25), text, platform::toPixel(scale().scaleX(runtime::designWidth)));
-            printCentred({320, rowTop(row)}, text, colour(Slot::AnswerBack), fitted);
+            printCentred({320, rowTop(row)}, text, colour(Slot::Rows), fitted);
         }
         startAnswer();
         timeLeft_.start(parameters_.timeLimit);

@@ -97,7 +97,7 @@ TEST_F(Conversion, ARomanAnswerMustBeWellFormed) {
 TEST_F(Conversion, HelpCostsItsWeightAndIsCountedPerTask) {
     installation.settings().runModeFlags = {RunMode::HelpOnRequest};
     test::Player& player = start(7, 2);
-    EXPECT_TRUE(player.shows("5 points.")) << player.screenText();
+    EXPECT_TRUE(player.shows("Each help costs 5 points.")) << player.screenText();
     player.press(key::space);
     const long first = std::stol(shownNotation("0123456789"));
     player.press(key::f1);
