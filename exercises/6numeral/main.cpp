@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/number.h"
+#include "exercises/6numeral/explorer_form.h"
 #include "exercises/6numeral/score.h"
 #include "exercises/6numeral/typed_form.h"
 #include "exercises/6numeral/yes_no_form.h"
@@ -71,5 +72,15 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
 }  // namespace numeral
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, numeral::profile, numeral::table);
+    using namespace numeral;
+    // The explorer has no instruction and no tasks; otherwise the run takes the usual order.
+    return runtime::runExercise(argc, argv, profile, [](runtime::Session& session) {
+        session.results.general.listFlags = table.plan.lists;
+        Setup setup = table.read(session);
+        runtime::describeRun(session, table.plan, table.facts(setup));
+        if (setup.parameters.has(Mode2::Explorer)) runExplorer(session, setup.parameters);
+        runtime::showStartForm(session, table.start(session, setup));
+        const runtime::Tally tally = runtime::runPhases(session, [&] { return table.play(session, setup); });
+        runtime::endRun(session, table.end(session, setup, tally));
+    });
 }

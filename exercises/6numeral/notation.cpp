@@ -65,6 +65,10 @@ double prefixedValue(std::string_view digits, int base) {
         if (figure >= base) return -1;
         value = value * base + figure;
     }
+    // As a 32-bit whole number: eight hexadecimal digits from 8 on are negative.
+    constexpr double wrap = 4294967296.0;
+    if (base != 10 && value >= wrap) return -1;
+    if (base != 10 && value >= wrap / 2) return value - wrap;
     return value;
 }
 

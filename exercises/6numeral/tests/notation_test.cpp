@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
+#include <set>
 
 #include "base/random.h"
 #include "exercises/6numeral/draw.h"
+#include "exercises/6numeral/explorer_form.h"
 #include "exercises/6numeral/notation.h"
 
 namespace numeral {
@@ -112,6 +115,41 @@ TEST(Draw, AShortListGivesZeroBehindItsEnd) {
     const NumberDraw draw({12, 14}, random);
     EXPECT_EQ(draw.listed(2), 14);
     EXPECT_EQ(draw.listed(3), 0);
+}
+
+TEST(Explorer, StepsStayWithinThePositionsAndTheShowcase) {
+    struct Case {
+        long from;
+        int step;
+        std::optional<long> to;
+    };
+    for (const Case& c : {Case{0, -1, {}},
+                          {0, -100, {}},
+                          {99, -100, {}},
+                          {5, 1, 6},
+                          {999950, 100, 1000000},
+                          {1000000, 100, 1000001},
+                          {1000000, 1, 1000001},
+                          {1000003, 1, {}},
+                          {1000003, 100, {}},
+                          {1000002, -100, 1000001},
+                          {1000001, -100, 1000000},
+                          {2000000, 1, {}},
+                          {2000000, -1, 1999999}}) {
+        EXPECT_EQ(stepped(c.from, c.step), c.to) << c.from << " " << c.step;
+    }
+    EXPECT_EQ(shownAt(1000001), 2000000);
+    EXPECT_EQ(shownAt(1000002), 1000000000);
+    EXPECT_EQ(shownAt(1000003), 2000000000);
+}
+
+TEST(Explorer, TheFinderCorrectsWhatLiesOutsideItsRange) {
+    EXPECT_EQ(judgeFinderInput("1000000").position, 1000000);
+    EXPECT_EQ(judgeFinderInput("1000001").correction, "1000000");
+    EXPECT_EQ(judgeFinderInput("2000000000").position, 2000000000);
+    EXPECT_EQ(judgeFinderInput("hFFFFFFFF").correction, "0");
+    EXPECT_EQ(judgeFinderInput("o17").position, 15);
+    EXPECT_EQ(judgeFinderInput("").position, 0);
 }
 
 }  // namespace

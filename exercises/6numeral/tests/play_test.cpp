@@ -118,7 +118,7 @@ TEST_F(Conversion, HelpCostsItsWeightAndIsCountedPerTask) {
 }
 
 TEST_F(Conversion, GermanWordsAcceptZwoAndTheLongForm) {
-    test::Player& player = start(11, 3);
+    test::Player& player = start(10, 3);
     player.press(key::space);
     for (int task = 0; task < 3; ++task) {
         const long number = std::stol(shownNotation("0123456789"));
@@ -133,7 +133,7 @@ TEST_F(Conversion, GermanWordsAcceptZwoAndTheLongForm) {
 }
 
 TEST_F(Conversion, WordsAreReadInTheirLanguage) {
-    test::Player& player = start(14, 2);
+    test::Player& player = start(13, 2);
     player.press(key::space);
     for (int task = 0; task < 2; ++task) {
         long number = 0;
@@ -151,7 +151,7 @@ TEST_F(Conversion, WordsAreReadInTheirLanguage) {
 }
 
 TEST_F(Conversion, YesIsRightWhenEveryRowShowsTheSameNumber) {
-    test::Player& player = start(19, 6);
+    test::Player& player = start(18, 6);
     EXPECT_TRUE(player.shows("a task left unanswered counts as Yes."));
     player.press(key::space);
     int right = 0;
@@ -186,6 +186,32 @@ TEST_F(Conversion, YesIsRightWhenEveryRowShowsTheSameNumber) {
     ASSERT_TRUE(player.ended());
     EXPECT_EQ(installation.result().general.value().rightCount, right);
     EXPECT_EQ(lists().times.back(), 20) << "the time-out takes the whole limit";
+}
+
+TEST_F(Conversion, TheExplorerStepsFindsAndAlwaysLeavesACancelRecord) {
+    test::Player& player = start(20, 1);
+    EXPECT_TRUE(player.shows("null")) << "no instruction: the explorer shows 0 at once";
+    player.click("+100");
+    player.click("+1");
+    EXPECT_TRUE(player.shows("hundred and one"));
+    EXPECT_TRUE(player.shows("CI"));
+    EXPECT_TRUE(player.shows("1100101"));
+    player.press('F');
+    player.type("h1F\n");
+    EXPECT_TRUE(player.shows("thirty-one"));
+    EXPECT_TRUE(player.shows("1F"));
+    player.press('F');
+    player.type("1000001\n");
+    EXPECT_TRUE(player.shows("1000000")) << "corrected in the box";
+    player.type("\n");
+    EXPECT_TRUE(player.shows("one million"));
+    EXPECT_FALSE(player.shows("bin")) << "no binary digits above 65535";
+    player.click("+100");
+    EXPECT_TRUE(player.shows("two millions"));
+    player.click("Esc");
+    ASSERT_TRUE(player.ended());
+    EXPECT_TRUE(installation.result().cancel.has_value());
+    EXPECT_FALSE(installation.result().general.has_value());
 }
 
 }  // namespace
