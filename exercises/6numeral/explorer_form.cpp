@@ -194,7 +194,7 @@ private:
 
     platform::Label decimalLabel_{*this,
                                   label({10, 2, 60, 17}, parameters_.texts[Text::ExplorerDecimal], Look::Decimal)};
-    platform::Label romanLabel_{*this, label({10, 20, 60, 17}, parameters_.texts[Text::ExplorerRoman], Look::Roman)};
+    platform::Label romanLabel_{*this, label({10, 20, 38, 17}, parameters_.texts[Text::ExplorerRoman], Look::Roman)};
     platform::Label decimal_{*this, label({10, 42, 250, 25}, "", Look::Decimal, 14.25)};
     platform::Label octLabel_{*this, label({495, 20, 25, 17}, "oct", Look::Hex, 9.75, platform::Alignment::Right)};
     platform::Label hexLabel_{*this, label({555, 20, 25, 17}, "hex", Look::Hex, 9.75, platform::Alignment::Right)};
