@@ -39,11 +39,12 @@ std::vector<std::string> ruleLines(const runtime::Session& session, const Parame
 /// What lasts across both phases: the numbers drawn, which the counted run does not repeat.
 struct Setup {
     explicit Setup(runtime::Session& session)
-        : parameters(readParameters(session)), draw(parameters.list, session.random) {}
+        : parameters(readParameters(session)),
+          numbers(parameters.list, session.random, parameters.numberMin, parameters.numberMax, parameters.adaptive) {}
     Setup(const Setup&) = delete;
 
     const Parameters parameters;
-    NumberDraw draw;
+    TaskNumbers numbers;
 };
 
 const runtime::ExerciseTable<Setup, runtime::Tally> table{
@@ -56,14 +57,15 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
         },
     .play =
         [](runtime::Session& session, Setup& setup) {
-            return setup.parameters.has(Mode::YesNo) ? playYesNo(session, setup.parameters, setup.draw)
-                                                     : playTyped(session, setup.parameters, setup.draw);
+            return setup.parameters.has(Mode::YesNo) ? playYesNo(session, setup.parameters, setup.numbers)
+                                                     : playTyped(session, setup.parameters, setup.numbers);
         },
     .end =
         [](runtime::Session&, const Setup& setup, const runtime::Tally& tally) {
             return runtime::Ending{.tally = &tally, .legend = [&](runtime::Legend& legend) {
                                        legend.set(secondFlagWord, setup.parameters.modes2.word());
                                        if (setup.parameters.helpAllowed) legend.setHelpCount(tally.all().helps);
+                                       if (const auto level = setup.numbers.level()) legend.setLevel(*level);
                                    }};
         },
 };

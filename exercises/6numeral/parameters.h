@@ -67,6 +67,8 @@ struct Parameters {
     /// The settings offer help and the alternative has some; each press costs helpWeight points.
     bool helpAllowed = false;
     int helpWeight = 0;
+    /// The settings ask for the range of the numbers to follow the answers.
+    bool adaptive = false;
 
     bool has(Mode mode) const { return modes.has(mode); }
     bool has(Mode2 mode) const { return modes2.has(mode); }

@@ -5,8 +5,10 @@
 namespace numeral {
 
 runtime::RunFacts runFacts(const Parameters& parameters) {
-    runtime::RunFacts facts{
-        .modeWord = parameters.modes.word(), .helpText = true, .secondsPerPoint = parameters.timeDivisor};
+    runtime::RunFacts facts{.modeWord = parameters.modes.word(),
+                            .adaptive = parameters.adaptive,
+                            .helpText = true,
+                            .secondsPerPoint = parameters.timeDivisor};
     facts.offered.set(formats::RunState::Help, parameters.helpAllowed);
     return facts;
 }

@@ -101,13 +101,14 @@ std::string wordsAsCompared(std::string typed, char language) {
 
 class TypedForm : public runtime::TaskForm {
 public:
-    TypedForm(runtime::Session& session, const Parameters& parameters, NumberDraw& draw)
+    TypedForm(runtime::Session& session, const Parameters& parameters, TaskNumbers& numbers)
         : TaskForm(session, layout(parameters.helpAllowed)),
           parameters_(parameters),
-          draw_(draw),
+          numbers_(numbers),
           question_(notationOf(parameters, false)),
           answerNotation_(notationOf(parameters, true)),
           helpWeight_(parameters.helpWeight) {
+        numbers_.startPhase();
         okButton().onClick = [this] { feedback(); };
         helpButton_.onClick = [this] { showHelp(); };
         timeLeft_.onTimeOut = [this] { feedback(); };
@@ -145,10 +146,7 @@ private:
         timeLeft_.start(parameters_.timeLimit);
     }
 
-    long nextNumber() {
-        if (draw_.hasList() && session().phase.practice == false) return draw_.listed(session().phase.taskNo);
-        return draw_.random(parameters_.numberMin, parameters_.numberMax);
-    }
+    long nextNumber() { return numbers_.next(session().phase.practice, session().phase.taskNo); }
 
     void placeBox() {
         const platform::Font boxFont = scale().font(14);
@@ -202,7 +200,8 @@ private:
         const double seconds = answer({.right = right,
                                        .points = -static_cast<double>(taskHelps_ * helpWeight_),
                                        .helps = taskHelps_,
-                                       .helpMark = runtime::digitChar(taskHelps_, parameters_.helpAllowed)});
+                                       .helpMark = runtime::digitChar(taskHelps_, parameters_.helpAllowed),
+                                       .levelMark = numbers_.noteAnswer(right)});
         right_.setText(right ? runtime::praiseIfWanted(session()) : runtime::correctionIfWanted(session(), expected_));
         right_.setTextColour(colour(right ? Slot::Right : Slot::Wrong));
         right_.show();
@@ -225,7 +224,7 @@ private:
     }
 
     const Parameters& parameters_;
-    NumberDraw& draw_;
+    TaskNumbers& numbers_;
     const Notation question_;
     const Notation answerNotation_;
     const int helpWeight_;
@@ -264,9 +263,9 @@ private:
 
 }  // namespace
 
-runtime::Tally playTyped(runtime::Session& session, const Parameters& parameters, NumberDraw& draw) {
+runtime::Tally playTyped(runtime::Session& session, const Parameters& parameters, TaskNumbers& numbers) {
     const runtime::Place place(session, "Form2: Form_Load");
-    return TypedForm(session, parameters, draw).play();
+    return TypedForm(session, parameters, numbers).play();
 }
 
 }  // namespace numeral

@@ -8,6 +8,6 @@
 namespace numeral {
 
 /// The typed-answer tasks of one phase.
-runtime::Tally playTyped(runtime::Session& session, const Parameters& parameters, NumberDraw& draw);
+runtime::Tally playTyped(runtime::Session& session, const Parameters& parameters, TaskNumbers& numbers);
 
 }  // namespace numeral

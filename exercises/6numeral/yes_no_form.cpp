@@ -43,8 +43,9 @@ runtime::CountdownRule countdownRule(double limit) {
 
 class YesNoForm : public runtime::TaskForm {
 public:
-    YesNoForm(runtime::Session& session, const Parameters& parameters, NumberDraw& draw)
-        : TaskForm(session, layout), parameters_(parameters), draw_(draw) {
+    YesNoForm(runtime::Session& session, const Parameters& parameters, TaskNumbers& numbers)
+        : TaskForm(session, layout), parameters_(parameters), numbers_(numbers) {
+        numbers_.startPhase();
         yes_.onClick = [this] { feedback(true); };
         no_.onClick = [this] { feedback(false); };
         // A task left unanswered counts as a yes.
@@ -59,9 +60,7 @@ private:
         yes_.show();
         no_.show();
 
-        number_ = session().phase.practice || !draw_.hasList()
-                      ? draw_.random(parameters_.numberMin, parameters_.numberMax)
-                      : draw_.listed(session().phase.taskNo);
+        number_ = numbers_.next(session().phase.practice, session().phase.taskNo);
         base::Random& random = session().random;
         statementTrue_ = !random.chance(0.5);
         const long altered = statementTrue_ ? number_ : alteredNumber(number_, random);
@@ -84,7 +83,7 @@ private:
         no_.hide();
         (yes ? saidYes_ : saidNo_).show();
         const bool right = yes == statementTrue_;
-        const double seconds = answer({.right = right});
+        const double seconds = answer({.right = right, .levelMark = numbers_.noteAnswer(right)});
         const bool errorShown =
             session().has(formats::Feedback::ErrorText) || session().has(formats::Feedback::Solution);
         verdict_.setText(right ? runtime::praiseIfWanted(session()) : errorShown ? session().texts.errorLine : "");
@@ -117,7 +116,7 @@ private:
     }
 
     const Parameters& parameters_;
-    NumberDraw& draw_;
+    TaskNumbers& numbers_;
     long number_ = 0;
     bool statementTrue_ = true;
 
@@ -191,9 +190,9 @@ long alteredNumber(long number, base::Random& random) {
     return number + 1;
 }
 
-runtime::Tally playYesNo(runtime::Session& session, const Parameters& parameters, NumberDraw& draw) {
+runtime::Tally playYesNo(runtime::Session& session, const Parameters& parameters, TaskNumbers& numbers) {
     const runtime::Place place(session, "form3: feedback");
-    return YesNoForm(session, parameters, draw).play();
+    return YesNoForm(session, parameters, numbers).play();
 }
 
 }  // namespace numeral

@@ -21,6 +21,6 @@ std::string rowText(long number, int notation);
 long alteredNumber(long number, base::Random& random);
 
 /// The yes/no tasks of one phase: do all rows show the same number?
-runtime::Tally playYesNo(runtime::Session& session, const Parameters& parameters, NumberDraw& draw);
+runtime::Tally playYesNo(runtime::Session& session, const Parameters& parameters, TaskNumbers& numbers);
 
 }  // namespace numeral

@@ -73,6 +73,25 @@ TEST_F(Conversion, BinaryToDecimalIsScoredFromTheInstructionToTheResult) {
     EXPECT_THAT(lists().times, ElementsAre(3, 5, 12, 4));
 }
 
+TEST_F(Conversion, AnAdaptiveRunRaisesTheRangeWithTheLevel) {
+    installation.settings().runModeFlags = {RunMode::Adaptive};
+    test::Player& player = start(3, 4);
+    player.press(key::space);
+    std::vector<long> numbers;
+    for (int task = 0; task < 4; ++task) {
+        numbers.push_back(formats::fntonum("b" + shownNotation("01")));
+        player.type(std::to_string(numbers.back()) + "\n");
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    // From level 3 each pair of right answers raises it; the lower end starts at 3 and rises by 1 with each level.
+    EXPECT_EQ(lists().levelText, "4455") << testing::PrintToString(installation.readLines("ii/R.DAT"));
+    EXPECT_EQ(installation.result().general.value().level, 5);
+    EXPECT_GE(numbers[0], 3);
+    EXPECT_GE(numbers[1], 4);
+    EXPECT_GE(numbers[3], 5);
+}
+
 TEST_F(Conversion, ARomanAnswerMustBeWellFormed) {
     test::Player& player = start(2, 3);
     player.press(key::space);
