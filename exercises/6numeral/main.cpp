@@ -20,7 +20,7 @@ constexpr runtime::Profile profile{
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = runtime::spacedFormPlaces},
-    .results = {.layout = {.commaAfterHelpText = false}},
+    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.commaAfterHelpText = false}},
     .start = {.scaledRuleGaps = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
 };
@@ -61,11 +61,10 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
                                                      : playTyped(session, setup.parameters, setup.numbers);
         },
     .end =
-        [](runtime::Session&, const Setup& setup, const runtime::Tally& tally) {
+        [](runtime::Session& session, const Setup& setup, const runtime::Tally& tally) {
             return runtime::Ending{.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                       legend.set(secondFlagWord, setup.parameters.modes2.word());
-                                       if (setup.parameters.helpAllowed) legend.setHelpCount(tally.all().helps);
-                                       if (const auto level = setup.numbers.level()) legend.setLevel(*level);
+                                       storeLegend(legend, setup.parameters, tally, session.phase.taskCount,
+                                                   setup.numbers.level());
                                    }};
         },
 };

@@ -68,6 +68,12 @@ TEST_F(Conversion, BinaryToDecimalIsScoredFromTheInstructionToTheResult) {
     EXPECT_EQ(general.firstHalfWrongCount, 1);
     EXPECT_EQ(general.meanTime, 6);
     EXPECT_EQ(general.modeWord, 0b1000101);
+    EXPECT_EQ(general.count2, -99999) << "not measured";
+    EXPECT_EQ(general.count3, 0) << "no help offered";
+    EXPECT_EQ(general.firstHalfTime, 0) << "the range, in ten thousands";
+    EXPECT_EQ(general.secondHalfTime, 31 / 10000.0);
+    EXPECT_EQ(general.real3, 8 / 2.0) << "the first half's mean time";
+    EXPECT_EQ(general.real4, 16 / 2.0);
     EXPECT_EQ(installation.result().tasks.value().tasksDone, 4);
     EXPECT_THAT(lists().values, ElementsAre(1, 0, 1, 1));
     EXPECT_THAT(lists().times, ElementsAre(3, 5, 12, 4));
