@@ -44,6 +44,7 @@ Parameters readParameters(runtime::Session& session) {
     for (int i = 0; i < parameters.helpSteps; ++i) parameters.helpTexts.push_back(fields.line());
 
     parameters.adaptive = session.has(formats::RunMode::Adaptive);
+    parameters.mouseAnswers = parameters.has(Mode::YesNo) && session.commandLine.mousePresent;
     parameters.helpAllowed = session.has(formats::RunMode::HelpOnRequest) && parameters.helpSteps > 0;
     if (parameters.helpAllowed)
         parameters.helpWeight = static_cast<int>(base::roundHalfEven(10.0 / parameters.helpSteps));

@@ -69,6 +69,8 @@ struct Parameters {
     int helpWeight = 0;
     /// The settings ask for the range of the numbers to follow the answers.
     bool adaptive = false;
+    /// Yes and no can be clicked as well as typed.
+    bool mouseAnswers = false;
 
     bool has(Mode mode) const { return modes.has(mode); }
     bool has(Mode2 mode) const { return modes2.has(mode); }

@@ -10,6 +10,7 @@ runtime::RunFacts runFacts(const Parameters& parameters) {
                             .helpText = true,
                             .secondsPerPoint = parameters.timeDivisor};
     facts.offered.set(formats::RunState::Help, parameters.helpAllowed);
+    facts.offered.set(formats::RunState::MouseOrKeys, parameters.mouseAnswers);
     return facts;
 }
 

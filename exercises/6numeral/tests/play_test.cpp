@@ -211,6 +211,7 @@ TEST_F(Conversion, YesIsRightWhenEveryRowShowsTheSameNumber) {
     ASSERT_TRUE(player.ended());
     EXPECT_EQ(installation.result().general.value().rightCount, right);
     EXPECT_EQ(lists().times.back(), 20) << "the time-out takes the whole limit";
+    EXPECT_TRUE(installation.result().general.value().stateWord1.has(formats::RunState::MouseOrKeys));
 }
 
 TEST_F(Conversion, TheExplorerStepsFindsAndAlwaysLeavesACancelRecord) {
