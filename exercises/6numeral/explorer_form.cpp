@@ -153,10 +153,28 @@ private:
             canvas().drawText({left, sketch().at({0, 20}).y}, "5432109876543210", font, binary);
             rightAligned(42, toBinary(number));
         }
-        if (number <= largestRoman) {
-            sketch().text({10, 65}, toRoman(number), {.pointSize = scale().scaleY(14)}, colour(Look::Roman));
-        }
+        if (number <= largestRoman) showRoman(toRoman(number));
         printWords();
+    }
+
+    /// The font has no letters for ten and five thousand: they are drawn, and the rest of the numeral follows them.
+    void showRoman(std::string_view roman) {
+        platform::PointF at = sketch().at({10, 75});
+        const double top = at.y;
+        const auto glyphs = [&](char letter, const vec::Picture& glyph) {
+            for (; roman.starts_with(letter); roman.remove_prefix(1)) {
+                // Each glyph starts on the same line; only its end's x is where the next one begins.
+                at.x = zpaint(glyph, {.at = platform::PointF(at.x, top).rounded(),
+                                      .colour = static_cast<int>(Look::Roman),
+                                      .scale = scale().scaleY(4),
+                                      .fill = false})
+                           .x;
+            }
+        };
+        glyphs('m', tenThousand_);
+        at.x += 2;
+        glyphs('n', fiveThousand_);
+        canvas().drawText({at.x, sketch().at({0, 65}).y}, std::string(roman), scale().font(14), colour(Look::Roman));
     }
 
     void printWords() {
@@ -189,6 +207,12 @@ private:
     }
 
     const Parameters& parameters_;
+    const vec::Picture tenThousand_{
+        "b6.5,270,m1,3,110,w4,1.5,-6,w6,1.5,-19,m2,g1,b15,0,3,70,w4,1.5,6,w6,1.5,19,z2,g1,b7,0,m2,1.5,180,3,0,g2,8,90,"
+        "m5,"
+        "3,90,g1,b3.5,0,2,115,w3,1.5,-6,w4,1.0,-20,z5,g1,b11,0,2,65,w3,1.5,6,w4,1.0,20,z5,g1,b22,0,*,"};
+    const vec::Picture fiveThousand_{
+        "b6.5,270,m1,1.5,180,3,0,g1,12,90,1.5,180,8,358,w6,1.5,-17,5,260,g1,9,90,4,357,w5,1.2,-20,4.5,260,g1,b15,0,*,"};
     long position_ = 0;
     int selected_ = 1;
 

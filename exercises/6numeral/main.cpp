@@ -23,6 +23,7 @@ constexpr runtime::Profile profile{
     .results = {.countSentinel = formats::notMeasuredReal, .layout = {.commaAfterHelpText = false}},
     .start = {.scaledRuleGaps = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
+    .dialect = vec::dialects::numeral,
 };
 
 std::vector<std::string> ruleLines(const runtime::Session& session, const Parameters& parameters) {

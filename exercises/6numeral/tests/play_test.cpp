@@ -234,6 +234,11 @@ TEST_F(Conversion, TheExplorerStepsFindsAndAlwaysLeavesACancelRecord) {
     EXPECT_FALSE(player.shows("bin")) << "no binary digits above 65535";
     player.click("+100");
     EXPECT_TRUE(player.shows("two millions"));
+    player.press('F');
+    player.type("49999\n");
+    EXPECT_TRUE(player.shows("MMMMCMXCIX")) << "49999: the glyphs are drawn and the rest follows as text";
+    EXPECT_FALSE(player.shows("nMMMM"));
+    player.saveScreenshot("/tmp/explorer-49999.png");
     player.click("Esc");
     ASSERT_TRUE(player.ended());
     EXPECT_TRUE(installation.result().cancel.has_value());
