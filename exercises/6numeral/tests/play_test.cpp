@@ -238,7 +238,6 @@ TEST_F(Conversion, TheExplorerStepsFindsAndAlwaysLeavesACancelRecord) {
     player.type("49999\n");
     EXPECT_TRUE(player.shows("MMMMCMXCIX")) << "49999: the glyphs are drawn and the rest follows as text";
     EXPECT_FALSE(player.shows("nMMMM"));
-    player.saveScreenshot("/tmp/explorer-49999.png");
     player.click("Esc");
     ASSERT_TRUE(player.ended());
     EXPECT_TRUE(installation.result().cancel.has_value());
