@@ -86,8 +86,8 @@ void ExerciseForm::printFitted(double top, std::string_view text, platform::Colo
     printCentred({designWidth / 2, top}, text, colour, fittedFont(font, text, scale().playArea().width));
 }
 
-void ExerciseForm::zpaint(const vec::Picture& picture, const vec::Placement& placement) {
-    session_.pictures.value().zpaint(canvas(), picture, session_.palette.slots(), placement);
+platform::PointF ExerciseForm::zpaint(const vec::Picture& picture, const vec::Placement& placement) {
+    return session_.pictures.value().zpaint(canvas(), picture, session_.palette.slots(), placement);
 }
 
 void ExerciseForm::framePlayArea(platform::Colour colour) {

@@ -103,7 +103,8 @@ public:
     void printFitted(double top, std::string_view text, platform::Colour colour);
     void printFitted(double top, std::string_view text, platform::Colour colour, const platform::Font& font);
     /// Draws a picture in the session's palette. The placement is in screen pixels.
-    void zpaint(const vec::Picture& picture, const vec::Placement& placement);
+    /// Returns where the picture's last step ended.
+    platform::PointF zpaint(const vec::Picture& picture, const vec::Placement& placement);
     /// Outlines the play area, if that is narrower than the screen.
     void framePlayArea(platform::Colour colour = platform::colours::black);
     /// Clears the canvas and outlines the play area again.

@@ -43,6 +43,9 @@ inline constexpr Dialect memorise{};
 /// 6bearing; to be limited to the play area.
 inline constexpr Dialect compass{.swappedChordArcs = true, .stopAtFault = true};
 /// 6gallery; to be limited to the play area.
+/// 6numeral: polygons of up to 12 corners that leave their ends from 15 on, and the shadowed polygon.
+inline constexpr Dialect numeral{
+    .cornerOvershoot = 5, .maxCorners = 12, .secondCornerSlot = 15, .shadowedPolygons = true};
 inline constexpr Dialect archive{.maxCorners = 12, .secondCornerSlot = 15, .shadowedPolygons = true};
 
 }  // namespace dialects

@@ -14,6 +14,8 @@ public:
 
     /// Carries out the next command; false at the end of the picture.
     bool step();
+    /// Where the last step ended, from which a caller may go on.
+    platform::PointF position() const { return position_; }
 
 private:
     struct Polygon {

@@ -11,8 +11,8 @@ Interpreter::Interpreter(const Dialect& dialect, base::Random& random) : dialect
     memory_.points.resize(static_cast<size_t>(dialect.storedPoints()));
 }
 
-void Interpreter::zpaint(platform::Canvas& canvas, const Picture& picture, std::span<const platform::Colour> palette,
-                         const Placement& placement) {
+platform::PointF Interpreter::zpaint(platform::Canvas& canvas, const Picture& picture,
+                                     std::span<const platform::Colour> palette, const Placement& placement) {
     Drawing drawing(canvas, picture, palette, placement, dialect_, memory_, *random_);
     try {
         while (drawing.step()) {
@@ -20,6 +20,7 @@ void Interpreter::zpaint(platform::Canvas& canvas, const Picture& picture, std::
     } catch (const base::Error&) {
         if (!dialect_.stopAtFault) throw;
     }
+    return drawing.position();
 }
 
 platform::PointF zpoint(platform::PointF from, double length, double direction, double scale) {

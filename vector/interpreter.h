@@ -40,8 +40,9 @@ public:
     Interpreter(const Dialect& dialect, base::Random& random);
 
     /// A malformed picture throws base::Error, unless the dialect stops at faults; what was drawn before stays.
-    void zpaint(platform::Canvas& canvas, const Picture& picture, std::span<const platform::Colour> palette,
-                const Placement& placement);
+    /// Returns where its last step ended, so that text or another picture can follow it.
+    platform::PointF zpaint(platform::Canvas& canvas, const Picture& picture, std::span<const platform::Colour> palette,
+                            const Placement& placement);
 
 private:
     Dialect dialect_;

@@ -1,0 +1,88 @@
+// Number conversion: whole numbers as decimal, Roman, binary, octal and hexadecimal numerals and as number words.
+
+#include <optional>
+
+#include "base/number.h"
+#include "exercises/6numeral/explorer_form.h"
+#include "exercises/6numeral/score.h"
+#include "exercises/6numeral/typed_form.h"
+#include "exercises/6numeral/yes_no_form.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/start_form.h"
+
+namespace numeral {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Numeral",
+    .offer = runtime::Offer::Practice,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst,
+               .missingFileLine = formats::LogLineForm::MonthFirstJoined,
+               .form = runtime::spacedFormPlaces},
+    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.commaAfterHelpText = false}},
+    .start = {.scaledRuleGaps = true, .titleLimits = {.top = -10, .right = 640}},
+    .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
+    .dialect = vec::dialects::numeral,
+};
+
+std::vector<std::string> ruleLines(const runtime::Session& session, const Parameters& parameters) {
+    const formats::PrbTexts& texts = session.texts;
+    std::vector lines = runtime::scoreRuleLines(session, parameters.timeDivisor);
+    if (parameters.helpAllowed) {
+        const int weight = parameters.helpWeight;
+        lines.insert(lines.end(),
+                     {"", " " + texts.helpHint, " " + texts.helpCostLead + base::str(weight) + texts.scoreUnit + "."});
+    }
+    return lines;
+}
+
+/// What lasts across both phases: the numbers drawn, which the counted run does not repeat.
+struct Setup {
+    explicit Setup(runtime::Session& session)
+        : parameters(readParameters(session)),
+          numbers(parameters.list, session.random, parameters.numberMin, parameters.numberMax, parameters.adaptive) {}
+    Setup(const Setup&) = delete;
+
+    const Parameters parameters;
+    TaskNumbers numbers;
+};
+
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts = [](const Setup& setup) { return runFacts(setup.parameters); },
+    .start =
+        [](runtime::Session& session, const Setup& setup) {
+            return runtime::StartScreen{.extraLines = ruleLines(session, setup.parameters)};
+        },
+    .play =
+        [](runtime::Session& session, Setup& setup) {
+            return setup.parameters.has(Mode::YesNo) ? playYesNo(session, setup.parameters, setup.numbers)
+                                                     : playTyped(session, setup.parameters, setup.numbers);
+        },
+    .end =
+        [](runtime::Session& session, const Setup& setup, const runtime::Tally& tally) {
+            return runtime::Ending{.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                       storeLegend(legend, setup.parameters, tally, session.phase.taskCount,
+                                                   setup.numbers.level());
+                                   }};
+        },
+};
+
+}  // namespace
+}  // namespace numeral
+
+int main(int argc, char** argv) {
+    using namespace numeral;
+    // The explorer has no instruction and no tasks; otherwise the run takes the usual order.
+    return runtime::runExercise(argc, argv, profile, [](runtime::Session& session) {
+        session.results.general.listFlags = table.plan.lists;
+        Setup setup = table.read(session);
+        runtime::describeRun(session, table.plan, table.facts(setup));
+        if (setup.parameters.has(Mode2::Explorer)) runExplorer(session, setup.parameters);
+        runtime::showStartForm(session, table.start(session, setup));
+        const runtime::Tally tally = runtime::runPhases(session, [&] { return table.play(session, setup); });
+        runtime::endRun(session, table.end(session, setup, tally));
+    });
+}

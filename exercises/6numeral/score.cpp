@@ -1,0 +1,32 @@
+#include "exercises/6numeral/score.h"
+
+#include "runtime/session.h"
+
+namespace numeral {
+
+runtime::RunFacts runFacts(const Parameters& parameters) {
+    runtime::RunFacts facts{.modeWord = parameters.modes.word(),
+                            .adaptive = parameters.adaptive,
+                            .helpText = true,
+                            .secondsPerPoint = parameters.timeDivisor};
+    facts.offered.set(formats::RunState::Help, parameters.helpAllowed);
+    facts.offered.set(formats::RunState::MouseOrKeys, parameters.mouseAnswers);
+    return facts;
+}
+
+void storeLegend(runtime::Legend& legend, const Parameters& parameters, const runtime::Tally& tally, int taskCount,
+                 std::optional<int> level) {
+    legend.set(secondFlagWord, parameters.modes2.word());
+    legend.setHalfTimes(parameters.numberMin / 10000.0, parameters.numberMax / 10000.0);
+    if (parameters.helpAllowed) legend.setHelpCount(tally.all().helps);
+    if (level) legend.setLevel(*level);
+    const auto halves = tally.halves();
+    if (!halves) return;
+    legend.set(firstHalfHelps, parameters.helpAllowed ? halves->first.helps : 0);
+    legend.set(secondHalfHelps, parameters.helpAllowed ? halves->second.helps : 0);
+    const double half = taskCount / 2.0;
+    legend.set(firstHalfMeanTime, halves->first.seconds / half);
+    legend.set(secondHalfMeanTime, halves->second.seconds / (taskCount - half));
+}
+
+}  // namespace numeral

@@ -1,0 +1,248 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/text.h"
+#include "exercises/6numeral/notation.h"
+#include "exercises/6numeral/words.h"
+#include "exercises/6numeral/yes_no_form.h"
+#include "formats/text_file.h"
+#include "testing/exercise_test.h"
+
+namespace numeral {
+namespace {
+
+namespace key = platform::key;
+using formats::RunMode;
+using testing::ElementsAre;
+
+class Conversion : public test::ExerciseTest {
+protected:
+    Conversion() { installation.settings().runModeFlags = {}; }
+
+    test::Player& start(int alternative, int tasks, int practice = 0) {
+        launch({.file = "NUMER", .tasks = tasks, .option = practice, .exercise = 39, .alternative = alternative});
+        return *player_;
+    }
+
+    /// The printed number above the question, as the client reads it.
+    std::string shownNotation(std::string_view digits) const {
+        for (const test::ScreenText& text : player_->texts()) {
+            const std::string trimmed = base::trim(text.text);
+            if (!trimmed.empty() && trimmed.find_first_not_of(digits) == std::string::npos && text.bounds.y < 150)
+                return trimmed;
+        }
+        ADD_FAILURE() << "no number shown: " << player_->screenText();
+        return "";
+    }
+};
+
+TEST_F(Conversion, BinaryToDecimalIsScoredFromTheInstructionToTheResult) {
+    test::Player& player = start(3, 4);
+    EXPECT_TRUE(player.shows("Type the same number in decimal digits."));
+    player.press(key::space);
+
+    const auto decimalOf = [](const std::string& binary) { return formats::fntonum("b" + binary); };
+    const std::vector<std::pair<double, int>> plays{{3, 0}, {5, 1}, {12, 0}, {4, 0}};  // seconds, added error
+    std::vector<std::string> shown;
+    for (const auto& [seconds, error] : plays) {
+        ASSERT_TRUE(player.shows("Which decimal number is this binary number?"));
+        shown.push_back(shownNotation("01"));
+        player.wait(seconds);
+        player.type(std::to_string(decimalOf(shown.back()) + error) + "\n");
+        if (error == 0) {
+            EXPECT_TRUE(player.shows("Right!"));
+        }
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size()) << "no number repeats";
+
+    // Halves of two tasks: 50 + 20 - 8 s / 10 and 50 + 40 - 16 s / 10, in whole points.
+    const formats::GeneralResultRecord general = installation.result().general.value();
+    EXPECT_EQ(general.score, 70 + 89);
+    EXPECT_EQ(general.firstHalfScore, 70);
+    EXPECT_EQ(general.secondHalfScore, 89);
+    EXPECT_EQ(general.rightCount, 3);
+    EXPECT_EQ(general.wrongCount, 1);
+    EXPECT_EQ(general.firstHalfWrongCount, 1);
+    EXPECT_EQ(general.meanTime, 6);
+    EXPECT_EQ(general.modeWord, 0b1000101);
+    EXPECT_EQ(general.count2, -99999) << "not measured";
+    EXPECT_EQ(general.count3, 0) << "no help offered";
+    EXPECT_EQ(general.firstHalfTime, 0) << "the range, in ten thousands";
+    EXPECT_EQ(general.secondHalfTime, 31 / 10000.0);
+    EXPECT_EQ(general.real3, 8 / 2.0) << "the first half's mean time";
+    EXPECT_EQ(general.real4, 16 / 2.0);
+    EXPECT_EQ(installation.result().tasks.value().tasksDone, 4);
+    EXPECT_THAT(lists().values, ElementsAre(1, 0, 1, 1));
+    EXPECT_THAT(lists().times, ElementsAre(3, 5, 12, 4));
+}
+
+TEST_F(Conversion, AnAdaptiveRunRaisesTheRangeWithTheLevel) {
+    installation.settings().runModeFlags = {RunMode::Adaptive};
+    test::Player& player = start(3, 4);
+    player.press(key::space);
+    std::vector<long> numbers;
+    for (int task = 0; task < 4; ++task) {
+        numbers.push_back(formats::fntonum("b" + shownNotation("01")));
+        player.type(std::to_string(numbers.back()) + "\n");
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    // From level 3 each pair of right answers raises it; the lower end starts at 3 and rises by 1 with each level.
+    EXPECT_EQ(lists().levelText, "4455") << testing::PrintToString(installation.readLines("ii/R.DAT"));
+    EXPECT_EQ(installation.result().general.value().level, 5);
+    EXPECT_GE(numbers[0], 3);
+    EXPECT_GE(numbers[1], 4);
+    EXPECT_GE(numbers[3], 5);
+}
+
+TEST_F(Conversion, ARomanAnswerMustBeWellFormed) {
+    test::Player& player = start(2, 3);
+    player.press(key::space);
+    for (int task = 0; task < 3; ++task) {
+        const long number = std::stol(shownNotation("0123456789"));
+        std::string typed = task == 0 ? base::lower(toRoman(number)) : toRoman(number);
+        // Four ones are worth four, but no numeral repeats a letter four times.
+        if (task == 2) typed = "iiii";
+        player.type(typed + "\n");
+        if (task == 0) {
+            EXPECT_TRUE(player.shows("Right!"));
+        }
+        if (task == 2) {
+            EXPECT_TRUE(player.shows(" 1 repetition error - this is not a correct Roman numeral."));
+        }
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().values, ElementsAre(1, 1, 0));
+}
+
+TEST_F(Conversion, HelpCostsItsWeightAndIsCountedPerTask) {
+    installation.settings().runModeFlags = {RunMode::HelpOnRequest};
+    test::Player& player = start(7, 2);
+    EXPECT_TRUE(player.shows("Each help costs 5 points.")) << player.screenText();
+    player.press(key::space);
+    const long first = std::stol(shownNotation("0123456789"));
+    player.press(key::f1);
+    EXPECT_TRUE(player.shows("Divide the number by 16: the whole result is the left digit."));
+    player.press(key::f1);
+    EXPECT_TRUE(player.shows("The rest of the division is the right digit."));
+    player.type(base::lower(toHex(first)) + "\n");
+    EXPECT_TRUE(player.shows("Right!"));
+    player.press(key::space);
+    player.type("\n");
+    player.press(key::space);
+    ASSERT_TRUE(player.ended());
+    const formats::GeneralResultRecord general = installation.result().general.value();
+    // 100 + 20 - 2 helps x 5 points.
+    EXPECT_EQ(general.score, 110);
+    EXPECT_EQ(general.helpCount, 2);
+    EXPECT_EQ(lists().helpText, "20");
+}
+
+TEST_F(Conversion, GermanWordsAcceptZwoAndTheLongForm) {
+    test::Player& player = start(10, 3);
+    player.press(key::space);
+    for (int task = 0; task < 3; ++task) {
+        const long number = std::stol(shownNotation("0123456789"));
+        const NumberWords words = numberWords(number, 'd');
+        std::string typed = task == 0 ? base::upper(words.alternative) : base::replace(words.text, "zwei", "zwo");
+        if (task == 2) typed = words.text + "x";
+        player.type(typed + "\n");
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().values, ElementsAre(1, 1, 0));
+}
+
+TEST_F(Conversion, WordsAreReadInTheirLanguage) {
+    test::Player& player = start(13, 2);
+    player.press(key::space);
+    for (int task = 0; task < 2; ++task) {
+        long number = 0;
+        for (long n = 1; n <= 100 && number == 0; ++n) {
+            if (player.shows(numberWords(n, 'f').text) &&
+                player.find(numberWords(n, 'f').text)->text == numberWords(n, 'f').text)
+                number = n;
+        }
+        ASSERT_NE(number, 0) << player.screenText();
+        player.type(std::to_string(number) + "\n");
+        EXPECT_TRUE(player.shows("Right!"));
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
+}
+
+TEST_F(Conversion, YesIsRightWhenEveryRowShowsTheSameNumber) {
+    test::Player& player = start(18, 6);
+    EXPECT_TRUE(player.shows("a task left unanswered counts as Yes."));
+    player.press(key::space);
+    int right = 0;
+    for (int task = 0; task < 6; ++task) {
+        ASSERT_TRUE(player.shows("Do all rows show the same number?"));
+        // The decimal row may be the altered one, so each row is read back and compared with the others.
+        std::set<long> numbers;
+        for (const test::ScreenText& text : player.texts()) {
+            const std::string row = base::trim(text.text);
+            if (text.bounds.y > 390 || text.bounds.y < 30) continue;
+            long found = -1;
+            for (long n = 0; n <= 420 && found < 0; ++n) {
+                for (int notation : {0, 1, 2, 4, 5, 12, 13, 14, 15, 16}) {
+                    if (rowText(n, notation) == row) found = n;
+                }
+            }
+            ASSERT_GE(found, 0) << row;
+            numbers.insert(found);
+        }
+        ASSERT_LE(numbers.size(), 2u);
+        const bool same = numbers.size() == 1;
+        // Every other task is answered wrongly on purpose; the last one is left to time out.
+        if (task == 5) {
+            player.wait(20);
+        } else {
+            player.type((task % 2 == 0) == same ? "y" : "n");
+        }
+        right += task == 5 ? same : task % 2 == 0;
+        EXPECT_TRUE(player.shows(task == 5 ? (same ? "Right!" : "Wrong!") : task % 2 == 0 ? "Right!" : "Wrong!"));
+        player.wait(2);
+    }
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(installation.result().general.value().rightCount, right);
+    EXPECT_EQ(lists().times.back(), 20) << "the time-out takes the whole limit";
+    EXPECT_TRUE(installation.result().general.value().stateWord1.has(formats::RunState::MouseOrKeys));
+}
+
+TEST_F(Conversion, TheExplorerStepsFindsAndAlwaysLeavesACancelRecord) {
+    test::Player& player = start(20, 1);
+    EXPECT_TRUE(player.shows("null")) << "no instruction: the explorer shows 0 at once";
+    player.click("+100");
+    player.click("+1");
+    EXPECT_TRUE(player.shows("hundred and one"));
+    EXPECT_TRUE(player.shows("CI"));
+    EXPECT_TRUE(player.shows("1100101"));
+    player.press('F');
+    player.type("h1F\n");
+    EXPECT_TRUE(player.shows("thirty-one"));
+    EXPECT_TRUE(player.shows("1F"));
+    player.press('F');
+    player.type("1000001\n");
+    EXPECT_TRUE(player.shows("1000000")) << "corrected in the box";
+    player.type("\n");
+    EXPECT_TRUE(player.shows("one million"));
+    EXPECT_FALSE(player.shows("bin")) << "no binary digits above 65535";
+    player.click("+100");
+    EXPECT_TRUE(player.shows("two millions"));
+    player.press('F');
+    player.type("49999\n");
+    EXPECT_TRUE(player.shows("MMMMCMXCIX")) << "49999: the glyphs are drawn and the rest follows as text";
+    EXPECT_FALSE(player.shows("nMMMM"));
+    player.click("Esc");
+    ASSERT_TRUE(player.ended());
+    EXPECT_TRUE(installation.result().cancel.has_value());
+    EXPECT_FALSE(installation.result().general.has_value());
+}
+
+}  // namespace
+}  // namespace numeral

@@ -1,0 +1,47 @@
+#include "runtime/level_walk.h"
+
+#include <algorithm>
+
+namespace runtime {
+
+namespace {
+constexpr int lowestLevel = 1;
+constexpr int highestLevel = 9;
+}  // namespace
+
+LevelWalk::LevelWalk(double low, double high)
+    : highest_(high),
+      stepLow_(std::max(1.0, low / 9 * 3)),
+      stepHigh_(high / 9 * 3),
+      low_(stepLow_ * 3),
+      high_(stepHigh_ * 3) {}
+
+void LevelWalk::note(bool right) {
+    history_ = history_.substr(1) + (right ? "1" : "0");
+    const int previous = level_;
+    if (history_ == "00") --level_;
+    if (history_ == "11") {
+        ++level_;
+        history_ = "00";
+    }
+    level_ = std::clamp(level_, lowestLevel, highestLevel);
+    if (level_ < previous) {
+        low_ -= stepLow_;
+        high_ -= stepHigh_;
+    } else if (level_ > previous) {
+        low_ += stepLow_;
+        high_ += stepHigh_;
+    }
+    low_ = std::max(low_, 1.0);
+    high_ = std::min(high_, highest_);
+}
+
+double LevelWalk::drawLow() const {
+    return std::max(1.0, low_);
+}
+
+double LevelWalk::drawHigh() const {
+    return std::max(drawLow(), std::min(high_, highest_));
+}
+
+}  // namespace runtime
