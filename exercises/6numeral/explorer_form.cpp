@@ -105,6 +105,10 @@ public:
                                                    .font = {.pointSize = 9.75, .bold = true},
                                                    .textColour = colour(Look::Words),
                                                    .align = platform::Alignment::Centre}));
+            languages_.back().onClick = [this, i] {
+                selected_ = i + 1;
+                printWords();
+            };
         }
     }
 
@@ -184,10 +188,8 @@ private:
         const double width = platform::toPixel(scale().scaleX(runtime::designWidth));
         for (int row = 1; row <= 12; ++row) {
             const std::string text = numberWords(number, rowLanguages[row - 1]).text;
+            // A new highlight is the same text in another colour, drawn over the old rows.
             const double top = firstRowTop + rowHeight * (row - 1);
-            // A new highlight is drawn over the old rows, so each row is cleared first.
-            sketch().fillRect({1, static_cast<int>(top), runtime::designWidth - 2, static_cast<int>(rowHeight)},
-                              colour(Look::Background));
             printCentred({320, top}, text, colour(row == selected_ ? Look::Selected : Look::Words),
                          runtime::fittedFont(scale().font(14), text, width));
         }

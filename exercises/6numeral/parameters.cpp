@@ -56,4 +56,16 @@ Parameters readParameters(runtime::Session& session) {
     return parameters;
 }
 
+std::string numberSource(const runtime::Session& session, const Parameters& parameters) {
+    if (session.phase.practice) return session.texts.practiceTitle;
+    return parameters.listFile.empty() ? "random" : parameters.listFile;
+}
+
+platform::Look numberSourceLook(const runtime::Session& session, platform::Colour colour) {
+    return {.bounds = {10, 2, 100, 17},
+            .font = {.pointSize = 9.75, .bold = true},
+            .textColour = colour,
+            .visible = session.has(formats::RunMode::ShowTaskNumber)};
+}
+
 }  // namespace numeral

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/flags.h"
+#include "platform/controls.h"
 #include "runtime/exercise_file.h"
 
 namespace numeral {
@@ -78,5 +79,11 @@ struct Parameters {
 
 /// Also sets the session's palette.
 Parameters readParameters(runtime::Session& session);
+
+/// What the task forms show at the top left, if the settings ask for it: the practice word during the practice, else
+/// the number list's name or "random".
+std::string numberSource(const runtime::Session& session, const Parameters& parameters);
+/// The label for it, in design pixels.
+platform::Look numberSourceLook(const runtime::Session& session, platform::Colour colour);
 
 }  // namespace numeral

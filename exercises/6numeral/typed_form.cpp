@@ -123,6 +123,7 @@ private:
     void presentTask() override {
         wipe();
         sketch().line({0, 20}, {640, 20}, colour(Slot::Text));
+        source_.setText(numberSource(session(), parameters_));
         taskNumber_ = nextNumber();
         expected_ = written(taskNumber_, answerNotation_);
         alternative_ = answerNotation_.kind == Notation::Kind::Words
@@ -235,6 +236,7 @@ private:
     int helpStep_ = 0;
     int taskHelps_ = 0;
 
+    platform::Label source_{*this, scaled(numberSourceLook(session(), colour(Slot::Text)))};
     platform::Label questionLabel_{*this, scaled({.bounds = {0, 140, 640, 30},
                                                   .font = {.pointSize = 18},
                                                   .textColour = colour(Slot::Text),

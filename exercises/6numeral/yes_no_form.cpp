@@ -56,6 +56,7 @@ private:
     void presentTask() override {
         wipe();
         sketch().line({0, 20}, {640, 20}, colour(Slot::Text));
+        source_.setText(numberSource(session(), parameters_));
         for (platform::Control* control : {&saidYes_, &saidNo_, &verdict_, &score_}) control->hide();
         yes_.show();
         no_.show();
@@ -120,6 +121,7 @@ private:
     long number_ = 0;
     bool statementTrue_ = true;
 
+    platform::Label source_{*this, scaled(numberSourceLook(session(), colour(Slot::Text)))};
     platform::Label question_{*this, scaled({.bounds = {0, 400, 280, 30},
                                              .text = parameters_.question,
                                              .font = {.pointSize = 12, .bold = true},

@@ -214,6 +214,59 @@ TEST_F(Conversion, YesIsRightWhenEveryRowShowsTheSameNumber) {
     EXPECT_TRUE(installation.result().general.value().stateWord1.has(formats::RunState::MouseOrKeys));
 }
 
+TEST_F(Conversion, TheTopLeftNamesWhereTheNumbersComeFrom) {
+    installation.settings().runModeFlags = {RunMode::OfferPractice, RunMode::ShowTaskNumber};
+    {
+        test::Player& player = start(5, 2, 1);
+        player.press('Y');
+        ASSERT_TRUE(player.waitFor("Which decimal number is this octal number?"));
+        EXPECT_TRUE(player.find("Practice").has_value()) << player.screenText();
+        player.type("1\n ");
+        ASSERT_TRUE(player.waitFor("The practice is over"));
+        player.press(key::space);
+        ASSERT_TRUE(player.waitFor("Which decimal number is this octal number?"));
+        const std::optional<test::ScreenText> source = player.find("NUMOCT");
+        ASSERT_TRUE(source.has_value()) << "the list's name: " << player.screenText();
+        EXPECT_LT(source->bounds.x, 100);
+        EXPECT_LT(source->bounds.y, 40);
+    }
+    {
+        installation.settings().runModeFlags = {RunMode::ShowTaskNumber};
+        test::Player& player = start(18, 1);
+        player.press(key::space);
+        ASSERT_TRUE(player.waitFor("Do all rows show the same number?"));
+        EXPECT_TRUE(player.find("random").has_value()) << player.screenText();
+    }
+    {
+        installation.settings().runModeFlags = {};
+        test::Player& player = start(3, 1);
+        player.press(key::space);
+        ASSERT_TRUE(player.waitFor("Which decimal number is this binary number?"));
+        EXPECT_FALSE(player.shows("random")) << "only if the settings ask for it";
+    }
+}
+
+TEST_F(Conversion, TheExplorerHighlightsTheLanguageOfALetterOrARow) {
+    test::Player& player = start(20, 1);
+    player.click("+1");
+    const auto colourOf = [&](std::string_view text) { return player.find(text).value().colour; };
+    ASSERT_EQ(colourOf("eins"), colourOf("DE"));
+    ASSERT_NE(colourOf("jeden"), colourOf("eins"));
+    const platform::Colour plain = colourOf("jeden");
+    player.click("PL");
+    EXPECT_EQ(colourOf("PL"), colourOf("jeden")) << "the letter and its row are highlighted";
+    EXPECT_NE(colourOf("jeden"), plain);
+    EXPECT_EQ(colourOf("DE"), plain);
+    EXPECT_EQ(colourOf("eins"), plain);
+    EXPECT_TRUE(player.shows("1")) << "the rest of the display stays";
+    EXPECT_TRUE(player.shows("bin"));
+    player.click("one");
+    EXPECT_EQ(colourOf("US"), colourOf("one")) << "a click on a row";
+    EXPECT_EQ(colourOf("jeden"), plain);
+    player.click("Esc");
+    ASSERT_TRUE(player.ended());
+}
+
 TEST_F(Conversion, TheExplorerStepsFindsAndAlwaysLeavesACancelRecord) {
     test::Player& player = start(20, 1);
     EXPECT_TRUE(player.shows("null")) << "no instruction: the explorer shows 0 at once";
