@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -157,23 +158,16 @@ private:
 
     void showFeedback(double percent, double seconds) {
         using formats::Feedback;
-        const formats::PrbTexts& texts = session().texts;
         if (session().has(Feedback::Praise) || session().has(Feedback::ErrorText) || session().has(Feedback::Solution))
             setText(feedback_, runtime::roundText(percent, 1) + "% OK");
         else
             feedback_.setText("");
         feedback_.show();
-        if (session().has(Feedback::AnswerTime)) {
-            setText(timeUsed_, base::trim(texts.timeLead) + " " + runtime::roundText(seconds, 2) + " " +
-                                   base::trim(texts.timeUnit));
-            timeUsed_.show();
-        }
-        if (session().has(Feedback::Score)) {
-            const double points =
-                characterPoints.score(tally().all(), parameters_.secondsPerPoint, characterPoints.start);
-            setText(score_, base::trim(texts.scoreLead) + " " + runtime::roundText(points, 2) + " " +
-                                base::trim(texts.scoreUnit) + ".");
-            score_.show();
+        const ResultLines lines = characterResultLines(session(), seconds, tally(), parameters_.secondsPerPoint);
+        for (const auto& [label, text] : {std::pair{&timeUsed_, &lines.time}, std::pair{&score_, &lines.score}}) {
+            if (text->empty()) continue;
+            setText(*label, *text);
+            label->show();
         }
     }
 

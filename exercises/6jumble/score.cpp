@@ -4,6 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/session.h"
 #include "runtime/texts.h"
 
 namespace jumble {
@@ -75,6 +76,23 @@ std::vector<std::string> feedbackLines(const Parameters& parameters, const runti
         return {runtime::fillIn(parameters.texts[Text::FeedbackLine], base::str(base::toInt(meanPercent(all))))};
     return {runtime::fillIn(parameters.texts[Text::FeedbackLine], base::str(base::toInt(percentOfRightTasks(all)))),
             runtime::fillIn(parameters.texts[Text::ClicksLine], base::str(all.helps))};
+}
+
+ResultLines characterResultLines(const runtime::Session& session, double seconds, const runtime::Tally& tally,
+                                 double secondsPerPoint) {
+    using formats::Feedback;
+    const formats::PrbTexts& texts = session.texts;
+    ResultLines lines;
+    if (session.has(Feedback::AnswerTime)) {
+        lines.time =
+            base::trim(texts.timeLead) + " " + runtime::roundText(seconds, 2) + " " + base::trim(texts.timeUnit);
+    }
+    if (session.has(Feedback::Score)) {
+        const double points = characterPoints.score(tally.all(), secondsPerPoint, characterPoints.start);
+        lines.score =
+            base::trim(texts.scoreLead) + " " + runtime::roundText(points, 2) + " " + base::trim(texts.scoreUnit) + ".";
+    }
+    return lines;
 }
 
 }  // namespace jumble

@@ -26,6 +26,15 @@ inline constexpr runtime::PointsRule characterPoints{
 inline constexpr runtime::PointsRule textPoints{
     .start = 100, .perRight = 20, .perHelp = 1, .halves = runtime::PointsRule::Halves::Sum};
 
+/// The time and score lines that the single-character and field tasks show after an answer; each is empty where the
+/// settings ask for none.
+struct ResultLines {
+    std::string time;
+    std::string score;
+};
+ResultLines characterResultLines(const runtime::Session& session, double seconds, const runtime::Tally& tally,
+                                 double secondsPerPoint);
+
 /// The single-character and field tasks: the tally's points are the per cent of a task right, its helps the F1 steps.
 inline constexpr runtime::ResultPlan characterPlan{
     .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::HelpText},
