@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "platform/application.h"
 #include "platform/sound.h"
 #include "runtime/texts.h"
 
@@ -19,6 +20,12 @@ void playWarn(const Session& session) {
 
 void playBang(const Session& session) {
     platform::playSound(session.settings.sharedSound("bang1.wav"));
+}
+
+void playToItsEnd(std::string_view path, double longest) {
+    constexpr double step = 0.05;
+    platform::playSound(path);
+    for (double held = 0; held < longest && platform::soundPlaying(); held += step) platform::hold(step);
 }
 
 void playSuccessIfWanted(const Session& session) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace runtime {
 void playSuccess(const Session& session);
 void playWarn(const Session& session);
 void playBang(const Session& session);
+
+/// Plays a sound to its end, or for at most `longest` seconds, and returns then. Input waits meanwhile and is served
+/// afterwards, so a key pressed while it sounds acts once it is over.
+void playToItsEnd(std::string_view path, double longest = std::numeric_limits<double>::infinity());
 
 // The parts of the usual feedback, for an exercise that gives only some of them. Each is silent or empty unless the
 // settings ask for it.

@@ -54,10 +54,8 @@ void writeCancelRecord(Session& session) {
 
 // The end of the program would cut the sound off.
 void playBangToItsEnd(const Session& session) {
-    constexpr double step = 0.05;
     constexpr double longest = 2;
-    playBang(session);
-    for (double held = 0; held < longest && platform::soundPlaying(); held += step) platform::hold(step);
+    playToItsEnd(session.settings.sharedSound("bang1.wav"), longest);
 }
 
 }  // namespace
