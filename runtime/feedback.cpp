@@ -23,7 +23,8 @@ void playBang(const Session& session) {
 }
 
 void playToItsEnd(std::string_view path, double longest) {
-    constexpr double step = 0.05;
+    // Fine enough that the end of a note is not heard as a pause before what follows.
+    constexpr double step = 0.01;
     platform::playSound(path);
     for (double held = 0; held < longest && platform::soundPlaying(); held += step) platform::hold(step);
 }
