@@ -1,0 +1,81 @@
+// Notes and tones: the reference C and then a note are heard, and the client finds the note in a scale.
+
+#include "exercises/6tone/forms.h"
+#include "exercises/6tone/score.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/results.h"
+#include "runtime/tally.h"
+
+namespace tone {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Pitch&Step",
+    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.commaAfterHelpText = false}},
+};
+
+struct Setup {
+    explicit Setup(runtime::Session& session)
+        : parameters(readParameters(session)),
+          offers(offersOf(session, parameters)),
+          mouse(session.commandLine.mousePresent) {}
+    Setup(const Setup&) = delete;
+
+    const Parameters parameters;
+    const Offers offers;
+    const bool mouse;
+    double demoSeconds = 0;
+};
+
+std::vector<std::string> startLines(const Setup& setup) {
+    const runtime::TextBlock& texts = setup.parameters.texts;
+    std::vector<std::string> lines;
+    if (setup.offers.replay) lines.insert(lines.end(), {"", " " + texts[Text::ReplayHint]});
+    if (setup.offers.demonstration) {
+        lines.insert(lines.end(), {"", " " + texts[Text::DemoHint]});
+        if (setup.offers.escButton) lines.push_back(" " + texts[Text::EscHint]);
+    }
+    return lines;
+}
+
+const runtime::ExerciseTable<Setup, Outcome> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts =
+        [](const Setup& setup) {
+            using formats::RunState;
+            runtime::RunFacts facts{.modeWord = setup.parameters.options.word(), .helpText = true};
+            facts.offered.set(RunState::Help, setup.offers.replay);
+            facts.offered.set(RunState::Demonstration, setup.offers.demonstration);
+            facts.offered.set(RunState::MouseOrKeys, setup.mouse);
+            facts.used.set(RunState::Demonstration, setup.offers.demonstration);
+            return facts;
+        },
+    .start = [](runtime::Session&,
+                const Setup& setup) { return runtime::StartScreen{.extraLines = startLines(setup)}; },
+    .play =
+        [](runtime::Session& session, Setup& setup) {
+            if (setup.offers.demonstration) {
+                setup.demoSeconds = playDemonstration(session, setup.parameters, setup.offers);
+            }
+            return playTasks(session, setup.parameters, setup.offers);
+        },
+    .end =
+        [](runtime::Session& session, const Setup& setup, const Outcome& outcome) {
+            const RunOutline run{.taskCount = session.phase.taskCount,
+                                 .halfTask = runtime::halfTask(session.phase.taskCount),
+                                 .replay = setup.offers.replay,
+                                 .linesRead = setup.parameters.linesRead,
+                                 .demoSeconds = setup.demoSeconds};
+            return runtime::Ending{
+                .legend = [run, &outcome](runtime::Legend& legend) { storeLegend(legend, run, outcome); }};
+        },
+};
+
+}  // namespace
+}  // namespace tone
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, tone::profile, tone::table);
+}
