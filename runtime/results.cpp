@@ -87,9 +87,11 @@ void noteOfferTaken(Session& session, formats::RunState offer) {
 namespace {
 
 void addEntry(formats::TaskLists& lists, const TaskEntry& entry) {
-    if (entry.withoutBlank) lists.valueWithoutBlank.resize(lists.values.size());
-    lists.values.push_back(entry.value);
-    if (entry.withoutBlank) lists.valueWithoutBlank.push_back(true);
+    if (entry.valueListed) {
+        if (entry.withoutBlank) lists.valueWithoutBlank.resize(lists.values.size());
+        lists.values.push_back(entry.value);
+        if (entry.withoutBlank) lists.valueWithoutBlank.push_back(true);
+    }
     if (entry.seconds) lists.times.push_back(*entry.seconds);
     if (entry.item) lists.items.push_back(*entry.item);
     if (entry.helpMark && lists.helpText) lists.helpText->push_back(*entry.helpMark);

@@ -26,6 +26,8 @@ void noteOfferTaken(Session& session, formats::RunState offer);
 /// What the lists keep of one task. A list that is never given an entry is not written.
 struct TaskEntry {
     int value = 0;
+    /// The task has no entry in the list of values, for a run that keeps only other lists.
+    bool valueListed = true;
     std::optional<double> seconds = {};
     std::optional<int> item = {};
     /// Added to the help and the level text, where the run keeps them.
