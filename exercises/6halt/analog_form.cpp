@@ -1,0 +1,83 @@
+#include <cmath>
+
+#include "base/number.h"
+#include "exercises/6halt/clock_form.h"
+#include "exercises/6halt/dial.h"
+#include "exercises/6halt/forms.h"
+#include "platform/application.h"
+#include "runtime/feedback.h"
+#include "runtime/texts.h"
+
+namespace halt {
+namespace {
+
+/// Before the hand starts.
+constexpr double pauseSeconds = 2;
+
+/// A hand goes round a dial from the top, a position a step; the client stops it at the position named.
+class AnalogForm : public ClockForm {
+public:
+    AnalogForm(runtime::Session& session, const Parameters& parameters)
+        : ClockForm(session, parameters, "formstoa", 12, {0, 370, 640, 33}),
+          dial_(session.scale),
+          dialFont_{.pointSize = session.scale.scaleX(12)},
+          feedback_(*this, scaled({.bounds = {0, 400, 640, 33},
+                                   .font = {.pointSize = 15.75},
+                                   .textColour = colour(Slot::Feedback),
+                                   .align = platform::Alignment::Centre,
+                                   .visible = false})) {}
+
+private:
+    void presentTask() override {
+        instruction().hide();
+        feedback_.hide();
+        wipe();
+        const Parameters& p = parameters();
+        const float draw = static_cast<float>(session().random.unit());
+        target_ = base::toInt16(static_cast<float>(p.minTarget) + static_cast<float>(p.maxTarget - p.minTarget) * draw);
+        instruction().setText(p.texts[Text::Instruction] + " " + base::str(target_) + "!");
+        instruction().show();
+        dial_.drawFace(canvas(), dialFont_, p.has(Option::TwelveNumbers), colour(Slot::Face), colour(Slot::Rim),
+                       colour(Slot::Text));
+        position_ = 0;
+        dial_.drawHand(canvas(), position_, colour(Slot::Hand));
+        // A stop in this pause finds the clock standing, and does nothing.
+        platform::wait(pauseSeconds);
+        if (p.has(Option::StartSignal)) runtime::playBang(session());
+        // The first step comes at once, so the hand stands at position 1 at the signal.
+        startClock(p.stepSeconds * 1000);
+    }
+
+    void onTick() override {
+        if (position_ >= Dial::positions) return stopClock();
+        if (!clockRunning()) return;
+        dial_.drawHand(canvas(), position_, colour(Slot::Face));
+        ++position_;
+        dial_.drawHand(canvas(), position_, colour(Slot::Hand));
+    }
+
+    void score() override {
+        const int error = position_ - target_;
+        std::string line = runtime::fillIn(parameters().texts[Text::AnalogFeedback], base::str(error)) + " ";
+        if (continuesByItself()) line += session().texts.waitText;
+        feedback_.setText(line);
+        feedback_.show();
+        book(error);
+    }
+
+    Dial dial_;
+    platform::Font dialFont_;
+    platform::Label feedback_;
+    int target_ = 0;
+    int position_ = 0;
+};
+
+}  // namespace
+
+Errors playAnalog(runtime::Session& session, const Parameters& parameters) {
+    AnalogForm form(session, parameters);
+    form.play();
+    return form.errors();
+}
+
+}  // namespace halt

@@ -1,0 +1,43 @@
+// Stop the clock: a hand going round a dial, or a display of seconds, is stopped at a named position or time.
+
+#include "exercises/6halt/forms.h"
+#include "exercises/6halt/score.h"
+#include "runtime/exercise.h"
+#include "runtime/feedback.h"
+#include "runtime/profile.h"
+
+namespace halt {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "6halt",
+    .offer = runtime::Offer::Practice,
+};
+
+const runtime::ExerciseTable<Parameters, Errors> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return readParameters(session); },
+    .facts =
+        [](const Parameters& parameters) {
+            return runtime::RunFacts{.modeWord = parameters.options.word(),
+                                     .variantLetter = parameters.digital() ? "A" : "V"};
+        },
+    .play =
+        [](runtime::Session& session, Parameters& parameters) {
+            Errors errors = parameters.digital() ? playDigital(session, parameters) : playAnalog(session, parameters);
+            if (session.phase.practice) runtime::playBang(session);
+            return errors;
+        },
+    .end =
+        [](runtime::Session&, const Parameters& parameters, const Errors& errors) {
+            return runtime::Ending{.legend = [&](runtime::Legend& legend) { storeLegend(legend, parameters, errors); },
+                                   .feedbackLines = feedbackLines(parameters, errors)};
+        },
+};
+
+}  // namespace
+}  // namespace halt
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, halt::profile, halt::table);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "exercises/6halt/parameters.h"
+#include "runtime/result_plan.h"
+
+namespace halt {
+
+/// What the values without a usual meaning hold in this program's result.
+inline constexpr formats::DefinedValue lowestTarget = formats::value10;   ///< analog; digital: the decimals
+inline constexpr formats::DefinedValue highestTarget = formats::value11;  ///< analog
+inline constexpr formats::DefinedValue largestError = formats::value15;
+inline constexpr formats::DefinedValue smallestError = formats::value28;
+
+/// The score is the mean error, in positions of the hand or in seconds; the list holds each signed error.
+inline constexpr runtime::ResultPlan resultPlan{
+    .definition = 23,
+    .lists = {formats::ListFlag::Times},
+    .feedback = {formats::Feedback::FinalComparison},
+    .feedbackAlways = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
+                       formats::Feedback::AnswerTime, formats::Feedback::Spare},
+    .input = runtime::Input::MouseOrKeys,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::Score, formats::ResultLine::Comparison},
+};
+
+/// The errors of one phase, as absolute values.
+class Errors {
+public:
+    explicit Errors(int taskCount);
+
+    void add(double error);
+    int halfTask() const { return halfTask_; }
+    double largest() const { return largest_; }
+    double smallest() const { return smallest_; }
+    /// The mean errors of the run and of its halves, each left unmeasured where its part has no task.
+    void store(runtime::Legend& legend) const;
+
+private:
+    int taskCount_;
+    int halfTask_;
+    int tasks_ = 0;
+    double sum_ = 0;
+    double firstHalfSum_ = 0;
+    /// Before the first task.
+    double largest_ = -9999;
+    double smallest_ = 9999;
+};
+
+/// The entry of the list for a signed error, rounded to two places.
+double listEntry(double error);
+
+void storeLegend(runtime::Legend& legend, const Parameters& parameters, const Errors& errors);
+
+/// The two lines of the feedback file: the smallest and the largest error.
+std::vector<std::string> feedbackLines(const Parameters& parameters, const Errors& errors);
+
+/// The display's number picture: three places, the point and the decimals.
+std::string displayPicture(int decimals);
+
+}  // namespace halt
