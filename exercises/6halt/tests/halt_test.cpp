@@ -203,6 +203,20 @@ TEST_F(Halt, AnAlternativeThatChoosesNoClockOrBothOrLacksTheErrorWordsIsRefused)
     }
 }
 
+TEST_F(Halt, AHeldStopKeyDoesNotGoOnToTheNextTask) {
+    test::Player& player = start("b10000000,32,20,20,.1,0,0", 2);
+    player.press(space);
+    player.wait(2.5);
+    player.keyDown(space);
+    ASSERT_TRUE(player.shows("Off by"));
+    for (int repeat = 0; repeat < 5; ++repeat) player.keyDown(space);
+    player.keyUp(space);
+    player.wait(0.5);
+    EXPECT_TRUE(player.shows("Off by"));
+    player.press(space);
+    EXPECT_FALSE(player.shows("Off by"));
+}
+
 TEST(Score, ListEntriesAreRoundedToTwoPlacesWithinTheirLimits) {
     EXPECT_EQ(listEntry(0.234), 0.23);
     EXPECT_EQ(listEntry(-2), -2);

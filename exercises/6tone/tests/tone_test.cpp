@@ -312,5 +312,35 @@ TEST_F(Tone, ScalesThatNoRunCanBeMadeFromEndInTheErrorPath) {
     EXPECT_EQ(askedStep(player), 4);
 }
 
+TEST_F(Tone, AScaleOfMoreThanThirteenLinesShowsThirteenRowsAndCountsAllLines) {
+    std::string rows;
+    for (int line = 0; line < 16; ++line) {
+        rows += base::format("N%d,,%d,%s\n", line, std::min(line, 12), line == 0 ? "o1C.WAV" : "o1E.WAV");
+    }
+    test::Player& player = start("b10", rows + "***\n", 1);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Which note?"));
+    EXPECT_TRUE(player.shows("N12"));
+    EXPECT_FALSE(player.shows("N13"));
+    player.press(key::up);
+    player.press(key::enter);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd(2));
+    EXPECT_FLOAT_EQ(static_cast<float>(general().real4), 1.0F / 16);
+    EXPECT_EQ(general().score, 0);
+}
+
+TEST_F(Tone, AMissingNoteIsReportedWhereItIsPlayed) {
+    test::Player& player = start("b10", fourRows, 2);
+    installation.remove("wav/all/o1E.WAV");
+    player.press(key::space);
+    player.wait(1.5);
+    ASSERT_TRUE(player.messageBox());
+    EXPECT_THAT(*player.messageBox(), HasSubstr("form2:NewTask"));
+    player.press(key::enter);
+    ASSERT_TRUE(player.waitForEnd(1));
+    EXPECT_EQ(installation.result().cancel.value().tasksDone, 0);
+}
+
 }  // namespace
 }  // namespace tone
