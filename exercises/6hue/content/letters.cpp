@@ -44,12 +44,13 @@ double halfAdvance(const std::string& character) {
 }
 
 /// Picture units across a stroke.
-constexpr double thickness = 4.4;
+constexpr double thickness = 5.2;
 /// Room left between a letter and the edge of its advance, on each side.
 constexpr double sideRoom = 3;
-/// From font units to picture units: capitals 32 high, and a little wider than the font draws them.
-constexpr double acrossScale = 2.0;
-constexpr double upScale = 32.0 / 21;
+/// From font units to picture units: capitals 31 high, and wider than the font draws them, so that they fill more of
+/// their room.
+constexpr double acrossScale = 2.4;
+constexpr double upScale = 31.0 / 21;
 /// Raster cells per picture unit, in which the outlines are found.
 constexpr double cells = 8;
 
@@ -59,8 +60,8 @@ double upwards(double y) {
     constexpr double capital = 21;
     if (y <= capital) return y * upScale;
     const double top = capital * upScale;
-    if (y <= 24) return top + (y - capital) * 6.5 / 3;
-    return top + 6.5 + (y - 24) * 1.125;
+    if (y <= 24) return top + (y - capital) * 7.5 / 3;
+    return top + 7.5 + (y - 24) * 1.125;
 }
 
 struct Segment {
