@@ -100,6 +100,32 @@ TEST_F(Letters, EveryCharacterIsAClosedOutlineWithinItsRoom) {
     }
 }
 
+TEST_F(Letters, TextRunsAlongItsAngleAndSmallLettersDrawAsCapitals) {
+    const VectorText text(letters_);
+    const std::vector<Colour> palette{white, {200, 0, 0}};
+    const auto drawn = [&](std::string_view word, double angle) {
+        platform::Canvas canvas(200, 200, white);
+        vec::Interpreter interpreter(vec::dialects::colourWords, random_);
+        text.draw(interpreter, canvas, palette, {100, 100}, word, {.colour = 1, .scale = 4, .angle = angle});
+        return canvas;
+    };
+    const auto inked = [](const platform::Canvas& canvas, platform::Point at) { return *canvas.pixel(at) != white; };
+    // Straight on: the feet 45 pixels below the top, the two bars 13 and 39 pixels from the left end.
+    const platform::Canvas straight = drawn("II", 0);
+    EXPECT_TRUE(inked(straight, {113, 130}));
+    EXPECT_FALSE(inked(straight, {126, 130}));
+    EXPECT_TRUE(inked(straight, {139, 130}));
+    EXPECT_FALSE(inked(straight, {113, 150}));
+    // Upwards: from the foot of the line the characters follow each other up, each turned to lie on its side.
+    const platform::Canvas upwards = drawn("II", 90);
+    EXPECT_TRUE(inked(upwards, {85, 132}));
+    EXPECT_FALSE(inked(upwards, {85, 119}));
+    EXPECT_TRUE(inked(upwards, {85, 106}));
+    EXPECT_FALSE(inked(upwards, {113, 130}));
+    const platform::Canvas small = drawn("rot", 0), capitals = drawn("ROT", 0);
+    EXPECT_TRUE(std::equal(small.pixels(), small.pixels() + 200 * 200, capitals.pixels()));
+}
+
 class YesNo : public test::ExerciseTest {
 protected:
     /// Colour words of red, blue, green and orange: `count` of them in play, so the window is the whole list.
