@@ -1,5 +1,6 @@
 #include "exercises/6hue/vector_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/number.h"
@@ -56,6 +57,8 @@ void VectorText::draw(vec::Interpreter& interpreter, platform::Canvas& canvas,
     double charAngle = style.angle;
     double lineAngle = style.angle;
     const double halfBend = style.bend / 2;
+    // Outlines that are not filled grow with the letters, so that large ones stay easy to see.
+    const int lineWidth = style.fill ? 1 : std::max(1, base::toInt(style.scale / 4));
     for (const char32_t character : characters) {
         const int picture = pictureOf(character);
         charAngle += halfBend;
@@ -63,9 +66,13 @@ void VectorText::draw(vec::Interpreter& interpreter, platform::Canvas& canvas,
         const int half = vectorCharHalfWidth(character);
         const platform::Point centre = vec::zpoint(at, half, lineAngle, style.scale).rounded();
         if (picture >= 0) {
-            interpreter.zpaint(
-                canvas, letters_.picture(picture), palette,
-                {.at = centre, .colour = style.colour, .scale = style.scale, .angle = charAngle, .fill = style.fill});
+            interpreter.zpaint(canvas, letters_.picture(picture), palette,
+                               {.at = centre,
+                                .colour = style.colour,
+                                .scale = style.scale,
+                                .angle = charAngle,
+                                .fill = style.fill,
+                                .lineWidth = lineWidth});
         }
         lineAngle += 2 * halfBend;
         wrapAngle(lineAngle);
