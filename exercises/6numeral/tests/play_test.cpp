@@ -79,6 +79,40 @@ TEST_F(Conversion, BinaryToDecimalIsScoredFromTheInstructionToTheResult) {
     EXPECT_THAT(lists().times, ElementsAre(3, 5, 12, 4));
 }
 
+TEST_F(Conversion, RunsOfOneTaskOrNoneKeepWhatWasNotMeasured) {
+    {
+        test::Player& player = start(3, 1);
+        player.press(key::space);
+        const long number = formats::fntonum("b" + shownNotation("01"));
+        player.wait(5);
+        player.type(std::to_string(number) + "\n");
+        player.press(key::space);
+        ASSERT_TRUE(player.ended());
+        const formats::GeneralResultRecord general = installation.result().general.value();
+        // The running score, 100 + 20 - Int(5 / 10): the empty first half adds nothing to it.
+        EXPECT_EQ(general.score, 120) << testing::PrintToString(installation.readLines("ii/R.DAT"));
+        EXPECT_EQ(general.firstHalfScore, -999);
+        EXPECT_EQ(general.rightCount, 1);
+        EXPECT_EQ(general.meanTime, 5);
+        // The task is the second half: 50 + 20 - Int(5 / 10), and its mean time over half a task.
+        EXPECT_EQ(general.secondHalfScore, 70);
+        EXPECT_EQ(general.real3, -99999);
+        EXPECT_EQ(general.real4, 5 / 0.5);
+    }
+    {
+        test::Player& player = start(3, 0);
+        player.press(key::space);
+        ASSERT_TRUE(player.waitForEnd());
+        const formats::GeneralResultRecord general = installation.result().general.value();
+        EXPECT_EQ(general.score, 100) << testing::PrintToString(installation.readLines("ii/R.DAT"));
+        EXPECT_EQ(general.meanTime, -999) << "no task, no mean";
+        EXPECT_EQ(general.secondHalfScore, -999);
+        EXPECT_EQ(general.real4, -99999);
+        EXPECT_EQ(installation.result().tasks.value().tasksDone, 0);
+        EXPECT_TRUE(installation.errorLog().empty());
+    }
+}
+
 TEST_F(Conversion, AnAdaptiveRunRaisesTheRangeWithTheLevel) {
     installation.settings().runModeFlags = {RunMode::Adaptive};
     test::Player& player = start(3, 4);
