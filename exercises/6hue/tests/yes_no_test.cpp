@@ -139,6 +139,20 @@ protected:
         return *player_;
     }
 
+    /// The first and the last column that a band of rows has ink in.
+    std::pair<int, int> inkedColumns(int top, int bottom) const {
+        const platform::Canvas screen = player_->screen();
+        int left = 640, right = -1;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                if (std::ranges::find(inks, *screen.pixel({x, y})) == inks.end()) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        return {left, right};
+    }
+
     /// The inks of the pixels in a band of rows of the screen, background and text aside.
     std::set<int> inksBetween(int top, int bottom) const {
         std::set<int> found;
@@ -211,8 +225,9 @@ TEST_F(YesNo, YesTasksKeepEachWordInItsInkAndOneWordStandsInTheMiddle) {
     for (int task = 0; task < 2; ++task) {
         ASSERT_TRUE(player.waitFor("Own ink?")) << player.screenText();
         // An outlined word centred on x 320, in row 1 at y 160.
-        const std::set<int> left = inksBetween(160, 205);
-        EXPECT_EQ(left.size(), 1u);
+        EXPECT_EQ(inksBetween(160, 205).size(), 1u);
+        const auto [left, right] = inkedColumns(160, 205);
+        EXPECT_NEAR((left + right) / 2.0, 320, 8) << left << " to " << right;
         player.wait(1);
         player.click(task == 0 ? "Yes" : "No");
         player.press(key::space);
@@ -235,6 +250,15 @@ TEST_F(YesNo, TasksThatCannotBeDrawnAreReportedAndCancelled) {
         EXPECT_FALSE(installation.errorLog().empty()) << line;
         installation.remove("ii/errwin.dat");
     }
+    // Without the letters nothing can be drawn: the missing file is named, and the run cancelled.
+    installation.remove("vec/alfa.vec");
+    test::Player& player = start("3,0,1,0,4,1", 2, 2);
+    ASSERT_TRUE(player.messageBox().has_value());
+    player.press(key::enter);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_TRUE(installation.result().cancel.has_value());
+    ASSERT_EQ(installation.errorLog().size(), 1u);
+    EXPECT_THAT(installation.errorLog()[0], testing::HasSubstr("Modul2: fngrafin"));
 }
 
 }  // namespace
