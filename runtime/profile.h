@@ -116,6 +116,8 @@ struct StartStyle {
     bool answerOnRelease = false;
     /// The result calls the offer made only once it has been answered.
     bool offerCountsWhenAnswered = false;
+    /// An accepted practice has at most this many tasks, whatever the alternative asks; 0 sets no limit.
+    int mostPracticeTasks = 0;
     TitleLimits titleLimits = {};
 };
 

@@ -140,7 +140,9 @@ private:
         if (!offersPractice()) {
             addTaskLine(session(), event::demonstrationAnswer, answerLetter(session(), yes), -1);
         } else if (yes) {
-            session().phase = {.taskCount = session().commandLine.alternativeOption, .practice = true};
+            const int most = session().profile.start.mostPracticeTasks;
+            const int asked = session().commandLine.alternativeOption;
+            session().phase = {.taskCount = most > 0 ? std::min(asked, most) : asked, .practice = true};
             return startTitle();
         }
         close();

@@ -19,6 +19,9 @@ struct Dialect {
     bool dotAnglesInRadians = false;
     /// I starts at the current point and i goes around it, instead of the other way round.
     bool swappedChordArcs = false;
+    /// Numbers stay as read until used as a palette slot, a stored point or a count of a loop: arcs end at fractions
+    /// of a degree, W and V take fractional counts and turns, and X scatters its dots at unrounded distances.
+    bool unroundedNumbers = false;
     /// A malformed picture just ends where the fault is, instead of raising an error.
     bool stopAtFault = false;
     /// Fills that start outside this area, its right and bottom edges included, are skipped.
@@ -38,6 +41,8 @@ namespace dialects {
 inline constexpr Dialect standard{.maxCorners = 9};
 /// 6sums and the programs that share its start form.
 inline constexpr Dialect arithmetic{.cornerOvershoot = 5, .dotAnglesInRadians = true};
+/// 6hue: the letters of its colour words.
+inline constexpr Dialect colourWords{.cornerOvershoot = 5, .dotAnglesInRadians = true, .unroundedNumbers = true};
 /// 6retain.
 inline constexpr Dialect memorise{};
 /// 6bearing; to be limited to the play area.

@@ -17,10 +17,12 @@ constexpr PointF startOffset{0.0002, 0.0002};
 
 constexpr int sameAsBorder = -1;
 
-/// The angle as whole degrees from 0 to 360. Full turns forwards give 360, so that an arc can end there.
-int fnwinkor(double angle) {
+/// The angle from 0 to 360, in whole degrees unless `exact`. Full turns forwards give 360, so that an arc can end
+/// there.
+double fnwinkor(double angle, bool exact) {
     const double rest = std::fmod(angle, 360);
-    return base::toInt16(rest < 0 || (rest == 0 && angle > 0) ? rest + 360 : rest);
+    const double folded = rest < 0 || (rest == 0 && angle > 0) ? rest + 360 : rest;
+    return exact ? folded : base::toInt16(folded);
 }
 
 }  // namespace
@@ -104,7 +106,7 @@ bool Drawing::step() {
         case 'S': {
             const double width = nextNumber();
             rectangle(number, width, nextNumber());
-            if (letter == 'S') fillRectangle(nextWhole());
+            if (letter == 'S') fillRectangle(kept(nextNumber()));
             break;
         }
         case 'T':
@@ -115,7 +117,7 @@ bool Drawing::step() {
             polygon(position_, readPolygon(number));
             break;
         case 'W':
-            turningLines(base::toInt16(number));
+            turningLines(kept(number));
             break;
         case 'X':
             dots(number);
@@ -144,6 +146,10 @@ const Token& Drawing::fnnex() {
     const Token& token = unread_.front();
     unread_ = unread_.subspan(1);
     return token;
+}
+
+double Drawing::kept(double number) const {
+    return dialect_.unroundedNumbers ? number : base::toInt16(number);
 }
 
 int Drawing::nextWhole() {
@@ -207,7 +213,8 @@ void Drawing::circle(PointF centre, double radius, int slot) {
 }
 
 void Drawing::arc(const platform::Ellipse& shape, double from, double to) {
-    canvas_.arc(shape, radians(fnwinkor(from)), radians(fnwinkor(to)), paletteColour(colour_));
+    const bool exact = dialect_.unroundedNumbers;
+    canvas_.arc(shape, radians(fnwinkor(from, exact)), radians(fnwinkor(to, exact)), paletteColour(colour_));
 }
 
 }  // namespace vec

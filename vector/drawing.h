@@ -19,7 +19,8 @@ public:
 
 private:
     struct Polygon {
-        int corners;
+        /// Whole, unless the dialect keeps numbers unrounded.
+        double corners;
         double radius;
         double angle;
         double rounding;
@@ -30,6 +31,8 @@ private:
     double nextNumber() { return fnnex().value; }
     int nextWhole();
     double nextAngle() { return nextNumber() + placement_.angle; }
+    /// Rounded to a whole number, unless the dialect keeps numbers as read.
+    double kept(double number) const;
 
     // The turtle
     double pixels(double units) const;
@@ -46,7 +49,7 @@ private:
     platform::Ellipse ellipseAt(platform::PointF centre, double radiusX, double radiusY) const;
 
     // Commands with more to them than one stroke
-    void turningLines(int count);
+    void turningLines(double count);
     void ellipse(double radiusX, double radiusY, bool partial);
     void chordArc(double radiusX, bool aroundCentre);
     void star(double size, double heading);
@@ -54,7 +57,7 @@ private:
     void shadowedDisc(double radius);
     void shadowedRing(double radius);
     void rectangle(double height, double width, double turn);
-    void fillRectangle(int slot);
+    void fillRectangle(double slot);
     Polygon readPolygon(double corners);
     void polygon(platform::PointF centre, const Polygon& shape);
     void shadowedPolygon(const Polygon& shape);

@@ -17,15 +17,16 @@ constexpr int starSlot = 10;
 constexpr int firstCornerSlot = 3;
 
 constexpr double downRight = 315;
+constexpr int sameAsBorder = -1;
 constexpr int chordDegrees = 10;
 
 }  // namespace
 
-void Drawing::turningLines(int count) {
+void Drawing::turningLines(double count) {
     memory_.dotColour = count;
     const double length = nextNumber();
-    const int turn = nextWhole();
-    for (int line = 0; line < count; ++line) zpointLine(length, direction_ + turn);
+    const double turn = kept(nextNumber());
+    for (int line = 1; line <= count; ++line) zpointLine(length, direction_ + turn);
 }
 
 void Drawing::ellipse(double radiusX, double radiusY, bool partial) {
@@ -88,7 +89,8 @@ PointF Drawing::shadowCentre() {
 }
 
 void Drawing::shadowedDisc(double radius) {
-    const int rim = memory_.dotColour = nextWhole();
+    const int rim = nextWhole();
+    memory_.dotColour = rim;
     const int face = nextWhole();
     circle(shadowCentre(), radius, rim);
     zfill(position_, rim, rim);
@@ -99,7 +101,8 @@ void Drawing::shadowedDisc(double radius) {
 
 void Drawing::shadowedRing(double radius) {
     const double innerRadius = nextNumber();
-    const int rim = memory_.dotColour = nextWhole();
+    const int rim = nextWhole();
+    memory_.dotColour = rim;
     const int face = nextWhole();
     const PointF shadow = shadowCentre();
     const PointF seed = ahead(position_, radius - 2);
@@ -119,23 +122,29 @@ void Drawing::rectangle(double height, double width, double turn) {
     lineTo(stored(anchorSlot));
 }
 
-void Drawing::fillRectangle(int slot) {
+void Drawing::fillRectangle(double slot) {
     direction_ = placement_.angle + downRight;
-    zfill(ahead(position_, 4), colour_, slot, placement_.fill);
+    const int whole = base::toInt16(slot);
+    // Only an exact -1 stands for the border's colour; a number near it is a slot that no palette has.
+    if (placement_.fill && whole == sameAsBorder && slot != sameAsBorder)
+        throw base::Error(base::ErrorCode::SubscriptOutOfRange);
+    zfill(ahead(position_, 4), colour_, whole, placement_.fill);
 }
 
 Drawing::Polygon Drawing::readPolygon(double corners) {
-    const Polygon shape{base::toInt16(corners), nextNumber(), nextAngle(), nextNumber()};
+    const Polygon shape{kept(corners), nextNumber(), nextAngle(), nextNumber()};
     if (shape.corners == 0) throw base::Error(base::ErrorCode::DivisionByZero);
-    if (shape.corners > dialect_.maxCorners) throw base::Error(base::ErrorCode::SubscriptOutOfRange);
+    if (std::floor(shape.corners) > dialect_.maxCorners) throw base::Error(base::ErrorCode::SubscriptOutOfRange);
     return shape;
 }
 
 void Drawing::polygon(PointF centre, const Polygon& shape) {
     stored(anchorSlot) = centre;
     const double half = 180.0 / shape.corners;
-    const double firstCorner = shape.angle + 90 + (shape.corners % 2 == 0 ? half : 0);
-    for (int corner = 0; corner < shape.corners; ++corner) {
+    const double firstCorner = shape.angle + 90 + (base::toInt16(shape.corners) % 2 == 0 ? half : 0);
+    // A fractional count draws its whole corners; its last side then leads to a corner slot that it never filled.
+    const int corners = shape.corners < 1 ? 0 : static_cast<int>(std::floor(shape.corners));
+    for (int corner = 0; corner < corners; ++corner) {
         const double outwards = direction_ = firstCorner + 2 * half * corner;
         const PointF tip = ahead(centre, shape.radius);
         if (shape.rounding != 0) {
@@ -146,13 +155,15 @@ void Drawing::polygon(PointF centre, const Polygon& shape) {
         stored(firstCornerSlot + corner) = zpoint(tip, shape.rounding, outwards + half, placement_.scale);
         stored(dialect_.secondCornerSlot + corner) = ahead(tip, shape.rounding);
     }
-    for (int corner = 0; corner < shape.corners; ++corner) {
-        segment(stored(firstCornerSlot + corner), stored(dialect_.secondCornerSlot + (corner + 1) % shape.corners));
+    for (int corner = 0; corner < corners; ++corner) {
+        const int next = corner + 1 == shape.corners ? 0 : corner + 1;
+        segment(stored(firstCornerSlot + corner), stored(dialect_.secondCornerSlot + next));
     }
 }
 
 void Drawing::shadowedPolygon(const Polygon& shape) {
-    const int rim = memory_.dotColour = nextWhole();
+    const int rim = nextWhole();
+    memory_.dotColour = rim;
     const int face = nextWhole();
     for (const auto& [centre, slot] : {std::pair{shadowCentre(), rim}, std::pair{position_, face}}) {
         colour_ = slot;
@@ -164,16 +175,18 @@ void Drawing::shadowedPolygon(const Polygon& shape) {
 }
 
 void Drawing::dots(double innerRadius) {
-    const int inner = base::toInt16(pixels(innerRadius));
-    const int outer = base::toInt16(pixels(nextNumber()));
-    const int count = nextWhole();
-    const PointF centre = canvas_.position().rounded();
-    for (int dot = 0; dot < count; ++dot) {
-        const int drawn = base::toInt(360 * random_.unit());
+    const double inner = kept(pixels(innerRadius));
+    const double outer = kept(pixels(nextNumber()));
+    const double count = kept(nextNumber());
+    const PointF centre = dialect_.unroundedNumbers ? canvas_.position() : canvas_.position().rounded();
+    for (int dot = 1; dot <= count; ++dot) {
+        const double drawn =
+            dialect_.unroundedNumbers ? static_cast<float>(360 * random_.unit()) : base::toInt(360 * random_.unit());
         const double angle = dialect_.dotAnglesInRadians ? drawn : radians(drawn);
-        const int distance = base::toInt(inner + (outer - inner) * random_.unit());
+        const double away = inner + (outer - inner) * random_.unit();
+        const double distance = dialect_.unroundedNumbers ? away : base::toInt(away);
         canvas_.point(centre + PointF{distance * std::cos(angle), distance * std::sin(angle)},
-                      paletteColour(memory_.dotColour));
+                      paletteColour(base::toInt16(memory_.dotColour)));
     }
 }
 

@@ -29,8 +29,9 @@ struct Placement {
 /// What one picture leaves for the next.
 struct Memory {
     std::vector<platform::PointF> points;
-    /// The palette slot of X's dots: the first colour of the last O, Q or q, or the count of the last W.
-    int dotColour = 0;
+    /// The palette slot of X's dots: the first colour of the last O, Q or q, or the count of the last W. It is rounded
+    /// when used, since a dialect may keep W's count as read.
+    double dotColour = 0;
 };
 
 /// Draws pictures. A program keeps one, because a picture may use points that an earlier one stored.

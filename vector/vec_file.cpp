@@ -56,7 +56,8 @@ std::string readHeaderOptions(std::string_view firstLine, base::FieldReader& lin
 
 VecFile fngrafin(base::FieldReader& lines, base::Random& random, const Selection& selection, const Loader& loader) {
     const std::string firstLine = lines.line();
-    const int last = selection.last == Selection::toEnd ? objectCount(firstLine, loader) - 1 : selection.last;
+    const int last =
+        selection.last == Selection::toEnd ? objectCount(firstLine, loader) - 1 + loader.beyondCount : selection.last;
     VecFile file{.header = readHeaderOptions(firstLine, lines), .objects = {}};
 
     int first = selection.first;

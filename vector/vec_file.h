@@ -38,6 +38,8 @@ struct Loader {
     bool drawsPerPicture = true;
     /// The count is what stands before the first blank, which must be there.
     bool countEndsAtBlank = false;
+    /// Loading to the end fills the count's pictures and this many more: what follows them, or empty ones.
+    int beyondCount = 0;
 };
 
 namespace loaders {
@@ -46,6 +48,8 @@ inline constexpr Loader standard{};
 inline constexpr Loader arithmetic{.capacity = 201, .countEndsAtBlank = true};
 inline constexpr Loader memorise{.capacity = 202};
 inline constexpr Loader archive{.capacity = 121, .drawsPerPicture = false};
+/// 6hue's letters: loading to the end gives one empty picture after the last letter.
+inline constexpr Loader colourWords{.capacity = 101, .countEndsAtBlank = true, .beyondCount = 1};
 
 }  // namespace loaders
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/6hue/selection.h"
+#include "exercises/6hue/vector_text.h"
 #include "fonts/stroke_font.h"
 #include "runtime/session.h"
 #include "runtime/tally.h"
@@ -18,6 +19,14 @@ runtime::Tally playMemory(runtime::Session& session, const Alternative& alternat
 /// Plays the grid search tasks of a phase. `framed` is the row that the frame stands on, from one task to the next.
 runtime::Tally playGrid(runtime::Session& session, const Alternative& alternative, const GridParameters& parameters,
                         fonts::StrokeFont& font, int& framed);
+
+/// The colours of the run as the yes-no tasks draw them, each in its own ink.
+void showYesNoDemo(runtime::Session& session, const Alternative& alternative, const YesNoParameters& parameters,
+                   const VectorText& letters);
+
+/// Plays the yes-no tasks.
+runtime::Tally playYesNo(runtime::Session& session, const Alternative& alternative, const YesNoParameters& parameters,
+                         const VectorText& letters);
 
 /// The colours of the run and their words, before a block.
 void showSelectionDemo(runtime::Session& session, const Alternative& alternative,

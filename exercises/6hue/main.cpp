@@ -5,6 +5,7 @@
 #include "exercises/6hue/parameters.h"
 #include "exercises/6hue/score.h"
 #include "runtime/exercise.h"
+#include "runtime/media_files.h"
 #include "runtime/profile.h"
 #include "runtime/require.h"
 #include "runtime/results.h"
@@ -21,7 +22,9 @@ constexpr runtime::Profile profile{
                // The report of a fault names the program, as its other boxes do.
                .errorTitle = "6hue",
                .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
-               .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
+               .reading = {.texts = "Modul1: prbinput",
+                           .palette = "Modul1: readPal64",
+                           .pictureFile = "Modul2: fngrafin"}},
     .results = {.appendResults = true},
     .start = {.continueOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220,
@@ -29,7 +32,12 @@ constexpr runtime::Profile profile{
                     .continueBounds = {270, 380, 100, 30},
                     .withoutCancelButton = true,
                     .textSlot = static_cast<int>(hue::Slot::Text)},
+    .dialect = vec::dialects::colourWords,
+    .loader = vec::loaders::colourWords,
 };
+
+/// The letters of the yes-no tasks' words.
+constexpr std::string_view letterFile = "alfa.vec";
 
 /// The texts: the stroke font's name, questions, words and screens, and last the heading of the feedback file.
 constexpr runtime::TextBlockLayout textLayout{.capacity = 33, .overlong = runtime::Overlong::LeftUnread};
@@ -116,6 +124,26 @@ void runMemory(runtime::Session& session, Alternative& alternative, base::FieldR
                               }});
 }
 
+void runYesNo(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
+    const YesNoParameters parameters = readYesNo(session, alternative, fields);
+    runtime::describeRun(session, selectionPlan,
+                         {.modeWord = alternative.word,
+                          .feedback = shownFeedback(alternative),
+                          .offered = mouseState(session),
+                          .variantLetter = "8",
+                          .secondsPerPoint = parameters.secondsPerPoint});
+    const VectorText letters(
+        runtime::loadPictures(session, session.file(formats::Path::VectorPictures, std::string(letterFile))));
+    setupPalette(session, alternative, parameters.colours);
+    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
+    showYesNoDemo(session, alternative, parameters, letters);
+    const runtime::Tally tally = playYesNo(session, alternative, parameters, letters);
+    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  storeBlockLegend(legend, tally, parameters.secondsPerPoint, session.phase.taskCount);
+                                  legend.set(formats::value28, 0.5);
+                              }});
+}
+
 void runGrid(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
     const GridParameters parameters = readGrid(session, alternative, fields);
     runtime::describeRun(
@@ -149,10 +177,10 @@ void run(runtime::Session& session) {
             return runSelection(session, alternative, fields);
         case TaskKind::Memory:
             return runMemory(session, alternative, fields);
+        case TaskKind::YesNo:
+            return runYesNo(session, alternative, fields);
         case TaskKind::GridSearch:
             return runGrid(session, alternative, fields);
-        default:
-            runtime::require(false, "this kind of colour word task is not available");
     }
 }
 

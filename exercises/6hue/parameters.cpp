@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/file.h"
+#include "base/number.h"
 #include "base/text.h"
 #include "runtime/require.h"
 
@@ -90,6 +91,46 @@ SelectionParameters readSelection(runtime::Session& session, const Alternative& 
     runtime::require(!parameters.steps.empty(), "the block pattern holds no task block");
     if (alternative.has(Option::Capitals)) {
         for (ColourEntry& entry : parameters.colours) entry.word = capitals(entry.word);
+    }
+    return parameters;
+}
+
+int YesNoParameters::rowPitch() const {
+    const int pitch = std::min(base::toInt(letterSize * 52 / 4), 50);
+    return words < 4 ? pitch + 30 : pitch;
+}
+
+int YesNoParameters::rowOffset() const {
+    return words < 4 ? 80 : 0;
+}
+
+int YesNoParameters::rowLeft(int row, int width, int rows) {
+    if (rows == 1) return base::toInt(320 - width / 2.0);
+    return row % 2 == 1 ? std::min(330, 630 - width) : std::max(20, 310 - width);
+}
+
+YesNoParameters readYesNo(runtime::Session& session, const Alternative& alternative, base::FieldReader& fields) {
+    YesNoParameters parameters;
+    parameters.instruction = fields.integer();
+    parameters.demoSeconds = fields.number();
+    parameters.words = fields.integer();
+    parameters.mismatch = fields.number();
+    parameters.letterSize = fields.number();
+    parameters.filled = fields.integer() != 0;
+    runtime::require(parameters.instruction >= 0 && parameters.instruction <= alternative.texts.lastIndex(),
+                     "the yes-no question is no text of the file");
+    runtime::require(parameters.letterSize > 0, "the letters need a size above 0");
+    parameters.colours = readColours(session, fields, session.random);
+    const int colours = static_cast<int>(parameters.colours.size());
+    runtime::require(parameters.words >= 1, "a yes-no task needs at least one word");
+    runtime::require(parameters.words <= colours, "a yes-no task has more words than colours");
+    if (parameters.mismatch > 0) {
+        // The odd ink of a no-task is a colour that none of the task's words names.
+        std::vector<int> indexes;
+        for (const ColourEntry& entry : parameters.colours) indexes.push_back(entry.index);
+        std::ranges::sort(indexes);
+        const auto distinct = std::ranges::distance(indexes.begin(), std::ranges::unique(indexes).begin());
+        runtime::require(distinct > parameters.words, "a no-task needs a colour beyond those of its words");
     }
     return parameters;
 }

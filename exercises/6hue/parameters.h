@@ -84,6 +84,28 @@ struct SelectionParameters {
     double secondsPerPoint = 30;
 };
 
+struct YesNoParameters {
+    /// The text of the question.
+    int instruction = 0;
+    /// How long the demonstration stays; 0 or less until the client goes on.
+    double demoSeconds = 0;
+    int words = 0;
+    /// The chance of a task with one word in a colour that no word of it names.
+    double mismatch = 0;
+    /// The letters' scale in design pixels for four picture units.
+    double letterSize = 0;
+    bool filled = false;
+    std::vector<ColourEntry> colours;
+    double secondsPerPoint = 30;
+
+    /// Design pixels from one row of words to the next, and above the first.
+    int rowPitch() const;
+    int rowOffset() const;
+    /// The design left of row `row` (from 1) for a word of that width, the rows alternating right and left of the
+    /// middle.
+    static int rowLeft(int row, int width, int rows);
+};
+
 struct MemoryParameters {
     /// The text that asks for the changed field.
     int instruction = 0;
@@ -123,6 +145,8 @@ Alternative openAlternative(runtime::Session& session, base::FieldReader& fields
 std::vector<ColourEntry> readColours(runtime::Session& session, base::FieldReader& fields, base::Random& random);
 
 SelectionParameters readSelection(runtime::Session& session, const Alternative& alternative, base::FieldReader& fields);
+
+YesNoParameters readYesNo(runtime::Session& session, const Alternative& alternative, base::FieldReader& fields);
 
 MemoryParameters readMemory(runtime::Session& session, const Alternative& alternative, base::FieldReader& fields);
 

@@ -21,7 +21,16 @@ void storeLegend(runtime::Legend& legend, const Parameters& parameters, const ru
     if (parameters.helpAllowed) legend.setHelpCount(tally.all().helps);
     if (level) legend.setLevel(*level);
     const auto halves = tally.halves();
-    if (!halves) return;
+    if (!halves) {
+        // A single task is all second half: it starts from its 50 points, and the first half stays unmeasured.
+        const runtime::Totals& all = tally.all();
+        if (all.tasks == 0) return;
+        legend.setHalfScores(legend.stored().firstHalfScore,
+                             resultPlan.points->halfScore(all, parameters.timeDivisor, resultPlan.points->start));
+        legend.set(secondHalfHelps, parameters.helpAllowed ? all.helps : 0);
+        legend.set(secondHalfMeanTime, all.seconds / (taskCount - taskCount / 2.0));
+        return;
+    }
     legend.set(firstHalfHelps, parameters.helpAllowed ? halves->first.helps : 0);
     legend.set(secondHalfHelps, parameters.helpAllowed ? halves->second.helps : 0);
     const double half = taskCount / 2.0;

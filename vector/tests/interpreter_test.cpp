@@ -157,6 +157,24 @@ TEST(Interpreter, CornerOvershootDependsOnTheDialect) {
     EXPECT_EQ(near(dialects::arithmetic), 0);
 }
 
+TEST(Interpreter, TheColourWordDialectKeepsNumbersAsReadUntilUsed) {
+    // W2.6 draws two sides where the rounded count draws three; a slot of 2.5 is 2 either way.
+    check({
+        {"A0,W2.6,10,90,", {{{0, -5}, 15}, {{-5, -10}, 15}, {{-10, -5}, 15}}, {.at = centre}, dialects::arithmetic},
+        {"A0,W2.6,10,90,", {{{0, -5}, 15}, {{-5, -10}, 15}, {{-10, -5}, 0}}, {.at = centre}, dialects::colourWords},
+        {"C2.5,10,0,", {{{5, 0}, 2}}, {.at = centre}, dialects::colourWords},
+        // Half a corner more than four: four corners, and the last side leads to a slot that this polygon left
+        // alone, here the centre.
+        {"M17,V4.5,20,0,0,", {{{10, -2}, 15}}, {.at = centre}, dialects::colourWords},
+        {"M17,V4.5,20,0,0,", {{{10, -2}, 0}}, {.at = centre}, dialects::arithmetic},
+    });
+    // Only an exact -1 fills with the border's colour.
+    EXPECT_NO_THROW(Sheet(dialects::arithmetic).draw("S10,20,0,-1.2,"));
+    EXPECT_THROW(Sheet(dialects::colourWords).draw("S10,20,0,-1.2,"), base::Error);
+    EXPECT_NO_THROW(Sheet(dialects::colourWords).draw("S10,20,0,-1.2,", unfilled));
+    EXPECT_EQ(Sheet(dialects::colourWords).draw("S10,20,0,-1,").slotAt({10, 5}), 15);
+}
+
 TEST(Interpreter, PointsAndDotColourLastBetweenPictures) {
     Sheet sheet;
     sheet.draw("B30,0,M5,W3,0,0,").draw("G5,0,0,B60,180,X5,10,300,");

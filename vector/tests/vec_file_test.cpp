@@ -62,6 +62,11 @@ TEST(Loader, ProgramsDifferInCapacityCountFieldAndRandomDraws) {
     EXPECT_THROW(load("203 ", {}, loaders::memorise), base::Error);
     EXPECT_THROW(load("3/c", {}, loaders::arithmetic), base::Error);
     EXPECT_EQ(load("3 1", {}, loaders::arithmetic).lastIndex(), 2);
+    const VecFile letters = load(numberedFile("2 AB", 2), {}, loaders::colourWords);
+    ASSERT_EQ(letters.lastIndex(), 2);
+    EXPECT_EQ(letters.objects[1].name, "p1");
+    EXPECT_TRUE(letters.picture(2).tokens().size() == 1);
+    EXPECT_THROW(load("101 ", {}, loaders::colourWords), base::Error);
 
     for (const auto& [loader, draws] : {std::pair{loaders::arithmetic, 3}, std::pair{loaders::archive, 0}}) {
         base::FieldReader lines(numberedFile("3  ", 3));

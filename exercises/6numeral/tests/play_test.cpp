@@ -79,6 +79,40 @@ TEST_F(Conversion, BinaryToDecimalIsScoredFromTheInstructionToTheResult) {
     EXPECT_THAT(lists().times, ElementsAre(3, 5, 12, 4));
 }
 
+TEST_F(Conversion, RunsOfOneTaskOrNoneKeepWhatWasNotMeasured) {
+    {
+        test::Player& player = start(3, 1);
+        player.press(key::space);
+        const long number = formats::fntonum("b" + shownNotation("01"));
+        player.wait(5);
+        player.type(std::to_string(number) + "\n");
+        player.press(key::space);
+        ASSERT_TRUE(player.ended());
+        const formats::GeneralResultRecord general = installation.result().general.value();
+        // The running score, 100 + 20 - Int(5 / 10): the empty first half adds nothing to it.
+        EXPECT_EQ(general.score, 120) << testing::PrintToString(installation.readLines("ii/R.DAT"));
+        EXPECT_EQ(general.firstHalfScore, -999);
+        EXPECT_EQ(general.rightCount, 1);
+        EXPECT_EQ(general.meanTime, 5);
+        // The task is the second half: 50 + 20 - Int(5 / 10), and its mean time over half a task.
+        EXPECT_EQ(general.secondHalfScore, 70);
+        EXPECT_EQ(general.real3, -99999);
+        EXPECT_EQ(general.real4, 5 / 0.5);
+    }
+    {
+        test::Player& player = start(3, 0);
+        player.press(key::space);
+        ASSERT_TRUE(player.waitForEnd());
+        const formats::GeneralResultRecord general = installation.result().general.value();
+        EXPECT_EQ(general.score, 100) << testing::PrintToString(installation.readLines("ii/R.DAT"));
+        EXPECT_EQ(general.meanTime, -999) << "no task, no mean";
+        EXPECT_EQ(general.secondHalfScore, -999);
+        EXPECT_EQ(general.real4, -99999);
+        EXPECT_EQ(installation.result().tasks.value().tasksDone, 0);
+        EXPECT_TRUE(installation.errorLog().empty());
+    }
+}
+
 TEST_F(Conversion, AnAdaptiveRunRaisesTheRangeWithTheLevel) {
     installation.settings().runModeFlags = {RunMode::Adaptive};
     test::Player& player = start(3, 4);
@@ -117,6 +151,74 @@ TEST_F(Conversion, ARomanAnswerMustBeWellFormed) {
     }
     ASSERT_TRUE(player.ended());
     EXPECT_THAT(lists().values, ElementsAre(1, 1, 0));
+}
+
+TEST_F(Conversion, LargeRomanAnswersComeFromTheListInItsOrder) {
+    test::Player& player = start(15, 4);
+    player.press(key::space);
+    // The list begins 1000, 1100, 1200, 1500; M stands for a thousand, D for five hundred.
+    const std::vector<std::pair<std::string, std::string>> plays{
+        {"1000", "M"}, {"1100", "mc"}, {"1200", "MCC"}, {"1500", "MDD"}};
+    for (const auto& [shown, typed] : plays) {
+        ASSERT_EQ(shownNotation("0123456789"), shown);
+        player.type(typed + "\n");
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().values, ElementsAre(1, 1, 1, 0));
+    EXPECT_EQ(toRoman(4999), "MMMMCMXCIX") << "the list's last number";
+}
+
+TEST_F(Conversion, ANineSecondLimitCountsDownFromTheFourthSecondAndJudgesWhatIsTyped) {
+    installation.replaceText(installation.languageFile("NUMER"), "b1010001,b0,16,4095,0,30,3,",
+                             "b1010001,b0,16,4095,0,9,0,");
+    test::Player& player = start(8, 2);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Which decimal number is this hexadecimal number?"));
+    const long number = std::stol(shownNotation("0123456789ABCDEF"), nullptr, 16);
+    player.type(std::to_string(number));
+    player.wait(3.5);
+    EXPECT_FALSE(player.shows("sec left")) << "nothing in the first third";
+    player.wait(0.6);
+    EXPECT_TRUE(player.shows("5 sec left")) << player.screenText();
+    player.wait(4);
+    EXPECT_TRUE(player.shows("1 sec left")) << player.screenText();
+    EXPECT_FALSE(player.shows("Right!"));
+    player.wait(1);
+    EXPECT_TRUE(player.shows("Right!")) << "the typed number is judged at the ninth tick";
+    player.press(key::space);
+    // The second task is left empty: wrong when its time runs out.
+    ASSERT_TRUE(player.waitFor("Which decimal number is this hexadecimal number?"));
+    player.wait(9.5);
+    player.press(key::space);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().values, ElementsAre(1, 0));
+    EXPECT_THAT(lists().times, ElementsAre(9, 9));
+}
+
+TEST_F(Conversion, APracticeOfMoreThanTwentyTasksPlaysTwenty) {
+    installation.settings().runModeFlags = {RunMode::OfferPractice};
+    test::Player& player = start(3, 2, 25);
+    player.press('Y');
+    int practised = 0;
+    while (practised < 30 && !player.shows("The practice is over")) {
+        ASSERT_TRUE(player.waitUntil([&] {
+            return player.shows("Which decimal number is this binary number?") || player.shows("The practice is over");
+        }));
+        if (player.shows("The practice is over")) break;
+        player.type(std::to_string(formats::fntonum("b" + shownNotation("01"))) + "\n");
+        player.press(key::space);
+        ++practised;
+    }
+    EXPECT_EQ(practised, 20);
+    player.press(key::space);
+    for (int task = 0; task < 2; ++task) {
+        ASSERT_TRUE(player.waitFor("Which decimal number is this binary number?"));
+        player.type(std::to_string(formats::fntonum("b" + shownNotation("01"))) + "\n");
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().values, ElementsAre(1, 1)) << "the run keeps its own count";
 }
 
 TEST_F(Conversion, HelpCostsItsWeightAndIsCountedPerTask) {
