@@ -45,17 +45,39 @@ LabelButton::LabelButton(platform::Form& form, const platform::Look& look) : Pic
     paintLabelButton(canvas(), canvas().bounds(), text(), font());
 }
 
-ButtonKey::ButtonKey(ExerciseForm& form, platform::Control& button, int code, bool focuses)
-    : FormPart(form), button_(button), code_(code), focuses_(focuses) {}
+ButtonKey::ButtonKey(ExerciseForm& form, platform::Control& button, int code, bool focuses, KeyPress press)
+    : FormPart(form), button_(button), code_(code), focuses_(focuses), when_(press) {}
 
 bool ButtonKey::takeKey(platform::KeyEvent& key) {
     const int code = code_ != 0 ? code_ : keyOf(button_.text());
+    // The auto-repeats of a key held for a release are still this button's.
+    if (key.repeat && heldCode_ != 0 && key.code == heldCode_) {
+        key.swallow();
+        return true;
+    }
     if (!button_.usable() || key.repeat || key.code != code) return false;
     // The key has done its work: it must not also land in a text box that has the focus.
     key.swallow();
+    if (when_ == KeyPress::Release) {
+        heldCode_ = code;
+    } else {
+        press();
+    }
+    return true;
+}
+
+bool ButtonKey::takeKeyUp(platform::KeyEvent& key) {
+    if (heldCode_ == 0 || key.code != heldCode_) return false;
+    heldCode_ = 0;
+    key.swallow();
+    // A button hidden while its key was held, as by the end of the task, is not pressed.
+    if (button_.usable()) press();
+    return true;
+}
+
+void ButtonKey::press() {
     if (focuses_) button_.setFocus();
     button_.click();
-    return true;
 }
 
 void drawCancelButton(platform::Canvas& canvas, platform::Rect bounds) {

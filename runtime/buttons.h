@@ -18,9 +18,16 @@ public:
     LabelButton(platform::Form& form, const platform::Look& look);
 };
 
-/// Presses a button on an exercise form when its key goes down, unless the button is hidden or disabled or the key an
-/// auto-repeat. It takes that key from the form and from the focused control: a key that has pressed a button neither
-/// types into a text box nor presses anything else.
+/// When a button's key presses it.
+enum class KeyPress {
+    Down,
+    /// On the release of the key that went down while the button could be pressed.
+    Release,
+};
+
+/// Presses a button on an exercise form when its key goes down (or is released), unless the button is hidden or
+/// disabled or the key an auto-repeat. It takes that key from the form and from the focused control: a key that has
+/// pressed a button neither types into a text box nor presses anything else.
 class ButtonKey : public FormPart {
 public:
     ButtonKey(ExerciseForm& form, platform::Control& button, int code) : ButtonKey(form, button, code, false) {}
@@ -28,23 +35,27 @@ public:
 protected:
     /// Code 0 stands for the key of the caption's first letter at the time of the press. With `focuses`, the button
     /// takes the focus before it is clicked.
-    ButtonKey(ExerciseForm& form, platform::Control& button, int code, bool focuses);
+    ButtonKey(ExerciseForm& form, platform::Control& button, int code, bool focuses, KeyPress press = KeyPress::Down);
 
 private:
     bool takeKey(platform::KeyEvent& key) override;
+    bool takeKeyUp(platform::KeyEvent& key) override;
     bool pressesControl() const override { return true; }
+    void press();
 
     platform::Control& button_;
     int code_;
     bool focuses_;
+    KeyPress when_;
+    int heldCode_ = 0;
 };
 
 /// The key of a button's caption's first letter presses it.
 class CaptionKey : public ButtonKey {
 public:
     /// With `focuses`, the button takes the focus before it is clicked.
-    CaptionKey(ExerciseForm& form, platform::Control& button, bool focuses = false)
-        : ButtonKey(form, button, 0, focuses) {}
+    CaptionKey(ExerciseForm& form, platform::Control& button, bool focuses = false, KeyPress press = KeyPress::Down)
+        : ButtonKey(form, button, 0, focuses, press) {}
 };
 
 /// Paints the small button with a cross.

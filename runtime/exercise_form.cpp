@@ -126,7 +126,10 @@ void ExerciseForm::onKeyDown(platform::KeyEvent& key) {
 }
 
 void ExerciseForm::onKeyUp(platform::KeyEvent& key) {
-    if (key.code != heldContinueKey_) return onKeyRelease(key);
+    if (key.code != heldContinueKey_) {
+        if (!partsTake(&FormPart::takeKeyUp, key, admitsKey(key))) onKeyRelease(key);
+        return;
+    }
     heldContinueKey_ = 0;
     if (continueLabel_.usable()) continueLabel_.click();
 }

@@ -58,6 +58,7 @@ public:
 protected:
     // Each returns whether the part has taken the input; then the form does not see it.
     virtual bool takeKey(platform::KeyEvent&) { return false; }
+    virtual bool takeKeyUp(platform::KeyEvent&) { return false; }
     virtual bool takeCharacter(platform::CharEvent&) { return false; }
     virtual bool takeMouseDown(const platform::MouseEvent&) { return false; }
     virtual bool takeMouseUp(const platform::MouseEvent&) { return false; }

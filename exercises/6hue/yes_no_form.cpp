@@ -191,8 +191,9 @@ private:
                                             .visible = false})};
     runtime::LabelButton yes_{*this, button(260, session().texts.yesWord)};
     runtime::LabelButton no_{*this, button(320, session().texts.noWord)};
-    runtime::CaptionKey yesKey_{*this, yes_};
-    runtime::CaptionKey noKey_{*this, no_};
+    // The letters answer when they are released.
+    runtime::CaptionKey yesKey_{*this, yes_, false, runtime::KeyPress::Release};
+    runtime::CaptionKey noKey_{*this, no_, false, runtime::KeyPress::Release};
 };
 
 }  // namespace

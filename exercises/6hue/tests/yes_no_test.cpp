@@ -178,7 +178,7 @@ TEST_F(YesNo, TheDemonstrationShowsEveryWordInItsOwnInkThenNoTasksAreScored) {
     player.wait(1);
     ASSERT_TRUE(player.waitFor("Own ink?")) << player.screenText();
 
-    // Answers No, No, Yes, No after 2, 3, 4 and 5 seconds: all but the third are right.
+    // Answers No, No, Yes, No released after 2, 3, 4 and 5 seconds: all but the third are right.
     const std::vector<int> answers{'N', 'N', 'Y', 'N'};
     for (int task = 0; task < 4; ++task) {
         ASSERT_TRUE(player.waitFor("Own ink?")) << player.screenText();
@@ -190,8 +190,11 @@ TEST_F(YesNo, TheDemonstrationShowsEveryWordInItsOwnInkThenNoTasksAreScored) {
         }
         // Three words of four colours, one in the ink that no word names: three different inks.
         EXPECT_EQ(all.size(), 3u);
-        player.wait(2 + task);
-        player.press(answers[task]);
+        // The letter answers when it is released: the time runs until then.
+        player.wait(1.5 + task);
+        player.keyDown(answers[task]);
+        player.wait(0.5);
+        player.keyUp(answers[task]);
         EXPECT_TRUE(player.shows(answers[task] == 'Y' ? "Yes" : "No"));
         player.press(key::space);
     }
