@@ -99,6 +99,18 @@ TEST_F(StartForm, KeysCanWaitForTheirRelease) {
     EXPECT_TRUE(player.shows("1/3"));
 }
 
+TEST_F(StartForm, TheEndOfPracticeCanWaitForTheKeysRelease) {
+    test::Player& player =
+        play({.logId = "toy", .offer = Offer::Practice, .practiceEnd = {.continueOnRelease = true}}, digits());
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("P1/2", 4));
+    player.type("9 9 ");
+    player.keyDown(platform::key::space);
+    EXPECT_TRUE(player.shows("The practice is over"));
+    player.keyUp(platform::key::space);
+    EXPECT_TRUE(player.shows("1/3"));
+}
+
 TEST_F(StartForm, AHeldKeyContinuesOnlyOnce) {
     test::Player& player = play(plain, digits());
     player.keyDown(platform::key::space);
