@@ -182,7 +182,15 @@ TEST_F(Split, ACancelRecordReplacesTheFileAndAFaultLeavesOne) {
     player.click({625, 10});
     EXPECT_THAT(resultLines(), ElementsAre(R"("c",1,7,"V",1026,256,256)", " 2, .5, 1,"));
 
+    const std::string argument = installation.prepareRun({.file = "LINES", .tasks = 3, .exercise = 32});
     std::filesystem::remove(installation.path("ii/instru"));
+    launchWith(argument);
+    ASSERT_TRUE(player_->messageBox());
+    player_->press(enter);
+    EXPECT_TRUE(player_->ended());
+    EXPECT_THAT(installation.errorLog().at(0), testing::HasSubstr("6split,form1:paint"));
+    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,7,"V",1026,256,256)", ""));
+
     installation.writeText(installation.languageFile("LINES"), "**\n-\n**\nThe instruction\n*\nb10,0,10,0\n");
     launchWith(installation.prepareRun({.file = "LINES", .tasks = 3, .exercise = 32}));
     ASSERT_TRUE(player_->messageBox());
