@@ -138,23 +138,33 @@ private:
 
     platform::PointF at(int point) const { return scale().map(platform::PointF(points_[point])); }
 
+    /// The heading band: the order of the labels, and once the task is over what it came to, on one line.
     void printHeading(const Task::Verdict* verdict = nullptr) {
-        const platform::Font font = scale().font(16);
-        platform::PointF corner = scale().map({0, 9});
-        const auto print = [&](const std::string& text, Slot slot) {
-            corner.x = canvas().drawText(corner, text, font, colour(slot)).right();
-        };
         const runtime::TextBlock& texts = parameters_.texts;
-        if (!verdict)
-            return print(" " + runtime::fillIn(texts[Text::Heading], parameters_.labelSequence()), Slot::Heading);
-        canvas().fillBox(scale().map({0, 0}), scale().map({639, 40}), colour(Slot::Background));
-        print(" " + parameters_.labelSequence() + "  ", Slot::Heading);
-        if (!feedbackShown_) return;
-        if (verdict->faultless()) return print(texts[Text::Praise], Slot::Right);
-        print(runtime::fillIn(texts[Text::Right], base::numberText(verdict->right())) + " ", Slot::Right);
-        print(runtime::fillIn(texts[Text::Errors], base::numberText(verdict->wrong + verdict->startErrors)) + " ",
-              Slot::Error);
-        print(runtime::fillIn(texts[Text::Missing], base::numberText(verdict->missing)), Slot::Missing);
+        std::vector<std::pair<std::string, Slot>> parts;
+        if (!verdict) {
+            parts.push_back({" " + runtime::fillIn(texts[Text::Heading], parameters_.labelSequence()), Slot::Heading});
+        } else {
+            canvas().fillBox(scale().map({0, 0}), scale().map({639, 40}), colour(Slot::Background));
+            parts.push_back({" " + parameters_.labelSequence() + "  ", Slot::Heading});
+            if (feedbackShown_ && verdict->faultless()) parts.push_back({texts[Text::Praise], Slot::Right});
+            if (feedbackShown_ && !verdict->faultless()) {
+                const auto filled = [&](Text text, int number) {
+                    return runtime::fillIn(texts[text], base::numberText(number));
+                };
+                parts.push_back({filled(Text::Right, verdict->right()) + " ", Slot::Right});
+                parts.push_back({filled(Text::Errors, verdict->wrong + verdict->startErrors) + " ", Slot::Error});
+                parts.push_back({filled(Text::Missing, verdict->missing), Slot::Missing});
+            }
+        }
+        // Smaller where a long heading would reach the OK button.
+        platform::Font font = scale().font(16);
+        int width = 0;
+        for (const auto& [text, slot] : parts) width += platform::textWidth(font, text);
+        const double room = scale().scaleX(570);
+        if (width > room) font = font.withSize(font.pointSize * room / width);
+        platform::PointF corner = scale().map({0, 9});
+        for (const auto& [text, slot] : parts) corner.x = canvas().drawText(corner, text, font, colour(slot)).right();
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
