@@ -18,7 +18,7 @@ Choices Choices::fromBits(int word, int firstBit, int bits) {
 }
 
 Parameters readParameters(runtime::Session& session) {
-    auto [texts, fields] = runtime::openExerciseFile(session);
+    auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 21});
     Parameters parameters{.texts = std::move(texts), .modeWord = formats::fntonum(fields.text())};
     parameters.maxLineLength = base::toInt16(fields.number());
     parameters.passPercent = base::toInt16(fields.number());

@@ -94,7 +94,8 @@ private:
                 .value = judged.deviation,
                 .item = line_.markCount,
                 .points = judged.percent,
-                .levelMark = judged.passed ? "1" : "0"});
+                .levelMark = judged.passed ? "1" : "0",
+                .listedDecimals = 4});
         platform::warpPointer(scale().map(platform::PointF(550, 400)).rounded());
         platform::setPointerVisible(true);
     }

@@ -62,7 +62,7 @@ TEST_F(Split, TwoLinesFromTheInstructionToTheResult) {
     player.moveMouse(home);   // where the program holds the pointer: no move
     slide(first.part + 4);
     slide(3);
-    player.wait(2);
+    player.wait(1.23456);
     player.click({10, 470});
     const int halfLine = first.length / 2;
     EXPECT_TRUE(player.shows("7 off, " + std::to_string(halfLine) + " would be 100.")) << player.screenText();
@@ -83,15 +83,17 @@ TEST_F(Split, TwoLinesFromTheInstructionToTheResult) {
     EXPECT_DOUBLE_EQ(general.firstHalfScore, firstPercent);
     EXPECT_DOUBLE_EQ(general.secondHalfScore, secondPercent);
     EXPECT_NEAR(general.score, (firstPercent + secondPercent) / 2, 1e-12);
-    EXPECT_DOUBLE_EQ(general.meanTime, 1.75);
-    EXPECT_DOUBLE_EQ(general.timePerRight, 1.75);
+    // The list has the seconds to four places, the means have them as measured.
+    const double firstTime = static_cast<float>(1.23456);
+    EXPECT_NEAR(general.meanTime, (firstTime + 1.5) / 2, 1e-6);
+    EXPECT_NEAR(general.timePerRight, (firstTime + 1.5) / 2, 1e-6);
     EXPECT_EQ(general.rightCount, formats::notMeasured);
     EXPECT_EQ(general.count1, 7);
     EXPECT_EQ(general.count2, 3);
     EXPECT_EQ(general.count3, base::toInt(lines.lengthSum() / 2));
-    EXPECT_DOUBLE_EQ(general.firstHalfTime, 2);
+    EXPECT_NEAR(general.firstHalfTime, firstTime, 1e-6);
     EXPECT_DOUBLE_EQ(general.secondHalfTime, 1.5);
-    EXPECT_DOUBLE_EQ(general.real3, 2);
+    EXPECT_NEAR(general.real3, firstTime, 1e-6);
     EXPECT_DOUBLE_EQ(general.real4, 1.5);
     EXPECT_EQ(general.taskNo, 3);
     EXPECT_EQ(general.listFlags.word(), 7);
@@ -103,7 +105,7 @@ TEST_F(Split, TwoLinesFromTheInstructionToTheResult) {
     EXPECT_EQ(general.modeWord, 1026);
     EXPECT_EQ(general.definitionRecord, 21);
     EXPECT_EQ(general.level, formats::notMeasured);
-    EXPECT_THAT(resultLines().at(2), " 7, 3, 2, 1.5, 1, 1,");
+    EXPECT_THAT(resultLines().at(2), " 7, 3, 1.2346, 1.5, 1, 1,");
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
