@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "platform/pointer.h"
 #include "runtime/feedback.h"
+#include "runtime/fitting.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
 
@@ -106,10 +107,15 @@ private:
         if (!run.has(Feedback::Praise) && !run.has(Feedback::ErrorText) && !run.has(Feedback::Solution)) return;
         run.results.general.feedbackWord |= resultFeedbackBits;
         const runtime::TextBlock& texts = parameters_.texts;
-        instruction_[1].setText(runtime::fillIn(texts[Text::Deviation], base::numberText(judged.deviation),
-                                                base::numberText(base::toInt(line_.halfLineMarks()))));
-        instruction_[2].setText(runtime::fillIn(texts[Text::Percent], runtime::roundText(judged.percent, 2)));
+        setText(1, runtime::fillIn(texts[Text::Deviation], base::numberText(judged.deviation),
+                                   base::numberText(base::toInt(line_.halfLineMarks()))));
+        setText(2, runtime::fillIn(texts[Text::Percent], runtime::roundText(judged.percent, 2)));
         for (int row : {1, 2}) instruction_[row].setTextColour(colour(Slot::Result));
+    }
+
+    /// Smaller where a text is too long for its line.
+    void setText(int row, const std::string& text) {
+        runtime::setFittedText(instruction_[row], text, scaled({.font = {.pointSize = 12}}).font);
     }
 
     void saveAndDrawTick() {
@@ -167,7 +173,8 @@ private:
     }
 
     platform::Look instructionLook(int top) const {
-        return scaled({.bounds = {20, top, 600, 20},
+        // Centred under the line, and clear of the continue label at the bottom right.
+        return scaled({.bounds = {60, top, 460, 20},
                        .font = {.pointSize = 12},
                        .textColour = colour(Slot::Text),
                        .align = platform::Alignment::Centre});
