@@ -155,6 +155,22 @@ TEST_F(Dots, ThePracticeAndACancelAndTheNextTaskByItself) {
     EXPECT_FALSE(installation.has("ii/FB.DAT"));
 }
 
+// On a 5:4 screen a circle is higher than wide in design units; a click in it is booked for that point.
+TEST_F(Dots, AClickInsideACircleCountsForItsPointOnAFiveToFourScreenAndFewPointsShowTheirLabels) {
+    test::Player& player = start("b10,2,0,0,4,14,0.5,0,a,b,c,d", 1, 0, {1280, 1024});
+    player.press(space);
+    const std::vector<platform::Point> points = nextPoints(4, 14, {Option::Nearest});
+    ASSERT_TRUE(player.shows(" Click: a-b-c-d..."));
+    for (const platform::Point point : points) {
+        // 29 pixels to the right: inside the circle of radius 29.9, outside the box of half width 28.
+        player.click(scale.map(platform::PointF(point)).rounded() + platform::Point{29, 0});
+    }
+    player.click("OK");
+    EXPECT_TRUE(player.shows("Perfect.")) << player.screenText();
+    player.press(space);
+    EXPECT_THAT(resultLines().at(2), testing::StartsWith(" 100,"));
+}
+
 TEST_F(Dots, FaultyAlternativesEndWithACancelRecord) {
     for (const char* line : {"b10000,2,0,0,8,14,0.5,0,1,2,3,4,5,6,7,8", "b10,2,0,0,6,14,-1,0,1,2,3,4,5,6",
                              "b10,2,0,0,6,200,0,0,1,2,3,4,5,6"}) {
