@@ -22,7 +22,8 @@ public:
                                  .plainColours = style.plainColours,
                                  .neverCancelButton = style.withoutCancelButton,
                                  .cancelBounds = style.cancelBounds,
-                                 .continueBounds = style.continueBounds}) {
+                                 .continueBounds = style.continueBounds,
+                                 .continueOnRelease = style.continueOnRelease}) {
         printFitted(style.textTop, text, style.plainColours ? platform::colours::black : colour(style.textSlot));
         if (style.nextButtonPointSize <= 0) {
             offerContinue();

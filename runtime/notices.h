@@ -22,6 +22,8 @@ struct NoticeStyle {
     /// In place of the continue label, a push button with the shared texts' next caption in a font of this size, at
     /// continueBounds. It has the focus, and the first letter of its caption presses it too.
     double nextButtonPointSize = 0;
+    /// A continue key acts when it is let go, so that holding it does not reach the first task.
+    bool continueOnRelease = false;
 };
 
 /// Shows one line of text until the client continues.

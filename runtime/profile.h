@@ -88,6 +88,8 @@ enum class Seeding {
     Thousandths,
     /// From its whole part.
     WholePart,
+    /// Not at all: every run draws the same numbers, whatever the seed of the settings.
+    Unseeded,
 };
 
 /// What start-up reads and how, besides the settings themselves.

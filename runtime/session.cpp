@@ -14,9 +14,17 @@ namespace {
 
 void seedRandom(Session& session) {
     const double seed = session.settings.runSeed;
-    session.random = session.profile.startUp.seeding == Seeding::WholePart
-                         ? base::Random(static_cast<std::int64_t>(seed))
-                         : base::Random(std::llround(seed * 1000));
+    switch (session.profile.startUp.seeding) {
+        case Seeding::Thousandths:
+            session.random = base::Random(std::llround(seed * 1000));
+            break;
+        case Seeding::WholePart:
+            session.random = base::Random(static_cast<std::int64_t>(seed));
+            break;
+        case Seeding::Unseeded:
+            session.random = base::Random();
+            break;
+    }
 }
 
 void readSettings(Session& session) {

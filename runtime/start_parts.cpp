@@ -164,7 +164,8 @@ void ClimbingTitle::step() {
         return onEnd_();
     }
     form_.canvas().drawText(at_, title_, font_, platform::colours::black);
-    at_ = at_ + platform::PointF(scale_.scaleX(stride), -scale_.scaleY(stride));
+    const double rise = limits_.risesByWidth ? scale_.scaleX(stride) : scale_.scaleY(stride);
+    at_ = at_ + platform::PointF(scale_.scaleX(stride), -rise);
 }
 
 }  // namespace runtime

@@ -15,6 +15,8 @@ namespace runtime {
 struct TitleLimits {
     int top = 5;
     int right = 638;
+    /// Each step up is as many screen pixels as the step to the right, rather than scaled by the height.
+    bool risesByWidth = false;
 };
 
 struct InstructionLayout {

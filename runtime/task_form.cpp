@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/number.h"
 #include "base/text.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -95,8 +96,9 @@ double TaskForm::answer(const Answer& judged) {
                 .points = judged.points,
                 .helps = judged.helps});
     const bool timed = session().results.general.listFlags.has(formats::ListFlag::Times);
+    const double listed = judged.listedDecimals ? base::ROUNDX(seconds, *judged.listedDecimals) : seconds;
     recordTask(session(), {.value = judged.value.value_or(judged.right),
-                           .seconds = timed ? std::optional(seconds) : std::nullopt,
+                           .seconds = timed ? std::optional(listed) : std::nullopt,
                            .item = judged.item,
                            .helpMark = judged.helpMark,
                            .levelMark = judged.levelMark,

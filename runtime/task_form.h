@@ -92,6 +92,8 @@ struct Answer {
     std::string levelMark = {};
     /// The list of values has it without the blank that stands before a number.
     bool withoutBlank = false;
+    /// The list of times has the seconds rounded to so many places; the tally keeps them as measured.
+    std::optional<int> listedDecimals = {};
 };
 
 /// A form that leads through the tasks of session.phase and closes after the last. A task goes presentTask,

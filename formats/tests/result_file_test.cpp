@@ -68,6 +68,22 @@ TEST(Results, FullScreenLists) {
     EXPECT_EQ(std::get<TaskCountRecord>(records.at(1)).lists, levels);
 }
 
+TEST(Results, ListLineWithoutACommaBehindItsLastText) {
+    const auto written = [](const TaskLists& lists) {
+        return ResultWriter({.commaAfterHelpText = false, .commaAfterLevelText = false})
+            .add(TaskCountRecord{2, lists})
+            .text();
+    };
+    EXPECT_EQ(written({.values = {3, 0}, .levelText = "10"}), "\"e\",2\r\n 3, 0,10\r\n");
+    EXPECT_EQ(written({.values = {3, 0}, .helpText = "01", .levelText = "10"}), "\"e\",2\r\n 3, 0,01,10\r\n");
+    EXPECT_EQ(written({.values = {3, 0}, .helpText = "01"}), "\"e\",2\r\n 3, 0,01\r\n");
+    EXPECT_EQ(written({.values = {3, 0}}), "\"e\",2\r\n 3, 0,\r\n");
+    const TaskLists levels{.values = {3, 0}, .levelText = "10"};
+    EXPECT_EQ(ResultWriter().add(TaskCountRecord{2, levels}).text(), "\"e\",2\r\n 3, 0,10,\r\n");
+    const auto records = parseResults(ResultWriter().add(withLists(17)).text() + written(levels));
+    EXPECT_EQ(std::get<TaskCountRecord>(records.at(1)).lists, levels);
+}
+
 TEST(Results, DamagedFiles) {
     const auto cutOff = std::get<GeneralResultRecord>(parseResults("\"g\",1,,,4").at(0));
     EXPECT_THAT((std::vector{cutOff.score, cutOff.secondHalfScore, cutOff.meanTime, cutOff.real4}),

@@ -142,6 +142,21 @@ TEST_F(SessionTest, AFullScreenSessionNamesBitmapsAndLeavesAMissingFileToItsRead
                 testing::MatchesRegex("File .*GXX could not be opened \\(The file could not be located.\\)\n"));
 }
 
+TEST_F(SessionTest, AnUnseededProgramDrawsTheSameNumbersWhateverTheSeed) {
+    const auto firstDraws = [&](const Profile& seeded, double seed) {
+        installation.setSeed(seed);
+        prepare(1);
+        std::vector<int> draws;
+        play(seeded, [&](Session& session) {
+            for (int draw = 0; draw < 4; ++draw) draws.push_back(session.random.below(1000));
+        }).waitForEnd();
+        return draws;
+    };
+    constexpr Profile unseeded{.logId = "toy", .startUp = {.seeding = Seeding::Unseeded}};
+    EXPECT_EQ(firstDraws(unseeded, 12.5), firstDraws(unseeded, 3.25));
+    EXPECT_NE(firstDraws(profile, 12.5), firstDraws(profile, 3.25));
+}
+
 TEST_F(SessionTest, FeedbackFollowsTheSettings) {
     std::vector<std::string> texts;
     test::Player& player = play(profile, [&](Session& session) {

@@ -99,6 +99,36 @@ TEST_F(StartForm, KeysCanWaitForTheirRelease) {
     EXPECT_TRUE(player.shows("1/3"));
 }
 
+TEST_F(StartForm, TheEndOfPracticeCanWaitForTheKeysRelease) {
+    test::Player& player =
+        play({.logId = "toy", .offer = Offer::Practice, .practiceEnd = {.continueOnRelease = true}}, digits());
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("P1/2", 4));
+    player.type("9 9 ");
+    player.keyDown(platform::key::space);
+    EXPECT_TRUE(player.shows("The practice is over"));
+    player.keyUp(platform::key::space);
+    EXPECT_TRUE(player.shows("1/3"));
+}
+
+TEST_F(StartForm, ThePracticeTitleCanRiseAsFarAsItStepsRight) {
+    const auto risesOf = [&](bool byWidth) {
+        test::Player& player =
+            play({.logId = "toy", .offer = Offer::Practice, .start = {.titleLimits = {.risesByWidth = byWidth}}},
+                 digits(), {.screen = {1280, 480}});
+        player.press('Y');
+        // Each copy covers most of the one before: the newest is the one that can be read.
+        const auto top = [&] {
+            player.wait(0.2);
+            return player.find("Practice").value().bounds.y;
+        };
+        const int first = top();
+        return first - top();
+    };
+    EXPECT_EQ(risesOf(false), 30);
+    EXPECT_EQ(risesOf(true), 60);
+}
+
 TEST_F(StartForm, AHeldKeyContinuesOnlyOnce) {
     test::Player& player = play(plain, digits());
     player.keyDown(platform::key::space);

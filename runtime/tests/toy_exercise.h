@@ -47,13 +47,15 @@ protected:
         argument = installation.prepareRun({.file = "TOYEX", .tasks = 3, .option = 2, .alternative = alternative});
     }
 
-    test::Player& play(const Profile& profile, const Exercise& exercise) {
+    test::Player& play(const Profile& profile, const Exercise& exercise, const test::PlayerSetup& setup = {}) {
         if (argument.empty()) prepare();
         player_.reset();
-        return player_.emplace([this, profile, exercise] {
-            char* arguments[] = {argument.data(), argument.data()};
-            runExercise(2, arguments, profile, exercise);
-        });
+        return player_.emplace(
+            [this, profile, exercise] {
+                char* arguments[] = {argument.data(), argument.data()};
+                runExercise(2, arguments, profile, exercise);
+            },
+            setup);
     }
 
     template <typename Setup, typename Outcome>

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "exercises/6angle/parameters.h"
+#include "exercises/6angle/rules.h"
+#include "runtime/session.h"
+
+namespace angle {
+
+/// Plays the tasks of session.phase and returns their sums.
+AngleSums playAngles(runtime::Session& session, const Parameters& parameters);
+
+}  // namespace angle

@@ -1,0 +1,46 @@
+// Angles: an angle is drawn at any turn, and the client types its size in degrees or in radians.
+
+#include "exercises/6angle/angle_form.h"
+#include "exercises/6angle/parameters.h"
+#include "exercises/6angle/score.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/results.h"
+
+namespace angle {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "6angle",
+    .offer = runtime::Offer::Practice,
+    .results = {.layout = {.commaAfterHelpText = false}, .cancelReplaces = true},
+    .start = {.titleLimits = {.risesByWidth = true}},
+    .practiceEnd = {.textTop = 164},
+};
+
+const runtime::ExerciseTable<Parameters, AngleSums> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return readParameters(session); },
+    .facts =
+        [](const Parameters& parameters) {
+            return runtime::RunFacts{.modeWord = parameters.options.word(), .helpText = true};
+        },
+    .load =
+        [](runtime::Session& session, Parameters&) {
+            if (session.has(formats::RunMode::HelpOnRequest)) runtime::noteOffer(session, formats::RunState::Help);
+        },
+    .play = [](runtime::Session& session, Parameters& parameters) { return playAngles(session, parameters); },
+    .end =
+        [](runtime::Session& session, const Parameters&, const AngleSums& sums) {
+            return runtime::Ending{.legend = [&session, &sums](runtime::Legend& legend) {
+                sums.store(legend, session.has(formats::RunMode::HelpOnRequest));
+            }};
+        },
+};
+
+}  // namespace
+}  // namespace angle
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, angle::profile, angle::table);
+}

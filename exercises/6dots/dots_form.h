@@ -1,0 +1,12 @@
+#pragma once
+
+#include "exercises/6dots/parameters.h"
+#include "exercises/6dots/rules.h"
+#include "runtime/session.h"
+
+namespace dots {
+
+/// Plays the tasks of session.phase and returns their sums.
+RunTotals playDots(runtime::Session& session, const Parameters& parameters);
+
+}  // namespace dots

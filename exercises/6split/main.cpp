@@ -1,0 +1,50 @@
+// Dividing lines: a pointer tick slides along a line, and the client sets marks that cut it into equal parts.
+
+#include "exercises/6split/parameters.h"
+#include "exercises/6split/score.h"
+#include "exercises/6split/split_form.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/results.h"
+
+namespace split {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "6split",
+    .offer = runtime::Offer::Practice,
+    // Every run draws the same lines, so that runs can be compared line by line.
+    .startUp = {.seeding = runtime::Seeding::Unseeded},
+    .results = {.layout = {.commaAfterHelpText = false, .commaAfterLevelText = false}, .cancelReplaces = true},
+    // Holding the continue key must not run into the first line.
+    .practiceEnd = {.continueOnRelease = true},
+};
+
+const runtime::ExerciseTable<Parameters, PhaseOutcome> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return readParameters(session); },
+    .facts =
+        [](const Parameters& parameters) {
+            return runtime::RunFacts{.modeWord = parameters.modeWord, .variantLetter = "V"};
+        },
+    .load =
+        [](runtime::Session& session, Parameters&) {
+            // In the pass list, a line that was not divided well enough comes again.
+            if (session.has(formats::RunMode::Adaptive)) runtime::noteAdaptive(session);
+        },
+    .play = [](runtime::Session& session, Parameters& parameters) { return playLines(session, parameters); },
+    .end =
+        [](runtime::Session& session, const Parameters&, const PhaseOutcome& outcome) {
+            return runtime::Ending{.legend = [&session, &outcome](runtime::Legend& legend) {
+                outcome.sums.store(legend, outcome.lengthSum);
+                legend.setLevel(session.has(formats::RunMode::Adaptive) ? outcome.sums.passed() : formats::notMeasured);
+            }};
+        },
+};
+
+}  // namespace
+}  // namespace split
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, split::profile, split::table);
+}
