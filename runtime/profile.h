@@ -116,6 +116,8 @@ struct StartStyle {
     bool answerOnRelease = false;
     /// The result calls the offer made only once it has been answered.
     bool offerCountsWhenAnswered = false;
+    /// Seconds that the offer's screen stays after a no, before the tasks come.
+    double pauseAfterNo = 0;
     TitleLimits titleLimits = {};
 };
 

@@ -7,6 +7,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/variant_file.h"
+#include "platform/application.h"
 #include "runtime/buttons.h"
 #include "runtime/errors.h"
 #include "runtime/fitting.h"
@@ -142,6 +143,10 @@ private:
         } else if (yes) {
             session().phase = {.taskCount = session().commandLine.alternativeOption, .practice = true};
             return startTitle();
+        } else if (style_.pauseAfterNo > 0) {
+            // Hidden first, so that the answer cannot be given twice while the screen stays.
+            showOffer(false);
+            platform::wait(style_.pauseAfterNo);
         }
         close();
     }
