@@ -16,7 +16,8 @@ constexpr runtime::Profile profile{
                .errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = runtime::spacedFormPlaces},
-    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.commaAfterHelpText = false}},
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.commaAfterHelpText = false, .commaAfterLevelText = false}},
     .start = {.scaledRuleGaps = true, .pauseAfterNo = 0.5, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
 };
