@@ -258,8 +258,9 @@ private:
 
     void helpme() {
         if (answered_ && !parameters_.has(Option::KeepCalculator)) return;
+        // The table at the start costs nothing, but comes only where help may be asked for at all.
+        if (!parameters_.helpAllowed || helpStep_ >= parameters_.helpSteps) return;
         const bool free = parameters_.has(Option::HelpTableAtStart) && helpStep_ == 0;
-        if (!free && (!parameters_.helpAllowed || helpStep_ >= parameters_.helpSteps)) return;
         ++helpStep_;
         if (helpStep_ == 1) showHelpTable();
         if (helpStep_ == 2) showHelpLines();

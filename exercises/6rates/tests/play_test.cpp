@@ -243,6 +243,50 @@ TEST_F(Rates, TheRatesOfTheHelpAndTheCalculatorsHelpAreAtHand) {
     EXPECT_EQ(general().helpCount, 0) << "the table at the start costs nothing";
 }
 
+TEST_F(Rates, OnlyTheKeptCalculatorTakesKeysAfterTheAnswer) {
+    for (const bool kept : {false, true}) {
+        test::Player& player =
+            start(kept ? "129,b1000000000000,10,10,0,30,0,0,SMALL.TXT,7,2,0" : std::string(fixedPair), 1);
+        player.press(key::space);
+        player.type("20\n");
+        player.type("57");
+        EXPECT_EQ(player.shows("57."), kept) << kept;
+        EXPECT_EQ(player.shows("20."), !kept) << kept;
+        player.press(key::space);
+        ASSERT_TRUE(player.ended());
+        EXPECT_EQ(general().rightCount, 1) << "the answer was taken at OK";
+    }
+}
+
+TEST_F(Rates, ATableAtTheStartNeedsASecondHelpStep) {
+    installation.settings().runModeFlags = {RunMode::HelpOnRequest};
+    // One step, and that one the free table: no help at all.
+    test::Player& player = start("129,b10000000000,10,10,1,30,0,0,SMALL.TXT,7,2,0", 1);
+    player.press(key::space);
+    EXPECT_FALSE(player.shows("2.00"));
+    EXPECT_FALSE(player.shows("Help"));
+    player.type(";20\n");
+    EXPECT_FALSE(player.shows("2.00"));
+    player.press(key::space);
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(lists().helpText, "-");
+    EXPECT_EQ(general().helpCount, -999);
+}
+
+TEST_F(Rates, BesideATableOfAllCurrenciesTheFeedbackStandsOnTheRight) {
+    installation.settings().runModeFlags = {RunMode::HelpOnRequest};
+    test::Player& player = start("129,b100000000000,10,10,2,30,0,0,SMALL.TXT,7,2,0", 1);
+    player.press(key::space);
+    player.press(key::f1);
+    EXPECT_TRUE(player.shows("half")) << "every currency";
+    player.type("21\n");
+    const auto lead = player.find("Right:");
+    const auto amount = player.find("20 double");
+    ASSERT_TRUE(lead && amount) << player.screenText();
+    EXPECT_LT(lead->bounds.bottom(), amount->bounds.y) << "on two rows";
+    EXPECT_GT(amount->bounds.right(), 600);
+}
+
 TEST_F(Rates, AlternativesThatNoTaskCanBeMadeFromAreRefusedAtTheStart) {
     struct Case {
         std::string parameters;
