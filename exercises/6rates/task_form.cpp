@@ -151,7 +151,7 @@ private:
     platform::Rect ztx(int row, const std::string& text, Slot slot = Slot::Text) {
         const std::string line = base::trim(text);
         const platform::Font fitted = runtime::fittedFont(font(), line, scale().playArea().width);
-        const platform::PointF at = scale().map({runtime::designWidth / 2.0, row * rowHeight * 1.0});
+        const platform::PointF at{scale().mapX(runtime::designWidth / 2.0), scale().textCell(row + 1, 1).y};
         const platform::PointF corner{at.x - platform::textWidth(fitted, line) / 2.0, at.y};
         return canvas().drawText(corner, line, fitted, colour(slot));
     }

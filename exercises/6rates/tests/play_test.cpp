@@ -234,6 +234,12 @@ TEST_F(Rates, TheRatesOfTheHelpAndTheCalculatorsHelpAreAtHand) {
     player.type("<");
     EXPECT_TRUE(player.shows("Click the keys or type."));
     EXPECT_FALSE(player.shows("Info"));
+    // Six lines at a time, down to the twenty-first.
+    EXPECT_FALSE(player.shows("clears the calculation"));
+    for (int line = 0; line < 20; ++line) player.press(key::down);
+    EXPECT_TRUE(player.shows("clears the memory"));
+    EXPECT_FALSE(player.shows("come before"));
+    EXPECT_FALSE(player.shows("Click the keys or type."));
     player.type("*10=\n");
     EXPECT_TRUE(player.shows("Right!"));
     EXPECT_FALSE(player.shows("Click the keys or type.")) << "the answer closes the box";
