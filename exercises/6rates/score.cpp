@@ -12,8 +12,7 @@ constexpr double highestScore = 9999;
 
 }  // namespace
 
-void PassScore::book(double seconds, double deviation, bool right, int helps) {
-    (void)right;
+void PassScore::book(double seconds, double deviation, int helps) {
     ++tasks_;
     helpCount_ = helps;
     all_.seconds += seconds;

@@ -40,7 +40,7 @@ public:
         : taskCount_(taskCount), timeDivisor_(timeDivisor), helpAllowed_(helpAllowed) {}
 
     /// Books the task that has just been answered; `helps` are the counted help steps of the pass so far.
-    void book(double seconds, double deviation, bool right, int helps);
+    void book(double seconds, double deviation, int helps);
 
     /// The score so far; nothing before the first task.
     std::optional<double> score() const;

@@ -121,6 +121,7 @@ private:
         helpStep_ = 0;
         countedHelps_ = 0;
         selectedRow_.reset();
+        info_.killpbox();
         for (platform::Label& label : names_) label.hide();
         for (platform::Label& label : rates_) label.hide();
         clear();
@@ -162,7 +163,7 @@ private:
         canvas().drawText({at.x - platform::textWidth(font(), line), at.y}, line, font(), colour(slot));
     }
 
-    /// A feedback line, on its row or, beside a long help table, right-aligned on the row above.
+    /// A feedback line, centred on its row or, beside a long help table, right-aligned at the same height.
     void feedbackLine(int row, const std::string& text, Slot slot) {
         if (sideTexts_) {
             ztxRight(row + 1, text, slot);
@@ -196,7 +197,7 @@ private:
                                        .helps = countedHelps_,
                                        .helpMark = runtime::digitChar(helpStep_, parameters_.helpAllowed),
                                        .levelMark = levelMark});
-        score_.book(seconds, judged.deviation, judged.right, helpCount_);
+        score_.book(seconds, judged.deviation, helpCount_);
 
         if (!parameters_.has(Option::KeepCalculator)) {
             calculator_.killrechner();
@@ -256,8 +257,9 @@ private:
         }
     }
 
+    /// The help belongs to the task: after the answer, even on a kept calculator, a step would count for the next.
     void helpme() {
-        if (answered_ && !parameters_.has(Option::KeepCalculator)) return;
+        if (answered_) return;
         // The table at the start costs nothing, but comes only where help may be asked for at all.
         if (!parameters_.helpAllowed || helpStep_ >= parameters_.helpSteps) return;
         const bool free = parameters_.has(Option::HelpTableAtStart) && helpStep_ == 0;
@@ -353,9 +355,7 @@ private:
     // The information box
 
     void openInfo() {
-        if (answered_ || !infoButton_.visible()) {
-            if (answered_ && !parameters_.has(Option::KeepCalculator)) return;
-        }
+        if (answered_ && !parameters_.has(Option::KeepCalculator)) return;
         const runtime::Place place(session(), "Form2: setinfobox");
         try {
             info_.setinfobox();
