@@ -329,8 +329,11 @@ private:
         const platform::Rect last = names_[helpRows_.size() - 1].bounds();
         const double x = scale().mapX(10 + std::ssize(helpRows_) + 1);
         const double y = last.bottom() + 15 + scale().scaleY(30);
-        int width = 0;
-        for (const std::string& line : lines) width = std::max(width, platform::textWidth(font, line));
+        // A blank's width to spare, so that a line of all 52 places does not touch the edge.
+        int width = platform::textWidth(font, " ");
+        for (const std::string& line : lines) {
+            width = std::max(width, platform::textWidth(font, line) + platform::textWidth(font, " "));
+        }
         const int lineHeight = platform::textHeight(font);
         canvas().fillRect({platform::toPixel(x), platform::toPixel(y), width, 3 * lineHeight}, colour(Slot::Text));
         for (size_t line = 0; line < lines.size(); ++line) {
