@@ -293,6 +293,23 @@ TEST_F(Rates, BesideATableOfAllCurrenciesTheFeedbackStandsOnTheRight) {
     EXPECT_GT(amount->bounds.right(), 600);
 }
 
+TEST_F(Rates, AnErrorDuringATaskIsReportedAndTheRunGoesOn) {
+    test::Player& player = start(std::string(fixedPair), 1);
+    player.press(key::space);
+    std::filesystem::remove(installation.path(installation.languageFile("calculat.inf")));
+    player.type("<");
+    ASSERT_TRUE(player.messageBox()) << "the help box cannot be read";
+    player.press(key::enter);
+    EXPECT_FALSE(player.messageBox());
+    player.type("20\n");
+    EXPECT_TRUE(player.shows("Right!"));
+    player.press(key::space);
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(general().rightCount, 1);
+    ASSERT_EQ(installation.errorLog().size(), 1u);
+    EXPECT_THAT(installation.errorLog().front(), HasSubstr("Form2: setinfobox"));
+}
+
 TEST_F(Rates, AlternativesThatNoTaskCanBeMadeFromAreRefusedAtTheStart) {
     struct Case {
         std::string parameters;
