@@ -40,6 +40,8 @@ constexpr int rightEdge = 619;
 
 constexpr int helpTop = 150;
 constexpr double helpPointSize = 10;
+/// Between the help and the feedback beside it.
+constexpr int helpGap = 8;
 
 constexpr runtime::TaskLayout layout{
     .form = {.place = "Form2: newTask", .pointSize = 20, .continueBounds = {285, 440, 70, 30}},
@@ -121,6 +123,7 @@ private:
         helpStep_ = 0;
         countedHelps_ = 0;
         selectedRow_.reset();
+        helpRight_ = 0;
         info_.killpbox();
         for (platform::Label& label : names_) label.hide();
         for (platform::Label& label : rates_) label.hide();
@@ -157,10 +160,13 @@ private:
         return canvas().drawText(corner, line, fitted, colour(slot));
     }
 
+    /// Right-aligned on a row, made smaller where it would reach into the help beside it.
     void ztxRight(int row, const std::string& text, Slot slot) {
         const std::string line = base::trim(text);
         const platform::PointF at = scale().map({rightEdge, row * rowHeight - 15.0});
-        canvas().drawText({at.x - platform::textWidth(font(), line), at.y}, line, font(), colour(slot));
+        const int room = platform::toPixel(at.x - helpRight_ - scale().scaleX(helpGap));
+        const platform::Font fitted = runtime::fittedFont(font(), line, std::max(room, 1));
+        canvas().drawText({at.x - platform::textWidth(fitted, line), at.y}, line, fitted, colour(slot));
     }
 
     /// A feedback line, centred on its row or, beside a long help table, right-aligned at the same height.
@@ -312,6 +318,7 @@ private:
                           .align = platform::Alignment::Right,
                           .visible = true});
             colourRow(row, false);
+            helpRight_ = std::max(helpRight_, static_cast<double>(rate.bounds().right()));
         }
     }
 
@@ -336,6 +343,7 @@ private:
         }
         const int lineHeight = platform::textHeight(font);
         canvas().fillRect({platform::toPixel(x), platform::toPixel(y), width, 3 * lineHeight}, colour(Slot::Text));
+        helpRight_ = std::max(helpRight_, x + width);
         for (size_t line = 0; line < lines.size(); ++line) {
             canvas().drawText({x, y + static_cast<double>(line) * lineHeight}, lines[line], font,
                               colour(Slot::Background));
@@ -382,6 +390,8 @@ private:
     std::string toName_;
     bool answered_ = false;
     bool sideTexts_ = false;
+    /// Where the help of the task ends on the right, in screen pixels.
+    double helpRight_ = 0;
     int helpStep_ = 0;
     int countedHelps_ = 0;
     /// Of the pass.
