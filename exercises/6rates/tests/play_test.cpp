@@ -113,6 +113,8 @@ TEST_F(Rates, IsScoredFromTheInstructionToTheResult) {
     EXPECT_EQ(record.modeWord, 129);
     EXPECT_EQ(record.definitionRecord, 31);
     EXPECT_EQ(record.level, -999);
+    EXPECT_EQ(record.resultState.word(), 1711);
+    EXPECT_EQ(record.feedbackWord, 4 + 8 + 32) << "praise, error text and time, as the settings ask";
     EXPECT_TRUE(record.stateWord1.has(formats::RunState::Help));
     EXPECT_TRUE(record.stateWord2.has(formats::RunState::Help));
     EXPECT_THAT(lists().values, ElementsAre(0, 5, 0, 0));
