@@ -252,17 +252,20 @@ TEST_F(Rates, TheRatesOfTheHelpAndTheCalculatorsHelpAreAtHand) {
 }
 
 TEST_F(Rates, OnlyTheKeptCalculatorTakesKeysAfterTheAnswer) {
+    installation.settings().runModeFlags = {RunMode::HelpOnRequest};
     for (const bool kept : {false, true}) {
         test::Player& player =
-            start(kept ? "129,b1000000000000,10,10,0,30,0,0,SMALL.TXT,7,2,0" : std::string(fixedPair), 1);
+            start(kept ? "129,b1000000000000,10,10,2,30,0,0,SMALL.TXT,7,2,0" : std::string(fixedPair), 1);
         player.press(key::space);
         player.type("20\n");
-        player.type("57");
+        player.type(";57");
+        EXPECT_FALSE(player.shows("2.00")) << "the help belongs to the task, not to its feedback";
         EXPECT_EQ(player.shows("57."), kept) << kept;
         EXPECT_EQ(player.shows("20."), !kept) << kept;
         player.press(key::space);
         ASSERT_TRUE(player.ended());
         EXPECT_EQ(general().rightCount, 1) << "the answer was taken at OK";
+        EXPECT_EQ(general().helpCount, 0);
     }
 }
 
