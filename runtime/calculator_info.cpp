@@ -9,8 +9,8 @@
 namespace runtime {
 namespace {
 
-constexpr int shownLines = 22;
 constexpr int lineLength = 52;
+/// The help scrolls until its last page begins with this line.
 constexpr int lastScrollPosition = 15;
 
 // The help file's code page has no such signs, so these stand in for them as the second character of a line.
@@ -36,6 +36,10 @@ CalculatorInfo::CalculatorInfo(ExerciseForm& form, const CalculatorInfoStyle& st
     scrollBar_.onChange = [this] { draw(); };
 }
 
+int CalculatorInfo::shownLines() const {
+    return lastScrollPosition + style_.lines;
+}
+
 platform::Rect CalculatorInfo::boxBounds() const {
     platform::Rect bounds = form_.scale().mapRect(platform::Rect::at(style_.topLeft, {style_.width, 0}));
     bounds.height = style_.lines * (platform::textHeight(font_) + 1);
@@ -49,7 +53,7 @@ void CalculatorInfo::setinfobox() {
         lines_.push_back(line);
         if (isSectionLine(line, 1)) break;
     }
-    lines_.resize(shownLines);
+    lines_.resize(shownLines());
 
     scrollBar_.setValue(0);
     draw();
@@ -67,7 +71,7 @@ void CalculatorInfo::killpbox() {
 void CalculatorInfo::draw() {
     box_.canvas().clear(style_.background);
     box_.canvas().frameRect(box_.canvas().bounds(), style_.outline);
-    for (int row = 0; row < style_.lines && scrollBar_.value() + row < shownLines; ++row) {
+    for (int row = 0; row < style_.lines && scrollBar_.value() + row < shownLines(); ++row) {
         drawLine(lines_[scrollBar_.value() + row], row * platform::textHeight(font_));
     }
 }

@@ -28,6 +28,8 @@ public:
     void killpbox();
 
 private:
+    /// The lines of the help that can be scrolled to: so many that the last page is full.
+    int shownLines() const;
     platform::Rect boxBounds() const;
     void draw();
     void drawLine(const std::string& line, double top);

@@ -12,7 +12,6 @@ namespace runtime {
 namespace {
 
 constexpr int pictureSets = 8;
-constexpr int displayCharacters = 9;
 // The frame has the palette's text colour; the display its own ink and field.
 constexpr int displayTextSlot = 5;
 constexpr int displayFieldSlot = 6;
@@ -44,7 +43,7 @@ CalculatorPad::CalculatorPad(ExerciseForm& form, const CalculatorStyle& style)
     : FormPart(form),
       form_(form),
       style_(style),
-      calculator_(displayCharacters),
+      calculator_(style.displayCharacters),
       keyArea_(form.scale().mapRect(style.keys)) {
     loadPictures();
 }
@@ -65,7 +64,7 @@ void CalculatorPad::loadPictures() {
 }
 
 void CalculatorPad::initrechner() {
-    calculator_ = Calculator(displayCharacters);
+    calculator_ = Calculator(style_.displayCharacters);
     on_ = true;
     pressedCell_.reset();
     form_.canvas().frameRect(form_.scale().mapRect(style_.frame), form_.colour(Palette::text));
@@ -79,8 +78,17 @@ void CalculatorPad::killrechner() {
     form_.canvas().fillRect(keyArea_, form_.backColour());
 }
 
+void CalculatorPad::wipeFrame() {
+    form_.canvas().frameRect(form_.scale().mapRect(style_.frame), form_.backColour());
+}
+
+void CalculatorPad::enter(double number) {
+    calculator_.enter(number);
+    drawDisplay();
+}
+
 bool CalculatorPad::takeCharacter(platform::CharEvent& typed) {
-    if (!on_) return false;
+    if (!on_ || style_.leftToForm.find(typed.character) != std::u32string_view::npos) return false;
     if (const auto key = calculatorKeyOf(typed.character)) {
         press(static_cast<int>(calculatorKeys.find(static_cast<char>(*key))));
         releaseTimer_.startOnce(typedKeyMilliseconds);

@@ -17,6 +17,10 @@ struct CalculatorStyle {
     platform::Rect keys;
     platform::Rect display;
     platform::Rect frame;
+    /// The width of the display in characters; half of it, less one, are the places before and after the point.
+    int displayCharacters = 9;
+    /// Typed characters that the calculator leaves to its form, such as the keys of a help.
+    std::u32string_view leftToForm = {};
 };
 
 /// Which of the eight pairs of key pad pictures suits a play area; from 0.
@@ -33,6 +37,10 @@ public:
     void initrechner();
     /// Removes the keys and takes no more input. The display stays.
     void killrechner();
+    /// Draws the frame around display and keys over in the form's colour.
+    void wipeFrame();
+    /// Puts a number on the display in the place of the entry, as a click on a given number does.
+    void enter(double number);
 
     double value() const { return calculator_.value(); }
 

@@ -120,6 +120,8 @@ struct StartStyle {
     bool offerCountsWhenAnswered = false;
     /// An accepted practice has at most this many tasks, whatever the alternative asks; 0 sets no limit.
     int mostPracticeTasks = 0;
+    /// Seconds that the offer's screen stays after a no, before the tasks come.
+    double pauseAfterNo = 0;
     TitleLimits titleLimits = {};
 };
 

@@ -7,6 +7,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/variant_file.h"
+#include "platform/application.h"
 #include "runtime/buttons.h"
 #include "runtime/errors.h"
 #include "runtime/fitting.h"
@@ -144,6 +145,10 @@ private:
             const int asked = session().commandLine.alternativeOption;
             session().phase = {.taskCount = most > 0 ? std::min(asked, most) : asked, .practice = true};
             return startTitle();
+        } else if (style_.pauseAfterNo > 0) {
+            // Hidden first, so that the answer cannot be given twice while the screen stays.
+            showOffer(false);
+            platform::wait(style_.pauseAfterNo);
         }
         close();
     }
