@@ -46,6 +46,8 @@ inline constexpr Loader standard{};
 inline constexpr Loader arithmetic{.capacity = 201, .countEndsAtBlank = true};
 inline constexpr Loader memorise{.capacity = 202};
 inline constexpr Loader archive{.capacity = 121, .drawsPerPicture = false};
+/// 6chain: the pictures of a sequence, taken in the file's order.
+inline constexpr Loader sequence{.capacity = 201, .drawsPerPicture = false};
 
 }  // namespace loaders
 
