@@ -14,10 +14,12 @@ const platform::Font font{.pointSize = 12};
 constexpr int rightEdge = 620;
 constexpr int memberGap = 5;
 
-/// Blanks that reach at least that far.
+/// The blanks whose width comes closest to `width`.
 std::string indent(int width) {
     std::string blanks;
-    while (platform::textWidth(font, blanks) < width) blanks += ' ';
+    while (platform::textWidth(font, blanks + ' ') <= width) blanks += ' ';
+    const int shortBy = width - platform::textWidth(font, blanks);
+    if (2 * shortBy > platform::textWidth(font, blanks + ' ') - platform::textWidth(font, blanks)) blanks += ' ';
     return blanks;
 }
 
@@ -29,7 +31,8 @@ std::vector<std::string> groupLines(const std::vector<Group>& groups, int first,
         nameWidth = std::max(nameWidth, platform::textWidth(font, " " + groups.at(group).name));
     }
     const std::string lead = indent(nameWidth + memberGap);
-    std::vector<std::string> lines;
+    // Apart from the instruction by an empty line.
+    std::vector<std::string> lines{""};
     for (int group = first; group <= last; ++group) {
         const Group& shown = groups.at(group);
         const std::string name = " " + shown.name;

@@ -115,7 +115,9 @@ private:
                 .colour = static_cast<int>(slot),
                 .scale = scale().scaleMin(range.size),
                 .angle = range.angle,
-                .fill = range.fill});
+                .fill = range.fill,
+                // Strokes grow with the screen, so that thin pictures stay clear on a large one.
+                .lineWidth = scale().pixelSize()});
     }
 
     void printWithShadow(const std::string& text, Slot slot) {
