@@ -9,18 +9,23 @@
 namespace chain {
 namespace {
 
-/// The instruction's font on the design grid.
-const platform::Font font{.pointSize = 12};
-constexpr int rightEdge = 620;
-constexpr int memberGap = 5;
+/// The instruction's font on the design grid, measured ten times as large: whole pixels of the small size would
+/// add up to a visible error over a line of blanks.
+constexpr int precision = 10;
+const platform::Font font{.pointSize = 12 * precision};
+constexpr int rightEdge = 620 * precision;
+constexpr int memberGap = 10 * precision;
 
-/// The blanks whose width comes closest to `width`.
-std::string indent(int width) {
-    std::string blanks;
-    while (platform::textWidth(font, blanks + ' ') <= width) blanks += ' ';
-    const int shortBy = width - platform::textWidth(font, blanks);
-    if (2 * shortBy > platform::textWidth(font, blanks + ' ') - platform::textWidth(font, blanks)) blanks += ' ';
-    return blanks;
+/// How far the text reaches, trailing blanks included.
+int widthOf(const std::string& text) {
+    return platform::textWidth(font, text + "|") - platform::textWidth(font, "|");
+}
+
+/// The text with the blanks after it that make it reach closest to `width`.
+std::string padded(std::string text, int width) {
+    while (widthOf(text + ' ') <= width) text += ' ';
+    if (2 * (width - widthOf(text)) > widthOf(text + ' ') - widthOf(text)) text += ' ';
+    return text;
 }
 
 }  // namespace
@@ -28,20 +33,20 @@ std::string indent(int width) {
 std::vector<std::string> groupLines(const std::vector<Group>& groups, int first, int last) {
     int nameWidth = 0;
     for (int group = first; group <= last; ++group) {
-        nameWidth = std::max(nameWidth, platform::textWidth(font, " " + groups.at(group).name));
+        nameWidth = std::max(nameWidth, widthOf(" " + groups.at(group).name));
     }
-    const std::string lead = indent(nameWidth + memberGap);
+    const std::string lead = padded("", nameWidth + memberGap);
     // Apart from the instruction by an empty line.
     std::vector<std::string> lines{""};
     for (int group = first; group <= last; ++group) {
         const Group& shown = groups.at(group);
         const std::string name = " " + shown.name;
-        std::string line = name + indent(nameWidth + memberGap - platform::textWidth(font, name));
+        std::string line = padded(name, nameWidth + memberGap);
         bool empty = true;
         for (size_t index = 0; index < shown.members.size(); ++index) {
             const bool lastMember = index + 1 == shown.members.size();
             const std::string member = base::trim(shown.members[index]) + (lastMember ? "." : ",");
-            if (!empty && platform::textWidth(font, line + " " + member) > rightEdge) {
+            if (!empty && widthOf(line + " " + member) > rightEdge) {
                 lines.push_back(line);
                 line = lead;
                 empty = true;

@@ -65,11 +65,14 @@ private:
     void startRun() {
         const runtime::Place place(session(), "Aufgabe: folgefolge");
         wipe();
-        if (session().phase.practice && !isLamps()) {
+        // Lamps decide their targets as they go, so the position drawn is cleared for nothing there.
+        if (session().phase.practice) {
             const int position = base::toInt(random().unit() * practiceSpread + practiceFrom);
-            sequence_.reacts[position] = false;
-            runtime::require(sequence_.hasTarget(parameters_.has(Option::InverseTargets)),
-                             "The practice would have no target left");
+            if (!isLamps()) {
+                sequence_.reacts[position] = false;
+                runtime::require(sequence_.hasTarget(parameters_.has(Option::InverseTargets)),
+                                 "The practice would have no target left");
+            }
         }
         if (isLamps()) {
             sketch().box({itemPoint.x - 50, 50}, {itemPoint.x + 50, 320}, colour(Slot::Outline));
