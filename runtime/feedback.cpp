@@ -21,6 +21,14 @@ void playBang(const Session& session) {
     platform::playSound(session.settings.sharedSound("bang1.wav"));
 }
 
+void playShortSuccess(const Session& session) {
+    platform::playSound(session.settings.sharedSound("tuschk.wav"));
+}
+
+void playShortWarn(const Session& session) {
+    platform::playSound(session.settings.sharedSound("warnk.wav"));
+}
+
 void playSuccessIfWanted(const Session& session) {
     if (session.has(Feedback::SuccessSound)) playSuccess(session);
 }

@@ -12,6 +12,9 @@ namespace runtime {
 void playSuccess(const Session& session);
 void playWarn(const Session& session);
 void playBang(const Session& session);
+/// Short forms of the success and warning sounds, for items that follow each other within a second.
+void playShortSuccess(const Session& session);
+void playShortWarn(const Session& session);
 
 // The parts of the usual feedback, for an exercise that gives only some of them. Each is silent or empty unless the
 // settings ask for it.
