@@ -7,9 +7,9 @@
 #include "exercises/6chain/forms.h"
 #include "formats/text_file.h"
 #include "platform/application.h"
-#include "platform/sound.h"
 #include "platform/timer.h"
 #include "runtime/exercise_form.h"
+#include "runtime/feedback.h"
 #include "runtime/require.h"
 #include "runtime/results.h"
 
@@ -164,7 +164,7 @@ private:
                                         .withoutBlank = true});
         if (verdict == Verdict::Miss) {
             const Acknowledgement& given = parameters_.acknowledgement;
-            if (given.wrongSound) playSound("warnk.wav");
+            if (given.wrongSound) runtime::playShortWarn(session());
             if (given.wrongColour) {
                 // Also when the item has gone already.
                 session().palette.set(Slot::Item, tableColour(ColourEntry::Wrong));
@@ -174,14 +174,13 @@ private:
         }
     }
 
-    void playSound(std::string_view name) { platform::playSound(session().settings.sharedSound(name)); }
-
     void react() {
         if (!inputAllowed_ || reactions_ >= 2) return;
         if (++reactions_ != 1) return;
         const Acknowledgement& given = parameters_.acknowledgement;
         const bool right = reactionRight_;
-        if (right ? given.rightSound : given.wrongSound) playSound(right ? "tuschk.wav" : "warnk.wav");
+        if (right && given.rightSound) runtime::playShortSuccess(session());
+        if (!right && given.wrongSound) runtime::playShortWarn(session());
         // Only while the item is still to be seen; lamps are not drawn again.
         if (showTimer_.running() && (right ? given.rightColour : given.wrongColour)) {
             session().palette.set(Slot::Item, tableColour(right ? ColourEntry::Right : ColourEntry::Wrong));
