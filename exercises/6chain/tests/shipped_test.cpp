@@ -15,7 +15,7 @@ namespace {
 
 constexpr int exercise = 41;
 
-class Shipped : public test::ExerciseTest {
+class ShippedPlay : public test::ExerciseTest {
 protected:
     test::Player& start(int alternative) {
         installation.settings().runModeFlags = {};
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(Shipped, LampsAreAnsweredWhereTheirOrderJumps) {
+TEST_F(ShippedPlay, LampsAreAnsweredWhereTheirOrderJumps) {
     // Alternative 8 shows its six patterns in this order, top lamp as bit 0.
     const std::vector<int> order{1, 3, 7, 6, 4, 2};
     test::Player& player = start(8);
@@ -82,7 +82,7 @@ TEST_F(Shipped, LampsAreAnsweredWhereTheirOrderJumps) {
         [&] { return std::to_string(pattern()); });
 }
 
-TEST_F(Shipped, GroupWordsAreAnsweredWhereTheGroupChanges) {
+TEST_F(ShippedPlay, GroupWordsAreAnsweredWhereTheGroupChanges) {
     test::Player& player = start(9);
     // The start form lists the groups in use: a name, then its members.
     std::map<std::string, std::string> groupOf;
@@ -112,7 +112,7 @@ TEST_F(Shipped, GroupWordsAreAnsweredWhereTheGroupChanges) {
         });
 }
 
-TEST_F(Shipped, SkippedDatesAreTheTargetsOfTheInverseAlternative) {
+TEST_F(ShippedPlay, SkippedDatesAreTheTargetsOfTheInverseAlternative) {
     test::Player& player = start(11);
     player.press(space);
     const base::DateFormat format = base::setDateFormat("MM/DD/YYYY");
