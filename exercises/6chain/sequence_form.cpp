@@ -95,7 +95,11 @@ private:
             wipe();
             drawItem(Slot::Item);
         }
-        reactionRight_ = sequence_.reacts[position] != parameters_.has(Option::InverseTargets);
+        // The first item of a run follows nothing, so it can neither continue the order nor break it: with inverse
+        // targets, and for a lamp pattern that happens to come as a jump, it would ask for a reaction that the client
+        // has no reason to give.
+        const bool first = count_.itemsShown() == 0;
+        reactionRight_ = !first && sequence_.reacts[position] != parameters_.has(Option::InverseTargets);
 
         const Rhythm rhythm = count_.rhythm();
         inputTimer_.startOnce(Rhythm::milliseconds(rhythm.input));

@@ -121,8 +121,8 @@ TEST_F(ShippedPlay, SkippedDatesAreTheTargetsOfTheInverseAlternative) {
         12,
         [&](const std::string& date) {
             const int day = base::dateToJulian(date, format, 2026);
-            // The first date follows none, so it too breaks the weekly order.
-            const bool skipped = previous == 0 || day - previous != 7;
+            // The first date follows none, so it cannot break the weekly order.
+            const bool skipped = previous != 0 && day - previous != 7;
             previous = day;
             return skipped;
         },
