@@ -3,6 +3,7 @@
 #include <compare>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 namespace base {
 
@@ -28,5 +29,31 @@ struct DateTime {
 
     friend auto operator<=>(const DateTime&, const DateTime&) = default;
 };
+
+/// How dates are written in a data file's own format, such as "DD.MM.YY" or "MM/DD/YYYY".
+struct DateFormat {
+    enum class Order { DayMonthYear = 1, MonthDayYear = 2, YearMonthDay = 3 };
+
+    Order order = Order::DayMonthYear;
+    char separator = '.';
+    bool fourDigitYear = true;
+    /// Whether the text that it was made from could be read; if not, it is the default above.
+    bool valid = true;
+    /// Put in front of a day or month of one digit, such as "0" or " ".
+    std::string pad = {};
+};
+
+/// From a text of 8 to 10 characters: its first letter gives the order (D or T day first, M month first, Y or J year
+/// first), its third character the separator, and more than 8 characters a four-digit year. A year-first format with
+/// a four-digit year has no separator in third place, so it falls back to the default, as any other text does.
+DateFormat setDateFormat(std::string_view text, std::string pad = {});
+
+/// The day number of a date written in `format`. Each part is the number at its start. A year below 100 is one of the
+/// century of `currentYear`.
+int dateToJulian(std::string_view text, const DateFormat& format, int currentYear);
+
+/// The date of a day number, written in `format`: day and month padded, and the year of two digits when the format
+/// has them and the year is of the century of `currentYear`.
+std::string julianToDate(int dayNumber, const DateFormat& format, int currentYear);
 
 }  // namespace base

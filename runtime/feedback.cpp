@@ -29,6 +29,14 @@ void playToItsEnd(std::string_view path, double longest) {
     for (double held = 0; held < longest && platform::soundPlaying(); held += step) platform::hold(step);
 }
 
+void playShortSuccess(const Session& session) {
+    platform::playSound(session.settings.sharedSound("tuschk.wav"));
+}
+
+void playShortWarn(const Session& session) {
+    platform::playSound(session.settings.sharedSound("warnk.wav"));
+}
+
 void playSuccessIfWanted(const Session& session) {
     if (session.has(Feedback::SuccessSound)) playSuccess(session);
 }

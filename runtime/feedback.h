@@ -13,6 +13,9 @@ namespace runtime {
 void playSuccess(const Session& session);
 void playWarn(const Session& session);
 void playBang(const Session& session);
+/// Short forms of the success and warning sounds, for items that follow each other within a second.
+void playShortSuccess(const Session& session);
+void playShortWarn(const Session& session);
 
 /// Plays a sound to its end, or for at most `longest` seconds, and returns then. Input waits meanwhile and is served
 /// afterwards, so a key pressed while it sounds acts once it is over.

@@ -22,6 +22,19 @@ std::string fndt() {
     return currentDateTime().dayFirst('.');
 }
 
+std::string fndt(const base::DateFormat& format) {
+    const base::DateTime today = currentDateTime();
+    const std::string day = std::to_string(today.day);
+    const std::string month = std::to_string(today.month);
+    const std::string year = std::to_string(today.year);
+    const std::string separator(1, format.separator);
+    using Order = base::DateFormat::Order;
+    const std::string text = format.order == Order::MonthDayYear   ? month + separator + day + separator + year
+                             : format.order == Order::YearMonthDay ? year + separator + month + separator + day
+                                                                   : day + separator + month + separator + year;
+    return base::julianToDate(base::dateToJulian(text, format, today.year), format, today.year);
+}
+
 std::string personLine(const formats::PersonData& person) {
     return base::join({person.name, base::str(person.age()) + " ", base::str(person.sex()) + " ", fndt(),
                        currentDateTime().timeText()},

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/date_time.h"
 #include "formats/person.h"
 #include "runtime/session.h"
 
@@ -17,6 +18,8 @@ std::string fnpersonalpfad(const Session& session, const formats::PersonData& pe
 
 /// Today as "dd.mm.yyyy".
 std::string fndt();
+/// Today in a data file's own date format, padded and with a two-digit year as it says.
+std::string fndt(const base::DateFormat& format);
 
 /// The line that heads a protocol: name, age, sex, date and time.
 std::string personLine(const formats::PersonData& person);

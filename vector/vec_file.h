@@ -50,6 +50,8 @@ inline constexpr Loader memorise{.capacity = 202};
 inline constexpr Loader archive{.capacity = 121, .drawsPerPicture = false};
 /// 6hue's letters: loading to the end gives one empty picture after the last letter.
 inline constexpr Loader colourWords{.capacity = 101, .countEndsAtBlank = true, .beyondCount = 1};
+/// 6chain: the pictures of a sequence, taken in the file's order.
+inline constexpr Loader sequence{.capacity = 201, .drawsPerPicture = false};
 
 }  // namespace loaders
 

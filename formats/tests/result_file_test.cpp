@@ -84,6 +84,14 @@ TEST(Results, ListLineWithoutACommaBehindItsLastText) {
     EXPECT_EQ(std::get<TaskCountRecord>(records.at(1)).lists, levels);
 }
 
+TEST(Results, LevelTextWithoutComma) {
+    const TaskLists lists{.values = {1, 0}, .items = {0, 2}, .levelText = "43", .valueWithoutBlank = {true, true}};
+    const std::string text = ResultWriter({.commaAfterLevelText = false}).add(TaskCountRecord{2, lists}).text();
+    EXPECT_EQ(text, "\"e\",2\r\n1,0, 0, 2,43\r\n");
+    const auto records = parseResults(ResultWriter().add(withLists(21)).text() + text);
+    EXPECT_EQ(std::get<TaskCountRecord>(records.at(1)).lists.levelText, "43");
+}
+
 TEST(Results, DamagedFiles) {
     const auto cutOff = std::get<GeneralResultRecord>(parseResults("\"g\",1,,,4").at(0));
     EXPECT_THAT((std::vector{cutOff.score, cutOff.secondHalfScore, cutOff.meanTime, cutOff.real4}),

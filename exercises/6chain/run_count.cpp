@@ -1,0 +1,110 @@
+#include "exercises/6chain/run_count.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "exercises/6chain/parameters.h"
+#include "formats/result_records.h"
+
+namespace chain {
+namespace {
+
+double percentWithoutError(int items, int errors) {
+    if (items == 0) return formats::notMeasured;
+    return (items - errors) * 100.0 / items;
+}
+
+}  // namespace
+
+double Rhythm::milliseconds(double seconds) {
+    return std::max(1.0, base::roundHalfEven(1000 * seconds));
+}
+
+RunCount::RunCount(int taskCount, Rhythm base, bool adaptive)
+    : taskCount_(taskCount),
+      base_(base),
+      adaptive_(adaptive),
+      halfTarget_(base::toInt(base::roundHalfEven(taskCount / 2.0))) {}
+
+Rhythm RunCount::rhythm() const {
+    if (!adaptive_) return base_;
+    // Level 1 doubles the base times, and each level above takes an eighth of them off.
+    const auto atLevel = [this](double base) { return 2 * base - (level_ - 1) * base / 8; };
+    return {atLevel(base_.show), atLevel(base_.input)};
+}
+
+int RunCount::level() const {
+    return adaptive_ ? level_ : formats::notMeasured;
+}
+
+void RunCount::noteLevel(char result) {
+    history_ = history_.substr(1) + result;
+    const int before = level_;
+    if (history_ == "000") {
+        --level_;
+    } else if (history_ == "111") {
+        ++level_;
+        history_ = "000";
+    }
+    level_ = std::clamp(level_, lowestLevel, highestLevel);
+    levelChanged_ = level_ != before;
+}
+
+Verdict RunCount::evaluate(bool expected, bool reacted) {
+    levelChanged_ = false;
+    Verdict verdict = Verdict::LeftAlone;
+    if (expected) {
+        ++targets_;
+        if (reacted) {
+            ++hits_;
+        } else {
+            ++errors_;
+        }
+        verdict = reacted ? Verdict::Hit : Verdict::Miss;
+        lastEntry_ = {.hit = reacted, .falseAlarms = falseAlarmsSinceTarget_};
+        falseAlarmsSinceTarget_ = 0;
+        if (adaptive_) {
+            noteLevel(reacted ? '1' : '0');
+            lastEntry_.level = level_;
+        }
+    } else if (reacted) {
+        ++errors_;
+        ++falseAlarmsSinceTarget_;
+        // Noted, but the level moves only at a target.
+        history_ = history_.substr(1) + '0';
+        verdict = Verdict::FalseAlarm;
+    }
+    if (targets_ == halfTarget_) {
+        halfItems_ = cycleBase_ + position_;
+        halfErrors_ = errors_;
+    }
+    if (++position_ > sequenceLength) {
+        cycleBase_ += sequenceLength;
+        position_ = 1;
+    }
+    return verdict;
+}
+
+double RunCount::score() const {
+    return percentWithoutError(itemsShown(), errors_);
+}
+
+double RunCount::firstHalfScore() const {
+    return percentWithoutError(halfItems_, halfErrors_);
+}
+
+double RunCount::secondHalfScore() const {
+    return percentWithoutError(itemsShown() - halfItems_, errors_ - halfErrors_);
+}
+
+std::vector<std::string> RunCount::feedbackLines(const runtime::TextBlock& texts) const {
+    const int items = itemsShown();
+    return {texts[Text::ItemsShownLead] + base::str(items) + " " + texts[Text::ItemsShownTail],
+            "",
+            base::str(hits_) + texts[Text::Noticed],
+            base::str(errors_ + hits_ - taskCount_) + texts[Text::FalseAlarms],
+            base::str(taskCount_ - hits_) + texts[Text::Missed],
+            base::str(items - errors_ - hits_) + texts[Text::LeftAlone]};
+}
+
+}  // namespace chain
