@@ -68,6 +68,16 @@ TEST(Results, FullScreenLists) {
     EXPECT_EQ(std::get<TaskCountRecord>(records.at(1)).lists, levels);
 }
 
+TEST(Results, ALevelTextEndsTheLineWithOrWithoutAComma) {
+    const TaskLists lists{.values = {50, 100}, .levelText = "34"};
+    EXPECT_EQ(ResultWriter().add(TaskCountRecord{2, lists}).text(), "\"e\",2\r\n 50, 100,34,\r\n");
+    const ResultWriter bare({.commaAfterLevelText = false});
+    EXPECT_EQ(ResultWriter(bare).add(TaskCountRecord{2, lists}).text(), "\"e\",2\r\n 50, 100,34\r\n");
+    TaskLists both = lists;
+    both.helpText = "1,0";
+    EXPECT_EQ(ResultWriter(bare).add(TaskCountRecord{2, both}).text(), "\"e\",2\r\n 50, 100,1,0,34\r\n");
+}
+
 TEST(Results, DamagedFiles) {
     const auto cutOff = std::get<GeneralResultRecord>(parseResults("\"g\",1,,,4").at(0));
     EXPECT_THAT((std::vector{cutOff.score, cutOff.secondHalfScore, cutOff.meanTime, cutOff.real4}),
