@@ -30,7 +30,7 @@ protected:
     test::Player& start(const std::string& parameters, int tasks, int practice = 0) {
         installation.writeText(installation.languageFile("SMALL"), exerciseFile(parameters));
         launch({.file = "SMALL", .tasks = tasks, .option = practice, .exercise = 29});
-        if (practice == 0) player_->press(space);
+        if (practice == 0 && !player_->messageBox()) player_->press(space);
         return *player_;
     }
 
@@ -218,6 +218,56 @@ TEST_F(Steering, TheTargetIsScoredByTheDistanceOfEachSampleFromWhereItWas) {
     EXPECT_DOUBLE_EQ(general().secondHalfTime, 3);
     EXPECT_DOUBLE_EQ(general().real3, 0.05);
     EXPECT_EQ(general().feedbackWord, 4 + 8);
+}
+
+TEST_F(Steering, ThePracticeLowersTheLevelButTheRunStartsAgainAtLevelThree) {
+    installation.settings().runModeFlags.set(formats::RunMode::OfferPractice);
+    test::Player& player = start("b10000000100001,0,0,0,-1", 1, 1);
+    player.press('Y');
+    ASSERT_TRUE(player.waitUntil([&] { return player.shows("P1/1"); }, 10)) << player.screenText();
+    // Off to the side at once: well below 70 per cent.
+    player.moveMouse({2, 470});
+    ASSERT_TRUE(player.shows("You got"));
+    player.takeSounds();
+    player.press(space);
+    EXPECT_THAT(player.takeSounds(), ElementsAre("bang1.wav"));
+    ASSERT_TRUE(player.shows("The practice is over")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.shows("1/1"));
+    player.moveMouse({2, 470});
+    player.press(space);
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(general().level, 2);
+    EXPECT_EQ(general().count1, 38 - 2 * 3) << "the run's task is made at level 3";
+    EXPECT_TRUE(resultLines().at(2).ends_with(",2")) << resultLines().at(2);
+    EXPECT_EQ(general().stateWord1.word(), 256 + 16 + 8);
+    EXPECT_EQ(general().stateWord2.word(), 256 + 16 + 8);
+}
+
+TEST_F(Steering, ACancelDuringThePracticeReportsNoTaskDone) {
+    installation.settings().runModeFlags.set(formats::RunMode::OfferPractice);
+    test::Player& player = start("b1000100001,12,0,0,-1", 3, 2);
+    player.press('Y');
+    ASSERT_TRUE(player.waitUntil([&] { return player.shows("P1/2"); }, 10));
+    player.moveMouse({2, 470});
+    player.press(space);
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.waitForEnd());
+    ASSERT_TRUE(installation.result().cancel);
+    EXPECT_EQ(installation.result().cancel->tasksDone, 0);
+}
+
+TEST_F(Steering, ATargetTaskWithoutSamplesIsAFaultOfTheFile) {
+    test::Player& player = start("b10,0,3,0.05,0", 2);
+    EXPECT_THAT(player.messageBox().value_or(""), testing::HasSubstr("at least one sample"));
+    player.press(enter);
+    EXPECT_TRUE(player.waitForEnd() && installation.result().cancel);
+}
+
+TEST(Course, TheLevelRisesAbove98PerCentAndFallsBelow70WithinOneToNine) {
+    const std::tuple<int, double, int> cases[] = {{3, 99, 4},   {3, 98, 3},  {3, 70, 3},
+                                                  {3, 69.9, 2}, {9, 100, 9}, {1, 0, 1}};
+    for (const auto& [level, percent, next] : cases) EXPECT_EQ(nextLevel(level, percent), next) << percent;
 }
 
 TEST(Target, BouncesOffTheBoundsAndKeepsWholeDegrees) {
