@@ -121,7 +121,8 @@ private:
     /// The path that the target will take, drawn at once as a line.
     void preview() {
         ++outcome_.previews;
-        const platform::Colour ink = colour(Slot::Path);
+        // As thick as a design pixel, so that it shows on a large screen.
+        const platform::Pen ink(colour(Slot::Path), scale().pixelSize());
         PointF last = target_.centre(scale());
         canvas().point(last, ink);
         for (int sample = 0; sample <= parameters_.samplesPerTask; ++sample) {
