@@ -94,6 +94,14 @@ TEST_F(Cakes, EqualPiecesScore100AndUnequalOnesLoseTheirDeviation) {
     EXPECT_EQ(resultLines().at(2), " 100, 13, 3, 2, 4, 4,");
 }
 
+TEST_F(Cakes, EachCutIsHeardWhenTheAlternativeAsksForTheKnife) {
+    test::Player& player = start("b100000,2,2,0,0,0,0", 1);
+    player.takeSounds();
+    player.press(enter);
+    EXPECT_THAT(player.takeSounds(), ElementsAre("knife.wav"));
+    EXPECT_TRUE(installation.has("knife.wav"));
+}
+
 TEST_F(Cakes, ARangeThatNoCakeCanBeCutIntoIsAFaultOfTheFile) {
     for (const char* range : {"b0,7,7,0,0,0,0", "b1000,5,5,0,0,0,0", "b0,20,40,0,0,0,0", "b0,0,4,0,0,0,0"}) {
         test::Player& player = start(range, 2);
