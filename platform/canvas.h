@@ -157,6 +157,9 @@ public:
     /// Copies all or a part of `source`, which may be this canvas.
     void copy(const Canvas& source, Point to, const CopyOptions& options = {});
     void copy(const Canvas& source, Rect from, Point to, const CopyOptions& options = {});
+    /// Copies a part of `source` with its left and right sides, or its top and bottom, or both, exchanged. Pixels
+    /// of `from` outside the source stay as they are in the target; no text is carried along.
+    void copyMirrored(const Canvas& source, Rect from, Point to, bool leftRight, bool topBottom);
     /// Copies all or a part of `source` so that it fills `to`.
     void stretch(const Canvas& source, Rect to, const CopyOptions& options = {});
     void stretch(const Canvas& source, Rect from, Rect to, const CopyOptions& options = {});

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/qt/image.h"
@@ -72,6 +74,32 @@ void Canvas::copy(const Canvas& source, Rect from, Point to, const CopyOptions& 
                 pixelAt(out, width(), {target.x, target.y + y}), target.width, options.key);
     }
     carryTexts(source, part, target, !options.key);
+}
+
+void Canvas::copyMirrored(const Canvas& source, Rect from, Point to, bool leftRight, bool topBottom) {
+    const Rect target = Rect::at(to, from.size()).intersected(clip());
+    if (target.empty()) return;
+    // Read first, so that a copy within one canvas sees the pixels as they were.
+    std::vector<std::optional<std::uint32_t>> picked;
+    picked.reserve(static_cast<size_t>(target.width) * target.height);
+    for (int y = target.y; y < target.bottom(); ++y) {
+        for (int x = target.x; x < target.right(); ++x) {
+            const int column = x - to.x;
+            const int row = y - to.y;
+            const Point at{from.x + (leftRight ? from.width - 1 - column : column),
+                           from.y + (topBottom ? from.height - 1 - row : row)};
+            picked.push_back(source.bounds().contains(at) ? std::optional(*pixelAt(source.pixels(), source.width(), at))
+                                                          : std::nullopt);
+        }
+    }
+    std::uint32_t* out = editPixels(target);
+    auto next = picked.begin();
+    for (int y = target.y; y < target.bottom(); ++y) {
+        for (int x = target.x; x < target.right(); ++x, ++next) {
+            if (*next) *pixelAt(out, width(), {x, y}) = **next;
+        }
+    }
+    dropTextsUnder(target);
 }
 
 void Canvas::stretch(const Canvas& source, Rect to, const CopyOptions& options) {

@@ -5,13 +5,46 @@
 #include "platform/screen.h"
 
 namespace platform {
+namespace {
+
+struct PointerLook {
+    bool visible = true;
+    PointerShape shape = PointerShape::Arrow;
+};
+
+PointerLook& look() {
+    static PointerLook current;
+    return current;
+}
+
+void applyLook() {
+    const PointerLook& now = look();
+    const Qt::CursorShape shape = now.shape == PointerShape::CrossHair ? Qt::CrossCursor : Qt::ArrowCursor;
+    Screen::instance().window().setCursor(now.visible ? shape : Qt::BlankCursor);
+}
+
+}  // namespace
 
 Point pointerPosition() {
     return Screen::instance().pointer();
 }
 
 void setPointerVisible(bool visible) {
-    Screen::instance().window().setCursor(visible ? Qt::ArrowCursor : Qt::BlankCursor);
+    look().visible = visible;
+    applyLook();
+}
+
+void setPointerShape(PointerShape shape) {
+    look().shape = shape;
+    applyLook();
+}
+
+PointerShape pointerShape() {
+    return look().shape;
+}
+
+bool pointerVisible() {
+    return look().visible;
 }
 
 void warpPointer(Point position) {

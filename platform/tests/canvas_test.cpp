@@ -193,6 +193,23 @@ TEST(CanvasCopy, PlainKeyedStretchedAndOverlapping) {
     EXPECT_TRUE(blend.r > 50 && blend.r < 200);
 }
 
+TEST(CanvasCopy, MirroredEachWayAlsoWithinOneCanvas) {
+    // An L of black in the top left corner of a 3 x 2 block.
+    Canvas canvas(6, 2);
+    canvas.point({0, 0}, black);
+    canvas.point({1, 0}, black);
+    canvas.point({0, 1}, black);
+    canvas.copyMirrored(canvas, {0, 0, 3, 2}, {3, 0}, true, false);
+    EXPECT_EQ(sketch(canvas), "##..##|#....#");
+    canvas.copyMirrored(canvas, {0, 0, 3, 2}, {3, 0}, false, true);
+    EXPECT_EQ(sketch(canvas), "##.#..|#..##.");
+    canvas.copyMirrored(canvas, {0, 0, 3, 2}, {3, 0}, true, true);
+    EXPECT_EQ(sketch(canvas), "##...#|#...##");
+    // What lies outside the source leaves the target as it was.
+    canvas.copyMirrored(Canvas(1, 1, red), {0, 0, 2, 1}, {0, 1}, true, false);
+    EXPECT_EQ(sketch(canvas), "##...#|#o..##");
+}
+
 TEST(CanvasFile, KeepsItsPixels) {
     const test::ScratchFolder folder;
     Canvas canvas(17, 9, {10, 200, 90});

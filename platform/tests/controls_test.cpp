@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QWidget>
+
 #include "platform/application.h"
 #include "platform/pointer.h"
+#include "platform/screen.h"
 #include "platform/tests/recording_form.h"
 #include "testing/player.h"
 
@@ -166,6 +169,17 @@ TEST_F(Controls, AConfinedPointerIsNeverReportedOutside) {
     confinePointer(std::nullopt);
     player.moveMouse({600, 0});
     EXPECT_EQ(pointerPosition(), (Point{600, 0}));
+}
+
+TEST_F(Controls, AHiddenPointerKeepsItsShapeForWhenItIsShownAgain) {
+    setPointerShape(PointerShape::CrossHair);
+    setPointerVisible(false);
+    EXPECT_EQ(Screen::instance().window().cursor().shape(), Qt::BlankCursor);
+    setPointerVisible(true);
+    EXPECT_EQ(Screen::instance().window().cursor().shape(), Qt::CrossCursor);
+    setPointerShape(PointerShape::Arrow);
+    EXPECT_EQ(Screen::instance().window().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(pointerVisible());
 }
 
 }  // namespace

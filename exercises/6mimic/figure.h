@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/random.h"
+#include "exercises/6mimic/parameters.h"
+
+/// The random walk of the pen that draws the model figure, without a window. Places are design pixels.
+namespace mimic {
+
+/// A fresh value of the random source, in the single precision in which the figures were first drawn.
+inline float draw(base::Random& random) {
+    return static_cast<float>(random.unit());
+}
+
+struct Walk {
+    double startAngle = 0;
+    double angleStep = 0;
+    double bounceX = 0;
+    double bounceY = 0;
+    float stepLength = 0;
+    double yFactor = 0;
+    /// Where the pen starts, from the area's top left corner.
+    double startX = 0;
+    double startY = 0;
+
+    double x = 0;
+    double y = 0;
+    /// Degrees; a whole number after every step.
+    double angle = 0;
+
+    /// Draws a new walk that starts in the area at `corner`.
+    static Walk drawIn(base::Random& random, const Parameters& parameters, runtime::DesignPoint corner);
+    /// One step, bouncing off the edges of the area at `corner`.
+    void step(const Parameters& parameters, runtime::DesignPoint corner);
+};
+
+}  // namespace mimic

@@ -1,0 +1,79 @@
+// Reproduction: a figure drawn by a wandering pen is drawn again with the mouse, straight or mirrored.
+
+#include <algorithm>
+
+#include "exercises/6mimic/forms.h"
+#include "exercises/6mimic/parameters.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/tally.h"
+
+namespace mimic {
+namespace {
+
+using formats::Feedback;
+
+constexpr runtime::Profile profile{
+    .logId = "6mimic",
+    .offer = runtime::Offer::Practice,
+    .results = {.layout = {.commaAfterHelpText = false}, .cancelReplaces = true},
+    .practiceEnd = {.plainColours = true},
+};
+
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 5,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::HelpText},
+    .feedback = {Feedback::FinalResult, Feedback::FinalComparison},
+    .feedbackAlways = {Feedback::Praise, Feedback::ErrorText, Feedback::Solution, Feedback::Spare},
+    .input = runtime::Input::Mouse,
+    .used = {formats::RunState::Mouse},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::Score, formats::ResultLine::Comparison},
+};
+
+/// The mean of the two halves' means; a half without a task is not measured and leaves the other alone.
+std::optional<double> per(double sum, int tasks) {
+    return tasks > 0 ? std::optional(sum / tasks) : std::nullopt;
+}
+double meanOf(std::optional<double> first, std::optional<double> second, double notMeasured) {
+    if (first && second) return (*first + *second) / 2;
+    return first ? *first : second.value_or(notMeasured);
+}
+
+void storeResult(runtime::Legend& legend, const Parameters& parameters, const MimicOutcome& outcome) {
+    const auto firstPercent = per(outcome.first.percent, outcome.first.tasks);
+    const auto secondPercent = per(outcome.second.percent, outcome.second.tasks);
+    const auto firstTime = per(outcome.first.seconds, outcome.first.tasks);
+    const auto secondTime = per(outcome.second.seconds, outcome.second.tasks);
+    legend.setScore(meanOf(firstPercent, secondPercent, formats::notMeasured));
+    legend.setHalfScores(firstPercent.value_or(formats::notMeasured), secondPercent.value_or(formats::notMeasured));
+    const double meanTime = meanOf(firstTime, secondTime, formats::notMeasured);
+    legend.setMeanTime(meanTime == formats::notMeasured ? meanTime : std::min(meanTime, runtime::longestStoredTime));
+    legend.setHalfTimes(firstTime.value_or(formats::notMeasuredReal), secondTime.value_or(formats::notMeasuredReal));
+    if (parameters.askPicture) legend.setHelpCount(outcome.rejected);
+    if (outcome.rejected > 0) legend.use(formats::RunState::Help);
+}
+
+const runtime::ExerciseTable<Parameters, MimicOutcome> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return readParameters(session); },
+    .facts =
+        [](const Parameters& parameters) {
+            runtime::RunFacts facts{.modeWord = parameters.options.word(), .variantLetter = "V", .helpText = true};
+            if (parameters.askPicture) facts.offered = {formats::RunState::Help};
+            return facts;
+        },
+    .play = [](runtime::Session& session, Parameters& parameters) { return playFigures(session, parameters); },
+    .end =
+        [](runtime::Session&, const Parameters& parameters, const MimicOutcome& outcome) {
+            return runtime::Ending{
+                .legend = [&](runtime::Legend& legend) { storeResult(legend, parameters, outcome); }};
+        },
+};
+
+}  // namespace
+}  // namespace mimic
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, mimic::profile, mimic::table);
+}

@@ -1,0 +1,50 @@
+#include "exercises/6mimic/parameters.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "runtime/require.h"
+
+namespace mimic {
+
+Parameters readParameters(runtime::Session& session) {
+    auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 21});
+    Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
+    const auto whole = [&] { return base::toInt16(fields.number()); };
+    const auto point = [&] {
+        const double x = whole();
+        return runtime::DesignPoint{x, static_cast<double>(whole())};
+    };
+    parameters.stepCount = whole();
+    parameters.penSize = whole();
+    parameters.maxRejects = std::min(9, whole());
+    const int colourLineOffset = whole();
+    parameters.areaWidth = whole();
+    parameters.areaHeight = whole();
+    parameters.model = point();
+    parameters.drawing = point();
+    parameters.comparison = point();
+    if (parameters.has(Option::MirrorLeftRight)) {
+        parameters.mirror = Mirror::LeftRight;
+    } else if (parameters.has(Option::MirrorTopBottom)) {
+        parameters.mirror = Mirror::TopBottom;
+    } else if (parameters.has(Option::MirrorBoth)) {
+        parameters.mirror = Mirror::Both;
+    }
+    if (parameters.mirror != Mirror::None) {
+        const runtime::DesignPoint copy = point();
+        if (copy.x > 0) parameters.copy = copy;
+        parameters.solution = point();
+    }
+    // The figure's pen must fit into its area with room to move.
+    runtime::require(parameters.penSize >= 1 && parameters.areaWidth > parameters.penSize + 1 &&
+                         parameters.areaHeight > parameters.penSize + 1,
+                     "the areas must be larger than the pen");
+    const bool asked = (parameters.has(Option::AskIfSettingsSay) && session.has(formats::RunMode::HelpOnRequest)) ||
+                       parameters.has(Option::AskAlways);
+    parameters.askPicture = asked && parameters.maxRejects >= 1;
+    session.palette.useIndexes(parameters.texts.fromEnd(colourLineOffset));
+    return parameters;
+}
+
+}  // namespace mimic

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "exercises/6steer/forms.h"
+#include "exercises/6steer/parameters.h"
+#include "runtime/result_plan.h"
+
+/// What the results of a run of the raft or of the target hold.
+namespace steer {
+
+inline constexpr formats::DefinedValue courseWidth = formats::value10;
+inline constexpr formats::DefinedValue secondsPerStep = formats::value15;
+
+inline constexpr runtime::ResultPlan resultPlan{
+    .input = runtime::Input::Mouse,
+    .used = {formats::RunState::Mouse},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::Score, formats::ResultLine::Comparison},
+};
+
+/// The lists, result definition and feedback of the alternative.
+runtime::RunFacts runFacts(const runtime::Session& session, const Parameters& parameters);
+
+/// The raft: progress in per cent and seconds, of the run and of its halves.
+void storeRaft(runtime::Legend& legend, const Parameters& parameters, const RaftOutcome& outcome);
+/// The target: the mean distance of a sample, of the run and of its halves, and the previews of the path.
+void storeTarget(runtime::Legend& legend, const Parameters& parameters, const TargetOutcome& outcome);
+
+}  // namespace steer

@@ -1,0 +1,221 @@
+// The target: a disc that wanders across the field, which the client follows with the pointer.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/number.h"
+#include "exercises/6steer/course.h"
+#include "exercises/6steer/forms.h"
+#include "exercises/6steer/saved_box.h"
+#include "exercises/6steer/target.h"
+#include "platform/application.h"
+#include "platform/pointer.h"
+#include "runtime/buttons.h"
+#include "runtime/feedback.h"
+#include "runtime/results.h"
+#include "runtime/task_form.h"
+#include "runtime/texts.h"
+
+namespace steer {
+namespace {
+
+using platform::Point;
+using platform::PointF;
+
+enum class Slot {
+    Background = 0,
+    Text = 1,
+    TaskNumber = 2,
+    Path = 3,
+    Target = 4,
+};
+
+int whole(double value) {
+    return static_cast<int>(base::roundHalfEven(value));
+}
+
+/// Asks before a task whether the client wants to see the target's path first.
+class PathQuestion : public runtime::ExerciseForm {
+public:
+    PathQuestion(runtime::Session& session, const std::string& question)
+        : ExerciseForm(session, {.place = "formline", .pointSize = 15.75}), question_(question) {
+        yes_.onClick = [this] { answer(true); };
+        no_.onClick = [this] { answer(false); };
+    }
+
+    bool ask() {
+        run();
+        return answer_;
+    }
+
+private:
+    void onActivate() override {
+        framePlayArea();
+        printCentred({320, 400}, question_, colour(Slot::Text));
+    }
+
+    void answer(bool yes) {
+        answer_ = yes;
+        close();
+    }
+
+    platform::Look buttonAt(int left, const std::string& caption) const {
+        return scaled({.bounds = {left, 445, 60, 30}, .text = caption, .font = {.pointSize = 9.75}});
+    }
+
+    std::string question_;
+    bool answer_ = false;
+    runtime::LabelButton yes_{*this, buttonAt(250, session().texts.yesWord)};
+    runtime::LabelButton no_{*this, buttonAt(330, session().texts.noWord)};
+    runtime::CaptionKey yesKey_{*this, yes_};
+    runtime::CaptionKey noKey_{*this, no_};
+};
+
+class TargetForm : public runtime::TaskForm {
+public:
+    TargetForm(runtime::Session& session, const Parameters& parameters, TargetOutcome& outcome)
+        : TaskForm(session, {.form = {.place = "formziel", .continueBounds = {270, 432, 100, 33}},
+                             .taskNumber = {.slot = 2},
+                             .input = {.onlyWhileAnswering = false},
+                             .sounds = runtime::AnswerSounds::None,
+                             .after = runtime::AfterAnswer::Stay}),
+          parameters_(parameters),
+          outcome_(outcome),
+          half_(runtime::halfTask(session.phase.taskCount)),
+          box_(whole(scale().scaleMin(2 * targetRadius + 3))),
+          timer_([this] { tick(); }) {
+        outcome_ = {};
+    }
+    ~TargetForm() override { platform::setPointerShape(platform::PointerShape::Arrow); }
+
+private:
+    void presentTask() override {
+        clear();
+        motion_ = drawMotion(session().random, parameters_.targetSwing, parameters_.tickSeconds);
+        target_ = Target::atStart(motion_);
+        pathAnswer_ = '-';
+        if (parameters_.pathMode == PathMode::Always) pathAnswer_ = '1';
+        if (parameters_.pathMode == PathMode::Ask) {
+            const bool yes = PathQuestion(session(), parameters_.texts[Text::PathQuestion]).ask();
+            if (yes) runtime::noteOfferTaken(session(), formats::RunState::Help);
+            pathAnswer_ = yes ? '1' : '0';
+            platform::processEvents();
+        }
+        framePlayArea({128, 128, 128});
+        if (pathAnswer_ == '1') preview();
+
+        save(target_);
+        drawTarget(target_);
+        platform::setPointerShape(platform::PointerShape::CrossHair);
+        platform::warpPointer(target_.centre(scale()).rounded());
+        platform::wait(2);
+        samples_ = 0;
+        distance_ = 0;
+        runtime::playBang(session());
+        platform::wait(0.6);
+        // A step that rounds to no time at all would never come.
+        timer_.start(std::max(1.0, base::roundHalfEven(motion_.tickSeconds * 1000)));
+    }
+
+    /// The path that the target will take, drawn at once as a line.
+    void preview() {
+        ++outcome_.previews;
+        // As thick as a design pixel, so that it shows on a large screen.
+        const platform::Pen ink(colour(Slot::Path), scale().pixelSize());
+        PointF last = target_.centre(scale());
+        canvas().point(last, ink);
+        for (int sample = 0; sample <= parameters_.samplesPerTask; ++sample) {
+            const PointF centre = target_.centre(scale());
+            canvas().line(last, centre, ink);
+            last = centre;
+            target_.step(motion_);
+            if (sample % 10 == 0) platform::wait(0.02);
+        }
+        platform::wait(0.5);
+        target_ = Target::atStart(motion_);
+    }
+
+    Point boxCorner(const Target& target) const {
+        return {whole(scale().mapX(target.x - 1)), whole(scale().mapY(target.y - 1))};
+    }
+    void save(const Target& target) {
+        const Point corner = boxCorner(target);
+        saved_.save(canvas(), {corner.x, corner.y, box_, box_});
+    }
+    void restore() { saved_.restore(canvas()); }
+
+    void drawTarget(const Target& target) {
+        const PointF centre = target.centre(scale());
+        const platform::Colour ink = colour(Slot::Target);
+        canvas().circle(centre, scale().scaleMin(base::roundHalfEven(0.6 * targetRadius)), ink, ink);
+        canvas().circle(centre, scale().scaleMin(targetRadius), ink);
+        canvas().point(centre, colour(Slot::Background));
+    }
+
+    void tick() {
+        if (samples_ >= parameters_.samplesPerTask) return finishTask();
+        const Target before = target_;
+        target_.step(motion_);
+        const Point pointer = platform::pointerPosition();
+        restore();
+        save(target_);
+        drawTarget(target_);
+        // City-block distance, in design pixels, from where the target was during the step that has just ended.
+        const PointF centre = before.centre(scale());
+        distance_ += (std::abs(pointer.x - centre.x) + std::abs(pointer.y - centre.y)) / scale().scaleX(1);
+        ++samples_;
+    }
+
+    void finishTask() {
+        timer_.stop();
+        platform::setPointerShape(platform::PointerShape::Arrow);
+        HalfSums& half = session().phase.taskNo <= half_ ? outcome_.first : outcome_.second;
+        half.sum += distance_;
+        half.seconds += samples_;
+        ++half.tasks;
+        const double mean = distance_ / samples_;
+        if (session().has(formats::Feedback::Praise) || session().has(formats::Feedback::ErrorText) ||
+            session().has(formats::Feedback::Solution)) {
+            const std::string text =
+                runtime::fillIn(parameters_.texts[Text::TargetResult], runtime::roundText(mean, 2));
+            printCentred({320, 176}, text, colour(Slot::Text));
+        }
+        // The lists hold the mean distance and the answer to the path question, with a comma behind it, of each task.
+        formats::TaskLists& lists = session().results.lists;
+        lists.times.push_back(mean);
+        // The writer puts the comma behind the last one.
+        if (lists.helpText)
+            *lists.helpText += lists.helpText->empty() ? std::string{pathAnswer_} : std::string{',', pathAnswer_};
+        session().results.tasksDone = session().phase.taskNo;
+        offerContinue();
+    }
+
+    void onContinue() override {
+        const runtime::Phase& phase = session().phase;
+        if (phase.practice && phase.lastTask()) runtime::playBang(session());
+        nextTask();
+    }
+
+    const Parameters& parameters_;
+    TargetOutcome& outcome_;
+    const int half_;
+    const int box_;
+    platform::Timer timer_;
+    TargetMotion motion_;
+    Target target_;
+    char pathAnswer_ = '-';
+    int samples_ = 0;
+    double distance_ = 0;
+    SavedBox saved_;
+};
+
+}  // namespace
+
+TargetOutcome playTarget(runtime::Session& session, const Parameters& parameters) {
+    TargetOutcome outcome;
+    TargetForm(session, parameters, outcome).play();
+    return outcome;
+}
+
+}  // namespace steer
