@@ -180,7 +180,8 @@ void ResultWriter::addLists(const TaskLists& lists) {
     for (const auto& text : {lists.helpText, lists.levelText}) {
         if (text) text_ += *text + ',';
     }
-    if (lists.levelText ? layout_.sixDecimals : lists.helpText && !layout_.commaAfterHelpText) text_.pop_back();
+    const bool commaAfterLevel = layout_.commaAfterLevelText && !layout_.sixDecimals;
+    if (lists.levelText ? !commaAfterLevel : lists.helpText && !layout_.commaAfterHelpText) text_.pop_back();
     if (layout_.endListLine) text_ += lineEnd;
 }
 

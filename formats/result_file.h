@@ -27,6 +27,8 @@ struct ResultLayout {
     bool endListLine = true;
     /// Whether a comma follows a help text that ends the list line.
     bool commaAfterHelpText = true;
+    /// Whether a comma follows the level text, which ends the list line. Six decimals never put one there.
+    bool commaAfterLevelText = true;
 };
 
 /// Collects records, then writes them in one step.

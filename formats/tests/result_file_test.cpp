@@ -68,6 +68,15 @@ TEST(Results, FullScreenLists) {
     EXPECT_EQ(std::get<TaskCountRecord>(records.at(1)).lists, levels);
 }
 
+TEST(Results, LevelTextWithoutItsComma) {
+    const TaskLists levels{.values = {2, 3}, .times = {1.5, 2}, .levelText = "34"};
+    EXPECT_EQ(ResultWriter().add(TaskCountRecord{2, levels}).text(), "\"e\",2\r\n 2, 3, 1.5, 2,34,\r\n");
+    const std::string bare = ResultWriter({.commaAfterLevelText = false}).add(TaskCountRecord{2, levels}).text();
+    EXPECT_EQ(bare, "\"e\",2\r\n 2, 3, 1.5, 2,34\r\n");
+    const auto records = parseResults(ResultWriter().add(withLists(19)).text() + bare);
+    EXPECT_EQ(std::get<TaskCountRecord>(records.at(1)).lists, levels);
+}
+
 TEST(Results, DamagedFiles) {
     const auto cutOff = std::get<GeneralResultRecord>(parseResults("\"g\",1,,,4").at(0));
     EXPECT_THAT((std::vector{cutOff.score, cutOff.secondHalfScore, cutOff.meanTime, cutOff.real4}),
