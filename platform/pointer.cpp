@@ -14,6 +14,10 @@ void setPointerVisible(bool visible) {
     Screen::instance().window().setCursor(visible ? Qt::ArrowCursor : Qt::BlankCursor);
 }
 
+void setPointerShape(PointerShape shape) {
+    Screen::instance().window().setCursor(shape == PointerShape::CrossHair ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
 void warpPointer(Point position) {
     Screen::instance().warpPointer(position);
 }

@@ -11,6 +11,10 @@ namespace platform {
 Point pointerPosition();
 void setPointerVisible(bool visible);
 
+enum class PointerShape { Arrow, CrossHair };
+/// Shows the pointer in that shape.
+void setPointerShape(PointerShape shape);
+
 /// Puts the pointer there without a move event.
 void warpPointer(Point position);
 

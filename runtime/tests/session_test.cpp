@@ -47,6 +47,13 @@ TEST(Tally, SplitsAtTheEvenHalf) {
     EXPECT_EQ(halfTask(7), 4);
 }
 
+TEST(Tally, BlocksKeepTheListsAtFortyEntries) {
+    for (const auto& [tasks, size] :
+         {std::pair{0, 1}, {1, 1}, {40, 1}, {41, 2}, {80, 2}, {81, 3}, {100, 3}, {121, 4}}) {
+        EXPECT_EQ(blockSize(tasks), size) << tasks;
+    }
+}
+
 TEST(Tally, OneWrongAnswerMeasuresNoHalvesAndNoTimePerRight) {
     Tally tally(1);
     tally.add(Totals::answer(false, 20000));
