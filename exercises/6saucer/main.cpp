@@ -60,26 +60,31 @@ void writeSideFiles(runtime::Session& session, const Parameters& parameters, con
         person = runtime::readPerson(session);
     }
     const runtime::Place place(session, "formufo:LabelEnd_Click");
+    std::string folder;
     try {
-        const std::string folder = runtime::fnpersonalpfad(session, person);
-        const formats::FlightRunHeading heading = headingOf(session, person);
-        const auto append = [&](std::string_view name, const std::string& text) {
-            base::appendFile(folder + std::string(name), base::encode(text + "\r\n", session.codePage()));
-        };
-        if (record) {
-            const std::array<int, 16>& colours = parameters.colourIndexes;
-            append(formats::flightFileName, formats::flightRecordText({.heading = heading,
-                                                                       .stepSeconds = rules.settings().stepSeconds,
-                                                                       .size = rules.settings().size,
-                                                                       .colours = {colours[0], colours[1], colours[5]},
-                                                                       .flights = rules.flights()}));
-        }
-        if (report) {
-            append(formats::quadrantReportName,
-                   formats::quadrantReportText(heading, parameters.options.word(), rules.figures().quadrants));
-        }
+        folder = runtime::fnpersonalpfad(session, person);
     } catch (const base::Error& error) {
-        runtime::reportError(session, error);
+        return runtime::reportError(session, error);
+    }
+    const formats::FlightRunHeading heading = headingOf(session, person);
+    const auto append = [&](std::string_view name, const std::string& text) {
+        try {
+            base::appendFile(folder + std::string(name), base::encode(text + "\r\n", session.codePage()));
+        } catch (const base::Error& error) {
+            runtime::reportError(session, error);
+        }
+    };
+    if (record) {
+        const std::array<int, 16>& colours = parameters.colourIndexes;
+        append(formats::flightFileName, formats::flightRecordText({.heading = heading,
+                                                                   .stepSeconds = rules.settings().stepSeconds,
+                                                                   .size = rules.settings().size,
+                                                                   .colours = {colours[0], colours[1], colours[5]},
+                                                                   .flights = rules.flights()}));
+    }
+    if (report) {
+        append(formats::quadrantReportName,
+               formats::quadrantReportText(heading, parameters.options.word(), rules.figures().quadrants));
     }
 }
 

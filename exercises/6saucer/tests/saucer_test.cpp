@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <set>
 
 #include "base/code_page.h"
 #include "formats/flight_files.h"
@@ -196,6 +199,68 @@ TEST_F(SaucerTest, AFolderNameThatIsNoPlainNameEndsTheRunWithTheCancelRecord) {
     ASSERT_EQ(installation.errorLog().size(), 1u);
     EXPECT_THAT(installation.errorLog()[0], testing::HasSubstr("form1:ReadPdat"));
     EXPECT_FALSE(installation.has("results/vv"));
+}
+
+TEST_F(SaucerTest, AdaptivePracticeEndsOnItsOwnScreenAndMissesLowerTheLevel) {
+    writePerson();
+    installation.settings().runModeFlags.set(formats::RunMode::OfferPractice);
+    installation.settings().feedbackFlags = {formats::Feedback::FinalResult, formats::Feedback::FinalComparison};
+    // Adaptive, paths at the end, quadrant means on screen and in the report; one practice flight, then three.
+    test::Player& player = start("b10000000111000,0,0.05,0.5,8,8,10,1,1,1,1,0", 3, 1);
+    ASSERT_TRUE(player.waitFor("Yes"));
+    player.press('Y');
+    player.moveMouse({0, 0});
+    ASSERT_TRUE(player.waitFor(installation.readLines("ll/USA/prb").at(4), 60)) << player.screenText();
+    EXPECT_TRUE(player.shows("mean ")) << "the practice's mean time";
+    EXPECT_THAT(player.takeSounds(), testing::Contains("bang1.wav"));
+    player.press(space);
+    ASSERT_TRUE(player.waitFor(">>", 60));
+    EXPECT_TRUE(player.shows("first ")) << player.screenText();
+    EXPECT_TRUE(player.shows("second "));
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS"))
+        player.saveScreenshot(std::string(folder) + "/end.png");
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd());
+
+    const formats::GeneralResultRecord result = general();
+    // Each miss lowers the level from 3; the last flight flew at level 1, the slowest.
+    EXPECT_EQ(result.level, 1);
+    EXPECT_EQ(lists().levelText, "211");
+    EXPECT_THAT(resultLines().at(2), testing::EndsWith(",211"));
+    EXPECT_EQ(result.count1, 25);
+    EXPECT_DOUBLE_EQ(result.real3, 9 * 0.008);
+    EXPECT_EQ(result.listFlags.word(), 19);
+    EXPECT_EQ(result.stateWord1.word(), 256 + 16 + 8);
+    EXPECT_EQ(result.stateWord2.word(), 256 + 16 + 8);
+    EXPECT_EQ(result.wrongCount, 3);
+    EXPECT_EQ(result.taskNo, 4);
+
+    // Three flights leave one quadrant empty: its mean is 0.
+    const auto reports = formats::parseQuadrantReports(
+        base::decode(installation.readBytes("results/vv/am54/QUA.DAT"), base::CodePage::Oem850));
+    ASSERT_EQ(reports.size(), 1u);
+    const auto& counts = reports[0].counts;
+    ASSERT_EQ(std::count(counts.begin(), counts.end(), 0), 1);
+    const int empty = static_cast<int>(std::find(counts.begin(), counts.end(), 0) - counts.begin());
+    EXPECT_EQ(reports[0].seconds[empty], 0);
+    EXPECT_THAT(installation.readLines("results/vv/am54/QUA.DAT").at(4 + empty / 2), testing::HasSubstr(" 0 (n= 0)"));
+}
+
+TEST_F(SaucerTest, ASideFileThatCannotBeWrittenIsReportedAndTheResultStillStored) {
+    writePerson();
+    installation.writeText("results/vv/am54/UFO.DAT/blocked", "");
+    test::Player& player = start("b100000100000,0,0.05,0,8,8,10,1,1,1,1,0", 2);
+    ASSERT_TRUE(player.waitFor(">>", 30));
+    player.press(space);
+    ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value() || player.ended(); }, 5));
+    EXPECT_TRUE(player.messageBox());
+    player.press(enter);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_EQ(general().wrongCount, 2);
+    ASSERT_EQ(installation.errorLog().size(), 1u);
+    EXPECT_THAT(installation.errorLog()[0], testing::HasSubstr("UFO.DAT"));
+    // The report comes after the record that failed, and is written all the same.
+    EXPECT_EQ(installation.readLines("results/vv/am54/QUA.DAT").size(), 7u);
 }
 
 }  // namespace
