@@ -188,6 +188,18 @@ TEST_F(SaucerTest, TouchingTheDiscCatchesItAndTheTimeRunsFromItsAppearance) {
     EXPECT_FALSE(installation.has("results/vv"));
 }
 
+TEST_F(SaucerTest, APointerHeldStillInThePathCatchesTheDiscWhereverItWasMoved) {
+    // A disc of 201 pixels that flies diagonally at 8 pixels a step passes over the middle from every quadrant.
+    test::Player& player = start("b0,0,0.05,1,8,8,100,1,1,1,1,0", 2);
+    // Moved while the client waits for the first disc, and never again.
+    player.moveMouse({320, 240});
+    ASSERT_TRUE(player.waitFor(">>", 60));
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_EQ(general().rightCount, 2);
+    EXPECT_THAT(lists().values, ElementsAre(1, 1));
+}
+
 TEST_F(SaucerTest, AFolderNameThatIsNoPlainNameEndsTheRunWithTheCancelRecord) {
     writePerson("../x");
     test::Player& player = start("b100000000000,0,0.05,0,8,8,10,1,1,1,1,0", 1);
