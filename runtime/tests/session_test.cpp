@@ -110,6 +110,7 @@ TEST_F(SessionTest, OpensTheChosenAlternativeAndPictureSet) {
         EXPECT_THROW(file.texts[31], base::Error);
         EXPECT_EQ(file.fields.integer(), 22);
         EXPECT_EQ(openExerciseFile(session, {.skippedFields = 1}).texts.lastIndex(), 0);
+        EXPECT_EQ(openExerciseFile(session, {.capacity = 1, .lastIndexWhenFull = -1}).texts.lastIndex(), -1);
         EXPECT_EQ(fnxfile(session, " signs_x.vec"), "SIGNS_EU.VEC");
     }).waitForEnd();
     EXPECT_FALSE(installation.has("ii/errwin.dat"));
