@@ -225,12 +225,15 @@ TEST_F(SaucerTest, AdaptivePracticeEndsOnItsOwnScreenAndMissesLowerTheLevel) {
     ASSERT_TRUE(player.waitFor(installation.readLines("ll/USA/prb").at(4), 60)) << player.screenText();
     EXPECT_TRUE(player.shows("mean ")) << "the practice's mean time";
     EXPECT_THAT(player.takeSounds(), testing::Contains("bang1.wav"));
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+        player.saveScreenshot(std::string(folder) + "/saucer-practice-end.png");
+    }
     player.press(space);
     ASSERT_TRUE(player.waitFor(">>", 60));
     EXPECT_TRUE(player.shows("first ")) << player.screenText();
     EXPECT_TRUE(player.shows("second "));
     if (const char* folder = std::getenv("VELMORA_SCREENSHOTS"))
-        player.saveScreenshot(std::string(folder) + "/end.png");
+        player.saveScreenshot(std::string(folder) + "/saucer-end.png");
     player.press(space);
     ASSERT_TRUE(player.waitForEnd());
 
