@@ -1,6 +1,8 @@
 // Flying objects: a disc crosses the screen from the edge of one quadrant, and the client catches it by touching it
 // with the pointer before it leaves the field.
 
+#include <optional>
+
 #include "base/file.h"
 #include "base/text.h"
 #include "exercises/6saucer/forms.h"
@@ -28,6 +30,8 @@ struct Setup {
 
     const Parameters parameters;
     const bool adaptive;
+    /// What the practice ended with.
+    std::optional<TaskSettings> practiceEnd;
 };
 
 runtime::RunFacts runFacts(const Setup& setup) {
@@ -118,7 +122,9 @@ const runtime::ExerciseTable<Setup, Rules> table{
     .play =
         [](runtime::Session& session, Setup& setup) {
             Rules rules(setup.parameters, session.random, setup.adaptive, session.phase.taskCount);
+            if (setup.practiceEnd) rules.continueFrom(*setup.practiceEnd);
             playFlights(session, setup.parameters, rules);
+            if (session.phase.practice) setup.practiceEnd = rules.settings();
             return rules;
         },
     .end = ending,

@@ -77,6 +77,10 @@ public:
     /// The blocks booked in the lists so far.
     int blocks() const { return blocks_; }
 
+    /// The counted run after a practice keeps the settings that the practice ended with until its first task: its
+    /// frame is drawn at the size of the practice's last object.
+    void continueFrom(const TaskSettings& previous) { settings_ = previous; }
+
     /// The settings of the next task, by the level or by the alternative, with its random wait.
     const TaskSettings& nextTask();
     /// The quadrant of the flight of task `taskNo`, 0 to 3: the first four visit each once in a random order, the
