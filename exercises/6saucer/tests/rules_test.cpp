@@ -79,5 +79,21 @@ TEST(Rules, QuickHitsRaiseTheLevelAndSlowOnesLowerIt) {
     EXPECT_EQ(task.size, 21);
 }
 
+TEST(Rules, RunsTooShortForAHalfMeasureNoMeanOfIt) {
+    base::Random random(6);
+    const Parameters parameters{.size = 10};
+    Rules none(parameters, random, false, 0);
+    EXPECT_FALSE(none.figures().mean);
+    EXPECT_FALSE(none.secondHalfMean());
+
+    Rules one(parameters, random, false, 1);
+    EXPECT_EQ(one.halfTasks(), 0);
+    one.score(1, 2, {}, false, 4, 0.5);
+    EXPECT_DOUBLE_EQ(one.figures().mean.value(), 0.5);
+    EXPECT_FALSE(one.figures().firstHalfMean);
+    EXPECT_DOUBLE_EQ(one.secondHalfMean().value(), 1) << "the second half is reckoned on half the tasks";
+    EXPECT_EQ(one.figures().quadrants.counts, (std::array{0, 0, 1, 0}));
+}
+
 }  // namespace
 }  // namespace saucer
