@@ -44,7 +44,7 @@ std::vector<std::string> readLines(base::FieldReader& file, const TextBlockLayou
 }  // namespace
 
 TextBlock::TextBlock(base::FieldReader& file, const TextBlockLayout& layout, std::string_view path)
-    : firstIndex_(layout.firstIndex), emptyOutside_(layout.byLine) {
+    : firstIndex_(layout.firstIndex), lastIndex_(layout.lastIndexWhenFull), emptyOutside_(layout.byLine) {
     lweg(file, 2);
     file.skipFields(layout.skippedFields);
     texts_ = layout.byLine ? readLines(file, layout, path, lastIndex_) : readFields(file, layout, lastIndex_);

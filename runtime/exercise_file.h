@@ -47,6 +47,8 @@ struct TextBlockLayout {
     /// full-screen programs read so. Otherwise each text is a field, and an index beyond the capacity is an error.
     bool byLine = false;
     bool trimmed = false;
+    /// The last index of a block of fields that fills the capacity without its closing "**".
+    int lastIndexWhenFull = 0;
 };
 
 /// The texts of an exercise. Those that a short block lacks are empty.

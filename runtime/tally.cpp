@@ -20,6 +20,10 @@ int halfTask(int taskCount) {
     return base::toInt(taskCount / 2.0);
 }
 
+int blockSize(int taskCount) {
+    return std::max(1, (taskCount + formats::maxStoredTasks - 1) / formats::maxStoredTasks);
+}
+
 void Tally::add(const Totals& task) {
     all_ += task;
     (all_.tasks <= halfTask_ ? halves_.first : halves_.second) += task;

@@ -26,6 +26,10 @@ struct Totals {
 /// The task that ends the first half: 5 tasks give 2 and 7 give 4. A run of one task has no halves.
 int halfTask(int taskCount);
 
+/// The tasks that make one entry of the lists in a run too long to list each: the smallest number of tasks that
+/// leaves at most 40 blocks. 100 tasks give blocks of 3, and the last task is then in none.
+int blockSize(int taskCount);
+
 /// Where the first half of a run ends.
 enum class FirstHalf {
     /// At halfTask.

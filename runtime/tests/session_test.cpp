@@ -47,6 +47,13 @@ TEST(Tally, SplitsAtTheEvenHalf) {
     EXPECT_EQ(halfTask(7), 4);
 }
 
+TEST(Tally, BlocksKeepTheListsAtFortyEntries) {
+    for (const auto& [tasks, size] :
+         {std::pair{0, 1}, {1, 1}, {40, 1}, {41, 2}, {80, 2}, {81, 3}, {100, 3}, {121, 4}}) {
+        EXPECT_EQ(blockSize(tasks), size) << tasks;
+    }
+}
+
 TEST(Tally, OneWrongAnswerMeasuresNoHalvesAndNoTimePerRight) {
     Tally tally(1);
     tally.add(Totals::answer(false, 20000));
@@ -103,6 +110,7 @@ TEST_F(SessionTest, OpensTheChosenAlternativeAndPictureSet) {
         EXPECT_THROW(file.texts[31], base::Error);
         EXPECT_EQ(file.fields.integer(), 22);
         EXPECT_EQ(openExerciseFile(session, {.skippedFields = 1}).texts.lastIndex(), 0);
+        EXPECT_EQ(openExerciseFile(session, {.capacity = 1, .lastIndexWhenFull = -1}).texts.lastIndex(), -1);
         EXPECT_EQ(fnxfile(session, " signs_x.vec"), "SIGNS_EU.VEC");
     }).waitForEnd();
     EXPECT_FALSE(installation.has("ii/errwin.dat"));
