@@ -80,6 +80,9 @@ struct ResultStyle {
     bool noVariantLetterYet = false;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.
     base::Flags<formats::ListFlag> listsAtStart = {};
+    /// A file of the exchange folder that is deleted whenever "R.DAT" is written, so that no later reader takes it
+    /// for a part of this result.
+    std::string_view deletedWithResult = {};
 };
 
 /// How the random source is seeded from the seed of the settings.
@@ -99,6 +102,10 @@ struct StartUpStyle {
     bool blankAfterSolutionLead = false;
     /// Whether the run reads the speed factor that calibration left, for programs that move things at a pace.
     bool readsSpeedFactor = false;
+    /// A program whose colours all come from its exercise file reads no colour table, and one that sets no character
+    /// set reads no "charset".
+    bool readsColourTable = true;
+    bool readsCharset = true;
 };
 
 /// The look and the keys of the start form, in design pixels.
