@@ -35,8 +35,9 @@ std::string numText(double value) {
 /// Writes the picture over the exchange file from its start, as a reader of that file would find it.
 void writeTemporary(const std::string& path, const formats::PaletteBitmap& picture) {
     const std::string bytes = formats::paletteBitmapBytes(picture);
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!file) file.open(path, std::ios::out | std::ios::binary);
+    const std::string host = base::resolvePath(path);
+    std::fstream file(host, std::ios::in | std::ios::out | std::ios::binary);
+    if (!file) file.open(host, std::ios::out | std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!file) throw base::Error(base::ErrorCode::DeviceIo, path);
 }
@@ -96,6 +97,7 @@ private:
         const runtime::Place place(session(), "Übung:NewTask");
         stopTimers();
         if (++taskNo_ > session().commandLine.taskCount) return finish();
+        session().phase.taskNo = taskNo_;
         item_ = &material_.items[taskNo_ - 1];
         attempts_ = 0;
         helps_ = 0;
@@ -173,7 +175,7 @@ private:
 
     // The picture
 
-    std::string temporaryPath() const { return session().exchangeFile("temp.bmp"); }
+    std::string temporaryPath() const { return base::resolvePath(session().exchangeFile("temp.bmp")); }
 
     void loadPalettePicture(const std::string& path) {
         formats::PaletteBitmap picture;
@@ -181,7 +183,7 @@ private:
             picture = formats::readPaletteBitmap(base::readFile(base::resolvePath(path)));
         } catch (const formats::BadPaletteBitmap& bad) {
             // The task cannot go on with the picture before it, so the run ends here.
-            throw runtime::WordedError(std::string(bad.what()) + "\r\n" + path, "",
+            throw runtime::WordedError(std::string(bad.what()) + "," + path, "",
                                        formats::LogLineForm::MonthFirstJoined);
         }
         reveal_.emplace(std::move(picture), colour(runtime::Palette::background));
