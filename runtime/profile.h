@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "formats/error_log.h"
@@ -80,9 +81,9 @@ struct ResultStyle {
     bool noVariantLetterYet = false;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.
     base::Flags<formats::ListFlag> listsAtStart = {};
-    /// A file of the exchange folder that is deleted whenever "R.DAT" is written, so that no later reader takes it
-    /// for a part of this result.
-    std::string_view deletedWithResult = {};
+    /// Files of the exchange folder that are deleted whenever "R.DAT" is written, the cancel record too, so that no
+    /// later reader takes them for a part of this result.
+    std::array<std::string_view, 2> deletedWithResult = {};
 };
 
 /// How the random source is seeded from the seed of the settings.
