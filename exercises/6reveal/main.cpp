@@ -15,7 +15,9 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Demonstration,
     .startUp = {.readsColourTable = false, .readsCharset = false},
     .errors = {.form = {.load = "Form1:load"}, .colourLineHeading = "6reveal"},
-    .results = {.countSentinel = formats::notMeasuredReal, .cancelReplaces = true, .deletedWithResult = "Palet.bmp"},
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .cancelReplaces = true,
+                .deletedWithResult = {"Palet.bmp", "temp.bmp"}},
     .start = {.answerOnRelease = true},
     .palette = {.fileEntries = 0},
 };

@@ -187,6 +187,102 @@ TEST_F(WhoOrWhat, HelpStepsAndHintLetters) {
     EXPECT_DOUBLE_EQ(result.score, 100);
 }
 
+TEST_F(WhoOrWhat, ASoundIsStoppedByTheSpaceBarAndItsEndIsNoticedOnce) {
+    installation.writeText(installation.languageFile("SND.LST"),
+                           "1\n-,reveal\\church_bell.mp3,t\\cat.bmp,church bell,bell,*\n*\n");
+    // With bit 10 the end of the sound opens the answer.
+    writeAlternative("b100010000000001,8,0,3,0,-1,3,0,SND.LST,0,0");
+    test::Player& player = start(1);
+    ASSERT_TRUE(player.waitFor("The instruction"));
+    player.press('N');
+    ASSERT_TRUE(player.waitFor("Press space.")) << player.screenText();
+    player.wait(40);
+    ASSERT_TRUE(player.shows("Name it:")) << player.screenText();
+    player.type("Bell");
+    player.press(enter);
+    EXPECT_TRUE(player.shows("Right! Played:  100 %")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_THAT(lists().values, ElementsAre(1));
+    EXPECT_DOUBLE_EQ(general().score, 0);
+
+    // Without it, a quarter of the sound, a wrong name, and the sound goes on to its end: the task is lost.
+    writeAlternative("b100000000000001,8,0,3,0,-1,3,0,SND.LST,0,0");
+    test::Player& again = start(1);
+    ASSERT_TRUE(again.waitFor("The instruction"));
+    again.press('N');
+    ASSERT_TRUE(again.waitFor("Press space."));
+    again.wait(4);
+    again.press(space);
+    again.wait(10);
+    again.type("gong");
+    again.press(enter);
+    EXPECT_TRUE(again.shows("Wrong! Press space.")) << again.screenText();
+    ASSERT_TRUE(again.waitFor("It is church bell.  Played:  100 %", 60)) << again.screenText();
+    again.press(space);
+    ASSERT_TRUE(again.waitForEnd(5));
+    EXPECT_THAT(lists().values, ElementsAre(-1));
+    EXPECT_THAT(lists().times, ElementsAre(100));
+    EXPECT_EQ(general().wrongCount, 1);
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+TEST_F(WhoOrWhat, TheNameListShowsFourteenNamesAndAlwaysTheTasksOwn) {
+    const std::vector<std::string> names{"ant",  "bee", "cat",  "dog",  "eel",  "fox",  "gnu", "hen",
+                                         "ibis", "jay", "kiwi", "lynx", "mole", "newt", "owl", "pig"};
+    std::string list = "16\n";
+    for (const std::string& name : names) list += "t\\cat.bmp," + name + ",*\n";
+    installation.writeText(installation.languageFile("LONG.LST"), list + "*\n");
+    writeAlternative("b101,8,0,3,0,-1,1,0,LONG.LST,0,0");
+    test::Player& player = start(16);
+    refuseDemonstration(player);
+    for (const std::string& name : names) {
+        ASSERT_TRUE(player.waitFor("Name it:"));
+        int shown = 0;
+        for (const std::string& other : names) {
+            const auto texts = player.texts();
+            const auto count =
+                std::count_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == other; });
+            EXPECT_LE(count, 1) << other << " in the task of " << name;
+            shown += static_cast<int>(count);
+        }
+        EXPECT_EQ(shown, 14) << name;
+        // A click selects the name, a second click on it answers.
+        player.click(name);
+        player.click(name);
+        EXPECT_TRUE(player.shows("Right!")) << name << "\n" << player.screenText();
+        player.press(space);
+    }
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_EQ(general().rightCount, 16);
+    EXPECT_DOUBLE_EQ(general().real4, 14);
+}
+
+TEST_F(WhoOrWhat, HintLettersOfALaterTaskAreNoAnswerAndACancelLeavesNoPicture) {
+    installation.writeText(installation.languageFile("TWO.LST"), "2\nt\\cat.bmp,cat,*\nt\\dog.bmp,kiwi,*\n*\n");
+    // False colours with no help step given: it is taken as one, which reveals all.
+    writeAlternative("b10010001,8,0,3,0,-1,1,-1,TWO.LST,0,0", "0,1,0,0,-1,-1");
+    installation.settings().generalFlags.set(formats::General::CancelButton);
+    test::Player& player = start(2);
+    refuseDemonstration(player);
+    // Task 1 is answered by Enter on the hint letters alone.
+    EXPECT_TRUE(installation.has("ii/temp.bmp"));
+    player.press(platform::key::f1);
+    EXPECT_FALSE(player.shows("F1"));
+    player.press(enter);
+    player.press(space);
+    // The three hint letters of task 2 are as long as the answer that task 1 waited for.
+    ASSERT_TRUE(player.waitFor("Name it:"));
+    player.wait(1);
+    EXPECT_FALSE(player.shows("+ >>")) << player.screenText();
+    player.click({627, 11});
+    ASSERT_TRUE(player.waitForEnd(5));
+    ASSERT_TRUE(installation.result().cancel);
+    EXPECT_EQ(installation.result().cancel->tasksDone, 1);
+    EXPECT_THAT(installation.result().cancel->lists.values, ElementsAre(0));
+    EXPECT_FALSE(installation.has("ii/temp.bmp"));
+}
+
 TEST_F(WhoOrWhat, FaultyDataEndsTheRunWithItsMessageAndACancelRecord) {
     struct Case {
         const char* record;
