@@ -283,6 +283,32 @@ TEST_F(WhoOrWhat, HintLettersOfALaterTaskAreNoAnswerAndACancelLeavesNoPicture) {
     EXPECT_FALSE(installation.has("ii/temp.bmp"));
 }
 
+TEST_F(WhoOrWhat, TheChosenVariantTakesEveryOtherLineOfAnInterleavedList) {
+    installation.writeText(installation.languageFile("SKIP.LST"),
+                           "6 /skip\nt\\cat.bmp,cat,*\nt\\dog.bmp,dog,*\nt\\hen.bmp,hen,*\n"
+                           "t\\cat.bmp,kitten,*\nt\\dog.bmp,puppy,*\nt\\hen.bmp,chick,*\n*\n");
+    writeAlternative("b10000000000001,8,0,3,0,-1,1,0,SKIP.LST,0,0");
+    installation.settings().runModeSelection = formats::VariantMode::PersonChooses;
+    test::Player& player = start();
+    ASSERT_TRUE(player.waitFor("The instruction"));
+    // Two variants of three tasks; the letters beyond them do nothing.
+    player.press('C');
+    player.press('B');
+    player.press('N');
+    for (const char* name : {"dog", "kitten", "chick"}) {
+        ASSERT_TRUE(player.waitFor("Name it:")) << player.screenText();
+        player.type(name);
+        player.press(enter);
+        EXPECT_TRUE(player.shows("Right!")) << name;
+        player.press(space);
+    }
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_EQ(general().variantLetter, "B");
+    EXPECT_EQ(general().rightCount, 3);
+    // Numbered as the variant's block would be.
+    EXPECT_THAT(lists().items, ElementsAre(2, 3, 4));
+}
+
 TEST_F(WhoOrWhat, FaultyDataEndsTheRunWithItsMessageAndACancelRecord) {
     struct Case {
         const char* record;
