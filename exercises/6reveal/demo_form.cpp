@@ -64,7 +64,12 @@ private:
             return;
         }
         const std::string sound = soundPath(session(), item);
-        if (!base::fileExists(sound)) return;
+        try {
+            runtime::checkFile(session(), sound, "Demo:DemoNextPicture");
+        } catch (const std::exception& missing) {
+            // The picture stays until the client goes on.
+            return runtime::reportError(session(), missing);
+        }
         startSound(player_, sound);
     }
 

@@ -57,6 +57,9 @@ public:
         answer_.onChange = [this] { changed(); };
         answer_.onKeyDown = [this](platform::KeyEvent& key) { guardHint(key); };
         answer_.onChar = [this](platform::CharEvent& typed) { guardHintCharacter(typed); };
+        answer_.onMouseUp = [this](const platform::MouseEvent&) {
+            if (p_.minPrefixLength < 0 && answer_.caret() < matchLength_) answer_.setCaret(matchLength_);
+        };
         if (p_.helps()) ok_.moveTo(scaled({.bounds = {460, 420, 80, 33}}).bounds.topLeft());
         const int questionRight = question_.bounds().right();
         platform::Rect box = answer_.bounds();
@@ -118,6 +121,8 @@ private:
             picturePlace_ = drawPicture(*this, path, p_);
         }
         if (list_.isOpen()) list_.choose();
+        // Where every answer ends the task, each starts at the top of the list.
+        if (!p_.measured()) list_.preselect(0);
         listLeft_ = std::max(listLeftDefault_, static_cast<double>(picturePlace_.right() + 10));
 
         switch (presentation_) {

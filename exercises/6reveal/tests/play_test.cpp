@@ -36,8 +36,8 @@ protected:
 
     void writeAlternative(const std::string& record1, const std::string& record2 = "1,1,0,0,-1,-1") {
         installation.writeText(installation.languageFile("TINYR"),
-                               "Tiny\n**\n\"-\"\n\"Press space.\"\n\"Played: / %\"\n\"-\"\n\"Here we go.\"\n"
-                               "\"It is /.\"\n\"-\"\n\"Revealed: / %\"\n\"Name it:\"\n\"@RGB0,250,246,232,1,0,0,0\"\n"
+                               "Tiny\n**\n\"-\"\n\"Press space.\"\n\"Played:/ %\"\n\"-\"\n\"Here we go.\"\n"
+                               "\"It is /.\"\n\"-\"\n\"Revealed:/ %\"\n\"Name it:\"\n\"@RGB0,250,246,232,1,0,0,0\"\n"
                                "**\nThe instruction\n*\n" +
                                    record1 + "\n" + record2 + "\n0\n");
     }
@@ -126,7 +126,7 @@ TEST_F(WhoOrWhat, AContinuousRevealIsScoredByTheColoursShownAndTheWrongTries) {
     ASSERT_TRUE(player.shows("Name it:"));
     player.type("cat");
     player.press(enter);
-    EXPECT_TRUE(player.shows("Right! Revealed:  50 %")) << player.screenText();
+    EXPECT_TRUE(player.shows("Right! Revealed: 50 %")) << player.screenText();
     player.press(space);
 
     // Task 2: two wrong tries; the picture then runs to its end and the task is lost.
@@ -142,7 +142,7 @@ TEST_F(WhoOrWhat, AContinuousRevealIsScoredByTheColoursShownAndTheWrongTries) {
     player.press(enter);
     EXPECT_FALSE(player.shows("Name it:"));
     ASSERT_TRUE(player.waitFor("It is dog.", 60)) << player.screenText();
-    EXPECT_TRUE(player.shows("Revealed:  100 %"));
+    EXPECT_TRUE(player.shows("Revealed: 100 %"));
     player.press(space);
     ASSERT_TRUE(player.waitForEnd(5));
 
@@ -200,7 +200,7 @@ TEST_F(WhoOrWhat, ASoundIsStoppedByTheSpaceBarAndItsEndIsNoticedOnce) {
     ASSERT_TRUE(player.shows("Name it:")) << player.screenText();
     player.type("Bell");
     player.press(enter);
-    EXPECT_TRUE(player.shows("Right! Played:  100 %")) << player.screenText();
+    EXPECT_TRUE(player.shows("Right! Played: 100 %")) << player.screenText();
     player.press(space);
     ASSERT_TRUE(player.waitForEnd(5));
     EXPECT_THAT(lists().values, ElementsAre(1));
@@ -218,7 +218,7 @@ TEST_F(WhoOrWhat, ASoundIsStoppedByTheSpaceBarAndItsEndIsNoticedOnce) {
     again.type("gong");
     again.press(enter);
     EXPECT_TRUE(again.shows("Wrong! Press space.")) << again.screenText();
-    ASSERT_TRUE(again.waitFor("It is church bell.  Played:  100 %", 60)) << again.screenText();
+    ASSERT_TRUE(again.waitFor("It is church bell.  Played: 100 %", 60)) << again.screenText();
     again.press(space);
     ASSERT_TRUE(again.waitForEnd(5));
     EXPECT_THAT(lists().values, ElementsAre(-1));
@@ -307,6 +307,37 @@ TEST_F(WhoOrWhat, TheChosenVariantTakesEveryOtherLineOfAnInterleavedList) {
     EXPECT_EQ(general().rightCount, 3);
     // Numbered as the variant's block would be.
     EXPECT_THAT(lists().items, ElementsAre(2, 3, 4));
+}
+
+TEST_F(WhoOrWhat, TheDemonstrationShowsEachPictureWithItsNameAndCountsItsSeconds) {
+    writeAlternative("b1,8,0,3,0,-1,1,0,TINY.LST,0,0");
+    installation.settings().runModeFlags.set(formats::RunMode::ShowTaskNumber);
+    test::Player& player = start();
+    ASSERT_TRUE(player.waitFor("The instruction"));
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("demo 1 / 3")) << player.screenText();
+    EXPECT_TRUE(player.shows("cat"));
+    // A picture goes on by itself once more than its three seconds have passed, at the next full second.
+    player.wait(3.5);
+    EXPECT_TRUE(player.shows("demo 1 / 3"));
+    player.wait(1);
+    EXPECT_TRUE(player.shows("demo 2 / 3")) << player.screenText();
+    player.click("+ >>");
+    EXPECT_TRUE(player.shows("demo 3 / 3"));
+    EXPECT_TRUE(player.shows("hen"));
+    player.wait(1);
+    player.press(platform::key::escape);
+    EXPECT_TRUE(player.shows("Here we go.")) << player.screenText();
+    ASSERT_TRUE(player.waitFor("Name it:", 3));
+    for (const char* name : {"cat", "dog", "hen"}) {
+        player.type(name);
+        player.press(enter);
+        player.press(space);
+    }
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_NEAR(general().real3, 5.5, 1e-6);
+    EXPECT_EQ(general().stateWord2.word(), 32);
+    EXPECT_EQ(general().rightCount, 3);
 }
 
 TEST_F(WhoOrWhat, FaultyDataEndsTheRunWithItsMessageAndACancelRecord) {
