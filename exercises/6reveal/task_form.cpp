@@ -362,6 +362,8 @@ private:
     void help() {
         if (!f1_.visible()) return;
         helpUsed_ = true;
+        // A cancel record from now on notes the help too.
+        session().results.general.stateWord2.set(formats::RunState::Help);
         ++helps_;
         scoring_.noteHelp();
         reveal_->helpStep(helps_, p_.helpSteps);
