@@ -18,6 +18,6 @@ struct Material {
 double showDemonstration(runtime::Session& session, const Material& material);
 
 /// Plays the tasks and returns what the scoring came to.
-RunValues playTasks(runtime::Session& session, Material& material, bool& helpUsed);
+RunValues playTasks(runtime::Session& session, Material& material);
 
 }  // namespace reveal

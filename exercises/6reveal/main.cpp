@@ -42,9 +42,8 @@ void run(runtime::Session& session) {
 
     double demoSeconds = 0;
     if (choice.offerAccepted) demoSeconds = showDemonstration(session, material);
-    bool helpUsed = false;
-    const RunValues values = playTasks(session, material, helpUsed);
-    runtime::endRun(session, ending(session, parameters, values, demoSeconds, helpUsed));
+    const RunValues values = playTasks(session, material);
+    runtime::endRun(session, ending(session, parameters, values, demoSeconds));
 }
 
 }  // namespace

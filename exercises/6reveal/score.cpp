@@ -27,7 +27,7 @@ runtime::RunFacts runFacts(const Parameters& parameters) {
 }
 
 runtime::Ending ending(const runtime::Session& session, const Parameters& parameters, const RunValues& values,
-                       double seconds, bool helpUsed) {
+                       double seconds) {
     const int tasks = session.commandLine.taskCount;
     return {.legend =
                 [=](runtime::Legend& legend) {
@@ -49,7 +49,6 @@ runtime::Ending ending(const runtime::Session& session, const Parameters& parame
                     if (values.startColours) legend.set(startColours, *values.startColours);
                     if (values.meanListLength) legend.set(meanListLength, *values.meanListLength);
                     legend.set(demoSeconds, seconds);
-                    if (helpUsed) legend.use(formats::RunState::Help);
                 },
             .tasksDone = tasks,
             .taskNo = tasks + 1};

@@ -26,6 +26,6 @@ inline constexpr runtime::ResultPlan resultPlan{
 runtime::RunFacts runFacts(const Parameters& parameters);
 
 runtime::Ending ending(const runtime::Session& session, const Parameters& parameters, const RunValues& values,
-                       double demoSeconds, bool helpUsed);
+                       double demoSeconds);
 
 }  // namespace reveal

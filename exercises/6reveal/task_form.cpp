@@ -78,7 +78,6 @@ public:
     }
 
     RunValues values() const { return scoring_.finish(); }
-    bool helpUsed() const { return helpUsed_; }
 
 private:
     // The run
@@ -361,7 +360,6 @@ private:
 
     void help() {
         if (!f1_.visible()) return;
-        helpUsed_ = true;
         // A cancel record from now on notes the help too.
         session().results.general.stateWord2.set(formats::RunState::Help);
         ++helps_;
@@ -558,16 +556,14 @@ private:
     platform::Rect picturePlace_;
     RevealOrder order_;
     std::vector<int> pending_;
-    std::vector<std::string> unused_;
     std::string displaced_;
     double listLeftDefault_ = 0, listLeft_ = 0, listWidth_ = 0;
     double answerStart_ = 0, answerTimerStart_ = 0, feedbackTimerStart_ = 0;
     double measure_ = 0;
     int taskNo_ = 0, attempts_ = 0, helps_ = 0, revealed_ = 0, revealAt_ = 0;
     int correctRow_ = 0, matchLength_ = 0, autoOk_ = autoOkOff;
-    bool answerCorrect_ = false, swapped_ = false, started_ = false, helpUsed_ = false, startFeedbackTimer_ = false;
+    bool answerCorrect_ = false, swapped_ = false, started_ = false, startFeedbackTimer_ = false;
 
-    platform::Font big_ = scale().font(14.25);
     platform::TextBox answer_{*this,
                               scaled({.bounds = {190, 420, 260, 30}, .font = {.pointSize = 14.25}, .visible = false})};
     platform::Label question_{*this, scaled({.bounds = {20, 423, 0, 30},
@@ -606,10 +602,9 @@ private:
 
 }  // namespace
 
-RunValues playTasks(runtime::Session& session, Material& material, bool& helpUsed) {
+RunValues playTasks(runtime::Session& session, Material& material) {
     RevealForm form(session, material);
     form.run();
-    helpUsed = form.helpUsed();
     return form.values();
 }
 
