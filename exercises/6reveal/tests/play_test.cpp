@@ -345,6 +345,7 @@ TEST_F(WhoOrWhat, FaultyDataEndsTheRunWithItsMessageAndACancelRecord) {
         const char* record;
         std::string list;
         const char* message;
+        const char* record2 = "1,1,0,0,-1,-1";
     };
     const std::vector<Case> cases{
         {"b10,8,0,3,0,-1,1,0,TINY.LST,0,0", "", "6reveal.exe nur Alternativen mit Bildern"},
@@ -352,11 +353,13 @@ TEST_F(WhoOrWhat, FaultyDataEndsTheRunWithItsMessageAndACancelRecord) {
          "weniger Bilder als Aufgaben"},
         {"b1000001,8,0,3,0,-1,1,0,TINY.LST,0,0", "", "weniger Bilder als Aufgaben"},
         {"b1000000001,8,0,3,0,-1,1,0,TINY.LST,0,0", "", "ungültiges Bild:Aufbau nicht lesbar"},
+        // No colours at the start would divide by zero.
+        {"b100000001,8,0,3,0,-1,1,0,TINY.LST,0,0", "", "colours shown at the start", "3,0,0,0,-1,-1"},
     };
     installation.writeBytes("bmp/t/cat.bmp", picture(1));
     for (const Case& test : cases) {
         if (!test.list.empty()) installation.writeText(installation.languageFile("SHORT.LST"), test.list);
-        writeAlternative(test.record);
+        writeAlternative(test.record, test.record2);
         test::Player& player = start();
         if (!player.messageBox()) {
             ASSERT_TRUE(player.waitFor("The instruction"));
