@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "formats/error_log.h"
@@ -80,6 +81,9 @@ struct ResultStyle {
     bool noVariantLetterYet = false;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.
     base::Flags<formats::ListFlag> listsAtStart = {};
+    /// Files of the exchange folder that are deleted whenever "R.DAT" is written, the cancel record too, so that no
+    /// later reader takes them for a part of this result.
+    std::array<std::string_view, 2> deletedWithResult = {};
 };
 
 /// How the random source is seeded from the seed of the settings.
@@ -101,6 +105,10 @@ struct StartUpStyle {
     bool blankAfterSolutionLead = false;
     /// Whether the run reads the speed factor that calibration left, for programs that move things at a pace.
     bool readsSpeedFactor = false;
+    /// A program whose colours all come from its exercise file reads no colour table, and one that sets no character
+    /// set reads no "charset".
+    bool readsColourTable = true;
+    bool readsCharset = true;
 };
 
 /// The look and the keys of the start form, in design pixels.

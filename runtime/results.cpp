@@ -28,6 +28,9 @@ void store(Session& session, const std::string& records, Earlier earlier) {
     const std::string path = session.exchangeFile(formats::resultFileName);
     const std::string bytes = base::encode(records, session.codePage());
     try {
+        for (const std::string_view stale : session.profile.results.deletedWithResult) {
+            if (!stale.empty()) base::removeFile(session.exchangeFile(stale));
+        }
         if (earlier == Earlier::Keep && session.results.written) {
             base::appendFile(path, bytes);
         } else {

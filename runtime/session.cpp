@@ -119,8 +119,8 @@ void startUp(Session& session) {
     readSettings(session);
     readSharedTexts(session);
     readSpeedFactor(session);
-    readColourTable(session);
-    checkCharset(session);
+    if (session.profile.startUp.readsColourTable) readColourTable(session);
+    if (session.profile.startUp.readsCharset) checkCharset(session);
     measureScreen(session);
 }
 

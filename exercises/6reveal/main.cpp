@@ -1,0 +1,54 @@
+// Who or what: a picture is revealed colour by colour, or a sound is played, and the client names it.
+
+#include "exercises/6reveal/forms.h"
+#include "exercises/6reveal/score.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/results.h"
+#include "runtime/start_form.h"
+
+namespace reveal {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "6reveal",
+    .offer = runtime::Offer::Demonstration,
+    .startUp = {.readsColourTable = false, .readsCharset = false},
+    .errors = {.form = {.load = "Form1:load"}, .colourLineHeading = "6reveal"},
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .cancelReplaces = true,
+                .deletedWithResult = {"Palet.bmp", "temp.bmp"}},
+    .start = {.answerOnRelease = true},
+    .palette = {.fileEntries = 0},
+};
+
+// The program has an order of its own: the items are read only once the variant is chosen, the demonstration is a
+// form of its own, and the scoring is not the runtime's tally.
+void run(runtime::Session& session) {
+    Material material{.parameters = readParameters(session)};
+    const Parameters& parameters = material.parameters;
+    const ItemList list = openItemList(session, parameters);
+    runtime::describeRun(session, resultPlan, runFacts(parameters));
+    if (parameters.helps()) session.results.general.helpCount = 0;
+
+    runtime::StartScreen screen{.offer = true, .offerQuestion = session.texts.demoQuestion};
+    if (parameters.has(Mode::Variants)) {
+        runtime::require(list.variants >= 1, "the item list is too short for one variant");
+        screen.variants = list.variants;
+    }
+    const runtime::StartChoice choice = runtime::showStartForm(session, screen);
+    material.items = readItems(session, parameters, list, choice.variant);
+    material.choices = answerChoices(material.items);
+
+    double demoSeconds = 0;
+    if (choice.offerAccepted) demoSeconds = showDemonstration(session, material);
+    const RunValues values = playTasks(session, material);
+    runtime::endRun(session, ending(session, parameters, values, demoSeconds));
+}
+
+}  // namespace
+}  // namespace reveal
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, reveal::profile, reveal::run);
+}
