@@ -66,17 +66,18 @@ public:
         commands_ += format("F%d,", paint);
     }
 
-    /// The digits of `number` as strokes, centred on `middle`, each line drawn twice so that it reads at any size.
+    /// The digits of `number` as strokes, centred on `middle`, each line drawn four times over so that it reads at any
+    /// size.
     void digits(const std::string& number, At middle, double height) {
         const double width = height * 0.55;
         const double gap = height * 0.3;
         const double total = number.size() * width + (number.size() - 1) * gap;
         double left = middle.x - total / 2;
         for (const char digit : number) {
-            for (const double shift : {0.0, 0.7}) {
+            for (const At shift : {At{0, 0}, At{0.8, 0}, At{0, -0.8}, At{0.8, -0.8}}) {
                 for (const auto& [from, to] : strokes(digit)) {
                     const auto place = [&](At p) {
-                        return At{left + p.x * width / 4 + shift, middle.y - height / 2 + p.y * height / 6};
+                        return At{left + p.x * width / 4 + shift.x, middle.y - height / 2 + p.y * height / 6 + shift.y};
                     };
                     line(place(from), place(to));
                 }
@@ -138,7 +139,7 @@ Kind twoMetalCoin(int value, int radius, int ring, int middle, const std::string
     Piece piece;
     piece.disc(radius - 3, Rim, ring);
     piece.colour(Rim);
-    piece.circle({0, 0}, radius - 7);
+    piece.circle({0, 0}, radius * 0.6);
     piece.fill({0, 0}, middle);
     piece.colour(Ink);
     piece.digits(label, {0, 0}, radius * 0.8);
@@ -147,7 +148,7 @@ Kind twoMetalCoin(int value, int radius, int ring, int middle, const std::string
 
 Kind polygonCoin(int value, int radius, int corners, int face, const std::string& label, const std::string& name) {
     Piece piece;
-    piece.polygon(corners, radius - 3, 3, Rim, face);
+    piece.polygon(corners, radius - 3, 4, Rim, face);
     piece.colour(Ink);
     piece.digits(label, {0, 0.5}, radius * 0.75);
     return {value, radius, piece.commands(), name};
@@ -155,16 +156,16 @@ Kind polygonCoin(int value, int radius, int corners, int face, const std::string
 
 /// A note that fits inside its radius: a frame, a round emblem on the left and the value on the right.
 Kind note(int value, int radius, int paint, const std::string& label, const std::string& name) {
-    const double height = 22;
+    const double height = radius * 0.85;
     const double width = 2 * std::sqrt(std::pow(radius - 1.5, 2) - std::pow(height / 2, 2));
     Piece piece;
     piece.colour(Ink);
     piece.note(width, height, paint);
-    piece.frame(width - 4, height - 4);
-    piece.circle({-width / 4, 0}, 5);
+    piece.frame(width - 5, height - 5);
+    piece.circle({-width / 4, 0}, height / 4);
     piece.fill({-width / 4, 0}, White);
-    piece.circle({-width / 4, 0}, 2.5);
-    piece.digits(label, {width / 5, 0}, 12);
+    piece.circle({-width / 4, 0}, height / 8);
+    piece.digits(label, {width / 5, 0}, height * 0.55);
     return {value, radius, piece.commands(), name};
 }
 
@@ -200,12 +201,12 @@ Lines moneyFile(const Currency& currency) {
 
 Currency euro() {
     return {.file = "vec/M_EU.VEC",
-            .kinds = {roundCoin(5, 12, Rim, Copper, "5", "5 cent"), roundCoin(10, 12, Rim, Brass, "10", "10 cent"),
-                      polygonCoin(20, 13, 7, Brass, "20", "20 cent"), roundCoin(50, 14, Rim, Brass, "50", "50 cent"),
-                      twoMetalCoin(100, 14, Silver, Brass, "1", "1 euro"),
-                      twoMetalCoin(200, 15, Brass, Silver, "2", "2 euro"), note(500, 24, Orange, "5", "5 euro"),
-                      note(1000, 25, Blue, "10", "10 euro"), note(2000, 26, Green, "20", "20 euro"),
-                      note(5000, 27, Violet, "50", "50 euro")},
+            .kinds = {roundCoin(5, 18, Rim, Copper, "5", "5 cent"), roundCoin(10, 18, Rim, Brass, "10", "10 cent"),
+                      polygonCoin(20, 20, 7, Brass, "20", "20 cent"), roundCoin(50, 21, Rim, Brass, "50", "50 cent"),
+                      twoMetalCoin(100, 21, Silver, Brass, "1", "1 euro"),
+                      twoMetalCoin(200, 22, Brass, Silver, "2", "2 euro"), note(500, 36, Orange, "5", "5 euro"),
+                      note(1000, 38, Blue, "10", "10 euro"), note(2000, 39, Green, "20", "20 euro"),
+                      note(5000, 40, Violet, "50", "50 euro")},
             .sign = "EUR",
             .signFirst = false,
             .amountUnit = 100,
@@ -218,10 +219,10 @@ Currency euro() {
 Currency dollar() {
     return {
         .file = "vec/M_USA.VEC",
-        .kinds = {roundCoin(1, 11, Rim, Copper, "1", "1 cent"), roundCoin(5, 12, Rim, Silver, "5", "5 cents"),
-                  roundCoin(10, 10, Rim, Silver, "10", "10 cents"), polygonCoin(25, 13, 12, Silver, "25", "25 cents"),
-                  roundCoin(50, 14, Rim, Silver, "50", "50 cents"), note(100, 24, Green, "1", "1 dollar"),
-                  note(200, 25, Teal, "2", "2 dollars"), note(500, 26, Violet, "5", "5 dollars")},
+        .kinds = {roundCoin(1, 16, Rim, Copper, "1", "1 cent"), roundCoin(5, 18, Rim, Silver, "5", "5 cents"),
+                  roundCoin(10, 15, Rim, Silver, "10", "10 cents"), polygonCoin(25, 20, 12, Silver, "25", "25 cents"),
+                  roundCoin(50, 21, Rim, Silver, "50", "50 cents"), note(100, 36, Green, "1", "1 dollar"),
+                  note(200, 38, Teal, "2", "2 dollars"), note(500, 39, Violet, "5", "5 dollars")},
         .sign = "$",
         .signFirst = true,
         .amountUnit = 100,
