@@ -70,3 +70,82 @@ TEST(Money, SortingNeedsEveryPieceInOrderOnTheCounter) {
 
 }  // namespace
 }  // namespace coins
+
+namespace coins {
+namespace {
+
+/// A currency of 10, 20 and 50, counted in its smallest unit, whose purse lacks the 10.
+Parameters changeParameters(Option variant) {
+    Parameters parameters{.options = base::Flags<Option>({variant, Option::Give}),
+                          .form = Form::Give,
+                          .maxPieceIndex = 22,
+                          .minFactor = 10,
+                          .maxFactor = 90};
+    parameters.currency = Currency{.values = {10, 20, 50}, .radii = {10, 10, 10}, .purseA = {2, 1, 1, 1}};
+    parameters.currency.purseB = parameters.currency.purseA;
+    return parameters;
+}
+
+TEST(Money, TheFewestPiecesOfAChangeAreThoseOfTheExactSearchWhereTheGreedyPassFails) {
+    const Parameters parameters = changeParameters(Option::Low);
+    base::Random random(7);
+    Money money(parameters, random);
+    money.runInit();
+    EXPECT_EQ(money.paidAmount(), 100) << "90 is paid with the next payable note";
+    bool sixty = false;
+    for (int task = 0; task < 200; ++task) {
+        const GiveTask give = giveTask(parameters, money, random);
+        EXPECT_EQ(give.change, 100 - give.price);
+        if (give.change == 60) {
+            sixty = true;
+            EXPECT_EQ(give.solutionCount, 3) << "20, 20 and 20, where one pass takes the 50 and stops";
+        }
+        if (give.change == 70) {
+            EXPECT_EQ(give.solutionCount, 2);
+        }
+    }
+    EXPECT_TRUE(sixty);
+}
+
+TEST(Money, AmountsThatTheLimitOfPiecesCannotMakeAreMadeSmaller) {
+    Parameters parameters{.options = base::Flags<Option>({Option::Low, Option::Lay}),
+                          .form = Form::Lay,
+                          .maxPieceIndex = 2,
+                          .minFactor = 1,
+                          .maxFactor = 40};
+    parameters.currency = Currency{.values = {1, 2, 5}, .radii = {10, 10, 10}, .purseA = {2}, .purseB = {2}};
+    base::Random random(3);
+    Money money(parameters, random);
+    money.runInit();
+    for (int task = 0; task < 50; ++task) {
+        const LayTask lay = layTask(parameters, money, random);
+        ASSERT_EQ(lay.pieces.size(), 3u);
+        EXPECT_EQ(zminz(parameters.currency, lay.pieces, lay.amount), lay.solutionCount) << lay.amount;
+
+        parameters.form = Form::Exact;
+        const YesNoTask exact = exactTask(parameters, money, random);
+        EXPECT_EQ(zminz(parameters.currency, exact.pieces, exact.price).has_value(), exact.yes) << exact.price;
+        parameters.form = Form::Lay;
+    }
+}
+
+TEST(Money, TheRightChangeIsWhatThePriceLeavesOfThePayment) {
+    Parameters parameters{.options = base::Flags<Option>({Option::Judge, Option::Variant}),
+                          .form = Form::Change,
+                          .maxPieceIndex = 2,
+                          .minFactor = 1,
+                          .maxFactor = 40};
+    parameters.currency = Currency{.values = {1, 2, 5}, .radii = {10, 10, 10}, .purseA = {2}, .purseB = {2}};
+    base::Random random(5);
+    Money money(parameters, random);
+    money.runInit();
+    for (int task = 0; task < 60; ++task) {
+        const ChangeTask change = changeTask(parameters, money, random);
+        const long laid = sumOf(parameters.currency, change.pieces);
+        const long due = change.paid - change.price;
+        EXPECT_EQ(change.rightAnswer, laid < due ? 1 : laid == due ? 2 : 3) << due << " " << laid;
+    }
+}
+
+}  // namespace
+}  // namespace coins
