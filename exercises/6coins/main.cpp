@@ -17,7 +17,7 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     .errors = {.missingFiles = runtime::MissingFiles::NotOpened},
     .results = {.cancelReplaces = true},
-    .start = {.titleLimits = {.top = -10, .right = 640}},
+    .start = {.answerOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 200,
                     .pointSize = 14.25,
                     .continueBounds = {430, 420, 120, 33},
