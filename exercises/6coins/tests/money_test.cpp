@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "runtime/require.h"
+
 namespace coins {
 namespace {
 
@@ -145,6 +147,63 @@ TEST(Money, TheRightChangeIsWhatThePriceLeavesOfThePayment) {
         const long due = change.paid - change.price;
         EXPECT_EQ(change.rightAnswer, laid < due ? 1 : laid == due ? 2 : 3) << due << " " << laid;
     }
+}
+
+}  // namespace
+}  // namespace coins
+
+namespace coins {
+namespace {
+
+TEST(Money, TwoRightAnswersRaiseTheLevelAndOneWrongAfterARiseLowersIt) {
+    Parameters parameters{.options = base::Flags<Option>({Option::Sum}),
+                          .form = Form::Sum,
+                          .maxPieceIndex = 22,
+                          .minFactor = 1,
+                          .maxFactor = 1000,
+                          .adaptive = true};
+    parameters.currency = Currency{.values = {1, 2, 5}, .radii = {10, 10, 10}, .purseA = {2}, .purseB = {1}};
+    base::Random random(1);
+    Money money(parameters, random);
+    money.runInit();
+    EXPECT_EQ(money.level(), 3);
+    EXPECT_EQ(money.paidAmount(), 200);
+    EXPECT_EQ(money.minAmount(), 20);
+    EXPECT_EQ(money.lastCoin, 12);
+    EXPECT_EQ(money.purse(), Pieces{1}) << "the second purse below level 4";
+    std::string marks;
+    std::vector<long> paid;
+    for (const bool right : {true, true, true, true, true, false}) {
+        marks += money.noteAnswer(right);
+        paid.push_back(money.paidAmount());
+    }
+    EXPECT_EQ(marks, "445565");
+    EXPECT_THAT(paid, ElementsAre(250, 250, 350, 350, 450, 350));
+    EXPECT_EQ(money.lastCoin, 13);
+    EXPECT_EQ(money.purse(), Pieces{2});
+}
+
+}  // namespace
+}  // namespace coins
+
+namespace coins {
+namespace {
+
+TEST(Money, TheCurrencyIsTakenFromTheFileNameAndTheClientsCodes) {
+    base::Random random(1);
+    const std::vector<std::string> codes{"NL", "B"};
+    std::string file = "m_x.vec ";
+    EXPECT_EQ(chooseCurrency(file, codes, random), "NL");
+    EXPECT_EQ(file, "M_NL.VEC");
+    file = "M_Y.VEC";
+    EXPECT_EQ(chooseCurrency(file, codes, random), "B") << "one of the codes after the first";
+    EXPECT_EQ(file, "M_B.VEC");
+    file = "COINS_B.VEC";
+    EXPECT_EQ(chooseCurrency(file, codes, random), "B");
+    file = "COINS.VEC";
+    EXPECT_EQ(chooseCurrency(file, codes, random), "q");
+    file = "M_Y.VEC";
+    EXPECT_THROW(chooseCurrency(file, {"NL"}, random), runtime::WordedError);
 }
 
 }  // namespace
