@@ -42,9 +42,9 @@ Q15,4,4,
 **
 100,20,200,20,500,20,1000,20
 "T",0,100,2
-4
-3,2,1,0
-3,1,1,0
+5
+3,2,1,1,0
+3,2,1,0,0
 )x";
 
 constexpr std::array<platform::Colour, 4> kindColours{platform::Colour{244, 4, 4}, platform::Colour{4, 244, 4},
@@ -244,6 +244,43 @@ TEST_F(Coins, AnAmountLaidWithTheFewestPiecesWithTooManyOrTooLittleIsScoredToThe
     EXPECT_THAT(lists().values, ElementsAre(1, 0, 0, 1));
     EXPECT_THAT(lists().times, ElementsAre(4, 6, 2, 7));
     EXPECT_THAT(installation.feedbackLines(), ElementsAre("Too many pieces:  1 ( 1 in the first half)."));
+}
+
+TEST_F(Coins, TheChangeIsLaidFromThePurseWithTheFewestPieces) {
+    test::Player& player = start(R"(b1000010,5,-1,22,1,9,"M_T.VEC",99)", 2);
+    ASSERT_TRUE(player.shows("Fewest: look for the best way."));
+    // The purse is 10, 5, 2, 2 and 1, which pays every change; 9 is paid with the next payable note, 10.
+    std::vector<long> amounts = shownAmounts();
+    ASSERT_EQ(amounts.size(), 2u) << player.screenText();
+    EXPECT_EQ(amounts[1], 1000);
+    const std::vector<Seen> purse = offered();
+    EXPECT_EQ(worth(purse), 2000);
+    lay(greedy(purse, amounts[1] - amounts[0]));
+    player.click("OK");
+    EXPECT_TRUE(player.shows("Right amount, and the fewest pieces!")) << player.screenText();
+    EXPECT_FALSE(player.shows("Fewest: look")) << "the feedback takes the hint's place";
+    player.press(key::space);
+
+    amounts = shownAmounts();
+    EXPECT_EQ(worth(offered()), 2000) << "the same purse in every task";
+    // The change and one piece more.
+    std::vector<Seen> tooMuch = greedy(offered(), amounts[1] - amounts[0]);
+    std::vector<Seen> rest = offered();
+    std::erase_if(rest, [&](const Seen& piece) {
+        return std::ranges::any_of(tooMuch, [&](const Seen& taken) { return taken.centre == piece.centre; });
+    });
+    ASSERT_FALSE(rest.empty());
+    tooMuch.push_back(rest.front());
+    lay(tooMuch);
+    player.click("OK");
+    const long over = kindValues[static_cast<size_t>(rest.front().kind)];
+    EXPECT_TRUE(player.shows(base::format("Too much by %ld.00 T.", over / 100))) << player.screenText();
+    player.press(key::space);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().values, ElementsAre(1, 0));
+    EXPECT_EQ(general().count2, 1000);
+    EXPECT_DOUBLE_EQ(general().real3, over / 100.0);
+    EXPECT_THAT(installation.feedbackLines(), testing::IsEmpty()) << "no answer had too many pieces";
 }
 
 TEST_F(Coins, TheHighestPieceIsClickedAndAWrongClickShowsAnArrowUnderTheRightOne) {
