@@ -80,13 +80,15 @@ private:
 class SortForm : public MoneyForm {
 public:
     SortForm(runtime::Session& session, const Parameters& parameters, Money& money)
-        : MoneyForm(session, parameters, money,
-                    [] {
-                        runtime::TaskLayout layout = moneyLayout("Sortieren", {430, 420, 100, 33});
-                        layout.ok = runtime::OkButtonStyle{.bounds = platform::Rect{370, 410, 81, 33}};
-                        return layout;
-                    }(),
-                    {.counterBox = true, .counterClicks = CounterClicks::Ignored}) {
+        : MoneyForm(
+              session, parameters, money,
+              [] {
+                  runtime::TaskLayout layout = moneyLayout("Sortieren", {430, 420, 100, 33});
+                  // OK stands ready for Enter from the start, as a focused button would.
+                  layout.ok = runtime::OkButtonStyle{.bounds = platform::Rect{370, 410, 81, 33}, .enterPresses = true};
+                  return layout;
+              }(),
+              {.counterBox = true, .counterClicks = CounterClicks::Ignored}) {
         okButton().onClick = [this] { check(); };
         startAgain_.onClick = [this] { area_.takeAllBack(); };
     }

@@ -333,6 +333,35 @@ TEST_F(Coins, TheTotalIsTypedWithACommaOrAPoint) {
     EXPECT_DOUBLE_EQ(general().real3, (100 + third) / 100.0);
 }
 
+TEST_F(Coins, APracticeRunIsFollowedByTheCountedTasksWithFreshTotals) {
+    installation.settings().runModeFlags = {formats::RunMode::OfferPractice, formats::RunMode::ShowTaskNumber};
+    installation.writeText(installation.languageFile("COINT"),
+                           std::string(texts) + R"(b10000,5,-1,3,1,20,"M_T.VEC",99)" + "\n***\n");
+    test::Player& player = launch({.file = "COINT", .tasks = 2, .option = 2, .exercise = 44});
+    ASSERT_TRUE(player.shows("Would you like to practice first?"));
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("P1/2")) << player.screenText();
+    player.type("0\n");
+    player.press(key::space);
+    ASSERT_TRUE(player.shows("P2/2"));
+    player.type("0\n");
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("The practice is over.")) << player.screenText();
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("1/2")) << player.screenText();
+    const long sum = worth(offered());
+    player.type(base::format("%ld.%02ld\n", sum / 100, sum % 100));
+    player.press(key::space);
+    const long second = worth(offered());
+    player.type("\n");
+    player.press(key::space);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().values, ElementsAre(1, 0)) << "the practice's tasks are not kept";
+    EXPECT_DOUBLE_EQ(general().real3, second / 100.0) << "nor are their deviations";
+    EXPECT_EQ(installation.result().tasks.value().tasksDone, 2);
+    EXPECT_TRUE(general().stateWord2.has(formats::RunState::Practice));
+}
+
 TEST_F(Coins, SortingCountsOnlyWhenEveryPieceLiesInOrder) {
     test::Player& player = start(R"(b100000001,5,-1,22,1,20,"M_T.VEC",99)", 2);
     ASSERT_TRUE(player.shows("the lowest on the left."));
