@@ -46,7 +46,8 @@ void CoinArea::drawPiece(int kind, platform::PointF centre) {
                                                                  .colour = static_cast<int>(Slot::Pieces),
                                                                  .scale = form_.scale().scaleMin(pictureScale),
                                                                  .angle = angle,
-                                                                 .fill = false});
+                                                                 .fill = false,
+                                                                 .lineWidth = form_.scale().pixelSize()});
 }
 
 void CoinArea::drawCounter() {

@@ -148,7 +148,9 @@ Kind twoMetalCoin(int value, int radius, int ring, int middle, const std::string
 
 Kind polygonCoin(int value, int radius, int corners, int face, const std::string& label, const std::string& name) {
     Piece piece;
-    piece.polygon(corners, radius - 3, 4, Rim, face);
+    // The corners lie inside by their rounding, and the shadow by its offset, so that the coin fits its radius.
+    constexpr double rounding = 3;
+    piece.polygon(corners, radius - 3 - rounding - 0.5, rounding, Rim, face);
     piece.colour(Ink);
     piece.digits(label, {0, 0.5}, radius * 0.75);
     return {value, radius, piece.commands(), name};
