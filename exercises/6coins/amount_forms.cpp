@@ -6,8 +6,10 @@
 #include "base/text.h"
 #include "exercises/6coins/forms.h"
 #include "exercises/6coins/money_form.h"
+#include "platform/message_box.h"
 #include "runtime/answer_box.h"
 #include "runtime/feedback.h"
+#include "runtime/results.h"
 #include "runtime/texts.h"
 
 namespace coins {
@@ -93,6 +95,17 @@ protected:
         okButton().onClick = [this] { check(); };
     }
 
+    /// A task that the offer cannot solve ends the run, as a cancel.
+    template <typename Task>
+    Task drawn(Task (*draw)(const Parameters&, Money&, base::Random&)) {
+        try {
+            return draw(parameters_, money_, session().random);
+        } catch (const MissingPiece& missing) {
+            platform::messageBox(missing.what());
+            runtime::writerdatcancel(session());
+        }
+    }
+
     /// The hint of the fewest-pieces variants, or nothing.
     std::string fewestHint() const {
         if (parameters_.has(Option::Low)) return texts(Text::GreedyHint);
@@ -148,7 +161,7 @@ private:
     void presentTask() override {
         beginTask();
         for (platform::Label* label : {&instruction_, &hint_, &feedback_}) label->hide();
-        const LayTask task = layTask(parameters_, money_, session().random);
+        const LayTask task = drawn(layTask);
         target_ = task.amount;
         solutionCount_ = task.solutionCount;
         {
@@ -175,7 +188,7 @@ private:
     void presentTask() override {
         beginTask();
         for (platform::Label* label : {&priceLead_, &paidLead_, &price_, &paid_, &hint_, &feedback_}) label->hide();
-        const GiveTask task = giveTask(parameters_, money_, session().random);
+        const GiveTask task = drawn(giveTask);
         target_ = task.change;
         solutionCount_ = task.solutionCount;
         {

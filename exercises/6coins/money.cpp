@@ -385,7 +385,7 @@ LayTask layTask(const Parameters& parameters, Money& money, base::Random& random
     }
     if (parameters.has(Option::Variant)) {
         const std::optional<int> fewest = zminz(currency, task.pieces, task.amount);
-        require(fewest.has_value(), "fehlende vorgabemünze");
+        if (!fewest) throw MissingPiece();
         task.solutionCount = *fewest;
     }
     money.lastCoin = limit - 1;
@@ -403,7 +403,7 @@ GiveTask giveTask(const Parameters& parameters, Money& money, base::Random&) {
         const GreedyPass pass = greedyPass(currency, task.purse, task.change);
         task.solutionCount = pass.left == 0 || !fewest ? pass.count : *fewest;
     } else if (parameters.has(Option::Variant)) {
-        require(fewest.has_value(), "fehlende vorgabemünze");
+        if (!fewest) throw MissingPiece();
         task.solutionCount = *fewest;
     }
     money.lastCoin = static_cast<int>(task.purse.size()) - 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@ namespace coins {
 
 /// Pieces of money, as kinds.
 using Pieces = std::vector<int>;
+
+/// The pieces offered cannot make the amount that a task asks for: the data do not fit the task.
+struct MissingPiece : std::runtime_error {
+    MissingPiece() : std::runtime_error("fehlende vorgabemünze") {}
+};
 
 /// An amount broken into pieces, largest first, within a limit of pieces.
 struct Decomposition {
@@ -116,6 +122,7 @@ struct LayTask {
     /// The fewest pieces that make it.
     int solutionCount = 0;
 };
+/// Throws MissingPiece where the exact search finds no way.
 LayTask layTask(const Parameters& parameters, Money& money, base::Random& random);
 
 struct GiveTask {
@@ -125,6 +132,7 @@ struct GiveTask {
     Pieces purse;
     int solutionCount = 0;
 };
+/// Throws MissingPiece where the exact search finds no way.
 GiveTask giveTask(const Parameters& parameters, Money& money, base::Random& random);
 
 }  // namespace coins

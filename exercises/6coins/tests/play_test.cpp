@@ -446,6 +446,14 @@ TEST_F(Coins, RunsThatCannotBePlayedEndAtTheStart) {
     EXPECT_TRUE(installation.result().cancel);
     installation.setMousePresent(true);
 
+    // A purse that cannot pay the change, which has to be laid with the fewest pieces: the first task ends the run.
+    installation.writeText("vec/M_S.VEC", base::replace(moneyFile, "5\n3,2,1,1,0\n3,2,1,0,0\n", "1\n3\n3\n"));
+    start(R"(b1000010,5,-1,22,1,9,"M_S.VEC",99)", 2);
+    EXPECT_THAT(player_->messageBox().value_or(""), testing::EndsWith("\nfehlende vorgabemünze"));
+    player_->press(key::enter);
+    ASSERT_TRUE(player_->waitForEnd());
+    EXPECT_EQ(installation.result().cancel.value().tasksDone, 0);
+
     // The first of the client's coin codes, when there is none.
     installation.writeText("ii/GXX", ",\nEU\nEU\nUSA\n");
     start(R"(b10000,5,-1,3,1,20,"M_X.VEC",99)", 2);
