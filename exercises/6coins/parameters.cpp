@@ -81,7 +81,7 @@ Parameters readParameters(runtime::Session& session) {
     if (code == "NZ" || code == "AUS") parameters.maxPieceIndex -= 2;
     if (code == "USA") parameters.maxPieceIndex += parameters.has(Option::Lay) ? 1 : -1;
     require(parameters.maxPieceIndex >= 0 && parameters.maxPieceIndex <= highestPieceIndex,
-            "A task shows 1 to 23 pieces");
+            "A task shows 1 to 29 pieces");
 
     base::FieldReader money =
         base::FieldReader::open(session.file(formats::Path::VectorPictures, parameters.moneyFile), session.codePage());

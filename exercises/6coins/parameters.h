@@ -70,8 +70,9 @@ enum class Text {
 /// What the slots of the palette are for.
 enum class Slot { Background = 0, Counter = 10, TaskNumber = 12, Feedback = 13, Instruction = 14, Pieces = 15 };
 
-/// The most pieces a task may offer: the piece limit's last index is at most this.
-inline constexpr int highestPieceIndex = 22;
+/// The most pieces a task may offer: the piece limit's last index is at most this. The task lists hold 30 pieces, and
+/// a task may add one to its limit.
+inline constexpr int highestPieceIndex = 28;
 
 struct Parameters {
     runtime::TextBlock texts;
