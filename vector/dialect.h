@@ -15,6 +15,10 @@ struct Dialect {
     int secondCornerSlot = 13;
     /// The command O exists. Without it, O is a line of no length like any unknown letter.
     bool shadowedPolygons = false;
+    /// How far the corner arcs of O reach, where that differs from those of V.
+    std::optional<int> shadowedCornerOvershoot = {};
+    /// Q paints its shadow and face as solid discs over whatever lies beneath, instead of flood-filling them.
+    bool solidDiscs = false;
     /// X takes its whole-numbered random angles as radians.
     bool dotAnglesInRadians = false;
     /// I starts at the current point and i goes around it, instead of the other way round.
@@ -52,6 +56,14 @@ inline constexpr Dialect compass{.swappedChordArcs = true, .stopAtFault = true};
 inline constexpr Dialect numeral{
     .cornerOvershoot = 5, .maxCorners = 12, .secondCornerSlot = 15, .shadowedPolygons = true};
 inline constexpr Dialect archive{.maxCorners = 12, .secondCornerSlot = 15, .shadowedPolygons = true};
+/// 6coins: the arithmetic dialect with coins that have up to 12 corners, a broad shadow and solid round faces.
+inline constexpr Dialect money{.cornerOvershoot = 5,
+                               .maxCorners = 12,
+                               .secondCornerSlot = 15,
+                               .shadowedPolygons = true,
+                               .shadowedCornerOvershoot = 20,
+                               .solidDiscs = true,
+                               .dotAnglesInRadians = true};
 
 }  // namespace dialects
 

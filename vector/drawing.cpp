@@ -114,7 +114,7 @@ bool Drawing::step() {
             fillRectangle(colour_);
             break;
         case 'V':
-            polygon(position_, readPolygon(number));
+            polygon(position_, readPolygon(number), dialect_.cornerOvershoot);
             break;
         case 'W':
             turningLines(kept(number));

@@ -59,7 +59,7 @@ private:
     void rectangle(double height, double width, double turn);
     void fillRectangle(double slot);
     Polygon readPolygon(double corners);
-    void polygon(platform::PointF centre, const Polygon& shape);
+    void polygon(platform::PointF centre, const Polygon& shape, int overshoot);
     void shadowedPolygon(const Polygon& shape);
     void dots(double innerRadius);
     platform::PointF shadowCentre();

@@ -92,6 +92,14 @@ void Drawing::shadowedDisc(double radius) {
     const int rim = nextWhole();
     memory_.dotColour = rim;
     const int face = nextWhole();
+    if (dialect_.solidDiscs) {
+        const PointF shadow = shadowCentre();
+        for (const auto& [centre, slot] : {std::pair{shadow, rim}, std::pair{position_, face}}) {
+            canvas_.ellipse(ellipseAt(centre, radius, radius), paletteColour(slot), paletteColour(slot));
+        }
+        circle(position_, radius, rim);
+        return;
+    }
     circle(shadowCentre(), radius, rim);
     zfill(position_, rim, rim);
     circle(position_, radius, face);
@@ -138,7 +146,7 @@ Drawing::Polygon Drawing::readPolygon(double corners) {
     return shape;
 }
 
-void Drawing::polygon(PointF centre, const Polygon& shape) {
+void Drawing::polygon(PointF centre, const Polygon& shape, int overshoot) {
     stored(anchorSlot) = centre;
     const double half = 180.0 / shape.corners;
     const double firstCorner = shape.angle + 90 + (base::toInt16(shape.corners) % 2 == 0 ? half : 0);
@@ -148,7 +156,7 @@ void Drawing::polygon(PointF centre, const Polygon& shape) {
         const double outwards = direction_ = firstCorner + 2 * half * corner;
         const PointF tip = ahead(centre, shape.radius);
         if (shape.rounding != 0) {
-            const double reach = half + dialect_.cornerOvershoot;
+            const double reach = half + overshoot;
             arc(ellipseAt(tip, shape.rounding, shape.rounding), outwards - reach, outwards + reach);
             direction_ = outwards - half;
         }
@@ -165,13 +173,14 @@ void Drawing::shadowedPolygon(const Polygon& shape) {
     const int rim = nextWhole();
     memory_.dotColour = rim;
     const int face = nextWhole();
+    const int overshoot = dialect_.shadowedCornerOvershoot.value_or(dialect_.cornerOvershoot);
     for (const auto& [centre, slot] : {std::pair{shadowCentre(), rim}, std::pair{position_, face}}) {
         colour_ = slot;
-        polygon(centre, shape);
+        polygon(centre, shape, overshoot);
         zfill(centre, slot, slot);
     }
     colour_ = rim;
-    polygon(position_, shape);
+    polygon(position_, shape, overshoot);
 }
 
 void Drawing::dots(double innerRadius) {

@@ -175,6 +175,30 @@ TEST(Interpreter, TheColourWordDialectKeepsNumbersAsReadUntilUsed) {
     EXPECT_EQ(Sheet(dialects::colourWords).draw("S10,20,0,-1,").slotAt({10, 5}), 15);
 }
 
+TEST(Interpreter, MoneyCoinsHaveBroadCornersAndSolidFaces) {
+    // A line in the rim's colour stops the shadow's flood fill; a solid disc covers it.
+    const char* crossed = "M1,C1,B10,0,B20,270,N40,90,G1,C15,Q20,1,2,";
+    const Point shadowOnly{21, 2};
+    EXPECT_EQ(Sheet(dialects::arithmetic).draw(crossed).slotAt(shadowOnly), 0);
+    EXPECT_EQ(Sheet(dialects::money).draw(crossed).slotAt(shadowOnly), 1);
+    EXPECT_EQ(Sheet(dialects::money).draw(crossed).slotAt({15, 0}), 2);
+    EXPECT_EQ(Sheet(dialects::money).draw(crossed).slotAt({-19, 0}), 2);
+
+    // The outline of O reaches 20 degrees past its corners, that of V only 5.
+    const Point beyond{1, -72};
+    const auto near = [&](const char* commands) {
+        Sheet sheet(dialects::money);
+        sheet.draw(commands);
+        return sheet.slotAt(beyond + Point{5, 1}) + sheet.slotAt(beyond + Point{5, 2});
+    };
+    EXPECT_EQ(near("V4,20,0,60,"), 0);
+    EXPECT_GT(near("O4,20,0,60,1,1,"), 0);
+
+    // Twelve corners fit, a thirteenth does not.
+    EXPECT_EQ(Sheet(dialects::money).draw("O12,20,0,3,1,2,").slotAt({0, 0}), 2);
+    EXPECT_THROW(Sheet(dialects::money).draw("O13,20,0,3,1,2,"), base::Error);
+}
+
 TEST(Interpreter, PointsAndDotColourLastBetweenPictures) {
     Sheet sheet;
     sheet.draw("B30,0,M5,W3,0,0,").draw("G5,0,0,B60,180,X5,10,300,");

@@ -1,0 +1,66 @@
+// Money: tasks with the coins and notes of one currency.
+
+#include "exercises/6coins/forms.h"
+#include "exercises/6coins/money.h"
+#include "exercises/6coins/score.h"
+#include "platform/message_box.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/results.h"
+#include "runtime/start_form.h"
+
+namespace coins {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "6coins",
+    .offer = runtime::Offer::Practice,
+    .errors = {.missingFiles = runtime::MissingFiles::NotOpened},
+    .results = {.cancelReplaces = true},
+    .start = {.answerOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
+    .practiceEnd = {.textTop = 200,
+                    .pointSize = 14.25,
+                    .continueBounds = {430, 420, 120, 33},
+                    .textSlot = static_cast<int>(Slot::Instruction)},
+    .dialect = vec::dialects::money,
+    .loader = vec::loaders::arithmetic,
+};
+
+/// What lasts across both phases.
+struct Setup {
+    explicit Setup(runtime::Session& session)
+        : parameters(readParameters(session)), money(parameters, session.random) {}
+    Setup(const Setup&) = delete;
+
+    const Parameters parameters;
+    Money money;
+};
+
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts = [](const Setup& setup) { return runFacts(setup.parameters); },
+    .load =
+        [](runtime::Session& session, Setup& setup) {
+            // The click tasks cannot be answered without a mouse.
+            if (setup.parameters.byMouse() && !session.commandLine.mousePresent) {
+                platform::messageBox("Mouse is missing!");
+                runtime::writerdatcancel(session);
+            }
+        },
+    .start =
+        [](runtime::Session& session, const Setup& setup) {
+            return runtime::StartScreen{.extraLines =
+                                            runtime::scoreRuleLines(session, setup.parameters.secondsPerPoint)};
+        },
+    .play = [](runtime::Session& session, Setup& setup) { return playMoney(session, setup.parameters, setup.money); },
+    .end = [](runtime::Session&, const Setup& setup,
+              const runtime::Tally& tally) { return ending(setup.parameters, setup.money, tally); },
+};
+
+}  // namespace
+}  // namespace coins
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, coins::profile, coins::table);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "exercises/6coins/coin_area.h"
+#include "exercises/6coins/money.h"
+#include "exercises/6coins/parameters.h"
+#include "runtime/task_form.h"
+
+namespace coins {
+
+/// What every task form of the exercise has: the coin area, the money model, the labels' looks and the booking of a
+/// task. Each form starts the phase afresh.
+class MoneyForm : public runtime::TaskForm {
+protected:
+    MoneyForm(runtime::Session& session, const Parameters& parameters, Money& money, runtime::TaskLayout layout,
+              const CoinArea::Style& area);
+
+    /// Clears the drawing and draws the counter box, if the form has one.
+    void beginTask();
+    /// Books the judged task; a right amount with too many pieces earns points without counting as right.
+    double book(bool right, bool notFewest = false);
+
+    void onMousePress(const platform::MouseEvent& mouse) override;
+
+    /// A label in the instruction colour, or another slot, on the design grid.
+    platform::Look text(platform::Rect bounds, Slot slot = Slot::Instruction, std::string caption = {}) const;
+    /// A label on the counter, opaque in its colour.
+    const std::string& texts(Text index) const { return parameters_.texts[index]; }
+    std::string amount(long value, int pad = 0) const { return amountText(parameters_.currency, value, pad); }
+    /// The praise and error texts that the settings ask for.
+    std::string taskPraise() const;
+    std::string taskError() const;
+
+    const Parameters& parameters_;
+    Money& money_;
+    CoinArea area_;
+};
+
+/// The usual layout of a money form: continue label, task number and cancel button where the forms have them.
+runtime::TaskLayout moneyLayout(std::string_view place, platform::Rect continueBounds,
+                                runtime::AnswerSounds sounds = runtime::AnswerSounds::SuccessAndWarning);
+
+}  // namespace coins
