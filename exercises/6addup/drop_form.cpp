@@ -298,8 +298,9 @@ private:
                 .points = totals.points,
                 .rightCount = right,
                 .wrongCount = rows() - right});
+        // What is still in hand is dropped nowhere, and what it covered, such as the lines of the field, comes back.
         if (held_) {
-            canvas().fillRect(platform::Rect::at(last_, dragSize_), background());
+            restore();
             held_.reset();
         }
         sketch().box({349, 20}, {639, 479}, background(), background());
