@@ -15,7 +15,7 @@ class Dropping : public test::ExerciseTest {
 protected:
     void writeLesson(const std::string& parameters) {
         installation.writeText(installation.languageFile("TESTX"),
-                               "Test\n**\n\"-\"\n\"Demo: / s\"\n\"Then OK.\"\n\"Right: / %\"\n\"/ of \\ right\"\n"
+                               "Test\n**\n\"-\"\n\"Demo: / s\"\n\"Then OK.\"\n\"Gezählt: / %\"\n\"/ of \\ right\"\n"
                                "\"Carry the numerals.\"\n\"Carry the blocks.\"\n"
                                "\"16,0,8,1,2,4,26,20,25,32,18,23,7,39,63,36\"\n**\nThe instruction\n*\n" +
                                    parameters + "\n");
@@ -114,7 +114,8 @@ TEST_F(Dropping, ARunOfNumeralsFromTheInstructionToTheResult) {
     EXPECT_THAT(lists().values, ElementsAre(100, 50));
     EXPECT_THAT(lists().times, ElementsAre(4, 6));
     EXPECT_THAT(lists().items, ElementsAre(2, 2));
-    EXPECT_THAT(installation.feedbackLines(), ElementsAre("Right: 75 %"));
+    // In the code page that the main program reads it in.
+    EXPECT_THAT(installation.feedbackLines(), ElementsAre("Gezählt: 75 %"));
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
@@ -204,6 +205,18 @@ TEST_F(Dropping, ARunOfOneTaskKeepsTheFirstHalfUnmeasured) {
     EXPECT_EQ(result.firstHalfTime, formats::notMeasuredReal);
     EXPECT_DOUBLE_EQ(result.secondHalfTime, 2);
     EXPECT_THAT(lists().items, ElementsAre(3));
+}
+
+TEST_F(Dropping, PicturesAreFilledAcrossTheWholeScreen) {
+    // On 1024 x 768 the supply's last column stands at design x 600, screen x 960, far right of 639.
+    writeLesson("b100000000010,1,3,3,6,0,-,10,ADDUP.VEC,-,-,0");
+    test::Player& player = launch({.file = "TESTX", .tasks = 1, .exercise = 51}, {.screen = {1024, 768}});
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Carry the blocks."));
+    const platform::Colour block = player.pixel({640, 80});
+    EXPECT_NE(block, player.pixel({620, 60}));
+    EXPECT_EQ(player.pixel({960, 640}), block);
+    EXPECT_EQ(player.pixel({965, 645}), block);
 }
 
 TEST_F(Dropping, ACancelAfterARepeatWasChosenLeavesTheListLineEmpty) {
