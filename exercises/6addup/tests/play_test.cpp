@@ -84,8 +84,14 @@ TEST_F(Dropping, ARunOfNumeralsFromTheInstructionToTheResult) {
     player.moveMouse({300, 300});
     player.click({300, 300}, MouseButton::Right);
     carry(player, numeral(1), target(1 - rowOfOne));
+    // The numeral of 1 is still in hand over the right edge of the field at OK: it goes, and the edge stays.
+    player.click(numeral(0));
+    player.moveMouse({320, 100});
+    const platform::Colour line = player.pixel({348, 60});
+    ASSERT_NE(player.pixel({348, 135}), line);
     player.wait(6);
     player.click("OK");
+    EXPECT_EQ(player.pixel({348, 135}), line);
     EXPECT_TRUE(player.shows("1 of 2 right")) << player.screenText();
     EXPECT_THAT(player.takeSounds(), IsEmpty());
     player.press(space);
