@@ -41,7 +41,8 @@ public:
 protected:
     /// Draws the page shown now on a wiped form.
     virtual void drawPage() = 0;
-    /// Moves to the next page (1) or the one before (-1), wrapping at both ends.
+    /// Moves on (1) or back (-1): how far, and what lies beyond the ends, is the exercise's own, such as wrapping
+    /// round or stopping at the last page.
     virtual void turnPage(int direction) = 0;
     /// The text of the seconds label.
     virtual std::string secondsText(double seconds) const = 0;

@@ -75,7 +75,8 @@ struct ResultStyle {
     bool bangOnCancel = false;
     /// A cancel record replaces a result written before it, rather than being appended to it.
     bool cancelReplaces = false;
-    /// A cancel during a repeat pass names none of its tasks: the list line after the cancel record stays empty.
+    /// A cancel once a repeat pass has been chosen names none of its tasks: the list line after the cancel record
+    /// stays empty.
     bool noListsInRepeatPass = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;

@@ -52,6 +52,9 @@ inline constexpr Loader archive{.capacity = 121, .drawsPerPicture = false};
 inline constexpr Loader colourWords{.capacity = 101, .countEndsAtBlank = true, .beyondCount = 1};
 /// 6chain: the pictures of a sequence, taken in the file's order.
 inline constexpr Loader sequence{.capacity = 201, .drawsPerPicture = false};
+/// The count before the first blank, as for the arithmetic pictures, and the pictures in the file's order, so that
+/// loading them leaves the run's draws as they were: drag arithmetic, maps and solids.
+inline constexpr Loader countedInOrder{.capacity = 201, .drawsPerPicture = false, .countEndsAtBlank = true};
 
 }  // namespace loaders
 

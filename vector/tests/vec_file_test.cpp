@@ -70,9 +70,12 @@ TEST(Loader, ProgramsDifferInCapacityCountFieldAndRandomDraws) {
     EXPECT_EQ(load("3/c", {}, loaders::sequence).lastIndex(), 2);
     EXPECT_EQ(load("201", {}, loaders::sequence).lastIndex(), 200);
     EXPECT_THROW(load("202", {}, loaders::sequence), base::Error);
+    EXPECT_EQ(load("3 1", {}, loaders::countedInOrder).lastIndex(), 2);
+    EXPECT_THROW(load("3/c", {}, loaders::countedInOrder), base::Error);
+    EXPECT_THROW(load("202 ", {}, loaders::countedInOrder), base::Error);
 
-    for (const auto& [loader, draws] :
-         {std::pair{loaders::arithmetic, 3}, std::pair{loaders::archive, 0}, std::pair{loaders::sequence, 0}}) {
+    for (const auto& [loader, draws] : {std::pair{loaders::arithmetic, 3}, std::pair{loaders::archive, 0},
+                                        std::pair{loaders::sequence, 0}, std::pair{loaders::countedInOrder, 0}}) {
         base::FieldReader lines(numberedFile("3  ", 3));
         base::Random used(5);
         base::Random expected(5);
