@@ -41,7 +41,8 @@ enum Box : unsigned char {
     doubleTopRight = 187,
     doubleBottomLeft = 200,
     doubleBottomRight = 188,
-    lightShade = 176,
+    smallSquare = 254,
+    fullBlock = 219,
 };
 
 struct Grid {
@@ -75,14 +76,20 @@ Grid street(int scene) {
     // House 1 with signs 1 and 3, house 2 with sign 2, the slogan board and sign 4.
     grid.box(4, 9, 15, 26, false);
     grid.box(4, 28, 15, 51, false);
-    for (const int column : {13, 20}) grid.put(9, column, "[]");
-    grid.put(14, 16, "|  |");
+    for (const int column : {13, 20}) {
+        grid.put(9, column, fullBlock);
+        grid.put(9, column + 1, fullBlock);
+    }
+    grid.put(14, 16, vertical);
+    grid.put(14, 19, vertical);
     grid.put(13, 16,
              std::string(1, static_cast<char>(218)) + std::string(2, static_cast<char>(196)) +
                  std::string(1, static_cast<char>(191)));
     grid.box(9, 29, 11, 50, true);
-    grid.put(13, 45, "|  |");
-    grid.put(14, 45, "|  |");
+    for (const int row : {13, 14}) {
+        grid.put(row, 45, vertical);
+        grid.put(row, 48, vertical);
+    }
     grid.put(12, 45,
              std::string(1, static_cast<char>(218)) + std::string(2, static_cast<char>(196)) +
                  std::string(1, static_cast<char>(191)));
@@ -94,7 +101,7 @@ Grid street(int scene) {
     for (int column = 1; column <= columns; ++column) {
         grid.put(20, column, doubleHorizontal);
         grid.put(25, column, doubleHorizontal);
-        if ((column + scene) % 6 == 0) grid.put(27, column, lightShade);
+        if ((column + scene) % 6 == 0) grid.put(27, column, smallSquare);
     }
     return grid;
 }
@@ -121,6 +128,8 @@ std::string packed(std::string line) {
 struct Texts {
     std::array<std::string, 5> vehicles;
     std::string policeBody;
+    /// The lettering on the side of the van at the kerb.
+    std::string van;
     std::vector<std::string> signs;
     std::vector<std::string> underSign;
     std::vector<std::string> slogans;
@@ -139,11 +148,12 @@ struct Texts {
 Texts english() {
     Texts t;
     t.vehicles = {"a taxi", "a police car", "a bus", "a truck", "a small car"};
-    t.policeBody = "|_POLICE___|";
+    t.policeBody = "_POLICE___";
+    t.van = " DELIVERY ";
     t.signs = {"BAKERY",  "PHARMACY", "FLOWERS",  "SHOES",       "BOOKSHOP", "CAFE",
                "BUTCHER", "TOYS",     "OPTICIAN", "HAIRDRESSER", "BANK",     "GROCER"};
-    t.underSign = {"Open 8 to 6", "Closed today", "Fresh rolls",   "Back at 2",    "Sale on now", "New owner",
-                   "Open daily",  "Since 1921",   "Ring the bell", "Summer hours", "Open Sunday", "Coffee 1.50"};
+    t.underSign = {"Open 8 to 6", "Closed now", "Fresh rolls", "Back at 2",   "Sale on now", "New owner",
+                   "Open daily",  "Since 1921", "Ring bell",   "Summer time", "Open Sunday", "Coffee 1.50"};
     t.slogans = {"Taste the summer", "Always fresh",   "Quality first",   "Made with care",
                  "Good for you",     "Best in town",   "Try it today",    "Simply better",
                  "Your daily treat", "Local and fair", "Pure and simple", "Feel the change"};
@@ -174,10 +184,10 @@ Texts english() {
                    {18, "What did the second advertisement on the billboard offer"},
                    {19, "What was the name of the street"}};
     t.answers = {{1, {"no vehicle", "one", "two", "three", "four"}},
-                 {5, {"nothing", "a bicycle", "a dog", "a bench"}},
+                 {5, {"nothing", "a bicycle", "a table under a sunshade", "a bench"}},
                  {6, {"nobody", "one person", "two people", "three people"}},
                  {7, {"there was no such man", "next to the street lamp", "a few steps right of the lamp"}},
-                 {8, {"nothing", "a stack of crates", "a small van"}},
+                 {8, {"nothing", "a stack of crates", "a delivery van"}},
                  {11, {"nothing", "a siren", "a melody", "a siren, then a melody", "a melody, then a siren"}},
                  {14, {"yes", "no"}}};
     t.secondLines = {"(the picture in front of the house)", "(on the pavement)", "(at the left edge)",
@@ -189,11 +199,12 @@ Texts english() {
 Texts german() {
     Texts t;
     t.vehicles = {"ein Taxi", "ein Polizeiauto", "ein Bus", "ein Lastwagen", "ein Kleinwagen"};
-    t.policeBody = "|_POLIZEI__|";
+    t.policeBody = "_POLIZEI__";
+    t.van = " LIEFERUNG";
     t.signs = {"BÄCKEREI",  "APOTHEKE",   "BLUMEN",  "SCHUHE",  "BÜCHER", "CAFÉ",
                "METZGEREI", "SPIELWAREN", "OPTIKER", "FRISEUR", "BANK",   "KAUFLADEN"};
-    t.underSign = {"Offen 8-18 Uhr", "Heute zu",  "Frische Semmeln", "Zurück um 14", "Ausverkauf",     "Neuer Inhaber",
-                   "Täglich offen",  "Seit 1921", "Bitte klingeln",  "Sommerzeiten", "Sonntags offen", "Kaffee 1,50"};
+    t.underSign = {"Offen 8-18",  "Heute zu",  "Brötchen", "Zurück um 2", "Ausverkauf",  "Neuer Chef",
+                   "Täglich auf", "Seit 1921", "Klingeln", "Sommerzeit",  "Sonntag auf", "Kaffee 1,50"};
     t.slogans = {"Schmeck den Sommer",   "Immer frisch",      "Qualität zuerst",  "Mit Liebe gemacht",
                  "Gut für Sie",          "Das Beste am Ort",  "Heute probieren",  "Einfach besser",
                  "Ihr täglicher Genuss", "Regional und fair", "Rein und einfach", "Spür den Wandel"};
@@ -225,7 +236,7 @@ Texts german() {
                    {19, "Wie hieß die Straße"}};
     t.answers = {
         {1, {"kein Fahrzeug", "eins", "zwei", "drei", "vier"}},
-        {5, {"nichts", "ein Fahrrad", "ein Hund", "eine Bank"}},
+        {5, {"nichts", "ein Fahrrad", "ein Tisch unter einem Sonnenschirm", "eine Bank"}},
         {6, {"niemand", "eine Person", "zwei Personen", "drei Personen"}},
         {7, {"es gab keinen solchen Mann", "neben der Laterne", "ein paar Schritte rechts der Laterne"}},
         {8, {"nichts", "ein Stapel Kisten", "ein Lieferwagen"}},
@@ -254,15 +265,18 @@ void item(std::vector<std::string>& out, const std::string& question, const std:
     for (const std::string& answer : answers) out.push_back(oem(answer));
 }
 
-/// The two strips: the first holds vehicles 1 to 4, the second vehicles 5, 4, 3 and 2, each in a slot of 15 cells
-/// whose last cells stay blank, so that a car leaves no trail.
+/// The two strips, in OEM bytes: the first holds vehicles 1 to 4, the second vehicles 5, 4, 3 and 2, each in a slot of
+/// 15 cells whose last cells stay blank, so that a car leaves no trail.
 std::array<std::vector<std::string>, 2> strips(const Texts& t) {
+    // The line font has no glyph for "|" or "]": the sides are box lines, the windows blocks.
+    const std::string side(1, static_cast<char>(vertical));
+    const std::string window(2, static_cast<char>(fullBlock));
     const std::array<std::array<std::string, 4>, 5> cars{{
-        {"    [TAXI]", "  __/____\\__", " |_[]____[]_|", "   (o)  (o)"},
-        {"    (*)(*)", "  __/____\\__", " " + t.policeBody, "   (o)  (o)"},
-        {"", " ____________", "|[][][] BUS|", " (o)     (o)"},
-        {"", " _______ __", "|_______|__\\_", " (o)  (o) (o)"},
-        {"", "    ___", "  _/[]_\\__", "  (o)  (o)"},
+        {"     TAXI", "  __/____\\__", " " + side + "_" + window + "____" + window + "_" + side, "   (o)  (o)"},
+        {"    (*)(*)", "  __/____\\__", " " + side + oem(t.policeBody) + side, "   (o)  (o)"},
+        {"", " ____________", side + window + " " + window + " " + window + " BUS" + side, " (o)     (o)"},
+        {"", " _______ __", side + "_______" + side + "__\\_", " (o)  (o) (o)"},
+        {"", "    ___", "  _/" + window + "_\\__", "  (o)  (o)"},
     }};
     std::array<std::vector<std::string>, 2> result;
     const std::array<std::array<int, 4>, 2> order{{{0, 1, 2, 3}, {4, 3, 2, 1}}};
@@ -270,7 +284,7 @@ std::array<std::vector<std::string>, 2> strips(const Texts& t) {
         for (int line = 0; line < 4; ++line) {
             std::string text;
             for (const int car : order[set]) text += pad(cars[car][line], 15);
-            result[set].push_back(oem(text));
+            result[set].push_back(text);
         }
     }
     return result;
@@ -280,7 +294,7 @@ std::vector<std::string> sceneFile(const Texts& t) {
     std::vector<std::string> out;
     out.push_back(std::to_string(sceneCount) + ",19,4");
     // The shape at the kerb: a van, or crates in both rows.
-    out.push_back("\" _[]___ \",\" o-----o \",\" ####### \"");
+    out.push_back("\"" + oem(t.van) + "\",\"  (O)  (O) \",\" XX XX XX \"");
     for (int k = 1; k <= 19; ++k) {
         std::vector<std::string> answers;
         if (k >= 1 && k <= 4 && k != 1)
@@ -306,11 +320,21 @@ std::vector<std::string> sceneFile(const Texts& t) {
         out.push_back("3");
         for (const std::string& line : *strip) out.push_back(line);
     }
-    // The pictures in front of the left house: a bicycle, a dog and a bench.
+    // The pictures in front of the left house: a bicycle, a table under a sunshade and a bench.
+    const auto line = [](std::initializer_list<int> codes) {
+        std::string text;
+        for (const int code : codes) text += static_cast<char>(code);
+        return text;
+    };
     const std::array<std::array<std::string, 4>, 3> pictures{{
-        {"", "   __o", " _ \\<_", "(_)/(_)"},
-        {"", "  __   _", " /  \\_/ )", " |_|  |_|"},
-        {"", " _______", " |_____|", " |     |"},
+        {"", "    __o", "  _ \\<_", " (_)/(_)"},
+        {"", line({' ', 220, fullBlock, fullBlock, fullBlock, fullBlock, fullBlock, 220}),
+         line({' ', ' ', ' ', ' ', vertical}),
+         line({' ', horizontal, horizontal, horizontal, 193, horizontal, horizontal, horizontal})},
+        {"",
+         line({' ', horizontal, horizontal, horizontal, horizontal, horizontal, horizontal, horizontal, horizontal}),
+         line({' ', 194, horizontal, horizontal, horizontal, horizontal, horizontal, horizontal, 194}),
+         line({' ', vertical, ' ', ' ', ' ', ' ', ' ', ' ', vertical})},
     }};
     for (const auto& picture : pictures) {
         out.push_back("3");
