@@ -48,7 +48,11 @@ void run(runtime::Session& session) {
     const SceneHead head = readSceneHead(sceneFile);
     const int taskCount = session.phase.taskCount;
     const int variants = std::min(head.sections / std::max(taskCount, 1), 26);
-    runtime::require(variants >= 1, "The scene file has fewer scenes than the run has tasks");
+    {
+        // Before any variant is offered: an offer without letters could only be cancelled.
+        const runtime::Place place(session, "form1:ReadRestOfList", session.textFile(parameters.sceneFile));
+        runtime::require(variants >= 1, "The scene file has fewer scenes than the run has tasks");
+    }
 
     const runtime::StartChoice choice = runtime::showStartForm(session, {.variants = variants});
     for (int i = 0; i < head.sections / variants * (choice.variant - 1); ++i) runtime::lweg(sceneFile, 1);

@@ -142,6 +142,7 @@ struct Texts {
     std::map<int, std::string> questions;
     std::map<int, std::vector<std::string>> answers;
     std::array<std::string, 4> secondLines;
+    /// Before the name of the first shop.
     std::string underSignLine;
 };
 
@@ -168,10 +169,10 @@ Texts english() {
                    {2, "Which vehicle drove at the front"},
                    {3, "Which vehicle drove at the back"},
                    {4, "Which vehicle drove by"},
-                   {5, "What stood in front of the left house"},
-                   {6, "How many people waited on the pavement"},
-                   {7, "Where did the man with the walking stick stand"},
-                   {8, "What stood at the kerb on the right"},
+                   {5, "What stood in front of"},
+                   {6, "How many people waited"},
+                   {7, "Where did the man"},
+                   {8, "What stood"},
                    {9, "Which shop sign was lit in another colour"},
                    {10, "Which shop sign was blinking"},
                    {11, "What did you hear"},
@@ -190,9 +191,8 @@ Texts english() {
                  {8, {"nothing", "a stack of crates", "a delivery van"}},
                  {11, {"nothing", "a siren", "a melody", "a siren, then a melody", "a melody, then a siren"}},
                  {14, {"yes", "no"}}};
-    t.secondLines = {"(the picture in front of the house)", "(on the pavement)", "(at the left edge)",
-                     "(at the right kerb)"};
-    t.underSignLine = "of the first shop";
+    t.secondLines = {"the left house", "on the pavement", "with the walking stick stand", "at the kerb on the right"};
+    t.underSignLine = "of the shop ";
     return t;
 }
 
@@ -219,10 +219,10 @@ Texts german() {
                    {2, "Welches Fahrzeug fuhr vorne"},
                    {3, "Welches Fahrzeug fuhr hinten"},
                    {4, "Welches Fahrzeug fuhr vorbei"},
-                   {5, "Was stand vor dem linken Haus"},
-                   {6, "Wie viele Menschen warteten auf dem Gehweg"},
-                   {7, "Wo stand der Mann mit dem Spazierstock"},
-                   {8, "Was stand rechts am Bordstein"},
+                   {5, "Was stand vor"},
+                   {6, "Wie viele Menschen warteten"},
+                   {7, "Wo stand der Mann"},
+                   {8, "Was stand"},
                    {9, "Welches Ladenschild leuchtete in einer anderen Farbe"},
                    {10, "Welches Ladenschild blinkte"},
                    {11, "Was haben Sie gehört"},
@@ -243,8 +243,8 @@ Texts german() {
         {11,
          {"nichts", "eine Sirene", "eine Melodie", "eine Sirene, dann eine Melodie", "eine Melodie, dann eine Sirene"}},
         {14, {"ja", "nein"}}};
-    t.secondLines = {"(das Bild vor dem Haus)", "(auf dem Gehweg)", "(am linken Rand)", "(am rechten Bordstein)"};
-    t.underSignLine = "des ersten Ladens";
+    t.secondLines = {"dem linken Haus", "auf dem Gehweg", "mit dem Spazierstock", "rechts am Bordstein"};
+    t.underSignLine = "des Ladens ";
     return t;
 }
 
@@ -283,7 +283,10 @@ std::array<std::vector<std::string>, 2> strips(const Texts& t) {
     for (int set = 0; set < 2; ++set) {
         for (int line = 0; line < 4; ++line) {
             std::string text;
-            for (const int car : order[set]) text += pad(cars[car][line], 15);
+            for (const int car : order[set]) {
+                // Bytes, not characters: the strips are in the code page already.
+                text += cars[car][line] + std::string(15 - cars[car][line].size(), ' ');
+            }
             result[set].push_back(text);
         }
     }
@@ -365,7 +368,7 @@ std::vector<std::string> sceneFile(const Texts& t) {
         for (int i = 0; i < 6; ++i) out.push_back(oem(pick(t.underSign, scene * 5 + i)));
         for (int i = 0; i < 6; ++i) out.push_back(oem(pick(t.slogans, scene * 2 + i)));
         for (const std::string& line : t.secondLines) out.push_back(oem(line));
-        out.push_back(oem(t.underSignLine));
+        out.push_back(oem(t.underSignLine + pick(t.signs, scene * 3)));
         out.push_back("");
         out.push_back(oem(pick(t.fixedSlogans, scene)));
         const Grid grid = street(scene);
