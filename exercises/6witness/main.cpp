@@ -16,6 +16,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "WhoOrWhat",
     .errors = {.colourLineHeading = "6witness"},
+    .results = {.cancelReplaces = true},
     .palette = runtime::fullScreenPalette,
 };
 

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "exercises/6witness/forms.h"
 #include "platform/font.h"
+#include "platform/sound.h"
 #include "runtime/choice_list.h"
 #include "runtime/exercise_form.h"
 #include "runtime/feedback.h"
@@ -32,6 +33,8 @@ public:
             if (ok_.visible()) judge();
         };
     }
+
+    ~QuestionForm() override { platform::stopSound(); }
 
 private:
     platform::Colour ink(QuestionSlot slot) const { return parameters_.questionPalette[slot]; }

@@ -51,8 +51,9 @@ protected:
     }
 
     static std::string sayingsFile() {
-        std::string text = "4\n";
-        for (int i = 1; i <= 20; ++i) {
+        // Two blocks of three tasks each.
+        std::string text = "7\n";
+        for (int i = 1; i <= 23; ++i) {
             text += std::to_string(i) + "\nAuthor " + std::to_string(i) + "\nA saying\nin two lines\n";
         }
         return text;
@@ -127,6 +128,23 @@ TEST_F(Witness, WithoutSoundTheQuestionOnItIsLeftOut) {
     EXPECT_FLOAT_EQ(result.secondHalfScore, 100);
     EXPECT_EQ(result.modeWord, 1);
     EXPECT_THAT(lists().values, ElementsAre(100));
+}
+
+TEST_F(Witness, TheChosenVariantStartsAtItsOwnScenes) {
+    installation.settings().runModeSelection = formats::VariantMode::PersonChooses;
+    installation.writeText(installation.languageFile("WSCEN"), sceneFile(6));
+    test::Player& player = launch({.file = "WTEST", .tasks = 3, .exercise = 52, .alternative = 1});
+    // There is no third variant.
+    player.press('C');
+    player.press('B');
+    player.wait(4.5);
+    ASSERT_TRUE(player.waitFor("OK", 10)) << player.screenText();
+    player.press(enter);
+    player.press(space);
+    player.press(enter);
+    player.press(space);
+    EXPECT_TRUE(player.shows("scene 4")) << player.screenText() << player.screenText();
+    EXPECT_EQ(static_cast<unsigned char>(installation.readBytes("ii/VAR").at(51 * 20)), 'B');
 }
 
 TEST_F(Witness, FewerScenesThanTasksEndWithAReportEvenWhereTheVariantIsChosen) {
