@@ -150,7 +150,7 @@ Texts english() {
     Texts t;
     t.vehicles = {"a taxi", "a police car", "a bus", "a truck", "a small car"};
     t.policeBody = "_POLICE___";
-    t.van = " DELIVERY ";
+    t.van = " DELIVERY  ";
     t.signs = {"BAKERY",  "PHARMACY", "FLOWERS",  "SHOES",       "BOOKSHOP", "CAFE",
                "BUTCHER", "TOYS",     "OPTICIAN", "HAIRDRESSER", "BANK",     "GROCER"};
     t.underSign = {"Open 8 to 6", "Closed now", "Fresh rolls", "Back at 2",   "Sale on now", "New owner",
@@ -187,7 +187,7 @@ Texts english() {
     t.answers = {{1, {"no vehicle", "one", "two", "three", "four"}},
                  {5, {"nothing", "a bicycle", "a table under a sunshade", "a bench"}},
                  {6, {"nobody", "one person", "two people", "three people"}},
-                 {7, {"there was no such man", "next to the street lamp", "a few steps right of the lamp"}},
+                 {7, {"there was no such man", "left of the street lamp", "right of the street lamp"}},
                  {8, {"nothing", "a stack of crates", "a delivery van"}},
                  {11, {"nothing", "a siren", "a melody", "a siren, then a melody", "a melody, then a siren"}},
                  {14, {"yes", "no"}}};
@@ -200,7 +200,7 @@ Texts german() {
     Texts t;
     t.vehicles = {"ein Taxi", "ein Polizeiauto", "ein Bus", "ein Lastwagen", "ein Kleinwagen"};
     t.policeBody = "_POLIZEI__";
-    t.van = " LIEFERUNG";
+    t.van = " LIEFERUNG ";
     t.signs = {"BÄCKEREI",  "APOTHEKE",   "BLUMEN",  "SCHUHE",  "BÜCHER", "CAFÉ",
                "METZGEREI", "SPIELWAREN", "OPTIKER", "FRISEUR", "BANK",   "KAUFLADEN"};
     t.underSign = {"Offen 8-18",  "Heute zu",  "Brötchen", "Zurück um 2", "Ausverkauf",  "Neuer Chef",
@@ -238,7 +238,7 @@ Texts german() {
         {1, {"kein Fahrzeug", "eins", "zwei", "drei", "vier"}},
         {5, {"nichts", "ein Fahrrad", "ein Tisch unter einem Sonnenschirm", "eine Bank"}},
         {6, {"niemand", "eine Person", "zwei Personen", "drei Personen"}},
-        {7, {"es gab keinen solchen Mann", "neben der Laterne", "ein paar Schritte rechts der Laterne"}},
+        {7, {"es gab keinen solchen Mann", "links der Laterne", "rechts der Laterne"}},
         {8, {"nichts", "ein Stapel Kisten", "ein Lieferwagen"}},
         {11,
          {"nichts", "eine Sirene", "eine Melodie", "eine Sirene, dann eine Melodie", "eine Melodie, dann eine Sirene"}},
@@ -297,7 +297,7 @@ std::vector<std::string> sceneFile(const Texts& t) {
     std::vector<std::string> out;
     out.push_back(std::to_string(sceneCount) + ",19,4");
     // The shape at the kerb: a van, or crates in both rows.
-    out.push_back("\"" + oem(t.van) + "\",\"  (O)  (O) \",\" XX XX XX \"");
+    out.push_back("\"" + oem(t.van) + "\",\"  (O)  (O) \",\" XX XX XX  \"");
     for (int k = 1; k <= 19; ++k) {
         std::vector<std::string> answers;
         if (k >= 1 && k <= 4 && k != 1)
