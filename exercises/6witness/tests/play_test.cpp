@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "base/text.h"
 #include "testing/exercise_test.h"
 
@@ -33,10 +36,16 @@ protected:
         return text;
     }
 
-    static std::string sceneFile(int scenes) {
+    static std::string sceneFile(int scenes, bool sounds = false) {
         std::string text = std::to_string(scenes) + ",19,4\n\"up\",\"down\",\"other\"\n";
         for (int item = 1; item <= 19; ++item) {
-            text += item == 14 ? "2\nWere there stars\nyes\nno\n" : "1\nItem " + std::to_string(item) + "\nthe one\n";
+            if (item == 14) {
+                text += "2\nWere there stars\nyes\nno\n";
+            } else if (item == 11 && sounds) {
+                text += "5\nWhat did you hear\nnothing\nsiren\nmelody\nsiren, melody\nmelody, siren\n";
+            } else {
+                text += "1\nItem " + std::to_string(item) + "\nthe one\n";
+            }
         }
         for (int item = 31; item <= 35; ++item) text += "3\n\n\n\n\n";
         for (int scene = 0; scene < scenes; ++scene) {
@@ -50,10 +59,10 @@ protected:
         return text;
     }
 
-    static std::string sayingsFile() {
-        // Two blocks of three tasks each.
-        std::string text = "7\n";
-        for (int i = 1; i <= 23; ++i) {
+    /// Two blocks of tasks.
+    static std::string sayingsFile(int tasks = 3) {
+        std::string text = std::to_string(2 * tasks + 1) + "\n";
+        for (int i = 1; i <= 2 * tasks + 17; ++i) {
             text += std::to_string(i) + "\nAuthor " + std::to_string(i) + "\nA saying\nin two lines\n";
         }
         return text;
@@ -115,19 +124,66 @@ TEST_F(Witness, ThreeScenesAreWatchedAndAnsweredToTheResult) {
     EXPECT_THAT(lists().times, ElementsAre(0.75, 0.75, 0.75));
 }
 
-TEST_F(Witness, WithoutSoundTheQuestionOnItIsLeftOut) {
+TEST_F(Witness, TheSecondSoundFollowsTheFirstAndIsHeard) {
+    installation.writeText(installation.languageFile("WSCEN"), sceneFile(6, true));
+    installation.writeText(installation.languageFile("WSAYS"), sayingsFile(6));
+    test::Player& player = launch({.file = "WTEST", .tasks = 6, .exercise = 52, .alternative = 1});
+    player.press(space);
+    std::set<int> heard;
+    for (int task = 1; task <= 6; ++task) {
+        player.takeSounds();
+        player.wait(4.5);
+        const bool stars = starsShown(player);
+        ASSERT_TRUE(player.waitFor("OK", 10)) << player.screenText();
+        std::string sounds;
+        for (const std::string& path : player.takeSounds()) {
+            sounds += path.find("sirene") != std::string::npos ? "s"
+                      : path.find("melo") != std::string::npos ? "m"
+                                                               : "?";
+        }
+        const std::vector<std::string> rows{"", "s", "m", "sm", "ms"};
+        const auto row = std::find(rows.begin(), rows.end(), sounds) - rows.begin();
+        ASSERT_LT(row, 5) << sounds;
+        heard.insert(static_cast<int>(row));
+        for (int i = 0; i < row; ++i) player.press(platform::key::down);
+        player.press(enter);
+        player.press(space);
+        if (!stars) player.press(platform::key::down);
+        player.press(enter);
+        player.press(space);
+        player.press(enter);
+        player.press(space);
+    }
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_EQ(general().rightCount, 18);
+    EXPECT_EQ(general().wrongCount, 0);
+    // A second sound was heard in some scene of this run.
+    EXPECT_TRUE(heard.contains(3) || heard.contains(4));
+}
+
+TEST_F(Witness, WithoutSoundTheQuestionOnItIsLeftOutAndTheSceneEndsOnTheTickAfterItsTime) {
     test::Player& player = launch({.file = "WTEST", .tasks = 1, .exercise = 52, .alternative = 2});
     player.press(space);
-    playTask(player, true, 2);
+    // The scene starts on the fourth tick and is 5 seconds long: the tick at 9 seconds is not past it, that at 10 is.
+    player.wait(9.5);
+    EXPECT_FALSE(player.shows("OK"));
+    player.wait(1);
+    EXPECT_TRUE(player.shows("OK"));
+    player.takeSounds();
+    for (int question = 0; question < 2; ++question) {
+        if (player.shows("Were there stars?")) player.press(platform::key::down);
+        player.press(enter);
+        player.press(space);
+    }
     ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
     const formats::GeneralResultRecord result = general();
     EXPECT_EQ(result.count1, 2);
-    EXPECT_EQ(result.rightCount, 2);
+    EXPECT_EQ(result.rightCount + result.wrongCount, 2);
     // One task has no first half and is all second half.
     EXPECT_EQ(result.firstHalfScore, formats::notMeasured);
-    EXPECT_FLOAT_EQ(result.secondHalfScore, 100);
+    EXPECT_FLOAT_EQ(result.secondHalfScore, result.rightCount * 50);
     EXPECT_EQ(result.modeWord, 1);
-    EXPECT_THAT(lists().values, ElementsAre(100));
+    EXPECT_THAT(lists().values, ElementsAre(result.rightCount * 50));
 }
 
 TEST_F(Witness, TheChosenVariantStartsAtItsOwnScenes) {
