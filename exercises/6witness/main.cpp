@@ -82,7 +82,7 @@ void run(runtime::Session& session) {
             prepareScene(setup, readSceneRecord(sceneFile, setup.headItemCount), taskNo, session.random);
         showScene(session, parameters, setup, scene, carry);
         askQuestions(session, parameters, scene, counts);
-        counts.endTask(taskNo, session.results.lists);
+        counts.endTask(session.results.lists);
         session.results.tasksDone = taskNo;
     }
     formats::GeneralResultRecord& general = session.results.general;

@@ -66,32 +66,30 @@ void RunCounts::answer(bool right) {
     ++answers_;
 }
 
-void RunCounts::endTask(int taskNo, formats::TaskLists& lists) {
+void RunCounts::endTask(formats::TaskLists& lists) {
     const double questions = std::max(taskQuestions_, 1);
     lists.values.push_back(static_cast<int>(base::roundHalfEven(taskRight_ * 100.0 / questions)));
     lists.times.push_back(taskChoices_ == 0 ? 0 : taskQuestions_ / static_cast<double>(taskChoices_));
-    if (taskNo <= taskCount_ / 2.0) {
-        halfRight_ = right_;
-        halfWrong_ = answers_ - right_;
-        halfPercent_ = percentRight();
-        halfAnswers_ = answers_;
-    }
+    tally_.add({.right = taskRight_, .wrong = taskQuestions_ - taskRight_});
 }
 
 void RunCounts::store(formats::GeneralResultRecord& general) const {
     if (answers_ == 0) return;
+    const auto percent = [](const runtime::Totals& part) {
+        return static_cast<float>(part.right * 100.0 / (part.right + part.wrong));
+    };
     general.score = static_cast<float>(percentRight());
     general.rightCount = right_;
     general.wrongCount = answers_ - right_;
-    if (halfPercent_) {
-        general.firstHalfScore = static_cast<float>(*halfPercent_);
-        general.firstHalfWrongCount = *halfWrong_;
+    // A run of one task is all second half. The second half is measured by its own answers, so that an odd task
+    // count cannot pass 100 per cent.
+    const std::optional<runtime::Tally::Halves> halves = tally_.halves();
+    if (halves && halves->first.right + halves->first.wrong > 0) {
+        general.firstHalfScore = percent(halves->first);
+        general.firstHalfWrongCount = halves->first.wrong;
     }
-    // The second half's own answers, so that an odd task count cannot pass 100 per cent.
-    const int secondAnswers = answers_ - halfAnswers_.value_or(0);
-    if (secondAnswers > 0) {
-        general.secondHalfScore = static_cast<float>((right_ - halfRight_.value_or(0)) * 100.0 / secondAnswers);
-    }
+    const runtime::Totals& second = halves ? halves->second : tally_.all();
+    if (second.right + second.wrong > 0) general.secondHalfScore = percent(second);
     if (choiceTotal_ > 0) general.firstHalfTime = questionTotal_ / static_cast<double>(choiceTotal_);
     general.taskNo = taskCount_ + 1;
 }

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "exercises/6witness/scene.h"
 #include "formats/result_records.h"
+#include "runtime/tally.h"
 
 /// The questions after a scene, and what the run's answers come to.
 namespace witness {
@@ -37,13 +38,16 @@ std::pair<std::string, std::string> splitQuestion(const std::string& text);
 /// The counts of a run, kept after each answer.
 class RunCounts {
 public:
-    RunCounts(int taskCount, int questionsPerTask) : taskCount_(taskCount), questionsPerTask_(questionsPerTask) {}
+    RunCounts(int taskCount, int questionsPerTask)
+        : taskCount_(taskCount),
+          questionsPerTask_(questionsPerTask),
+          tally_(taskCount, runtime::FirstHalf::RoundedDown) {}
 
     void startTask();
     void ask(int answersOffered);
     void answer(bool right);
-    /// Lists the task, and keeps the first half's state after its last task. Returns the task's per cent.
-    void endTask(int taskNo, formats::TaskLists& lists);
+    /// Lists the task and adds it to its half.
+    void endTask(formats::TaskLists& lists);
 
     /// Whether the answer just given was the run's last.
     bool lastAnswer() const { return answers_ == taskCount_ * questionsPerTask_; }
@@ -63,11 +67,8 @@ private:
     int taskRight_ = 0;
     int taskQuestions_ = 0;
     int taskChoices_ = 0;
-    /// At the end of the first half: right and wrong answers, and the per cent right.
-    std::optional<int> halfRight_;
-    std::optional<int> halfWrong_;
-    std::optional<double> halfPercent_;
-    std::optional<int> halfAnswers_;
+    /// The answers of each task; the first half ends after half the tasks, rounded down.
+    runtime::Tally tally_;
 };
 
 }  // namespace witness

@@ -191,7 +191,7 @@ TEST(RunCounts, TheSecondHalfIsMeasuredByItsOwnAnswers) {
                 counts.ask(q == 0 ? 4 : 6);
                 counts.answer(q < c.rightPerTask[task - 1]);
             }
-            counts.endTask(task, lists);
+            counts.endTask(lists);
         }
         EXPECT_TRUE(counts.lastAnswer());
         formats::GeneralResultRecord general;
