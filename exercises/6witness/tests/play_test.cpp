@@ -203,6 +203,19 @@ TEST_F(Witness, TheChosenVariantStartsAtItsOwnScenes) {
     EXPECT_EQ(static_cast<unsigned char>(installation.readBytes("ii/VAR").at(51 * 20)), 'B');
 }
 
+TEST_F(Witness, TheCancelKeyDuringTheSecondSceneAsksNoMoreQuestions) {
+    test::Player& player = launch({.file = "WTEST", .tasks = 3, .exercise = 52, .alternative = 1});
+    player.press(space);
+    playTask(player, true, 3);
+    player.wait(6);
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const formats::CancelRecord cancel = installation.result().cancel.value();
+    EXPECT_EQ(cancel.tasksDone, 1);
+    EXPECT_THAT(cancel.lists.values, ElementsAre(100));
+    EXPECT_FALSE(installation.result().general.has_value());
+}
+
 TEST_F(Witness, FewerScenesThanTasksEndWithAReportEvenWhereTheVariantIsChosen) {
     installation.settings().runModeSelection = formats::VariantMode::PersonChooses;
     installation.writeText(installation.languageFile("WSCEN"), sceneFile(2));
