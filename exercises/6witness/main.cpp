@@ -66,10 +66,8 @@ void run(runtime::Session& session) {
         return variants > 1 ? choice.variant - 1 : randomInt(session.random, blocks) - 1;
     });
 
-    SceneSetup setup{.head = &head, .headItemCount = 0, .signCount = parameters.signCount, .sayings = &sayings};
-    for (int k = 1; k <= 20; ++k) {
-        if (!head.items[k].lines.empty()) setup.headItemCount = k;
-    }
+    SceneSetup setup{
+        .head = &head, .headItemCount = head.headItems, .signCount = parameters.signCount, .sayings = &sayings};
     for (int i = 1; i <= 20; ++i) {
         setup.replacementAuthors.push_back(base::encode(parameters.texts[i], session.codePage()));
     }

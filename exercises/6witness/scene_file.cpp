@@ -24,7 +24,7 @@ SceneHead readSceneHead(base::FieldReader& file) {
     SceneHead head;
     base::FieldReader counts(file.line() + ",");
     head.sections = counts.integer();
-    const int headItems = counts.integer();
+    const int headItems = head.headItems = counts.integer();
     const int stripItems = counts.integer();
     require(
         headItems >= 0 && headItems <= askedItems + 10 && stripItems >= 0 && firstStripItem + stripItems <= lastItem,

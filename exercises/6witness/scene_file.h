@@ -38,6 +38,8 @@ using Items = std::array<Item, lastItem + 1>;
 
 struct SceneHead {
     int sections = 0;
+    /// The items from 1 on that the head holds; a scene's own items follow them.
+    int headItems = 0;
     std::string shapeUpper;
     std::string shapeLower;
     std::string shapeAlt;

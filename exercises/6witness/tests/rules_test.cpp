@@ -38,6 +38,7 @@ TEST(SceneFile, APictureIsReadToItsStarLineAndCodesExpand) {
     base::FieldReader file(head() + record(allPlacements, 31) + record(allPlacements, 2));
     const SceneHead scene = readSceneHead(file);
     EXPECT_EQ(scene.sections, 2);
+    EXPECT_EQ(scene.headItems, 20);
     EXPECT_EQ(scene.shapeAlt, "<==>");
     EXPECT_EQ(scene.items[6].alternatives(), 4);
     EXPECT_EQ(scene.items[34].lines[0], " row34a");
