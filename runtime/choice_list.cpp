@@ -93,13 +93,7 @@ void ChoiceList::pointAt(int row, platform::Colour colour) {
 }
 
 void ChoiceList::pointFromRight(int row, platform::Colour colour) {
-    const Scale& scale = form_.scale();
-    const platform::PointF tip{left_ + width_ + scale.scaleX(5), rowTop(row + 0.5)};
-    const auto at = [&](double back, double down) {
-        return tip + platform::PointF(scale.scaleX(back), scale.scaleY(down));
-    };
-    form_.canvas().polygon({tip, at(10, -10), at(10, -4), at(30, -4), at(30, 4), at(10, 4), at(10, 10)},
-                           {colour, scale.pixelSize()});
+    pfeil(form_, {left_ + width_ + form_.scale().scaleX(5), rowTop(row + 0.5)}, colour, arrowFromRight);
 }
 
 double ChoiceList::rowTop(double row) const {
@@ -132,13 +126,20 @@ void ChoiceList::drawFrame(platform::Colour colour) {
     form_.canvas().box({left_, rowTop(selected_)}, {left_ + width_, rowTop(selected_ + 1)}, colour);
 }
 
-void pfeil(ExerciseForm& form, platform::PointF tip, platform::Colour colour) {
+void pfeil(ExerciseForm& form, platform::PointF tip, platform::Colour colour, const ArrowStyle& style) {
+    const double ahead = style.points == ArrowStyle::Points::Right ? -1 : 1;
     const auto at = [&](double back, double down) {
-        return tip + platform::PointF(-form.scale().scaleX(back), form.scale().scaleY(down));
+        return tip + platform::PointF(ahead * form.scale().scaleX(back), form.scale().scaleY(down));
     };
-    // A hairline outline all but vanishes on a large screen.
-    form.canvas().polygon({tip, at(10, -10), at(10, -3), at(30, -3), at(30, 3), at(10, 3), at(10, 10)},
-                          {colour, form.scale().pixelSize()});
+    const double shaft = style.shaftHalf;
+    const std::initializer_list<platform::PointF> corners{tip,           at(10, -10),   at(10, -shaft), at(30, -shaft),
+                                                          at(30, shaft), at(10, shaft), at(10, 10)};
+    if (style.filled) {
+        form.canvas().polygon(corners, colour, colour);
+    } else {
+        // A hairline outline all but vanishes on a large screen.
+        form.canvas().polygon(corners, {colour, form.scale().pixelSize()});
+    }
 }
 
 }  // namespace runtime

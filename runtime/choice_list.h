@@ -83,7 +83,20 @@ private:
     bool passesOutside_ = false;
 };
 
-/// The outline of an arrow that points right, 30 design pixels long. The tip is in screen pixels.
-void pfeil(ExerciseForm& form, platform::PointF tip, platform::Colour colour);
+/// How `pfeil` draws its arrow, which is always 30 design pixels long and 20 high.
+struct ArrowStyle {
+    enum class Points { Right, Left };
+    Points points = Points::Right;
+    /// Half the shaft's height, in design pixels.
+    double shaftHalf = 3;
+    /// Filled in its colour rather than outlined.
+    bool filled = false;
+};
+
+/// The arrow that points at a right answer from beside the list, tip first.
+inline constexpr ArrowStyle arrowFromRight{.points = ArrowStyle::Points::Left, .shaftHalf = 4};
+
+/// An arrow; the tip is in screen pixels.
+void pfeil(ExerciseForm& form, platform::PointF tip, platform::Colour colour, const ArrowStyle& style = {});
 
 }  // namespace runtime

@@ -104,9 +104,13 @@ int fntonumReporting(std::string_view text) {
 }
 
 void GetEdateiColors(Session& session, std::string_view line) {
+    GetEdateiColors(session, line, session.palette);
+}
+
+void GetEdateiColors(Session& session, std::string_view line, Palette& palette) {
     const std::string where = "form1:GetEdateiColors";
     const Place place(session, where);
-    if (session.palette.useRgbLine(line)) return;
+    if (palette.useRgbLine(line)) return;
 
     std::string heading(session.profile.errors.colourLineHeading);
     if (heading.empty()) heading = std::string(session.profile.logId) + "\r\n" + where;

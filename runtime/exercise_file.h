@@ -107,7 +107,10 @@ void lweg(base::FieldReader& file, int stars);
 /// The lines up to the next one that begins with an asterisk, which is read too, or up to the end.
 std::vector<std::string> readSection(base::FieldReader& file);
 
-/// Applies an "@RGB" line to the palette; any other line ends the run with its own message.
+/// Applies an "@RGB" line to a palette of the program's own, such as a second one for another form; any other line
+/// ends the run with its own message.
+void GetEdateiColors(Session& session, std::string_view line, Palette& palette);
+/// The same for the session's palette.
 void GetEdateiColors(Session& session, std::string_view line);
 
 }  // namespace runtime

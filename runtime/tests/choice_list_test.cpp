@@ -101,5 +101,52 @@ TEST_F(ToyExercise, AnOpenListTakesTheFormsInputAndAClosedOneLeavesIt) {
     EXPECT_TRUE(installation.result().cancel.has_value());
 }
 
+/// Draws one arrow in white on black.
+class ArrowForm : public ExerciseForm {
+public:
+    ArrowForm(Session& session, platform::PointF tip, const ArrowStyle& style) : ExerciseForm(session) {
+        canvas().fillRect({0, 0, 2000, 2000}, platform::colours::black);
+        pfeil(*this, tip, platform::colours::white, style);
+        close();
+    }
+};
+
+TEST_F(ToyExercise, AnArrowPointsEitherWayOutlinedOrFilled) {
+    const platform::PointF tip{300, 200};
+    struct Case {
+        ArrowStyle style;
+        /// Design pixels from the tip along the arrow, across the shaft.
+        double along;
+        double across;
+        bool lit;
+    };
+    const ArrowStyle filledLeft{.points = ArrowStyle::Points::Left, .shaftHalf = 4, .filled = true};
+    for (const Case& c : std::initializer_list<Case>{
+             // Outlined: the shaft's edges are lit and its middle is not.
+             {{}, 20, 3, true},
+             {{}, 20, 0, false},
+             {{}, 20, 4, false},
+             {arrowFromRight, 20, 4, true},
+             {arrowFromRight, 20, 3, false},
+             // Filled: all the inside is lit, nothing beyond the shaft.
+             {filledLeft, 20, 0, true},
+             {filledLeft, 5, 3, true},
+             {filledLeft, 20, 6, false},
+             {filledLeft, -5, 0, false},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.along << "," << c.across << " filled " << c.style.filled);
+        std::optional<platform::Colour> seen;
+        play({.logId = "toy"}, [&](Session& session) {
+            ArrowForm form(session, tip, c.style);
+            const double ahead = c.style.points == ArrowStyle::Points::Left ? 1 : -1;
+            const platform::PointF at =
+                tip + platform::PointF(ahead * session.scale.scaleX(c.along), session.scale.scaleY(c.across));
+            seen = form.canvas().pixel(at);
+        });
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(*seen == platform::colours::white, c.lit);
+    }
+}
+
 }  // namespace
 }  // namespace runtime

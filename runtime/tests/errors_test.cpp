@@ -70,6 +70,22 @@ TEST_F(Errors, AWrongColourLineHasItsOwnMessage) {
                 ElementsAre("03-09-202610:00:00toy", "form1:GetEdateiColors", "Farbzeile in edatei falsch", "1,2,3,"));
 }
 
+TEST_F(Errors, AColourLineCanFillASecondPalette) {
+    Palette second({.slots = 17, .reading = ColourReading::Lenient});
+    std::optional<platform::Colour> ownSlot;
+    play(profile, [&](Session& session) {
+        GetEdateiColors(session, "@RGB3,10,20,30,16,1,2,3", second);
+        ownSlot = session.palette[3];
+        GetEdateiColors(session, "3,10,20,30", second);
+    });
+    EXPECT_EQ(second[3], platform::Colour(10, 20, 30));
+    EXPECT_EQ(second[16], platform::Colour(1, 2, 3));
+    EXPECT_EQ(second[4], platform::colours::black);
+    EXPECT_EQ(ownSlot, platform::colours::black);
+    EXPECT_THAT(installation.errorLog(), ElementsAre("03-09-202610:00:00toy", "form1:GetEdateiColors",
+                                                     "Farbzeile in edatei falsch", "3,10,20,30,"));
+}
+
 TEST_F(Errors, AResultFileThatCannotBeWrittenIsWordedAsEverywhere) {
     test::Player& player = play(profile, [&](Session& session) {
         std::filesystem::create_directory(installation.path("ii/R.DAT"));

@@ -54,6 +54,22 @@ TEST(Tally, BlocksKeepTheListsAtFortyEntries) {
     }
 }
 
+TEST(Tally, CanSplitAtTheHalfRoundedDown) {
+    for (const auto& [tasks, half] : {std::pair{7, 3}, {6, 3}, {3, 1}, {1, 0}}) {
+        SCOPED_TRACE(tasks);
+        Tally tally(tasks, FirstHalf::RoundedDown);
+        EXPECT_EQ(tally.halfTask(), half);
+        for (int task = 1; task <= tasks; ++task) tally.add(Totals::answer(task <= half, 1));
+        const auto both = tally.halves();
+        ASSERT_EQ(both.has_value(), half > 0);
+        if (!both) continue;
+        EXPECT_EQ(both->first.tasks, half);
+        EXPECT_EQ(both->first.right, half);
+        EXPECT_EQ(both->second.tasks, tasks - half);
+        EXPECT_EQ(both->second.right, 0);
+    }
+}
+
 TEST(Tally, OneWrongAnswerMeasuresNoHalvesAndNoTimePerRight) {
     Tally tally(1);
     tally.add(Totals::answer(false, 20000));

@@ -1,0 +1,99 @@
+// Eyewitness: a street scene to watch, then questions on what it showed.
+
+#include "base/code_page.h"
+#include "base/file.h"
+#include "exercises/6witness/forms.h"
+#include "runtime/errors.h"
+#include "runtime/exercise.h"
+#include "runtime/exercise_file.h"
+#include "runtime/profile.h"
+#include "runtime/results.h"
+#include "runtime/start_form.h"
+
+namespace witness {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "WhoOrWhat",
+    .errors = {.colourLineHeading = "6witness"},
+    .results = {.cancelReplaces = true},
+    .palette = runtime::fullScreenPalette,
+};
+
+/// The result's state word.
+constexpr int resultState = 0b011000010111;
+/// The feedback bits that this program gives.
+constexpr int feedbackGiven = 0b11001011111;
+/// The record of the table that explains the score.
+constexpr int definitionRecord = 5;
+
+base::FieldReader openRaw(runtime::Session& session, const std::string& name) {
+    const std::string path = session.textFile(name);
+    runtime::checkFile(session, path);
+    return base::FieldReader(base::readFile(path), path);
+}
+
+void presetResult(runtime::Session& session, const Parameters& parameters) {
+    formats::GeneralResultRecord& general = session.results.general;
+    general.listFlags = base::Flags<formats::ListFlag>({formats::ListFlag::Values, formats::ListFlag::Times});
+    general.stateWord1 = base::Flags<formats::RunState>(128);
+    general.feedbackWord = feedbackGiven & session.settings.feedbackFlags.word();
+    general.modeWord = parameters.options.word();
+    general.definitionRecord = definitionRecord;
+}
+
+void run(runtime::Session& session) {
+    Parameters parameters = readParameters(session);
+    presetResult(session, parameters);
+    base::FieldReader sceneFile = openRaw(session, parameters.sceneFile);
+    const SceneHead head = readSceneHead(sceneFile);
+    const int taskCount = session.phase.taskCount;
+    const int variants = std::min(head.sections / std::max(taskCount, 1), 26);
+    {
+        // Before any variant is offered: an offer without letters could only be cancelled.
+        const runtime::Place place(session, "form1:ReadRestOfList", session.textFile(parameters.sceneFile));
+        runtime::require(variants >= 1, "The scene file has fewer scenes than the run has tasks");
+    }
+
+    const runtime::StartChoice choice = runtime::showStartForm(session, {.variants = variants});
+    for (int i = 0; i < head.sections / variants * (choice.variant - 1); ++i) runtime::lweg(sceneFile, 1);
+
+    base::FieldReader sayingsFile = openRaw(session, parameters.sayingsFile);
+    const formats::VariantMode mode = session.settings.runModeSelection;
+    const std::vector<Saying> sayings = readSayings(sayingsFile, taskCount, [&](int blocks) {
+        if (mode == formats::VariantMode::First) return 0;
+        if (mode == formats::VariantMode::Second) return 1;
+        return variants > 1 ? choice.variant - 1 : randomInt(session.random, blocks) - 1;
+    });
+
+    SceneSetup setup{
+        .head = &head, .headItemCount = head.headItems, .signCount = parameters.signCount, .sayings = &sayings};
+    for (int i = 1; i <= 20; ++i) {
+        setup.replacementAuthors.push_back(base::encode(parameters.texts[i], session.codePage()));
+    }
+
+    RunCounts counts(taskCount, parameters.questionsAsked());
+    Carry carry;
+    for (int taskNo = 1; taskNo <= taskCount; ++taskNo) {
+        session.phase.taskNo = taskNo;
+        const Scene scene =
+            prepareScene(setup, readSceneRecord(sceneFile, setup.headItemCount), taskNo, session.random);
+        showScene(session, parameters, setup, scene, carry);
+        askQuestions(session, parameters, scene, counts);
+        counts.endTask(session.results.lists);
+        session.results.tasksDone = taskNo;
+    }
+    formats::GeneralResultRecord& general = session.results.general;
+    counts.store(general);
+    general.count1 = parameters.questionsAsked();
+    general.real3 = parameters.sceneSeconds;
+    general.resultState = base::Flags<formats::ResultLine>(resultState);
+    runtime::writeRdatOk(session, taskCount);
+}
+
+}  // namespace
+}  // namespace witness
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, witness::profile, witness::run);
+}

@@ -1,0 +1,31 @@
+#include "exercises/6witness/parameters.h"
+
+#include "base/text.h"
+#include "runtime/errors.h"
+#include "runtime/session.h"
+
+namespace witness {
+
+using runtime::require;
+
+Parameters readParameters(runtime::Session& session) {
+    auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 21});
+    Parameters parameters{.texts = std::move(texts)};
+    parameters.options = runtime::readOptions<Option>(fields);
+    parameters.questionsPerTask = fields.integer();
+    parameters.sceneSeconds = fields.number();
+    fields.number();
+    parameters.convoyStep = fields.integer();
+    parameters.signCount = fields.integer();
+    parameters.sceneFile = base::trim(fields.text());
+    parameters.sayingsFile = base::trim(fields.text());
+    const int paletteOffset = fields.integer();
+    const int colourOffset = fields.integer();
+    require(parameters.questionsPerTask >= 1 && parameters.questionsPerTask <= 10, "1 to 10 questions per task");
+    require(parameters.signCount >= 0 && parameters.signCount <= 6, "At most 6 signs");
+    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
+    runtime::GetEdateiColors(session, parameters.texts.fromEnd(colourOffset), parameters.questionPalette);
+    return parameters;
+}
+
+}  // namespace witness
