@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "exercises/6clock/rules.h"
+#include "testing/exercise_test.h"
+
+namespace clocks {
+namespace {
+
+namespace key = platform::key;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(ClockRules, TypedTimesReadAsHoursAndTheTwoCharactersAfterThePoint) {
+    const struct {
+        std::string_view typed;
+        std::optional<int> minutes;
+    } cases[] = {
+        {"3", 180},    {"3.5", 185},          {"3.50", 230},        {"3h15", 195},          {"3:15", 195},
+        {"3,15", 195}, {"3;15", 195},         {"o3.15", 195},       {"12:345", 754},        {"", 0},
+        {"24", 1440},  {"345", std::nullopt}, {"25", std::nullopt}, {"3.75", std::nullopt}, {"0.00", 0},
+        {"3H", 180},
+    };
+    for (const auto& [typed, minutes] : cases) EXPECT_EQ(readTypedTime(typed), minutes) << typed;
+}
+
+TEST(ClockRules, DeviationsFoldRoundTheDialAndStepsKeepBothEnds) {
+    EXPECT_EQ(deviation(11 * 60 + 55, 12 * 60 + 5 + halfDay), 10);
+    EXPECT_EQ(deviation(9 * 60, 3 * 60 + halfDay), 360);
+    EXPECT_EQ(deviation(75, 13 * 60 + 15), 0);
+    EXPECT_EQ(stepped(660, 60), 720);
+    EXPECT_EQ(stepped(719, 1), 720);
+    EXPECT_EQ(stepped(720, 1), 1);
+    EXPECT_EQ(stepped(720, 60), 60);
+    EXPECT_EQ(stepped(0, -1), 719);
+    EXPECT_EQ(stepped(30, -60), 690);
+}
+
+TEST(ClockRules, LevelsStopAtTheirLimitAndATopLevelThatAddsNothing) {
+    DetailLevels levels(3, true);
+    EXPECT_EQ(levels.add().drawn, 1);
+    EXPECT_EQ(levels.add().drawn, 2);
+    const DetailLevels::Step last = levels.add();
+    EXPECT_EQ(last.drawn, 3);
+    EXPECT_TRUE(last.helpSpent);
+    const DetailLevels::Step beyond = levels.add();
+    EXPECT_EQ(beyond.drawn, 0);
+    EXPECT_TRUE(beyond.warn);
+    EXPECT_EQ(levels.level(), 3);
+
+    // A limit above the top level: the top is 7, and a step there adds nothing more.
+    DetailLevels high(10, false);
+    for (int step = 0; step < 7; ++step) high.add();
+    EXPECT_EQ(high.level(), 7);
+    high.add();
+    EXPECT_EQ(high.level(), 7);
+}
+
+TEST(ClockRules, TimesFollowThePattern) {
+    EXPECT_EQ(timeText("/ h \\ min", 3, 5, true), " 3 h 05 min");
+    EXPECT_EQ(timeText("/ h \\ min", 3, 5, false), " 3 h 5 min");
+    EXPECT_EQ(timeText("/:\\", 11, 45, false), " 11:45");
+}
+
+constexpr std::string_view texts =
+    "**\n\"-\"\n\"Press F1 for help\"\n\"Set the clock to\"\n\"Hands: / and \\\"\n\"F1: help.\"\n\"Enter: done.\"\n"
+    "\"Type the time.\"\n\"Time:\"\n\"Off by 1 minute.\"\n\"Off by / minutes.\"\n\"/ h \\ min\"\n\"(no help)\"\n"
+    "\"16,8,25,63,24,27,41,0,25,0,0,0,0,0,0,0\"\n**\nThe instruction\n*\n";
+
+class Clock : public test::ExerciseTest {
+protected:
+    Clock() {
+        formats::VvorSettings& settings = installation.settings();
+        settings.runModeFlags.set(formats::RunMode::HelpOnRequest, false);
+        settings.runModeFlags.set(formats::RunMode::Adaptive, false);
+        settings.runModeFlags.set(formats::RunMode::OfferPractice, false);
+        settings.feedbackFlags.set(formats::Feedback::Solution);
+    }
+
+    test::Player& start(std::string_view alternative, int tasks, int practice = 0) {
+        installation.writeText(installation.languageFile("CLOCK"),
+                               std::string(texts) + std::string(alternative) + "\n***\n");
+        return launch({.file = "CLOCK", .tasks = tasks, .option = practice, .exercise = 53}, {.screen = {640, 480}});
+    }
+};
+
+TEST_F(Clock, SettingTheHandsIsJudgedInMinutesAndTheResultHoldsTheHalvesMeans) {
+    // The dial starts with its digital box, which shows where the hands stand; the targets are five minutes.
+    test::Player& player = start("b1000,6,6,6,0,0,720,5,0,0,0", 2);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Set the clock to")) << player.screenText();
+    std::vector<int> targets;
+    std::vector<int> offs = {0, 3};
+    for (const int off : offs) {
+        // The box is drawn on the form, the target is a label's.
+        std::optional<int> hands;
+        int target = -1;
+        static const std::regex time(R"(^\s*(\d+) h (\d+) min\s*$)");
+        for (const test::ScreenText& text : player.texts()) {
+            std::smatch match;
+            if (!std::regex_match(text.text, match, time)) continue;
+            const int minutes = std::stoi(match[1]) * 60 + std::stoi(match[2]);
+            if (!text.ofControl) {
+                hands = minutes;
+            } else {
+                target = minutes;
+            }
+        }
+        ASSERT_TRUE(hands && target >= 0) << player.screenText();
+        targets.push_back(target);
+        const int apart = ((target - *hands) % halfDay + halfDay) % halfDay + off;
+        for (int hour = 0; hour < apart / 60; ++hour) player.press(key::up);
+        for (int minute = 0; minute < apart % 60; ++minute) player.press(key::right);
+        player.wait(2);
+        player.press(key::enter);
+        EXPECT_TRUE(player.shows(off == 0 ? "" : "Off by 3 minutes.")) << off << "\n" << player.screenText();
+        player.press(key::space);
+    }
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_EQ(lines.size(), 3u);
+    // Means of the halves: deviations 0 and 3, two seconds each; one exact, one not; no help, levels 6 and 6.
+    EXPECT_THAT(lines[0],
+                testing::StartsWith(R"("g",1.5,0,3,2,-999,1,1,0,-999,6,6,-30000,2,2,3,3,15,"V",1647,"",128,0,)"));
+    EXPECT_THAT(lines[0], testing::EndsWith(R"(,8,27,-999,-30000,-99999)"));
+    EXPECT_EQ(lines[1], R"("e",2)");
+    EXPECT_EQ(lines[2], " 0, 3, 2, 2," + std::string(" ") + std::to_string(targets[0]) + ", " +
+                            std::to_string(targets[1]) + ",00");
+}
+
+}  // namespace
+}  // namespace clocks
