@@ -153,11 +153,11 @@ void writeDemoOnlyResult(Session& session, const DemoOnlyLine& line) {
     const double seconds = std::min(platform::now() - session.startTime, maxEventNumber);
     const int number = line.number.value_or(base::toInt(seconds));
     if (line.always) {
-        session.results.taskLines.push_back(
-            formats::SwEntry::make(event::demonstrationOnly, "-", number, currentDateTime()));
-    } else {
-        addTaskLine(session, event::demonstrationOnly, "-", number);
+        const formats::SwEntry entry = formats::SwEntry::make(event::demonstrationOnly, "-", number, currentDateTime());
+        store(session, writerOf(session).addQuotedDemoOnly(entry).text(), Earlier::Replace);
+        return;
     }
+    addTaskLine(session, event::demonstrationOnly, "-", number);
     store(session, writerOf(session).add(session.results.taskLines).add(formats::DemoOnlyRecord{}).text(),
           Earlier::Replace);
 }

@@ -69,7 +69,8 @@ void flushTaskLines(Session& session);
 struct DemoOnlyLine {
     /// The number that the line carries in place of the demonstration's seconds.
     std::optional<int> number = {};
-    /// The line is written whatever the settings say about event lines.
+    /// The line is written whatever the settings say about event lines, quoted and on one line with the record "i",
+    /// and without the events noted before.
     bool always = false;
 };
 
