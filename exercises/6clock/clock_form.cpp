@@ -202,14 +202,16 @@ private:
                                              .textColour = colour(Slot::Feedback),
                                              .align = platform::Alignment::Centre,
                                              .visible = false})};
-    runtime::LabelButton help_{*this, scaled({.bounds = {540, 400, 50, 30},
-                                              .text = "F1",
-                                              .font = {.pointSize = 15.75},
-                                              .textColour = colour(Slot::Text),
-                                              .align = platform::Alignment::Centre,
-                                              .middle = true,
-                                              .border = true,
-                                              .visible = false})};
+    /// A label rather than a button, so that its caption can turn grey when help has run out.
+    platform::Label help_{*this, scaled({.bounds = {540, 400, 50, 30},
+                                         .text = "F1",
+                                         .font = {.pointSize = 15.75},
+                                         .textColour = colour(Slot::Text),
+                                         .backColour = platform::colours::buttonFace,
+                                         .align = platform::Alignment::Centre,
+                                         .middle = true,
+                                         .border = true,
+                                         .visible = false})};
     platform::TextBox field_{*this, scaled({.bounds = {336, 336, 60, 26}, .visible = false, .enabled = false})};
     int target_ = 0;
     int hands_ = 0;

@@ -129,5 +129,105 @@ TEST_F(Clock, SettingTheHandsIsJudgedInMinutesAndTheResultHoldsTheHalvesMeans) {
                             std::to_string(targets[1]) + ",00");
 }
 
+/// The digital box's time on the screen, in minutes, with its hour as it is shown.
+std::optional<int> boxTime(const test::Player& player) {
+    static const std::regex time(R"(^\s*(\d+) h (\d+) min\s*$)");
+    for (const test::ScreenText& text : player.texts()) {
+        std::smatch match;
+        if (!text.ofControl && std::regex_match(text.text, match, time)) {
+            return std::stoi(match[1]) * 60 + std::stoi(match[2]);
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(Clock, ReadingTakesTheTypedTimeAndIgnoresAnswersWhileAnInvalidEntryIsRefused) {
+    test::Player& player = start("b1001,6,6,6,0,0,720,15,0,0,0", 2);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Time:")) << player.screenText();
+    // The box shows the hour past 12, as the hands count the target.
+    const std::optional<int> first = boxTime(player);
+    ASSERT_TRUE(first && *first >= halfDay) << player.screenText();
+    player.wait(2);
+    player.type(std::to_string(*first / 60 - 12) + "h" + std::to_string(*first % 60));
+    player.press(key::enter);
+    EXPECT_FALSE(player.shows("Off by")) << player.screenText();
+    player.press(key::space);
+
+    const std::optional<int> second = boxTime(player);
+    ASSERT_TRUE(second) << player.screenText();
+    player.wait(1);
+    player.type("25");
+    player.press(key::enter);
+    // During the pause after the warning a second Enter counts for nothing.
+    player.wait(0.5);
+    player.press(key::enter);
+    player.wait(0.6);
+    EXPECT_FALSE(player.shows("Off by")) << player.screenText();
+    // The time counts anew from the end of the pause.
+    player.wait(2.9);
+    const int typed = (*second + 1) % halfDay;
+    player.type(std::to_string(typed / 60) + "." + (typed % 60 < 10 ? "0" : "") + std::to_string(typed % 60));
+    player.press(key::enter);
+    EXPECT_TRUE(player.shows("Off by 1 minute.")) << player.screenText();
+    player.press(key::space);
+
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_THAT(lines[0], testing::StartsWith(R"("g",.5,0,1,2.5,-999,1,1,0,-999,6,6,-30000,2,3,1,3,15,"V",1647,)"));
+    EXPECT_EQ(lines[2], " 0, 1, 2, 3, " + std::to_string(*first % halfDay) + ", " + std::to_string(typed) + ",00");
+}
+
+TEST_F(Clock, ARunOfOneTaskHasOnlyASecondHalf) {
+    test::Player& player = start("b1000,6,6,6,0,0,720,5,0,0,0", 1);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Set the clock to")) << player.screenText();
+    player.wait(4);
+    player.press(key::up);
+    player.press(key::enter);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_FALSE(lines.empty());
+    // The hands stood elsewhere than the target and moved an hour on: the deviation is what is left of that.
+    const std::optional<formats::GeneralResultRecord> general = installation.result().general;
+    ASSERT_TRUE(general);
+    EXPECT_EQ(general->firstHalfScore, -999);
+    EXPECT_EQ(general->firstHalfTime, -99999);
+    EXPECT_EQ(general->score, general->secondHalfScore);
+    EXPECT_EQ(general->real3, general->score);
+    EXPECT_DOUBLE_EQ(general->meanTime, 4);
+    EXPECT_DOUBLE_EQ(general->secondHalfTime, 4);
+    EXPECT_EQ(general->taskNo, 2);
+}
+
+TEST_F(Clock, ATimeStepOfZeroIsRefusedAtTheStart) {
+    test::Player& player = start("b0,4,5,6,0,0,720,0,0,0,0", 4);
+    ASSERT_TRUE(player.waitUntil([&] { return player.ended() || player.messageBox().has_value(); }, 5));
+    if (player.messageBox()) player.press(key::enter);
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_THAT(installation.errorLog(), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(installation.result().cancel);
+}
+
+TEST_F(Clock, TheFreeClockReadsOutBothWaysAndLeavesOnlyItsDemonstrationLine) {
+    installation.settings().outputFlags.set(formats::Output::SwRecords, false);
+    test::Player& player = start("b100000000001000,5,6,6,0,0,720,1,0,0,0", 1);
+    ASSERT_TRUE(player.waitUntil([&] { return boxTime(player).has_value(); }, 5)) << player.screenText();
+    const int shown = *boxTime(player);
+    player.press(key::up);
+    player.press(key::right);
+    const int moved = (shown % halfDay + 61) % halfDay;
+    const std::string minutes = (moved % 60 < 10 ? "0" : "") + std::to_string(moved % 60);
+    EXPECT_TRUE(player.shows(std::to_string(moved / 60) + " h " + minutes + " min")) << player.screenText();
+    EXPECT_TRUE(player.shows(std::to_string(moved / 60 + 12) + " h " + minutes + " min")) << player.screenText();
+    player.press(key::enter);
+    ASSERT_TRUE(player.waitForEnd(5));
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_THAT(lines[0], testing::MatchesRegex(R"("s3-    12[^"]*","i")"));
+}
+
 }  // namespace
 }  // namespace clocks
