@@ -7,11 +7,8 @@ namespace clocks {
 runtime::RunFacts runFacts(const Parameters& parameters) {
     runtime::RunFacts facts{.modeWord = parameters.modes.word(), .variantLetter = "V", .helpText = true};
     if (parameters.helpAllowed) facts.offered = {formats::RunState::Help};
-    if (parameters.judged) {
-        facts.lists = {formats::ListFlag::LevelText};
-        facts.offered.set(formats::RunState::Adaptive);
-        facts.used = {formats::RunState::Adaptive};
-    }
+    // Judged answers keep a digit a task in the level text, and are noted as the adaptive runs are.
+    facts.adaptive = parameters.judged;
     return facts;
 }
 

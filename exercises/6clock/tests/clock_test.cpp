@@ -202,6 +202,87 @@ TEST_F(Clock, ARunOfOneTaskHasOnlyASecondHalf) {
     EXPECT_EQ(general->taskNo, 2);
 }
 
+TEST_F(Clock, JudgedAnswersCountHelpAndToleranceAndAMissedTargetIsAskedAgain) {
+    installation.settings().runModeFlags.set(formats::RunMode::HelpOnRequest);
+    installation.settings().runModeFlags.set(formats::RunMode::Adaptive);
+    test::Player& player = start("b1000,4,6,6,0,0,720,5,1,0,0", 3);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Set the clock to")) << player.screenText();
+    // Task by task: the minutes the hands end off the target; each task takes two help steps, which show the box.
+    const int offs[] = {0, 2, 0};
+    std::vector<int> targets;
+    for (const int off : offs) {
+        static const std::regex time(R"(^\s*(\d+) h (\d+) min\s*$)");
+        int target = -1;
+        for (const test::ScreenText& text : player.texts()) {
+            std::smatch match;
+            if (text.ofControl && std::regex_match(text.text, match, time)) {
+                target = std::stoi(match[1]) * 60 + std::stoi(match[2]);
+            }
+        }
+        ASSERT_GE(target, 0) << player.screenText();
+        targets.push_back(target);
+        EXPECT_FALSE(boxTime(player));
+        player.press(key::f1);
+        EXPECT_FALSE(player.shows("(no help)"));
+        player.press(key::f1);
+        EXPECT_TRUE(player.shows("(no help)")) << player.screenText();
+        player.takeSounds();
+        // Beyond the limit a step draws nothing and only sounds the warning.
+        player.press(key::f1);
+        EXPECT_FALSE(player.takeSounds().empty());
+        const std::optional<int> hands = boxTime(player);
+        ASSERT_TRUE(hands) << player.screenText();
+        const int apart = ((target - *hands) % halfDay + halfDay) % halfDay + off;
+        for (int hour = 0; hour < apart / 60; ++hour) player.press(key::up);
+        for (int minute = 0; minute < apart % 60; ++minute) player.press(key::right);
+        player.wait(2);
+        player.press(key::enter);
+        player.press(key::space);
+    }
+    // Off by 2 with a tolerance of 1: the same target comes again.
+    EXPECT_EQ(targets[2], targets[1]);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_EQ(lines.size(), 3u);
+    // Halves of 2 and 1 tasks: deviations 0 and 2, then 0; one task off; six help steps; two judged right.
+    EXPECT_THAT(lines[0], testing::StartsWith(R"("g",.5,1,0,2,-999,2,1,1,6,4,6,-30000,2,2,2,4,31,"V",1647,"",137,8,)"));
+    EXPECT_THAT(lines[0], testing::EndsWith(R"(,8,27,2,-30000,-99999)"));
+    EXPECT_EQ(lines[2], " 0, 2, 0, 2, 2, 2, " + std::to_string(targets[0]) + ", " + std::to_string(targets[1]) + ", " +
+                            std::to_string(targets[2]) + ",222,101");
+}
+
+TEST_F(Clock, LevelsBeyondTheirLimitsKeepTheHighestAllowedAndThePracticeComesFirst) {
+    installation.settings().runModeFlags.set(formats::RunMode::OfferPractice);
+    installation.settings().runModeFlags.set(formats::RunMode::ShowTaskNumber);
+    // A start above the limit and a feedback level above the top: the dial stops at 4, then at the top.
+    test::Player& player = start("b1,9,4,9,0,0,720,60,0,0,0", 1, 1);
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("Time:", 10)) << player.screenText();
+    // The practice's counter has the first letter of its title in front.
+    EXPECT_FALSE(player.find("1/1")->text.starts_with("1")) << player.screenText();
+    EXPECT_TRUE(player.shows("12"));
+    EXPECT_FALSE(player.shows("11"));
+    player.type("7");
+    player.press(key::enter);
+    // Judged, the dial is completed up to the digital box.
+    EXPECT_TRUE(boxTime(player)) << player.screenText();
+    player.takeSounds();
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("The practice is over", 5)) << player.screenText();
+    EXPECT_THAT(player.takeSounds(), testing::Contains("bang1.wav"));
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Time:", 5)) << player.screenText();
+    player.type("7");
+    player.press(key::enter);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const std::optional<formats::GeneralResultRecord> general = installation.result().general;
+    ASSERT_TRUE(general);
+    EXPECT_EQ(general->taskNo, 2);
+    EXPECT_TRUE(general->stateWord2.has(formats::RunState::Practice));
+}
+
 TEST_F(Clock, ATimeStepOfZeroIsRefusedAtTheStart) {
     test::Player& player = start("b0,4,5,6,0,0,720,0,0,0,0", 4);
     ASSERT_TRUE(player.waitUntil([&] { return player.ended() || player.messageBox().has_value(); }, 5));
