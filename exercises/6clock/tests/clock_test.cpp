@@ -299,7 +299,12 @@ TEST_F(Clock, TheFreeClockReadsOutBothWaysAndLeavesOnlyItsDemonstrationLine) {
     const int shown = *boxTime(player);
     player.press(key::up);
     player.press(key::right);
-    const int moved = (shown % halfDay + 61) % halfDay;
+    // Held for three quarters of a second, ">>" steps a minute, waits half a second, then steps five minutes every
+    // tenth of a second.
+    player.mouseDown({565, 375});
+    player.wait(0.75);
+    player.mouseUp({565, 375});
+    const int moved = (shown % halfDay + 61 + 1 + 2 * 5) % halfDay;
     const std::string minutes = (moved % 60 < 10 ? "0" : "") + std::to_string(moved % 60);
     EXPECT_TRUE(player.shows(std::to_string(moved / 60) + " h " + minutes + " min")) << player.screenText();
     EXPECT_TRUE(player.shows(std::to_string(moved / 60 + 12) + " h " + minutes + " min")) << player.screenText();
