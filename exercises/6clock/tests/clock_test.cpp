@@ -283,6 +283,30 @@ TEST_F(Clock, LevelsBeyondTheirLimitsKeepTheHighestAllowedAndThePracticeComesFir
     EXPECT_TRUE(general->stateWord2.has(formats::RunState::Practice));
 }
 
+TEST_F(Clock, ACancelInThePracticeKeepsItsListsWithNoTaskDone) {
+    installation.settings().runModeFlags.set(formats::RunMode::OfferPractice);
+    installation.settings().generalFlags.set(formats::General::CancelButton);
+    test::Player& player = start("b1001,6,6,6,0,0,720,60,0,0,0", 3, 2);
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("Time:", 10)) << player.screenText();
+    const std::optional<int> shown = boxTime(player);
+    ASSERT_TRUE(shown);
+    player.type(std::to_string(*shown / 60 - 12));
+    player.press(key::enter);
+    player.press(key::space);
+    // The cancel button in the top right corner.
+    player.click({626, 10});
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const std::optional<formats::CancelRecord> cancel = installation.result().cancel;
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->tasksDone, 0);
+    EXPECT_EQ(cancel->modeWord, 9);
+    // The reader takes as many entries as tasks were done; the line holds those of the practice.
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(), HasSubstr(" 0, 0, " + std::to_string(*shown % halfDay) + ",0")) << lines.back();
+}
+
 TEST_F(Clock, ATimeStepOfZeroIsRefusedAtTheStart) {
     test::Player& player = start("b0,4,5,6,0,0,720,0,0,0,0", 4);
     ASSERT_TRUE(player.waitUntil([&] { return player.ended() || player.messageBox().has_value(); }, 5));
