@@ -165,6 +165,11 @@ ResultWriter& ResultWriter::add(DemoOnlyRecord) {
     return *this;
 }
 
+ResultWriter& ResultWriter::addQuotedDemoOnly(const SwEntry& entry) {
+    text_.append("\"").append(entry.line).append("\",\"i\"").append(lineEnd);
+    return *this;
+}
+
 void ResultWriter::addLists(const TaskLists& lists) {
     const auto whole = [&](int value) { return layout_.sixDecimals ? std::to_string(value) : base::str(value); };
     for (size_t index = 0; index < lists.values.size(); ++index) {

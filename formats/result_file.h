@@ -42,6 +42,8 @@ public:
     ResultWriter& add(const CancelRecord& record);
     ResultWriter& add(std::span<const SwEntry> entries);
     ResultWriter& add(DemoOnlyRecord record);
+    /// An event line and the record "i" quoted on one line, in the write form of the other records.
+    ResultWriter& addQuotedDemoOnly(const SwEntry& entry);
 
     const std::string& text() const { return text_; }
     void replaceFile(std::string_view path, base::CodePage page) const;

@@ -149,9 +149,15 @@ void flushTaskLines(Session& session) {
     store(session, writerOf(session).add(session.results.taskLines).text(), Earlier::Keep);
 }
 
-void writeDemoOnlyResult(Session& session) {
+void writeDemoOnlyResult(Session& session, const DemoOnlyLine& line) {
     const double seconds = std::min(platform::now() - session.startTime, maxEventNumber);
-    addTaskLine(session, event::demonstrationOnly, "-", base::toInt(seconds));
+    const int number = line.number.value_or(base::toInt(seconds));
+    if (line.always) {
+        const formats::SwEntry entry = formats::SwEntry::make(event::demonstrationOnly, "-", number, currentDateTime());
+        store(session, writerOf(session).addQuotedDemoOnly(entry).text(), Earlier::Replace);
+        return;
+    }
+    addTaskLine(session, event::demonstrationOnly, "-", number);
     store(session, writerOf(session).add(session.results.taskLines).add(formats::DemoOnlyRecord{}).text(),
           Earlier::Replace);
 }

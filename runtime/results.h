@@ -65,8 +65,17 @@ void writeRdatOk(Session& session, int tasksDone);
 /// Writes the events that have come since the result was written.
 void flushTaskLines(Session& session);
 
+/// How the event line of a run that only showed its demonstration is written.
+struct DemoOnlyLine {
+    /// The number that the line carries in place of the demonstration's seconds.
+    std::optional<int> number = {};
+    /// The line is written whatever the settings say about event lines, quoted and on one line with the record "i",
+    /// and without the events noted before.
+    bool always = false;
+};
+
 /// The result of a run that only showed its demonstration.
-void writeDemoOnlyResult(Session& session);
+void writeDemoOnlyResult(Session& session, const DemoOnlyLine& line = {});
 
 /// Writes the lines for the main program's feedback window.
 void writeFeedbackFile(const Session& session, const std::vector<std::string>& lines);

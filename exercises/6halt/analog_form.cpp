@@ -1,15 +1,27 @@
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "base/number.h"
 #include "exercises/6halt/clock_form.h"
-#include "exercises/6halt/dial.h"
 #include "exercises/6halt/forms.h"
 #include "platform/application.h"
+#include "runtime/clock_dial.h"
 #include "runtime/feedback.h"
 #include "runtime/texts.h"
 
 namespace halt {
 namespace {
+
+/// The dial names the fifth positions by their numbers.
+const std::array<std::string, 12>& positionLabels() {
+    static const std::array<std::string, 12> labels = [] {
+        std::array<std::string, 12> numbers;
+        for (int hour = 1; hour <= 12; ++hour) numbers[hour - 1] = base::numberText(5 * hour);
+        return numbers;
+    }();
+    return labels;
+}
 
 /// Before the hand starts.
 constexpr double pauseSeconds = 2;
@@ -37,8 +49,8 @@ private:
         target_ = base::toInt16(static_cast<float>(p.minTarget) + static_cast<float>(p.maxTarget - p.minTarget) * draw);
         instruction().setText(p.texts[Text::Instruction] + " " + base::str(target_) + "!");
         instruction().show();
-        dial_.drawFace(canvas(), dialFont_, p.has(Option::TwelveNumbers), colour(Slot::Face), colour(Slot::Rim),
-                       colour(Slot::Text));
+        dial_.drawFace(canvas(), p.has(Option::TwelveNumbers) ? runtime::ClockDial::fullFace : 4, dialFont_,
+                       positionLabels(), {colour(Slot::Face), colour(Slot::Rim), colour(Slot::Text)});
         position_ = 0;
         dial_.drawHand(canvas(), position_, colour(Slot::Hand));
         // A stop in this pause finds the clock standing, and does nothing.
@@ -49,7 +61,7 @@ private:
     }
 
     void onTick() override {
-        if (position_ >= Dial::positions) return stopClock();
+        if (position_ >= runtime::ClockDial::positions) return stopClock();
         if (!clockRunning()) return;
         dial_.drawHand(canvas(), position_, colour(Slot::Face));
         ++position_;
@@ -65,7 +77,7 @@ private:
         book(error);
     }
 
-    Dial dial_;
+    runtime::ClockDial dial_;
     platform::Font dialFont_;
     platform::Label feedback_;
     int target_ = 0;

@@ -1,0 +1,35 @@
+// Clocks: setting the hands of a clock to a time, reading the time off a clock, and a free clock to try out.
+
+#include "exercises/6clock/forms.h"
+#include "exercises/6clock/score.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+
+namespace clocks {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "6clock",
+    .offer = runtime::Offer::Practice,
+    .results = {.layout = {.commaAfterHelpText = false, .commaAfterLevelText = false}, .cancelReplaces = true},
+};
+
+void run(runtime::Session& session) {
+    const Parameters parameters = readParameters(session);
+    runtime::describeRun(session, resultPlan, runFacts(parameters));
+    if (parameters.has(Mode::Demonstration)) return showDemonstration(session, parameters);
+
+    runtime::StartScreen screen;
+    if (parameters.helpAllowed) screen.extraLines = {"", " " + parameters.texts[Text::HelpLine]};
+    runtime::showStartForm(session, screen);
+    const Outcome outcome = runtime::runPhases(session, [&] { return playTasks(session, parameters); });
+    runtime::endRun(session, {.tally = &outcome.tally,
+                              .legend = [&](runtime::Legend& legend) { storeLegend(legend, parameters, outcome); }});
+}
+
+}  // namespace
+}  // namespace clocks
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, clocks::profile, clocks::run);
+}

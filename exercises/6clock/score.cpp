@@ -1,0 +1,44 @@
+#include "exercises/6clock/score.h"
+
+#include <algorithm>
+
+namespace clocks {
+
+runtime::RunFacts runFacts(const Parameters& parameters) {
+    runtime::RunFacts facts{.modeWord = parameters.modes.word(), .variantLetter = "V", .helpText = true};
+    if (parameters.helpAllowed) facts.offered = {formats::RunState::Help};
+    // Judged answers keep a digit a task in the level text, and are noted as the adaptive runs are.
+    facts.adaptive = parameters.judged;
+    return facts;
+}
+
+void storeLegend(runtime::Legend& legend, const Parameters& parameters, const Outcome& outcome) {
+    const runtime::Tally& tally = outcome.tally;
+    const runtime::Totals& all = tally.all();
+    const auto mean = [](double sum, int tasks) { return sum / tasks; };
+    // The run's means are those of its halves'; a run of one task has only the second half.
+    if (const auto halves = tally.halves()) {
+        const double first = mean(halves->first.points, halves->first.tasks);
+        const double second = mean(halves->second.points, halves->second.tasks);
+        const double firstTime = mean(halves->first.seconds, halves->first.tasks);
+        const double secondTime = mean(halves->second.seconds, halves->second.tasks);
+        legend.setScore((first + second) / 2);
+        legend.setHalfScores(first, second);
+        legend.setMeanTime(std::min((firstTime + secondTime) / 2, runtime::longestStoredTime));
+    } else if (all.tasks > 0) {
+        legend.setScore(mean(all.points, all.tasks));
+        legend.setHalfScores(formats::notMeasured, mean(all.points, all.tasks));
+        legend.setMeanTime(std::min(mean(all.seconds, all.tasks), runtime::longestStoredTime));
+        legend.setHalfTimes(formats::notMeasuredReal,
+                            std::min(mean(all.seconds, all.tasks), runtime::longestStoredTime));
+    }
+    legend.setTimePerRight(formats::notMeasured);
+    legend.setHelpCount(parameters.helpAllowed ? all.helps : formats::notMeasured);
+    legend.set(startLevelValue, parameters.startLevel);
+    legend.set(maxLevelValue, parameters.maxLevel);
+    legend.set(largestDeviation,
+               static_cast<double>(outcome.maxDeviation >= 0 ? outcome.maxDeviation : formats::notMeasuredReal));
+    legend.setLevel(parameters.judged ? outcome.correct : formats::notMeasured);
+}
+
+}  // namespace clocks
