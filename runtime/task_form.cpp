@@ -89,7 +89,7 @@ double TaskForm::stopAnswer() {
 }
 
 double TaskForm::answer(const Answer& judged) {
-    const double seconds = storedSeconds(session(), stopAnswer());
+    const double seconds = storedSeconds(session(), std::max(stopAnswer(), judged.leastSeconds));
     tally_.add({.right = judged.rightCount.value_or(judged.right),
                 .wrong = judged.wrongCount.value_or(!judged.right),
                 .seconds = seconds,

@@ -94,6 +94,8 @@ struct Answer {
     bool withoutBlank = false;
     /// The list of times has the seconds rounded to so many places; the tally keeps them as measured.
     std::optional<int> listedDecimals = {};
+    /// A faster answer counts as taking this long, in the tally and the list alike.
+    double leastSeconds = 0;
 };
 
 /// A form that leads through the tasks of session.phase and closes after the last. A task goes presentTask,
