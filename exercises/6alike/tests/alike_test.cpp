@@ -246,9 +246,12 @@ TEST_F(Alike, ASingleTextItemIsRepeatedAndKindsAndLevelsAreCounted) {
 }
 
 TEST_F(Alike, ARunOfOneTaskHasOnlyASecondHalfAndTooLongAWaitIsRefused) {
-    test::Player& player = start("774,2,5,1,,,2,0,-1", 1);
+    // Without answer fields the centred instruction stands in their place, and a sound marks the task.
+    test::Player& player = start("898,2,5,1,,,2,0,-1", 1);
     player.press(space);
-    ASSERT_TRUE(player.waitFor("Same figures?"));
+    ASSERT_TRUE(player.waitFor("Same? Y or N"));
+    EXPECT_FALSE(player.shows("Same figures?"));
+    EXPECT_THAT(player.takeSounds(), ElementsAre("prompt.wav"));
     player.wait(1);
     player.type(figuresSame() ? "y" : "n");
     player.keyUp('Y');
