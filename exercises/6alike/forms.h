@@ -7,7 +7,8 @@
 
 namespace runtime {
 struct Session;
-}
+class Palette;
+}  // namespace runtime
 
 namespace alike {
 
@@ -28,5 +29,7 @@ struct Outcome {
 
 Outcome playFigures(runtime::Session& session, const Parameters& parameters);
 Outcome playTexts(runtime::Session& session, const Parameters& parameters);
+/// The form takes its colours from `formColours`, the pictures theirs from the picture file.
+Outcome playSounds(runtime::Session& session, const Parameters& parameters, const runtime::Palette& formColours);
 
 }  // namespace alike

@@ -5,6 +5,7 @@
 #include "exercises/6alike/score.h"
 #include "platform/message_box.h"
 #include "runtime/exercise.h"
+#include "runtime/palette.h"
 #include "runtime/profile.h"
 #include "runtime/results.h"
 #include "runtime/start_form.h"
@@ -30,13 +31,23 @@ bool adaptive(const runtime::Session& session, const Parameters& parameters) {
     return parameters.form() == Form::Figures || parameters.has(Option::LevelTexts);
 }
 
+/// The lists of a run: the sounds keep their items too, as the texts do.
+base::Flags<formats::ListFlag> lists(const Parameters& parameters) {
+    base::Flags<formats::ListFlag> listed;
+    if (parameters.form() != Form::Figures) listed.set(formats::ListFlag::Items);
+    return listed;
+}
+
 struct Setup {
     explicit Setup(runtime::Session& session)
-        : parameters(readParameters(session)),
+        : rgbColours(session.palette),
+          parameters(readParameters(session, rgbColours)),
           adaptive(alike::adaptive(session, parameters)),
           mouse(session.commandLine.mousePresent) {}
     Setup(const Setup&) = delete;
 
+    /// The colours of an "@RGB" line, which the sound comparison's form uses.
+    runtime::Palette rgbColours;
     const Parameters parameters;
     const bool adaptive;
     const bool mouse;
@@ -45,7 +56,7 @@ struct Setup {
 runtime::RunFacts facts(const Setup& setup) {
     const Parameters& parameters = setup.parameters;
     runtime::RunFacts run{.modeWord = parameters.modeWord(), .variantLetter = "V", .adaptive = setup.adaptive};
-    if (parameters.form() == Form::Texts) run.lists.set(formats::ListFlag::Items);
+    run.lists = lists(parameters);
     run.feedback.set(formats::Feedback::SuccessSound, parameters.has(Option::SuccessSound));
     run.feedback.set(formats::Feedback::WarningSound, parameters.has(Option::ErrorSound));
     if (setup.mouse) run.offered.set(formats::RunState::MouseOrKeys);
@@ -71,8 +82,15 @@ const runtime::ExerciseTable<Setup, Outcome> table{
                 const Setup&) { return runtime::StartScreen{.offer = session.has(formats::RunMode::OfferPractice)}; },
     .play =
         [](runtime::Session& session, Setup& setup) {
-            return setup.parameters.form() == Form::Figures ? playFigures(session, setup.parameters)
-                                                            : playTexts(session, setup.parameters);
+            switch (setup.parameters.form()) {
+                case Form::Figures:
+                    return playFigures(session, setup.parameters);
+                case Form::Texts:
+                    return playTexts(session, setup.parameters);
+                case Form::Sounds:
+                    break;
+            }
+            return playSounds(session, setup.parameters, setup.rgbColours);
         },
     .end =
         [](runtime::Session&, const Setup& setup, const Outcome& outcome) {

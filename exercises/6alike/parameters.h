@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "base/flags.h"
+#include "formats/vvor.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 
 namespace alike {
 
@@ -25,10 +27,12 @@ enum class Option {
     /// The texts may adapt their level, where the settings ask for it.
     LevelTexts = 10,
     Sounds = 11,
+    SoundText = 12,     ///< the sound comes with a word
+    SoundPicture = 13,  ///< the sound comes with a picture
 };
 
 /// The task forms, chosen by the option word.
-enum class Form { Figures, Texts };
+enum class Form { Figures, Texts, Sounds };
 
 /// The texts of the exercise file.
 enum class Text {
@@ -59,6 +63,15 @@ struct TextItem {
     int kind = 0;
 };
 
+/// One sound item: the sound's name in the sound pattern, the picture's number in the picture file or a bitmap's
+/// name, the word shown, and whether yes is right.
+struct SoundItem {
+    std::string sound;
+    std::string picture;
+    std::string text;
+    bool fits = false;
+};
+
 /// One alternative: the option word, the seconds added for each error, the seconds allowed for an answer and the pause
 /// after it, the item file, the picture file, the text shown beside the answer fields, an unused number and the colour
 /// line counted from the last text. The text items follow the line where no item file is named.
@@ -73,9 +86,15 @@ struct Parameters {
     int instructionIndex = 0;
     int colourLineOffset = 0;
     std::vector<TextItem> items;
+    /// The first line of the sound item file, which holds the sound pattern after "/p=".
+    std::string soundHeader;
+    std::vector<SoundItem> sounds;
 
     bool has(Option option) const { return options.has(option); }
-    Form form() const { return has(Option::Figures) ? Form::Figures : Form::Texts; }
+    Form form() const {
+        if (has(Option::Sounds)) return Form::Sounds;
+        return has(Option::Figures) ? Form::Figures : Form::Texts;
+    }
     /// The option word as the result notes it.
     int modeWord() const;
 };
@@ -85,8 +104,19 @@ inline constexpr double longestSeconds = 60;
 /// At most so many text items.
 inline constexpr size_t mostTextItems = 100;
 
-/// Reads the exercise file and the text items.
-Parameters readParameters(runtime::Session& session);
+/// At most so many sound items.
+inline constexpr size_t mostSoundItems = 300;
+
+/// Reads the exercise file and the items. The colour line fills the session's palette, or with "@RGB" the second
+/// one, which the sound comparison uses for the form.
+Parameters readParameters(runtime::Session& session, runtime::Palette& rgbColours);
+
+/// Reads sound item lines until "***"; a list without it loses its last line.
+std::vector<SoundItem> readSoundItems(base::FieldReader& lines);
+
+/// The path of a sound: the pattern after "/p=" in the header, with "@ws" and "@wu" in its folder part replaced and
+/// each "*" of its file part by the sound's name.
+std::string soundPath(const formats::VvorSettings& settings, std::string_view header, std::string_view sound);
 
 /// Reads text item records from `fields` until "***" or the end; a record cut short by the end is not counted.
 std::vector<TextItem> readTextItems(base::FieldReader& fields, bool adaptive);

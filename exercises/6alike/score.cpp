@@ -47,7 +47,8 @@ void storeLegend(runtime::Legend& legend, const Parameters& parameters, const Ou
         legend.setHalfTimes(seconds[0], seconds[1]);
         legend.set(kind3Seconds, seconds[2]);
     }
-    if (adaptive) legend.setLevel(outcome.level);
+    // The sounds only note that the run adapts; their level stays unmeasured.
+    if (adaptive && parameters.form() != Form::Sounds) legend.setLevel(outcome.level);
 }
 
 }  // namespace alike

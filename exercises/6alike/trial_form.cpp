@@ -69,7 +69,7 @@ void TrialForm::show() {
         drawButton(false, false);
     }
     timeout_.startOnce(std::round(parameters_.answerSeconds * 1000));
-    if (parameters_.has(Option::Prompt)) platform::playSound(promptSound());
+    if (parameters_.has(Option::Prompt) && !promptSound().empty()) platform::playSound(promptSound());
     startAnswer();
 }
 

@@ -33,7 +33,7 @@ protected:
     virtual std::string levelAfter(bool right) = 0;
     /// Bookkeeping of the form's own, after the answer is counted.
     virtual void noteAnswer(bool /*right*/, double /*seconds*/) {}
-    /// Where the prompt sound of each task is.
+    /// Where the prompt sound of each task is; empty for none.
     virtual std::string promptSound() const = 0;
 
     const Parameters& parameters() const { return parameters_; }

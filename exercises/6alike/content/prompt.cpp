@@ -6,7 +6,7 @@
 
 namespace databuild {
 
-void generate(Output& output) {
+void writePrompt(Output& output) {
     constexpr double a4 = 440.00, e5 = 659.26;
     Sound prompt;
     prompt.mix(chime(a4, 0.3), 0);
