@@ -54,7 +54,8 @@ void generate(Output& output) {
     const PictureSet set = picturesNamed(pictureLibrary(output), names);
     output.writeText("vec/ALIKE.VEC", pictureFileLines(set));
     for (const LibraryPicture& picture : set) {
-        writeBitmap(output, "bmp/alike/" + picture.name.english + ".bmp", illustration(picture, {300, 240}));
+        writeBitmap(output, "bmp/alike/" + picture.name.english + ".bmp",
+                    illustration(picture, {300, 240}, {250, 244, 226}));
     }
     for (const Language& language :
          {Language{"USA", "en-us", "spoken names"}, Language{"D", "de", "gesprochene Namen"}}) {

@@ -272,3 +272,66 @@ TEST_F(Alike, ARunOfOneTaskHasOnlyASecondHalfAndTooLongAWaitIsRefused) {
 
 }  // namespace
 }  // namespace alike
+
+namespace alike {
+namespace {
+
+constexpr std::string_view soundTexts =
+    "**\n-\nFits? Y or N\nDoes it fit?\n\"@RGB0,250,244,226,1,36,38,42,12,0,115,45,13,190,0,0\"\n**\n"
+    "The instruction\n*\n";
+
+class AlikeSounds : public test::ExerciseTest {
+protected:
+    AlikeSounds() { installation.settings().runModeFlags.set(formats::RunMode::OfferPractice, false); }
+
+    test::Player& start(const std::string& items, int tasks) {
+        installation.writeText(installation.languageFile("SNDS"), "/p=@ws\\alike\\USA\\*.wav,spoken\n" + items);
+        // A spoken word with a written one, answer fields, five seconds, no pause.
+        installation.writeText(installation.languageFile("SMALL"),
+                               std::string(soundTexts) + "6148,1,5,0,SNDS,,2,0,0\n***\n");
+        return launch({.file = "SMALL", .tasks = tasks});
+    }
+};
+
+TEST_F(AlikeSounds, TheWordShownWithTheSoundIsJudgedAndTheItemsAreListed) {
+    test::Player& player = start("1,cat,1,Cat,1\n2,dog,2,Dog,0\n***\n", 3);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Does it fit?")) << player.screenText() << player.messageBox().value_or("");
+    // The first item never comes first, and two tasks in a row never share an item.
+    EXPECT_TRUE(player.shows("Dog")) << player.screenText();
+    player.wait(1);
+    player.type("n");  // right: the dog's word does not fit
+    player.wait(0.001);
+    EXPECT_TRUE(player.shows("Cat")) << player.screenText();
+    player.wait(2);
+    player.type("n");  // wrong
+    player.wait(0.001);
+    player.wait(0.5);
+    player.type("y");  // wrong
+    player.wait(0.001);
+    ASSERT_TRUE(player.waitForEnd(1));
+    const formats::GeneralResultRecord g = general();
+    EXPECT_EQ(g.rightCount, 1);
+    EXPECT_EQ(g.wrongCount, 2);
+    EXPECT_NEAR(g.score, (1 + 2 + 0.5 + 2 * 1) / 3.0, 1e-6);
+    EXPECT_EQ(g.modeWord, 6148);
+    const formats::TaskLists listed = lists();
+    EXPECT_THAT(listed.values, ElementsAre(1, 0, 0));
+    EXPECT_THAT(listed.items, ElementsAre(2, 1, 2));
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+TEST_F(AlikeSounds, AFileThatIsNoSoundEndsTheRunLikeAMissingOne) {
+    installation.writeText("wav/alike/USA/noise.wav", "this is no sound\n");
+    test::Player& player = start("1,cat,1,Cat,1\n2,noise,2,Noise,0\n***\n", 3);
+    player.press(space);
+    ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5)) << player.screenText();
+    EXPECT_THAT(*player.messageBox(), testing::HasSubstr("noise.wav"));
+    player.press(enter);
+    ASSERT_TRUE(player.waitForEnd(1));
+    EXPECT_TRUE(installation.result().cancel.has_value());
+    EXPECT_THAT(installation.errorLog(), testing::Not(IsEmpty()));
+}
+
+}  // namespace
+}  // namespace alike
