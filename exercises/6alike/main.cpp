@@ -19,6 +19,8 @@ constexpr runtime::Profile profile{
     .errors = {.reading = {.texts = "module1:prbinput",
                            .palette = "module1:readpal64",
                            .pictureFile = "module1:fngrafin"}},
+    // Values 10 to 12 and 27 that a run does not measure read as the real values do.
+    .results = {.countSentinel = formats::notMeasuredReal},
     .start = {.continueOnRelease = true, .answerOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 210,
                     .pointSize = 14.25,

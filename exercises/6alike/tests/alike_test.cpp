@@ -229,9 +229,10 @@ TEST_F(Alike, ASingleTextItemIsRepeatedAndKindsAndLevelsAreCounted) {
     EXPECT_EQ(g.rightCount, 2);
     EXPECT_EQ(g.wrongCount, 3);
     // Kind 2 holds all five: 40 per cent right; kinds 1 and 3 were never shown.
-    EXPECT_EQ(g.count1, formats::notMeasuredCount);
+    EXPECT_EQ(g.count1, formats::notMeasuredReal);
     EXPECT_EQ(g.count2, 40);
-    EXPECT_EQ(g.count3, formats::notMeasuredCount);
+    EXPECT_EQ(g.count3, formats::notMeasuredReal);
+    EXPECT_EQ(g.count4, formats::notMeasuredReal);
     const double total = 0.25 + 0.5 + 0.75 + 1.0 + 4;
     EXPECT_NEAR(g.secondHalfTime, total / 5, 1e-6);
     EXPECT_EQ(g.firstHalfTime, formats::notMeasuredReal);
@@ -284,11 +285,10 @@ class AlikeSounds : public test::ExerciseTest {
 protected:
     AlikeSounds() { installation.settings().runModeFlags.set(formats::RunMode::OfferPractice, false); }
 
-    test::Player& start(const std::string& items, int tasks) {
+    /// By default a spoken word with a written one, answer fields, five seconds, no pause.
+    test::Player& start(const std::string& items, int tasks, const std::string& settings = "6148,1,5,0,SNDS,,2,0,0") {
         installation.writeText(installation.languageFile("SNDS"), "/p=@ws\\alike\\USA\\*.wav,spoken\n" + items);
-        // A spoken word with a written one, answer fields, five seconds, no pause.
-        installation.writeText(installation.languageFile("SMALL"),
-                               std::string(soundTexts) + "6148,1,5,0,SNDS,,2,0,0\n***\n");
+        installation.writeText(installation.languageFile("SMALL"), std::string(soundTexts) + settings + "\n***\n");
         return launch({.file = "SMALL", .tasks = tasks});
     }
 };
@@ -319,6 +319,16 @@ TEST_F(AlikeSounds, TheWordShownWithTheSoundIsJudgedAndTheItemsAreListed) {
     EXPECT_THAT(listed.values, ElementsAre(1, 0, 0));
     EXPECT_THAT(listed.items, ElementsAre(2, 1, 2));
     EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+TEST_F(AlikeSounds, APictureFileWithoutColoursTakesThoseOfTheSuitesPictures) {
+    // A filled circle in slot 4, which the suite's pictures give the table's tomato red.
+    installation.writeText("vec/PLAIN.VEC", "1  \nC15,K20,F4,\n*disc\n");
+    test::Player& player = start("1,cat,1,Cat,1\n2,dog,1,Dog,0\n***\n", 1, "10244,1,5,0,SNDS,PLAIN.VEC,2,0,0");
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Does it fit?")) << player.screenText() << player.messageBox().value_or("");
+    EXPECT_EQ(player.pixel({320, 150}), (platform::Colour{226, 56, 50}));
+    EXPECT_EQ(player.pixel({320, 100}), (platform::Colour{250, 244, 226}));
 }
 
 TEST_F(AlikeSounds, AFileThatIsNoSoundEndsTheRunLikeAMissingOne) {
