@@ -14,10 +14,11 @@ namespace {
 
 /// Things whose names are short and plain to hear, and whose pictures are easy to name.
 const std::vector<std::string> names{
-    "cat",    "dog",   "horse",   "cow",      "pig",    "sheep", "rabbit", "mouse", "elephant", "lion",
-    "bear",   "apple", "banana",  "cherries", "grapes", "lemon", "carrot", "bread", "cheese",   "egg",
-    "car",    "bus",   "bicycle", "ship",     "house",  "key",   "candle", "book",  "umbrella", "scissors",
-    "guitar", "bell",  "tree",    "flower",   "sun",    "moon",  "star",   "cloud", "fish",     "hat",
+    "cat",    "dog",    "horse",   "cow",      "pig",    "sheep", "rabbit", "mouse",  "elephant", "lion",
+    "bear",   "apple",  "banana",  "cherries", "grapes", "lemon", "carrot", "bread",  "cheese",   "egg",
+    "car",    "bus",    "bicycle", "ship",     "house",  "key",   "candle", "book",   "umbrella", "scissors",
+    "guitar", "bell",   "tree",    "flower",   "sun",    "moon",  "star",   "cloud",  "fish",     "hat",
+    "goat",   "monkey", "tiger",   "duck",     "owl",    "frog",  "pear",   "orange", "tomato",   "potato",
 };
 
 struct Language {
@@ -63,8 +64,8 @@ void generate(Output& output) {
             writeSound(output, "wav/alike/" + language.code + "/" + picture.name.english + ".wav",
                        speak(picture.name.in(language.code), language.voice, 130));
         }
-        output.writeText("ll/" + language.code + "/ALIKES", itemLines(set, language, false, 80));
-        output.writeText("ll/" + language.code + "/ALIKEP", itemLines(set, language, true, 80));
+        output.writeText("ll/" + language.code + "/ALIKES", itemLines(set, language, false, 100));
+        output.writeText("ll/" + language.code + "/ALIKEP", itemLines(set, language, true, 100));
     }
 }
 
