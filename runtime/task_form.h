@@ -23,6 +23,8 @@ struct TaskNumberStyle {
     PracticeMark practiceMark = PracticeMark::Before;
     /// Stands between the repeat pass, as in "R1", and the task number.
     std::string_view repeatSeparator = " ";
+    /// Stands between the practice mark and the task number.
+    std::string_view practiceSeparator = {};
 };
 
 /// The button with which the client gives an answer that needs confirming. In design pixels.
@@ -148,6 +150,7 @@ private:
 
     TaskNumberStyle::PracticeMark practiceMark_;
     std::string_view repeatSeparator_;
+    std::string_view practiceSeparator_;
     TaskInput input_;
     AnswerSounds sounds_;
     AfterAnswer after_;
