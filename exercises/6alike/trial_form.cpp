@@ -19,7 +19,7 @@ constexpr int noLeft = 420;
 
 runtime::TaskLayout taskLayout() {
     return {.form = {.place = "form1:newtask", .pointSize = 12},
-            .taskNumber = {.bounds = {520, 3, 80, 25}, .pointSize = 12},
+            .taskNumber = {.bounds = {520, 3, 80, 25}, .pointSize = 12, .practiceSeparator = " "},
             .sounds = runtime::AnswerSounds::None,
             .after = runtime::AfterAnswer::Stay,
             .firstHalf = runtime::FirstHalf::RoundedDown};

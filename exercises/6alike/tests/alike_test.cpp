@@ -204,7 +204,7 @@ TEST_F(Alike, ASingleTextItemIsRepeatedAndKindsAndLevelsAreCounted) {
     // Two practice tasks, answered at once; they leave nothing in the result.
     ASSERT_TRUE(player.waitFor("Same texts?")) << player.screenText();
     player.wait(0.5);
-    EXPECT_TRUE(player.find("1/2").has_value()) << player.screenText();
+    EXPECT_TRUE(player.shows("P 1/2")) << player.screenText();
     EXPECT_FALSE(player.shows("1/5"));
     for (int task = 0; task < 2; ++task) {
         player.type("n");
