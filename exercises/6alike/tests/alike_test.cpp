@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "base/random.h"
 #include "exercises/6alike/box_glyphs.h"
 #include "exercises/6alike/figure.h"
 #include "exercises/6alike/parameters.h"
+#include "runtime/palette.h"
 #include "testing/exercise_test.h"
+#include "vector/interpreter.h"
+#include "vector/vec_file.h"
 
 namespace alike {
 namespace {
@@ -341,6 +345,47 @@ TEST_F(AlikeSounds, AFileThatIsNoSoundEndsTheRunLikeAMissingOne) {
     ASSERT_TRUE(player.waitForEnd(1));
     EXPECT_TRUE(installation.result().cancel.has_value());
     EXPECT_THAT(installation.errorLog(), testing::Not(IsEmpty()));
+}
+
+}  // namespace
+}  // namespace alike
+
+namespace alike {
+namespace {
+
+TEST(SoundPictures, EveryThingThatIsSpokenHasAPictureThatDrawsWithinItsRoom) {
+    test::Installation installation;
+    base::Random random(1);
+    const vec::VecFile pictures = vec::fngrafin(installation.path("vec/ALIKE.VEC"), random);
+    ASSERT_EQ(pictures.lastIndex(), 49);
+    const std::vector<std::string> items = installation.readLines("ll/USA/ALIKES");
+    ASSERT_EQ(items.size(), 102u);
+    // At the form's scale of 8 a picture fits 200 pixels around its start point; a sheet of ten columns.
+    constexpr int cell = 220;
+    const platform::Colour cream{250, 244, 226};
+    platform::Canvas sheet(cell * 10, cell * 5, cream);
+    runtime::Palette colours;
+    colours.readTable(installation.path("stdvga64"));
+    colours.useHeader(pictures.header);
+    vec::Interpreter interpreter(vec::Dialect{.stopAtFault = false}, random);
+    for (int index = 0; index <= pictures.lastIndex(); ++index) {
+        const platform::Point centre{index % 10 * cell + cell / 2, index / 10 * cell + cell / 2};
+        interpreter.zpaint(sheet, pictures.picture(index), colours.slots(), {.at = centre, .scale = 8});
+        long inked = 0;
+        bool outside = false;
+        for (int y = centre.y - cell / 2; y < centre.y + cell / 2; ++y) {
+            for (int x = centre.x - cell / 2; x < centre.x + cell / 2; ++x) {
+                const bool ink = sheet.pixel({x, y}) != cream;
+                inked += ink;
+                outside = outside || (ink && (std::abs(x - centre.x) > 100 || std::abs(y - centre.y) > 100));
+            }
+        }
+        EXPECT_GT(inked, 2000) << index;
+        EXPECT_FALSE(outside) << index;
+    }
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+        (void)sheet.save(std::string(folder) + "/alike-pictures.png");
+    }
 }
 
 }  // namespace
