@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/file.h"
 #include "base/random.h"
 #include "exercises/6alike/box_glyphs.h"
 #include "exercises/6alike/figure.h"
 #include "exercises/6alike/parameters.h"
+#include "fonts/stroke_font.h"
 #include "runtime/palette.h"
 #include "testing/exercise_test.h"
 #include "vector/interpreter.h"
@@ -385,6 +387,28 @@ TEST(SoundPictures, EveryThingThatIsSpokenHasAPictureThatDrawsWithinItsRoom) {
     }
     if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
         (void)sheet.save(std::string(folder) + "/alike-pictures.png");
+    }
+}
+
+}  // namespace
+}  // namespace alike
+
+namespace alike {
+namespace {
+
+TEST(StrokeFont, LettersAndDigitsFitTheLinePitchOfTheBoxCharacters) {
+    // Lines of a text stand 29 pixels apart, and the box glyphs reach from 22 above to 8 below the baseline.
+    test::Installation installation;
+    const std::string bytes = base::readFile(installation.path("vec/char"));
+    const fonts::StrokeGlyphs glyphs = fonts::readStrokeFile(bytes);
+    for (const unsigned char code : std::string("AZgjpqyWM09")) {
+        int top = 0, bottom = 0;
+        for (const fonts::Stroke& stroke : glyphs[code]) {
+            top = std::max(top, stroke.to.y);
+            bottom = std::min(bottom, stroke.to.y);
+        }
+        EXPECT_LE(top, 22) << code;
+        EXPECT_GE(bottom, -8) << code;
     }
 }
 
