@@ -29,6 +29,7 @@ TaskForm::TaskForm(Session& session, const TaskLayout& layout)
     : ExerciseForm(session, layout.form),
       practiceMark_(layout.taskNumber.practiceMark),
       repeatSeparator_(layout.taskNumber.repeatSeparator),
+      practiceSeparator_(layout.taskNumber.practiceSeparator),
       input_(layout.input),
       sounds_(layout.sounds),
       after_(layout.after),
@@ -89,7 +90,7 @@ double TaskForm::stopAnswer() {
 }
 
 double TaskForm::answer(const Answer& judged) {
-    const double seconds = storedSeconds(session(), stopAnswer());
+    const double seconds = storedSeconds(session(), std::max(stopAnswer(), judged.leastSeconds));
     tally_.add({.right = judged.rightCount.value_or(judged.right),
                 .wrong = judged.wrongCount.value_or(!judged.right),
                 .seconds = seconds,
@@ -137,7 +138,8 @@ std::string TaskForm::taskNumberText() const {
     if (phase.repeatPass > 0) return base::format("R%d", phase.repeatPass) + std::string(repeatSeparator_) + number;
     if (!phase.practice || practiceMark_ == None) return number;
     const std::string mark = base::left(session().texts.practiceTitle, 1);
-    return practiceMark_ == Before ? mark + number : number + mark;
+    const std::string separator(practiceSeparator_);
+    return practiceMark_ == Before ? mark + separator + number : number + separator + mark;
 }
 
 }  // namespace runtime

@@ -23,6 +23,8 @@ struct TaskNumberStyle {
     PracticeMark practiceMark = PracticeMark::Before;
     /// Stands between the repeat pass, as in "R1", and the task number.
     std::string_view repeatSeparator = " ";
+    /// Stands between the practice mark and the task number.
+    std::string_view practiceSeparator = {};
 };
 
 /// The button with which the client gives an answer that needs confirming. In design pixels.
@@ -94,6 +96,8 @@ struct Answer {
     bool withoutBlank = false;
     /// The list of times has the seconds rounded to so many places; the tally keeps them as measured.
     std::optional<int> listedDecimals = {};
+    /// A faster answer counts as taking this long, in the tally and the list alike.
+    double leastSeconds = 0;
 };
 
 /// A form that leads through the tasks of session.phase and closes after the last. A task goes presentTask,
@@ -146,6 +150,7 @@ private:
 
     TaskNumberStyle::PracticeMark practiceMark_;
     std::string_view repeatSeparator_;
+    std::string_view practiceSeparator_;
     TaskInput input_;
     AnswerSounds sounds_;
     AfterAnswer after_;

@@ -28,6 +28,8 @@ struct Dialect {
     bool unroundedNumbers = false;
     /// A malformed picture just ends where the fault is, instead of raising an error.
     bool stopAtFault = false;
+    /// With stopAtFault: a message box tells that the picture was stopped, and drawing goes on after it.
+    bool faultBox = false;
     /// Fills that start outside this area, its right and bottom edges included, are skipped.
     std::optional<platform::Rect> fillArea = {};
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/error.h"
+#include "platform/message_box.h"
 #include "vector/drawing.h"
 
 namespace vec {
@@ -19,6 +20,9 @@ platform::PointF Interpreter::zpaint(platform::Canvas& canvas, const Picture& pi
         }
     } catch (const base::Error&) {
         if (!dialect_.stopAtFault) throw;
+        if (dialect_.faultBox) {
+            platform::messageBox("Unvollständiger Befehl ?\nfehlt die Endemarke ,*,   ?", "Fehler in Zpaint-Objekt");
+        }
     }
     return drawing.position();
 }

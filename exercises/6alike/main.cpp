@@ -1,0 +1,110 @@
+// Same or different: two figures or two texts side by side are judged the same or not, within a time limit.
+
+#include "exercises/6alike/forms.h"
+#include "exercises/6alike/parameters.h"
+#include "exercises/6alike/score.h"
+#include "platform/message_box.h"
+#include "runtime/exercise.h"
+#include "runtime/palette.h"
+#include "runtime/profile.h"
+#include "runtime/results.h"
+#include "runtime/start_form.h"
+
+namespace alike {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Alike",
+    .offer = runtime::Offer::Practice,
+    .errors = {.reading = {.texts = "module1:prbinput",
+                           .palette = "module1:readpal64",
+                           .pictureFile = "module1:fngrafin"}},
+    // Values 10 to 12 and 27 that a run does not measure read as the real values do.
+    .results = {.countSentinel = formats::notMeasuredReal},
+    .start = {.continueOnRelease = true, .answerOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
+    .practiceEnd = {.textTop = 210,
+                    .pointSize = 14.25,
+                    .continueBounds = {430, 420, 100, 33},
+                    .continueOnRelease = true},
+};
+
+bool adaptive(const runtime::Session& session, const Parameters& parameters) {
+    if (!session.has(formats::RunMode::Adaptive)) return false;
+    return parameters.form() == Form::Figures || parameters.has(Option::LevelTexts);
+}
+
+/// The lists of a run: the sounds keep their items too, as the texts do.
+base::Flags<formats::ListFlag> lists(const Parameters& parameters) {
+    base::Flags<formats::ListFlag> listed;
+    if (parameters.form() != Form::Figures) listed.set(formats::ListFlag::Items);
+    return listed;
+}
+
+struct Setup {
+    explicit Setup(runtime::Session& session)
+        : rgbColours(session.palette),
+          parameters(readParameters(session, rgbColours)),
+          adaptive(alike::adaptive(session, parameters)),
+          mouse(session.commandLine.mousePresent) {}
+    Setup(const Setup&) = delete;
+
+    /// The colours of an "@RGB" line, which the sound comparison's form uses.
+    runtime::Palette rgbColours;
+    const Parameters parameters;
+    const bool adaptive;
+    const bool mouse;
+};
+
+runtime::RunFacts facts(const Setup& setup) {
+    const Parameters& parameters = setup.parameters;
+    runtime::RunFacts run{.modeWord = parameters.modeWord(), .variantLetter = "V", .adaptive = setup.adaptive};
+    run.lists = lists(parameters);
+    run.feedback.set(formats::Feedback::SuccessSound, parameters.has(Option::SuccessSound));
+    run.feedback.set(formats::Feedback::WarningSound, parameters.has(Option::ErrorSound));
+    if (setup.mouse) run.offered.set(formats::RunState::MouseOrKeys);
+    return run;
+}
+
+const runtime::ExerciseTable<Setup, Outcome> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts = facts,
+    .load =
+        [](runtime::Session& session, Setup& setup) {
+            // Longer waits are refused with their own message.
+            const char* tooLong = setup.parameters.answerSeconds > longestSeconds  ? "error edatei: ta>60  max=60"
+                                  : setup.parameters.pauseSeconds > longestSeconds ? "error edatei: tp>60  max=60"
+                                                                                   : nullptr;
+            if (tooLong != nullptr) {
+                platform::messageBox(tooLong, "6alike");
+                runtime::writerdatcancel(session);
+            }
+        },
+    .start = [](runtime::Session& session,
+                const Setup&) { return runtime::StartScreen{.offer = session.has(formats::RunMode::OfferPractice)}; },
+    .play =
+        [](runtime::Session& session, Setup& setup) {
+            switch (setup.parameters.form()) {
+                case Form::Figures:
+                    return playFigures(session, setup.parameters);
+                case Form::Texts:
+                    return playTexts(session, setup.parameters);
+                case Form::Sounds:
+                    break;
+            }
+            return playSounds(session, setup.parameters, setup.rgbColours);
+        },
+    .end =
+        [](runtime::Session&, const Setup& setup, const Outcome& outcome) {
+            return runtime::Ending{.tally = &outcome.tally, .legend = [&](runtime::Legend& legend) {
+                                       storeLegend(legend, setup.parameters, outcome, setup.adaptive);
+                                   }};
+        },
+};
+
+}  // namespace
+}  // namespace alike
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, alike::profile, alike::table);
+}

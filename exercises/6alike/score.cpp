@@ -1,0 +1,54 @@
+#include "exercises/6alike/score.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/tally.h"
+
+namespace alike {
+namespace {
+
+double capped(double seconds) {
+    return std::min(seconds, runtime::longestStoredTime);
+}
+
+}  // namespace
+
+void storeLegend(runtime::Legend& legend, const Parameters& parameters, const Outcome& outcome, bool adaptive) {
+    const runtime::Tally& tally = outcome.tally;
+    const runtime::Totals& all = tally.all();
+    const double penalty = parameters.errorPenalty;
+    const auto penalised = [&](const runtime::Totals& part) { return part.wrong * penalty + part.seconds; };
+    if (all.tasks > 0) {
+        legend.setMeanTime(capped(all.seconds / all.tasks));
+        legend.setTimePerRight(capped(penalised(all) / all.tasks));
+        legend.setScore(capped(penalised(all) / all.tasks));
+    }
+    // A run of one task has only a second half.
+    runtime::Totals first{.tasks = 0};
+    runtime::Totals second = all;
+    if (const auto halves = tally.halves()) {
+        first = halves->first;
+        second = halves->second;
+    }
+    legend.setFirstHalfWrong(first.wrong);
+    legend.setHalfScores(first.tasks > 0 ? penalised(first) / first.tasks : formats::notMeasured,
+                         second.tasks > 0 ? penalised(second) / second.tasks : formats::notMeasured);
+    legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
+    if (parameters.form() == Form::Texts) {
+        const formats::DefinedValue<int> rights[] = {kind1Right, kind2Right, kind3Right};
+        double seconds[3] = {formats::notMeasuredReal, formats::notMeasuredReal, formats::notMeasuredReal};
+        for (size_t kind = 0; kind < 3; ++kind) {
+            const KindCounts& counts = outcome.kinds[kind];
+            if (counts.shown == 0) continue;
+            legend.set(rights[kind], static_cast<int>(std::nearbyint(counts.right * 100.0 / counts.shown)));
+            seconds[kind] = counts.seconds / counts.shown;
+        }
+        legend.setHalfTimes(seconds[0], seconds[1]);
+        legend.set(kind3Seconds, seconds[2]);
+    }
+    // The sounds only note that the run adapts; their level stays unmeasured.
+    if (adaptive && parameters.form() != Form::Sounds) legend.setLevel(outcome.level);
+}
+
+}  // namespace alike
