@@ -33,10 +33,11 @@ bool adaptive(const runtime::Session& session, const Parameters& parameters) {
     return parameters.form() == Form::Figures || parameters.has(Option::LevelTexts);
 }
 
-/// The lists of a run: the sounds keep their items too, as the texts do.
+/// The lists that a run names. The sounds write their items too, behind the times, but their record has always named
+/// only values and times, and readers of it rely on that.
 base::Flags<formats::ListFlag> lists(const Parameters& parameters) {
     base::Flags<formats::ListFlag> listed;
-    if (parameters.form() != Form::Figures) listed.set(formats::ListFlag::Items);
+    if (parameters.form() == Form::Texts) listed.set(formats::ListFlag::Items);
     return listed;
 }
 

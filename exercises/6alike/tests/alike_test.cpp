@@ -321,9 +321,13 @@ TEST_F(AlikeSounds, TheWordShownWithTheSoundIsJudgedAndTheItemsAreListed) {
     EXPECT_EQ(g.wrongCount, 2);
     EXPECT_NEAR(g.score, (1 + 2 + 0.5 + 2 * 1) / 3.0, 1e-6);
     EXPECT_EQ(g.modeWord, 6148);
+    // The record names values and times only, yet the item list follows the times on the list line.
+    EXPECT_EQ(g.listFlags.word(), 3);
     const formats::TaskLists listed = lists();
     EXPECT_THAT(listed.values, ElementsAre(1, 0, 0));
-    EXPECT_THAT(listed.items, ElementsAre(2, 1, 2));
+    const std::vector<std::string> lines = installation.readLines("ii/R.DAT");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(), testing::EndsWith(" 2, 1, 2,"));
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
