@@ -66,7 +66,12 @@ platform::Look ExerciseForm::buttonLook(platform::Rect bounds, std::string capti
 }
 
 void ExerciseForm::printAt(platform::PointF at, std::string_view text, platform::Colour colour) {
-    canvas().drawText(scale().map(at), text, font_, colour);
+    printAt(at, text, colour, font_);
+}
+
+void ExerciseForm::printAt(platform::PointF at, std::string_view text, platform::Colour colour,
+                           const platform::Font& font) {
+    canvas().drawText(scale().map(at), text, font, colour);
 }
 
 void ExerciseForm::printCentred(platform::PointF at, std::string_view text, platform::Colour colour) {

@@ -98,6 +98,7 @@ public:
 
     /// Draws text with its top left corner, or the middle of its top edge, at a design position.
     void printAt(platform::PointF at, std::string_view text, platform::Colour colour);
+    void printAt(platform::PointF at, std::string_view text, platform::Colour colour, const platform::Font& font);
     void printCentred(platform::PointF at, std::string_view text, platform::Colour colour);
     void printCentred(platform::PointF at, std::string_view text, platform::Colour colour, const platform::Font& font);
     /// Centres a line on the screen, in a smaller font if it is wider than the play area.
