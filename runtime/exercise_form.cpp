@@ -39,7 +39,7 @@ ExerciseForm::ExerciseForm(Session& session, const FormStyle& style)
         continueLabel_.hide();
         onContinue();
     };
-    cancelButton_.onClick = [this] { writerdatcancel(session_); };
+    cancelButton_.onClick = [this] { onCancel(); };
 }
 
 void ExerciseForm::run() {
@@ -111,7 +111,7 @@ void ExerciseForm::offerContinue() {
 }
 
 void ExerciseForm::onKeyDown(platform::KeyEvent& key) {
-    if (isCancelKey(session_.settings, key)) writerdatcancel(session_);
+    if (isCancelKey(session_.settings, key)) onCancel();
     if (!continueLabel_.usable() || !session_.texts.isContinueKey(key.code)) {
         const bool admitted = admitsKey(key);
         if (!partsTake(&FormPart::takeKey, key, admitted) && admitted) onKey(key);
@@ -171,6 +171,10 @@ bool ExerciseForm::partsTake(bool (FormPart::*take)(Event&), Event& event, bool 
 }
 
 void ExerciseForm::onCloseRequest() {
+    onCancel();
+}
+
+void ExerciseForm::onCancel() {
     writerdatcancel(session_);
 }
 

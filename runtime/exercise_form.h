@@ -119,6 +119,9 @@ protected:
 
     /// The continue label was clicked, or one of its keys pressed.
     virtual void onContinue() { close(); }
+    /// The cancel button, the cancel hot key or the window's close: writes the cancel record and ends the program. A
+    /// screen that leaves a result of its own even when it is cancelled, such as a browser, writes that and ends.
+    [[noreturn]] virtual void onCancel();
     /// Every key that has neither cancelled nor continued, nor been taken by a part.
     virtual void onKey(platform::KeyEvent&) {}
     virtual void onKeyRelease(platform::KeyEvent&) {}
