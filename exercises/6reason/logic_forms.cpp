@@ -11,6 +11,7 @@ namespace reason {
 namespace {
 
 constexpr double textPoints = 14;
+constexpr double statementPoints = 20;
 
 /// The row of the task: the practice has the first rows, the counted run those behind them.
 const LogicTask& taskOf(const runtime::Session& session, const std::vector<LogicTask>& tasks, int practiceRows) {
@@ -91,11 +92,12 @@ private:
         clearTask();
         typed_.hide();
         task_ = &taskOf(session(), tasks_, practiceRows_);
+        // The box is measured by the statements as they are printed, so that it holds them.
         double widest = 0;
         for (const std::string& statement : task_->statements) {
-            widest = std::max(widest, designWidth(statement, textPoints));
+            widest = std::max(widest, designWidth(statement, statementPoints));
         }
-        const platform::Font large = fontOf(20);
+        const platform::Font large = fontOf(statementPoints);
         for (size_t statement = 0; statement < task_->statements.size(); ++statement) {
             printCentred({319, 36.0 * static_cast<double>(statement + 1) + 80}, task_->statements[statement],
                          colour(Slot::Statement), large);

@@ -32,6 +32,8 @@ void printSaying(runtime::ExerciseForm& form, const Saying& saying, double width
 }
 
 constexpr double sayingPoints = 18;
+/// The lists of meanings and of topics.
+constexpr double listPoints = 14.25;
 /// The demonstration and the browser stand a saying around the middle of its lines.
 constexpr double centredSaying = -1;
 
@@ -123,13 +125,13 @@ private:
         printSaying(*this, sayings_.at(task), 630, 32, 26);
         printCentred({320, 140}, parameters_.texts[Text::SayingQuestion], colour(Slot::Text));
         rightRow_ = session().random.below(sayingChoiceCount);
-        const platform::Font font = scale().font(15.75);
+        const platform::Font font = scale().font(listPoints);
         list_.preselect(0);
         list_.open(sayingChoices(sayings_, task, rightRow_, parameters_.texts), {.left = 320,
                                                                                  .centred = true,
                                                                                  .fit = {{.font = font, .atMost = 560}},
                                                                                  .top = 180,
-                                                                                 .rowHeight = 24,
+                                                                                 .rowHeight = 26,
                                                                                  .frameColour = colour(Slot::Text)});
         list_.print(font, colour(Slot::Text), 3);
         startAnswer();
@@ -141,7 +143,7 @@ private:
         answer({.right = right, .points = right ? pointsPerRightSaying : 0});
         if (!right) list_.pointFromRight(rightRow_, colour(Slot::Text));
         const std::string verdict = right ? runtime::praiseIfWanted(session()) : runtime::errorLineIfWanted(session());
-        if (!verdict.empty()) printCentred({320, 390}, verdict, colour(Slot::Text));
+        if (!verdict.empty()) printCentred({320, 396}, verdict, colour(Slot::Text));
     }
 
     const Parameters& parameters_;
@@ -184,12 +186,12 @@ private:
         start_ = platform::now();
         wipe();
         printCentred({320, 59}, parameters_.texts[Text::BrowserHeading], colour(Slot::Text));
-        const platform::Font font = scale().font(15.75);
+        const platform::Font font = scale().font(listPoints);
         list_.open(parameters_.categories, {.left = 320,
                                             .centred = true,
                                             .fit = {{.font = font, .atMost = 600}},
                                             .top = 120,
-                                            .rowHeight = 24,
+                                            .rowHeight = 26,
                                             .frameColour = colour(Slot::Text)});
         list_.print(font, colour(Slot::Text), 3);
         ok_.show();
