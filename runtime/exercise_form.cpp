@@ -39,7 +39,7 @@ ExerciseForm::ExerciseForm(Session& session, const FormStyle& style)
         continueLabel_.hide();
         onContinue();
     };
-    cancelButton_.onClick = [this] { writerdatcancel(session_); };
+    cancelButton_.onClick = [this] { onCancel(); };
 }
 
 void ExerciseForm::run() {
@@ -66,7 +66,12 @@ platform::Look ExerciseForm::buttonLook(platform::Rect bounds, std::string capti
 }
 
 void ExerciseForm::printAt(platform::PointF at, std::string_view text, platform::Colour colour) {
-    canvas().drawText(scale().map(at), text, font_, colour);
+    printAt(at, text, colour, font_);
+}
+
+void ExerciseForm::printAt(platform::PointF at, std::string_view text, platform::Colour colour,
+                           const platform::Font& font) {
+    canvas().drawText(scale().map(at), text, font, colour);
 }
 
 void ExerciseForm::printCentred(platform::PointF at, std::string_view text, platform::Colour colour) {
@@ -106,7 +111,7 @@ void ExerciseForm::offerContinue() {
 }
 
 void ExerciseForm::onKeyDown(platform::KeyEvent& key) {
-    if (isCancelKey(session_.settings, key)) writerdatcancel(session_);
+    if (isCancelKey(session_.settings, key)) onCancel();
     if (!continueLabel_.usable() || !session_.texts.isContinueKey(key.code)) {
         const bool admitted = admitsKey(key);
         if (!partsTake(&FormPart::takeKey, key, admitted) && admitted) onKey(key);
@@ -166,6 +171,10 @@ bool ExerciseForm::partsTake(bool (FormPart::*take)(Event&), Event& event, bool 
 }
 
 void ExerciseForm::onCloseRequest() {
+    onCancel();
+}
+
+void ExerciseForm::onCancel() {
     writerdatcancel(session_);
 }
 

@@ -98,6 +98,7 @@ public:
 
     /// Draws text with its top left corner, or the middle of its top edge, at a design position.
     void printAt(platform::PointF at, std::string_view text, platform::Colour colour);
+    void printAt(platform::PointF at, std::string_view text, platform::Colour colour, const platform::Font& font);
     void printCentred(platform::PointF at, std::string_view text, platform::Colour colour);
     void printCentred(platform::PointF at, std::string_view text, platform::Colour colour, const platform::Font& font);
     /// Centres a line on the screen, in a smaller font if it is wider than the play area.
@@ -118,6 +119,9 @@ protected:
 
     /// The continue label was clicked, or one of its keys pressed.
     virtual void onContinue() { close(); }
+    /// The cancel button, the cancel hot key or the window's close: writes the cancel record and ends the program. A
+    /// screen that leaves a result of its own even when it is cancelled, such as a browser, writes that and ends.
+    [[noreturn]] virtual void onCancel();
     /// Every key that has neither cancelled nor continued, nor been taken by a part.
     virtual void onKey(platform::KeyEvent&) {}
     virtual void onKeyRelease(platform::KeyEvent&) {}
