@@ -35,8 +35,13 @@ std::vector<std::string> startLines(const runtime::Session& session, const Param
     return lines;
 }
 
-void writeResult(runtime::Session& session, const runtime::Tally& tally, const ListCounts& lists, bool logged) {
+void writeResult(runtime::Session& session, const Parameters& parameters, const runtime::Tally& tally,
+                 const ListCounts& lists, bool logged) {
     runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  if (parameters.helpOn) {
+                                      legend.setHelpCount(tally.all().helps);
+                                      legend.use(formats::RunState::Help, tally.all().helps > 0);
+                                  }
                                   legend.set(listTasks, lists.tasks);
                                   if (lists.tasks > 0) legend.set(tasksPerEntry, 1.0 * lists.tasks / lists.entries);
                                   if (logged) legend.setLines({formats::ResultLine::Heading});
@@ -49,10 +54,11 @@ void run(runtime::Session& session) {
         runtime::require(false, "This program asks knowledge questions under exercise number 5 only");
     }
     const Parameters parameters = readParameters(session);
-    runtime::describeRun(session, resultPlan,
-                         {.modeWord = parameters.options.word(),
-                          .helpText = true,
-                          .secondsPerPoint = static_cast<double>(parameters.secondsPerPoint)});
+    runtime::RunFacts facts{.modeWord = parameters.options.word(),
+                            .helpText = true,
+                            .secondsPerPoint = static_cast<double>(parameters.secondsPerPoint)};
+    facts.offered.set(formats::RunState::Help, parameters.helpOn);
+    runtime::describeRun(session, resultPlan, facts);
     const int itemCount = static_cast<int>(parameters.items.size());
     const int taskCount = session.phase.taskCount;
     const runtime::StartChoice choice =
@@ -64,7 +70,7 @@ void run(runtime::Session& session) {
     runtime::ItemLog log(session, "FormWhlFrage: CommandJa_Click");
     ListCounts lists;
     const runtime::Tally tally = playQuestions(session, parameters, block, log, lists);
-    writeResult(session, tally, lists, log.taskCount() > 0);
+    writeResult(session, parameters, tally, lists, log.taskCount() > 0);
     while (log.taskCount() > 0 && runtime::offerRepeat(session, log.taskCount())) {
         log.startRepeat();
         ListCounts repeated;

@@ -132,7 +132,8 @@ private:
             widest = std::max<double>(widest, platform::textWidth(boxFont, answer) / scale().scaleX(1));
             longest = std::max<size_t>(longest, base::length(answer));
         }
-        const int width = static_cast<int>(std::min(600.0, widest + 40));
+        // At least wide enough for a few more characters than the longest answer.
+        const int width = static_cast<int>(std::clamp(widest + 40, 100.0, 600.0));
         box_.setBounds(scaled({.bounds = {320 - width / 2, static_cast<int>(top), width, 30}}).bounds);
         box_.setMaxLength(static_cast<int>(longest) + 3);
         box_.setText("");

@@ -84,6 +84,7 @@ TEST_F(Quiz, EachKindOfQuestionIsScoredFromTheInstructionToTheResult) {
     EXPECT_THAT(lists().values, ElementsAre(1, 1, 1, 0));
     EXPECT_THAT(lists().times, ElementsAre(3, 5, 12, 4));
     EXPECT_EQ(lists().helpText, "----");
+    EXPECT_EQ(result.helpCount, -999) << "no help offered";
     EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
 }
 
@@ -140,6 +141,8 @@ TEST_F(Quiz, HelpCostsItsShareOfTenPointsRoundedAsItAddsUp) {
     EXPECT_EQ(result.firstHalfScore, 50 + 20 - 2);
     EXPECT_EQ(result.secondHalfScore, 50 + 20 - 2);
     EXPECT_EQ(lists().helpText, "11");
+    EXPECT_EQ(result.helpCount, 2);
+    EXPECT_TRUE(result.stateWord2.has(formats::RunState::Help));
 }
 
 TEST_F(Quiz, ALongQuestionIsReportedAndCancelsTheRun) {
