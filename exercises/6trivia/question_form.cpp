@@ -46,8 +46,13 @@ platform::Font timesFont(platform::Font font) {
 class QuestionForm : public runtime::TaskForm {
 public:
     QuestionForm(runtime::Session& session, const Parameters& parameters, const std::vector<int>& block,
-                 runtime::ItemLog& log, ListCounts& lists)
-        : TaskForm(session, layout(parameters)), parameters_(parameters), block_(block), log_(log), lists_(lists) {
+                 runtime::ItemLog& log, ListCounts& lists, std::function<void()> showText)
+        : TaskForm(session, layout(parameters)),
+          parameters_(parameters),
+          block_(block),
+          log_(log),
+          lists_(lists),
+          showText_(std::move(showText)) {
         okButton().onClick = [this] { takeAnswer(); };
         helpButton_.onClick = [this] { showHelp(); };
         timeLeft_.onTimeOut = [this] { takeAnswer(); };
@@ -91,7 +96,7 @@ private:
 
         if (isList) {
             box_.hide();
-            if (parameters_.has(Option::ShuffleEntries)) shuffleEntries(item_, session().random);
+            if (parameters_.shuffle) shuffleEntries(item_, session().random);
             if (phase.counted()) {
                 ++lists_.tasks;
                 lists_.entries += static_cast<int>(item_.answers.size());
@@ -147,9 +152,15 @@ private:
         penalty_ = base::toInt(penalty_ + 10.0 / std::abs(parameters_.helpSteps));
         taskPoints_ -= penalty_ - before;
         ++taskHelps_;
-        helpText_.setText(item_.helpText());
-        helpText_.show();
-        helpButton_.setEnabled(false);
+        if (showText_) {
+            // The text again, on the clock of the first reading; the task's time limit runs on meanwhile.
+            showText_();
+            helpButton_.setEnabled(taskHelps_ < std::abs(parameters_.helpSteps));
+        } else {
+            helpText_.setText(item_.helpText());
+            helpText_.show();
+            helpButton_.setEnabled(false);
+        }
         if (box_.visible()) box_.setFocus();
     }
 
@@ -189,8 +200,12 @@ private:
         verdict_.setVisible(!verdict.empty());
         if (!right && session().has(formats::RunMode::OfferRepeat)) log_.addTask({index_});
 
-        const std::string timeScore = runtime::timeScoreText(
-            session(), seconds, runtime::runningScore(session(), tally().all()), 2, runtime::SecondsText::Rounded);
+        // A reading run is scored only at its end, reading time and all.
+        const std::string timeScore =
+            parameters_.kind == Kind::Reading
+                ? std::string()
+                : runtime::timeScoreText(session(), seconds, runtime::runningScore(session(), tally().all()), 2,
+                                         runtime::SecondsText::Rounded);
         score_.setText(timeScore);
         score_.setVisible(!timeScore.empty());
         if (parameters_.autoPause > 0) {
@@ -211,6 +226,7 @@ private:
     const std::vector<int>& block_;
     runtime::ItemLog& log_;
     ListCounts& lists_;
+    const std::function<void()> showText_;
     int index_ = 0;
     Item item_;
     int taskHelps_ = 0;
@@ -250,9 +266,9 @@ private:
 }  // namespace
 
 runtime::Tally playQuestions(runtime::Session& session, const Parameters& parameters, const std::vector<int>& block,
-                             runtime::ItemLog& log, ListCounts& lists) {
+                             runtime::ItemLog& log, ListCounts& lists, std::function<void()> showText) {
     const runtime::Place place(session, "Form2: Form_Load");
-    return QuestionForm(session, parameters, block, log, lists).play();
+    return QuestionForm(session, parameters, block, log, lists, std::move(showText)).play();
 }
 
 }  // namespace trivia

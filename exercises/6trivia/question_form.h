@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "exercises/6trivia/parameters.h"
@@ -14,8 +15,9 @@ struct ListCounts {
     int entries = 0;
 };
 
-/// Asks the questions of the block, or in a repeat pass those of the log, one a screen.
+/// Asks the questions of the block, or in a repeat pass those of the log, one a screen. The help of a reading
+/// run shows the text again.
 runtime::Tally playQuestions(runtime::Session& session, const Parameters& parameters, const std::vector<int>& block,
-                             runtime::ItemLog& log, ListCounts& lists);
+                             runtime::ItemLog& log, ListCounts& lists, std::function<void()> showText = {});
 
 }  // namespace trivia

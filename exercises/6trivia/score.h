@@ -26,4 +26,19 @@ inline constexpr runtime::ResultPlan resultPlan{
     .listsFromStart = true,
 };
 
+/// A reading run has one score, reckoned at its end from the whole time since the reading began.
+inline constexpr runtime::ResultPlan readingPlan = [] {
+    runtime::ResultPlan plan = resultPlan;
+    plan.points.reset();
+    plan.shortRunIsSecondHalf = false;
+    return plan;
+}();
+
+/// The seconds the reading text was open the first time.
+inline constexpr formats::DefinedValue readingSeconds = formats::value15;
+
+/// 100 points, 20 for each right answer, one less for each whole stretch of the seconds since the reading began, and
+/// the help's points.
+double readingScore(int right, double seconds, int secondsPerPoint, double helpPoints);
+
 }  // namespace trivia
