@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/number.h"
+#include "exercises/6trivia/poem_form.h"
 #include "exercises/6trivia/question_form.h"
 #include "exercises/6trivia/reading_form.h"
 #include "exercises/6trivia/score.h"
@@ -77,7 +78,7 @@ void run(runtime::Session& session) {
     facts.offered.set(formats::RunState::Help, parameters.helpOn);
     const bool reads = parameters.kind == Kind::Reading;
     runtime::describeRun(session, reads ? readingPlan : resultPlan, facts);
-    const int itemCount = static_cast<int>(parameters.items.size());
+    const int itemCount = parameters.itemCount();
     const int taskCount = session.phase.taskCount;
     // The reading time runs from the instruction on, unless the alternative starts it with the text.
     double readingStart = platform::now();
@@ -97,13 +98,17 @@ void run(runtime::Session& session) {
     }
     runtime::ItemLog log(session, "FormWhlFrage: CommandJa_Click");
     ListCounts lists;
-    const runtime::Tally tally = playQuestions(session, parameters, block, log, lists, showText);
+    const auto play = [&](ListCounts& counts) {
+        return parameters.kind == Kind::Poems ? playPoems(session, parameters, block, log, counts)
+                                              : playQuestions(session, parameters, block, log, counts, showText);
+    };
+    const runtime::Tally tally = play(lists);
     if (reading) reading->totalSeconds = platform::now() - readingStart;
     writeResult(session, parameters, tally, lists, log.taskCount() > 0, reading);
     while (log.taskCount() > 0 && runtime::offerRepeat(session, log.taskCount())) {
         log.startRepeat();
         ListCounts repeated;
-        playQuestions(session, parameters, block, log, repeated, showText);
+        play(repeated);
     }
     runtime::flushTaskLines(session);
 }

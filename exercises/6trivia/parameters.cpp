@@ -50,6 +50,29 @@ Parameters readReading(runtime::Session& session, Parameters parameters, base::F
     return parameters;
 }
 
+/// A poem variant: help steps, times, the poem file and the colour line.
+Parameters readPoems(runtime::Session& session, Parameters parameters, base::FieldReader& fields) {
+    parameters.kind = Kind::Poems;
+    parameters.helpSteps = base::toInt16(fields.number());
+    fields.skipFields(3);
+    parameters.taskTimeLimit = fields.number();
+    parameters.autoPause = fields.number();
+    parameters.secondsPerPoint = fields.integer();
+    parameters.itemFile = base::trim(fields.text());
+    fields.skipFields(1);
+    const int paletteOffset = fields.integer();
+    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
+    require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
+    require(!parameters.itemFile.empty(), "A poem alternative names the file of its poems");
+    parameters.shuffle = parameters.has(Option::ShufflePoemChoices);
+
+    const runtime::Place place(session, "Form1: sged");
+    base::FieldReader file = runtime::openTextFile(session, session.textFile(parameters.itemFile));
+    parameters.poemHead = readPoemFileHead(file.line());
+    for (int i = 0; i < parameters.poemHead.count; ++i) parameters.poems.push_back(readPoem(file));
+    return parameters;
+}
+
 }  // namespace
 
 std::vector<std::string> shownTextLines(const std::vector<std::string>& fileLines) {
@@ -72,10 +95,13 @@ Parameters readParameters(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 41, .overlong = runtime::Overlong::Refused});
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     const int exercise = session.commandLine.exerciseNumber;
-    require(exercise == 5 || exercise == 8, "The program asks knowledge questions as exercise 5 and reading as 8");
-    if (exercise == 8) {
-        parameters = readReading(session, std::move(parameters), fields);
-        require(!parameters.items.empty(), "The alternative has no questions");
+    require(exercise == 5 || exercise == 6 || exercise == 8,
+            "The program asks knowledge questions as exercise 5, poems as 6 and reading as 8");
+    if (exercise == 8 || exercise == 6) {
+        parameters = exercise == 8 ? readReading(session, std::move(parameters), fields)
+                                   : readPoems(session, std::move(parameters), fields);
+        require(parameters.itemCount() > 0, "The alternative has no questions");
+        session.phase.taskCount = std::min(session.phase.taskCount, parameters.itemCount());
         parameters.helpOn = session.has(formats::RunMode::HelpOnRequest) && parameters.helpSteps != 0;
         return parameters;
     }

@@ -5,12 +5,13 @@
 
 #include "base/flags.h"
 #include "exercises/6trivia/items.h"
+#include "exercises/6trivia/poems.h"
 #include "runtime/exercise_file.h"
 
 namespace trivia {
 
 /// What the exercise number makes of the alternatives.
-enum class Kind { Knowledge, Reading };
+enum class Kind { Knowledge, Reading, Poems };
 
 /// The bits of an alternative's option word; their meaning depends on the kind.
 enum class Option {
@@ -21,10 +22,12 @@ enum class Option {
     NoEndClick = 0,
     ReadingTimeFromText = 1,
     ShuffleReadingEntries = 2,
+    /// Poems.
+    ShufflePoemChoices = 2,
 };
 
 /// What the slots of the palette are used for.
-enum class Slot { Background = 0, Text = 1, Praise = 4, Error = 5, Help = 6 };
+enum class Slot { Background = 0, Text = 1, Question = 3, Praise = 4, Error = 5, Help = 6 };
 
 inline constexpr int mostVariants = 26;
 
@@ -50,6 +53,12 @@ struct Parameters {
     int pageCount = 1;
     double readingTimeLimit = 0;
     bool formulas = false;
+
+    /// Poems, with the question and the font of the choices.
+    std::vector<Poem> poems;
+    PoemFileHead poemHead;
+
+    int itemCount() const { return static_cast<int>(kind == Kind::Poems ? poems.size() : items.size()); }
 
     /// The settings offer help and the alternative has some.
     bool helpOn = false;
