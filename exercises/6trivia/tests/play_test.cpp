@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "base/text.h"
 #include "formats/text_file.h"
 #include "testing/exercise_test.h"
@@ -93,7 +95,9 @@ TEST_F(Quiz, WrongQuestionsAreAskedAgainUntilNoneIsLeft) {
     writeExercise("b0,0,4,0,0,0,10,0,0,0,\"\",\"\",0,0");
     test::Player& player = start(4);
     playFourTasks(player, false);
-    ASSERT_TRUE(player.shows("Which month is the shortest?") || player.shows("?"));
+    ASSERT_TRUE(player.shows("Yes")) << player.screenText();
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS"))
+        player.saveScreenshot(std::string(folder) + "/repeat.png");
     player.press('Y');
     ASSERT_TRUE(player.shows("Which month is the shortest?"));
     player.type("F");
