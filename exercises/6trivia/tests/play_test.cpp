@@ -149,6 +149,23 @@ TEST_F(Quiz, HelpCostsItsShareOfTenPointsRoundedAsItAddsUp) {
     EXPECT_TRUE(result.stateWord2.has(formats::RunState::Help));
 }
 
+TEST_F(Quiz, ARunOfOneTaskIsAllSecondHalf) {
+    writeExercise("b0,0,4,0,0,0,10,0,0,0,\"\",\"\",0,0");
+    test::Player& player = start(1);
+    player.press(space);
+    ASSERT_TRUE(player.shows("Which is a mammal?"));
+    player.wait(25);
+    player.press(key::down);
+    player.press(enter);
+    player.press(space);
+    ASSERT_TRUE(player.ended());
+    // 50 + 20 - 25 s / 10 for the half that was played; the other half is not measured, not -999 points.
+    const formats::GeneralResultRecord result = general();
+    EXPECT_EQ(result.secondHalfScore, 68);
+    EXPECT_EQ(result.firstHalfScore, formats::notMeasured);
+    EXPECT_EQ(result.score, 68 + 50);
+}
+
 TEST_F(Quiz, ALongQuestionIsReportedAndCancelsTheRun) {
     std::string items = "0,1,0\n";
     for (int i = 0; i < 20; ++i) items += "line\n";

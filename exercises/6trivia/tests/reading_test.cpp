@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "base/text.h"
 #include "exercises/6trivia/parameters.h"
 #include "testing/exercise_test.h"
@@ -118,6 +120,34 @@ TEST_F(Reading, HelpShowsTheTextAgainAsOftenAsTheStepsAllow) {
     ASSERT_TRUE(player.ended());
     EXPECT_EQ(general().score, 100 + 40 - 10) << "two looks at 5 points";
     EXPECT_EQ(lists().helpText, "20");
+}
+
+TEST_F(Reading, AFormulaSheetIsAlignedAtItsEqualsSigns) {
+    installation.writeText(installation.languageFile("TREAD"),
+                           "Test\n**\n\"Reading\"\n\"Read this first.\"\n\"16,8,0,0,2,4,1,0,0,0,0,0,0,0,0,0\"\n**\n"
+                           "Read, then answer.\n*\nb0,0,0,0,0,0,0,0,10,\"POTENZ.TXT\",0,0\n***\n");
+    installation.writeText(installation.languageFile("POTENZ.TXT"),
+                           "1\nPowers\nexample 2^3 = 2 x 2 x 2 = 8\n       10^2 = 100\nSo it goes.\n*\n"
+                           "3,0,0\nWhat is 2^3?\n*\n8\n*\n*\n");
+    test::Player& player = start();
+    player.press(space);
+    ASSERT_TRUE(player.shows("So it goes."));
+    std::vector<int> equalsAt, rightPartsAt;
+    for (const test::ScreenText& text : player.texts()) {
+        if (text.text == "=") equalsAt.push_back(text.bounds.x);
+        if (text.text == "2 x 2 x 2 = 8" || text.text == "100") rightPartsAt.push_back(text.bounds.x);
+    }
+    ASSERT_EQ(equalsAt.size(), 2u) << player.screenText();
+    EXPECT_EQ(equalsAt[0], equalsAt[1]);
+    ASSERT_EQ(rightPartsAt.size(), 2u);
+    EXPECT_EQ(rightPartsAt[0], rightPartsAt[1]);
+    EXPECT_GT(rightPartsAt[0], equalsAt[0]);
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS"))
+        player.saveScreenshot(std::string(folder) + "/potenz.png");
+    player.press('E');
+    player.type("8\n");
+    player.press(space);
+    EXPECT_TRUE(player.ended());
 }
 
 TEST(ReadingText, LeadLinesArePassedOverAndPageNumbersCut) {
