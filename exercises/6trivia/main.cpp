@@ -24,7 +24,9 @@ constexpr runtime::Profile profile{
     .logId = "TriviaA",
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirst,
-               .form = runtime::spacedFormPlaces},
+               .errorTitle = "",
+               .form = runtime::spacedFormPlaces,
+               .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
     .start = {.continueBounds = {270, 420, 100, 30}},
 };
 
