@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "base/text.h"
 #include "formats/text_file.h"
 #include "testing/exercise_test.h"
@@ -96,8 +94,6 @@ TEST_F(Quiz, WrongQuestionsAreAskedAgainUntilNoneIsLeft) {
     test::Player& player = start(4);
     playFourTasks(player, false);
     ASSERT_TRUE(player.shows("Yes")) << player.screenText();
-    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS"))
-        player.saveScreenshot(std::string(folder) + "/repeat.png");
     player.press('Y');
     ASSERT_TRUE(player.shows("Which month is the shortest?"));
     player.type("F");

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "base/text.h"
 #include "exercises/6trivia/parameters.h"
 #include "testing/exercise_test.h"
@@ -142,8 +140,6 @@ TEST_F(Reading, AFormulaSheetIsAlignedAtItsEqualsSigns) {
     ASSERT_EQ(rightPartsAt.size(), 2u);
     EXPECT_EQ(rightPartsAt[0], rightPartsAt[1]);
     EXPECT_GT(rightPartsAt[0], equalsAt[0]);
-    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS"))
-        player.saveScreenshot(std::string(folder) + "/potenz.png");
     player.press('E');
     player.type("8\n");
     player.press(space);
