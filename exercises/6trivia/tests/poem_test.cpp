@@ -71,6 +71,24 @@ TEST_F(Poems, APoemRunIsScoredFromTheInstructionToTheResult) {
     EXPECT_THAT(lists().times, ElementsAre(12, 3));
 }
 
+TEST_F(Poems, EnterAsAContinueKeyGoesOnWithoutAnsweringTheNextPoem) {
+    installation.replaceText(installation.languageFile("PRB"), "32,107,187", "13,32,107,187");
+    writeExercise("b0,0,0,0,0,0,0,10,\"P.TXT\",0,0");
+    test::Player& player = start(2);
+    player.press(enter);
+    ASSERT_TRUE(player.shows("Winter"));
+    player.press(enter);
+    EXPECT_TRUE(player.shows("Wrong!"));
+    player.press(enter);
+    ASSERT_TRUE(player.shows("The moon is up,"));
+    EXPECT_FALSE(player.shows("Right!")) << "the key that went on does not answer";
+    player.press(enter);
+    EXPECT_TRUE(player.shows("Right!"));
+    player.press(enter);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().values, ElementsAre(0, 1));
+}
+
 TEST_F(Poems, APoemOfAnotherKindIsReportedAndLeavesACancelRecord) {
     writeExercise("b0,0,0,0,0,0,0,10,\"P.TXT\",0,0", "1,Q,@Arial/14\n2,1,\"@Arial/14\"\nA poem\n*\nx\n*\n*\n");
     test::Player& player = start(1);
