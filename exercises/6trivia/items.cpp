@@ -110,9 +110,9 @@ bool typedAnswerRight(const Item& item, std::string_view typed) {
         }
         return false;
     }
-    const std::string upper = runtime::upperCaseOem(mine);
+    const std::string upper = runtime::upperCaseOem(mine, "ß");
     for (const std::string& answer : item.answers) {
-        if (runtime::upperCaseOem(answer) == upper) return true;
+        if (runtime::upperCaseOem(answer, "ß") == upper) return true;
     }
     return false;
 }

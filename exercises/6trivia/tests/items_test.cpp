@@ -50,6 +50,7 @@ TEST(Items, TypedAnswers) {
     const Item number = itemOf("3,0,0\nQ\n*\n3.5\n10\n*\n*\n");
     const Item zero = itemOf("3,0,0\nQ\n*\n0\n*\n*\n");
     const Item comma = itemOf("3,0,0\nQ\n*\n3,5\n*\n*\n");
+    const Item street = itemOf("2,0,0\nQ\n*\nStraße\n*\n*\n");
     struct Case {
         const Item& item;
         std::string typed;
@@ -67,7 +68,9 @@ TEST(Items, TypedAnswers) {
                           {zero, "0", true},
                           {zero, "o", true},
                           {comma, "3,5", false},
-                          {comma, "3", true}}) {
+                          {comma, "3", true},
+                          {street, "STRAßE", true},
+                          {street, "Strasse", false}}) {
         EXPECT_EQ(typedAnswerRight(c.item, c.typed), c.right) << c.typed;
     }
 }

@@ -110,6 +110,24 @@ TEST_F(Quiz, WrongQuestionsAreAskedAgainUntilNoneIsLeft) {
         std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("s2Y"); }), 1);
 }
 
+TEST_F(Quiz, ACancelInTheRepeatPassFollowsTheStoredResult) {
+    installation.settings().runModeFlags = {RunMode::OfferRepeat};
+    writeExercise("b0,0,4,0,0,0,10,0,0,0,\"\",\"\",0,0");
+    test::Player& player = start(4);
+    playFourTasks(player, false);
+    player.press('Y');
+    ASSERT_TRUE(player.shows("Which month is the shortest?"));
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.ended());
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.front().starts_with("\"g\""));
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("\"c\""); }),
+        1);
+    EXPECT_EQ(general().score, 159);
+}
+
 TEST_F(Quiz, FewerQuestionsThanTasksMakeOneShorterVariant) {
     writeExercise("b0,0,4,0,0,0,10,0,0,0,\"\",\"\",0,0");
     installation.settings().runModeSelection = formats::VariantMode::PersonChooses;
