@@ -27,7 +27,11 @@ void ChoiceList::open(std::vector<std::string> items, const ChoiceLayout& layout
     left_ = scale.mapX(layout.left) - (layout.centred ? width_ / 2 : 0);
     selected_ = std::min(selected_, rows() - 1);
     open_ = true;
-    drawFrame(layout_.frameColour);
+    if (layout_.highlight) {
+        for (int row = 0; row < rows(); ++row) paintRow(row);
+    } else {
+        drawFrame(layout_.frameColour);
+    }
 }
 
 void ChoiceList::print(const platform::Font& font, platform::Colour colour, double inset) {
@@ -45,11 +49,11 @@ bool ChoiceList::takeKey(platform::KeyEvent& key) {
     switch (key.code) {
         case platform::key::up:
         case platform::key::left:
-            select(std::max(selected_ - 1, 0));
+            select(layout_.highlight ? (selected_ + rows() - 1) % rows() : std::max(selected_ - 1, 0));
             break;
         case platform::key::down:
         case platform::key::right:
-            select(std::min(selected_ + 1, rows() - 1));
+            select(layout_.highlight ? (selected_ + 1) % rows() : std::min(selected_ + 1, rows() - 1));
             break;
         case platform::key::tab:
             select((selected_ + (key.held.shift ? rows() - 1 : 1)) % rows());
@@ -59,6 +63,11 @@ bool ChoiceList::takeKey(platform::KeyEvent& key) {
             if (!key.repeat) choose();
             break;
         default:
+            // A highlighting list leaves keys that are no initial, such as F1, to the form.
+            if (layout_.highlight && !base::isDigit(static_cast<char32_t>(key.code)) &&
+                (key.code < 'A' || key.code > 'Z')) {
+                return false;
+            }
             selectByInitial(base::upper(static_cast<char32_t>(key.code)));
     }
     return true;
@@ -68,7 +77,9 @@ bool ChoiceList::takeMouseDown(const platform::MouseEvent& mouse) {
     if (!open_) return false;
     const int row = rowAt(mouse.position);
     if (row < 0 && passesOutside_) return false;
-    if (row == selected_) {
+    if (layout_.highlight) {
+        if (row >= 0) select(row);
+    } else if (row == selected_) {
         choose();
     } else if (row >= 0) {
         select(row);
@@ -109,6 +120,12 @@ int ChoiceList::rowAt(platform::Point pixel) const {
 }
 
 void ChoiceList::select(int row) {
+    if (layout_.highlight) {
+        const int before = selected_;
+        selected_ = row;
+        paintRow(before);
+        return paintRow(row);
+    }
     drawFrame(form_.backColour());
     selected_ = row;
     drawFrame(layout_.frameColour);
@@ -119,11 +136,27 @@ void ChoiceList::selectByInitial(char32_t initial) {
         const int row = (selected_ + ahead) % rows();
         if (base::upper(base::characterAt(base::trim(items_[row]), 0)) == initial) return select(row);
     }
-    playWarn(form_.session());
+    if (!layout_.highlight) playWarn(form_.session());
 }
 
 void ChoiceList::drawFrame(platform::Colour colour) {
     form_.canvas().box({left_, rowTop(selected_)}, {left_ + width_, rowTop(selected_ + 1)}, colour);
+}
+
+void ChoiceList::paintRow(int row) {
+    const ChoiceLayout::Highlight& look = *layout_.highlight;
+    const bool chosen = row == selected_;
+    const platform::Colour back = chosen ? platform::Colour{0, 0, 128} : platform::colours::white;
+    const platform::Colour ink = chosen ? platform::colours::white : platform::colours::black;
+    const double top = rowTop(row);
+    const double bottom = rowTop(row + 1);
+    form_.canvas().fillBox({left_, top}, {left_ + width_, bottom}, back);
+    const std::string& text = items_[row];
+    constexpr int margin = 3;
+    const platform::Font fitted = fittedFont(look.font, text, platform::toPixel(width_) - 2 * margin);
+    const double textWidth = platform::textWidth(fitted, text);
+    const double left = look.leftAligned ? left_ + margin : left_ + width_ - margin - textWidth;
+    form_.canvas().drawText({left, top + form_.scale().scaleY(look.inset)}, text, fitted, ink);
 }
 
 void pfeil(ExerciseForm& form, platform::PointF tip, platform::Colour colour, const ArrowStyle& style) {

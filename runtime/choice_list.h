@@ -29,6 +29,16 @@ struct ChoiceLayout {
     double top = 0;
     double rowHeight = 0;
     platform::Colour frameColour;
+
+    /// In place of the frame: the chosen row white on dark blue, the others black on white. The list then prints its
+    /// texts itself, `inset` design pixels below the top of their rows, and arrows and Tab wrap around; a click only
+    /// highlights a row, and a double click or Enter chooses it.
+    struct Highlight {
+        platform::Font font;
+        double inset = 0;
+        bool leftAligned = false;
+    };
+    std::optional<Highlight> highlight = {};
 };
 
 /// A column of texts on a form's canvas, with a frame around one of them. Arrows, Tab, initials and a click move the
@@ -70,6 +80,8 @@ private:
     void select(int row);
     void selectByInitial(char32_t initial);
     void drawFrame(platform::Colour colour);
+    /// For a highlighting list.
+    void paintRow(int row);
 
     ExerciseForm& form_;
     std::function<void(int)> onChoose_;

@@ -44,14 +44,22 @@ private:
 
 class RepeatForm : public ExerciseForm {
 public:
-    RepeatForm(Session& session, int failedTasks)
-        : ExerciseForm(session, {.place = "formwiederholen", .pointSize = noticePointSize, .plainColours = true}) {
+    RepeatForm(Session& session, int failedTasks, const RepeatStyle& style)
+        : ExerciseForm(
+              session,
+              {.place = "formwiederholen", .pointSize = style.font.pointSize, .plainColours = style.plainColours}),
+          style_(style) {
         const formats::PrbTexts& texts = session.texts;
-        printFitted(112,
+        platform::Font scaledFont = font();
+        scaledFont.family = style.font.family;
+        const platform::Colour lead = style.plainColours ? platform::colours::black : colour(Palette::text);
+        const platform::Colour question = style.plainColours ? platform::colours::black : colour(2);
+        printFitted(style.leadTop,
                     texts.repeatLead + base::str(session.phase.taskCount) + " " + texts.repeatMiddle +
-                        base::str(failedTasks) + " " + texts.repeatTail + texts.repeatNote,
-                    platform::colours::black);
-        printFitted(192, texts.repeatQuestion + "?", platform::colours::black);
+                        base::str(failedTasks) + " " + texts.repeatTail + (style.blankBeforeNote ? " " : "") +
+                        texts.repeatNote,
+                    lead, scaledFont);
+        printFitted(style.questionTop, texts.repeatQuestion + "?", question, scaledFont);
         yes_.onClick = [this] { answer(true); };
         no_.onClick = [this] { answer(false); };
     }
@@ -68,12 +76,13 @@ private:
         close();
     }
 
-    platform::Look button(int left, const std::string& caption) const {
-        return scaled({.bounds = {left, 430, 60, 30}, .text = caption, .font = {.pointSize = 12}});
+    platform::Look button(platform::Rect bounds, const std::string& caption) const {
+        return scaled({.bounds = bounds, .text = caption, .font = {.pointSize = 12}});
     }
 
-    platform::Button yes_{*this, button(440, session().texts.yesWord)};
-    platform::Button no_{*this, button(520, session().texts.noWord)};
+    const RepeatStyle style_;
+    platform::Button yes_{*this, button(style_.yesBounds, session().texts.yesWord)};
+    platform::Button no_{*this, button(style_.noBounds, session().texts.noWord)};
     bool wanted_ = false;
 };
 
@@ -88,11 +97,11 @@ void showDemoEnd(Session& session) {
                {.textTop = 192, .pointSize = noticePointSize, .plainColours = true});
 }
 
-bool offerRepeat(Session& session, int failedTasks) {
+bool offerRepeat(Session& session, int failedTasks, const RepeatStyle& style) {
     formats::GeneralResultRecord& general = session.results.general;
     general.stateWord1.set(formats::RunState::Repeat);
     clearTasks(session);
-    RepeatForm form(session, failedTasks);
+    RepeatForm form(session, failedTasks, style);
     form.run();
     addTaskLine(session, event::repeatAnswer, answerLetter(session, form.wanted()), failedTasks);
     if (!form.wanted()) return false;

@@ -32,8 +32,21 @@ void showNotice(Session& session, std::string_view text, const NoticeStyle& styl
 /// Tells the client that the time for the demonstration is over.
 void showDemoEnd(Session& session);
 
+/// How the offer to repeat failed tasks looks, in design pixels.
+struct RepeatStyle {
+    platform::Font font = {.pointSize = 16};
+    int leadTop = 112;
+    int questionTop = 192;
+    platform::Rect yesBounds = {440, 430, 60, 30};
+    platform::Rect noBounds = {520, 430, 60, 30};
+    /// A blank between the words after the count of failed tasks and the note.
+    bool blankBeforeNote = false;
+    /// Black on grey; otherwise the lead in the palette's text colour and the question in slot 2, on its background.
+    bool plainColours = true;
+};
+
 /// Asks whether the tasks of this phase that went wrong are to be done once more, and notes the answer. On a yes the
 /// session stands before the first task of the repeat pass.
-bool offerRepeat(Session& session, int failedTasks);
+bool offerRepeat(Session& session, int failedTasks, const RepeatStyle& style = {});
 
 }  // namespace runtime

@@ -65,6 +65,57 @@ TEST_F(Choosing, AClickMovesTheFrameAndTheNextOneChooses) {
     EXPECT_THAT(chosen, ElementsAre(3, 1));
 }
 
+/// The same four rows, highlighted rather than framed.
+class HighlightForm : public ExerciseForm {
+public:
+    HighlightForm(Session& session, std::vector<int>& chosen, std::vector<int>& seen)
+        : ExerciseForm(session),
+          list_(*this,
+                [this, &chosen](int row) {
+                    chosen.push_back(row);
+                    open();
+                }),
+          seen_(seen) {
+        open();
+    }
+
+private:
+    void open() {
+        list_.open({"bear", " Ant", "Bee", "cat"}, {.left = 100,
+                                                    .width = 100,
+                                                    .top = 100,
+                                                    .rowHeight = 40,
+                                                    .highlight = ChoiceLayout::Highlight{.font = scale().font(12)}});
+    }
+    void onKey(platform::KeyEvent& pressed) override { seen_.push_back(pressed.code); }
+
+    ChoiceList list_;
+    std::vector<int>& seen_;
+};
+
+TEST_F(ToyExercise, AHighlightingListWrapsAndAClickOnlyHighlights) {
+    std::vector<int> chosen, seen;
+    test::Player& player =
+        play({.logId = "toy"}, [&](Session& session) { HighlightForm(session, chosen, seen).run(); });
+    const platform::Colour navy{0, 0, 128};
+    EXPECT_EQ(player.pixel({102, 102}), navy);
+    EXPECT_EQ(player.pixel({102, 142}), platform::colours::white);
+    for (const int code : {key::up, key::down, key::down}) {
+        player.press(code);
+        player.press(key::enter);
+    }
+    player.click({150, 220});
+    player.click({150, 220});
+    EXPECT_EQ(player.pixel({102, 222}), navy);
+    EXPECT_EQ(player.pixel({102, 102}), platform::colours::white);
+    player.doubleClick({150, 150});
+    player.press('X');
+    player.press(key::f1);
+    EXPECT_THAT(player.takeSounds(), testing::IsEmpty()) << "an initial that no row has is no fault";
+    EXPECT_THAT(chosen, ElementsAre(3, 0, 1, 1));
+    EXPECT_THAT(seen, ElementsAre(key::f1)) << "keys that are no initial reach the form";
+}
+
 /// Opens its list on 'O'; notes the keys and presses that reach the form itself.
 class HostForm : public ExerciseForm {
 public:

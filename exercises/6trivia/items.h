@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/field_reader.h"
+#include "base/random.h"
+
+/// Knowledge questions: how an item is stored, and how its answer is judged. No windows here.
+namespace trivia {
+
+/// How a question is answered.
+enum class AnswerKind { List, Text, Number };
+
+inline constexpr int mostQuestionLines = 19;
+inline constexpr int mostHelpLines = 9;
+inline constexpr int mostListEntries = 16;
+
+/// One question: a header line "kind,right,alignment", then the question, the answers and the help, each closed by a
+/// line that begins with "*".
+struct Item {
+    AnswerKind kind = AnswerKind::List;
+    /// From 0, for a list.
+    int right = 0;
+    /// List entries stand left-aligned rather than right-aligned.
+    bool leftAligned = false;
+    std::vector<std::string> question;
+    /// The list's entries, or every accepted typed answer.
+    std::vector<std::string> answers;
+    std::vector<std::string> help;
+
+    std::string questionText() const;
+    std::string helpText() const;
+};
+
+/// Reads one item where the reader stands. An item that breaks the limits of the format, or a source that ends within
+/// it, is refused: a question over 19 lines would otherwise run into its answers.
+Item readItem(base::FieldReader& source);
+/// Skips one item, counting its three closing lines.
+void skipItem(base::FieldReader& source);
+
+/// Swaps each entry with one drawn from the whole list, and follows the right one.
+void shuffleEntries(Item& item, base::Random& random);
+
+/// What the client typed, as a number: a decimal comma reads as a point, the letter O as 0. Nothing typed is no number.
+std::optional<double> typedNumber(std::string_view typed);
+
+/// Any of the stored answers is right: texts compared in capitals without the blanks around them, numbers by value.
+/// An empty answer is never right.
+bool typedAnswerRight(const Item& item, std::string_view typed);
+
+}  // namespace trivia

@@ -1,0 +1,149 @@
+#include "exercises/6trivia/parameters.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "runtime/errors.h"
+
+namespace trivia {
+
+using runtime::require;
+
+namespace {
+
+constexpr int mostTextLines = 559;
+
+/// A reading variant: help steps, times, the file with the text and its questions, and the colour line.
+Parameters readReading(runtime::Session& session, Parameters parameters, base::FieldReader& fields) {
+    parameters.kind = Kind::Reading;
+    parameters.helpSteps = base::toInt16(fields.number());
+    fields.skipFields(3);
+    parameters.readingTimeLimit = fields.number();
+    parameters.taskTimeLimit = fields.number();
+    parameters.autoPause = fields.number();
+    parameters.secondsPerPoint = fields.integer();
+    parameters.itemFile = base::trim(fields.text());
+    fields.skipFields(1);
+    const int paletteOffset = fields.integer();
+    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
+    require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
+    require(!parameters.itemFile.empty(), "A reading alternative names the file of its text");
+    parameters.shuffle = parameters.has(Option::ShuffleReadingEntries);
+    parameters.formulas = base::lower(parameters.itemFile).find("potenz") != std::string::npos;
+
+    const runtime::Place place(session, "Form1: sles");
+    base::FieldReader file = runtime::openTextFile(session, session.textFile(parameters.itemFile));
+    const int questions = base::toInt(base::val(file.line()));
+    std::vector<std::string> fileLines;
+    for (;;) {
+        require(!file.atEnd(), "A reading text ends with a line \"*\"");
+        std::string line = file.line();
+        if (line.starts_with('*')) break;
+        if (line.starts_with("...")) ++parameters.pageCount;
+        fileLines.push_back(std::move(line));
+        require(fileLines.size() <= mostTextLines, "A reading text has at most 559 lines");
+    }
+    parameters.textLines = shownTextLines(fileLines);
+    session.phase.taskCount = std::min(session.phase.taskCount, questions);
+    for (int i = 0; i < session.phase.taskCount; ++i) parameters.items.push_back(readItem(file));
+    return parameters;
+}
+
+/// A poem variant: help steps, times, the poem file and the colour line.
+Parameters readPoems(runtime::Session& session, Parameters parameters, base::FieldReader& fields) {
+    parameters.kind = Kind::Poems;
+    parameters.helpSteps = base::toInt16(fields.number());
+    fields.skipFields(3);
+    parameters.taskTimeLimit = fields.number();
+    parameters.autoPause = fields.number();
+    parameters.secondsPerPoint = fields.integer();
+    parameters.itemFile = base::trim(fields.text());
+    fields.skipFields(1);
+    const int paletteOffset = fields.integer();
+    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
+    require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
+    require(!parameters.itemFile.empty(), "A poem alternative names the file of its poems");
+    parameters.shuffle = parameters.has(Option::ShufflePoemChoices);
+
+    const runtime::Place place(session, "Form1: sged");
+    base::FieldReader file = runtime::openTextFile(session, session.textFile(parameters.itemFile));
+    parameters.poemHead = readPoemFileHead(file.line());
+    for (int i = 0; i < parameters.poemHead.count; ++i) parameters.poems.push_back(readPoem(file));
+    return parameters;
+}
+
+}  // namespace
+
+std::vector<std::string> shownTextLines(const std::vector<std::string>& fileLines) {
+    const std::string blanks(59, ' ');
+    size_t first = 0;
+    while (first < fileLines.size() && fileLines[first].find(blanks) != std::string::npos) ++first;
+    std::vector<std::string> lines;
+    for (size_t i = first + 1; i < fileLines.size(); ++i) {
+        std::string line = fileLines[i];
+        const size_t size = line.size();
+        if ((size >= 8 && line.compare(size - 8, 4, "page") == 0) || line.find("pág") != std::string::npos) {
+            line = base::trim(line.substr(0, size >= 8 ? size - 8 : 0)) + std::string(20, ' ');
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+Parameters readParameters(runtime::Session& session) {
+    auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 41, .overlong = runtime::Overlong::Refused});
+    Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
+    const int exercise = session.commandLine.exerciseNumber;
+    require(exercise == 5 || exercise == 6 || exercise == 8,
+            "The program asks knowledge questions as exercise 5, poems as 6 and reading as 8");
+    if (exercise == 8 || exercise == 6) {
+        parameters = exercise == 8 ? readReading(session, std::move(parameters), fields)
+                                   : readPoems(session, std::move(parameters), fields);
+        require(parameters.itemCount() > 0, "The alternative has no questions");
+        session.phase.taskCount = std::min(session.phase.taskCount, parameters.itemCount());
+        parameters.helpOn = session.has(formats::RunMode::HelpOnRequest) && parameters.helpSteps != 0;
+        return parameters;
+    }
+    fields.skipFields(1);
+    int itemCount = fields.integer();
+    parameters.helpSteps = base::toInt16(fields.number());
+    parameters.taskTimeLimit = fields.number();
+    parameters.autoPause = fields.number();
+    parameters.secondsPerPoint = fields.integer();
+    fields.skipFields(4);
+    parameters.itemFile = base::trim(fields.text());
+    fields.skipFields(1);
+    const int paletteOffset = fields.integer();
+    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
+    // The score divides by it.
+    require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
+
+    if (!parameters.itemFile.empty()) {
+        const runtime::Place place(session, "Form1: swis");
+        base::FieldReader file = runtime::openTextFile(session, session.textFile(parameters.itemFile));
+        const int inFile = base::toInt(base::val(file.line()));
+        if (itemCount < 1) itemCount = inFile;
+        itemCount = std::min(itemCount, inFile);
+        for (int i = 0; i < itemCount; ++i) parameters.items.push_back(readItem(file));
+    } else {
+        for (int i = 0; i < itemCount; ++i) parameters.items.push_back(readItem(fields));
+    }
+    require(!parameters.items.empty(), "The alternative has no questions");
+    parameters.shuffle = parameters.has(Option::ShuffleEntries);
+    // Fewer questions than tasks make one shorter variant.
+    session.phase.taskCount = std::min(session.phase.taskCount, static_cast<int>(parameters.items.size()));
+    require(session.phase.taskCount > 0, "The run has no tasks");
+    parameters.helpOn = session.has(formats::RunMode::HelpOnRequest) && parameters.helpSteps != 0;
+    return parameters;
+}
+
+std::vector<int> variantBlock(int itemCount, int taskCount, int variant) {
+    const int variants = std::clamp(itemCount / taskCount, 1, mostVariants);
+    const int first = (variant - 1) * (itemCount / variants);
+    std::vector<int> block;
+    for (int i = 0; i < taskCount && first + i < itemCount; ++i) block.push_back(first + i);
+    return block;
+}
+
+}  // namespace trivia
