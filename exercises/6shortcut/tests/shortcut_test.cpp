@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <limits>
+
+#include "base/text.h"
+#include "exercises/6shortcut/drive.h"
+#include "exercises/6shortcut/network.h"
 #include "testing/exercise_test.h"
 
 namespace shortcut {
@@ -62,6 +68,8 @@ TEST_F(Shortcut, TheDrivenWayIsComparedWithTheShortest) {
     player.wait(3);
     EXPECT_TRUE(player.shows("Detour 41 %.")) << player.screenText();
     EXPECT_TRUE(player.shows("Shortest in green")) << player.screenText();
+    if (const char* shots = std::getenv("VELMORA_SCREENSHOTS"))
+        player.saveScreenshot(std::string(shots) + "/6shortcut-detour.png");
     player.press(space);
 
     ASSERT_TRUE(player.waitForEnd(2));
@@ -143,6 +151,74 @@ TEST_F(Shortcut, AnUnknownCrossingInATaskLineIsReportedWithACancelRecord) {
     ASSERT_TRUE(player.waitForEnd(2)) << player.screenText();
     EXPECT_TRUE(installation.result().cancel);
     EXPECT_THAT(installation.errorLog(), ElementsAre(HasSubstr("6shortcut")));
+}
+
+/// Steers along the crossings of `way` as a careful client would: each move the one that stays on the roads and comes
+/// nearest to the next crossing. `sim` follows the program's own cursor.
+void steer(test::Player& player, Drive& sim, const Network& network, const std::vector<int>& way) {
+    for (size_t next = 1; next < way.size(); ++next) {
+        const Crossing goal = network.crossing(way[next]);
+        const Crossing from = network.crossing(way[next - 1]);
+        const double length = std::hypot(goal.x - from.x, goal.y - from.y);
+        // A crossing counts as reached once the cross stands on its circle.
+        const auto arrived = [&] {
+            return sim.route().size() == next + 1 && std::hypot(sim.x() - goal.x, sim.y() - goal.y) <= 6;
+        };
+        for (int moves = 0; !arrived(); ++moves) {
+            ASSERT_LT(moves, 400) << "stuck on the way to " << way[next] << " at " << sim.x() << "," << sim.y()
+                                  << " after " << testing::PrintToString(sim.route()) << " of "
+                                  << testing::PrintToString(way);
+            std::pair<int, int> best{0, 0};
+            double nearest = std::numeric_limits<double>::max();
+            for (int dx = -4; dx <= 4; ++dx) {
+                for (int dy = -4; dy <= 4; ++dy) {
+                    Drive trial = sim;
+                    if ((dx == 0 && dy == 0) || trial.step(dx, dy) == Drive::Step::Blocked) continue;
+                    // Towards the crossing, and close to the line of the road.
+                    const double off = length == 0 ? 0
+                                                   : std::abs((goal.x - from.x) * (from.y - trial.y()) -
+                                                              (from.x - trial.x()) * (goal.y - from.y)) /
+                                                         length;
+                    const double distance = std::hypot(trial.x() - goal.x, trial.y() - goal.y) + 3 * off;
+                    if (distance < nearest) nearest = distance, best = {dx, dy};
+                }
+            }
+            sim.step(best.first, best.second);
+            player.moveMouse({home.x + best.first, home.y + best.second});
+        }
+    }
+}
+
+TEST_F(Shortcut, TheShippedTasksDrivenOnTheirShortestWaysHaveNoDetour) {
+    installation.settings().runModeSelection = formats::VariantMode::First;
+    const char* shots = std::getenv("VELMORA_SCREENSHOTS");
+    for (const platform::Size screen :
+         {platform::Size{640, 480}, platform::Size{1920, 1080}, platform::Size{1024, 768}}) {
+        test::Player& player =
+            launch({.file = "SHORT", .tasks = 4, .exercise = 45, .alternative = 5}, {.screen = screen});
+        const NetworkSection section = readNetwork(installation.readBytes("vec/shortcut/ROADS.NET"), 1, true);
+        const std::vector<Road> roads = section.network.roads(6);
+        if (shots) player.saveScreenshot(base::format("%s/6shortcut-%d-start.png", shots, screen.width));
+        player.press(space);
+        for (int task = 0; task < 4; ++task) {
+            ASSERT_TRUE(player.waitFor("through all goals")) << player.screenText();
+            const std::vector<int>& goals = section.tasks.at(task);
+            Drive sim(section.network, roads, goals, 6);
+            player.wait(1);
+            steer(player, sim, section.network, findBestTour(section.network, goals).crossings);
+            if (shots) player.saveScreenshot(base::format("%s/6shortcut-%d-task%d.png", shots, screen.width, task));
+            player.wait(10);
+            EXPECT_TRUE(player.shows("shortest way!")) << player.screenText();
+            player.press(space);
+        }
+        ASSERT_TRUE(player.waitForEnd(2));
+        const formats::GeneralResultRecord g = general();
+        EXPECT_EQ(g.score, 0);
+        EXPECT_EQ(g.meanTime, 1);
+        EXPECT_EQ(g.variantLetter, "A");
+        EXPECT_THAT(lists().values, ElementsAre(0, 0, 0, 0));
+        EXPECT_THAT(lists().times, ElementsAre(1, 1, 1, 1));
+    }
 }
 
 }  // namespace
