@@ -47,6 +47,8 @@ struct TextBlockLayout {
     /// full-screen programs read so. Otherwise each text is a field, and an index beyond the capacity is an error.
     bool byLine = false;
     bool trimmed = false;
+    /// A further line that begins with "**" stands between the texts and the first alternative.
+    bool secondStarLine = false;
 };
 
 /// The texts of an exercise. Those that a short block lacks are empty.
