@@ -139,6 +139,33 @@ TEST_F(Shortcut, ACancelWhileDrivingLeavesTheTasksDone) {
     EXPECT_FALSE(result.general);
 }
 
+TEST_F(Shortcut, AGoalThatNoRoadReachesIsReportedWithACancelRecord) {
+    installation.writeText("vec/apart.net", "1\n3,0\n10,10\n50,10\n90,90\n1,2\n-1,-1\n1,3,\n**\n");
+    installation.writeText(installation.languageFile("SMALL"),
+                           std::string(texts) + "b100000,2,0,0,0,0,0,0,0,.5,apart.net,0\n***\n");
+    test::Player& player = launch({.file = "SMALL", .tasks = 2, .exercise = 45});
+    player.press(space);
+    ASSERT_TRUE(player.messageBox());
+    EXPECT_THAT(*player.messageBox(), HasSubstr("keine Verbindung"));
+    player.press(enter);
+    ASSERT_TRUE(player.waitForEnd(2));
+    EXPECT_TRUE(installation.result().cancel);
+    EXPECT_THAT(installation.errorLog(), ElementsAre(HasSubstr("keine Verbindung")));
+}
+
+TEST_F(Shortcut, ANetworkNeverChosenBeforeIsTheFirst) {
+    installation.settings().runModeSelection = formats::VariantMode::InTurn;
+    installation.writeText("vec/testnet.net", "2" + std::string(network).substr(1) + std::string(network).substr(2));
+    installation.writeText(installation.languageFile("SMALL"),
+                           std::string(texts) + "b100000,2,0,0,0,0,0,0,0,.5,testnet.net,0\n***\n");
+    test::Player& player = launch({.file = "SMALL", .tasks = 2, .exercise = 45});
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("One way"));
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.waitForEnd(2));
+    EXPECT_EQ(installation.result().cancel.value().variantLetter, "A");
+}
+
 TEST_F(Shortcut, AnUnknownCrossingInATaskLineIsReportedWithACancelRecord) {
     installation.writeText("vec/bad.net", "1\n2,0\n10,10\n50,10\n1,2\n-1,-1\n1,7,\n**\n");
     installation.writeText(installation.languageFile("SMALL"),

@@ -117,5 +117,34 @@ TEST_F(Tour, DrivenRoutesAreComparedSegmentBySegmentAndLogged) {
     EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
 }
 
+TEST_F(Tour, KeysFinishAtTheBorderWhenTheyPassItAndOneTaskHasNoFirstHalf) {
+    // Keys only, a route ends at the border; the dot steps one unit a frame, also on the diagonals.
+    test::Player& player = start("b111000000,4,3,24,300,6", "5,1,.02,0", 1);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Drive", 120)) << "the demonstration comes to its end";
+    player.wait(1);
+    // From the left border straight on to the right one; the last key step passes the border line.
+    int presses = 0;
+    while (!player.shows("Shown") && presses < 300) {
+        player.press(platform::key::right);
+        ++presses;
+    }
+    ASSERT_TRUE(player.shows("Shown") || player.waitFor("Right", 5)) << player.screenText();
+    EXPECT_GT(presses, 100);
+    ASSERT_TRUE(player.waitFor("Right", 30)) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(2));
+    const formats::GeneralResultRecord g = general();
+    EXPECT_EQ(g.firstHalfScore, -999);
+    EXPECT_EQ(g.firstHalfWrongCount, -999);
+    EXPECT_EQ(g.firstHalfTime, -99999);
+    EXPECT_EQ(g.count1, 0);
+    EXPECT_EQ(g.meanTime, 1);
+    EXPECT_EQ(g.stateWord1.word(), 0);
+    EXPECT_GT(g.secondHalfTime, 0);
+    EXPECT_EQ(g.score, g.secondHalfScore);
+    EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tour
