@@ -73,14 +73,13 @@ void layGrid(formats::MazeGrid& grid) {
     grid.at(w, h) = 0;
 }
 
-int startRowFor(MazeStartRow mode, int height, base::Random& random, const ClockSeed& clockSeed) {
+int startRowFor(MazeStartRow mode, int height, base::Random& random) {
     switch (mode) {
         case MazeStartRow::Top:
             return 1;
         case MazeStartRow::Bottom:
             return height - 1;
         case MazeStartRow::Random:
-            if (clockSeed) random = base::Random(clockSeed());
             return static_cast<int>(base::roundHalfEven((height - 2) * random.unit() + 1));
         case MazeStartRow::Middle:
             break;
@@ -138,10 +137,12 @@ GeneratedMaze generateMaze(const MazeOptions& options, base::Random& random, con
         if (clockSeed) random = base::Random(clockSeed());
         maze.mirrored = random.unit() < 0.5;
     }
+    // Reseeded once: a main path that got stuck is begun again with the next numbers, not the same ones.
+    if (options.startRow == MazeStartRow::Random && clockSeed) random = base::Random(clockSeed());
     Walker walker(grid, random);
     for (;;) {
         layGrid(grid);
-        maze.startRow = startRowFor(options.startRow, h, random, clockSeed);
+        maze.startRow = startRowFor(options.startRow, h, random);
         if (layMainPath(grid, walker, maze.startRow)) break;
     }
 
