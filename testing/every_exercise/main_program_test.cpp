@@ -89,7 +89,7 @@ bool runAndCheck(const std::string& language, const AlternativeRecord& alternati
 /// Whether random play can be expected to finish a run now and then. Where the client steers along a way, chance
 /// never gets there, and every run ends in a cancel record.
 bool chanceFinishes() {
-    static const std::set<std::string> steered = {"6shortcut"};
+    static const std::set<std::string> steered = {"6shortcut", "6maze"};
     return !steered.contains(testedProgram());
 }
 
