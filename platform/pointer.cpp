@@ -10,8 +10,26 @@ Point pointerPosition() {
     return Screen::instance().pointer();
 }
 
-void setPointerVisible(bool visible) {
-    Screen::instance().window().setCursor(visible ? Qt::ArrowCursor : Qt::BlankCursor);
+namespace {
+
+PointerShape shape = PointerShape::Arrow;
+bool visible = true;
+
+void applyPointer() {
+    const Qt::CursorShape shown = shape == PointerShape::CrossHair ? Qt::CrossCursor : Qt::ArrowCursor;
+    Screen::instance().window().setCursor(visible ? shown : Qt::BlankCursor);
+}
+
+}  // namespace
+
+void setPointerVisible(bool shown) {
+    visible = shown;
+    applyPointer();
+}
+
+void setPointerShape(PointerShape newShape) {
+    shape = newShape;
+    applyPointer();
 }
 
 void warpPointer(Point position) {

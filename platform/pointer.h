@@ -11,6 +11,10 @@ namespace platform {
 Point pointerPosition();
 void setPointerVisible(bool visible);
 
+enum class PointerShape { Arrow, CrossHair };
+/// The shape of the pointer while it is visible; the arrow until another is set.
+void setPointerShape(PointerShape shape);
+
 /// Puts the pointer there without a move event.
 void warpPointer(Point position);
 
