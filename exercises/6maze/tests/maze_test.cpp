@@ -132,6 +132,28 @@ TEST_F(Maze, HelpsCostPointsEscGivesUpAndEveryMovementIsLogged) {
     EXPECT_EQ(std::count(second.begin(), second.end(), formats::MazeLogEntry(formats::MazeEvent::Second)), 4);
 }
 
+TEST_F(Maze, AMazeOfTheFileStartsWhereItsWayBeginsAndAFileMazeOfTheWrongSizeIsRefused) {
+    // Three rows, two of play: the way begins in row 2 and runs east to the gap.
+    installation.writeText(installation.languageFile("OWN.LST"), "*\n2\n3\n3\n19\n1\n0\n0\n0\n*\n50\n3\n");
+    test::Player& player = start("b10010000,2,2,10,0,2,5,0,OWN.LST", 2);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor(" 0 s"));
+    player.wait(1);
+    // A disc of radius 21 this time, 21 a key: out at x 383 after seven.
+    for (int i = 0; i < 7; ++i) player.press(key::right);
+    ASSERT_TRUE(player.shows("Solved!")) << player.screenText();
+    // Cells 96 high: the disc starts at y (2 + 0.4) x 96, in the row of the way.
+    const std::vector<formats::MazeLogRecord> log = mazeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].entries.front(), formats::MazeLogEntry(formats::MazeLogPosition{256, 230}));
+    player.press(space);
+    ASSERT_TRUE(player.messageBox()) << player.screenText();
+    player.press(enter);
+    ASSERT_TRUE(player.waitForEnd(2));
+    EXPECT_TRUE(installation.result().cancel);
+    EXPECT_EQ(mazeLog().size(), 1u);
+}
+
 TEST_F(Maze, AMazeOfTheWrongSizeIsRefusedAtTheStart) {
     test::Player& player = start("b0,46,10,10,0,2,5,0", 2);
     ASSERT_TRUE(player.messageBox());
