@@ -24,11 +24,6 @@ constexpr runtime::Profile profile{
 struct Setup {
     explicit Setup(runtime::Session& session) : parameters(readParameters(session)) {
         size = {.columns = parameters.columns, .rows = parameters.rows};
-        if (parameters.levels) {
-            // Levels begin at 3 with a maze of at least 17 x 14.
-            size.columns = std::max(17, parameters.columns / 2 + 1);
-            size.rows = std::max(14, parameters.rows / 2 + 1);
-        }
     }
     Setup(const Setup&) = delete;
 

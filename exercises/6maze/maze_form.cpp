@@ -573,6 +573,12 @@ private:
 }  // namespace
 
 Sums playTasks(runtime::Session& session, const Parameters& parameters, MazeSize& size) {
+    if (parameters.levels) {
+        // Each phase begins at level 3, with the maze it came to halved, but at least 17 x 14.
+        size.level = 3;
+        size.columns = std::max(17, size.columns / 2 + 1);
+        size.rows = std::max(14, size.rows / 2 + 1);
+    }
     MazeForm form(session, parameters, size);
     form.play();
     return form.sums();

@@ -154,6 +154,24 @@ TEST_F(Maze, AMazeOfTheFileStartsWhereItsWayBeginsAndAFileMazeOfTheWrongSizeIsRe
     EXPECT_EQ(mazeLog().size(), 1u);
 }
 
+TEST_F(Maze, LevelsBeginAtThreeWithAHalvedMazeThatGrowsWhenSolvedQuickly) {
+    installation.settings().runModeFlags.set(formats::RunMode::Adaptive);
+    // 20 x 10 is halved to 11 x 6, which is raised to 17 x 14; Esc gives the maze up and lowers the level.
+    test::Player& player = start("b0,20,10,10,0,2,5,0", 1);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor(" 0 s"));
+    player.press(key::escape);
+    ASSERT_TRUE(player.shows("Given up.")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(2));
+    const formats::GeneralResultRecord g = general();
+    EXPECT_EQ(g.level, 2);
+    EXPECT_EQ(g.count1, 15);
+    EXPECT_EQ(g.count2, 13);
+    EXPECT_EQ(g.listFlags.word(), 11 + 16);
+    EXPECT_EQ(lists().levelText, "2");
+}
+
 TEST_F(Maze, AMazeOfTheWrongSizeIsRefusedAtTheStart) {
     test::Player& player = start("b0,46,10,10,0,2,5,0", 2);
     ASSERT_TRUE(player.messageBox());
