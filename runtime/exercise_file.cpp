@@ -68,6 +68,7 @@ ExerciseFile openExerciseFile(const std::string& path, base::CodePage codePage, 
                               const TextBlockLayout& layout) {
     base::FieldReader file = base::FieldReader::open(path, codePage);
     TextBlock texts(file, layout, path);
+    if (layout.secondStarLine) lweg(file, 2);
     for (int passed = 1; passed < alternative; ++passed) lweg(file, 3);
     lweg(file, 1);
     return {std::move(texts), std::move(file)};

@@ -49,6 +49,8 @@ struct TextBlockLayout {
     bool trimmed = false;
     /// The last index of a block of fields that fills the capacity without its closing "**".
     int lastIndexWhenFull = 0;
+    /// A further line that begins with "**" stands between the texts and the first alternative.
+    bool secondStarLine = false;
 };
 
 /// The texts of an exercise. Those that a short block lacks are empty.

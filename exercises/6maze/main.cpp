@@ -1,0 +1,86 @@
+// Mazes: a disc is steered by keys or mouse from the start through a maze to the gap in its far wall.
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "exercises/6maze/forms.h"
+#include "exercises/6maze/score.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/start_form.h"
+#include "runtime/texts.h"
+
+namespace maze {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Labyrinthe",
+    .offer = runtime::Offer::Practice,
+    .results = {.countSentinel = -99999},
+    .practiceEnd = {.pointSize = 14.25},
+};
+
+struct Setup {
+    explicit Setup(runtime::Session& session) : parameters(readParameters(session)) {
+        size = {.columns = parameters.columns, .rows = parameters.rows};
+    }
+    Setup(const Setup&) = delete;
+
+    Parameters parameters;
+    MazeSize size;
+};
+
+runtime::RunFacts facts(const Parameters& p) {
+    runtime::RunFacts facts{
+        .modeWord = p.mode.word(), .variantLetter = p.mouse ? "M" : "T", .adaptive = p.levels, .helpText = true};
+    if (p.helps) facts.offered.set(formats::RunState::Help);
+    if (p.mouse) facts.offered.set(formats::RunState::MouseOrKeys);
+    return facts;
+}
+
+std::vector<std::string> extraLines(runtime::Session& session, const Parameters& p) {
+    std::vector<std::string> lines;
+    if (p.helps) {
+        lines.push_back(" " + base::replace(p.texts[Text::HelpCost], "/", base::trim(base::str(p.helpPenalty))));
+        lines.push_back(" " + p.texts[Text::HelpHint]);
+    }
+    if (p.mouse) {
+        lines.push_back("");
+        lines.push_back(" " + p.texts[Text::MouseHint]);
+    }
+    lines.push_back("");
+    for (const std::string& line : runtime::scoreRuleLines(session, p.secondsPerPoint)) lines.push_back(line);
+    return lines;
+}
+
+const runtime::ExerciseTable<Setup, Sums> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts = [](const Setup& setup) { return facts(setup.parameters); },
+    .start =
+        [](runtime::Session& session, const Setup& setup) {
+            return runtime::StartScreen{.extraLines = extraLines(session, setup.parameters)};
+        },
+    .play = [](runtime::Session& session, Setup& setup) { return playTasks(session, setup.parameters, setup.size); },
+    .end =
+        [](runtime::Session& session, const Setup& setup, const Sums& sums) {
+            const int tasks = session.phase.taskCount;
+            const Parameters& p = setup.parameters;
+            const ScoreRule rule{.secondsPerPoint = p.secondsPerPoint,
+                                 .helpPenalty = p.helpPenalty,
+                                 .helps = p.helps,
+                                 .helpSeconds = p.helpSeconds};
+            return runtime::Ending{
+                .legend = [&sums, tasks, rule](runtime::Legend& legend) { storeLegend(legend, sums, tasks, rule); },
+                .tasksDone = tasks,
+                .taskNo = tasks + 1};
+        },
+};
+
+}  // namespace
+}  // namespace maze
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, maze::profile, maze::table);
+}

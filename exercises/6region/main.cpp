@@ -1,0 +1,60 @@
+// Districts: the area nearest to each of a few dots is sprayed in the dot's colour, then the true borders show the
+// gaps.
+
+#include "exercises/6region/forms.h"
+#include "exercises/6region/score.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/start_form.h"
+
+namespace region {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Bezirke",
+    .offer = runtime::Offer::Practice,
+    .errors = {.form = {.loadFileCheck = "True"}},
+};
+
+struct Setup {
+    explicit Setup(runtime::Session& session) : parameters(readParameters(session)) {}
+    Setup(const Setup&) = delete;
+
+    Parameters parameters;
+    int previousCount = 0;
+};
+
+const runtime::ExerciseTable<Setup, Sums> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts =
+        [](const Setup& setup) {
+            runtime::RunFacts facts{.modeWord = setup.parameters.modeWord, .helpText = true};
+            if (setup.parameters.helps) facts.offered.set(formats::RunState::Help);
+            return facts;
+        },
+    .start =
+        [](runtime::Session& session, const Setup& setup) {
+            runtime::StartScreen screen;
+            if (setup.parameters.helps) screen.extraLines = {"", " " + session.texts.helpHint};
+            return screen;
+        },
+    .play = [](runtime::Session& session,
+               Setup& setup) { return playTasks(session, setup.parameters, setup.previousCount); },
+    .end =
+        [](runtime::Session& session, const Setup& setup, const Sums& sums) {
+            const int tasks = session.phase.taskCount;
+            const bool helps = setup.parameters.helps;
+            return runtime::Ending{
+                .legend = [&sums, tasks, helps](runtime::Legend& legend) { storeLegend(legend, sums, tasks, helps); },
+                .tasksDone = tasks,
+                .taskNo = tasks + 1};
+        },
+};
+
+}  // namespace
+}  // namespace region
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, region::profile, region::table);
+}

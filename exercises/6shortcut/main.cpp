@@ -1,0 +1,58 @@
+// Shortest way: a cross is driven along the roads of a network from a start through the goals to an end, and the
+// route is compared with the shortest tour.
+
+#include <optional>
+
+#include "exercises/6shortcut/forms.h"
+#include "exercises/6shortcut/score.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/require.h"
+
+namespace shortcut {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "6shortcut",
+    .offer = runtime::Offer::Practice,
+};
+
+struct Setup {
+    explicit Setup(runtime::Session& session) : parameters(readParameters(session)) {}
+    Setup(const Setup&) = delete;
+
+    Parameters parameters;
+    /// The network of the variant, read once it is chosen.
+    std::optional<NetworkSection> section;
+};
+
+const runtime::ExerciseTable<Setup, Sums> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts = [](const Setup& setup) { return runtime::RunFacts{.modeWord = setup.parameters.mode.word()}; },
+    .start = [](runtime::Session&,
+                const Setup& setup) { return runtime::StartScreen{.variants = setup.parameters.networkCount}; },
+    .chosen =
+        [](runtime::Session& session, Setup& setup, const runtime::StartChoice& choice) {
+            const runtime::Place place(session, "form1:load", setup.parameters.networkPath);
+            setup.section =
+                readNetwork(setup.parameters.networkText, choice.variant, setup.parameters.has(Mode::TasksFromFile));
+        },
+    .play = [](runtime::Session& session,
+               Setup& setup) { return playTasks(session, setup.parameters, setup.section.value()); },
+    .end =
+        [](runtime::Session& session, const auto&, const Sums& sums) {
+            const int tasks = session.phase.taskCount;
+            return runtime::Ending{
+                .legend = [&sums, tasks](runtime::Legend& legend) { storeLegend(legend, sums, tasks); },
+                .tasksDone = tasks,
+                .taskNo = tasks + 1};
+        },
+};
+
+}  // namespace
+}  // namespace shortcut
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, shortcut::profile, shortcut::table);
+}

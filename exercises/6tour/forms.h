@@ -1,0 +1,12 @@
+#pragma once
+
+#include "exercises/6tour/parameters.h"
+#include "exercises/6tour/score.h"
+#include "runtime/session.h"
+
+namespace tour {
+
+/// Plays the tasks of the session's phase.
+Sums playTasks(runtime::Session& session, const Parameters& parameters);
+
+}  // namespace tour

@@ -1,0 +1,58 @@
+// Routes: a dot shows a route through a street map, and the client drives it again with a puck.
+
+#include "exercises/6tour/forms.h"
+#include "exercises/6tour/score.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+
+namespace tour {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "6tour",
+    .offer = runtime::Offer::Practice,
+};
+
+runtime::RunFacts facts(const runtime::Session& session, const Parameters& parameters) {
+    using formats::RunState;
+    runtime::RunFacts facts{.modeWord = parameters.mode.word(), .adaptive = session.has(formats::RunMode::Adaptive)};
+    // Steering by the mouse alone, or by keys and mouse; keys alone are noted by neither bit.
+    if (!parameters.has(Mode::Keys)) {
+        facts.offered.set(RunState::Mouse);
+        facts.used.set(RunState::Mouse);
+    } else if (parameters.mouseSteering()) {
+        facts.offered.set(RunState::MouseOrKeys);
+        facts.used.set(RunState::MouseOrKeys);
+    }
+    return facts;
+}
+
+struct Setup {
+    explicit Setup(runtime::Session& session) : session(session), parameters(readParameters(session)) {}
+    Setup(const Setup&) = delete;
+
+    runtime::Session& session;
+    Parameters parameters;
+};
+
+const runtime::ExerciseTable<Setup, Sums> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts = [](const Setup& setup) { return facts(setup.session, setup.parameters); },
+    .play = [](runtime::Session& session, Setup& setup) { return playTasks(session, setup.parameters); },
+    .end =
+        [](runtime::Session& session, const Setup&, const Sums& sums) {
+            const int tasks = session.phase.taskCount;
+            return runtime::Ending{
+                .legend = [&sums, tasks](runtime::Legend& legend) { storeLegend(legend, sums, tasks); },
+                .tasksDone = tasks,
+                .taskNo = tasks + 1};
+        },
+};
+
+}  // namespace
+}  // namespace tour
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, tour::profile, tour::table);
+}
