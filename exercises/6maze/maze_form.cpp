@@ -17,6 +17,7 @@
 #include "runtime/person.h"
 #include "runtime/require.h"
 #include "runtime/results.h"
+#include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
 
@@ -41,31 +42,6 @@ constexpr Point pointerHome{320, 240};
 int rounded(double value) {
     return static_cast<int>(base::roundHalfEven(value));
 }
-
-/// A block of the screen's pixels, kept to be put back.
-class Block {
-public:
-    void save(const platform::Canvas& canvas, platform::Rect box) {
-        box_ = box.intersected(canvas.bounds());
-        pixels_.resize(static_cast<size_t>(std::max(box_.width, 0)) * static_cast<size_t>(std::max(box_.height, 0)));
-        for (int y = 0; y < box_.height; ++y) {
-            const std::uint32_t* from = canvas.pixels() + static_cast<size_t>(box_.y + y) * canvas.width() + box_.x;
-            std::copy(from, from + box_.width, pixels_.begin() + static_cast<std::ptrdiff_t>(y) * box_.width);
-        }
-    }
-    void restore(platform::Canvas& canvas) const {
-        if (box_.empty()) return;
-        std::uint32_t* to = canvas.editPixels(box_);
-        for (int y = 0; y < box_.height; ++y) {
-            const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * box_.width;
-            std::copy(row, row + box_.width, to + static_cast<size_t>(box_.y + y) * canvas.width() + box_.x);
-        }
-    }
-
-private:
-    platform::Rect box_;
-    std::vector<std::uint32_t> pixels_;
-};
 
 /// The client steers a disc from the start through the maze to the gap in its far wall.
 class MazeForm : public runtime::TaskForm {
@@ -442,7 +418,7 @@ private:
             ++taskHelps_;
             ++sums_.helps;
             sums_.penalty += p_.helpPenalty;
-            Block saved;
+            runtime::SavedPixels saved;
             saved.save(canvas(), area);
             drawSolution();
             const double until = platform::now() + p_.helpSeconds;
@@ -546,7 +522,7 @@ private:
     int goalX_ = 0;
     int px_ = 0;
     int py_ = 0;
-    Block under_;
+    runtime::SavedPixels under_;
     int taskHelps_ = 0;
     bool solved_ = true;
     bool helpShowing_ = false;

@@ -11,6 +11,7 @@
 #include "runtime/feedback.h"
 #include "runtime/require.h"
 #include "runtime/results.h"
+#include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
 
@@ -121,25 +122,10 @@ private:
     }
     // Only the pixels are kept: the labels beneath stay readable as they are.
     void saveUnderCursor() {
-        const platform::Rect box = cursorBox().intersected(canvas().bounds());
-        under_.resize(box.size(), colour(Slot::Background));
-        underAt_ = box.topLeft();
-        std::uint32_t* to = under_.editPixels(under_.bounds());
-        for (int y = 0; y < box.height; ++y) {
-            const std::uint32_t* from = canvas().pixels() + static_cast<size_t>(box.y + y) * canvas().width() + box.x;
-            std::copy(from, from + box.width, to + static_cast<size_t>(y) * box.width);
-        }
+        under_.save(canvas(), cursorBox());
         drawCursor();
     }
-    void restoreUnderCursor() {
-        const platform::Rect box = platform::Rect::at(underAt_, under_.size());
-        if (box.empty()) return;
-        std::uint32_t* to = canvas().editPixels(box);
-        for (int y = 0; y < box.height; ++y) {
-            const std::uint32_t* from = under_.pixels() + static_cast<size_t>(y) * box.width;
-            std::copy(from, from + box.width, to + static_cast<size_t>(box.y + y) * canvas().width() + box.x);
-        }
-    }
+    void restoreUnderCursor() { under_.restore(canvas()); }
     void drawCursor() {
         const Point c = scale().map({static_cast<double>(cursor_.x), static_cast<double>(cursor_.y)}).rounded();
         const int d = base::toInt(scale().scaleX(4));
@@ -336,8 +322,7 @@ private:
     const std::vector<Road> roads_;
     std::optional<Drive> drive_;
     Crossing cursor_;
-    platform::Canvas under_;
-    Point underAt_;
+    runtime::SavedPixels under_;
     bool driving_ = false;
     bool retry_ = false;
     Sums sums_;

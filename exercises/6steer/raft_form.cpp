@@ -8,11 +8,11 @@
 #include "base/text.h"
 #include "exercises/6steer/course.h"
 #include "exercises/6steer/forms.h"
-#include "exercises/6steer/saved_box.h"
 #include "platform/font.h"
 #include "platform/pointer.h"
 #include "runtime/feedback.h"
 #include "runtime/results.h"
+#include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
 
@@ -409,7 +409,7 @@ private:
     std::vector<Direction> directions_;
     Course course_;
     platform::Timer timer_;
-    SavedBox saved_;
+    runtime::SavedPixels saved_;
     Point last_;
     Point raft_;
     bool tracking_ = false;

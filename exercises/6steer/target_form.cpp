@@ -7,13 +7,13 @@
 #include "base/number.h"
 #include "exercises/6steer/course.h"
 #include "exercises/6steer/forms.h"
-#include "exercises/6steer/saved_box.h"
 #include "exercises/6steer/target.h"
 #include "platform/application.h"
 #include "platform/pointer.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
 #include "runtime/results.h"
+#include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
 
@@ -207,7 +207,7 @@ private:
     char pathAnswer_ = '-';
     int samples_ = 0;
     double distance_ = 0;
-    SavedBox saved_;
+    runtime::SavedPixels saved_;
 };
 
 }  // namespace

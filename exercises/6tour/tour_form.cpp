@@ -14,6 +14,7 @@
 #include "runtime/feedback.h"
 #include "runtime/person.h"
 #include "runtime/results.h"
+#include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 
 namespace tour {
@@ -54,31 +55,6 @@ std::vector<Point> puckOutline(int radius) {
     }
     return points;
 }
-
-/// A block of the screen's pixels, kept to be put back; labels beneath it stay as they are.
-class Block {
-public:
-    void save(const platform::Canvas& canvas, platform::Rect box) {
-        box_ = box.intersected(canvas.bounds());
-        pixels_.resize(static_cast<size_t>(std::max(box_.width, 0)) * static_cast<size_t>(std::max(box_.height, 0)));
-        for (int y = 0; y < box_.height; ++y) {
-            const std::uint32_t* from = canvas.pixels() + static_cast<size_t>(box_.y + y) * canvas.width() + box_.x;
-            std::copy(from, from + box_.width, pixels_.begin() + static_cast<std::ptrdiff_t>(y) * box_.width);
-        }
-    }
-    void restore(platform::Canvas& canvas) const {
-        if (box_.empty()) return;
-        std::uint32_t* to = canvas.editPixels(box_);
-        for (int y = 0; y < box_.height; ++y) {
-            const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * box_.width;
-            std::copy(row, row + box_.width, to + static_cast<size_t>(box_.y + y) * canvas.width() + box_.x);
-        }
-    }
-
-private:
-    platform::Rect box_;
-    std::vector<std::uint32_t> pixels_;
-};
 
 /// The client watches a dot go a route through the streets, then drives the same route with a puck of their own.
 class TourForm : public runtime::TaskForm {
@@ -200,7 +176,7 @@ private:
 
     /// The dot goes the route segment by segment, at its pace; each segment starts exactly at its crossing.
     void demonstrate() {
-        Block block;
+        runtime::SavedPixels block;
         for (size_t k = 1; k < shown_.size(); ++k) {
             const int x1 = grid_.x(shown_[k - 1]);
             const int y1 = grid_.y(shown_[k - 1]);
@@ -544,7 +520,7 @@ private:
     std::vector<RoutePoint> shown_;
     std::vector<RoutePoint> driven_;
     platform::Colour mapColour_;
-    Block under_;
+    runtime::SavedPixels under_;
     int puckX_ = 0;
     int puckY_ = 0;
     int aimX_ = 0;

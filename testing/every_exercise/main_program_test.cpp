@@ -4,8 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "base/path.h"
 #include "main/results/definitions.h"
 #include "main/state/start_up.h"
@@ -86,13 +84,6 @@ bool runAndCheck(const std::string& language, const AlternativeRecord& alternati
     return true;
 }
 
-/// Whether random play can be expected to finish a run now and then. Where the client steers along a way, chance
-/// never gets there, and every run ends in a cancel record.
-bool chanceFinishes() {
-    static const std::set<std::string> steered = {"6shortcut", "6maze"};
-    return !steered.contains(testedProgram());
-}
-
 class FromTheMainProgram : public TestWithParam<std::string> {};
 
 TEST_P(FromTheMainProgram, EveryAlternativeStartsAndWhatItLeavesIsStored) {
@@ -100,7 +91,7 @@ TEST_P(FromTheMainProgram, EveryAlternativeStartsAndWhatItLeavesIsStored) {
     const auto alternatives = Installation(GetParam()).alternatives(testedProgram());
     for (const AlternativeRecord& alternative : alternatives) results += runAndCheck(GetParam(), alternative);
     std::printf("%d of %zu alternatives were played to a result\n", results, alternatives.size());
-    if (chanceFinishes()) {
+    if (randomPlayFinishes()) {
         EXPECT_GT(results, 0);
     }
 }
@@ -108,4 +99,10 @@ TEST_P(FromTheMainProgram, EveryAlternativeStartsAndWhatItLeavesIsStored) {
 INSTANTIATE_TEST_SUITE_P(Shipped, FromTheMainProgram, Values("USA", "D"), [](const auto& test) { return test.param; });
 
 }  // namespace
+
+// Programs whose random play cannot finish define their own, which the linker takes over this one.
+[[gnu::weak]] bool randomPlayFinishes() {
+    return true;
+}
+
 }  // namespace test

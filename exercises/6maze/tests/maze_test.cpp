@@ -4,6 +4,7 @@
 
 #include "base/file.h"
 #include "formats/maze_file.h"
+#include "testing/every_exercise/tested_program.h"
 #include "testing/exercise_test.h"
 
 namespace maze {
@@ -182,3 +183,8 @@ TEST_F(Maze, AMazeOfTheWrongSizeIsRefusedAtTheStart) {
 
 }  // namespace
 }  // namespace maze
+
+// The client steers along a way, which random play never does: its runs end in cancel records.
+bool test::randomPlayFinishes() {
+    return false;
+}

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "exercises/6shortcut/drive.h"
 #include "exercises/6shortcut/network.h"
+#include "testing/every_exercise/tested_program.h"
 #include "testing/exercise_test.h"
 
 namespace shortcut {
@@ -250,3 +251,8 @@ TEST_F(Shortcut, TheShippedTasksDrivenOnTheirShortestWaysHaveNoDetour) {
 
 }  // namespace
 }  // namespace shortcut
+
+// The client steers along a way, which random play never does: its runs end in cancel records.
+bool test::randomPlayFinishes() {
+    return false;
+}

@@ -5,11 +5,11 @@
 
 #include "platform/canvas.h"
 
-namespace steer {
+namespace runtime {
 
 /// The pixels under something that moves across a picture, kept to be put back when it moves on. Only pixels: what
-/// the picture says it shows in text stays as it is.
-class SavedBox {
+/// the picture says it shows in text stays as it is, so labels beneath stay readable and are not printed twice.
+class SavedPixels {
 public:
     void save(const platform::Canvas& canvas, platform::Rect box) {
         box_ = box.intersected(canvas.bounds());
@@ -34,4 +34,4 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
-}  // namespace steer
+}  // namespace runtime
