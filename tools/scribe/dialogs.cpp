@@ -156,6 +156,7 @@ std::optional<VecScaling> askScaling(QWidget* parent, const Texts& texts) {
     auto* grid = new QGridLayout;
     auto* factor = digitsEdit("100");
     auto* digits = digitsEdit("4");
+    factor->setObjectName("factor"), digits->setObjectName("digits");
     grid->addWidget(new QLabel(q(texts.scaleFactor)), 0, 0);
     grid->addWidget(factor, 0, 1);
     grid->addWidget(new QLabel(q(texts.percent)), 0, 2);

@@ -164,6 +164,9 @@ MainWindow::MainWindow(const Installation& installation)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    // Closing the document windows on the way out activates the others, whose menus are gone by then.
+    area_->disconnect(this);
+    for (QMdiSubWindow* window : area_->subWindowList()) window->disconnect(this);
 }
 
 void MainWindow::readSettings() {
@@ -254,7 +257,7 @@ void MainWindow::makeActions() {
     add(
         "open", texts_.open, [this] { onOpen(); }, QKeySequence::Open);
     add("close", texts_.close, [this] {
-        if (auto* w = area_->activeSubWindow()) w->close();
+        if (auto* w = area_->currentSubWindow()) w->close();
     });
     add(
         "save", texts_.save,
@@ -433,8 +436,8 @@ void MainWindow::rebuildMenus() {
 }
 
 DocumentView* MainWindow::activeView() const {
-    QMdiSubWindow* window = area_->activeSubWindow();
-    if (!window && !area_->subWindowList().isEmpty()) window = area_->subWindowList().last();
+    // The current one stays so while another program has the focus.
+    QMdiSubWindow* window = area_->currentSubWindow();
     return window ? dynamic_cast<DocumentView*>(window->widget()) : nullptr;
 }
 
@@ -489,9 +492,11 @@ void MainWindow::newDocument(bool vector) {
     addView(view);
 }
 
-bool MainWindow::openFile(const std::string& path) {
+bool MainWindow::openFile(const std::string& suitePath) {
+    // Documents keep the host's spelling of their path, which the dialogs and the title show.
+    const std::string path = base::resolvePath(suitePath);
     for (DocumentView* view : views()) {
-        if (!view->path().empty() && QFileInfo(q(view->path())) == QFileInfo(q(path))) {
+        if (!view->path().empty() && view->path() == path) {
             area_->setActiveSubWindow(dynamic_cast<QMdiSubWindow*>(view->parentWidget()));
             return true;
         }
@@ -772,7 +777,7 @@ void MainWindow::onPrint() {
     if (pdfPrinter) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(q(*pdfPrinter));
+        printer.setOutputFileName(q(base::resolvePath(*pdfPrinter)));
         print(printer, *view, false);
         return;
     }
@@ -822,7 +827,7 @@ bool MainWindow::printFile(const std::string& path, const std::string& printerNa
     QPrinter printer(QPrinter::HighResolution);
     if (pdfPrinter) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(q(*pdfPrinter));
+        printer.setOutputFileName(q(base::resolvePath(*pdfPrinter)));
     } else if (!printerName.empty()) {
         printer.setPrinterName(q(printerName));
     } else if (QPrinterInfo::availablePrinters().isEmpty()) {
