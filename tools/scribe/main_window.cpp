@@ -21,6 +21,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -228,7 +229,11 @@ void MainWindow::showPlaced() {
         const int value = QString::fromStdString(base::trim(number)).toInt(&ok);
         if (ok) values.push_back(value);
     }
-    if (values.size() != 10) return showMaximized();
+    if (values.size() != 10) {
+        // Also where no window manager maximises it.
+        if (const QScreen* shown = screen()) setGeometry(shown->availableGeometry());
+        return showMaximized();
+    }
     setGeometry(values[6], values[7], values[8] - values[6], values[9] - values[7]);
     if (values[0] == 2 || values[1] == maximised)
         showMaximized();
