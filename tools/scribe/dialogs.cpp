@@ -277,6 +277,7 @@ void FindDialog::showFor(bool replacing) {
     adjustSize();
     show();
     raise();
+    activateWindow();
     what_->setFocus();
     what_->selectAll();
 }

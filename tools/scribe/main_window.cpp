@@ -27,6 +27,7 @@
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <cmath>
+#include <filesystem>
 
 #include "base/error.h"
 #include "base/file.h"
@@ -499,7 +500,7 @@ void MainWindow::newDocument(bool vector) {
 
 bool MainWindow::openFile(const std::string& suitePath) {
     // Documents keep the host's spelling of their path, which the dialogs and the title show.
-    const std::string path = base::resolvePath(suitePath);
+    const std::string path = std::filesystem::absolute(base::resolvePath(suitePath)).lexically_normal().string();
     for (DocumentView* view : views()) {
         if (!view->path().empty() && view->path() == path) {
             area_->setActiveSubWindow(dynamic_cast<QMdiSubWindow*>(view->parentWidget()));
