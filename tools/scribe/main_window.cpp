@@ -725,6 +725,8 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
         return false;
     }
     painter.setFont(font);
+    // The rules under the header and over the footer as thick as on paper, whatever the resolution.
+    painter.setPen(QPen(Qt::black, std::max(1, printer.resolution() / 150)));
     const QFontMetrics metrics(font, &printer);
     const int h = metrics.height();
     const double dotsPerMillimetre = printer.resolution() / 25.4;

@@ -230,6 +230,19 @@ TEST_F(Editor, NewDocumentWithPageBreakIsSavedAndPrinted) {
     EXPECT_FALSE(std::filesystem::exists(path("out.pdf")));
 }
 
+TEST_F(Editor, PrintsAFileNamedOnTheCommandLine) {
+    base::writeFile(path("two.txt"), "one\r\n\f\r\ntwo\r\n");
+    start();
+    window->pdfPrinter = path("two.pdf");
+    EXPECT_TRUE(window->printFile(path("two.txt"), ""));
+    EXPECT_THAT(base::readFile(path("two.pdf")), HasSubstr("/Count 2"));
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("Cannot find this file."));
+        click(box, "OK");
+    });
+    EXPECT_FALSE(window->printFile(path("none.txt"), ""));
+}
+
 TEST_F(Editor, ScalesAPictureFile) {
     base::writeFile(path("scribe.ini"), "[Settings]\r\nVecTemplate=1\r\n");
     base::writeFile(path("pic.vec"), "1  \r\nK10,B5,90,\r\n*circle\r\n");
