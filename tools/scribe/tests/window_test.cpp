@@ -159,6 +159,22 @@ TEST_F(Editor, KeepsEveryByteOfAnOemFile) {
     EXPECT_FALSE(view().document()->isModified());
 }
 
+TEST_F(Editor, AsksBeforeChangesAreLost) {
+    base::writeFile(path("keep.txt"), "old\r\n");
+    start();
+    window->openFile(path("keep.txt"));
+    type("new ");
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("Save changes to keep.txt?"));
+        click(box, "Cancel");
+    });
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(base::readFile(path("keep.txt")), "old\r\n");
+    answers.will([](QWidget& box) { click(box, "Yes"); });
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(base::readFile(path("keep.txt")), "new old\r\n");
+}
+
 TEST_F(Editor, FindsAndReplacesThroughItsDialog) {
     base::writeFile(path("fruit.txt"), "Apfel apfel Birne\r\napfel\r\n");
     start();
