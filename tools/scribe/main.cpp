@@ -1,0 +1,40 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <string>
+#include <vector>
+
+#include "base/file.h"
+#include "base/path.h"
+#include "platform/qt/application.h"
+#include "tools/scribe/main_window.h"
+#include "tools/scribe/oem_text.h"
+#include "tools/scribe/texts.h"
+
+int main(int argc, char** argv) {
+    base::keepFilesPrivate();
+    QApplication& application = platform::qt::ensureApplication();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+
+    // The language is that of the installation the editor is started in; its settings lie beside the program.
+    scribe::Installation installation{
+        .folder = ".",
+        .settingsPath = base::joinPath(QCoreApplication::applicationDirPath().toStdString(), "scribe.ini")};
+    const std::string language = scribe::languageOfVvor("VVOR");
+    installation.texts = language == "D" ? &scribe::germanTexts() : &scribe::englishTexts();
+    installation.page = scribe::filePage(language.empty() ? "USA" : language);
+
+    scribe::MainWindow window(installation);
+    if (!arguments.empty() && (arguments[0] == "/p" || arguments[0] == "/pt")) {
+        if (arguments.size() < 2) return 1;
+        const std::string printer = arguments[0] == "/pt" && arguments.size() > 2 ? arguments[2] : "";
+        return window.printFile(arguments[1], printer) ? 0 : 1;
+    }
+    window.showPlaced();
+    if (!arguments.empty() && arguments[0] != "/dde") {
+        if (!window.openFile(arguments[0])) return 1;
+    } else {
+        window.newDocument(false);
+    }
+    const int code = application.exec();
+    return code;
+}

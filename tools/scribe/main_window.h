@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QFont>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/code_page.h"
+#include "tools/scribe/printing_pages.h"
+#include "tools/scribe/settings_file.h"
+#include "tools/scribe/texts.h"
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QPrinter;
+class QToolBar;
+
+namespace scribe {
+
+class FindDialog;
+
+/// A font as the settings store it. A height is in pixels for the screen and in tenths of a point for printing.
+struct FontSpec {
+    int height = 0;
+    int weight = 0;
+    int italic = 0;
+    int pitchAndFamily = 0;
+    int charSet = 1;
+    std::string faceName = "Courier New";
+    bool operator==(const FontSpec&) const = default;
+};
+
+/// The text box of one document: it keeps form feeds, never wraps, and has tab stops of its own.
+class DocumentView : public QPlainTextEdit {
+public:
+    DocumentView(bool vector, const std::string& path, const std::string& title);
+
+    bool isVector() const { return vector_; }
+    const std::string& path() const { return path_; }
+    const std::string& title() const { return title_; }
+    void setPath(const std::string& path);
+    /// In dialog units, four to a character.
+    int tabStops() const { return tabStops_; }
+    void setTabStops(int dialogUnits);
+
+private:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+    bool vector_;
+    std::string path_;
+    std::string title_;
+    int tabStops_ = 32;
+};
+
+struct Installation {
+    /// The folder whose "VVOR" names the language.
+    std::string folder;
+    std::string settingsPath;
+    base::CodePage page = base::CodePage::Oem850;
+    const Texts* texts = &englishTexts();
+};
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(const Installation& installation);
+    ~MainWindow() override;
+
+    /// False, with the message shown, when the file cannot be read.
+    bool openFile(const std::string& path);
+    void newDocument(bool vector);
+    /// Shows the window as it was placed when it last closed.
+    void showPlaced();
+
+    DocumentView* activeView() const;
+    std::vector<DocumentView*> views() const;
+    const Texts& texts() const { return texts_; }
+    const PageSetup& pageSetup() const { return pageSetup_; }
+    int caretLine() const { return caretLine_; }
+    int caretColumn() const { return caretColumn_; }
+    QString caretText() const;
+
+    bool save(DocumentView& view);
+    bool saveAs(DocumentView& view);
+    /// Prints the active document; false when the job could not be made.
+    bool print(QPrinter& printer, DocumentView& view, bool selectionOnly);
+    /// Prints a file on a printer by name (the default one when empty) and returns whether it worked.
+    bool printFile(const std::string& path, const std::string& printerName);
+
+    /// Tests print into this file instead of asking for a printer.
+    std::optional<std::string> pdfPrinter;
+
+    void writeSettings();
+    void reportCaret();
+
+private:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+    void makeActions();
+    void makeToolbar();
+    void makeStatusBar();
+    void rebuildMenus();
+    void readSettings();
+    void addView(DocumentView* view);
+    bool maySave(DocumentView& view);
+    bool writeDocument(DocumentView& view, const std::string& path);
+    std::optional<std::string> chooseFile(bool forSaving, const std::string& start);
+    QString filters() const;
+    void noteRecent(const std::string& path);
+    void showMessage(const std::string& text, bool warning = true);
+
+    void onNew();
+    void onOpen();
+    void onPageSetup();
+    void onPrintSetup();
+    void onPrint();
+    void onPreview();
+    void onTabStops();
+    void onFont();
+    void onPrinterFont();
+    void onPageBreak();
+    void onScale();
+    void onAbout();
+    void onFind(bool replacing);
+    void onFindNext();
+
+    Installation installation_;
+    const Texts& texts_;
+    SettingsFile settings_;
+    QMdiArea* area_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QLabel* caretPane_ = nullptr;
+    std::map<std::string, QLabel*> lockPanes_;
+    std::map<std::string, QAction*> actions_;
+    std::vector<QAction*> recentActions_;
+    FindDialog* findDialog_ = nullptr;
+
+    bool vectorType_ = false;
+    int caretLine_ = 1, caretColumn_ = 1;
+    bool previewActive_ = false;
+    int childShowState_ = 3, childShowStateRead_ = 3;
+    int tabStopSetting_ = 32, tabStopSettingRead_ = 32;
+    FontSpec displayFont_, displayFontRead_;
+    FontSpec printFont_, printFontRead_;
+    int printFontSize_ = 100;
+    PageSetup pageSetup_, pageSetupRead_;
+    std::vector<std::string> recent_;
+    std::string printerName_;
+    bool capsLock_ = false, numLock_ = false, scrollLock_ = false;
+};
+
+QFont screenFont(const FontSpec& spec);
+
+}  // namespace scribe

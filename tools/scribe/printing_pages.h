@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scribe {
+
+/// Header, footer and margins of every printed page. "%f" stands for the file, "%p" for the page number.
+struct PageSetup {
+    std::string header = "File: %f";
+    std::string footer = "Page: %p";
+    int marginTop = 10;
+    int marginLeft = 20;
+    int marginBottom = 10;
+    int marginRight = 10;
+    bool operator==(const PageSetup&) const = default;
+};
+
+/// The first "%p" becomes the page number, then the first "%f" the file; further codes stay as written.
+std::string fillFields(std::string line, int page, const std::string& file);
+
+struct PrintedPage {
+    std::vector<std::string> lines;
+    /// A page that starts at the end of the text gets neither header nor footer.
+    bool framed = true;
+};
+
+/// The pages of an editor text (lines ended by LF; a page break is FF LF). A page ends at a page break or when it is
+/// full; a full page goes on on the next one. Nothing without room for one line on a page.
+std::optional<std::vector<PrintedPage>> paginate(const std::string& text, int linesPerPage);
+/// Only the selected part, without regard to page breaks.
+std::optional<std::vector<PrintedPage>> paginateSelection(const std::string& selection, int linesPerPage);
+
+/// Tabs lead to the next multiple of `width` columns.
+std::u32string expandTabs(const std::u32string& line, int width);
+
+}  // namespace scribe

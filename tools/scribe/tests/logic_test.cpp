@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "base/file.h"
+#include "base/path.h"
+#include "tools/scribe/finding.h"
+#include "tools/scribe/oem_text.h"
+#include "tools/scribe/printing_pages.h"
+#include "tools/scribe/settings_file.h"
+#include "tools/scribe/texts.h"
+#include "tools/scribe/vec_scaling.h"
+
+namespace scribe {
+namespace {
+
+using testing::ElementsAre;
+using testing::VariantWith;
+
+TEST(OemText, EveryByteIsWrittenBackAsRead) {
+    for (const auto page : {base::CodePage::Oem850, base::CodePage::Oem852, base::CodePage::Oem857}) {
+        std::string file;
+        for (int byte = 1; byte < 256; ++byte)
+            if (byte != '\n' && byte != '\r') file += static_cast<char>(byte);
+        file += "\r\nline\rlone return\r\n\xb3\xc4\xcd\xfe\x84\r\n";
+        const std::string text = editorTextOfFile(file, page);
+        EXPECT_EQ(text.find('\r'), std::string::npos);
+        EXPECT_EQ(fileOfEditorText(text, page), file) << static_cast<int>(page);
+    }
+    // Box characters and the a-umlaut of the western page show as themselves.
+    EXPECT_EQ(editorTextOfFile("\xb3\xc4\xcd\xfe\x84", base::CodePage::Oem850), "│─═■ä");
+}
+
+TEST(OemText, LineFeedsBecomeCrLf) {
+    EXPECT_EQ(textOfFile("\na\nb\r\nc\n", base::CodePage::Oem850), "\r\na\r\nb\r\nc\r\n");
+    EXPECT_EQ(fileOfEditorText(editorTextOfFile("a\nb\n", base::CodePage::Oem850), base::CodePage::Oem850),
+              "a\r\nb\r\n");
+    // What the page cannot hold is written as its replacement character.
+    EXPECT_EQ(fileOfEditorText("€\n", base::CodePage::Oem850), "?\r\n");
+}
+
+std::string scaled(const std::string& text, int percent, int digits = 4) {
+    const auto result = scaleVecText(text, {percent, digits});
+    return std::holds_alternative<std::string>(result) ? std::get<std::string>(result) : "error";
+}
+
+TEST(VecScaling, LengthsAreScaledAndEverythingElseCopied) {
+    const struct {
+        std::string in;
+        int percent;
+        std::string out;
+    } cases[] = {
+        {"B10,0,K2.5,-12.5,45,A90,W6,10,60,", 150, "B15,0,K3.75,-18.75,45,A90,W6,15,60,"},
+        {"B12.3456,0,B10,0,", 100, "B12.35,0,B10,0,"},
+        {"K7,-5,90,", 0, "K0,-0,90,"},
+        {"K20000,", 1000, "K2e+05,"},
+        {"C3,,B10,,45,", 200, "C3,B20,45,"},
+        {"E10,4,e10,4,90,180,i2,2,0,90,I2,2,0,90,", 200, "E20,8,e20,8,90,180,i4,4,0,90,I4,4,0,90,"},
+        {"R10,5,30,S10,5,30,7,T1,2,Q5,1,2,k5,0,90,j3,45,J3,", 200,
+         "R20,10,30,S20,10,30,7,T2,4,Q10,1,2,k10,0,90,j6,45,J6,"},
+        {"V6,10,0,3,G2,M1,Y3,Z4,F2,f-1,N3,30,D2,45,L1,0,", 200, "V6,20,0,3,G2,M1,Y3,Z4,F2,f-1,N6,30,D4,45,L2,0,"},
+        // Polygons, shadowed shapes, random dots and the rounding command have no lengths but these.
+        {"H3,10,90,10,180,#,", 200, "H3,20,90,20,180,#,"},
+        {"O6,10,30,2,1,2,", 200, "O6,20,30,4,1,2,"},
+        {"q5,3,1,2,X10,20,50,P,", 200, "q10,6,1,2,X20,40,50,P,"},
+        // Lower case stands for upper case where it is no command of its own.
+        {"b10,45,h1,5,0,#,r1,2,3,o3,4,0,1,2,3,x1,2,3,", 200, "b20,45,h1,10,0,#,r2,4,3,o3,8,0,2,2,3,x2,4,3,"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scaled("1  \r\n" + c.in + "\r\n*name\r\n", c.percent), "1  \r\n" + c.out + "\r\n*name\r\n") << c.in;
+}
+
+TEST(VecScaling, TheLayoutOfTheFileStays) {
+    // Blank lines, indentation, end lines and everything after "**" are copied.
+    EXPECT_EQ(scaled("2  /c,1,2,\r\n\r\n  B10,0,\r\n*first\r\n\tK2,\r\n*\r\n**\r\nB10,0,\r\nfree text", 200),
+              "2  /c,1,2,\r\n\r\n  B20,0,\r\n*first\r\n\tK4,\r\n*\r\n**\r\nB10,0,\r\nfree text");
+    // A number that goes on on the next line keeps its line break.
+    EXPECT_EQ(scaled("1  \r\nE10,\r\n20,\r\n*\r\n", 200), "1  \r\nE20,\r\n40,\r\n*\r\n");
+    // The nine continuation lines of a header hold colours.
+    std::string header = "1  /c/p1;\r\n5,63,0,0,\r\n";
+    for (int i = 0; i < 8; ++i) header += std::to_string(i) + ",\r\n";
+    EXPECT_EQ(scaled(header + "K5,\r\n*\r\n", 200), header + "K10,\r\n*\r\n");
+}
+
+TEST(VecScaling, AnIncompleteTextIsRefusedWhole) {
+    EXPECT_THAT(scaleVecText("1  B10,0,", {}), VariantWith<ScalingError>(ScalingError::Syntax));
+    EXPECT_THAT(scaleVecText("", {}), VariantWith<ScalingError>(ScalingError::Syntax));
+    for (const std::string tail : {"B10,", "B10,0", "R1,2,", "*name", "H3,10,90,"})
+        EXPECT_THAT(scaleVecText("1  \r\n" + tail, {200, 4}), VariantWith<ScalingError>(ScalingError::InvalidArgument))
+            << tail;
+    EXPECT_EQ(scaled("1  \r\nB10,0,\r\n", 150), "1  \r\nB15,0,\r\n");
+}
+
+TEST(Printing, FieldsAreFilledOnce) {
+    EXPECT_EQ(fillFields("File: %f", 1, "Untitled"), "File: Untitled");
+    EXPECT_EQ(fillFields("Page: %p", 3, "x"), "Page: 3");
+    EXPECT_EQ(fillFields("%p and %p, %f %f", 2, "a.txt"), "2 and %p, a.txt %f");
+}
+
+std::vector<std::vector<std::string>> linesOfPages(const std::string& text, int room) {
+    std::vector<std::vector<std::string>> result;
+    const auto pages = paginate(text, room);
+    for (const auto& page : *pages) result.push_back(page.lines);
+    return result;
+}
+
+TEST(Printing, PagesEndAtBreaksAndWhenFull) {
+    using Lines = std::vector<std::string>;
+    EXPECT_THAT(linesOfPages("a\nb\n\f\nc\n", 5), ElementsAre(Lines{"a", "b"}, Lines{"c"}));
+    // Two breaks in a row give an empty page between them.
+    EXPECT_THAT(linesOfPages("a\n\f\n\f\nb", 5), ElementsAre(Lines{"a"}, Lines{}, Lines{"b"}));
+    // A long part goes on over pages, and the page after it begins after the break.
+    EXPECT_THAT(linesOfPages("1\n2\n3\n4\n5\n\f\nx\n", 2),
+                ElementsAre(Lines{"1", "2"}, Lines{"3", "4"}, Lines{"5"}, Lines{"x"}));
+    // Only a line end before a break is left out.
+    EXPECT_THAT(linesOfPages("ab\f\ncd", 5), ElementsAre(Lines{"ab"}, Lines{"cd"}));
+    const auto empty = paginate("", 5);
+    ASSERT_EQ(empty->size(), 1u);
+    EXPECT_FALSE(empty->front().framed);
+    EXPECT_TRUE(paginate("a\n\f\n", 5)->front().framed);
+    // Margins that leave no room for a line make no job at all.
+    EXPECT_EQ(paginate("a\nb\n", 0), std::nullopt);
+    EXPECT_EQ(paginateSelection("a\n", 0), std::nullopt);
+    EXPECT_EQ(paginateSelection("a\nb\nc", 2)->size(), 2u);
+    EXPECT_EQ(expandTabs(U"a\tbc\td", 4), U"a   bc  d");
+}
+
+TEST(Finding, FindsWithItsOptions) {
+    const std::u32string text = U"Word word sword WORD";
+    EXPECT_EQ(findText(text, U"word", 0, {}), 0u);
+    EXPECT_EQ(findText(text, U"word", 0, {.matchCase = true}), 5u);
+    EXPECT_EQ(findText(text, U"word", 6, {.wholeWord = true}), 16u);
+    EXPECT_EQ(findText(text, U"word", 15, {.backwards = true}), 11u);
+    EXPECT_EQ(findText(text, U"word", 15, {.wholeWord = true, .backwards = true}), 5u);
+    EXPECT_EQ(findText(text, U"none", 0, {}), std::nullopt);
+    std::u32string changed = text;
+    EXPECT_EQ(replaceAll(changed, U"word", U"Wort", {.wholeWord = true}), 3);
+    EXPECT_EQ(changed, U"Wort Wort sword Wort");
+}
+
+TEST(About, KilobytesInGroups) {
+    EXPECT_EQ(groupedKilobytes(523264), "        523 264 kB");
+    EXPECT_EQ(groupedKilobytes(0), "000 000 000 000 kB");
+    // Large disks do not wrap around.
+    EXPECT_EQ(groupedKilobytes(5368709120ull), "  5 368 709 120 kB");
+    EXPECT_EQ(groupedKilobytes(1000000), "      1 000 000 kB");
+    EXPECT_TRUE(freeDiskKilobytes("."));
+    EXPECT_EQ(freeDiskKilobytes("/no/such/folder"), std::nullopt);
+}
+
+class Folder : public testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string path(const std::string& name) const { return base::joinPath(folder, name); }
+    const std::string folder = testing::TempDir() + "scribe_logic";
+};
+
+TEST_F(Folder, LanguageComesFromLine25) {
+    std::string lines;
+    for (int i = 1; i < 25; ++i) lines += "x\r\n";
+    const struct {
+        std::string last;
+        std::string code;
+    } cases[] = {{"D\r\n", "D"}, {"USA\r\n", "USA"}, {"D \r\n", ""}, {"D", ""}, {"XX\r\n", ""}};
+    for (const auto& c : cases) {
+        base::writeFile(path("VVOR"), lines + c.last + "more\r\n");
+        EXPECT_EQ(languageOfVvor(path("VVOR")), c.code) << c.last;
+    }
+    EXPECT_EQ(&textsOfInstallation(folder), &englishTexts());
+    base::writeFile(path("VVOR"), lines + "D\r\n");
+    EXPECT_EQ(&textsOfInstallation(folder), &germanTexts());
+    // Fewer lines: the last one read counts.
+    base::writeFile(path("VVOR"), "a\r\nD\r\n");
+    EXPECT_EQ(languageOfVvor(path("VVOR")), "D");
+    EXPECT_EQ(languageOfVvor(path("none")), "");
+}
+
+TEST_F(Folder, SettingsKeepTheirSections) {
+    base::writeFile(path("scribe.ini"),
+                    "[Settings]\r\nVecTemplate=1\r\nTabStops=x\r\n[Font]\r\nFaceName=Liberation Mono\r\n");
+    SettingsFile settings = SettingsFile::load(path("scribe.ini"));
+    EXPECT_EQ(settings.number("Settings", "VecTemplate", 0), 1);
+    EXPECT_EQ(settings.number("Settings", "TabStops", 32), 32);
+    EXPECT_EQ(settings.number("Font", "VecTemplate", 7), 7);
+    EXPECT_EQ(settings.text("Font", "FaceName", ""), "Liberation Mono");
+    settings.set("PageSetup", "Header", "Datei: %f");
+    settings.save();
+    const SettingsFile again = SettingsFile::load(path("scribe.ini"));
+    EXPECT_EQ(again.text("PageSetup", "Header", ""), "Datei: %f");
+    EXPECT_EQ(again.number("Settings", "VecTemplate", 0), 1);
+    EXPECT_EQ(SettingsFile::load(path("none")).number("Settings", "ShowCmd", 3), 3);
+}
+
+}  // namespace
+}  // namespace scribe

@@ -1,0 +1,331 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "base/file.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "platform/qt/application.h"
+#include "tools/scribe/dialogs.h"
+#include "tools/scribe/main_window.h"
+
+namespace scribe {
+namespace {
+
+using testing::HasSubstr;
+
+QString withoutMnemonic(QString text) {
+    return text.remove('&').section('\t', 0, 0);
+}
+
+/// Answers the modal dialogs as they come up, one step each, in order.
+class Answers {
+public:
+    using Step = std::function<void(QWidget&)>;
+    Answers() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog == last_ || steps_.empty()) return;
+            last_ = dialog;
+            if (std::getenv("SCRIBE_TEST_TRACE"))
+                fprintf(stderr, "modal %s %s\n", dialog->metaObject()->className(),
+                        dialog->windowTitle().toStdString().c_str());
+            const Step step = steps_.front();
+            steps_.pop_front();
+            step(*dialog);
+        });
+        timer_.start();
+    }
+    ~Answers() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " dialogs did not come"; }
+    void will(Step step) { steps_.push_back(std::move(step)); }
+
+private:
+    QTimer timer_;
+    std::deque<Step> steps_;
+    /// Cleared when it is destroyed, so that a new dialog at the same address counts as new.
+    QPointer<QWidget> last_;
+};
+
+QLineEdit& edit(QWidget& dialog, int index) {
+    return *dialog.findChildren<QLineEdit*>().at(index);
+}
+
+void click(QWidget& dialog, const QString& caption) {
+    for (auto* button : dialog.findChildren<QAbstractButton*>())
+        if (withoutMnemonic(button->text()) == caption) {
+            // Later, so that a dialog that the click opens is answered from the event loop.
+            if (std::getenv("SCRIBE_TEST_TRACE"))
+                fprintf(stderr, "click %s enabled %d\n", caption.toStdString().c_str(), button->isEnabled());
+            QTimer::singleShot(0, button, &QAbstractButton::click);
+            return;
+        }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+std::string labels(QWidget& dialog) {
+    std::string text;
+    for (auto* label : dialog.findChildren<QLabel*>()) text += label->text().toStdString() + "\n";
+    return text;
+}
+
+class Editor : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        platform::qt::useOffscreen();
+        platform::qt::ensureApplication();
+    }
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        window.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string path(const std::string& name) const { return base::joinPath(folder, name); }
+    void start(const Texts& texts = englishTexts()) {
+        window = std::make_unique<MainWindow>(
+            Installation{.folder = folder, .settingsPath = path("scribe.ini"), .texts = &texts});
+        window->resize(900, 600);
+        window->show();
+    }
+    /// A command of the menu bar, as the user picks it.
+    void choose(const QString& menu, const QString& item) {
+        for (QAction* top : window->menuBar()->actions()) {
+            if (withoutMnemonic(top->text()) != menu) continue;
+            for (QAction* action : top->menu()->actions()) {
+                if (withoutMnemonic(action->text()) != item) continue;
+                ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+                action->trigger();
+                QApplication::processEvents();
+                return;
+            }
+        }
+        FAIL() << "no menu item " << menu.toStdString() << " / " << item.toStdString();
+    }
+    bool hasMenu(const QString& menu) const {
+        for (QAction* top : window->menuBar()->actions())
+            if (withoutMnemonic(top->text()) == menu) return true;
+        return false;
+    }
+    QPlainTextEdit& view() const { return *window->activeView(); }
+    /// Each character as a key press that carries it, as a keyboard layout delivers them.
+    void type(const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&view(), &press);
+        }
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&view(), key, modifiers);
+    }
+    std::string caretPane() const { return window->findChild<QLabel*>("caret")->text().toStdString(); }
+
+    const std::string folder = testing::TempDir() + "scribe_window";
+    std::unique_ptr<MainWindow> window;
+    Answers answers;
+};
+
+TEST_F(Editor, KeepsEveryByteOfAnOemFile) {
+    base::writeFile(path("frame.txt"), "\xc9\xcd\xbb\nBox \xb3 line\n\xfe end\n");
+    start();
+    ASSERT_TRUE(window->openFile(path("frame.txt")));
+    EXPECT_EQ(view().toPlainText().toStdString(), "╔═╗\nBox │ line\n■ end\n");
+    EXPECT_EQ(caretPane(), "Line 1  Column 1");
+    // Save on an unchanged document writes nothing.
+    std::filesystem::remove(path("frame.txt"));
+    choose("File", "Save");
+    EXPECT_FALSE(std::filesystem::exists(path("frame.txt")));
+    key(Qt::Key_End, Qt::ControlModifier);
+    type(QString::fromUtf8("more Ä"));
+    EXPECT_EQ(caretPane(), "Line 4  Column 7");
+    choose("File", "Save");
+    EXPECT_EQ(base::readFile(path("frame.txt")), "\xc9\xcd\xbb\r\nBox \xb3 line\r\n\xfe end\r\nmore \x8e");
+    EXPECT_FALSE(view().document()->isModified());
+}
+
+TEST_F(Editor, AsksBeforeChangesAreLost) {
+    base::writeFile(path("keep.txt"), "old\r\n");
+    start();
+    window->openFile(path("keep.txt"));
+    type("new ");
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("Save changes to keep.txt?"));
+        click(box, "Cancel");
+    });
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(base::readFile(path("keep.txt")), "old\r\n");
+    answers.will([](QWidget& box) { click(box, "Yes"); });
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(base::readFile(path("keep.txt")), "new old\r\n");
+}
+
+TEST_F(Editor, FindsAndReplacesThroughItsDialog) {
+    base::writeFile(path("fruit.txt"), "Apfel apfel Birne\r\napfel\r\n");
+    start();
+    window->openFile(path("fruit.txt"));
+    choose("Edit", "Replace...");
+    QDialog* dialog = window->findChild<FindDialog*>();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    edit(*dialog, 0).setText("apfel");
+    edit(*dialog, 1).setText("Pflaume");
+    dialog->findChildren<QCheckBox*>().at(1)->setChecked(true);  // match case
+    click(*dialog, "Replace All");
+    QApplication::processEvents();
+    EXPECT_EQ(view().toPlainText().toStdString(), "Apfel Pflaume Birne\nPflaume\n");
+    // Find next goes on from the caret; the caret pane follows it.
+    edit(*dialog, 0).setText("Birne");
+    key(Qt::Key_Home, Qt::ControlModifier);
+    choose("Edit", "Find Next");
+    EXPECT_EQ(view().textCursor().selectedText().toStdString(), "Birne");
+    EXPECT_EQ(caretPane(), "Line 1  Column 15");
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("Cannot find the string 'Birne'."));
+        click(box, "OK");
+    });
+    choose("Edit", "Find Next");
+    choose("File", "Save");
+    EXPECT_EQ(base::readFile(path("fruit.txt")), "Apfel Pflaume Birne\r\nPflaume\r\n");
+}
+
+TEST_F(Editor, NewDocumentWithPageBreakIsSavedAndPrinted) {
+    start();
+    window->newDocument(false);
+    type("first");
+    choose("Edit", "Insert Pagebreak");
+    type("second");
+    answers.will([this](QWidget& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.setDirectory(QString::fromStdString(folder));
+        files.findChild<QLineEdit*>("fileNameEdit")->setText("pages.txt");
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    });
+    choose("File", "Save");
+    EXPECT_EQ(base::readFile(path("pages.txt")), "first\f\r\nsecond");
+    EXPECT_EQ(view().windowTitle().toStdString(), "pages.txt");
+
+    window->pdfPrinter = path("out.pdf");
+    choose("File", "Print...");
+    const std::string pdf = base::readFile(path("out.pdf"));
+    int pages = 0;
+    for (size_t at = 0; (at = pdf.find("/Type /Page\n", at)) != std::string::npos; ++at) ++pages;
+    if (pages == 0)
+        for (size_t at = 0; (at = pdf.find("/Type /Page", at)) != std::string::npos; ++at)
+            if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    EXPECT_EQ(pages, 2);
+
+    // Margins that leave no room for a line stop the job.
+    answers.will([](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("top")->setText("300");
+        dialog.findChild<QLineEdit*>("bottom")->setText("300");
+        click(dialog, "OK");
+    });
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("Could not start print job."));
+        click(box, "OK");
+    });
+    choose("File", "Page Setup...");
+    EXPECT_EQ(window->pageSetup().marginTop, 300);
+    std::filesystem::remove(path("out.pdf"));
+    choose("File", "Print...");
+    EXPECT_FALSE(std::filesystem::exists(path("out.pdf")));
+}
+
+TEST_F(Editor, PrintsAFileNamedOnTheCommandLine) {
+    base::writeFile(path("two.txt"), "one\r\n\f\r\ntwo\r\n");
+    start();
+    window->pdfPrinter = path("two.pdf");
+    EXPECT_TRUE(window->printFile(path("two.txt"), ""));
+    EXPECT_THAT(base::readFile(path("two.pdf")), HasSubstr("/Count 2"));
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("Cannot find this file."));
+        click(box, "OK");
+    });
+    EXPECT_FALSE(window->printFile(path("none.txt"), ""));
+}
+
+TEST_F(Editor, ScalesAPictureFile) {
+    base::writeFile(path("scribe.ini"), "[Settings]\r\nVecTemplate=1\r\n");
+    base::writeFile(path("pic.vec"), "1  \r\nK10,B5,90,\r\n*circle\r\n");
+    base::writeFile(path("note.txt"), "1  \r\nK10,\r\n");
+    start();
+    window->openFile(path("note.txt"));
+    EXPECT_FALSE(hasMenu("Special"));
+    window->openFile(path("pic.vec"));
+    ASSERT_TRUE(hasMenu("Special"));
+    answers.will([](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("factor")->setText("1001");
+        click(dialog, "OK");
+    });
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("between 0 and 1000"));
+        click(box, "OK");
+    });
+    answers.will([](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("factor")->setText("200");
+        click(dialog, "OK");
+    });
+    choose("Special", "Scale .Vec File");
+    EXPECT_EQ(view().toPlainText().toStdString(), "1  \nK20,B10,90,\n*circle\n");
+    choose("File", "Save");
+    EXPECT_EQ(base::readFile(path("pic.vec")), "1  \r\nK20,B10,90,\r\n*circle\r\n");
+
+    // A command one number short changes nothing.
+    key(Qt::Key_End, Qt::ControlModifier);
+    type("R5,");
+    answers.will([](QWidget& dialog) { click(dialog, "OK"); });
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("An invalid argument was encountered."));
+        click(box, "OK");
+    });
+    choose("Special", "Scale .Vec File");
+    EXPECT_EQ(view().toPlainText().toStdString(), "1  \nK20,B10,90,\n*circle\nR5,");
+}
+
+TEST_F(Editor, SpeaksGermanAndKeepsItsSettings) {
+    base::writeFile(path("scribe.ini"), "[Settings]\r\nVecTemplate=1\r\n");
+    start(germanTexts());
+    window->newDocument(false);
+    EXPECT_TRUE(hasMenu("Datei"));
+    EXPECT_EQ(caretPane(), "Zeile 1  Spalte 1");
+    answers.will([](QWidget& dialog) {
+        edit(dialog, 0).setText("17");
+        click(dialog, "OK");
+    });
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("zwischen 1 und 16"));
+        click(box, "OK");
+    });
+    // The refused value leaves the dialog open; it takes the next one.
+    answers.will([](QWidget& dialog) {
+        edit(dialog, 0).setText("4");
+        click(dialog, "OK");
+    });
+    choose("Ansicht", "Tabulatoren setzen...");
+    EXPECT_EQ(window->activeView()->tabStops(), 16);
+    window->activeView()->document()->setModified(false);
+    window->close();
+    const std::string settings = base::readFile(path("scribe.ini"));
+    EXPECT_THAT(settings, HasSubstr("TabStops=16"));
+    EXPECT_THAT(settings, HasSubstr("VecTemplate=1"));
+    EXPECT_THAT(settings, HasSubstr("WindowPos="));
+    EXPECT_THAT(settings, testing::Not(HasSubstr("Header=")));
+}
+
+}  // namespace
+}  // namespace scribe
