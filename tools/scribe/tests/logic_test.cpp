@@ -4,6 +4,7 @@
 
 #include "base/file.h"
 #include "base/path.h"
+#include "testing/scratch_folder.h"
 #include "tools/scribe/finding.h"
 #include "tools/scribe/oem_text.h"
 #include "tools/scribe/printing_pages.h"
@@ -153,7 +154,9 @@ protected:
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string path(const std::string& name) const { return base::joinPath(folder, name); }
-    const std::string folder = testing::TempDir() + "scribe_logic";
+    // A folder of its own, so that tests running side by side never share one.
+    test::ScratchFolder scratch;
+    const std::string folder = scratch.path().string();
 };
 
 TEST_F(Folder, LanguageComesFromLine25) {

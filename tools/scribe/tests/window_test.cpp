@@ -19,6 +19,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "platform/qt/application.h"
+#include "testing/scratch_folder.h"
 #include "tools/scribe/dialogs.h"
 #include "tools/scribe/main_window.h"
 
@@ -136,7 +137,9 @@ protected:
     }
     std::string caretPane() const { return window->findChild<QLabel*>("caret")->text().toStdString(); }
 
-    const std::string folder = testing::TempDir() + "scribe_window";
+    // A folder of its own, so that tests running side by side never share one.
+    test::ScratchFolder scratch;
+    const std::string folder = scratch.path().string();
     std::unique_ptr<MainWindow> window;
     Answers answers;
 };
