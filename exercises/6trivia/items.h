@@ -32,6 +32,8 @@ struct Item {
     /// The list's entries, or every accepted typed answer.
     std::vector<std::string> answers;
     std::vector<std::string> help;
+    /// The line that closes the answers, as it stands: the item log copies it.
+    std::string answersEnd = "*";
 
     std::string questionText() const;
     std::string helpText() const;
