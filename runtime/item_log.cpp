@@ -1,5 +1,6 @@
 #include "runtime/item_log.h"
 
+#include "base/code_page.h"
 #include "base/file.h"
 #include "runtime/exercise_file.h"
 
@@ -20,6 +21,14 @@ void ItemLog::addTask(const std::vector<int>& items) {
     std::string lines;
     for (const int item : items) lines += std::to_string(item) + "\r\n";
     base::appendFile(session_.exchangeFile(name_), lines);
+    ++taskCount_;
+}
+
+void ItemLog::addRecord(const std::vector<std::string>& lines) {
+    if (name_.empty()) return;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    base::appendFile(session_.exchangeFile(name_), base::encode(text, session_.codePage()));
     ++taskCount_;
 }
 

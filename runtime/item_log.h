@@ -18,6 +18,9 @@ public:
     ItemLog(const Session& session, std::string_view readPlace);
 
     void addTask(const std::vector<int>& items);
+    /// A task in a record format of the program's own: its lines, each ended by a line break, go into the log as they
+    /// stand, in the page of the exchange files. The program reads them back from `earlier()`.
+    void addRecord(const std::vector<std::string>& lines);
     /// The tasks added in this pass.
     int taskCount() const { return taskCount_; }
 
@@ -25,6 +28,8 @@ public:
     void startRepeat();
     /// Nothing when the log has run out.
     std::optional<std::vector<int>> nextTask(int itemCount);
+    /// The log of the pass before, for a program that reads its own records; at its end before the first repeat.
+    base::FieldReader& earlier() { return earlier_; }
 
 private:
     void openItemLog();

@@ -17,13 +17,16 @@ std::string nextLine(base::FieldReader& source) {
     return source.line();
 }
 
-/// The lines up to the next that begins with "*", which is consumed.
-std::vector<std::string> part(base::FieldReader& source, size_t most, std::string_view what) {
+/// The lines up to the next that begins with "*", which is consumed (and kept in `closing`, if asked for).
+std::vector<std::string> part(base::FieldReader& source, size_t most, std::string_view what,
+                              std::string* closing = nullptr) {
     std::vector<std::string> lines;
-    for (std::string line = nextLine(source); !line.starts_with('*'); line = nextLine(source)) {
+    std::string line = nextLine(source);
+    for (; !line.starts_with('*'); line = nextLine(source)) {
         require(lines.size() < most, std::string(what));
         lines.push_back(std::move(line));
     }
+    if (closing) *closing = std::move(line);
     return lines;
 }
 
@@ -47,9 +50,22 @@ std::string Item::helpText() const {
     return joined(help, "");
 }
 
+std::vector<std::string> Item::record() const {
+    std::vector<std::string> lines{base::numberText(kindCode) + "," + base::numberText(right + 1) + "," +
+                                   base::numberText(alignment)};
+    lines.insert(lines.end(), question.begin(), question.end());
+    lines.emplace_back("*");
+    for (const std::string& answer : answers) lines.push_back(leftAligned ? " " + answer : answer + " ");
+    lines.push_back(answersEnd);
+    lines.insert(lines.end(), help.begin(), help.end());
+    lines.emplace_back("*");
+    return lines;
+}
+
 Item readItem(base::FieldReader& source) {
     base::FieldReader header(nextLine(source));
-    const int kind = std::abs(header.integer());
+    const int kindCode = header.integer();
+    const int kind = std::abs(kindCode);
     const int right = header.integer();
     const int alignment = header.integer();
     require(kind <= 3, "A question has an answer kind of 0 to 3");
@@ -57,9 +73,11 @@ Item readItem(base::FieldReader& source) {
                       : kind == 2 ? AnswerKind::Text
                                   : AnswerKind::Number,
               .right = right - 1,
-              .leftAligned = alignment != 0};
+              .leftAligned = alignment != 0,
+              .kindCode = kindCode,
+              .alignment = alignment};
     item.question = part(source, mostQuestionLines, "A question has at most 19 lines");
-    item.answers = part(source, 560, "A question has too many answers");
+    item.answers = part(source, 560, "A question has too many answers", &item.answersEnd);
     item.help = part(source, mostHelpLines, "A help text has at most 9 lines");
     require(!item.answers.empty(), "A question needs at least one answer");
     if (item.kind == AnswerKind::List) {

@@ -25,13 +25,21 @@ struct Item {
     int right = 0;
     /// List entries stand left-aligned rather than right-aligned.
     bool leftAligned = false;
+    /// The header's numbers as they stand: the kind keeps its sign in the item log.
+    int kindCode = 0;
+    int alignment = 0;
     std::vector<std::string> question;
     /// The list's entries, or every accepted typed answer.
     std::vector<std::string> answers;
     std::vector<std::string> help;
+    /// The line that closes the answers, as it stands: the item log copies it.
+    std::string answersEnd = "*";
 
     std::string questionText() const;
     std::string helpText() const;
+    /// The item again in its own format, with the entries in their present order, each with the blank that the list
+    /// gives it: what the item log keeps of a wrong answer, so that a repeat pass reads the same question back.
+    std::vector<std::string> record() const;
 };
 
 /// Reads one item where the reader stands. An item that breaks the limits of the format, or a source that ends within

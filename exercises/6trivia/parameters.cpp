@@ -1,10 +1,12 @@
 #include "exercises/6trivia/parameters.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/number.h"
 #include "base/text.h"
 #include "runtime/errors.h"
+#include "runtime/texts.h"
 
 namespace trivia {
 
@@ -13,6 +15,27 @@ using runtime::require;
 namespace {
 
 constexpr int mostTextLines = 559;
+
+template <class Read>
+auto readCounted(base::FieldReader& source, int count, Read read) {
+    std::vector<decltype(read(source))> items;
+    for (int i = 0; i < count; ++i) items.push_back(read(source));
+    return items;
+}
+
+/// Items that follow the alternative's line: as many as there are tasks, or fewer when the next alternative or the end
+/// of the file comes first.
+template <class Read>
+auto readInline(base::FieldReader& source, int most, Read read) {
+    std::vector<decltype(read(source))> items;
+    while (static_cast<int>(items.size()) < most && !source.atEnd()) {
+        base::FieldReader ahead = source;
+        const std::string next = ahead.line();
+        if (runtime::isSectionLine(next, 3) || (base::trim(next).empty() && ahead.atEnd())) break;
+        items.push_back(read(source));
+    }
+    return items;
+}
 
 /// A reading variant: help steps, times, the file with the text and its questions, and the colour line.
 Parameters readReading(runtime::Session& session, Parameters parameters, base::FieldReader& fields) {
@@ -28,25 +51,31 @@ Parameters readReading(runtime::Session& session, Parameters parameters, base::F
     const int paletteOffset = fields.integer();
     session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
     require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
-    require(!parameters.itemFile.empty(), "A reading alternative names the file of its text");
     parameters.shuffle = parameters.has(Option::ShuffleReadingEntries);
     parameters.formulas = base::lower(parameters.itemFile).find("potenz") != std::string::npos;
 
     const runtime::Place place(session, "Form1: sles");
-    base::FieldReader file = runtime::openTextFile(session, session.textFile(parameters.itemFile));
-    const int questions = base::toInt(base::val(file.line()));
+    // The text and its questions stand in a file of their own behind a line with the count of questions, or follow
+    // the alternative's line.
+    std::optional<base::FieldReader> file;
+    if (!parameters.itemFile.empty()) {
+        file = runtime::openTextFile(session, session.textFile(parameters.itemFile));
+        const int questions = base::toInt(base::val(file->line()));
+        session.phase.taskCount = std::min(session.phase.taskCount, questions);
+    }
+    base::FieldReader& source = file ? *file : fields;
     std::vector<std::string> fileLines;
     for (;;) {
-        require(!file.atEnd(), "A reading text ends with a line \"*\"");
-        std::string line = file.line();
+        require(!source.atEnd(), "A reading text ends with a line \"*\"");
+        std::string line = source.line();
         if (line.starts_with('*')) break;
         if (line.starts_with("...")) ++parameters.pageCount;
         fileLines.push_back(std::move(line));
         require(fileLines.size() <= mostTextLines, "A reading text has at most 559 lines");
     }
     parameters.textLines = shownTextLines(fileLines);
-    session.phase.taskCount = std::min(session.phase.taskCount, questions);
-    for (int i = 0; i < session.phase.taskCount; ++i) parameters.items.push_back(readItem(file));
+    parameters.items = file ? readCounted(*file, session.phase.taskCount, readItem)
+                            : readInline(fields, session.phase.taskCount, readItem);
     return parameters;
 }
 
@@ -63,13 +92,18 @@ Parameters readPoems(runtime::Session& session, Parameters parameters, base::Fie
     const int paletteOffset = fields.integer();
     session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
     require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
-    require(!parameters.itemFile.empty(), "A poem alternative names the file of its poems");
     parameters.shuffle = parameters.has(Option::ShufflePoemChoices);
 
     const runtime::Place place(session, "Form1: sged");
+    // Poems in a file of their own have a head line with their count, the question and its font; poems that follow
+    // the alternative's line have neither question nor count.
+    if (parameters.itemFile.empty()) {
+        parameters.poems = readInline(fields, session.phase.taskCount, readPoem);
+        return parameters;
+    }
     base::FieldReader file = runtime::openTextFile(session, session.textFile(parameters.itemFile));
     parameters.poemHead = readPoemFileHead(file.line());
-    for (int i = 0; i < parameters.poemHead.count; ++i) parameters.poems.push_back(readPoem(file));
+    parameters.poems = readCounted(file, parameters.poemHead.count, readPoem);
     return parameters;
 }
 

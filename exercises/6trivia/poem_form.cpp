@@ -53,13 +53,12 @@ private:
     void presentTask() override {
         const runtime::Phase& phase = session().phase;
         if (phase.repeatPass > 0) {
-            const auto logged = log_.nextTask(1);
-            if (!logged) return close();
-            index_ = logged->front();
+            // The repeat pass reads its poems from the log of the pass before, in the order they were shown.
+            if (log_.earlier().atEnd()) return close();
+            poem_ = readPoem(log_.earlier());
         } else {
-            index_ = block_.at(phase.taskNo - 1);
+            poem_ = base::at(parameters_.poems, block_.at(phase.taskNo - 1));
         }
-        poem_ = base::at(parameters_.poems, index_);
         verdict_.hide();
         pleaseWait_.hide();
         if (parameters_.shuffle) shuffleChoices(poem_, session().random);
@@ -160,7 +159,7 @@ private:
             runtime::playWarnIfWanted(session());
             verdict = runtime::errorLineIfWanted(session());
             list_.pointFromRight(poem_.right, colour(Slot::Text));
-            if (session().has(formats::RunMode::OfferRepeat)) log_.addTask({index_});
+            if (session().has(formats::RunMode::OfferRepeat)) log_.addRecord(poem_.record());
         }
         verdict_.setText(verdict);
         verdict_.setTextColour(colour(right ? Slot::Praise : Slot::Error));
@@ -175,7 +174,6 @@ private:
     const std::vector<int>& block_;
     runtime::ItemLog& log_;
     ListCounts& lists_;
-    int index_ = 0;
     Poem poem_;
 
     runtime::ChoiceList list_{*this, [this](int row) { judge(row); }};

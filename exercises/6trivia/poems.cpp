@@ -39,6 +39,18 @@ bool Poem::ruled() const {
     return anyHas(lines, "<l>");
 }
 
+std::vector<std::string> Poem::record() const {
+    std::vector<std::string> record{base::numberText(kindCode) + "," + base::numberText(right + 1) + ",\"" + fontText +
+                                    "\""};
+    record.insert(record.end(), lines.begin(), lines.end());
+    record.emplace_back("*");
+    record.insert(record.end(), choices.begin(), choices.end());
+    record.emplace_back("*");
+    record.insert(record.end(), help.begin(), help.end());
+    record.emplace_back("*");
+    return record;
+}
+
 Poem readPoem(base::FieldReader& source) {
     base::FieldReader header(nextLine(source));
     const int kind = header.integer();
@@ -50,10 +62,12 @@ Poem readPoem(base::FieldReader& source) {
     require(slash != std::string::npos && slash >= 2, "A poem names its font as @name/size");
     Poem poem{.right = right - 1,
               .fontName = font.substr(1, slash - 1),
-              .fontSize = base::toInt(base::val(base::trim(font.substr(slash + 1))))};
+              .fontSize = base::toInt(base::val(base::trim(font.substr(slash + 1)))),
+              .kindCode = kind,
+              .fontText = font};
     std::vector<std::string> lines = part(source, mostPoemLines, "A poem has at most 24 lines");
     poem.choices = part(source, 16, "A poem has at most 16 choices");
-    part(source, 9, "A help text has at most 9 lines");
+    poem.help = part(source, 9, "A help text has at most 9 lines");
     require(!poem.choices.empty(), "A poem needs choices");
     require(poem.right >= 0 && poem.right < static_cast<int>(poem.choices.size()),
             "The right choice of a poem is one of its choices");

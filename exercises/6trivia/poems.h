@@ -22,10 +22,17 @@ struct Poem {
     /// As drawn: the preparation gives a short poem one empty line before its first.
     std::vector<std::string> lines;
     std::vector<std::string> choices;
+    /// Kept for the item log only: the header's kind and font text, and the help, which is not shown.
+    int kindCode = 0;
+    std::string fontText;
+    std::vector<std::string> help;
 
     /// Any line holds the tag: every line is centred by itself, or a rule stands between the columns.
     bool centred() const;
     bool ruled() const;
+    /// The poem again in its own format, its lines as prepared and its choices in their present order: what the item
+    /// log keeps of a wrong answer. Read back, it gives the same task.
+    std::vector<std::string> record() const;
 };
 
 /// Reads one poem where the reader stands. A poem of another kind than a list, one over 24 lines, a two-column line

@@ -71,13 +71,12 @@ private:
     void presentTask() override {
         const runtime::Phase& phase = session().phase;
         if (phase.repeatPass > 0) {
-            const auto logged = log_.nextTask(1);
-            if (!logged) return close();
-            index_ = logged->front();
+            // The repeat pass reads its questions from the log of the pass before, in the order they were shown.
+            if (log_.earlier().atEnd()) return close();
+            item_ = readItem(log_.earlier());
         } else {
-            index_ = block_.at(phase.taskNo - 1);
+            item_ = base::at(parameters_.items, block_.at(phase.taskNo - 1));
         }
-        item_ = base::at(parameters_.items, index_);
         for (platform::Label* label : {&verdict_, &score_, &helpText_, &pleaseWait_}) label->hide();
         wipe();
         sketch().line({0, 20}, {640, 20}, colour(Slot::Text));
@@ -198,7 +197,7 @@ private:
         verdict_.setText(verdict);
         verdict_.setTextColour(colour(right ? Slot::Praise : Slot::Error));
         verdict_.setVisible(!verdict.empty());
-        if (!right && session().has(formats::RunMode::OfferRepeat)) log_.addTask({index_});
+        if (!right && session().has(formats::RunMode::OfferRepeat)) log_.addRecord(item_.record());
 
         // A reading run is scored only at its end, reading time and all.
         const std::string timeScore =
@@ -227,7 +226,6 @@ private:
     runtime::ItemLog& log_;
     ListCounts& lists_;
     const std::function<void()> showText_;
-    int index_ = 0;
     Item item_;
     int taskHelps_ = 0;
     int taskPoints_ = 0;

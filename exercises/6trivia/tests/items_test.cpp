@@ -21,6 +21,22 @@ TEST(Items, AnItemHasAHeaderAndThreeClosedParts) {
     EXPECT_EQ(item.helpText(), "Think.Again.");
 }
 
+TEST(Items, AnItemsRecordReadsBackAsTheSameItem) {
+    // The kind keeps its sign, the entries their present order with the list's blank, the answers their closing line.
+    Item item = itemOf("-1,1,1\nWhich one?\n\nReally?\n*\nA\nB\nC\n*end of answers\nThink.\n*\n");
+    std::swap(item.answers[0], item.answers[2]);
+    item.right = 2;
+    EXPECT_THAT(item.record(), testing::ElementsAre("-1,3,1", "Which one?", "", "Really?", "*", " C", " B", " A",
+                                                    "*end of answers", "Think.", "*"));
+    std::string text;
+    for (const std::string& line : item.record()) text += line + "\n";
+    const Item again = itemOf(text);
+    EXPECT_THAT(again.answers, testing::ElementsAre("C", "B", "A"));
+    EXPECT_EQ(again.right, 2);
+    EXPECT_EQ(again.questionText(), item.questionText());
+    EXPECT_EQ(again.record(), item.record());
+}
+
 TEST(Items, ItemsThatBreakTheFormatAreRefused) {
     std::string longQuestion = "0,1,0\n";
     for (int i = 0; i < 20; ++i) longQuestion += "line\n";

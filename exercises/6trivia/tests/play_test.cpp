@@ -110,6 +110,49 @@ TEST_F(Quiz, WrongQuestionsAreAskedAgainUntilNoneIsLeft) {
         std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("s2Y"); }), 1);
 }
 
+/// The list's entries as they stand on the screen, from the top.
+std::vector<std::string> entriesTopDown(const test::Player& player, std::vector<std::string> entries) {
+    const auto top = [&player](const std::string& entry) { return player.find(entry).value().bounds.y; };
+    std::ranges::sort(entries, [&](const std::string& a, const std::string& b) { return top(a) < top(b); });
+    return entries;
+}
+
+TEST_F(Quiz, TheItemLogKeepsAWrongQuestionAsItWasShownForTheRepeat) {
+    installation.settings().runModeFlags = {RunMode::OfferRepeat};
+    // Shuffled entries, one task: the first question.
+    writeExercise("b100000000,0,4,0,0,0,10,0,0,0,\"\",\"\",0,0");
+    test::Player& player = start(1);
+    player.press(space);
+    ASSERT_TRUE(player.shows("Which is a mammal?"));
+    const std::vector<std::string> shown = entriesTopDown(player, {"Trout", "Whale", "Sparrow", "Frog"});
+    EXPECT_NE(shown, (std::vector<std::string>{"Trout", "Whale", "Sparrow", "Frog"})) << "shuffled";
+    player.type("T");
+    player.press(enter);
+    EXPECT_TRUE(player.shows("Wrong!")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.shows("Yes")) << player.screenText();
+
+    // The record in the question format: header with the right entry's place on the screen, the question, the
+    // entries in the order shown, each with the blank of a right-aligned list, and the help.
+    const int whale = static_cast<int>(std::ranges::find(shown, "Whale") - shown.begin()) + 1;
+    std::vector<std::string> record{"0," + std::to_string(whale) + ",0", "Which is a mammal?", "*"};
+    for (const std::string& entry : shown) record.push_back(entry + " ");
+    record.insert(record.end(), {"*", "It lives in the sea.", "*"});
+    EXPECT_EQ(installation.readLines(installation.settings().exchangeFile("X")), record);
+
+    // The repeat pass asks the logged question, with its right entry followed through the shuffle of the pass.
+    player.press('Y');
+    ASSERT_TRUE(player.shows("Which is a mammal?"));
+    for (const std::string& entry : shown) EXPECT_TRUE(player.shows(entry));
+    player.type("W");
+    player.press(enter);
+    EXPECT_TRUE(player.shows("Right!")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.ended()) << player.screenText();
+    EXPECT_THAT(installation.readLines(installation.settings().exchangeFile("XX")), testing::IsEmpty())
+        << "nothing wrong in the repeat pass";
+}
+
 TEST_F(Quiz, ACancelInTheRepeatPassFollowsTheStoredResult) {
     installation.settings().runModeFlags = {RunMode::OfferRepeat};
     writeExercise("b0,0,4,0,0,0,10,0,0,0,\"\",\"\",0,0");

@@ -71,6 +71,64 @@ TEST_F(Poems, APoemRunIsScoredFromTheInstructionToTheResult) {
     EXPECT_THAT(lists().times, ElementsAre(12, 3));
 }
 
+TEST_F(Poems, PoemsThatFollowTheirAlternativesLineHaveNoHeadLine) {
+    // The poems of the file without its head line: no question over the choices, and the tasks capped to two poems.
+    installation.writeText(installation.languageFile("TPOEM"),
+                           "Test\n**\n\"Poems\"\n\"16,8,0,15,2,4,1,0,0,0,0,0,0,0,0,0\"\n**\nChoose.\n*\n"
+                           "b0,0,0,0,0,0,0,10,\"\",0,0\n" +
+                               std::string(poems.substr(poems.find('\n') + 1)) + "***\n");
+    test::Player& player = start(5);
+    player.press(space);
+    ASSERT_TRUE(player.shows("Winter")) << player.screenText();
+    EXPECT_FALSE(player.shows("Which is right?"));
+    player.wait(4);
+    player.press(key::down);
+    player.press(enter);
+    EXPECT_TRUE(player.shows("Right!"));
+    player.press(space);
+    ASSERT_TRUE(player.shows("The moon is up,"));
+    player.wait(6);
+    player.press(enter);
+    EXPECT_TRUE(player.shows("Right!"));
+    player.press(space);
+    ASSERT_TRUE(player.ended()) << player.screenText();
+
+    // Two halves of one poem each: 50 + 20 - 4 s / 10 and 50 + 20 - 6 s / 10, in whole points.
+    EXPECT_THAT(lists().times, ElementsAre(4, 6));
+    EXPECT_EQ(general().firstHalfScore, 70);
+    EXPECT_EQ(general().score, 140);
+    EXPECT_EQ(installation.result().tasks.value().tasksDone, 2);
+    EXPECT_THAT(lists().values, ElementsAre(1, 1));
+    EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
+}
+
+TEST_F(Poems, AWrongPoemIsLoggedAsShownAndAskedAgain) {
+    installation.settings().runModeFlags = {formats::RunMode::OfferRepeat};
+    writeExercise("b0,0,0,0,0,0,0,10,\"P.TXT\",0,0");
+    test::Player& player = start(2);
+    player.press(space);
+    ASSERT_TRUE(player.shows("Winter"));
+    player.press(enter);
+    EXPECT_TRUE(player.shows("Wrong!"));
+    player.press(space);
+    ASSERT_TRUE(player.shows("The moon is up,"));
+    player.press(enter);
+    player.press(space);
+    ASSERT_TRUE(player.shows("Yes")) << player.screenText();
+    // The header with its font text quoted, the poem as prepared (an empty line on top of a short one), the choices.
+    EXPECT_THAT(installation.readLines(installation.settings().exchangeFile("X")),
+                ElementsAre("0,2,\"@Arial/16\"", "", "<l>", "Winter<t>Hiver", "Summer<t>Ete", "*", "wrong", "right one",
+                            "other", "*", "*"));
+    player.press('Y');
+    ASSERT_TRUE(player.shows("Winter"));
+    EXPECT_TRUE(player.shows("Which is right?"));
+    player.press(key::down);
+    player.press(enter);
+    EXPECT_TRUE(player.shows("Right!"));
+    player.press(space);
+    ASSERT_TRUE(player.ended()) << player.screenText();
+}
+
 TEST_F(Poems, EnterAsAContinueKeyGoesOnWithoutAnsweringTheNextPoem) {
     installation.replaceText(installation.languageFile("PRB"), "32,107,187", "13,32,107,187");
     writeExercise("b0,0,0,0,0,0,0,10,\"P.TXT\",0,0");

@@ -74,6 +74,36 @@ TEST_F(Reading, TheReadingTimeCountsFromTheInstructionToTheLastAnswer) {
     EXPECT_EQ(installation.result().tasks.value().tasksDone, 2) << "the file's count caps the tasks";
 }
 
+TEST_F(Reading, ATextThatFollowsItsAlternativesLineIsReadAsFromAFile) {
+    // No file named: the text and its questions follow the line, up to the next alternative.
+    installation.writeText(installation.languageFile("TREAD"),
+                           "Test\n**\n\"Reading\"\n\"Read this first.\"\n\"16,8,0,0,2,4,1,0,0,0,0,0,0,0,0,0\"\n**\n"
+                           "Read, then answer.\n*\nb0,0,0,0,0,0,0,0,10,\"\",0,0\n" +
+                               std::string(59, ' ') +
+                               "x\nA title nobody sees\nThey went to the lake.\nIt was warm.\n*\n" +
+                               std::string(questions) +
+                               "***\nAnother one.\n*\nb0,0,0,0,0,0,0,0,10,\"\",0,0\nx\nNot this.\n*\n"
+                               "0,1,0\nNot asked\n*\nA\n*\n*\n***\n");
+    test::Player& player = start();
+    player.wait(5);
+    player.press(space);
+    ASSERT_TRUE(player.shows("They went to the lake.")) << player.screenText();
+    EXPECT_TRUE(player.shows("It was warm."));
+    EXPECT_FALSE(player.shows("A title nobody sees"));
+    player.wait(10);
+    player.press('E');
+    answerBoth(player);
+    ASSERT_TRUE(player.ended()) << player.screenText();
+
+    // As from a file: 15 s of reading and 7 s of answers, 100 + 2 x 20 - 22 s / 10; the two questions cap the tasks.
+    const formats::GeneralResultRecord result = general();
+    EXPECT_EQ(result.score, 138);
+    EXPECT_EQ(result.real3, 15);
+    EXPECT_EQ(result.rightCount, 2);
+    EXPECT_EQ(installation.result().tasks.value().tasksDone, 2);
+    EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
+}
+
 TEST_F(Reading, AReadingLimitClosesTheTextThatOnlyItsKeyCloses) {
     // Bit 0: a click does not close the text; bit 1: the reading time starts with the text.
     writeExercise("b11,0,0,0,0,30,0,0,10,\"STORY.TXT\",0,0", "They went to the lake.\n");
