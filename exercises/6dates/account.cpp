@@ -36,8 +36,8 @@ Verdict Account::evaluate(const std::vector<Row>& rows, int taskNumber, double s
     int right = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
         right += rows[r].ok ? 1 : 0;
-        rightList_ += rows[r].ok ? " 1," : " 0,";
-        itemList_ += " " + std::to_string(static_cast<int>(r) + 1 + skip) + ",";
+        rightFlags_.push_back(rows[r].ok ? 1 : 0);
+        candidates_.push_back(static_cast<int>(r) + 1 + skip);
     }
     demoList_ += afterDemonstration ? "a" : "-";
     tasksBooked_ = taskNumber;
@@ -84,8 +84,17 @@ void Account::fill(formats::GeneralResultRecord& record) const {
     record.level = parameters_.adaptive ? advances_ : formats::notMeasured;
 }
 
+formats::TaskLists Account::lists() const {
+    formats::TaskLists lists{.values = rightFlags_, .items = candidates_, .helpText = demoList_};
+    if (parameters_.adaptive) lists.levelText = advanceList_;
+    return lists;
+}
+
 std::string Account::listLine() const {
-    std::string line = rightList_ + itemList_ + demoList_;
+    std::string line;
+    for (const int flag : rightFlags_) line += " " + std::to_string(flag) + ",";
+    for (const int candidate : candidates_) line += " " + std::to_string(candidate) + ",";
+    line += demoList_;
     if (parameters_.adaptive) line += "," + advanceList_;
     return line;
 }

@@ -38,6 +38,7 @@ public:
     /// The list line: right flags and candidates per row, a demonstration letter per task, and where the window
     /// moves by itself "," and a digit per task.
     std::string listLine() const;
+    formats::TaskLists lists() const;
     /// Tasks booked so far, for a cancel record.
     int tasksBooked() const { return tasksBooked_; }
 
@@ -59,8 +60,8 @@ private:
     bool previousFirstRowOk_ = false;
     int demonstrations_ = 0;
     double demonstrationSeconds_ = 0;
-    std::string rightList_;
-    std::string itemList_;
+    std::vector<int> rightFlags_;
+    std::vector<int> candidates_;
     std::string demoList_;
     std::string advanceList_;
 };

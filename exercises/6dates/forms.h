@@ -18,6 +18,8 @@ struct Run {
     Window window;
     /// The demonstration comes before the next task.
     bool demonstrationNext = false;
+    /// A cancel after a yes to the offer reports no tasks done.
+    bool offerAccepted = false;
 };
 
 /// The tasks of session.phase, each a screen of rows; the demonstration before them and after weak ones, as the

@@ -19,7 +19,7 @@ constexpr runtime::Profile profile{
     .errors = {.missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
-    .results = {.cancelReplaces = true},
+    .results = {.layout = {.commaAfterHelpText = false, .commaAfterLevelText = false}, .cancelReplaces = true},
 };
 
 /// The score is the mean per cent of right rows; the lists hold each row's right flag and candidate, and a letter
@@ -47,13 +47,12 @@ void run(runtime::Session& session) {
             .calendar = Calendar::of(parameters.format, base::DateTime::from(platform::localTime())),
             .account = Account(parameters, taskCount)};
     run.demonstrationNext = parameters.has(Mode::DemoFirst);
+    run.offerAccepted = choice.offerAccepted;
     playTasks(session, run);
 
     runtime::Results& results = session.results;
     run.account.fill(results.general);
-    results.lists = {};
-    const std::string line = run.account.listLine();
-    (void)line;
+    results.lists = run.account.lists();
     runtime::writeRdatOk(session, taskCount * parameters.rowsPerTask);
 }
 

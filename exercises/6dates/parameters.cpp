@@ -13,7 +13,7 @@ namespace {
 
 /// Line 0, 7 weekdays, 12 months, 5 day words, 6 phrases, 5 demonstration texts and 9 hints, then lines 1 to 35.
 constexpr int fixedTexts = 45;
-constexpr runtime::TextBlockLayout textLayout{.capacity = fixedTexts + 35};
+constexpr runtime::TextBlockLayout textLayout{.capacity = fixedTexts + 45};
 
 void copyTexts(const runtime::TextBlock& texts, int first, std::vector<std::string>& into, int from) {
     for (size_t i = static_cast<size_t>(from); i < into.size(); ++i)
@@ -41,7 +41,7 @@ Parameters readParameters(runtime::Session& session) {
     copyTexts(texts, 25, p.phrases, 1);
     copyTexts(texts, 31, p.demoTexts, 0);
     copyTexts(texts, 36, p.hints, 0);
-    copyTexts(texts, fixedTexts - 1, p.lines, 1);
+    copyTexts(texts, fixedTexts, p.lines, 1);
     // The second page of the demonstration heads its columns with these three words.
     runtime::require(wordCount(p.demoTexts[1]) >= 3, "the column heads must be three words");
 

@@ -9,6 +9,8 @@
 #include "runtime/buttons.h"
 #include "runtime/countdown.h"
 #include "runtime/feedback.h"
+#include "runtime/fitting.h"
+#include "runtime/results.h"
 #include "runtime/session.h"
 #include "runtime/task_form.h"
 
@@ -47,15 +49,17 @@ public:
             if (p_.yesNo()) {
                 const double yesX = valueX_ + 4;
                 const double noX = base::roundHalfEven((right - yesX) / 2 + yesX);
-                yes_.emplace_back(*this, scaled({.bounds = rect(yesX + 15, top + 6, 70, 24),
+                yes_.emplace_back(*this, scaled({.bounds = rect(yesX + 6, top + 6, 80, 24),
                                                  .text = "",
-                                                 .font = {.pointSize = 12, .bold = true},
+                                                 .font = {.pointSize = 11, .bold = true},
                                                  .textColour = colour(1),
+                                                 .middle = true,
                                                  .visible = false}));
-                no_.emplace_back(*this, scaled({.bounds = rect(noX + 15, top + 6, 70, 24),
+                no_.emplace_back(*this, scaled({.bounds = rect(noX + 4, top + 6, 82, 24),
                                                 .text = "",
-                                                .font = {.pointSize = 12, .bold = true},
+                                                .font = {.pointSize = 11, .bold = true},
                                                 .textColour = colour(1),
+                                                .middle = true,
                                                 .visible = false}));
                 yes_.back().onClick = [this, r] { tick(r, Tick::Yes); };
                 no_.back().onClick = [this, r] { tick(r, Tick::No); };
@@ -76,6 +80,15 @@ public:
     }
 
 private:
+    /// The seconds are shown in the last minute only.
+    static double lastMinuteFrom(double limit) { return limit > 60 ? (limit - 60) / limit : 0; }
+
+    /// A question too long for the space before the value column gets a smaller font.
+    platform::Font captionFont(const std::string& text, double before) {
+        const int width = sketch().between({5, 0}, {before, 1}).width;
+        return runtime::fittedFont(scale().font(18), text, width);
+    }
+
     static platform::Rect rect(double x, double y, double w, double h) {
         return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
     }
@@ -85,6 +98,8 @@ private:
             run_.demonstrationNext = false;
             shownAfterDemo_ = true;
             showDemonstration(session(), run_);
+            runtime::noteOffer(session(), formats::RunState::Demonstration);
+            runtime::noteOfferTaken(session(), formats::RunState::Demonstration);
         } else {
             shownAfterDemo_ = false;
         }
@@ -135,10 +150,11 @@ private:
             const double noX = base::roundHalfEven((right - yesX) / 2 + yesX);
             sketch().box({yesX, y}, {noX, y + rowHeight}, {platform::colours::black});
             sketch().box({noX, y}, {right, y + rowHeight}, {platform::colours::black});
-            sketch().text({5, y + 9}, row.caption + row.text, font, colour(1));
+            sketch().text({5, y + 9}, row.caption + row.text, captionFont(row.caption + row.text, valueX_ - 2),
+                          colour(1));
             drawTicks(r);
         } else {
-            sketch().text({5, y + 9}, row.caption, font, colour(1));
+            sketch().text({5, y + 9}, row.caption, captionFont(row.caption, valueX_ - 2), colour(1));
             sketch().box({valueX_ + 4, y}, {right, y + rowHeight}, {red});
             if (p_.typed()) {
                 boxes_[static_cast<size_t>(r)].setText("");
@@ -155,13 +171,15 @@ private:
 
     void drawTicks(int r) {
         const Tick tick = ticks_[static_cast<size_t>(r)];
-        auto caption = [&](const std::string& word, bool ticked, bool focused) {
-            return std::string(ticked ? "[X] " : "[  ] ") + word + (focused ? " <" : "");
+        // A box shows its tick in its caption, and the focused one has a frame.
+        auto show = [&](platform::Label& box, const std::string& word, bool ticked, bool focused) {
+            platform::Look look = box.look();
+            look.text = std::string(ticked ? "[X] " : "[  ] ") + word;
+            look.border = focused;
+            box.setLook(look);
         };
-        yes_[static_cast<size_t>(r)].setText(
-            caption(session().texts.yesWord, tick == Tick::Yes, !evaluated_ && focus_ == 2 * r));
-        no_[static_cast<size_t>(r)].setText(
-            caption(session().texts.noWord, tick == Tick::No, !evaluated_ && focus_ == 2 * r + 1));
+        show(yes_[static_cast<size_t>(r)], session().texts.yesWord, tick == Tick::Yes, !evaluated_ && focus_ == 2 * r);
+        show(no_[static_cast<size_t>(r)], session().texts.noWord, tick == Tick::No, !evaluated_ && focus_ == 2 * r + 1);
         yes_[static_cast<size_t>(r)].show();
         no_[static_cast<size_t>(r)].show();
     }
@@ -237,9 +255,10 @@ private:
                 warn();
             return;
         }
-        if (key.code == code::tab) {
+        const bool back = (key.code == code::tab && key.held.shift) || key.code == code::up;
+        if (key.code == code::tab || key.code == code::up || key.code == code::down) {
             const int before = focus_;
-            focus_ = (focus_ + (key.held.shift ? 2 * rows - 1 : 1)) % (2 * rows);
+            focus_ = (focus_ + (back ? 2 * rows - 1 : 1)) % (2 * rows);
             drawTicks(before / 2);
             drawTicks(focus_ / 2);
             key.swallow();
@@ -280,8 +299,6 @@ private:
         countdown_.label().hide();
         const double rowsBottom = top(static_cast<int>(rows_.size()));
         sketch().fillBox({0, rowsBottom + 1}, {right, bottom}, colour(0));
-        const int skip = run_.window.skip;
-        (void)skip;
         for (size_t r = 0; r < rows_.size(); ++r) {
             const Row& row = rows_[r];
             const double t = top(static_cast<int>(r));
@@ -301,7 +318,6 @@ private:
         }
         const Verdict verdict =
             run_.account.evaluate(rows_, session().phase.taskNo, seconds, shownAfterDemo_, run_.window);
-        session().results.tasksDone = run_.account.tasksBooked();
         std::string line;
         if (rows_.size() == 1) {
             line = verdict.percentRight == 0 ? session().texts.errorText() : session().texts.praiseText();
@@ -312,6 +328,9 @@ private:
         printCentred({320, 409}, line, colour(14));
         run_.demonstrationNext = verdict.demonstrationNext && !session().phase.lastTask();
         answer({.right = verdict.percentRight == 100, .points = verdict.percentRight});
+        // The result keeps rows, not tasks: its lists and the count that a cancel reports are the run's own.
+        session().results.lists = run_.account.lists();
+        session().results.tasksDone = run_.offerAccepted ? 0 : run_.account.tasksBooked();
     }
 
     void frame(double x1, double x2, double t) {
@@ -334,7 +353,7 @@ private:
     std::deque<platform::TextBox> boxes_;
     runtime::Countdown countdown_{*this,
                                   scaled({.bounds = {520, 440, 110, 30},
-                                          .text = "time /  sec ",
+                                          .text = "time/ sec ",
                                           .font = {.pointSize = 12, .bold = true},
                                           .textColour = colour(2)}),
                                   {.shown = runtime::CountdownRule::Shown::FromStart,
