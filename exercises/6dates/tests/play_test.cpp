@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "testing/exercise_test.h"
+
+namespace dates {
+namespace {
+
+namespace key = platform::key;
+
+/// Line 0, weekdays, months, day words, phrases, demonstration texts, hints, then lines 1 to 34 and the colours.
+std::string textBlock() {
+    std::string block = "**\n\"-\"\n";
+    for (const char* text :
+         {"Monday",  "Tuesday",     "Wednesday",   "Thursday",       "Friday",    "Saturday",     "Sunday",
+          "January", "February",    "March",       "April",          "May",       "June",         "July",
+          "August",  "September",   "October",     "November",       "December",  "Two days ago", "Yesterday",
+          "Today",   "Tomorrow",    "In two days", "Date: ",         "Weekday: ", " is ",         " was ",
+          "the ",    "The ",        "Calendar",    "No. Month Days", "note 1",    "note 2",       "note 3",
+          "Judge",   "hint yes/no", "Type",        "hint typed",     "Set",       "hint t",       "hint t6",
+          "hint 7",  "hint 8"})
+        block += "\"" + std::string(text) + "\"\n";
+    for (int line = 1; line <= 34; ++line) {
+        const std::string text = line == 29 ? "Right:" : line == 30 ? " per cent." : "line " + std::to_string(line);
+        block += "\"" + text + "\"\n";
+    }
+    return block + "\"16,0,1,63,24,27,41,0,25,0,0,0,0,41,8,15\"\n**\nThe instruction: J is yes, N is no.\n*\n";
+}
+
+class Calendar : public test::ExerciseTest {
+protected:
+    Calendar() {
+        formats::VvorSettings& settings = installation.settings();
+        settings.runModeFlags.set(formats::RunMode::Adaptive, false);
+        settings.runModeFlags.set(formats::RunMode::OfferPractice, false);
+    }
+
+    test::Player& start(std::string_view alternative, int tasks) {
+        installation.writeText(installation.languageFile("DATES"), textBlock() + std::string(alternative) + "\n***\n");
+        // The player's day is Monday 9 March 2026.
+        return launch({.file = "DATES", .tasks = tasks, .exercise = 62}, {.screen = {640, 480}});
+    }
+};
+
+TEST_F(Calendar, TypedAnswersAreJudgedPerRowAndTheResultCountsRows) {
+    test::Player& player = start("b00000,2,2,DD.MM.YYYY,0,0,0.5,20,120,0", 2);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Weekday: Today?")) << player.screenText();
+    EXPECT_TRUE(player.shows("Date: Today?"));
+    player.wait(4);
+    player.type("monday");
+    player.press(key::enter);
+    // Any of the three separators reads as a date.
+    player.type("9/3/2026");
+    player.press(key::enter);
+    EXPECT_TRUE(player.shows("Right: 100 per cent.")) << player.screenText();
+    player.press(key::space);
+
+    ASSERT_TRUE(player.waitFor("Weekday: Tomorrow?")) << player.screenText();
+    player.wait(4);
+    player.type("Tuesday");
+    player.press(key::enter);
+    player.type("11.03.2026");
+    player.press(key::enter);
+    EXPECT_TRUE(player.shows("Right: 50 per cent.")) << player.screenText();
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_EQ(lines.size(), 3u);
+    // Four rows: three right; the halves are one task each, 100 and 50 per cent, four seconds each.
+    const formats::GeneralResultRecord g = general();
+    EXPECT_DOUBLE_EQ(g.score, 75);
+    EXPECT_DOUBLE_EQ(g.firstHalfScore, 100);
+    EXPECT_DOUBLE_EQ(g.secondHalfScore, 50);
+    EXPECT_NEAR(g.meanTime, 2, 0.01);
+    EXPECT_NEAR(g.timePerRight, 8.0 / 3, 0.01);
+    EXPECT_EQ(g.rightCount, 3);
+    EXPECT_EQ(g.wrongCount, 1);
+    EXPECT_EQ(g.firstHalfWrongCount, 0);
+    EXPECT_EQ(g.count2, 2);  // the window's step
+    EXPECT_EQ(g.count3, 4);  // its end at the last task
+    EXPECT_NEAR(g.firstHalfTime, 2, 0.01);
+    EXPECT_NEAR(g.secondHalfTime, 2, 0.01);
+    EXPECT_EQ(g.taskNo, 5);
+    EXPECT_EQ(g.variantLetter, "V");
+    EXPECT_EQ(g.modeWord, 0);
+    EXPECT_EQ(g.definitionRecord, 5);
+    EXPECT_EQ(lines[1], R"("e",4)");
+    EXPECT_EQ(lines[2], " 1, 1, 1, 0, 1, 2, 3, 4,--");
+}
+
+TEST_F(Calendar, YesAndNoByKeysOnTheFocusedRow) {
+    // Without chance every statement is true.
+    test::Player& player = start("b00010,2,2,DD.MM.YYYY,0,0,0.5,20,120,0", 2);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Today is Monday")) << player.screenText();
+    EXPECT_TRUE(player.shows("Today is the 09.03.2026"));
+    player.press('J');
+    player.press(key::down);
+    player.press(key::down);
+    player.press('N');
+    player.press(key::enter);
+    EXPECT_TRUE(player.shows("Right: 50 per cent.")) << player.screenText();
+    // Once judged, the keys change nothing.
+    player.press('J');
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Tomorrow is Tuesday")) << player.screenText();
+    player.press(key::tab);
+    player.press('N');  // the no box of row 1: wrong
+    player.press(key::enter);
+    EXPECT_TRUE(player.shows("Right: 0 per cent.")) << player.screenText();
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], " 1, 0, 0, 0, 1, 2, 3, 4,--");
+    EXPECT_EQ(general().rightCount, 1);
+}
+
+TEST_F(Calendar, ACancelReportsTheTasksJudgedSoFar) {
+    test::Player& player = start("b00010,2,2,DD.MM.YYYY,0,0,0.5,20,120,0", 3);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Today is Monday")) << player.screenText();
+    player.press(key::enter);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Tomorrow is Tuesday")) << player.screenText();
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const formats::CancelRecord cancel = installation.result().cancel.value();
+    EXPECT_EQ(cancel.tasksDone, 1);
+    // The lists name the rows of the judged task: both unanswered, so wrong.
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], " 0, 0, 1, 2,-");
+}
+
+}  // namespace
+}  // namespace dates
