@@ -38,7 +38,8 @@ void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
     runtime::describeRun(session, resultPlan,
                          {.modeWord = parameters.modes.word(), .variantLetter = "V", .adaptive = parameters.adaptive});
-    const runtime::StartChoice choice = runtime::showStartForm(session);
+    // The offer stands without a question: the instruction says what a yes starts.
+    const runtime::StartChoice choice = runtime::showStartForm(session, {.offerQuestion = " "});
     // A yes to the offer makes a recorded run of the offered number of tasks, not a practice.
     int taskCount = session.commandLine.taskCount;
     if (choice.offerAccepted) taskCount = session.commandLine.alternativeOption;
@@ -52,6 +53,7 @@ void run(runtime::Session& session) {
 
     runtime::Results& results = session.results;
     run.account.fill(results.general);
+    results.general.resultState = resultPlan.lines;
     results.lists = run.account.lists();
     runtime::writeRdatOk(session, taskCount * parameters.rowsPerTask);
 }

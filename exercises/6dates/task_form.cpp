@@ -133,7 +133,8 @@ private:
 
     void drawHint() {
         const platform::Font font = scale().font(12);
-        const double y = p_.has(Mode::ShortNames) ? 420 : 440;
+        // Above the OK field, which stands in the middle of the bottom line.
+        const double y = p_.has(Mode::ShortNames) ? 416 : 412;
         sketch().text({30, y}, hintLine(1), font, colour(1));
         if (p_.has(Mode::ShortNames)) sketch().text({30, 440}, p_.line(20), font, colour(1));
     }

@@ -85,6 +85,8 @@ TEST_F(Calendar, TypedAnswersAreJudgedPerRowAndTheResultCountsRows) {
     EXPECT_EQ(g.variantLetter, "V");
     EXPECT_EQ(g.modeWord, 0);
     EXPECT_EQ(g.definitionRecord, 5);
+    EXPECT_EQ(g.resultState.word(), 567);
+    EXPECT_EQ(g.listFlags.word(), 13);
     EXPECT_EQ(lines[1], R"("e",4)");
     EXPECT_EQ(lines[2], " 1, 1, 1, 0, 1, 2, 3, 4,--");
 }
