@@ -22,13 +22,13 @@ constexpr double bottom = 479;
 constexpr double right = 639;
 
 runtime::TaskLayout layout(const Parameters& parameters) {
-    const double okLeft = parameters.has(Mode::ShortNames) ? 495 : 270;
+    // With three-letter names the note stands under the hint, and the OK field moves right beside the countdown.
+    const bool right = parameters.has(Mode::ShortNames);
+    const platform::Rect ok = right ? platform::Rect{495, 440, 40, 30} : platform::Rect{270, 440, 100, 30};
     return {
         .form = {.place = "Aufgabe: LabelOK_Click", .pointSize = 18, .continueBounds = {270, 440, 100, 30}},
         .taskNumber = {.bounds = {560, 2, 50, 15}},
-        .ok = runtime::OkButtonStyle{.bounds = platform::Rect{static_cast<int>(okLeft), 440, 100, 30},
-                                     .pointSize = 12,
-                                     .enterPresses = !parameters.typed()},
+        .ok = runtime::OkButtonStyle{.bounds = ok, .pointSize = 12, .enterPresses = !parameters.typed()},
         .input = {.onlyWhileAnswering = false},
         .sounds = runtime::AnswerSounds::None,
     };
@@ -353,12 +353,12 @@ private:
     std::deque<runtime::LabelButton> down_;
     std::deque<platform::TextBox> boxes_;
     runtime::Countdown countdown_{*this,
-                                  scaled({.bounds = {520, 440, 110, 30},
+                                  scaled({.bounds = {538, 440, 100, 30},
                                           .text = "time/ sec ",
-                                          .font = {.pointSize = 12, .bold = true},
+                                          .font = {.pointSize = 10, .bold = true},
                                           .textColour = colour(2)}),
-                                  {.shown = runtime::CountdownRule::Shown::FromStart,
-                                   .hiddenPart = 0,
+                                  {.shown = runtime::CountdownRule::Shown::AfterHiddenPart,
+                                   .hiddenPart = lastMinuteFrom(p_.timeLimit),
                                    .end = runtime::CountdownRule::End::AtTick,
                                    .earlyBy = 0.1,
                                    .figures = runtime::CountdownRule::Figures::Rounded}};
