@@ -136,5 +136,34 @@ TEST_F(Calendar, ACancelReportsTheTasksJudgedSoFar) {
     EXPECT_EQ(lines[1], " 0, 0, 1, 2,-");
 }
 
+TEST_F(Calendar, SetValuesStepWithPageKeysAndTheTimeLimitJudgesWhatStands) {
+    // Row 1 is today's weekday, row 2 today's date, both shown right; a limit of 30 seconds.
+    test::Player& player = start("b00100,2,2,DD.MM.YYYY,0,0,0.5,20,30,0", 2);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Today is ")) << player.screenText();
+    EXPECT_TRUE(player.shows("Monday"));
+    player.press(key::pageDown);  // Tuesday: wrong
+    EXPECT_TRUE(player.shows("Tuesday")) << player.screenText();
+    player.press(key::down);
+    player.press(key::pageUp);    // 08.03.2026: wrong
+    player.press(key::pageDown);  // back to today: right
+    EXPECT_TRUE(player.shows("09.03.2026")) << player.screenText();
+    // A limit under a minute shows its seconds from the start; at its end the rows are judged as they stand.
+    player.wait(1.5);
+    EXPECT_TRUE(player.shows("time 29 sec")) << player.screenText();
+    player.wait(30);
+    EXPECT_TRUE(player.shows("Right: 50 per cent.")) << player.screenText();
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Tomorrow is ")) << player.screenText();
+    player.press(key::enter);
+    EXPECT_TRUE(player.shows("Right: 100 per cent.")) << player.screenText();
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], " 0, 1, 1, 1, 1, 2, 3, 4,--");
+    EXPECT_NEAR(general().firstHalfTime, 30.0 / 2, 1.0);
+}
+
 }  // namespace
 }  // namespace dates
