@@ -66,6 +66,7 @@ private:
     }
 
     void secondPage() {
+        // Only the time until the second page counts, and each first page anew.
         if (!onSecondPage_) shownSeconds_ += platform::now() - pageStart_;
         onSecondPage_ = true;
         wipe();
@@ -120,7 +121,6 @@ private:
     }
 
     void finish() {
-        if (!onSecondPage_) shownSeconds_ += platform::now() - pageStart_;
         tick_.stop();
         for (int i = 0; i < shown_; ++i) run_.account.demonstrationShown(i == 0 ? shownSeconds_ : 0);
         close();

@@ -2,6 +2,7 @@
 // with arrows or typed.
 
 #include "exercises/6dates/forms.h"
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
@@ -42,7 +43,11 @@ void run(runtime::Session& session) {
     const runtime::StartChoice choice = runtime::showStartForm(session, {.offerQuestion = " "});
     // A yes to the offer makes a recorded run of the offered number of tasks, not a practice.
     int taskCount = session.commandLine.taskCount;
-    if (choice.offerAccepted) taskCount = session.commandLine.alternativeOption;
+    if (choice.offerAccepted) {
+        taskCount = session.commandLine.alternativeOption;
+        // A short pause before the run begins.
+        platform::wait(3.2);
+    }
     session.phase = {.taskCount = taskCount};
     Run run{.parameters = parameters,
             .calendar = Calendar::of(parameters.format, base::DateTime::from(platform::localTime())),

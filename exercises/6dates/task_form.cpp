@@ -26,7 +26,11 @@ runtime::TaskLayout layout(const Parameters& parameters) {
     const bool right = parameters.has(Mode::ShortNames);
     const platform::Rect ok = right ? platform::Rect{495, 440, 40, 30} : platform::Rect{270, 440, 100, 30};
     return {
-        .form = {.place = "Aufgabe: LabelOK_Click", .pointSize = 18, .continueBounds = {270, 440, 100, 30}},
+        .form = {.place = "Aufgabe: LabelOK_Click",
+                 .pointSize = 18,
+                 .continueBounds = {270, 440, 100, 30},
+                 // One Enter both gives the answer and goes on where Enter is a continue key.
+                 .answerKeyContinues = true},
         .taskNumber = {.bounds = {560, 2, 50, 15}},
         .ok = runtime::OkButtonStyle{.bounds = ok, .pointSize = 12, .enterPresses = !parameters.typed()},
         .input = {.onlyWhileAnswering = false},

@@ -165,5 +165,28 @@ TEST_F(Calendar, SetValuesStepWithPageKeysAndTheTimeLimitJudgesWhatStands) {
     EXPECT_NEAR(general().firstHalfTime, 30.0 / 2, 1.0);
 }
 
+TEST_F(Calendar, AYesToTheOfferMakesARecordedRunOfTheOfferedTasks) {
+    installation.settings().runModeFlags.set(formats::RunMode::OfferPractice, true);
+    installation.writeText(installation.languageFile("DATES"),
+                           textBlock() + "b00010,2,2,DD.MM.YYYY,0,0,0.5,20,120,0\n***\n");
+    test::Player& player = launch({.file = "DATES", .tasks = 3, .option = 1, .exercise = 62}, {.screen = {640, 480}});
+    ASSERT_TRUE(player.waitFor("Yes")) << player.screenText();
+    player.click("Yes");
+    ASSERT_TRUE(player.waitFor("Today is Monday", 10)) << player.screenText();
+    player.press('J');
+    player.press(key::enter);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], R"("e",2)");
+    // One task has no first half: it is not measured, and the run is the second half.
+    const formats::GeneralResultRecord g = general();
+    EXPECT_DOUBLE_EQ(g.score, 50);
+    EXPECT_EQ(g.firstHalfScore, formats::notMeasured);
+    EXPECT_DOUBLE_EQ(g.secondHalfScore, 50);
+    EXPECT_EQ(g.taskNo, 3);
+}
+
 }  // namespace
 }  // namespace dates
