@@ -8,16 +8,15 @@ namespace {
 namespace key = platform::key;
 
 /// Line 0, weekdays, months, day words, phrases, demonstration texts, hints, then lines 1 to 34 and the colours.
-std::string textBlock() {
+std::string textBlock(const char* heads = "No. Month Days") {
     std::string block = "**\n\"-\"\n";
     for (const char* text :
-         {"Monday",  "Tuesday",     "Wednesday",   "Thursday",       "Friday",    "Saturday",     "Sunday",
-          "January", "February",    "March",       "April",          "May",       "June",         "July",
-          "August",  "September",   "October",     "November",       "December",  "Two days ago", "Yesterday",
-          "Today",   "Tomorrow",    "In two days", "Date: ",         "Weekday: ", " is ",         " was ",
-          "the ",    "The ",        "Calendar",    "No. Month Days", "note 1",    "note 2",       "note 3",
-          "Judge",   "hint yes/no", "Type",        "hint typed",     "Set",       "hint t",       "hint t6",
-          "hint 7",  "hint 8"})
+         {"Monday",   "Tuesday",   "Wednesday", "Thursday",     "Friday",      "Saturday", "Sunday",     "January",
+          "February", "March",     "April",     "May",          "June",        "July",     "August",     "September",
+          "October",  "November",  "December",  "Two days ago", "Yesterday",   "Today",    "Tomorrow",   "In two days",
+          "Date: ",   "Weekday: ", " is ",      " was ",        "the ",        "The ",     "Calendar",   heads,
+          "note 1",   "note 2",    "note 3",    "Judge",        "hint yes/no", "Type",     "hint typed", "Set",
+          "hint t",   "hint t6",   "hint 7",    "hint 8"})
         block += "\"" + std::string(text) + "\"\n";
     for (int line = 1; line <= 34; ++line) {
         const std::string text = line == 29 ? "Right:" : line == 30 ? " per cent." : "line " + std::to_string(line);
@@ -186,6 +185,18 @@ TEST_F(Calendar, AYesToTheOfferMakesARecordedRunOfTheOfferedTasks) {
     EXPECT_EQ(g.firstHalfScore, formats::notMeasured);
     EXPECT_DOUBLE_EQ(g.secondHalfScore, 50);
     EXPECT_EQ(g.taskNo, 3);
+}
+
+TEST_F(Calendar, ColumnHeadsOfFewerThanThreeWordsAreAFaultOfTheFile) {
+    installation.writeText(installation.languageFile("DATES"),
+                           textBlock("Month Days") + "b01010,2,2,DD.MM.YYYY,0,0,0.5,20,120,0\n***\n");
+    test::Player& player = launch({.file = "DATES", .tasks = 2, .exercise = 62}, {.screen = {640, 480}});
+    ASSERT_TRUE(player.waitFor("the column heads must be three words")) << player.screenText();
+    player.press(key::enter);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    ASSERT_EQ(installation.errorLog().size(), 1u);
+    EXPECT_THAT(installation.errorLog()[0], testing::HasSubstr("column heads"));
+    EXPECT_TRUE(installation.result().cancel.has_value());
 }
 
 }  // namespace
