@@ -187,6 +187,31 @@ TEST_F(Calendar, AYesToTheOfferMakesARecordedRunOfTheOfferedTasks) {
     EXPECT_EQ(g.taskNo, 3);
 }
 
+TEST_F(Calendar, AWeakTaskBringsTheDemonstrationBeforeTheNext) {
+    test::Player& player = start("b10010,2,2,DD.MM.YYYY,0,0,0.5,4,120,0", 2);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Today is Monday")) << player.screenText();
+    player.press(key::enter);  // nothing ticked: 0 per cent
+    player.press(key::space);
+    // The days around today, then after half the time the months, and at its end the next task.
+    ASSERT_TRUE(player.waitFor("Two days ago", 2)) << player.screenText();
+    EXPECT_TRUE(player.shows("07.03.2026")) << player.screenText();
+    EXPECT_TRUE(player.shows("Saturday")) << player.screenText();
+    ASSERT_TRUE(player.waitFor("February", 4)) << player.screenText();
+    EXPECT_TRUE(player.shows("28*")) << player.screenText();
+    ASSERT_TRUE(player.waitFor("Tomorrow is Tuesday", 4)) << player.screenText();
+    player.press(key::enter);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], " 0, 0, 0, 0, 1, 2, 3, 4,-a");
+    const formats::GeneralResultRecord g = general();
+    EXPECT_EQ(g.helpCount, 1);
+    // Page 2 comes at the first tick past half of the four seconds.
+    EXPECT_NEAR(g.real3, 3, 1.1);
+}
+
 TEST_F(Calendar, ColumnHeadsOfFewerThanThreeWordsAreAFaultOfTheFile) {
     installation.writeText(installation.languageFile("DATES"),
                            textBlock("Month Days") + "b01010,2,2,DD.MM.YYYY,0,0,0.5,20,120,0\n***\n");
