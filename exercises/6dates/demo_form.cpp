@@ -103,20 +103,21 @@ private:
         if (passed > run_.parameters.demoSeconds) finish();
     }
 
+    static int firstLetter(const std::string& caption) {
+        return caption.empty() ? 0 : static_cast<int>(runtime::upperCaseOem(caption.substr(0, 1))[0]);
+    }
+
+    // The first page turns when Esc or its letter is let go, so that the same press cannot also close the second.
+    void onKeyRelease(platform::KeyEvent& key) override {
+        if (onSecondPage_) return;
+        if (key.code == platform::key::escape || key.code == firstLetter(session().texts.continueCaption)) secondPage();
+    }
+
     void onKey(platform::KeyEvent& key) override {
-        const int code = key.code;
-        auto letter = [](const std::string& caption) {
-            return caption.empty() ? 0 : static_cast<int>(runtime::upperCaseOem(caption.substr(0, 1))[0]);
-        };
-        if (!onSecondPage_) {
-            if (code == platform::key::escape || code == platform::key::enter ||
-                code == letter(session().texts.continueCaption))
-                secondPage();
-            return;
-        }
-        if (code == platform::key::escape || code == letter(session().texts.endDemoCaption))
+        if (!onSecondPage_) return;
+        if (key.code == platform::key::escape || key.code == firstLetter(session().texts.endDemoCaption))
             finish();
-        else if (code == letter(session().texts.backCaption))
+        else if (key.code == firstLetter(session().texts.backCaption))
             firstPage();
     }
 

@@ -212,6 +212,22 @@ TEST_F(Calendar, AWeakTaskBringsTheDemonstrationBeforeTheNext) {
     EXPECT_NEAR(g.real3, 3, 1.1);
 }
 
+TEST_F(Calendar, EscapeTurnsTheDemonstrationsPagesAndClosesIt) {
+    test::Player& player = start("b01010,2,2,DD.MM.YYYY,0,0,0.5,60,120,0", 1);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Two days ago", 2)) << player.screenText();
+    player.wait(1);
+    player.press(key::escape);
+    EXPECT_TRUE(player.shows("February")) << player.screenText();
+    player.press(key::escape);
+    ASSERT_TRUE(player.waitFor("Today is Monday", 1)) << player.screenText();
+    player.press(key::enter);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    EXPECT_EQ(resultLines().at(2), " 0, 0, 1, 2,a");
+    EXPECT_NEAR(general().real3, 1, 0.1);
+}
+
 TEST_F(Calendar, ColumnHeadsOfFewerThanThreeWordsAreAFaultOfTheFile) {
     installation.writeText(installation.languageFile("DATES"),
                            textBlock("Month Days") + "b01010,2,2,DD.MM.YYYY,0,0,0.5,20,120,0\n***\n");
