@@ -45,8 +45,42 @@ std::string padded(int number, const DateFormat& format) {
 
 }  // namespace
 
-DateFormat setDateFormat(std::string_view text, std::string pad) {
+namespace {
+
+/// The separator of a searched format or typed date: `preferred` where it stands anywhere, else the first of the three
+/// that stands after the first character.
+char searchSeparator(std::string_view text, char preferred) {
+    if (text.find(preferred) != std::string_view::npos) return preferred;
+    for (const char separator : {'.', '/', '-'}) {
+        const size_t at = text.find(separator);
+        if (at != std::string_view::npos && at >= 1) return separator;
+    }
+    return 0;
+}
+
+DateFormat searchedDateFormat(const std::string& format, std::string pad) {
+    DateFormat result{.pad = std::move(pad)};
+    result.valid = false;
+    if (format.size() < 8 || format.size() > 10) return result;
+    result.fourDigitYear = format.size() > 8;
+    const char separator = searchSeparator(format, result.separator);
+    // Without a separator every date, today's too, would be unreadable: keep the default.
+    if (separator == 0) return result;
+    result.separator = separator;
+    const size_t letter = std::string_view("DTMMJY").find(format.front());
+    if (letter == std::string_view::npos) return result;
+    result.order = letter < 2   ? DateFormat::Order::DayMonthYear
+                   : letter < 4 ? DateFormat::Order::MonthDayYear
+                                : DateFormat::Order::YearMonthDay;
+    result.valid = true;
+    return result;
+}
+
+}  // namespace
+
+DateFormat setDateFormat(std::string_view text, std::string pad, SeparatorAt separatorAt) {
     const std::string format = upper(trim(text));
+    if (separatorAt == SeparatorAt::Searched) return searchedDateFormat(format, std::move(pad));
     DateFormat result{.pad = std::move(pad)};
     result.valid = false;
     if (format.size() >= 8 && format.size() <= 10 && contains("./-", format.substr(2, 1))) {
@@ -86,6 +120,80 @@ int dateToJulian(std::string_view text, const DateFormat& format, int currentYea
     const int inCentury = year - 100 * century;
     return wholePart(daysIn400Years * static_cast<double>(century) / 4) + wholePart(daysIn4Years * inCentury / 4.0) +
            wholePart((153 * shiftedMonth + 2) / 5.0) + day + dayOfMarchFirstYearZero;
+}
+
+namespace {
+
+double dayNumberOf(double day, double month, double year) {
+    double shiftedMonth = month - 3;
+    if (month <= 2) {
+        shiftedMonth = month + 9;
+        --year;
+    }
+    const double century = std::floor(year / 100);
+    const double inCentury = year - 100 * century;
+    return std::floor(daysIn400Years * century / 4) + std::floor(daysIn4Years * inCentury / 4) +
+           std::floor((153 * shiftedMonth + 2) / 5) + day + dayOfMarchFirstYearZero;
+}
+
+}  // namespace
+
+std::optional<TypedDate> readTypedDate(std::string_view text, const DateFormat& format, int currentYear) {
+    const char separator = searchSeparator(text, format.separator);
+    if (separator == 0) return std::nullopt;
+    const size_t first = text.find(separator);
+    if (first < 1) return std::nullopt;
+    const std::string_view rest = text.substr(first + 1);
+    const size_t second = rest.find(separator);
+    if (second == std::string_view::npos || second < 1 || second + 1 == rest.size()) return std::nullopt;
+    const double a = leadingNumber(text.substr(0, first));
+    const double b = leadingNumber(rest.substr(0, second));
+    const double c = leadingNumber(rest.substr(second + 1));
+    TypedDate date{.day = a, .month = b, .year = c};
+    if (format.order == DateFormat::Order::MonthDayYear) date = {.day = b, .month = a, .year = c};
+    if (format.order == DateFormat::Order::YearMonthDay) date = {.day = c, .month = b, .year = a};
+    if (date.year < 100) date.year += 100 * (currentYear / 100);
+    date.dayNumber = static_cast<int>(dayNumberOf(date.day, date.month, date.year));
+    return date;
+}
+
+bool isLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int daysInMonth(int month, int year) {
+    if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
+    if (month == 2) return isLeapYear(year) ? 29 : 28;
+    return 31;
+}
+
+int weekdayIndex(int dayNumber) {
+    return ((dayNumber % 7) + 7) % 7;
+}
+
+CalendarDate calendarDate(int dayNumber) {
+    const DateFormat plain{.order = DateFormat::Order::YearMonthDay, .separator = '-'};
+    const std::string text = julianToDate(dayNumber, plain, 0);
+    const size_t first = text.find('-', 1);
+    const size_t second = text.find('-', first + 1);
+    return {.day = leadingInt(text.substr(second + 1)),
+            .month = leadingInt(text.substr(first + 1)),
+            .year = std::stoi(text.substr(0, first))};
+}
+
+DateCheck checkDateText(std::string_view text, const DateFormat& format, int currentYear) {
+    if (text.size() <= 5) return DateCheck::Unreadable;
+    const std::optional<TypedDate> date = readTypedDate(text, format, currentYear);
+    if (!date) return DateCheck::Unreadable;
+    int flags = 0;
+    if (date->day < 1 || date->day > daysInMonth(static_cast<int>(date->month), static_cast<int>(date->year)))
+        flags |= 1;
+    if (date->month < 1 || date->month > 12) flags |= 2;
+    if (flags != 0) return static_cast<DateCheck>(flags);
+    if (date->dayNumber > 2914694 || date->dayNumber < 2299161) return DateCheck::OutOfRange;
+    const CalendarDate back = calendarDate(date->dayNumber);
+    if (back.day != date->day || back.month != date->month || back.year != date->year) return DateCheck::NotWhole;
+    return DateCheck::Valid;
 }
 
 std::string julianToDate(int dayNumber, const DateFormat& format, int currentYear) {

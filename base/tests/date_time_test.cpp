@@ -69,3 +69,80 @@ TEST(DateFormat, WritesPaddingOrderAndTwoDigitYears) {
 
 }  // namespace
 }  // namespace base
+
+namespace base {
+namespace {
+
+TEST(DateFormat, SearchedSeparatorReadsThePictureOrKeepsTheDefault) {
+    using Order = DateFormat::Order;
+    struct Case {
+        const char* text;
+        Order order;
+        char separator;
+        bool fourDigits;
+    };
+    const Case cases[] = {
+        {"TT.MM.JJJJ", Order::DayMonthYear, '.', true},
+        {"mm/dd/yy", Order::MonthDayYear, '/', false},
+        {"JJJJ-MM-TT", Order::YearMonthDay, '-', true},
+        {"YYYY/MM/DD", Order::YearMonthDay, '/', true},
+        {"DD.MM", Order::DayMonthYear, '.', true},
+        // The right length but no separator: the default ".", so that today's date stays readable.
+        {"DDMMYYYY", Order::DayMonthYear, '.', false},
+    };
+    for (const Case& test : cases) {
+        const DateFormat format = setDateFormat(test.text, "", SeparatorAt::Searched);
+        EXPECT_EQ(format.order, test.order) << test.text;
+        EXPECT_EQ(format.separator, test.separator) << test.text;
+        EXPECT_EQ(format.fourDigitYear, test.fourDigits) << test.text;
+    }
+    const DateFormat noSeparator = setDateFormat("DDMMYYYY", "0", SeparatorAt::Searched);
+    EXPECT_EQ(julianToDate(dateToJulian("03.05.2007", noSeparator, 2007), noSeparator, 2007), "03.05.07");
+}
+
+TEST(TypedDate, ReadsAnySeparatorAndChecksTheCalendar) {
+    const DateFormat dotted = setDateFormat("TT.MM.JJJJ", "", SeparatorAt::Searched);
+    const std::optional<TypedDate> may = readTypedDate("3/5/2007", dotted, 2007);
+    ASSERT_TRUE(may);
+    EXPECT_EQ(weekdayIndex(may->dayNumber), 3);
+    EXPECT_EQ(readTypedDate("1.1.2000", dotted, 2007)->dayNumber, 2451545);
+    EXPECT_EQ(weekdayIndex(2451545), 5);
+    EXPECT_EQ(readTypedDate("31.04.2007", dotted, 2007)->dayNumber, readTypedDate("1.5.2007", dotted, 2007)->dayNumber);
+    EXPECT_EQ(readTypedDate("32.12.2006", dotted, 2007)->dayNumber, readTypedDate("1.1.2007", dotted, 2007)->dayNumber);
+    EXPECT_EQ(readTypedDate("1.1.07", dotted, 2007)->dayNumber, readTypedDate("1.1.2007", dotted, 2007)->dayNumber);
+    for (const char* unreadable : {"1..2007", ".1.2007", "1.1.", "112007"})
+        EXPECT_FALSE(readTypedDate(unreadable, dotted, 2007)) << unreadable;
+
+    struct Case {
+        const char* text;
+        DateCheck check;
+    };
+    const Case cases[] = {
+        {"31.04.2007", DateCheck::BadDay},         {"29.02.2007", DateCheck::BadDay},
+        {"29.02.2008", DateCheck::Valid},          {"12.13.2007", DateCheck::BadMonth},
+        {"32.13.2007", DateCheck::BadDayAndMonth}, {"1.1.7", DateCheck::Unreadable},
+        {"14.10.1582", DateCheck::OutOfRange},     {"15.10.1582", DateCheck::Valid},
+        {"22.01.3268", DateCheck::Valid},          {"23.01.3268", DateCheck::OutOfRange},
+    };
+    for (const Case& test : cases) EXPECT_EQ(checkDateText(test.text, dotted, 2007), test.check) << test.text;
+    const DateFormat slashed = setDateFormat("DD/MM/YYYY", "", SeparatorAt::Searched);
+    EXPECT_EQ(checkDateText("1.5/2/2007", slashed, 2007), DateCheck::NotWhole);
+}
+
+TEST(Calendar, LeapYearsAndMonthLengths) {
+    EXPECT_FALSE(isLeapYear(1900));
+    EXPECT_TRUE(isLeapYear(2000));
+    EXPECT_TRUE(isLeapYear(2004));
+    EXPECT_FALSE(isLeapYear(2007));
+    EXPECT_EQ(daysInMonth(2, 1900), 28);
+    EXPECT_EQ(daysInMonth(2, 2008), 29);
+    EXPECT_EQ(daysInMonth(6, 2007), 30);
+    EXPECT_EQ(daysInMonth(13, 2007), 31);
+    const CalendarDate date = calendarDate(2451545);
+    EXPECT_EQ(date.day, 1);
+    EXPECT_EQ(date.month, 1);
+    EXPECT_EQ(date.year, 2000);
+}
+
+}  // namespace
+}  // namespace base

@@ -1,0 +1,71 @@
+// Calendar: statements and questions about today and the days, months and years around it, judged yes or no, set
+// with arrows or typed.
+
+#include "exercises/6dates/forms.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/result_plan.h"
+#include "runtime/results.h"
+#include "runtime/session.h"
+#include "runtime/start_form.h"
+
+namespace dates {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Kalender",
+    .offer = runtime::Offer::Practice,
+    .errors = {.missingFileLine = formats::LogLineForm::MonthFirstJoined,
+               .form = runtime::spacedFormPlaces,
+               .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
+    .results = {.layout = {.commaAfterHelpText = false, .commaAfterLevelText = false}, .cancelReplaces = true},
+};
+
+/// The score is the mean per cent of right rows; the lists hold each row's right flag and candidate, and a letter
+/// per task for the demonstration before it.
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 5,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Items, formats::ListFlag::HelpText},
+    .feedback = {formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .feedbackAlways = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Spare},
+    .input = runtime::Input::MouseOrKeys,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightCount, formats::ResultLine::MeanTime, formats::ResultLine::Score},
+};
+
+void run(runtime::Session& session) {
+    const Parameters parameters = readParameters(session);
+    runtime::describeRun(session, resultPlan,
+                         {.modeWord = parameters.modes.word(), .variantLetter = "V", .adaptive = parameters.adaptive});
+    // The offer stands without a question: the instruction says what a yes starts.
+    const runtime::StartChoice choice = runtime::showStartForm(session, {.offerQuestion = " "});
+    // A yes to the offer makes a recorded run of the offered number of tasks, not a practice.
+    int taskCount = session.commandLine.taskCount;
+    if (choice.offerAccepted) {
+        taskCount = session.commandLine.alternativeOption;
+        // A short pause before the run begins.
+        platform::wait(3.2);
+    }
+    session.phase = {.taskCount = taskCount};
+    Run run{.parameters = parameters,
+            .calendar = Calendar::of(parameters.format, base::DateTime::from(platform::localTime())),
+            .account = Account(parameters, taskCount)};
+    run.demonstrationNext = parameters.has(Mode::DemoFirst);
+    run.offerAccepted = choice.offerAccepted;
+    playTasks(session, run);
+
+    runtime::Results& results = session.results;
+    run.account.fill(results.general);
+    results.general.resultState = resultPlan.lines;
+    results.lists = run.account.lists();
+    runtime::writeRdatOk(session, taskCount * parameters.rowsPerTask);
+}
+
+}  // namespace
+}  // namespace dates
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, dates::profile, dates::run);
+}
