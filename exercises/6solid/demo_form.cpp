@@ -1,0 +1,85 @@
+#include "runtime/demo_form.h"
+
+#include "base/number.h"
+#include "base/text.h"
+#include "exercises/6solid/forms.h"
+#include "exercises/6solid/view.h"
+
+namespace solid {
+namespace {
+
+/// Each solid of the range with its answers filled in, one page each.
+class SolvedSolids : public runtime::DemoForm {
+public:
+    SolvedSolids(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order, double limit)
+        : runtime::DemoForm(session, layout(session, limit)),
+          lesson_(lesson),
+          order_(order),
+          view_(*this, lesson.parameters.has(Display::HideBackEdges)) {}
+
+private:
+    static runtime::DemoLayout layout(const runtime::Session& session, double limit) {
+        return {
+            .place = "form2",
+            .forward = {.bounds = {395, 447, 90, 25}, .font = {.pointSize = 12}},
+            .back = {.bounds = {0, 0, 0, 0}, .visible = false},
+            .end = {.bounds = {488, 447, 150, 25}, .font = {.pointSize = 12}},
+            .seconds = {.bounds = {300, 450, 90, 25},
+                        .font = {.pointSize = 9.75},
+                        .textColour = session.palette[Slot::Small]},
+            .limit = limit,
+            .closingText = session.texts.demoEndText,
+            .closingTop = 192,
+        };
+    }
+
+    void turnPage(int direction) override {
+        const int count = static_cast<int>(order_.size());
+        page_ = ((page_ + direction) % count + count) % count;
+    }
+
+    std::string secondsText(double seconds) const override {
+        return base::replace(lesson_.parameters.texts[static_cast<int>(Text::Countdown)], " /",
+                             base::str(static_cast<int>(seconds)));
+    }
+
+    void drawPage() override {
+        const Parameters& parameters = lesson_.parameters;
+        wipe();
+        const TaskSlot& slot = order_[page_];
+        view_.show(lesson_.solids.records[slot.solid]);
+        view_.spin(parameters.spinSteps);
+        view_.draw();
+        const std::vector<MenuRow> rows = menuRows(parameters, true);
+        drawMenu(*this, parameters, rows, true, false);
+        const Solid& solid = view_.solid();
+        const int counts[3] = {solid.faceCount, solid.edgeCount, solid.vertexCount};
+        for (const MenuRow& row : rows) {
+            if (!row.question()) continue;
+            if (row.entry == Option::AskName) {
+                printAbove(*this, 400, row.bottom - 3, lesson_.solids.names[slot.solid], Slot::Typed);
+            } else {
+                const int i = static_cast<int>(row.entry) - static_cast<int>(Option::AskFaces);
+                printAbove(*this, 464, row.bottom - 14, base::str(counts[i]), Slot::Typed, true);
+            }
+        }
+        printAbove(*this, 10, 452, parameters.texts[static_cast<int>(Text::DemoInstruction)] + base::str(page_ + 1),
+                   Slot::Instruction);
+    }
+
+    const Lesson& lesson_;
+    const std::vector<TaskSlot>& order_;
+    SolidView view_;
+    int page_ = 0;
+};
+
+}  // namespace
+
+double showDemonstration(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order,
+                         double limit) {
+    SolvedSolids form(session, lesson, order, limit);
+    form.run();
+    return form.elapsed();
+}
+
+}  // namespace solid
