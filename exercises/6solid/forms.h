@@ -49,6 +49,6 @@ double showDemonstration(runtime::Session& session, const Lesson& lesson, const 
 
 /// The tasks of session.phase, in `order`.
 Played playTasks(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order, Typed& typed,
-                 int demoMinutes);
+                 int demoMinutes, bool helpAllowed);
 
 }  // namespace solid

@@ -27,15 +27,14 @@ void run(runtime::Session& session) {
         session, resultPlan,
         {.modeWord = parameters.options.word(), .helpText = true, .secondsPerPoint = parameters.timeDivisor});
     lesson.solids = readSolids(session, parameters);
-    if (parameters.has(Option::Help) || session.has(formats::RunMode::HelpOnRequest))
-        runtime::noteOffer(session, formats::RunState::Help);
+    const bool helpAllowed = parameters.has(Option::Help) || session.has(formats::RunMode::HelpOnRequest);
+    if (helpAllowed) runtime::noteOffer(session, formats::RunState::Help);
 
     const int solidCount = static_cast<int>(lesson.solids.records.size());
     const double limit = solidCount * parameters.demoSecondsPerTask;
     const bool offer = parameters.has(Option::OfferDemonstration) || runtime::offerAllowed(session);
     runtime::StartScreen screen{.offer = offer};
-    if (session.has(formats::RunMode::HelpOnRequest) || parameters.has(Option::Help))
-        screen.extraLines.push_back(parameters.texts[static_cast<int>(Text::HelpNote)]);
+    if (helpAllowed) screen.extraLines.push_back(parameters.texts[static_cast<int>(Text::HelpNote)]);
     if (offer) {
         screen.extraLines.insert(
             screen.extraLines.end(),
@@ -43,6 +42,11 @@ void run(runtime::Session& session) {
              session.texts.demoOfferLine2});
     }
     const runtime::StartChoice choice = runtime::showStartForm(session, screen);
+    // The stored option word says whether help was allowed and whether the demonstration was taken.
+    base::Flags<Option> stored = parameters.options;
+    stored.set(Option::OfferDemonstration, choice.offerAccepted);
+    stored.set(Option::Help, helpAllowed);
+    session.results.general.modeWord = stored.word();
 
     std::vector<TaskSlot> order = taskSlots(session.phase.taskCount, lesson.solids.codes);
     std::vector<TaskSlot> demoOrder = taskSlots(solidCount, lesson.solids.codes);
@@ -57,7 +61,7 @@ void run(runtime::Session& session) {
     Typed typed;
     if (solidCount > 1) typed.name = session.random.between(1, solidCount - 1);
     const int minutes = demoMinutes(demoSeconds);
-    const Played played = playTasks(session, lesson, order, typed, minutes);
+    const Played played = playTasks(session, lesson, order, typed, minutes, helpAllowed);
     const RunSums& sums = played.sums;
     runtime::endRun(session, {.tally = &played.tally,
                               .legend =

@@ -65,14 +65,14 @@ private:
 class SolidTaskForm : public runtime::TaskForm {
 public:
     SolidTaskForm(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order, Typed& typed,
-                  int demoMinutes)
+                  int demoMinutes, bool helpAllowed)
         : TaskForm(session, layout()),
           lesson_(lesson),
           parameters_(lesson.parameters),
           order_(order),
           typed_(typed),
           view_(*this, parameters_.has(Display::HideBackEdges)),
-          helpAllowed_(parameters_.has(Option::Help)),
+          helpAllowed_(helpAllowed),
           invertedMarks_(session.settings.languageCode == "E") {
         sums_.asked = parameters_.asked();
         sums_.timeDivisor = parameters_.timeDivisor;
@@ -379,8 +379,8 @@ private:
 }  // namespace
 
 Played playTasks(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order, Typed& typed,
-                 int demoMinutes) {
-    SolidTaskForm form(session, lesson, order, typed, demoMinutes);
+                 int demoMinutes, bool helpAllowed) {
+    SolidTaskForm form(session, lesson, order, typed, demoMinutes, helpAllowed);
     runtime::Tally tally = form.play();
     return {.tally = std::move(tally), .sums = form.sums()};
 }

@@ -12,7 +12,7 @@ constexpr double questionExtra = 50;
 // Clear of the cancel button in the corner.
 constexpr double menuTop = 22;
 constexpr double screenBottom = 479;
-constexpr int menuPoints = 14;
+constexpr int menuPoints = 12;
 constexpr double keyLabelPoints = 9.75;
 
 platform::Font menuFont(const runtime::ExerciseForm& form) {
@@ -52,7 +52,6 @@ void SolidView::draw() {
     if (drawn_) outline(*drawn_, true);
     outline(solid_, false);
     drawn_ = solid_;
-    form_.refresh();
     busy_ = false;
 }
 
@@ -76,7 +75,7 @@ void SolidView::outline(const Solid& solid, bool erase) {
     if (!hideBackEdges_ || erase) {
         for (const Face& face : solid.faces) {
             if (solid.facing(face) == Facing::Back)
-                edges(face, platform::Pen(erase ? background : form_.colour(Slot::BackEdge), erase ? 2 : 1));
+                edges(face, platform::Pen(erase ? background : form_.colour(Slot::BackEdge), 1));
         }
     }
     for (const Face& face : solid.faces) {

@@ -63,7 +63,7 @@ void drawMenu(runtime::ExerciseForm& form, const Parameters& parameters, const s
               bool demonstration, bool invertedMarks);
 /// Prints text with its lower edge at design height `bottom`.
 void printAbove(runtime::ExerciseForm& form, double x, double bottom, const std::string& text, Slot slot,
-                bool rightAligned = false, double points = 14);
+                bool rightAligned = false, double points = 12);
 /// Covers what printAbove printed there.
 void coverAbove(runtime::ExerciseForm& form, double x, double bottom, const std::string& text,
                 bool rightAligned = false);
