@@ -1,5 +1,7 @@
 #include "runtime/demo_form.h"
 
+#include <algorithm>
+
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6solid/forms.h"
@@ -15,7 +17,8 @@ public:
         : runtime::DemoForm(session, layout(session, limit)),
           lesson_(lesson),
           order_(order),
-          view_(*this, lesson.parameters.has(Display::HideBackEdges)) {}
+          view_(*this, lesson.parameters.has(Display::HideBackEdges)),
+          limit_(limit) {}
 
 private:
     static runtime::DemoLayout layout(const runtime::Session& session, double limit) {
@@ -40,7 +43,7 @@ private:
 
     std::string secondsText(double seconds) const override {
         return base::replace(lesson_.parameters.texts[static_cast<int>(Text::Countdown)], " /",
-                             base::str(static_cast<int>(seconds)));
+                             base::str(static_cast<int>(std::max(0.0, limit_ - seconds))));
     }
 
     void drawPage() override {
@@ -70,6 +73,7 @@ private:
     const Lesson& lesson_;
     const std::vector<TaskSlot>& order_;
     SolidView view_;
+    const double limit_;
     int page_ = 0;
 };
 

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "testing/exercise_test.h"
+
+namespace solid {
+namespace {
+
+using formats::Feedback;
+using formats::RunMode;
+using testing::ElementsAre;
+
+constexpr platform::Modifiers shift{.shift = true};
+
+/// A cube and a tetrahedron, in that order, with the copy fields 0.
+constexpr std::string_view twoSolids =
+    "2\n"
+    "cube,6,12,8,0,0,0,\n"
+    "-50,-50,-50,50,-50,-50,50,50,-50,-50,50,-50,-50,-50,50,50,-50,50,50,50,50,-50,50,50,\n"
+    "4,1,4,3,2,4,5,6,7,8,4,1,2,6,5,4,2,3,7,6,4,3,4,8,7,4,4,1,5,8\n"
+    "*\n"
+    "tetra,4,6,4,0,0,0,\n"
+    "50,50,50,50,-50,-50,-50,50,-50,-50,-50,50,\n"
+    "3,3,1,2,3,2,1,4,3,4,1,3,3,3,2,4\n"
+    "*\n";
+
+class Solids : public test::ExerciseTest {
+protected:
+    Solids() {
+        installation.settings().feedbackFlags = {Feedback::Praise, Feedback::ErrorText, Feedback::Solution};
+        installation.settings().runModeFlags.clear(RunMode::HelpOnRequest);
+        installation.settings().runModeFlags.clear(RunMode::OfferDemonstration);
+        installation.writeText("vec/TESTS.VEC", twoSolids);
+        installation.writeText(installation.languageFile("TNAMES"), "Solids\nCube\nTetrahedron\n");
+    }
+
+    test::Player& start(const std::string& parameters, int tasks) {
+        std::string texts = "Test\n**\n\"-\"\n\"Set the answers.\"\n";
+        const char* entries[] = {"Help",  "Back edges", "Turn x",   "Turn y", "Turn z",
+                                 "Faces", "Edges",      "Vertices", "Name"};
+        for (const char* entry : entries) texts += std::string("\"") + entry + "\"\n";
+        texts += "\"-\"\n\"-\"\n\"The help text\"\n\"Left: /\"\n";
+        for (int index = 14; index <= 29; ++index) texts += "\"-\"\n";
+        texts += "\"Demo, solid\"\n\"63,0,2,4,1,0,56,56,7,1,0,56,0,0,0,0\"\n**\nThe instruction\n*\n";
+        installation.writeText(installation.languageFile("TSOLI"), texts + parameters + "\n");
+        return launch({.file = "TSOLI", .tasks = tasks, .exercise = 64});
+    }
+};
+
+TEST_F(Solids, FacesEdgesAndNameByTheFunctionKeysFromTheInstructionToTheResult) {
+    // Turn about x at F1, then faces, edges and the name at F2, F3 and F4.
+    test::Player& player = start("1736,0,10,0,0,0,1,1,TESTS.VEC,TNAMES,0,1,0", 2);
+    ASSERT_TRUE(player.shows("The instruction"));
+    player.press(space);
+
+    ASSERT_TRUE(player.waitFor("Set the answers."));
+    EXPECT_TRUE(player.shows("Faces?"));
+    // With two solids the first name shown is the second one.
+    EXPECT_TRUE(player.shows("Tetrahedron"));
+    for (int step = 0; step < 6; ++step) player.press(platform::key::f2);
+    for (int step = 0; step < 12; ++step) player.press(platform::key::f3);
+    player.press(platform::key::f4);
+    EXPECT_TRUE(player.shows("Cube"));
+    player.press(platform::key::f2, shift);
+    player.press(platform::key::f2);
+    player.press(platform::key::f1);
+    player.wait(10);
+    player.click("OK");
+    EXPECT_TRUE(player.shows("100% OK")) << player.screenText();
+    player.press(space);
+
+    // The answers stay: 6 faces and 12 edges become 4 and 6; the name stays wrong.
+    ASSERT_TRUE(player.waitFor("Set the answers."));
+    EXPECT_TRUE(player.shows("Cube"));
+    for (int step = 0; step < 2; ++step) player.press(platform::key::f2, shift);
+    for (int step = 0; step < 6; ++step) player.press(platform::key::f3, shift);
+    player.wait(20);
+    player.click("OK");
+    EXPECT_TRUE(player.shows("Tetrahedron")) << "the right name is shown";
+    EXPECT_TRUE(player.shows("66.7% OK")) << player.screenText();
+    player.press(space);
+
+    ASSERT_TRUE(player.waitForEnd());
+    const formats::GeneralResultRecord general = this->general();
+    EXPECT_NEAR(general.score, 20.0 / 3 * 5 + 100 - 3, 1e-4);
+    EXPECT_NEAR(general.firstHalfScore, 20 + 50 - 1, 1e-4);
+    EXPECT_NEAR(general.secondHalfScore, 20.0 / 3 * 2 + 50 - 2, 1e-4);
+    EXPECT_EQ(general.rightCount, 5);
+    EXPECT_EQ(general.wrongCount, 1);
+    EXPECT_EQ(general.helpCount, formats::notMeasured);
+    EXPECT_EQ(general.taskNo, 3);
+    EXPECT_EQ(general.modeWord, 1736);
+    EXPECT_EQ(resultLines().at(4), "\"e\",2");
+    EXPECT_EQ(resultLines().at(5), " 3, 2, 10, 20, 2, 3,--");
+}
+
+// A divisor of 0, no question, a range beyond the file and a record beyond the limits end in a message and the
+// cancel record before any task.
+TEST_F(Solids, AnAlternativeOrAFileThatCannotRunIsRefusedAtLoad) {
+    const std::string lines[] = {
+        "1736,0,0,0,0,0,1,1,TESTS.VEC,TNAMES,0,1,0",
+        "1080,0,10,0,0,0,1,1,TESTS.VEC,TNAMES,0,1,0",
+        "1736,0,10,0,0,0,1,1,TESTS.VEC,TNAMES,0,2,0",
+    };
+    for (const std::string& line : lines) {
+        test::Player& player = start(line, 2);
+        ASSERT_TRUE(player.messageBox()) << line;
+        player.press(platform::key::enter);
+        ASSERT_TRUE(player.waitForEnd()) << line;
+        EXPECT_TRUE(installation.result().cancel.has_value()) << line;
+        EXPECT_FALSE(installation.result().general.has_value()) << line;
+    }
+    installation.writeText("vec/TESTS.VEC", "1\ncube,6,12,8,0,0,0,0,0,0\n*\n");
+    test::Player& player = start("1736,0,10,0,0,0,1,1,TESTS.VEC,TNAMES,0,0,0", 2);
+    ASSERT_TRUE(player.messageBox());
+    player.press(platform::key::enter);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_TRUE(installation.result().cancel.has_value());
+}
+
+}  // namespace
+}  // namespace solid
