@@ -27,7 +27,7 @@ private:
             .forward = {.bounds = {395, 447, 90, 25}, .font = {.pointSize = 12}},
             .back = {.bounds = {0, 0, 0, 0}, .visible = false},
             .end = {.bounds = {488, 447, 150, 25}, .font = {.pointSize = 12}},
-            .seconds = {.bounds = {300, 450, 90, 25},
+            .seconds = {.bounds = {250, 450, 140, 25},
                         .font = {.pointSize = 9.75},
                         .textColour = session.palette[Slot::Small]},
             .limit = limit,
