@@ -93,6 +93,46 @@ TEST_F(Solids, FacesEdgesAndNameByTheFunctionKeysFromTheInstructionToTheResult) 
     EXPECT_EQ(resultLines().at(5), " 3, 2, 10, 20, 2, 3,--");
 }
 
+TEST_F(Solids, TheMouseWithAutoRepeatAfterADemonstrationThatCostsAMinute) {
+    // Faces at 47 to 122 and edges at 122 to 197: up in the upper part of the arrows, down below it.
+    const platform::Point facesUp{570, 60};
+    const platform::Point edgesDown{570, 160};
+    test::Player& player = start("1737,0,10,0,0,40,1,1,TESTS.VEC,TNAMES,0,1,0", 2);
+    ASSERT_TRUE(player.shows("The instruction"));
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("Demo, solid 1")) << player.screenText();
+    EXPECT_TRUE(player.shows("Faces:"));
+    player.wait(81);
+    ASSERT_TRUE(player.waitFor("Set the answers.")) << player.screenText();
+
+    for (int click = 0; click < 3; ++click) player.click(facesUp);
+    player.click(facesUp, platform::MouseButton::Right);
+    // One step at the press, then after half a second, then every 200 ms: 0.5, 0.7 and 0.9.
+    player.mouseDown(facesUp);
+    player.wait(1.05);
+    player.mouseUp(facesUp);
+    EXPECT_TRUE(player.shows("6")) << player.screenText();
+    player.takeSounds();
+    player.click(edgesDown);
+    EXPECT_THAT(player.takeSounds(), ElementsAre("warn.wav")) << "below 0";
+    player.wait(5);
+    player.click("OK");
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Set the answers."));
+    player.wait(4);
+    player.click("OK");
+    player.press(space);
+
+    ASSERT_TRUE(player.waitForEnd());
+    // Either order gives one right answer a task: 6 faces fit the cube, the first name shown the tetrahedron.
+    const formats::GeneralResultRecord general = this->general();
+    EXPECT_EQ(general.rightCount, 2);
+    EXPECT_EQ(general.modeWord, 1737) << "the demonstration was taken";
+    EXPECT_NEAR(general.score, 20.0 / 3 * 2 + 100 - 10.05 / 10 - 1, 1e-3);
+    EXPECT_THAT(resultLines().at(5), testing::AnyOf(testing::HasSubstr(" 2, 3,--"), testing::HasSubstr(" 3, 2,--")));
+    EXPECT_THAT(resultLines().at(6), testing::StartsWith("s5Y"));
+}
+
 // A divisor of 0, no question, a range beyond the file and a record beyond the limits end in a message and the
 // cancel record before any task.
 TEST_F(Solids, AnAlternativeOrAFileThatCannotRunIsRefusedAtLoad) {
