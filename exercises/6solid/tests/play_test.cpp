@@ -133,6 +133,31 @@ TEST_F(Solids, TheMouseWithAutoRepeatAfterADemonstrationThatCostsAMinute) {
     EXPECT_THAT(resultLines().at(6), testing::StartsWith("s5Y"));
 }
 
+TEST_F(Solids, CountdownsForTheAnswerAndThePauseAndHelpOncePerTask) {
+    test::Player& player = start("1738,0,10,25,3,0,1,1,TESTS.VEC,TNAMES,0,1,0", 1);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Set the answers."));
+    player.press(platform::key::f1);
+    EXPECT_TRUE(player.shows("The help text"));
+    player.press(platform::key::f1);
+    player.wait(4);
+    EXPECT_FALSE(player.shows("Left:")) << "silent until 21 seconds are left";
+    player.wait(1);
+    EXPECT_TRUE(player.shows("Left: 20")) << player.screenText();
+    player.wait(19);
+    EXPECT_TRUE(player.shows("Left: 1"));
+    player.wait(1);
+    EXPECT_TRUE(player.shows("0% OK")) << "the answer was taken at 0";
+    EXPECT_TRUE(player.shows("Left: 3")) << "the pause counts its whole length";
+    player.wait(3);
+    ASSERT_TRUE(player.waitForEnd()) << "the pause went on by itself";
+    const formats::GeneralResultRecord general = this->general();
+    EXPECT_EQ(general.helpCount, 1);
+    EXPECT_EQ(general.stateWord2.word() & 1, 1);
+    EXPECT_NEAR(general.score, 100 - 2.5 - 1, 1e-3);
+    EXPECT_EQ(resultLines().at(5), " 0, 25, 2,1");
+}
+
 // A divisor of 0, no question, a range beyond the file and a record beyond the limits end in a message and the
 // cancel record before any task.
 TEST_F(Solids, AnAlternativeOrAFileThatCannotRunIsRefusedAtLoad) {
