@@ -34,11 +34,11 @@ void run(runtime::Session& session) {
     const double limit = solidCount * parameters.demoSecondsPerTask;
     const bool offer = parameters.has(Option::OfferDemonstration) || runtime::offerAllowed(session);
     runtime::StartScreen screen{.offer = offer};
-    if (helpAllowed) screen.extraLines.push_back(parameters.texts[static_cast<int>(Text::HelpNote)]);
+    if (helpAllowed) screen.extraLines.push_back(" " + parameters.texts[static_cast<int>(Text::HelpNote)]);
     if (offer) {
         screen.extraLines.insert(
             screen.extraLines.end(),
-            {"", base::replace(session.texts.demoOfferLine1, " /", " " + base::str(base::toInt(limit / 60))),
+            {"", base::replace(session.texts.demoOfferLine1, " /", base::str(base::ROUNDX(limit / 60, 0))),
              session.texts.demoOfferLine2});
     }
     const runtime::StartChoice choice = runtime::showStartForm(session, screen);

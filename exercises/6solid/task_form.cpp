@@ -279,9 +279,13 @@ private:
         countdown_.setText("");
         instruction_.hide();
         const Solid& solid = view_.solid();
-        // The arrows and key labels go; the marks come in their place.
-        sketch().fillUpTo({arrowsLeft + 1, rows_.empty() ? 16.0 : rows_.front().top + 1}, {639, 445},
-                          colour(Slot::Background));
+        // The arrows and key labels go, inside the entries' frames; the marks come in their place.
+        for (const MenuRow& row : rows_) {
+            if (row.entry >= Option::Spacer) continue;
+            const double left = row.question() ? arrowsLeft + 1 : menuRight - 24;
+            const double top = row.question() ? row.top + 1 : row.bottom - 15;
+            sketch().fillUpTo({left, top}, {menuRight, row.bottom}, colour(Slot::Background));
+        }
         int right = 0;
         const int rightCounts[3] = {solid.faceCount, solid.edgeCount, solid.vertexCount};
         const bool shown = session().has(formats::Feedback::Praise) || session().has(formats::Feedback::ErrorText) ||
