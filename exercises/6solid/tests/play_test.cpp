@@ -158,6 +158,23 @@ TEST_F(Solids, CountdownsForTheAnswerAndThePauseAndHelpOncePerTask) {
     EXPECT_EQ(resultLines().at(5), " 0, 25, 2,1");
 }
 
+TEST_F(Solids, ACancelAfterTheFirstTaskKeepsItsListsAfterTheOfferAnswer) {
+    test::Player& player = start("1737,0,10,0,0,40,1,1,TESTS.VEC,TNAMES,0,1,0", 2);
+    player.press('N');
+    ASSERT_TRUE(player.waitFor("Set the answers."));
+    player.wait(2);
+    player.click("OK");
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Set the answers."));
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.waitForEnd());
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_THAT(lines[0], testing::StartsWith("s5N"));
+    EXPECT_THAT(lines[1], testing::StartsWith("\"c\",1,15,\"A\",1736,"));
+    EXPECT_EQ(lines[2], " 0, 2, 2,-");
+}
+
 // A divisor of 0, no question, a range beyond the file and a record beyond the limits end in a message and the
 // cancel record before any task.
 TEST_F(Solids, AnAlternativeOrAFileThatCannotRunIsRefusedAtLoad) {
