@@ -53,7 +53,8 @@ private:
         view_.show(lesson_.solids.records[slot.solid]);
         view_.spin(parameters.spinSteps);
         view_.draw();
-        const std::vector<MenuRow> rows = menuRows(parameters, true);
+        rows_ = menuRows(parameters, true);
+        const std::vector<MenuRow>& rows = rows_;
         drawMenu(*this, parameters, rows, true, false);
         const Solid& solid = view_.solid();
         const int counts[3] = {solid.faceCount, solid.edgeCount, solid.vertexCount};
@@ -70,8 +71,40 @@ private:
                    Slot::Instruction);
     }
 
+    // The back edges and the turns work here as in the tasks; the answers are given.
+    void command(int p, int step) {
+        if (p < 0 || p >= static_cast<int>(rows_.size()) || view_.busy()) return;
+        switch (rows_[p].entry) {
+            case Option::BackEdges:
+                return view_.toggleBackEdges();
+            case Option::TurnX:
+                return view_.turnAbout(Axis::X, 3 * step);
+            case Option::TurnY:
+                return view_.turnAbout(Axis::Y, 3 * step);
+            case Option::TurnZ:
+                return view_.turnAbout(Axis::Z, 3 * step);
+            default:
+                return;
+        }
+    }
+
+    void onKey(platform::KeyEvent& key) override {
+        if (key.code < platform::key::f1 || key.code > platform::key::f9) return;
+        key.swallow();
+        command(key.code - platform::key::f1, key.held.shift ? -1 : 1);
+    }
+
+    void onMousePress(const platform::MouseEvent& mouse) override {
+        const platform::PointF at = scale().unmap(platform::PointF(mouse.position.x, mouse.position.y));
+        if (at.x <= menuLeft) return;
+        for (int p = 0; p < static_cast<int>(rows_.size()); ++p) {
+            if (at.y < rows_[p].bottom) return command(p, mouse.button == platform::MouseButton::Right ? -1 : 1);
+        }
+    }
+
     const Lesson& lesson_;
     const std::vector<TaskSlot>& order_;
+    std::vector<MenuRow> rows_;
     SolidView view_;
     const double limit_;
     int page_ = 0;

@@ -102,6 +102,17 @@ TEST_F(Solids, TheMouseWithAutoRepeatAfterADemonstrationThatCostsAMinute) {
     player.press('Y');
     ASSERT_TRUE(player.waitFor("Demo, solid 1")) << player.screenText();
     EXPECT_TRUE(player.shows("Faces:"));
+    const auto picture = [&player] {
+        std::vector<platform::Colour> pixels;
+        for (int y = 80; y < 320; y += 2)
+            for (int x = 80; x < 320; x += 2) pixels.push_back(player.pixel({x, y}));
+        return pixels;
+    };
+    const std::vector<platform::Colour> before = picture();
+    player.press(platform::key::f1);
+    EXPECT_NE(picture(), before) << "the turn works in the demonstration";
+    player.press(platform::key::f1, shift);
+    EXPECT_EQ(picture(), before) << "and turns back";
     player.wait(81);
     ASSERT_TRUE(player.waitFor("Set the answers.")) << player.screenText();
 
