@@ -10,7 +10,7 @@ namespace {
 constexpr double rowHeight = 25;
 constexpr double questionExtra = 50;
 // Clear of the cancel button in the corner.
-constexpr double menuTop = 22;
+constexpr double menuTop = 20;
 constexpr double screenBottom = 479;
 constexpr int menuPoints = 12;
 constexpr double keyLabelPoints = 9.75;

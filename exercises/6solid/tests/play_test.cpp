@@ -94,7 +94,7 @@ TEST_F(Solids, FacesEdgesAndNameByTheFunctionKeysFromTheInstructionToTheResult) 
 }
 
 TEST_F(Solids, TheMouseWithAutoRepeatAfterADemonstrationThatCostsAMinute) {
-    // Faces at 47 to 122 and edges at 122 to 197: up in the upper part of the arrows, down below it.
+    // Faces at 45 to 120 and edges at 120 to 195: up in the upper part of the arrows, down below it.
     const platform::Point facesUp{570, 60};
     const platform::Point edgesDown{570, 160};
     test::Player& player = start("1737,0,10,0,0,40,1,1,TESTS.VEC,TNAMES,0,1,0", 2);
