@@ -142,6 +142,9 @@ TEST_F(Solids, TheMouseWithAutoRepeatAfterADemonstrationThatCostsAMinute) {
     EXPECT_NEAR(general.score, 20.0 / 3 * 2 + 100 - 10.05 / 10 - 1, 1e-3);
     EXPECT_THAT(resultLines().at(5), testing::AnyOf(testing::HasSubstr(" 2, 3,--"), testing::HasSubstr(" 3, 2,--")));
     EXPECT_THAT(resultLines().at(6), testing::StartsWith("s5Y"));
+    const std::vector<std::string> feedback = installation.readLines("ii/FB.DAT");
+    ASSERT_EQ(feedback.size(), 1u);
+    EXPECT_THAT(feedback[0], testing::HasSubstr(" 80")) << "the demonstration's seconds";
 }
 
 TEST_F(Solids, CountdownsForTheAnswerAndThePauseAndHelpOncePerTask) {
