@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "exercises/6solid/forms.h"
 #include "exercises/6solid/view.h"
+#include "runtime/fitting.h"
 
 namespace solid {
 namespace {
@@ -49,6 +50,7 @@ private:
     void drawPage() override {
         const Parameters& parameters = lesson_.parameters;
         wipe();
+        help_.hide();
         const TaskSlot& slot = order_[page_];
         view_.show(lesson_.solids.records[slot.solid]);
         view_.spin(parameters.spinSteps);
@@ -75,6 +77,13 @@ private:
     void command(int p, int step) {
         if (p < 0 || p >= static_cast<int>(rows_.size()) || view_.busy()) return;
         switch (rows_[p].entry) {
+            case Option::Help: {
+                const bool allowed =
+                    lesson_.parameters.has(Option::Help) || session().has(formats::RunMode::HelpOnRequest);
+                if (!allowed || help_.visible()) return;
+                runtime::setFittedText(help_, lesson_.parameters.texts[static_cast<int>(Text::HelpText)], help_.font());
+                return help_.show();
+            }
             case Option::BackEdges:
                 return view_.toggleBackEdges();
             case Option::TurnX:
@@ -105,6 +114,10 @@ private:
     const Lesson& lesson_;
     const std::vector<TaskSlot>& order_;
     std::vector<MenuRow> rows_;
+    platform::Label help_{*this, scaled({.bounds = {0, 20, 390, 25},
+                                         .font = {.pointSize = 12},
+                                         .textColour = session().palette[Slot::Instruction],
+                                         .visible = false})};
     SolidView view_;
     const double limit_;
     int page_ = 0;

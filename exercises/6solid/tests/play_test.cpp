@@ -147,6 +147,21 @@ TEST_F(Solids, TheMouseWithAutoRepeatAfterADemonstrationThatCostsAMinute) {
     EXPECT_THAT(feedback[0], testing::HasSubstr(" 80")) << "the demonstration's seconds";
 }
 
+TEST_F(Solids, HelpInTheDemonstrationCostsNothing) {
+    test::Player& player = start("3851,0,10,0,0,40,1,1,TESTS.VEC,TNAMES,0,1,0", 1);
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("Demo, solid 1"));
+    player.click({450, 30});
+    EXPECT_TRUE(player.shows("The help text")) << player.screenText();
+    player.wait(81);
+    ASSERT_TRUE(player.waitFor("Set the answers."));
+    player.click("OK");
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_EQ(general().helpCount, 0);
+    EXPECT_EQ(general().stateWord2.word() & 1, 0);
+}
+
 TEST_F(Solids, CountdownsForTheAnswerAndThePauseAndHelpOncePerTask) {
     test::Player& player = start("1738,0,10,25,3,0,1,1,TESTS.VEC,TNAMES,0,1,0", 1);
     player.press(space);
