@@ -7,6 +7,7 @@
 #include "exercises/6solid/view.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
+#include "runtime/countdown.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
 #include "runtime/media_files.h"
@@ -16,8 +17,6 @@
 namespace solid {
 namespace {
 
-/// The last seconds of a countdown are shown.
-constexpr int shownSeconds = 20;
 constexpr double turnStep = 3;
 /// After a first press the entry repeats after this long, then at the entry's own pace.
 constexpr double repeatDelayMs = 500;
@@ -30,37 +29,6 @@ runtime::TaskLayout layout() {
             .ok = runtime::OkButtonStyle{.bounds = platform::Rect{520, 446, 60, 33}, .pointSize = 12},
             .sounds = runtime::AnswerSounds::None};
 }
-
-/// The countdown's seconds: silent until 21 are left, then 20, 19, ... 0; a shorter one shows its whole length.
-class SecondsLeft {
-public:
-    void start(double limit, double now) {
-        limit_ = limit;
-        start_ = now;
-        left_ = base::toInt(limit);
-        counting_ = false;
-    }
-    /// One tick: the text to show, empty while silent. `out` at 0.
-    std::string tick(double now, const std::string& pattern, bool& out) {
-        std::string shown;
-        if (now - start_ > limit_ - (shownSeconds + 1) || left_ < shownSeconds) {
-            if (!counting_) {
-                left_ = left_ <= shownSeconds ? left_ + 1 : shownSeconds + 1;
-                counting_ = true;
-            }
-            --left_;
-            shown = base::replace(pattern, " /", base::str(left_));
-        }
-        out = left_ <= 0;
-        return shown;
-    }
-
-private:
-    double limit_ = 0;
-    double start_ = 0;
-    int left_ = 0;
-    bool counting_ = false;
-};
 
 class SolidTaskForm : public runtime::TaskForm {
 public:
@@ -128,9 +96,9 @@ private:
     void tick() {
         // A drawing that waits lets the clock run on; the tick comes again.
         if (view_.busy()) return;
-        bool out = false;
-        countdown_.setText(seconds_.tick(platform::now(), text(static_cast<int>(Text::Countdown)), out));
-        if (!out) return;
+        const std::optional<int> left = seconds_.tick(platform::now());
+        countdown_.setText(left ? base::replace(text(static_cast<int>(Text::Countdown)), " /", base::str(*left)) : "");
+        if (!seconds_.over()) return;
         timer_.stop();
         countdown_.setText("");
         if (pausing_) {
@@ -357,7 +325,7 @@ private:
     int helpThisTask_ = 0;
     int pauseUnits_ = 0;
     bool pausing_ = false;
-    SecondsLeft seconds_;
+    runtime::LastSeconds seconds_;
     platform::MouseEvent held_;
     double repeatPace_ = turnRepeatMs;
 
