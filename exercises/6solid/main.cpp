@@ -17,7 +17,6 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Demonstration,
     .results = {.layout = {.generalOnFourLines = true, .commaAfterHelpText = false}, .cancelReplaces = true},
     .start = {.continueBounds = {270, 430, 100, 30}, .answerOnRelease = true},
-    .loader = vec::loaders::countedInOrder,
 };
 
 void run(runtime::Session& session) {
