@@ -76,4 +76,20 @@ void Countdown::timeOut() {
     if (onTimeOut) onTimeOut();
 }
 
+void LastSeconds::start(double limit, double now) {
+    limit_ = limit;
+    start_ = now;
+    left_ = base::toInt(limit);
+    counting_ = false;
+}
+
+std::optional<int> LastSeconds::tick(double now) {
+    if (now - start_ <= limit_ - (shown_ + 1) && left_ >= shown_) return std::nullopt;
+    if (!counting_) {
+        left_ = left_ <= shown_ ? left_ + 1 : shown_ + 1;
+        counting_ = true;
+    }
+    return --left_;
+}
+
 }  // namespace runtime

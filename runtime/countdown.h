@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/controls.h"
@@ -77,6 +78,24 @@ private:
     double limit_ = 0;
     double start_ = 0;
     int ticks_ = 0;
+};
+
+/// The count of the last seconds of a time limit, asked once a second: silent until `shown` + 1 seconds are left,
+/// then `shown`, `shown` - 1, ... 0. A limit no longer than that counts its whole length.
+class LastSeconds {
+public:
+    explicit LastSeconds(int shown = 20) : shown_(shown) {}
+    void start(double limit, double now);
+    /// One tick: the seconds to show, or none while the count is silent.
+    std::optional<int> tick(double now);
+    bool over() const { return left_ <= 0; }
+
+private:
+    int shown_;
+    double limit_ = 0;
+    double start_ = 0;
+    int left_ = 0;
+    bool counting_ = false;
 };
 
 }  // namespace runtime

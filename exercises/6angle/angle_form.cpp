@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "runtime/answer_box.h"
 #include "runtime/buttons.h"
+#include "runtime/countdown.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
 #include "runtime/results.h"
@@ -72,9 +73,7 @@ private:
         helpButton_.setVisible(helpAllowed_);
         startAnswer();
         if (parameters_.timeLimit > 0) {
-            secondsLeft_ = base::toInt(parameters_.timeLimit);
-            limitStart_ = platform::now();
-            counting_ = false;
+            lastSeconds_.start(parameters_.timeLimit, platform::now());
             pause_.setText("");
             pause_.show();
             limitTimer_.start(1000);
@@ -110,16 +109,9 @@ private:
     }
 
     void countDown() {
-        const double elapsed = platform::now() - limitStart_;
-        if (elapsed > parameters_.timeLimit - (countedSeconds + 1) || secondsLeft_ < countedSeconds) {
-            if (!counting_) {
-                secondsLeft_ = secondsLeft_ > countedSeconds ? countedSeconds + 1 : secondsLeft_ + 1;
-                counting_ = true;
-            }
-            --secondsLeft_;
-            pause_.setText(base::str(secondsLeft_) + " sec ");
-        }
-        if (secondsLeft_ <= 0) {
+        if (const std::optional<int> left = lastSeconds_.tick(platform::now()))
+            pause_.setText(base::str(*left) + " sec ");
+        if (lastSeconds_.over()) {
             pause_.setText("");
             limitTimer_.stop();
             takeAnswer();
@@ -209,9 +201,7 @@ private:
     AngleSums sums_;
     Angle angle_;
     int helpUsed_ = 0;
-    int secondsLeft_ = 0;
-    bool counting_ = false;
-    double limitStart_ = 0;
+    runtime::LastSeconds lastSeconds_{countedSeconds};
     double pauseStart_ = 0;
 
     platform::Label instruction_{*this, scaled({.bounds = {10, 385, 275, 33},

@@ -97,3 +97,25 @@ TEST_F(ToyExercise, ACountdownShowsAndEndsByItsRule) {
 
 }  // namespace
 }  // namespace runtime
+
+namespace runtime {
+namespace {
+
+TEST(LastSeconds, SilentUntil21AreLeftAndAShortLimitCountsItsWholeLength) {
+    LastSeconds long_;
+    long_.start(25, 0);
+    for (int second = 0; second <= 4; ++second) EXPECT_EQ(long_.tick(second), std::nullopt) << second;
+    for (int second = 5; second <= 25; ++second) EXPECT_EQ(long_.tick(second), 25 - second) << second;
+    EXPECT_TRUE(long_.over());
+    LastSeconds short_;
+    short_.start(3, 0);
+    EXPECT_EQ(short_.tick(0), 3);
+    EXPECT_FALSE(short_.over());
+    EXPECT_EQ(short_.tick(1), 2);
+    EXPECT_EQ(short_.tick(2), 1);
+    EXPECT_EQ(short_.tick(3), 0);
+    EXPECT_TRUE(short_.over());
+}
+
+}  // namespace
+}  // namespace runtime

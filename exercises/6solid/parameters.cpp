@@ -1,0 +1,45 @@
+#include "exercises/6solid/parameters.h"
+
+#include "base/error.h"
+#include "base/file.h"
+#include "base/number.h"
+
+namespace solid {
+
+int Parameters::asked() const {
+    int count = 0;
+    for (const Option bit : {Option::AskFaces, Option::AskEdges, Option::AskVertices, Option::AskName})
+        count += has(bit) ? 1 : 0;
+    return count;
+}
+
+Parameters readParameters(runtime::Session& session) {
+    // One item stands between the "**" line and the texts.
+    auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 41, .skippedFields = 1});
+    Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
+    parameters.display = runtime::readOptions<Display>(fields);
+    parameters.timeDivisor = fields.number();
+    parameters.answerSeconds = fields.number();
+    parameters.pauseSeconds = fields.number();
+    parameters.demoSecondsPerTask = fields.number();
+    parameters.spinSteps = base::toInt16(fields.number());
+    parameters.delayCount = base::toInt(fields.number());
+    parameters.solidsFile = fields.text();
+    parameters.namesFile = fields.text();
+    parameters.firstSolid = base::toInt16(fields.number());
+    parameters.lastSolid = base::toInt16(fields.number());
+    const int colourLineOffset = base::toInt16(fields.number());
+    if (parameters.timeDivisor == 0) throw base::Error(base::ErrorCode::DivisionByZero, "time divisor 0");
+    if (parameters.asked() == 0) throw base::Error(base::ErrorCode::DivisionByZero, "no question asked");
+    session.palette.useIndexes(parameters.texts.fromEnd(colourLineOffset));
+    return parameters;
+}
+
+SolidList readSolids(runtime::Session& session, const Parameters& parameters) {
+    const std::string solids =
+        base::readText(session.file(formats::Path::VectorPictures, parameters.solidsFile), base::CodePage::Oem850);
+    const std::string names = base::readText(session.textFile(parameters.namesFile), base::CodePage::Oem850);
+    return readSolidRange(solids, names, parameters.firstSolid, parameters.lastSolid, session.random);
+}
+
+}  // namespace solid
