@@ -10,9 +10,8 @@ namespace atlas {
 namespace {
 
 constexpr double earthRadiusKm = 6370;
-// The radians of a degree as the map's distance has always been computed; kept so that stored distances compare.
-constexpr double radiansPerDegree = 0.017453;
 const double pi = 4 * std::atan(1.0);
+const double radiansPerDegree = 2 * pi / 360;
 
 // Rows above latitude 0 at 45, 60 and 75 degrees on the world map.
 constexpr double row45 = 86;

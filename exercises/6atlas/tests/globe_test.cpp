@@ -36,8 +36,8 @@ TEST(Globe, LongitudesOfTheLayouts) {
 
 TEST(Globe, GreatCircleDistances) {
     EXPECT_NEAR(greatCircleKm({10, 20}, {10, 20}), 0, 0.001);
-    EXPECT_NEAR(greatCircleKm({0, 0}, {0, 90}), 10006, 1);
-    EXPECT_NEAR(greatCircleKm({0, 0}, {0, 180}), 20012, 1);
+    EXPECT_NEAR(greatCircleKm({0, 0}, {0, 90}), 10005.97, 0.01);  // a quarter of 2 pi 6370
+    EXPECT_NEAR(greatCircleKm({0, 0}, {0, 180}), 20011.95, 0.01);
     // Nearly opposite points whose cosine rounds below -1 still give the half circumference.
     EXPECT_NEAR(greatCircleKm({45, 0}, {-45, 180}), 20012, 1);
 }
