@@ -19,13 +19,6 @@ char helpMark(bool helpAllowed, int helpUsed) {
     return helpUsed >= 0 && helpUsed <= 9 ? static_cast<char>('0' + helpUsed) : '9';
 }
 
-void TaskLists::add(double value, double seconds, int objectNumber, char help) {
-    values_ += base::str(base::toInt(value)) + ",";
-    times_ += base::str(static_cast<float>(seconds)) + ",";
-    items_ += base::str(objectNumber) + ",";
-    helps_ += help;
-}
-
 std::string distanceFeedback(const std::string& text, double distanceKm) {
     return base::replace(text, " /", numberAfterBlank(base::roundHalfEven(distanceKm)));
 }

@@ -6,23 +6,9 @@
 
 namespace atlas {
 
-/// The help column of a task: "-" when help is not allowed, the steps used as one digit, "9" for ten or more.
+/// The help column of a task in the result lists: "-" when help is not allowed, the steps used as one digit, "9"
+/// for ten or more.
 char helpMark(bool helpAllowed, int helpUsed);
-
-/// The four lists of a first pass, one entry per answered task, written one after the other on one line.
-class TaskLists {
-public:
-    /// The task value is the hit (1 or 0) or the distance in km, rounded.
-    void add(double value, double seconds, int objectNumber, char help);
-    std::string line() const { return values_ + times_ + items_ + helps_; }
-    void clear() { *this = {}; }
-
-private:
-    std::string values_;
-    std::string times_;
-    std::string items_;
-    std::string helps_;
-};
 
 /// The feedback of a distance answer: the text with each " /" replaced by the rounded distance.
 std::string distanceFeedback(const std::string& text, double distanceKm);

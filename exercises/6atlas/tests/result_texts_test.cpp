@@ -12,15 +12,6 @@ TEST(ResultTexts, HelpMarks) {
     EXPECT_EQ(helpMark(true, 12), '9');
 }
 
-TEST(ResultTexts, ListsOfAPass) {
-    TaskLists lists;
-    lists.add(412.5, 3.5, 17, '0');  // 412.5 rounds to the even 412
-    lists.add(1, 12, 0, '2');
-    EXPECT_EQ(lists.line(), " 412, 1, 3.5, 12, 17, 0,02");
-    lists.clear();
-    EXPECT_EQ(lists.line(), "");
-}
-
 TEST(ResultTexts, FeedbackAndSummaries) {
     EXPECT_EQ(distanceFeedback("You were /km away.", 12.5), "You were 12km away.");
     EXPECT_EQ(distanceFeedback("Off by /  km.", 313.7), "Off by 314  km.");
