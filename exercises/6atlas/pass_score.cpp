@@ -1,6 +1,8 @@
 #include "exercises/6atlas/pass_score.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "base/number.h"
 
@@ -26,43 +28,29 @@ int halfTaskCount(int taskCount) {
     return base::toInt(taskCount / 2.0);
 }
 
-PassScore::PassScore(const Setup& setup) : setup_(setup), half_(halfTaskCount(setup.taskCount)) {}
+PassScore::PassScore(const Setup& setup) : setup_(setup), tally_(setup.taskCount) {}
 
 void PassScore::addAnswer(double seconds, bool hit, double distanceKm) {
-    ++answered_;
-    totalSeconds_ += seconds;
-    hitCount_ += hit ? 1 : 0;
-    distanceSum_ += std::abs(distanceKm);
-    if (answered_ == half_) {
-        atHalf_ = {.tasks = half_,
-                   .hits = hitCount_,
-                   .distance = distanceSum_,
-                   .seconds = totalSeconds_,
-                   .helps = setup_.helpAllowed ? helpCount_ : 0};
-    }
+    runtime::Totals task = runtime::Totals::answer(hit, seconds);
+    task.points = std::abs(distanceKm);
+    task.helps = setup_.helpAllowed ? taskHelps_ : 0;
+    taskHelps_ = 0;
+    tally_.add(task);
 }
 
-PassScore::Half PassScore::firstHalf() const {
-    return answered_ >= half_ ? atHalf_ : Half{};
+runtime::Tally::Halves PassScore::halves() const {
+    if (const auto both = tally_.halves()) return *both;
+    // Without a first half every task lies in the second.
+    return {.first = {.tasks = 0}, .second = tally_.all()};
 }
 
-PassScore::Half PassScore::secondHalf() const {
-    const Half first = firstHalf();
-    const int helps = setup_.helpAllowed ? helpCount_ : 0;
-    return {.tasks = answered_ - first.tasks,
-            .hits = hitCount_ - first.hits,
-            .distance = distanceSum_ - first.distance,
-            .seconds = totalSeconds_ - first.seconds,
-            .helps = helps - first.helps};
-}
-
-double PassScore::halfScore(const Half& half, int helpsCharged) const {
+double PassScore::halfScore(const runtime::Totals& half, int helpsCharged) const {
     const double demo = demoMinutes(setup_.demoSeconds) / 2;
     if (setup_.mode == ScoreMode::Hit) {
-        return std::max(0.0, pointsPerTask * half.hits + pointsPerHalf - demo - helpPoints * helpsCharged);
+        return std::max(0.0, pointsPerTask * half.right + pointsPerHalf - demo - helpPoints * helpsCharged);
     }
     // Both halves start from the first half's task count, also when the second has one task more.
-    return std::max(0.0, pointsPerTask * half_ + pointsPerHalf - half.distance / setup_.toleranceKm - demo -
+    return std::max(0.0, pointsPerTask * tally_.halfTask() + pointsPerHalf - half.points / setup_.toleranceKm - demo -
                              helpPoints * helpsCharged);
 }
 
@@ -73,53 +61,43 @@ double PassScore::totalScore() const {
 }
 
 void PassScore::store(formats::GeneralResultRecord& general) const {
-    const Half first = firstHalf();
-    const Half second = secondHalf();
-    const int helps = setup_.helpAllowed ? helpCount_ : 0;
+    const auto [first, second] = halves();
+    const runtime::Totals& all = tally_.all();
     const bool hitMode = setup_.mode == ScoreMode::Hit;
-    double total = 0;
-    bool measured = false;
+    const auto rate = [&](const runtime::Totals& half) {
+        return hitMode ? rounded(100.0 * half.right / half.tasks) : rounded(half.points / half.tasks);
+    };
     general.count1 = formats::notMeasuredReal;
     general.count2 = formats::notMeasuredReal;
+    std::optional<double> total;
     if (first.tasks > 0) {
         general.firstHalfScore = halfScore(first, first.helps);
         general.firstHalfTime = first.seconds / first.tasks;
-        general.count1 = hitMode ? rounded(100.0 * first.hits / first.tasks) : rounded(first.distance / first.tasks);
-        total += general.firstHalfScore;
-        measured = true;
+        general.count1 = rate(first);
+        total = general.firstHalfScore;
     }
     if (second.tasks > 0) {
         // Hit mode charges the second half with the help of the whole pass.
-        general.secondHalfScore = halfScore(second, hitMode ? helps : second.helps);
+        general.secondHalfScore = halfScore(second, hitMode ? all.helps : second.helps);
         general.secondHalfTime = second.seconds / second.tasks;
-        general.count2 =
-            hitMode ? rounded(100.0 * second.hits / second.tasks) : rounded(second.distance / second.tasks);
-        total += general.secondHalfScore;
-        measured = true;
+        general.count2 = rate(second);
+        total = total.value_or(0) + general.secondHalfScore;
     }
-    if (measured) {
-        general.score = total;
-        general.meanTime = std::min(9999.0, totalSeconds_ / answered_);
-    }
-    general.timePerRight = formats::notMeasured;
+    if (total) general.score = *total;
+    if (all.tasks > 0) general.meanTime = std::min(runtime::longestStoredTime, all.seconds / all.tasks);
     if (hitMode) {
-        general.rightCount = hitCount_;
-        general.wrongCount = answered_ - hitCount_;
-        general.firstHalfWrongCount = first.tasks - first.hits;
-        if (hitCount_ > 0) {
-            general.timePerRight = std::min(9999.0, totalSeconds_ / hitCount_);
-        }
-    } else {
-        general.rightCount = formats::notMeasured;
+        general.rightCount = all.right;
+        general.wrongCount = all.wrong;
+        general.firstHalfWrongCount = first.wrong;
+        if (all.right > 0) general.timePerRight = std::min(runtime::longestStoredTime, all.seconds / all.right);
     }
-    general.helpCount = setup_.helpAllowed ? helpCount_ : formats::notMeasured;
+    general.helpCount = setup_.helpAllowed ? all.helps : formats::notMeasured;
 }
 
 double PassScore::summaryMean() const {
-    if (answered_ == 0) {
-        return 0;
-    }
-    return setup_.mode == ScoreMode::Hit ? 100.0 * hitCount_ / answered_ : distanceSum_ / answered_;
+    const runtime::Totals& all = tally_.all();
+    if (all.tasks == 0) return 0;
+    return setup_.mode == ScoreMode::Hit ? 100.0 * all.right / all.tasks : all.points / all.tasks;
 }
 
 }  // namespace atlas

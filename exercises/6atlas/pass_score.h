@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/result_records.h"
+#include "runtime/tally.h"
 
 namespace atlas {
 
@@ -34,16 +35,17 @@ public:
 
     /// One answer: its time, whether it hit (hit mode) and its distance in km (distance mode).
     void addAnswer(double seconds, bool hit, double distanceKm);
-    void addHelp() { ++helpCount_; }
+    /// A help step of the task that waits for its click.
+    void addHelp() { ++taskHelps_; }
 
     /// Found in distance mode: within five times the tolerance.
     bool withinTolerance(double distanceKm) const { return distanceKm <= 5 * setup_.toleranceKm; }
 
-    int answered() const { return answered_; }
-    int hitCount() const { return hitCount_; }
-    double distanceSum() const { return distanceSum_; }
-    double totalSeconds() const { return totalSeconds_; }
-    int helpCount() const { return helpCount_; }
+    int answered() const { return tally_.all().tasks; }
+    int hitCount() const { return tally_.all().right; }
+    double distanceSum() const { return tally_.all().points; }
+    double totalSeconds() const { return tally_.all().seconds; }
+    int helpCount() const { return tally_.all().helps + taskHelps_; }
 
     /// The halves and totals, values 1 to 11, 13 and 14 of the result; what was not measured keeps its sentinel.
     void store(formats::GeneralResultRecord& general) const;
@@ -53,25 +55,14 @@ public:
     double summaryMean() const;
 
 private:
-    struct Half {
-        int tasks = 0;
-        int hits = 0;
-        double distance = 0;
-        double seconds = 0;
-        int helps = 0;
-    };
-    double halfScore(const Half& half, int helpsCharged) const;
-    Half firstHalf() const;
-    Half secondHalf() const;
+    /// The halves; a run of one task has all of it in the second.
+    runtime::Tally::Halves halves() const;
+    double halfScore(const runtime::Totals& half, int helpsCharged) const;
 
     Setup setup_;
-    int half_;
-    int answered_ = 0;
-    int hitCount_ = 0;
-    double distanceSum_ = 0;
-    double totalSeconds_ = 0;
-    int helpCount_ = 0;
-    Half atHalf_{};
+    runtime::Tally tally_;
+    /// Help steps of the task not yet answered.
+    int taskHelps_ = 0;
 };
 
 }  // namespace atlas
