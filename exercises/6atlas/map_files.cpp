@@ -12,8 +12,6 @@ namespace {
 
 constexpr double radiansPerDegree = 0.017453;
 constexpr int mostLabels = 100;
-constexpr int highestPaletteIndex = 64;
-constexpr int brightestColour = 63;
 
 [[noreturn]] void fault(const std::string& what) {
     throw base::Error(base::ErrorCode::InvalidFileFormat, what);
@@ -64,32 +62,6 @@ int optionNumber(std::string_view options, std::string_view option) {
     return base::toInt(value);
 }
 
-MapPalette parsePalette(std::string_view options) {
-    // "/p" and its count stand in the first field behind the map block; the groups follow in the fields after it.
-    const std::vector<std::string_view> fields = splitFields(options, ',');
-    const std::size_t at = fields.front().find("/p");
-    const double count = base::leadingNumber(fields.front().substr(at + 2));
-    if (count < 0 || count > highestPaletteIndex + 1) fault("map palette count");
-    const auto number = [&](std::size_t index, int highest) {
-        if (index >= fields.size()) fault("map palette too short");
-        const double value = base::leadingNumber(fields[index]);
-        if (value < 0 || value > highest) fault("map palette value " + std::string(fields[index]));
-        return base::toInt(value);
-    };
-    MapPalette palette;
-    std::size_t field = 1;
-    for (int group = 0; group < base::toInt(count); ++group) {
-        MapPalette::Entry entry;
-        entry.index = number(field++, highestPaletteIndex);
-        entry.red = number(field++, brightestColour);
-        entry.green = number(field++, brightestColour);
-        entry.blue = number(field++, brightestColour);
-        palette.entries.push_back(entry);
-    }
-    for (int& colour : palette.colours) colour = number(field++, highestPaletteIndex);
-    return palette;
-}
-
 }  // namespace
 
 MapHeader parseMapHeader(std::string_view text) {
@@ -118,7 +90,6 @@ MapHeader parseMapHeader(std::string_view text) {
     header.borderLayer = has("/b");
     header.labelsInRow5 = has("/l");
     header.buttonsHigher = has("/\xC3\xBC") || has("/\xFC");
-    if (has("/p")) header.palette = parsePalette(options);
     return header;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,21 +8,8 @@
 
 namespace atlas {
 
-/// The palette a map brings along, used when the alternative asks for the map's own colours.
-struct MapPalette {
-    struct Entry {
-        int index = 0;
-        int red = 0;
-        int green = 0;
-        int blue = 0;
-    };
-    std::vector<Entry> entries;
-    /// The palette positions of the 16 drawing colours.
-    std::array<int, 16> colours{};
-};
-
 /// What the header of a map file says about its layout. Faulty numbers throw base::Error, which ends the run with
-/// a report and a cancel record.
+/// a report and a cancel record. The map's own colours ("/p") are the palette's to read from the same header.
 struct MapHeader {
     /// -1, -2, -3: a built-in layout; above 0: metres per design pixel; 0: no scale.
     int kind = 0;
@@ -40,7 +25,6 @@ struct MapHeader {
     bool borderLayer = false;
     bool labelsInRow5 = false;
     bool buttonsHigher = false;
-    std::optional<MapPalette> palette;
 
     /// 4, and 3.8 for the gridded layout, whose grid is drawn 0.95 times as large.
     double zoom() const { return kind == static_cast<int>(MapKind::Grid) ? 3.8 : 4; }

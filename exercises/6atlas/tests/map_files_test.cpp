@@ -28,19 +28,16 @@ TEST(MapFiles, HeaderBlockAndOptions) {
     EXPECT_DOUBLE_EQ(grid.zoom(), 3.8);
 }
 
-TEST(MapFiles, MapPalette) {
-    const MapHeader header =
-        parseMapHeader("<2500;100;20;450>/p2,1,63,0,0,2,0,63,0,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
-    ASSERT_TRUE(header.palette);
-    ASSERT_EQ(header.palette->entries.size(), 2u);
-    EXPECT_EQ(header.palette->entries[1].index, 2);
-    EXPECT_EQ(header.palette->entries[1].green, 63);
-    EXPECT_EQ(header.palette->colours[15], 15);
-}
-
 TEST(MapFiles, FaultyHeadersAreReported) {
-    for (const char* text : {"no block", "<-1;5000;40", "<x;1;2;3>", "<-4;1;2;3>", "<1;2;3;4;5>", "<1;-5;0;0>",
-                             "<99999;1;2;3>", "<1>/p1,65,0,0,0", "<1>/p1,3,64,0,0", "<1>/p0,1,2"}) {
+    for (const char* text : {
+             "no block",
+             "<-1;5000;40",
+             "<x;1;2;3>",
+             "<-4;1;2;3>",
+             "<1;2;3;4;5>",
+             "<1;-5;0;0>",
+             "<99999;1;2;3>",
+         }) {
         EXPECT_THROW(parseMapHeader(text), base::Error) << text;
     }
 }
