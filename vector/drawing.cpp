@@ -169,7 +169,7 @@ PointF& Drawing::stored(double slot) {
 }
 
 PointF Drawing::ahead(PointF from, double length) const {
-    return zpoint(from, length, direction_, placement_.scale);
+    return zpoint(from, length, direction_, placement_.scale, placement_.scaleY.value_or(placement_.scale));
 }
 
 void Drawing::move(double length, double direction) {

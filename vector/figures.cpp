@@ -160,7 +160,8 @@ void Drawing::polygon(PointF centre, const Polygon& shape, int overshoot) {
             arc(ellipseAt(tip, shape.rounding, shape.rounding), outwards - reach, outwards + reach);
             direction_ = outwards - half;
         }
-        stored(firstCornerSlot + corner) = zpoint(tip, shape.rounding, outwards + half, placement_.scale);
+        stored(firstCornerSlot + corner) = zpoint(tip, shape.rounding, outwards + half, placement_.scale,
+                                                  placement_.scaleY.value_or(placement_.scale));
         stored(dialect_.secondCornerSlot + corner) = ahead(tip, shape.rounding);
     }
     for (int corner = 0; corner < corners; ++corner) {

@@ -28,8 +28,12 @@ platform::PointF Interpreter::zpaint(platform::Canvas& canvas, const Picture& pi
 }
 
 platform::PointF zpoint(platform::PointF from, double length, double direction, double scale) {
-    const double distance = scale / 4 * length;
-    return {from.x + distance * std::cos(radians(direction)), from.y - distance * std::sin(radians(direction))};
+    return zpoint(from, length, direction, scale, scale);
+}
+
+platform::PointF zpoint(platform::PointF from, double length, double direction, double scale, double scaleY) {
+    return {from.x + scale / 4 * length * std::cos(radians(direction)),
+            from.y - scaleY / 4 * length * std::sin(radians(direction))};
 }
 
 }  // namespace vec

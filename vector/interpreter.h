@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <span>
 #include <vector>
 
@@ -18,6 +20,9 @@ struct Placement {
     int colour = 15;
     /// Pixels for four picture units.
     double scale = 4;
+    /// Pixels for four picture units up or down in a pen step, for a picture stretched unequally; `scale` when not
+    /// given. Radii stay on `scale`.
+    std::optional<double> scaleY = {};
     /// Degrees counter-clockwise.
     double angle = 0;
     /// Whether the optional fills (f, S and T) are made.
@@ -53,5 +58,7 @@ private:
 
 /// The point `length` picture units from `from` in a direction given in degrees, 0 to the right and 90 up.
 platform::PointF zpoint(platform::PointF from, double length, double direction, double scale);
+/// The same with its vertical part on a scale of its own.
+platform::PointF zpoint(platform::PointF from, double length, double direction, double scale, double scaleY);
 
 }  // namespace vec

@@ -78,6 +78,10 @@ TEST(Interpreter, TurtleCommands) {
         {"A0,W3,10,90,", {{{0, -10}, 15}, {{-10, -5}, 15}, {{-5, 0}, 0}}},
         {"L25,90,,0,H5,0,O4,90,W1,7,0,", {{{0, -7}, 15}, {{0, -8}, 0}, {{1, 0}, 0}}},
         {"5,0,*,5,90,", {{{5, -1}, 0}}},
+        // A vertical scale of its own halves the pen's steps up and down, but neither those across nor the radii.
+        {"10,90,", {{{0, -5}, 15}, {{0, -6}, 0}}, {.at = centre, .scaleY = 2}},
+        {"10,0,", {{{10, 0}, 15}}, {.at = centre, .scaleY = 2}},
+        {"K10,", {{{0, -10}, 15}, {{0, 10}, 15}}, {.at = centre, .scaleY = 2}},
     });
 }
 

@@ -1,0 +1,122 @@
+#include "exercises/6atlas/pass_score.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace atlas {
+namespace {
+
+struct Answer {
+    bool hit = false;
+    double km = 0;
+    int helpsBefore = 0;
+    double seconds = 2;
+};
+
+formats::GeneralResultRecord play(const PassScore::Setup& setup, const std::vector<Answer>& answers) {
+    PassScore pass(setup);
+    for (const Answer& answer : answers) {
+        for (int help = 0; help < answer.helpsBefore; ++help) {
+            pass.addHelp();
+        }
+        pass.addAnswer(answer.seconds, answer.hit, answer.km);
+    }
+    formats::GeneralResultRecord general;
+    pass.store(general);
+    return general;
+}
+
+TEST(PassScore, HalvesSplitRoundingToEven) {
+    EXPECT_EQ(halfTaskCount(5), 2);
+    EXPECT_EQ(halfTaskCount(7), 4);
+    EXPECT_EQ(halfTaskCount(10), 5);
+    EXPECT_EQ(halfTaskCount(1), 0);
+}
+
+TEST(PassScore, HitModeTenTasks) {
+    std::vector<Answer> answers;
+    for (bool hit : {true, true, false, true, true, true, false, true, false, true}) {
+        answers.push_back({.hit = hit});
+    }
+    const auto general = play({.mode = ScoreMode::Hit, .taskCount = 10}, answers);
+    EXPECT_DOUBLE_EQ(general.firstHalfScore, 130);
+    EXPECT_DOUBLE_EQ(general.secondHalfScore, 110);
+    EXPECT_DOUBLE_EQ(general.score, 240);
+    EXPECT_EQ(general.count1, 80);
+    EXPECT_EQ(general.count2, 60);
+    EXPECT_EQ(general.rightCount, 7);
+    EXPECT_EQ(general.wrongCount, 3);
+    EXPECT_EQ(general.firstHalfWrongCount, 1);
+    EXPECT_DOUBLE_EQ(general.meanTime, 2);
+    EXPECT_DOUBLE_EQ(general.timePerRight, 20.0 / 7);
+    EXPECT_EQ(general.helpCount, formats::notMeasured);
+}
+
+TEST(PassScore, DistanceModeTenTasks) {
+    std::vector<Answer> answers(5, Answer{.km = 60});
+    answers.insert(answers.end(), 5, Answer{.km = -300});  // the sum takes the distance's size
+    const auto general = play({.taskCount = 10, .toleranceKm = 30}, answers);
+    EXPECT_DOUBLE_EQ(general.firstHalfScore, 140);
+    EXPECT_DOUBLE_EQ(general.secondHalfScore, 100);
+    EXPECT_EQ(general.count1, 60);
+    EXPECT_EQ(general.count2, 300);
+    EXPECT_EQ(general.rightCount, formats::notMeasured);
+    EXPECT_EQ(general.wrongCount, formats::notMeasured);
+    EXPECT_DOUBLE_EQ(general.timePerRight, formats::notMeasured);
+}
+
+TEST(PassScore, ScoresNeverFallBelowZero) {
+    std::vector<Answer> answers(5, Answer{.km = 1800});
+    answers.insert(answers.end(), 5, Answer{.km = 0});
+    const auto general = play({.taskCount = 10, .toleranceKm = 30}, answers);
+    EXPECT_DOUBLE_EQ(general.firstHalfScore, 0);
+    EXPECT_DOUBLE_EQ(general.secondHalfScore, 150);
+}
+
+TEST(PassScore, HelpAndDemonstrationCost) {
+    // Two help steps in the first half, one in the second; 150 s of demonstration cost 1.25 in each half.
+    std::vector<Answer> answers(10, Answer{.hit = true});
+    answers[0].helpsBefore = 2;
+    answers[7].helpsBefore = 1;
+    const PassScore::Setup distance{.taskCount = 10, .toleranceKm = 30, .helpAllowed = true, .demoSeconds = 150};
+    auto general = play(distance, answers);
+    EXPECT_DOUBLE_EQ(general.firstHalfScore, 150 - 10 - 1.25);
+    EXPECT_DOUBLE_EQ(general.secondHalfScore, 150 - 5 - 1.25);
+    EXPECT_EQ(general.helpCount, 3);
+    PassScore::Setup hit = distance;
+    hit.mode = ScoreMode::Hit;
+    general = play(hit, answers);
+    EXPECT_DOUBLE_EQ(general.firstHalfScore, 150 - 10 - 1.25);
+    EXPECT_DOUBLE_EQ(general.secondHalfScore, 150 - 15 - 1.25);  // charged the whole pass's help
+    EXPECT_DOUBLE_EQ(demoMinutes(formats::notMeasuredReal), 0);
+    EXPECT_DOUBLE_EQ(demoMinutes(0), 0);
+}
+
+TEST(PassScore, SecondHalfOfSevenStartsFromTheFirstHalfsBase) {
+    const auto general = play({.taskCount = 7, .toleranceKm = 10}, std::vector<Answer>(7, Answer{.km = 10}));
+    EXPECT_DOUBLE_EQ(general.firstHalfScore, 130 - 4);
+    EXPECT_DOUBLE_EQ(general.secondHalfScore, 130 - 3);
+    EXPECT_EQ(general.count2, 10);
+}
+
+TEST(PassScore, OneTaskLeavesTheFirstHalfNotMeasured) {
+    const auto general = play({.mode = ScoreMode::Hit, .taskCount = 1}, {Answer{.hit = true, .seconds = 4}});
+    EXPECT_DOUBLE_EQ(general.firstHalfScore, formats::notMeasured);
+    EXPECT_EQ(general.count1, formats::notMeasuredReal);
+    EXPECT_DOUBLE_EQ(general.firstHalfTime, formats::notMeasuredReal);
+    EXPECT_DOUBLE_EQ(general.secondHalfScore, 70);
+    EXPECT_DOUBLE_EQ(general.score, 70);
+    EXPECT_EQ(general.count2, 100);
+    EXPECT_DOUBLE_EQ(general.meanTime, 4);
+    EXPECT_EQ(general.firstHalfWrongCount, 0);
+}
+
+TEST(PassScore, FoundWithinFiveTolerances) {
+    const PassScore pass({.taskCount = 4, .toleranceKm = 30});
+    EXPECT_TRUE(pass.withinTolerance(150));
+    EXPECT_FALSE(pass.withinTolerance(150.01));
+}
+
+}  // namespace
+}  // namespace atlas
