@@ -28,6 +28,29 @@ protected:
         return launchWith(installation.prepareRun(alternative), setup);
     }
 
+    /// An exercise file of one alternative in the shipped layout: a heading, the texts (each quoted) between "**"
+    /// lines, one instruction and the alternative's line.
+    struct OwnExerciseFile {
+        std::string name;
+        std::string heading;
+        std::vector<std::string> texts;
+        std::string instruction;
+        std::string alternative;
+    };
+
+    /// Writes the file into the language folder and starts the program on it; without a practice count the
+    /// instruction is passed with the space bar at once.
+    Player& startOn(const OwnExerciseFile& file, OwnAlternative run) {
+        std::string text = file.heading + "\n**\n";
+        for (const std::string& line : file.texts) text += '"' + line + "\"\n";
+        text += "**\n" + file.instruction + "\n*\n" + file.alternative + "\n***\n";
+        installation.writeText(installation.languageFile(file.name), text);
+        run.file = file.name;
+        Player& player = launch(run);
+        if (run.option == 0) player.press(space);
+        return player;
+    }
+
     // What the run has left. The last two throw if the record is missing.
     std::vector<std::string> resultLines() const { return installation.readLines("ii/R.DAT"); }
     formats::GeneralResultRecord general() const { return installation.result().general.value(); }

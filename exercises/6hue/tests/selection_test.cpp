@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "exercises/6hue/tests/four_task_run.h"
 #include "testing/exercise_test.h"
 
 namespace hue {
@@ -75,20 +76,9 @@ TEST_F(Selection, NamingTheSquareScoresEachHalfFromFiftyPoints) {
         player.press(key::space);
     }
     ASSERT_TRUE(player.waitForEnd());
-    const formats::GeneralResultRecord general = this->general();
     // Tasks 1 and 2 form the first half: 50 + 40 - Int(7 / 30); then 50 + 20 - Int(11 / 30).
-    EXPECT_EQ(general.firstHalfScore, 90);
-    EXPECT_EQ(general.secondHalfScore, 70);
-    EXPECT_EQ(general.score, 160);
-    EXPECT_EQ(general.rightCount, 3);
-    EXPECT_EQ(general.wrongCount, 1);
-    EXPECT_EQ(general.firstHalfWrongCount, 0);
-    EXPECT_DOUBLE_EQ(general.meanTime, 18.0 / 4);
-    EXPECT_DOUBLE_EQ(general.firstHalfTime, 7.0 / 2);
-    EXPECT_DOUBLE_EQ(general.secondHalfTime, 11.0 / 2);
-    EXPECT_EQ(general.variantLetter, "1");
-    EXPECT_EQ(general.resultState.word(), 1583);
-    EXPECT_NEAR(general.real4, 1.0 / 3, 1e-6);
+    expectOneWrongInTheSecondHalf(
+        general(), {.firstHalfSeconds = 7, .secondHalfSeconds = 11, .variantLetter = "1", .chance = 1.0 / 3});
     EXPECT_THAT(lists().values, ElementsAre(1, 1, 1, 0));
     EXPECT_THAT(installation.feedbackLines(), IsEmpty());
     EXPECT_THAT(installation.errorLog(), IsEmpty());

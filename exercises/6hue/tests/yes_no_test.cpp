@@ -7,6 +7,7 @@
 
 #include "base/random.h"
 #include "base/text.h"
+#include "exercises/6hue/tests/four_task_run.h"
 #include "exercises/6hue/vector_text.h"
 #include "testing/exercise_test.h"
 #include "vector/dialect.h"
@@ -199,20 +200,9 @@ TEST_F(YesNo, TheDemonstrationShowsEveryWordInItsOwnInkThenNoTasksAreScored) {
         player.press(key::space);
     }
     ASSERT_TRUE(player.waitForEnd());
-    const formats::GeneralResultRecord general = this->general();
     // Tasks 1 and 2 are the first half: 50 + 40 - Int(5 / 30); then 50 + 20 - Int(9 / 30).
-    EXPECT_EQ(general.firstHalfScore, 90);
-    EXPECT_EQ(general.secondHalfScore, 70);
-    EXPECT_EQ(general.score, 160);
-    EXPECT_EQ(general.rightCount, 3);
-    EXPECT_EQ(general.wrongCount, 1);
-    EXPECT_EQ(general.firstHalfWrongCount, 0);
-    EXPECT_DOUBLE_EQ(general.meanTime, 14.0 / 4);
-    EXPECT_DOUBLE_EQ(general.firstHalfTime, 5.0 / 2);
-    EXPECT_DOUBLE_EQ(general.secondHalfTime, 9.0 / 2);
-    EXPECT_EQ(general.variantLetter, "8");
-    EXPECT_EQ(general.resultState.word(), 1583);
-    EXPECT_DOUBLE_EQ(general.real4, 0.5);
+    expectOneWrongInTheSecondHalf(general(),
+                                  {.firstHalfSeconds = 5, .secondHalfSeconds = 9, .variantLetter = "8", .chance = 0.5});
     EXPECT_THAT(lists().values, ElementsAre(1, 1, 0, 1));
     EXPECT_THAT(installation.feedbackLines(), IsEmpty());
     EXPECT_THAT(installation.errorLog(), IsEmpty());

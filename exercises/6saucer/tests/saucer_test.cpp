@@ -21,13 +21,12 @@ class SaucerTest : public test::ExerciseTest {
 protected:
     /// Texts 1 to 3 and a colour line of white, black text, a red body and a yellow dome; one alternative.
     test::Player& start(const std::string& alternative, int tasks, int practice = 0) {
-        installation.writeText(installation.languageFile("SKIES"),
-                               "Skies\n**\n\"-\"\n\"mean /s\"\n\"first /s\"\n\"second /s\"\n"
-                               "\"63,0,0,4,62,41,0,0,0,0,0,0,0,0,0,0\"\n**\nCatch the disc.\n*\n" +
-                                   alternative + "\n***\n");
-        launch({.file = "SKIES", .tasks = tasks, .option = practice, .exercise = 36});
-        if (practice == 0) player_->press(space);
-        return *player_;
+        return startOn({.name = "SKIES",
+                        .heading = "Skies",
+                        .texts = {"-", "mean /s", "first /s", "second /s", "63,0,0,4,62,41,0,0,0,0,0,0,0,0,0,0"},
+                        .instruction = "Catch the disc.",
+                        .alternative = alternative},
+                       {.tasks = tasks, .option = practice, .exercise = 36});
     }
 
     void writePerson(const std::string& code = "am54") {

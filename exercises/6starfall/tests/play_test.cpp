@@ -15,13 +15,13 @@ class StarfallTest : public test::ExerciseTest {
 protected:
     /// Texts 0 to 4 and a colour line of white, black labels, red stars, a blue figure and a grey ground.
     test::Player& start(const std::string& alternative, int tasks, int practice = 0) {
-        installation.writeText(installation.languageFile("STARZ"),
-                               "Stars\n**\n\"Use the mouse\"\n\"caught \\ of /\"\n\"Fallen:\"\n\"Caught:\"\n"
-                               "\"Level\"\n\"63,0,4,1,56,0,0,0,0,0,0,0,0,0,0,0\"\n**\nCatch the stars.\n*\n" +
-                                   alternative + "\n***\n");
-        launch({.file = "STARZ", .tasks = tasks, .option = practice, .exercise = 38});
-        if (practice == 0) player_->press(space);
-        return *player_;
+        return startOn({.name = "STARZ",
+                        .heading = "Stars",
+                        .texts = {"Use the mouse", "caught \\ of /", "Fallen:", "Caught:", "Level",
+                                  "63,0,4,1,56,0,0,0,0,0,0,0,0,0,0,0"},
+                        .instruction = "Catch the stars.",
+                        .alternative = alternative},
+                       {.tasks = tasks, .option = practice, .exercise = 38});
     }
 
     /// The grid cells of the stars on the screen, of a 640 x 480 screen, lowest first.
