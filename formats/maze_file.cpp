@@ -52,10 +52,19 @@ int MazeGrid::startRow() const {
     return first;
 }
 
-std::vector<std::string> mazeListLines(const std::vector<MazeGrid>& mazes) {
+std::vector<std::string> mazeListLines(const std::vector<MazeGrid>& mazes, MazeListLayout layout) {
     std::vector<std::string> lines;
     for (const MazeGrid& maze : mazes) {
         lines.push_back("*");
+        if (layout == MazeListLayout::LinePerColumn) {
+            lines.push_back(std::to_string(maze.width) + "," + std::to_string(maze.height));
+            for (int column = 1; column <= maze.width; ++column) {
+                std::vector<std::string> codes;
+                for (int row = 1; row <= maze.height; ++row) codes.push_back(std::to_string(maze.at(column, row)));
+                lines.push_back(base::join(codes, ","));
+            }
+            continue;
+        }
         lines.push_back(base::str(maze.width));
         lines.push_back(base::str(maze.height));
         for (int column = 1; column <= maze.width; ++column) {

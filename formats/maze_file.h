@@ -48,9 +48,18 @@ struct MazeGrid {
     friend bool operator==(const MazeGrid&, const MazeGrid&) = default;
 };
 
+/// How the numbers of a maze list file are laid out; readers take either.
+enum class MazeListLayout {
+    /// One number a line.
+    NumberPerLine,
+    /// "width,height" on one line, then a line of the codes of each column, joined by commas without blanks.
+    LinePerColumn,
+};
+
 /// The maze list file: for each maze a "*" line, the width and the height, then the cell codes column by column
-/// (rows 1..height of column 1, then of column 2, ...). One number a line.
-std::vector<std::string> mazeListLines(const std::vector<MazeGrid>& mazes);
+/// (rows 1..height of column 1, then of column 2, ...).
+std::vector<std::string> mazeListLines(const std::vector<MazeGrid>& mazes,
+                                       MazeListLayout layout = MazeListLayout::NumberPerLine);
 
 /// Reads the mazes of a list file one after the other, as the exercise needs them.
 class MazeListReader {

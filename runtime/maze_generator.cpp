@@ -81,6 +81,8 @@ int startRowFor(MazeStartRow mode, int height, base::Random& random) {
             return height - 1;
         case MazeStartRow::Random:
             return static_cast<int>(base::roundHalfEven((height - 2) * random.unit() + 1));
+        case MazeStartRow::MiddleRoundedDown:
+            return height / 2;
         case MazeStartRow::Middle:
             break;
     }

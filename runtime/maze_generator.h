@@ -13,7 +13,15 @@
 namespace runtime {
 
 /// Where the main path starts in column 1.
-enum class MazeStartRow { Middle = 0, Top = 1, Bottom = 2, Random = 3 };
+enum class MazeStartRow {
+    /// Half the height, rounded half to even.
+    Middle = 0,
+    Top = 1,
+    Bottom = 2,
+    Random = 3,
+    /// Half the height, rounded down.
+    MiddleRoundedDown = 4,
+};
 
 struct MazeOptions {
     int width = 2;

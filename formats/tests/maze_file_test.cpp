@@ -40,6 +40,17 @@ TEST(MazeFile, TheListHoldsEachMazeColumnByColumnAndReadsBack) {
     EXPECT_THROW(reader.next(), base::Error);
 }
 
+TEST(MazeFile, TheLineAColumnLayoutJoinsEachColumnAndReadsBack) {
+    const std::vector<std::string> lines = mazeListLines({sample(), sample()}, MazeListLayout::LinePerColumn);
+    EXPECT_THAT(lines, ElementsAre("*", "3,2", "18,1", "17,1", "0,0", "*", "3,2", "18,1", "17,1", "0,0"));
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    MazeListReader reader(text);
+    EXPECT_EQ(reader.next(), sample());
+    EXPECT_EQ(reader.next(), sample());
+    EXPECT_TRUE(reader.atEnd());
+}
+
 TEST(MazeFile, MazesOfTheWrongSizeOrCutShortAreRefused) {
     for (const char* text : {"*\n46,10\n", "*\n10,1\n", "*\n2,2\n1,2,3\n"}) {
         MazeListReader reader(text);

@@ -37,13 +37,15 @@ std::set<std::pair<int, int>> reachable(const formats::MazeGrid& g, int startRow
 
 TEST(MazeGenerator, EveryMazeHasOneExitThatTheMainPathReachesAndEveryCellIsMarked) {
     base::Random random(5);
-    for (const auto& [w, h] : {std::pair{2, 2}, {3, 3}, {11, 8}, {25, 14}, {45, 32}}) {
-        for (const MazeStartRow mode : {MazeStartRow::Middle, MazeStartRow::Top, MazeStartRow::Bottom}) {
+    for (const auto& [w, h] : {std::pair{2, 2}, {3, 3}, {11, 8}, {25, 14}, {45, 32}, {9, 7}}) {
+        for (const MazeStartRow mode :
+             {MazeStartRow::Middle, MazeStartRow::Top, MazeStartRow::Bottom, MazeStartRow::MiddleRoundedDown}) {
             const GeneratedMaze maze = generateMaze({.width = w, .height = h, .startRow = mode}, random);
             const formats::MazeGrid& g = maze.grid;
             const int expectedStart = mode == MazeStartRow::Top      ? 1
                                       : mode == MazeStartRow::Bottom ? h - 1
-                                                                     : static_cast<int>(std::nearbyint(h / 2.0));
+                                      : mode == MazeStartRow::Middle ? static_cast<int>(std::nearbyint(h / 2.0))
+                                                                     : h / 2;
             EXPECT_EQ(maze.startRow, expectedStart);
             EXPECT_EQ(g.startRow(), maze.startRow) << "the main path begins at the start";
             int exits = 0;
