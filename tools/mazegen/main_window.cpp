@@ -1,0 +1,194 @@
+#include "tools/mazegen/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "base/error.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "tools/mazegen/error_box.h"
+#include "tools/mazegen/preview.h"
+
+namespace mazegen {
+namespace {
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QComboBox* sizeChoice(QWidget* parent, int lowest, int highest, int shown) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    for (int size = lowest; size <= highest; size += 2) box->addItem(QString::number(size));
+    box->setEditText(QString::number(shown));
+    return box;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const Texts& texts, const Folders& folders)
+    : texts_(texts), folders_(folders), list_(folders.gatheredList) {
+    setWindowTitle(q(texts.caption));
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    rows_ = sizeChoice(page, fewestRows, mostRows, 12);
+    columns_ = sizeChoice(page, fewestColumns, mostColumns, 15);
+    generate_ = new QPushButton(q(texts.generate), page);
+    count_ = new QLabel(page);
+    message_ = new QLabel(page);
+    message_->setWordWrap(true);
+    grid->addWidget(new QLabel(q(texts.rows), page), 0, 0);
+    grid->addWidget(rows_, 0, 1);
+    grid->addWidget(new QLabel(q(texts.columns), page), 1, 0);
+    grid->addWidget(columns_, 1, 1);
+    grid->addWidget(generate_, 2, 0, 1, 2);
+    grid->addWidget(count_, 3, 0, 1, 2);
+    grid->addWidget(message_, 4, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(5, 1);
+    setCentralWidget(page);
+
+    QMenu* file = menuBar()->addMenu(q(texts.fileMenu));
+    file->addAction(q(texts.startAnew), this, [this] { startAnew(); });
+    file->addAction(q(texts.saveAs), this, [this] { saveAs(); });
+    file->addSeparator();
+    file->addAction(q(texts.quit), this, [this] { quit(); });
+    connect(generate_, &QPushButton::clicked, this, [this] { generate(); });
+    showCount();
+
+    prompts.saveFile = [this](const std::string& proposed) -> std::optional<std::string> {
+        QFileDialog dialog(this, q(texts_.saveAs).remove('&'), q(proposed), q(texts_.listFilter));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(q(proposed));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().front().toStdString();
+    };
+    prompts.yesNo = [this](const std::string& question) {
+        return QMessageBox::question(this, q(texts_.title), q(question), QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+    prompts.tell = [this](const std::string& message) { QMessageBox::information(this, q(texts_.title), q(message)); };
+    prompts.showPreview = [](Preview& preview) {
+        preview.exec();
+        return preview.accepted();
+    };
+}
+
+void MainWindow::showFilling() {
+    if (const QScreen* shown = screen()) {
+        const QRect area = shown->availableGeometry();
+        // The controls stand where they stand on a 640 x 480 screen, at the same share of the screen.
+        const double factor = std::min(area.width() / 640.0, area.height() / 480.0);
+        QFont font = this->font();
+        font.setPixelSize(std::max(11, static_cast<int>(std::lround(11 * factor))));
+        setFont(font);
+        menuBar()->setFont(font);
+        auto* grid = static_cast<QGridLayout*>(centralWidget()->layout());
+        const auto scaled = [factor](int pixels) { return static_cast<int>(std::lround(pixels * factor)); };
+        grid->setContentsMargins(scaled(216), scaled(32), scaled(32), scaled(32));
+        grid->setVerticalSpacing(scaled(12));
+        grid->setHorizontalSpacing(scaled(16));
+        rows_->setMinimumWidth(scaled(57));
+        columns_->setMinimumWidth(scaled(57));
+        generate_->setMinimumWidth(scaled(113));
+        // Also where no window manager maximises it.
+        setGeometry(area);
+    }
+    showMaximized();
+}
+
+void MainWindow::showCount() {
+    // The count as a number text of its own, which has a blank before a positive number.
+    const int count = list_.acceptedCount();
+    count_->setText(q(texts_.acceptedSoFar + (count > 0 ? " " : "") + std::to_string(count)));
+}
+
+std::optional<int> MainWindow::chosen(QComboBox& box) const {
+    bool whole = false;
+    const int size = box.currentText().trimmed().toInt(&whole);
+    if (!whole) return std::nullopt;
+    return size;
+}
+
+void MainWindow::generate() {
+    const std::optional<int> rows = chosen(*rows_);
+    const std::optional<int> columns = chosen(*columns_);
+    // A size the grid cannot hold is refused here rather than ending the program.
+    if (!rows || !columns || !sizeFits(*columns, *rows)) {
+        prompts.tell(texts_.sizeRefused);
+        return;
+    }
+    formats::MazeGrid maze;
+    try {
+        maze = list_.generate(*columns, *rows);
+    } catch (const std::exception& error) {
+        reportError("form2:Mazegen", error, "");
+        ended_ = true;
+        QApplication::exit(1);
+        return;
+    }
+    Preview preview(this, texts_, maze);
+    if (!prompts.showPreview(preview)) return;
+    try {
+        list_.accept(maze);
+    } catch (const base::Error& error) {
+        message_->setText(q(texts_.saveFailed + " " + error.what()));
+        return;
+    }
+    showCount();
+}
+
+void MainWindow::startAnew() {
+    list_.startAnew();
+    message_->clear();
+    showCount();
+}
+
+void MainWindow::saveAs() {
+    if (list_.acceptedCount() == 0) {
+        prompts.tell(texts_.nothingAccepted);
+        return;
+    }
+    const std::optional<std::string> target = prompts.saveFile(folders_.defaultListFile);
+    if (!target) return;
+    try {
+        list_.saveTo(*target);
+        message_->clear();
+    } catch (const base::Error& error) {
+        message_->setText(q(texts_.saveFailed + " " + error.what()));
+    }
+}
+
+void MainWindow::quit() {
+    if (list_.unsaved() && prompts.yesNo(texts_.askSave)) {
+        saveAs();
+        return;
+    }
+    list_.close();
+    ended_ = true;
+    QApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window is the same as the menu's end, question included.
+    if (!ended_) quit();
+    if (ended_) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace mazegen

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "formats/maze_file.h"
+
+// The mazes that the therapist accepts are gathered in a list in the exchange folder, which lives on between starts
+// until it is begun anew, and saved from there as the list file that the maze exercise reads.
+
+namespace mazegen {
+
+inline constexpr int fewestRows = 4;
+inline constexpr int mostRows = 32;
+inline constexpr int fewestColumns = 5;
+inline constexpr int mostColumns = 45;
+
+inline bool sizeFits(int columns, int rows) {
+    return rows >= fewestRows && rows <= mostRows && columns >= fewestColumns && columns <= mostColumns;
+}
+
+/// The folders that the tool takes from "VVOR".
+struct Folders {
+    std::string gatheredList;
+    std::string defaultListFile;
+    std::string languageCode;
+};
+
+/// Reads "VVOR" in `vvorFolder` (the working folder when it is empty) and checks that the palette "stdvga64" can be
+/// read. Throws base::Error naming the file that failed in `currentFile`.
+Folders readFolders(const std::string& vvorFolder, std::string& currentFile);
+
+/// A maze's record in the list: "*", "columns,rows", then a line of codes per column.
+std::vector<std::string> recordLines(const formats::MazeGrid& maze);
+
+class MazeList {
+public:
+    explicit MazeList(std::string gatheredList) : path_(std::move(gatheredList)) {}
+
+    /// The next maze of the tool's one sequence: every start of the program makes the same mazes in turn.
+    formats::MazeGrid generate(int columns, int rows);
+    /// Appends the maze to the gathered list. Throws base::Error.
+    void accept(const formats::MazeGrid& maze);
+    /// Forgets the mazes gathered so far and deletes the list.
+    void startAnew();
+    /// Writes every maze gathered since the list was last begun anew to `path`. Throws base::Error.
+    void saveTo(const std::string& path);
+    /// Mazes would be lost by ending now.
+    bool unsaved() const { return !saved_ && accepted_ != 0; }
+    /// Deletes the gathered list, as the program ends.
+    void close();
+
+    int acceptedCount() const { return accepted_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    // Never seeded, so that the sequence of mazes is the same at every start.
+    base::Random random_;
+    int accepted_ = 0;
+    bool saved_ = false;
+};
+
+}  // namespace mazegen

@@ -1,0 +1,280 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <set>
+
+#include "base/error.h"
+#include "base/file.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "formats/vvor.h"
+#include "platform/qt/application.h"
+#include "testing/scratch_folder.h"
+#include "tools/mazegen/error_box.h"
+#include "tools/mazegen/main_window.h"
+#include "tools/mazegen/maze_list.h"
+#include "tools/mazegen/preview.h"
+
+namespace mazegen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using namespace formats::mazecell;
+
+TEST(MazeRecord, AFiveByFourMazeHasSevenLinesWithItsOuterWallsAndOneExit) {
+    MazeList list("unused");
+    const formats::MazeGrid maze = list.generate(5, 4);
+    const std::vector<std::string> lines = recordLines(maze);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "*");
+    EXPECT_EQ(lines[1], "5,4");
+    for (int column = 1; column <= 4; ++column) {
+        const std::vector<std::string> codes = base::split(lines[column + 1], ',');
+        ASSERT_EQ(codes.size(), 4u) << lines[column + 1];
+        EXPECT_EQ(codes[3], "1") << "the bottom row carries only the lower outer wall";
+        for (const std::string& code : codes) EXPECT_EQ(code.find(' '), std::string::npos);
+    }
+    // The right outer column: a left wall everywhere but at the exit, which lies on the path; the corner is empty.
+    const std::vector<std::string> last = base::split(lines[6], ',');
+    ASSERT_EQ(last.size(), 4u);
+    EXPECT_EQ(last[3], "0");
+    EXPECT_EQ(std::count(last.begin(), last.begin() + 3, "16"), 1);
+    EXPECT_EQ(std::count(last.begin(), last.begin() + 3, "2"), 2);
+}
+
+TEST(MazeRecord, ThePathStartsHalfWayDownColumnOneAndKeepsOffTheTopAndBottomRows) {
+    MazeList list("unused");
+    for (const auto& [columns, rows] : {std::pair{15, 12}, {5, 4}, {45, 32}, {9, 7}}) {
+        for (int i = 0; i < 5; ++i) {
+            const formats::MazeGrid maze = list.generate(columns, rows);
+            EXPECT_TRUE(maze.at(1, rows / 2) & mainPath) << columns << "x" << rows;
+            EXPECT_TRUE(maze.at(1, rows / 2) & westWall) << "the start keeps its left wall";
+            std::set<int> pathRows;
+            for (int x = 1; x < columns; ++x) {
+                for (int y = 1; y <= rows; ++y) {
+                    if (maze.at(x, y) & mainPath) pathRows.insert(y);
+                    EXPECT_LT(maze.at(x, y), 32);
+                }
+            }
+            EXPECT_GE(*pathRows.begin(), 2);
+            EXPECT_LE(*pathRows.rbegin(), rows - 1);
+        }
+    }
+}
+
+TEST(MazeRecord, EveryStartMakesTheSameMazesInTurn) {
+    MazeList first("unused");
+    MazeList second("unused");
+    const formats::MazeGrid a = first.generate(15, 12);
+    EXPECT_EQ(a, second.generate(15, 12));
+    EXPECT_NE(first.generate(15, 12), a) << "the next maze is another";
+}
+
+/// An installation with "VVOR" and the palette, in a folder of its own.
+struct Installation {
+    test::ScratchFolder folder;
+    std::string vvorFolder = folder.path().string() + "/";
+
+    explicit Installation(const std::string& language = "D") {
+        formats::VvorSettings settings;
+        for (std::string& path : settings.paths) path = vvorFolder;
+        settings.path(formats::Path::TextBase) = vvorFolder + "ll\\";
+        settings.path(formats::Path::Exchange) = vvorFolder + "ii\\";
+        settings.languageCode = language;
+        formats::WriteVvor(vvorFolder, settings);
+        std::string palette;
+        for (int i = 0; i < 64; ++i) palette += std::to_string(i) + ",0,0\r\n";
+        folder.write("stdvga64", palette);
+        folder.write("ii/keep", "");
+        folder.write("ll/d/keep", "");
+    }
+    Folders folders() {
+        std::string currentFile;
+        return readFolders(vvorFolder, currentFile);
+    }
+};
+
+TEST(MazeTool, AMissingSettingsFileOrPaletteNamesTheFileInTheMessage) {
+    Installation installation;
+    base::removeFile(installation.folder / "stdvga64");
+    std::string currentFile;
+    try {
+        readFolders(installation.vvorFolder, currentFile);
+        FAIL() << "no error";
+    } catch (const base::Error& error) {
+        EXPECT_THAT(errorMessage("form1:load", error, currentFile), HasSubstr("Mazegen,form1:load,"));
+        EXPECT_THAT(errorMessage("form1:load", error, currentFile), HasSubstr(",Datei: "));
+        EXPECT_THAT(currentFile, HasSubstr("stdvga64"));
+    }
+    test::ScratchFolder empty;
+    EXPECT_THROW(readFolders(empty.path().string() + "/", currentFile), base::Error);
+    EXPECT_THAT(currentFile, HasSubstr("VVOR"));
+}
+
+/// The window, with the dialogs answered by the test and the preview answered by keys on its real widget.
+class Window : public testing::Test {
+protected:
+    Window() {
+        platform::qt::useOffscreen();
+        platform::qt::ensureApplication();
+    }
+    void make(const std::string& language = "D") {
+        installation = std::make_unique<Installation>(language);
+        folders = installation->folders();
+        window = std::make_unique<MainWindow>(textsFor(language), folders);
+        window->prompts.tell = [this](const std::string& message) { told.push_back(message); };
+        window->prompts.yesNo = [this](const std::string& question) {
+            asked.push_back(question);
+            return answerYes;
+        };
+        window->prompts.saveFile = [this](const std::string& proposed) -> std::optional<std::string> {
+            proposals.push_back(proposed);
+            return saveTarget;
+        };
+        window->show();
+    }
+    /// Presses Generate and presses `keys` on the preview, one at a time while it stays open.
+    void generateAnswering(std::vector<Qt::Key> keys) {
+        size_t pressed = 0;
+        QTimer timer;
+        timer.setInterval(2);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* preview = dynamic_cast<Preview*>(QApplication::activeModalWidget());
+            if (preview && pressed < keys.size()) QTest::keyClick(preview, keys[pressed++]);
+        });
+        timer.start();
+        QTest::mouseClick(&window->generateButton(), Qt::LeftButton);
+        EXPECT_EQ(pressed, keys.size()) << "the preview closed early or did not come";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    void generateAnswering(Qt::Key key) { generateAnswering(std::vector{key}); }
+    std::string gathered() {
+        return base::fileExists(folders.gatheredList) ? base::readFile(folders.gatheredList) : "";
+    }
+    int records(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '*')); }
+
+    std::unique_ptr<Installation> installation;
+    Folders folders;
+    std::unique_ptr<MainWindow> window;
+    std::vector<std::string> told;
+    std::vector<std::string> asked;
+    std::vector<std::string> proposals;
+    bool answerYes = false;
+    std::optional<std::string> saveTarget;
+};
+
+TEST_F(Window, StartsWithTheSizeListsAndNothingAccepted) {
+    make();
+    EXPECT_EQ(window->rowsChoice().count(), 15);
+    EXPECT_EQ(window->rowsChoice().itemText(0), "4");
+    EXPECT_EQ(window->rowsChoice().itemText(14), "32");
+    EXPECT_EQ(window->columnsChoice().count(), 21);
+    EXPECT_EQ(window->columnsChoice().itemText(20), "45");
+    EXPECT_EQ(window->rowsChoice().currentText(), "12");
+    EXPECT_EQ(window->columnsChoice().currentText(), "15");
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher: 0");
+    EXPECT_EQ(window->windowTitle().toStdString(), "mazegen - Generieren von Labyrinthen");
+}
+
+TEST_F(Window, AcceptedMazesAreCountedAndGatheredAndRejectedOnesLeaveNoTrace) {
+    make();
+    generateAnswering(Qt::Key_J);
+    generateAnswering(Qt::Key_N);
+    generateAnswering(Qt::Key_Escape);
+    generateAnswering({Qt::Key_X, Qt::Key_Space, Qt::Key_N});  // other keys leave the preview open
+    EXPECT_EQ(records(gathered()), 1);
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher:  1");
+    generateAnswering(Qt::Key_J);
+    generateAnswering(Qt::Key_J);
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher:  3");
+    const std::string text = gathered();
+    EXPECT_EQ(records(text), 3);
+    EXPECT_TRUE(text.starts_with("*\r\n15,12\r\n"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 * (2 + 15));
+
+    window->startAnew();
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher: 0");
+    EXPECT_FALSE(base::fileExists(folders.gatheredList));
+}
+
+TEST_F(Window, SavingWritesEveryMazeSinceTheListWasBegunAnew) {
+    make();
+    window->saveAs();
+    EXPECT_THAT(told, ElementsAre("Noch kein Labyrinth übernommen!"));
+    EXPECT_TRUE(proposals.empty());
+
+    generateAnswering(Qt::Key_J);
+    window->saveAs();  // cancelled: nothing written
+    ASSERT_EQ(proposals.size(), 1u);
+    EXPECT_THAT(proposals[0], HasSubstr("ll/d/lab.lst"));
+    EXPECT_FALSE(base::fileExists(proposals[0]));
+
+    saveTarget = installation->folder / "ll/d/lab.lst";
+    window->saveAs();
+    EXPECT_EQ(base::readFile(*saveTarget), gathered());
+    generateAnswering(Qt::Key_J);
+    window->saveAs();
+    EXPECT_EQ(records(base::readFile(*saveTarget)), 2) << "the second save writes the first maze again";
+    EXPECT_TRUE(window->messageLabel().text().isEmpty());
+
+    saveTarget = installation->folder / "no such folder/lab.lst";
+    window->saveAs();
+    EXPECT_THAT(window->messageLabel().text().toStdString(), HasSubstr("fehler Mazegen Speichern"));
+}
+
+TEST_F(Window, EndingAsksOnlyWhileAcceptedMazesAreUnsaved) {
+    make();
+    window->quit();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(window->ended());
+
+    make();
+    generateAnswering(Qt::Key_J);
+    answerYes = true;
+    saveTarget = installation->folder / "saved.lst";
+    window->quit();
+    EXPECT_THAT(asked, ElementsAre("Labyrinthe speichern?"));
+    EXPECT_FALSE(window->ended()) << "after yes the list is saved and the program stays open";
+    EXPECT_EQ(records(base::readFile(*saveTarget)), 1);
+
+    // A maze accepted after the save would be lost: the question comes again.
+    generateAnswering(Qt::Key_J);
+    answerYes = false;
+    window->quit();
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(window->ended());
+    EXPECT_FALSE(base::fileExists(folders.gatheredList)) << "ending deletes the gathered list";
+}
+
+TEST_F(Window, SizesTheGridCannotHoldAreRefusedWithAMessage) {
+    make();
+    for (const auto& [rows, columns] : {std::pair{"3", "15"}, {"33", "15"}, {"12", "4"}, {"12", "46"}, {"x", "15"}}) {
+        told.clear();
+        window->rowsChoice().setEditText(rows);
+        window->columnsChoice().setEditText(columns);
+        QTest::mouseClick(&window->generateButton(), Qt::LeftButton);
+        EXPECT_THAT(told, ElementsAre("Zeilen von 4 bis 32, Spalten von 5 bis 45!")) << rows << " " << columns;
+    }
+    window->rowsChoice().setEditText("5");
+    window->columnsChoice().setEditText("45");
+    generateAnswering(Qt::Key_J);
+    EXPECT_TRUE(gathered().starts_with("*\r\n45,5\r\n")) << "a typed size within the grid is taken";
+}
+
+TEST_F(Window, AnEnglishInstallationGetsEnglishTextsAndKeys) {
+    make("USA");
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Accepted so far: 0");
+    generateAnswering(Qt::Key_Y);
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Accepted so far:  1");
+}
+
+}  // namespace
+}  // namespace mazegen
