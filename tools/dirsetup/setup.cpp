@@ -1,0 +1,274 @@
+#include "tools/dirsetup/setup.h"
+
+#include <filesystem>
+
+#include "base/code_page.h"
+#include "base/error.h"
+#include "base/file.h"
+#include "base/path.h"
+#include "base/text.h"
+
+namespace dirsetup {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string hostFolder(std::string_view path, std::string_view workingFolder) {
+    fs::path folder(base::resolvePath(path));
+    if (folder.is_relative()) folder = fs::path(workingFolder) / folder;
+    return base::withoutSeparator(folder.lexically_normal().string());
+}
+
+std::string join(const std::string& folder, const std::string& name) {
+    return folder.empty() || base::isSeparator(folder.back()) ? folder + name : folder + "/" + name;
+}
+
+std::vector<std::string> readSettings(const std::string& path) {
+    std::vector<std::string> lines = base::splitLines(base::readFile(path));
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+void writeLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    base::writeFile(path, bytes);
+}
+
+}  // namespace
+
+StartPaths readCommandLine(std::string_view commandLine, std::string_view workingFolder) {
+    const std::string line = base::trim(commandLine);
+    const size_t language = base::upper(line).rfind("L=");
+    StartPaths start;
+    if (language != std::string::npos && (language == 0 || line[language - 1] == ' ')) {
+        start.german = base::upper(line.substr(language + 2)) == "D";
+        start.source = hostFolder(base::trim(line.substr(0, language)), workingFolder);
+    } else {
+        start.source = hostFolder(line, workingFolder);
+    }
+    start.target = start.source + "/A";
+    return start;
+}
+
+std::string shortenPath(std::string_view typed) {
+    const std::string text = base::trim(typed);
+    fs::path folder = base::isFullPath(text) ? fs::path("/") : fs::current_path();
+    for (const std::string& part : base::split(base::replace(text, "\\", "/"), '/')) {
+        if (part.empty()) continue;
+        if (base::folderExists((folder / part).string()) || base::fileExists((folder / part).string())) {
+            folder /= part;
+            continue;
+        }
+        std::string name = base::replace(part, " ", "");
+        if (name.size() > 8 && !base::contains(name, ".")) name.resize(8);
+        if (!name.empty()) folder /= name;
+    }
+    return base::withoutSeparator(folder.lexically_normal().string());
+}
+
+bool holdsInstallation(std::string_view folder) {
+    return base::fileExists(join(std::string(folder), "VVOR"));
+}
+
+bool sameFolder(std::string_view a, std::string_view b) {
+    std::error_code ignored;
+    return fs::weakly_canonical(base::resolvePath(a), ignored) == fs::weakly_canonical(base::resolvePath(b), ignored);
+}
+
+Tree::Tree(std::string target)
+    : base(target),
+      ll(target + "/ll"),
+      series(target + "/series"),
+      results(target + "/results"),
+      dbf(target + "/dbf"),
+      vec(target + "/vec"),
+      bmp(target + "/bmp"),
+      wav(target + "/wav"),
+      codes(target + "/codes"),
+      ii(target + "/ii") {}
+
+std::vector<std::string> Tree::folders() const {
+    std::vector<std::string> folders{
+        ll, series, results, results + "/v", results + "/vv", results + "/r", results + "/b", dbf, vec, bmp};
+    for (const char* letters : {"A", "F", "G", "KS", "L", "M", "S", "T", "V", "W"})
+        folders.push_back(bmp + "/" + letters);
+    for (const std::string& folder : {wav, codes, ii, base + "/vok"}) folders.push_back(folder);
+    return folders;
+}
+
+base::CodePage pageOf(const std::vector<std::string>& vvorLines) {
+    return base::oemPage(vvorLines.size() >= languageLine ? base::trim(vvorLines[languageLine - 1]) : "");
+}
+
+PathStep planPaths(const std::vector<std::string>& vvorLines, const std::string& source, const Tree& tree,
+                   const Texts& texts) {
+    PathStep step;
+    const base::CodePage page = pageOf(vvorLines);
+    for (int i = 0; i < directoryLineCount; ++i) {
+        const size_t line = static_cast<size_t>(firstDirectoryLine - 1 + i);
+        step.paths[static_cast<size_t>(i)] = line < vvorLines.size() ? base::decode(vvorLines[line], page) : "";
+    }
+    step.paths[3] = tree.results + "/";
+    step.paths[9] = tree.ii + "/";
+    step.paths[13] = tree.results + "/R/*";
+    step.listed = {"", texts.resultsPath + step.paths[3], texts.exchangePath + step.paths[9],
+                   "Outport:       " + step.paths[13]};
+    // The shipped lines are relative to the installation, which the new tree is not inside: they are given the
+    // source's folder, so that the new tree finds the programs, texts, tables and pictures there.
+    const std::string sourceFolder = source + "/";
+    for (const int k : {0, 1, 2, 4, 5, 6, 7, 8}) {
+        std::string& path = step.paths[static_cast<size_t>(k)];
+        const std::string line = base::trim(path);
+        if (line.empty() || base::isFullPath(line)) continue;
+        path = sourceFolder + (line.starts_with(".\\") || line.starts_with("./") ? line.substr(2) : line);
+        if (path == sourceFolder + ".") path = sourceFolder;
+    }
+    step.newBase = base::upper(base::trim(sourceFolder));
+    step.oldBase = base::upper(base::trim(step.paths[0]));
+    if (step.oldBase == step.newBase) {
+        step.listed.push_back("");
+        step.listed.push_back(texts.programPath + ":      " + step.oldBase);
+        return step;
+    }
+    step.ask = true;
+    step.listed.push_back("");
+    const std::string first = texts.yourSource + ": " + step.newBase;
+    const std::string second = texts.programPathOfVvor + ": " + step.oldBase;
+    step.listed.insert(step.listed.end(), {first, second, texts.rewriteQuestion});
+    step.question = first + "\n" + second + "\n\n" + texts.rewriteQuestion;
+    return step;
+}
+
+void rewriteRemaining(PathStep& step) {
+    for (const int k : {0, 1, 2, 4, 5, 6, 7, 8}) {
+        std::string& path = step.paths[static_cast<size_t>(k)];
+        path = step.oldBase.empty() ? base::upper(path) : base::replace(base::upper(path), step.oldBase, step.newBase);
+    }
+}
+
+std::vector<std::string> withPaths(std::vector<std::string> lines, const PathStep& step, base::CodePage page) {
+    lines.resize(std::max<size_t>(lines.size(), settingsLineCount));
+    for (int i = 0; i < directoryLineCount; ++i)
+        lines[static_cast<size_t>(firstDirectoryLine - 1 + i)] = base::encode(step.paths[static_cast<size_t>(i)], page);
+    lines.resize(settingsLineCount);
+    return lines;
+}
+
+TreeSetup::TreeSetup(std::string source, std::string target, const Texts& texts, Screen screen)
+    : source_(std::move(source)),
+      target_(std::move(target)),
+      tree_(target_),
+      texts_(texts),
+      screen_(std::move(screen)) {
+    steps_.push_back([this] {
+        screen_.list(texts_.makingFolders);
+        screen_.list(" ");
+    });
+    // Every level of the target that is missing, from the top down.
+    fs::path level = target_.starts_with('/') ? fs::path("/") : fs::path();
+    for (const auto& part : fs::path(target_).relative_path()) {
+        level /= part;
+        steps_.push_back([this, folder = level.string()] { makeFolder(folder); });
+    }
+    for (const std::string& folder : tree_.folders()) steps_.push_back([this, folder] { makeFolder(folder); });
+    for (const char* name : {"VVOR", "VVOR.OK"}) {
+        steps_.push_back([this, name] {
+            screen_.list(texts_.copying);
+            copy(source_, target_, name, "");
+        });
+    }
+    steps_.push_back([this] {
+        screen_.list(texts_.copying);
+        // A step a file, so that a stop comes between two files.
+        std::vector<std::function<void()>> files;
+        const std::string from = join(source_, "ii");
+        for (const std::string& name : base::listFiles(from))
+            files.push_back([this, from, name] { copy(from, tree_.ii, name, ""); });
+        steps_.insert(steps_.begin(), files.begin(), files.end());
+    });
+    steps_.push_back([this] {
+        for (auto [lines, name] : {std::pair{&vvorLines_, "VVOR"}, {&okLines_, "VVOR.OK"}}) {
+            const std::string path = join(target_, name);
+            if (!base::fileExists(path)) return screen_.end(path + " not found!");
+            *lines = readSettings(path);
+        }
+    });
+    for (const char* table : {"gw", "ew", "sw"}) {
+        steps_.push_back([this, table] {
+            copyTable(join(source_, "dbf"), tree_.results, std::string(table) + ".ler", std::string(table) + ".dbf");
+        });
+    }
+    steps_.push_back([this] {
+        const std::string from = join(source_, "results");
+        if (base::fileExists(join(from, "IntakeJ.dbf"))) copyTable(from, tree_.results, "IntakeJ.dbf", "");
+    });
+    steps_.push_back([this] { pointPaths(); });
+    steps_.push_back([this] { screen_.list(texts_.done); });
+}
+
+bool TreeSetup::step() {
+    if (steps_.empty()) return false;
+    const std::function<void()> next = std::move(steps_.front());
+    steps_.pop_front();
+    next();
+    return true;
+}
+
+void TreeSetup::fail(const std::string& message) {
+    steps_.clear();
+    screen_.stop(message);
+}
+
+void TreeSetup::makeFolder(const std::string& folder) {
+    if (base::folderExists(folder) || base::fileExists(folder)) return;
+    screen_.list(folder);
+    try {
+        base::createFolder(folder);
+    } catch (const base::Error&) {
+        fail("error making directory\n" + folder + "\n");
+    }
+}
+
+void TreeSetup::copy(const std::string& from, const std::string& to, const std::string& name,
+                     const std::string& newName) {
+    const std::string stored = newName.empty() ? name : newName;
+    try {
+        base::copyFile(join(from, name), join(to, stored));
+    } catch (const base::Error&) {
+        return fail("error copying\n" + join(from, name) + "\nto\n" + join(to, stored) + "\n\n");
+    }
+    screen_.list(join(from, name) + "     " + join(to, stored));
+}
+
+void TreeSetup::copyTable(const std::string& from, const std::string& to, const std::string& name,
+                          const std::string& newName) {
+    const std::string stored = join(to, newName.empty() ? name : newName);
+    if (base::fileExists(stored)) return screen_.list(texts_.kept + stored);
+    screen_.list(texts_.copying);
+    copy(from, to, name, newName);
+}
+
+void TreeSetup::pointPaths() {
+    PathStep step = planPaths(vvorLines_, source_, tree_, texts_);
+    for (const std::string& line : step.listed) screen_.list(line);
+    if (step.ask) {
+        if (screen_.ask(step.question)) {
+            rewriteRemaining(step);
+            screen_.list(texts_.yes);
+        } else {
+            screen_.list(texts_.no);
+        }
+    }
+    for (auto [lines, name] : {std::pair{&vvorLines_, "VVOR"}, {&okLines_, "VVOR.OK"}}) {
+        const std::string path = join(target_, name);
+        if (!base::fileExists(path)) return screen_.end(path + " not found!");
+        try {
+            writeLines(path, withPaths(*lines, step, pageOf(vvorLines_)));
+        } catch (const base::Error& error) {
+            return fail(std::string(error.what()));
+        }
+    }
+}
+
+}  // namespace dirsetup

@@ -1,0 +1,411 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "base/file.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "formats/vvor.h"
+#include "platform/qt/application.h"
+#include "testing/installation.h"
+#include "testing/scratch_folder.h"
+#include "tools/dirsetup/setup.h"
+#include "tools/dirsetup/windows.h"
+
+namespace dirsetup {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace fs = std::filesystem;
+
+TEST(CommandLine, TheFolderBeforeTheLanguageIsTheSourceAndOnlyDMeansGerman) {
+    struct Case {
+        std::string line;
+        std::string source;
+        std::optional<bool> german;
+    };
+    for (const Case& c : std::vector<Case>{{"/x/TRAIN L=D", "/x/TRAIN", true},
+                                           {"/x/TRAIN L=USA", "/x/TRAIN", false},
+                                           {"/x/TRAIN/ L=D", "/x/TRAIN", true},
+                                           {"/x/TRAIN L=DE", "/x/TRAIN", false},
+                                           {"/x/My Data l=d", "/x/My Data", true},
+                                           {"/x/TRAIN", "/x/TRAIN", std::nullopt},
+                                           {"", "/work here", std::nullopt},
+                                           {".\\ L=USA", "/work here", false},
+                                           {"sub L=D", "/work here/sub", true}}) {
+        const StartPaths start = readCommandLine(c.line, "/work here");
+        EXPECT_EQ(start.source, c.source) << c.line;
+        EXPECT_EQ(start.target, c.source + "/A") << c.line;
+        EXPECT_EQ(start.german, c.german) << c.line;
+    }
+}
+
+TEST(ShortenPath, NewNamesLoseTheirBlanksAndAreCutToEightButExistingOnesStay) {
+    test::ScratchFolder scratch;  // its own name has blanks and an umlaut
+    const std::string base = scratch.path().string();
+    EXPECT_EQ(shortenPath(base + "/Ein langer Name/B"), base + "/Einlange/B");
+    EXPECT_EQ(shortenPath(base + "/datei.txt123/"), base + "/datei.txt123");
+    EXPECT_EQ(shortenPath(" " + base + "//Kurse Daten\\Neue Gruppe "), base + "/KurseDat/NeueGrup");
+    base::createFolder(base + "/Alte Gruppe mit Namen");
+    EXPECT_EQ(shortenPath(base + "/Alte Gruppe mit Namen/neu"), base + "/Alte Gruppe mit Namen/neu");
+}
+
+TEST(ShortenPath, OneFolderSpeltTwoWaysIsTheSameFolder) {
+    test::ScratchFolder scratch;
+    const std::string base = scratch.path().string();
+    base::createFolder(base + "/Train");
+    EXPECT_TRUE(sameFolder(base + "/Train", base + "/Train/"));
+    EXPECT_TRUE(sameFolder(base + "/Train", base + "/x/../Train"));
+    EXPECT_TRUE(sameFolder(base + "/Train", base + "/./TRAIN"));
+    EXPECT_FALSE(sameFolder(base + "/Train", base + "/Train/A"));
+}
+
+std::vector<std::string> settingsLines(const std::string& programs) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 41; ++i) lines.push_back("line " + std::to_string(i));
+    const std::vector<std::string> paths{programs,    "ll\\",     "series\\", "results\\",     "dbf\\",
+                                         "vec\\",     "bmp\\",    "wav\\",    "codes\\",       "ii\\",
+                                         "NORMS.DBF", "AL5*.DBF", "scribe",   "results\\R\\*", ""};
+    for (size_t i = 0; i < paths.size(); ++i) lines[9 + i] = paths[i];
+    lines[24] = "D";
+    return lines;
+}
+
+TEST(Paths, ShippedRelativeLinesPointIntoTheSourceAndNoQuestionComes) {
+    const Tree tree("/new/A");
+    const PathStep step = planPaths(settingsLines(".\\"), "/inst", tree, textsFor(true));
+    EXPECT_FALSE(step.ask);
+    EXPECT_EQ(step.paths[0], "/inst/");
+    EXPECT_EQ(step.paths[1], "/inst/ll\\");
+    EXPECT_EQ(step.paths[8], "/inst/codes\\");
+    EXPECT_EQ(step.paths[3], "/new/A/results/");
+    EXPECT_EQ(step.paths[9], "/new/A/ii/");
+    EXPECT_EQ(step.paths[13], "/new/A/results/R/*");
+    EXPECT_EQ(step.paths[10], "NORMS.DBF") << "the table names and the editor stay";
+    EXPECT_EQ(step.paths[12], "scribe");
+    EXPECT_THAT(step.listed, ElementsAre("", "Resultatepfad: /new/A/results/", "Ini-Pfad:      /new/A/ii/",
+                                         "Outport:       /new/A/results/R/*", "", "EXE Pfad:      /INST/"));
+    const std::vector<std::string> written = withPaths(settingsLines(".\\"), step, base::CodePage::Oem850);
+    ASSERT_EQ(written.size(), 41u);
+    EXPECT_EQ(written[8], "line 9");
+    EXPECT_EQ(written[9], "/inst/");
+    EXPECT_EQ(written[24], "D") << "the language stays";
+    EXPECT_EQ(written[40], "line 41");
+}
+
+TEST(Paths, AnotherProgramFolderIsRewrittenOnlyAfterYes) {
+    const Tree tree("/new/A");
+    std::vector<std::string> lines = settingsLines("/old/velmora/");
+    lines[10] = "/old/velmora/ll\\";
+    lines[13] = "/data/x/old/velmora/dbf\\";
+    PathStep step = planPaths(lines, "/inst", tree, textsFor(false));
+    ASSERT_TRUE(step.ask);
+    EXPECT_EQ(step.question,
+              "Your Source path: /INST/\nEXE-Path of VVOR: /OLD/VELMORA/\n\n"
+              "Rewrite remaining path definitions in VVOR to Source path?");
+    EXPECT_EQ(step.paths[1], "/old/velmora/ll\\") << "a No keeps them as copied";
+    rewriteRemaining(step);
+    EXPECT_EQ(step.paths[0], "/INST/");
+    EXPECT_EQ(step.paths[1], "/INST/LL\\");
+    EXPECT_EQ(step.paths[4], "/DATA/X/INST/DBF\\") << "also in the middle of a line";
+    EXPECT_EQ(step.paths[3], "/new/A/results/") << "the results line keeps its new value";
+    EXPECT_EQ(step.paths[12], "scribe") << "line 12 is never rewritten";
+}
+
+/// An installation to copy from.
+struct Source {
+    test::ScratchFolder folder;
+    std::string path = folder.path().string() + "/inst";
+    Source() {
+        std::string vvor;
+        for (const std::string& line : settingsLines(".\\")) vvor += line + "\r\n";
+        folder.write("inst/VVOR", vvor);
+        folder.write("inst/VVOR.OK", vvor);
+        folder.write("inst/ii/GXX", "codes");
+        folder.write("inst/ii/admin", "menu");
+        for (const char* table : {"gw", "ew", "sw"}) folder.write("inst/dbf/" + std::string(table) + ".ler", table);
+    }
+    std::string target() const { return folder.path().string() + "/Group/A"; }
+};
+
+/// Runs the work without a window, answering the question with `yes`.
+struct Recorder {
+    std::vector<std::string> lines;
+    std::vector<std::string> messages;
+    int asked = 0;
+    bool ended = false;
+    TreeSetup::Screen screen(bool yes = false) {
+        return {.list = [this](const std::string& line) { lines.push_back(line); },
+                .ask =
+                    [this, yes](const std::string&) {
+                        ++asked;
+                        return yes;
+                    },
+                .stop = [this](const std::string& message) { messages.push_back(message); },
+                .end =
+                    [this](const std::string& message) {
+                        ended = true;
+                        messages.push_back(message);
+                    }};
+    }
+};
+
+void runAll(TreeSetup& run) {
+    while (run.step()) {
+    }
+}
+
+TEST(Work, MakesTheTreeCopiesTheFilesAndPointsBothSettingsFilesAtIt) {
+    Source source;
+    source.folder.write("inst/results/IntakeJ.dbf", "journal");
+    Recorder recorder;
+    TreeSetup run(source.path, source.target(), textsFor(false), recorder.screen());
+    runAll(run);
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
+    const std::string target = source.target();
+    for (const char* folder : {"", "/ll", "/results/v", "/results/vv", "/results/r", "/results/b", "/bmp/KS", "/bmp/W",
+                               "/wav", "/codes", "/ii", "/vok"})
+        EXPECT_TRUE(base::folderExists(target + folder)) << folder;
+    EXPECT_EQ(base::readFile(target + "/ii/GXX"), "codes");
+    EXPECT_EQ(base::readFile(target + "/ii/admin"), "menu");
+    EXPECT_EQ(base::readFile(target + "/results/gw.dbf"), "gw");
+    EXPECT_EQ(base::readFile(target + "/results/sw.dbf"), "sw");
+    EXPECT_EQ(base::readFile(target + "/results/IntakeJ.dbf"), "journal");
+    const std::vector<std::string> vvor = base::splitLines(base::readFile(target + "/VVOR"));
+    // The directory lines are in the language's code page.
+    const auto oem = [](const std::string& text) { return base::encode(text, base::CodePage::Oem850); };
+    EXPECT_EQ(vvor[9], oem(source.path + "/"));
+    EXPECT_EQ(vvor[12], oem(target + "/results/"));
+    EXPECT_EQ(vvor[18], oem(target + "/ii/"));
+    EXPECT_EQ(vvor[24], "D");
+    EXPECT_EQ(base::readFile(target + "/VVOR.OK"), base::readFile(target + "/VVOR"));
+    EXPECT_THAT(base::readFile(source.path + "/VVOR"), HasSubstr("results\\\r\n")) << "the source is not changed";
+    EXPECT_EQ(recorder.asked, 0);
+    EXPECT_EQ(recorder.lines.front(), "making directories...");
+    EXPECT_THAT(recorder.lines, Contains(source.path + "/ii/GXX     " + target + "/ii/GXX"));
+    EXPECT_THAT(recorder.lines, Contains(source.path + "/dbf/ew.ler     " + target + "/results/ew.dbf"));
+    EXPECT_EQ(recorder.lines.back(), "done");
+}
+
+TEST(Work, ASecondRunCreatesNothingAndKeepsTheResultsAlreadyThere) {
+    Source source;
+    {
+        Recorder first;
+        TreeSetup run(source.path, source.target(), textsFor(true), first.screen());
+        runAll(run);
+    }
+    base::writeFile(source.target() + "/results/gw.dbf", "results of a year");
+    source.folder.write("inst/results/IntakeJ.dbf", "journal");
+    base::writeFile(source.target() + "/results/IntakeJ.dbf", "the group's journal");
+    Recorder second;
+    TreeSetup run(source.path, source.target(), textsFor(true), second.screen());
+    runAll(run);
+    EXPECT_EQ(base::readFile(source.target() + "/results/gw.dbf"), "results of a year");
+    EXPECT_EQ(base::readFile(source.target() + "/results/IntakeJ.dbf"), "the group's journal");
+    EXPECT_THAT(second.lines, Contains("vorhanden, bleibt: " + source.target() + "/results/gw.dbf"));
+    EXPECT_EQ(base::readFile(source.target() + "/results/ew.dbf"), "ew");
+    for (const std::string& line : second.lines) EXPECT_FALSE(line == source.target() + "/ll") << "made again";
+    EXPECT_EQ(second.lines.back(), "Erledigt");
+}
+
+TEST(Work, AMissingFileOrAFolderThatCannotBeMadeStopsTheRun) {
+    Source source;
+    base::removeFile(source.path + "/VVOR.OK");
+    Recorder recorder;
+    TreeSetup run(source.path, source.target(), textsFor(false), recorder.screen());
+    runAll(run);
+    ASSERT_THAT(recorder.messages,
+                ElementsAre("error copying\n" + source.path + "/VVOR.OK\nto\n" + source.target() + "/VVOR.OK\n\n"));
+    EXPECT_FALSE(base::fileExists(source.target() + "/results/gw.dbf")) << "nothing after the error";
+
+    Source blocked;
+    blocked.folder.write("Group/A/results", "a file where a folder belongs");
+    Recorder second;
+    TreeSetup stopped(blocked.path, blocked.target(), textsFor(false), second.screen());
+    runAll(stopped);
+    ASSERT_EQ(second.messages.size(), 1u);
+    EXPECT_THAT(second.messages[0], HasSubstr("error making directory\n" + blocked.target() + "/results/v\n"));
+}
+
+TEST(Work, TheNewTreeOfTheShippedInstallationFindsTheTextsTablesAndPictures) {
+    test::Installation installation("D");
+    const std::string source = base::withoutSeparator(installation.folder());
+    test::ScratchFolder elsewhere;
+    const std::string target = elsewhere.path().string() + "/Gruppe";
+    Recorder recorder;
+    TreeSetup run(source, target, textsFor(true), recorder.screen());
+    runAll(run);
+    ASSERT_TRUE(recorder.messages.empty()) << recorder.messages.front();
+    EXPECT_EQ(recorder.asked, 0);
+    const formats::VvorSettings settings = formats::ReadVvor(target + "/");
+    EXPECT_TRUE(base::folderExists(settings.textDir())) << settings.textDir();
+    EXPECT_TRUE(base::fileExists(settings.file(formats::Path::Tables, "AL5D.DBF")));
+    EXPECT_TRUE(base::fileExists(settings.file(formats::Path::Programs, "charset")));
+    EXPECT_TRUE(base::folderExists(settings.path(formats::Path::VectorPictures)));
+    EXPECT_EQ(base::resolvePath(settings.path(formats::Path::Results)), target + "/results/");
+    EXPECT_EQ(base::resolvePath(settings.exchangeFile("GXX")), target + "/ii/GXX");
+    EXPECT_TRUE(base::fileExists(settings.exchangeFile("GXX")));
+    EXPECT_TRUE(base::fileExists(target + "/results/gw.dbf"));
+    EXPECT_EQ(settings.languageCode, "D");
+}
+
+/// The windows, with the message boxes answered by the test.
+class Windows : public testing::Test {
+protected:
+    Windows() {
+        platform::qt::useOffscreen();
+        platform::qt::ensureApplication();
+    }
+    void make(const std::string& target, bool german = true) {
+        window = std::make_unique<MainDialog>(textsFor(german), StartPaths{.source = source.path, .target = target});
+        window->prompts.tell = [this](const std::string& title, const std::string& message) {
+            told.push_back(title + ": " + message);
+        };
+        window->prompts.yesNo = [](const std::string&, const std::string&) { return false; };
+        window->show();
+    }
+    /// Presses OK; when the work comes up, lets it run and presses its button once it is done.
+    std::vector<std::string> okAndRun() {
+        std::vector<std::string> lines;
+        QTimer timer;
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* work = dynamic_cast<WorkDialog*>(QApplication::activeModalWidget());
+            if (!work || !work->finished()) return;
+            for (int row = 0; row < work->list().count(); ++row)
+                lines.push_back(work->list().item(row)->text().toStdString());
+            EXPECT_EQ(work->button().text().toStdString(), "Weiter");
+            QTest::mouseClick(&work->button(), Qt::LeftButton);
+        });
+        timer.start();
+        QTest::mouseClick(&window->ok(), Qt::LeftButton);
+        return lines;
+    }
+
+    Source source;
+    std::unique_ptr<MainDialog> window;
+    std::vector<std::string> told;
+};
+
+TEST_F(Windows, OkRunsTheWorkThroughItsWindow) {
+    make(source.target());
+    const std::vector<std::string> lines = okAndRun();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "angelegt wird...");
+    EXPECT_EQ(lines.back(), "Erledigt");
+    EXPECT_TRUE(base::fileExists(source.target() + "/VVOR"));
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(Windows, TheTwoFoldersAreCheckedBeforeTheWorkStarts) {
+    // Other spellings of the source: in other letter case, and through a link.
+    fs::create_directory_symlink(source.path, source.folder.path() / "link");
+    for (const std::string& target :
+         {source.folder.path().string() + "/INST", source.folder.path().string() + "/link"}) {
+        told.clear();
+        make(target);
+        QTest::mouseClick(&window->ok(), Qt::LeftButton);
+        EXPECT_THAT(told, ElementsAre("Dirsetup: Unzulässiges Ziel!")) << target;
+    }
+
+    told.clear();
+    window->source().setText(QString::fromStdString(source.folder.path().string()));
+    QTest::mouseClick(&window->ok(), Qt::LeftButton);
+    EXPECT_THAT(told, ElementsAre("Dirsetup: kein VELMORA auf " + source.folder.path().string() + "!\""));
+
+    told.clear();
+    window->source().setText(QString::fromStdString(source.path));
+    window->target().setText(QString::fromStdString(source.folder.path().string() + "/Neue Gruppe"));
+    const std::vector<std::string> lines = okAndRun();
+    EXPECT_THAT(told, ElementsAre("Dirsetup: Zielpfad wurde gekürzt"));
+    EXPECT_EQ(window->target().text().toStdString(), source.folder.path().string() + "/NeueGrup");
+    EXPECT_TRUE(base::fileExists(source.folder.path().string() + "/NeueGrup/VVOR.OK"));
+}
+
+TEST_F(Windows, TheButtonStopsTheRunBetweenTwoFiles) {
+    for (int i = 0; i < 40; ++i) source.folder.write("inst/ii/file" + std::to_string(i), "x");
+    make(source.target());
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* work = dynamic_cast<WorkDialog*>(QApplication::activeModalWidget());
+        if (!work) return;
+        // Stops once the first exchange file has been copied.
+        if (base::listFiles(source.target() + "/ii").size() == 1) QTest::mouseClick(&work->button(), Qt::LeftButton);
+    });
+    timer.start();
+    QTest::mouseClick(&window->ok(), Qt::LeftButton);
+    EXPECT_EQ(base::listFiles(source.target() + "/ii").size(), 1u);
+    EXPECT_FALSE(base::fileExists(source.target() + "/results/gw.dbf"));
+}
+
+/// Does `act` on the next modal dialog of type T, from the event loop.
+template <class T>
+void onNextDialog(QTimer& timer, std::function<void(T&)> act) {
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&timer, act] {
+        if (auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            timer.stop();
+            act(*dialog);
+        }
+    });
+    timer.start();
+}
+
+TEST_F(Windows, TheFolderDialogsCheckTheSourceAndCleanTheTarget) {
+    make(source.target());
+    QTimer timer;
+    onNextDialog<FolderDialog>(timer, [](FolderDialog& dialog) {
+        dialog.typed().setText("  Neue Kurse 2027/Gruppe Montag ");
+        dialog.confirm();
+    });
+    QTest::mouseClick(&window->changeTarget(), Qt::LeftButton);
+    EXPECT_EQ(window->target().text().toStdString(), fs::current_path().string() + "/NeueKurs/GruppeMo");
+
+    const std::string noInstallation = source.folder.path().string();
+    QTimer second;
+    onNextDialog<FolderDialog>(second, [&](FolderDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "Quelle");
+        dialog.choose(noInstallation);
+        dialog.confirm();
+        EXPECT_TRUE(dialog.isVisible()) << "a folder without settings is refused";
+        dialog.choose(source.path);
+        dialog.confirm();
+    });
+    QTest::mouseClick(&window->changeSource(), Qt::LeftButton);
+    EXPECT_THAT(told, ElementsAre(": kein VELMORA auf " + noInstallation + "!"));
+    EXPECT_EQ(window->source().text().toStdString(), source.path);
+}
+
+TEST_F(Windows, TheLanguageDialogOffersGermanFirstAndItsCloseEndsTheProgram) {
+    {
+        LanguageDialog dialog;
+        QTimer timer;
+        onNextDialog<LanguageDialog>(timer, [](LanguageDialog& shown) {
+            for (auto* button : shown.findChildren<QPushButton*>())
+                if (button->text() == "OK") QTest::mouseClick(button, Qt::LeftButton);
+        });
+        dialog.exec();
+        EXPECT_EQ(dialog.german(), true);
+    }
+    LanguageDialog dialog;
+    QTimer timer;
+    onNextDialog<LanguageDialog>(timer, [](LanguageDialog& shown) {
+        for (auto* button : shown.findChildren<QPushButton*>())
+            if (button->text() == "Close") QTest::mouseClick(button, Qt::LeftButton);
+    });
+    dialog.exec();
+    EXPECT_EQ(dialog.german(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace dirsetup
