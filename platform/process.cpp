@@ -130,4 +130,38 @@ void startProcess(const Command& command) {
     const Process child(command);
 }
 
+Command commandOfWords(const std::string& line) {
+    std::vector<std::string> words(1);
+    bool quoted = false;
+    for (const char character : line) {
+        if (character == '"') {
+            quoted = !quoted;
+        } else if (character == ' ' && !quoted) {
+            words.emplace_back();
+        } else {
+            words.back() += character;
+        }
+    }
+    std::erase(words, "");
+    if (words.empty()) return {};
+    return {.program = words.front(), .arguments = {words.begin() + 1, words.end()}};
+}
+
+Command parseCommand(const std::string& line, const std::string& programsFolder) {
+    // A path with blanks needs no quotes as long as nothing follows it.
+    if (base::fileExists(line)) return {.program = line};
+    Command command = commandOfWords(line);
+    const std::string ownProgram = base::joinPath(programsFolder, command.program);
+    if (base::isPlainName(command.program) && base::fileExists(ownProgram)) command.program = ownProgram;
+    return command;
+}
+
+Command editorCommand(const std::string& file, const std::string& editorLine, const std::string& programsFolder) {
+    Command command = parseCommand(editorLine, programsFolder);
+    // The editor may be any program, so it gets the host's spelling, and never one that looks like an option.
+    const std::string path = base::resolvePath(file);
+    command.arguments.push_back(path.starts_with('-') ? "./" + path : path);
+    return command;
+}
+
 }  // namespace platform

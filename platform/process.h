@@ -49,4 +49,12 @@ private:
 /// Starts a program that runs beside this one. Throws as Process does.
 void startProcess(const Command& command);
 
+/// A command as a user wrote it: its words, of which those in double quotes may hold blanks.
+Command commandOfWords(const std::string& line);
+/// The same, where a whole line that names a file is that program, blanks and all, and a plain program name that
+/// `programsFolder` holds is that one.
+Command parseCommand(const std::string& line, const std::string& programsFolder);
+/// Opens `file` in the editor that `editorLine` names, with the file as its one argument in the host's spelling.
+Command editorCommand(const std::string& file, const std::string& editorLine, const std::string& programsFolder);
+
 }  // namespace platform

@@ -12,27 +12,6 @@ namespace {
 
 using formats::Path;
 
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> found(1);
-    bool quoted = false;
-    for (const char character : line) {
-        if (character == '"') {
-            quoted = !quoted;
-        } else if (character == ' ' && !quoted) {
-            found.emplace_back();
-        } else {
-            found.back() += character;
-        }
-    }
-    std::erase(found, "");
-    return found;
-}
-
-Command commandOfWords(const std::vector<std::string>& words) {
-    if (words.empty()) return {};
-    return {.program = words.front(), .arguments = {words.begin() + 1, words.end()}};
-}
-
 void reportStartFailure(ProgramState& state, const Command& command, const base::Error& error) {
     reportError(state,
                 "MAIN:CreateProcess failed: \r\n" + commandText(command) + "\r\n" +
@@ -47,20 +26,12 @@ Command suiteCommand(const ProgramState& state, const std::string& program, std:
 }
 
 Command parseCommand(const ProgramState& state, const std::string& line) {
-    // A path with blanks needs no quotes as long as nothing follows it.
-    if (base::fileExists(line)) return {.program = line};
-    Command command = commandOfWords(words(line));
-    const std::string ownProgram = state.settings.file(Path::Programs, command.program);
-    if (base::isPlainName(command.program) && base::fileExists(ownProgram)) command.program = ownProgram;
-    return command;
+    return platform::parseCommand(line, state.settings.path(Path::Programs));
 }
 
 Command editorCommand(const ProgramState& state, const std::string& file, const std::string& editor) {
-    Command command = parseCommand(state, editor.empty() ? state.settings.path(Path::Editor) : editor);
-    // The editor may be any program, so it gets the host's spelling, and never one that looks like an option.
-    const std::string path = base::resolvePath(file);
-    command.arguments.push_back(path.starts_with('-') ? "./" + path : path);
-    return command;
+    return platform::editorCommand(file, editor.empty() ? state.settings.path(Path::Editor) : editor,
+                                   state.settings.path(Path::Programs));
 }
 
 Command BuildAddOnCommand(const ProgramState& state, const AddOn& addOn) {
@@ -68,7 +39,7 @@ Command BuildAddOnCommand(const ProgramState& state, const AddOn& addOn) {
     const std::string line = comma == std::string::npos ? addOn.entry : addOn.entry.substr(comma + 1);
     Command command;
     if (const size_t slash = line.find('/'); slash != std::string::npos) {
-        command = commandOfWords(words(line.substr(0, std::max<size_t>(slash, 1) - 1)));
+        command = platform::commandOfWords(line.substr(0, std::max<size_t>(slash, 1) - 1));
         command.program = state.settings.file(Path::Programs, command.program);
     } else {
         command = parseCommand(state, line);
