@@ -4,11 +4,14 @@
 #include <variant>
 #include <vector>
 
-#include "exercises/6gallery/orbit.h"
 #include "exercises/6gallery/parameters.h"
+#include "runtime/orbit.h"
 #include "runtime/tile_pattern.h"
 
 namespace gallery {
+
+using runtime::Orbit;
+using runtime::OrbitTracer;
 
 struct Word {
     std::string text;

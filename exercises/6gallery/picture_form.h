@@ -5,6 +5,9 @@
 
 namespace gallery {
 
+using runtime::Orbit;
+using runtime::OrbitTracer;
+
 /// Where a form shows its items.
 struct Stage {
     /// The design height of a vector picture's start point.

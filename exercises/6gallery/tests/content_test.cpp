@@ -2,11 +2,14 @@
 
 #include <bitset>
 
-#include "exercises/6gallery/orbit.h"
+#include "runtime/orbit.h"
 #include "runtime/tile_pattern.h"
 #include "testing/installation.h"
 
 namespace gallery {
+
+using runtime::Orbit;
+using runtime::OrbitTracer;
 namespace {
 
 std::vector<std::string> itemLines(std::string_view file) {

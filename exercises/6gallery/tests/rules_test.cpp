@@ -3,10 +3,13 @@
 #include <set>
 
 #include "exercises/6gallery/archive.h"
-#include "exercises/6gallery/orbit.h"
 #include "exercises/6gallery/parameters.h"
+#include "runtime/orbit.h"
 
 namespace gallery {
+
+using runtime::Orbit;
+using runtime::OrbitTracer;
 namespace {
 
 using platform::Point;

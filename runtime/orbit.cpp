@@ -1,4 +1,4 @@
-#include "exercises/6gallery/orbit.h"
+#include "runtime/orbit.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "runtime/errors.h"
 #include "runtime/texts.h"
 
-namespace gallery {
+namespace runtime {
 
 Orbit::Orbit(std::string_view itemLine) {
     runtime::CommaList fields(itemLine);
@@ -55,4 +55,4 @@ bool OrbitTracer::trace(int steps, const Plot& plot) {
     return column_ <= lastOfGrid_;
 }
 
-}  // namespace gallery
+}  // namespace runtime

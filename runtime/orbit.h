@@ -5,9 +5,9 @@
 
 #include "platform/geometry.h"
 
-namespace gallery {
+namespace runtime {
 
-/// A figure of dots: the paths that a grid of points takes when the plane is bent and turned again and again.
+/// A chaos figure of dots: the paths that a grid of points takes when the plane is bent and turned again and again.
 struct Orbit {
     /// The line has the members in their order. Throws for an empty window or grid.
     explicit Orbit(std::string_view itemLine);
@@ -50,4 +50,4 @@ private:
     platform::PointF at_;
 };
 
-}  // namespace gallery
+}  // namespace runtime
