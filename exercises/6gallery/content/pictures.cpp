@@ -43,7 +43,7 @@ std::string stripes(int left, int right) {
     for (int plane = 0; plane < 4; ++plane) {
         row += std::to_string((left >> plane & 1) * 0xF0 + (right >> plane & 1) * 0x0F) + ",";
     }
-    return row + row + "1";
+    return row + row + "1,";
 }
 
 /// Tiles are small, so it is mostly by their colours that patterns are told apart: no two have the same pair. Each run
@@ -59,7 +59,7 @@ void writePatterns(Output& output) {
     // White on black: diagonals, squares, rings, a grid, waves and dots.
     for (const char* rows : {"129,3,6,12,24,48,96,192", "240,240,240,240,15,15,15,15", "60,102,195,129,129,195,102,60",
                              "255,128,128,128,128,128,128,128", "129,66,36,24,0,0,0,0", "0,0,0,0,0,56,56,56"}) {
-        lines.push_back(std::string(rows) + ",4");
+        lines.push_back(std::string(rows) + ",4,");
     }
     output.writeText("vec/GALTILES.PAT", lines);
 }

@@ -22,7 +22,7 @@ std::vector<std::string> itemLines(std::string_view file) {
 TEST(ShippedContent, OrbitsAreNeitherEmptyNorAlike) {
     constexpr int side = 100;
     std::vector<std::bitset<(side + 1) * (side + 1)>> pictures;
-    for (const std::string& line : itemLines("vec/GALORBIT.PAT")) {
+    for (const std::string& line : itemLines("vec/GALORBIT.CAO")) {
         auto& dots = pictures.emplace_back();
         OrbitTracer tracer(Orbit(line), {side, side});
         EXPECT_FALSE(tracer.trace(200000, [&](platform::Point dot, int) { dots.set(dot.y * (side + 1) + dot.x); }))

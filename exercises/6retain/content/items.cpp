@@ -29,7 +29,7 @@ std::string stripes(int first, int second, int mask) {
     for (int plane = 0; plane < 4; ++plane) {
         row += std::to_string((first >> plane & 1 ? mask : 0) | (second >> plane & 1 ? 255 - mask : 0)) + ",";
     }
-    return row + row + "1";
+    return row + row + "1,";
 }
 
 /// Tiles are small, so patterns differ in their colours and the width of their stripes. Neighbours share a colour.
@@ -45,7 +45,7 @@ void writePatterns(Output& output) {
     for (const char* rows : {"240,240,240,240,240,240,240,240", "255,255,0,0,255,255,0,0", "136,68,34,17,136,68,34,17",
                              "17,34,68,136,17,34,68,136", "240,240,15,15,240,240,15,15",
                              "255,128,128,128,255,128,128,128", "0,0,0,0,0,56,56,56"}) {
-        lines.push_back(std::string(rows) + ",4");
+        lines.push_back(std::string(rows) + ",4,");
     }
     output.writeText("vec/RETAIN.PAT", lines);
 }
