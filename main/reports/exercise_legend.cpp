@@ -5,6 +5,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "formats/catalogue.h"
+#include "formats/legend.h"
 #include "main/state/messages.h"
 #include "main/state/tables.h"
 
@@ -15,42 +16,20 @@ namespace {
 using formats::Path;
 using Lines = std::vector<std::string>;
 
-struct Entry {
-    std::string heading;
-    std::string fileName;
-};
-
 std::optional<formats::DbfTable> openForLegend(ProgramState& state, const std::string& path) {
     auto table = OpenDbfTable(state, path);
     if (!table) showMessage(state, "MAIN:Could not read DBF-File\n" + path);
     return table;
 }
 
-std::string namesOf(const formats::DbfRecord& record, int languageIndex) {
-    constexpr int languagesListed = 5;
-    std::string names = record.trimmed(languageIndex);
-    for (int field = 1; field <= languagesListed; ++field) {
-        if (field != languageIndex) names += ' ' + record.trimmed(field);
-    }
-    return names;
-}
-
 Lines description(const ProgramState& state, const std::string& fileName) {
     const std::string path = state.settings.textDir() + base::trim(fileName);
     if (!base::fileExists(path)) return {path + " not found!"};
-    Lines text;
     try {
-        bool begun = false;
-        for (const std::string& line : base::readLines(path, state.codePage())) {
-            const bool marked = line.starts_with("///");
-            begun |= marked;
-            const std::string kept = marked ? base::trim(base::mid(line, 4)) : line;
-            if (begun && !(marked && kept.empty())) text.push_back(kept);
-        }
+        return formats::legendDescription(base::readLines(path, state.codePage()), {});
     } catch (const base::Error&) {
         return {path + " could not be opened"};
     }
-    return text;
 }
 
 }  // namespace
@@ -66,21 +45,10 @@ std::optional<Lines> exerciseLegendLines(ProgramState& state) {
         openForLegend(state, state.settings.file(Path::Tables, "Al5" + state.settings.languageCode + ".dbf"));
     if (!alternatives) return std::nullopt;
 
-    std::vector<Entry> entries;
-    for (int exercise = 1; exercise <= formats::maxExercises; ++exercise) {
-        const std::string file = base::upper(formats::readAlternative(*alternatives, exercise, 1).exerciseFile);
-        const std::string heading = namesOf(names->record(exercise), state.languageIndex());
-        // A number that no exercise has been given yet has nothing to list.
-        if (!formats::IsBlankText(heading + file)) entries.push_back({heading + " file: " + file, file});
-    }
-    std::ranges::stable_sort(entries, {}, &Entry::heading);
-
-    const std::string rule(76, '-');
     Lines lines;
-    for (const Entry& entry : entries) {
-        lines.insert(lines.end(), {rule, entry.heading, rule});
-        std::ranges::copy(description(state, entry.fileName), std::back_inserter(lines));
-    }
+    for (const formats::LegendEntry& entry : formats::legendEntries(*names, *alternatives, state.languageIndex(), {}))
+        std::ranges::copy(formats::legendBlock(entry, description(state, entry.fileName), {}),
+                          std::back_inserter(lines));
     return lines;
 }
 
