@@ -585,7 +585,10 @@ private:
         } else {
             runtime::playWarnIfWanted(session());
             if (session().has(formats::Feedback::ErrorText)) line = session().texts.errorLine;
-            if (session().has(formats::Feedback::Solution)) line += session().texts.rightAnswerLead + base::str(weight);
+            if (session().has(formats::Feedback::Solution)) {
+                line += (line.empty() ? "" : " ") + base::trim(session().texts.rightAnswerLead) + " " +
+                        base::numberText(weight);
+            }
         }
         HalfSums& sums = half();
         sums.extra += typedError;
