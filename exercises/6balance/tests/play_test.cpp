@@ -225,8 +225,12 @@ TEST_F(Balancing, BalanceTasksWithHelpFromTheInstructionToTheResult) {
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
-TEST_F(Balancing, OkWhileNotLevelEarnsNothing) {
-    test::Player& player = start("b0010,10,0", 1);
+TEST_F(Balancing, OkWhileNotLevelEarnsNothingAcrossMidnight) {
+    std::string file = "Test\n**\n";
+    for (const std::string& line : texts) file += '"' + line + "\"\n";
+    installation.writeText(installation.languageFile("TBALA"), file + "**\nHang the weights.\n*\nb0010,10,0\n***\n");
+    test::Player& player = launch({.file = "TBALA", .tasks = 1, .exercise = 63}, {.startTime = "2026-03-09 23:59:58"});
+    player.press(space);
     ASSERT_TRUE(player.waitFor("Level the beam, then OK.")) << player.screenText();
     player.wait(4);
     player.click("OK");
