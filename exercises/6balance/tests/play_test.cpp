@@ -329,6 +329,24 @@ TEST_F(Balancing, FormulaTaskWithATypedValueFromTheInstructionToTheResult) {
     EXPECT_FALSE(lists.helpText.has_value());
 }
 
+TEST_F(Balancing, ALongInstructionIsDrawnSmallerToFitAboveTheOffer) {
+    // At 12 points a line is higher than 350 / 23: the 20 lines and the three of the help notes would reach the offer.
+    std::string instruction;
+    for (int line = 1; line <= 20; ++line) instruction += "Line " + std::to_string(line) + (line < 20 ? "\n" : "");
+    test::Player& player = startOn({.name = "TBALA",
+                                    .heading = "Test",
+                                    .texts = texts,
+                                    .instruction = instruction,
+                                    .alternative = "b0000,10,0"},
+                                   {.tasks = 2, .option = 1, .exercise = 63});
+    const auto first = player.find("Line 1");
+    const auto last = player.find("Line 20");
+    ASSERT_TRUE(first && last) << player.screenText();
+    const int lineHeight = (last->bounds.y - first->bounds.y) / 19;
+    EXPECT_LE(23 * lineHeight, 350);
+    EXPECT_LT(player.find("Press F1 if you need help.")->bounds.bottom(), 350);
+}
+
 TEST_F(Balancing, ATimeDivisorOfZeroIsAFaultOfTheFile) {
     std::string file = "Test\n**\n";
     for (const std::string& line : texts) file += '"' + line + "\"\n";
