@@ -329,16 +329,54 @@ TEST_F(Balancing, FormulaTaskWithATypedValueFromTheInstructionToTheResult) {
     EXPECT_FALSE(lists.helpText.has_value());
 }
 
+TEST_F(Balancing, AFullHookAndAPresetBlockGiveTheWarningAndChangeNothing) {
+    installation.settings().feedbackFlags = {};
+    test::Player& player = start("b0000,10,0", 1);
+    ASSERT_TRUE(player.waitFor("Level the beam, then OK.")) << player.screenText();
+    for (int help = 0; help < 3; ++help) player.press(platform::key::f1);
+    int torque = torqueFromFormulas(player);
+    // A hook with a preset block: on the left if the right arm is heavier or level with it, as the moments say.
+    const bool left = [&] {
+        for (const test::ScreenText& shown : player.texts()) {
+            if (shown.text.starts_with("Left: ")) return !shown.text.starts_with("Left: =");
+        }
+        return false;
+    }();
+    const Point hook = left ? leftHook : rightHook;
+    for (int row = 1; row <= 4; ++row) {
+        hang(player, store(1, row), hook);
+        torque += left ? -1 : 1;
+    }
+    player.takeSounds();
+    // A sixth block stays in the hand, and the other button puts it back.
+    hang(player, store(2, 1), hook);
+    EXPECT_THAT(player.takeSounds(), ElementsAre(testing::HasSubstr("warn.wav")));
+    const platform::Colour emptyPlace = player.pixel(store(2, 1));
+    player.click({100, 200}, MouseButton::Right);
+    EXPECT_NE(player.pixel(store(2, 1)), emptyPlace) << "back in its place";
+
+    // The preset block hangs at the top of the stack, 150 to the side of the pivot on the tilted beam.
+    const double angle = torque > 0 ? 0.15 : (torque < 0 ? -0.15 : 0);
+    const double side = left ? -1 : 1;
+    const Point preset{static_cast<int>(std::lround(376 + side * 150 * std::cos(angle))),
+                       static_cast<int>(std::lround(136 + side * 150 * std::sin(angle) + 6))};
+    player.click({preset.x, preset.y + 11}, MouseButton::Right);
+    EXPECT_THAT(player.takeSounds(), ElementsAre(testing::HasSubstr("warn.wav")));
+    player.click("OK");
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd());
+    // Four blocks of 1 more than the task had; only the one put back counts as a correction.
+    EXPECT_DOUBLE_EQ(general().real4, 1);
+    EXPECT_TRUE(player.takeSounds().empty()) << "no sounds of the answer without the settings";
+}
+
 TEST_F(Balancing, ALongInstructionIsDrawnSmallerToFitAboveTheOffer) {
     // At 12 points a line is higher than 350 / 23: the 20 lines and the three of the help notes would reach the offer.
     std::string instruction;
     for (int line = 1; line <= 20; ++line) instruction += "Line " + std::to_string(line) + (line < 20 ? "\n" : "");
-    test::Player& player = startOn({.name = "TBALA",
-                                    .heading = "Test",
-                                    .texts = texts,
-                                    .instruction = instruction,
-                                    .alternative = "b0000,10,0"},
-                                   {.tasks = 2, .option = 1, .exercise = 63});
+    test::Player& player = startOn(
+        {.name = "TBALA", .heading = "Test", .texts = texts, .instruction = instruction, .alternative = "b0000,10,0"},
+        {.tasks = 2, .option = 1, .exercise = 63});
     const auto first = player.find("Line 1");
     const auto last = player.find("Line 20");
     ASSERT_TRUE(first && last) << player.screenText();
