@@ -78,9 +78,12 @@ const runtime::ExerciseTable<Setup, Played> table{
                     // A run of one task is all second half: what the first half would give keeps its preset.
                     const bool firstHalf = halfTask > 0;
                     const runtime::Totals second = firstHalf && tally.halves() ? tally.halves()->second : tally.all();
-                    legend.setHalfTimes(firstHalf && tally.halves() ? tally.halves()->first.seconds / halfTask
-                                                                    : formats::notMeasuredReal,
-                                        second.seconds / (tasks - halfTask));
+                    // A run without tasks, as from a task count of 0, has no means to give.
+                    if (tasks > halfTask) {
+                        legend.setHalfTimes(firstHalf && tally.halves() ? tally.halves()->first.seconds / halfTask
+                                                                        : formats::notMeasuredReal,
+                                            second.seconds / (tasks - halfTask));
+                    }
                     legend.set(extraFirstHalf, played.firstHalf.extra);
                     legend.set(extraSecondHalf, played.secondHalf.extra);
                     if (!formula) {
@@ -88,11 +91,13 @@ const runtime::ExerciseTable<Setup, Played> table{
                         legend.set(notMinimalSecondHalf, played.secondHalf.notMinimal);
                         legend.showLine(formats::ResultLine::HelpCountOtherWording);
                     }
-                    legend.set(correctionsFirstHalf, firstHalf
-                                                         ? static_cast<double>(played.firstHalf.corrections) / halfTask
-                                                         : formats::notMeasuredReal);
-                    legend.set(correctionsSecondHalf,
-                               static_cast<double>(played.secondHalf.corrections) / (tasks - halfTask));
+                    if (firstHalf && tasks >= halfTask) {
+                        legend.set(correctionsFirstHalf, static_cast<double>(played.firstHalf.corrections) / halfTask);
+                    }
+                    if (tasks > halfTask) {
+                        legend.set(correctionsSecondHalf,
+                                   static_cast<double>(played.secondHalf.corrections) / (tasks - halfTask));
+                    }
                     if (setup.helpEnabled) legend.setHelpCount(played.helps);
                 }};
         },
