@@ -24,7 +24,10 @@ ExerciseForm::ExerciseForm(Session& session, const FormStyle& style)
     : session_(session),
       style_(style),
       font_(session.scale.font(style.pointSize)),
-      continueLabel_(*this, buttonLook(style.continueBounds, session.texts.continueCaption, style.continuePointSize)),
+      continueLabel_(*this, buttonLook(style.continueBounds,
+                                       style.continueCaption.empty() ? session.texts.continueCaption
+                                                                     : std::string(style.continueCaption),
+                                       style.continuePointSize)),
       cancelButton_(*this,
                     scaled({.bounds = style.cancelBounds,
                             .visible = !style.neverCancelButton &&

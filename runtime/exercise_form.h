@@ -27,6 +27,8 @@ struct FormStyle {
     bool neverCancelButton = false;
     platform::Rect cancelBounds = cancelButtonBounds;
     platform::Rect continueBounds = {270, 420, 100, 33};
+    /// In place of the shared texts' caption of the continue label.
+    std::string_view continueCaption = {};
     double continuePointSize = 14.25;
     bool continueBold = false;
     /// A continue key acts when it is let go, so that holding it cannot reach the next screen.

@@ -26,6 +26,7 @@ FormStyle formStyle(const Profile& profile, const StartScreen& screen) {
     return {.place = screen.place.empty() ? profile.errors.form.paint : screen.place,
             .plainColours = true,
             .continueBounds = profile.start.continueBounds,
+            .continueCaption = profile.start.continueCaption,
             .continueOnRelease = screen.continueOnRelease.value_or(profile.start.continueOnRelease)};
 }
 
@@ -222,8 +223,16 @@ void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraL
     if (style.middleDots) {
         for (std::string& line : lines) line = base::replace(line, "¨", "·");
     }
+    platform::Font font = form.font();
+    if (style.fitAbove > 0) {
+        const double lineCount = static_cast<double>(lines.size() - extraLines.size()) + style.fitExtraLines;
+        const auto lineHeight = [&] { return platform::textHeight(font); };
+        while (font.pointSize > 1 && lineCount * lineHeight() > session.scale.scaleY(style.fitAbove)) {
+            font.pointSize -= 1;
+        }
+    }
     printInstruction(form.canvas(), session.scale, lines,
-                     {.font = form.font(),
+                     {.font = font,
                       .colour = colour,
                       .top = style.instructionTop,
                       .scaledRuleGaps = style.scaledRuleGaps,

@@ -1,0 +1,26 @@
+#include "exercises/6balance/parameters.h"
+
+#include "base/number.h"
+#include "runtime/require.h"
+
+namespace balance {
+
+int Parameters::positions() const {
+    if (options.has(Option::SixPositions)) return 6;
+    return options.has(Option::FourPositions) ? 4 : 3;
+}
+
+Parameters readParameters(runtime::Session& session) {
+    auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 41});
+    Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
+    parameters.timeDivisor = fields.number();
+    const int colourLineOffset = base::toInt16(fields.number());
+    if (parameters.timeDivisor == 0) {
+        // It divides the task time into the points that time costs.
+        throw runtime::badFile(session.textFile(session.commandLine.exerciseFile), "time divisor 0");
+    }
+    session.palette.useIndexes(parameters.texts.fromEnd(colourLineOffset));
+    return parameters;
+}
+
+}  // namespace balance
