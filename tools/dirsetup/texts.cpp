@@ -22,7 +22,7 @@ const Texts& textsFor(bool german) {
         .sourceHint = "Verzeichnis?",
         .targetHint =
             "Verzeichnis?\nVerzeichnis wird angelegt, falls nicht vorhanden.\n"
-            "Bis zu 5 Unterverzeichnisse durch / getrennt möglich.\nName(n) ohne '/' am Ende.\n"
+            "Unterverzeichnisse durch / getrennt.\nName(n) ohne '/' am Ende.\n"
             "(maximal 8 Buchstaben pro neuem Namen)",
         .makingFolders = "angelegt wird...",
         .copying = "es wird kopiert ...",
@@ -53,7 +53,7 @@ const Texts& textsFor(bool german) {
         .sourceHint = "Directory?",
         .targetHint =
             "Directory?\nThis directory will be created if it does not exist.\n"
-            "A path can include as many as 5 subdirectories separated by '/'\n"
+            "Separate subdirectories by '/'.\n"
             "Type name without '/' at the end. 8 characters per new name maximum.",
         .makingFolders = "making directories...",
         .copying = "copying ...",
