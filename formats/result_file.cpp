@@ -188,7 +188,7 @@ void ResultWriter::addLists(const TaskLists& lists) {
     const bool commaAtEnd = lists.levelText ? !layout_.sixDecimals && layout_.commaAfterLevelText
                                             : !lists.helpText || layout_.commaAfterHelpText;
     if (!commaAtEnd) text_.pop_back();
-    if (layout_.endListLine) text_ += lineEnd;
+    if (layout_.endListLine || (lists.levelText && layout_.levelTextEndsLine)) text_ += lineEnd;
 }
 
 void ResultWriter::replaceFile(std::string_view path, base::CodePage page) const {

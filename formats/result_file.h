@@ -25,6 +25,8 @@ struct ResultLayout {
     bool timesAsCounts = false;
     bool generalOnFourLines = false;
     bool endListLine = true;
+    /// Without endListLine: a level text still ends the list line.
+    bool levelTextEndsLine = false;
     /// Whether a comma follows a help text that ends the list line.
     bool commaAfterHelpText = true;
     /// Whether a comma follows the level text, which always ends the list line. Six decimals put none there either.
