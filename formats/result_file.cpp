@@ -144,6 +144,7 @@ ResultWriter& ResultWriter::add(const GeneralResultRecord& record) {
 ResultWriter& ResultWriter::add(const TaskCountRecord& record) {
     text_.append(base::fieldLine("e", record.tasksDone)).append(lineEnd);
     addLists(record.lists);
+    if (layout_.emptyLineAfterLists) text_ += lineEnd;
     return *this;
 }
 

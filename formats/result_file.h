@@ -29,6 +29,8 @@ struct ResultLayout {
     bool levelTextEndsLine = false;
     /// Whether a comma follows a help text that ends the list line.
     bool commaAfterHelpText = true;
+    /// An empty line follows the list line of a result (not that of a cancel record).
+    bool emptyLineAfterLists = false;
     /// Whether a comma follows the level text, which always ends the list line. Six decimals put none there either.
     bool commaAfterLevelText = true;
 };
