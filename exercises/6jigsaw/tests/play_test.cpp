@@ -212,6 +212,23 @@ TEST_F(Puzzling, TheTimeLimitEndsAHelpViewAndJudgesThePuzzle) {
     EXPECT_EQ(lists().helpText.value(), "1");
 }
 
+TEST_F(Puzzling, EnterAsAContinueKeyJudgesOrGoesOnButNeverBoth) {
+    installation.replaceText(installation.languageFile("prb"), "\"32,107,187\"", "\"13,32,107,187\"");
+    test::Player& player = start("b0,12,10,0,0,0,0,CELLS.LST,0,0", 2);
+    ASSERT_TRUE(player.waitFor("1/2")) << player.screenText();
+    player.press(enter);
+    EXPECT_TRUE(player.shows(">>"));
+    EXPECT_TRUE(player.shows("1/2"));
+    player.press(enter);
+    ASSERT_TRUE(player.waitFor("2/2"));
+    EXPECT_TRUE(player.shows("OK"));
+    EXPECT_FALSE(player.shows(">>"));
+    player.press(enter);
+    player.press(enter);
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_EQ(lists().values.size(), 2U);
+}
+
 TEST_F(Puzzling, AnEmptyFolderIsReported) {
     test::Player& player = start("b0,12,10,0,0,0,0,NOWHERE\\*.BMP,0,0", 2);
     ASSERT_TRUE(player.waitForEnd(5));
