@@ -30,6 +30,10 @@ private:
     void presentTask() override {
         const int position = session().phase.taskNo - 1;
         entry_ = picker_ ? picker_->choose(session().random) : order_.at(position);
+        // The repeat round stands on a label of its own below the counter.
+        const runtime::Phase& phase = session().phase;
+        taskNumberLabel().setText(std::to_string(phase.taskNo) + "/" + std::to_string(phase.taskCount));
+        repeat_.setText(phase.repeatPass > 0 ? "R-" + std::to_string(phase.repeatPass) : "");
         feedback_.hide();
         picture_.paint(*this, item());
         name_.setText(item().name);
@@ -86,6 +90,11 @@ private:
                                          .font = {.pointSize = 15.75},
                                          .textColour = colour(Slot::Ink),
                                          .align = platform::Alignment::Centre})};
+    platform::Label repeat_{*this, scaled({.bounds = {535, 75, 100, 20},
+                                           .font = {.pointSize = 9.75},
+                                           .textColour = colour(Slot::Ink),
+                                           .align = platform::Alignment::Right,
+                                           .visible = session().has(formats::RunMode::ShowTaskNumber)})};
     platform::Label feedback_{*this, scaled({.bounds = {460, 435, 100, 33},
                                              .font = {.pointSize = 15.75},
                                              .textColour = colour(Slot::Ink),

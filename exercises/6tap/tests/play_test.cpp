@@ -138,7 +138,8 @@ TEST_F(Tapping, TheDemonstrationComesFirstAndMissedPicturesCanBeRepeated) {
     player.press('Y');
     // The repeat takes the missed pictures in the order in which they were missed.
     ASSERT_TRUE(player.waitFor("Left")) << player.screenText();
-    EXPECT_TRUE(player.shows("R1 1/2")) << player.screenText();
+    EXPECT_TRUE(player.shows("1/2")) << player.screenText();
+    EXPECT_TRUE(player.shows("R-1"));
     player.click(onLeftEdge);
     player.press(space);
     ASSERT_TRUE(player.waitFor("Right"));
