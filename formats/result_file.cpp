@@ -144,6 +144,7 @@ ResultWriter& ResultWriter::add(const GeneralResultRecord& record) {
 ResultWriter& ResultWriter::add(const TaskCountRecord& record) {
     text_.append(base::fieldLine("e", record.tasksDone)).append(lineEnd);
     addLists(record.lists);
+    if (layout_.emptyLineAfterLists) text_ += lineEnd;
     return *this;
 }
 
@@ -188,7 +189,7 @@ void ResultWriter::addLists(const TaskLists& lists) {
     const bool commaAtEnd = lists.levelText ? !layout_.sixDecimals && layout_.commaAfterLevelText
                                             : !lists.helpText || layout_.commaAfterHelpText;
     if (!commaAtEnd) text_.pop_back();
-    if (layout_.endListLine) text_ += lineEnd;
+    if (layout_.endListLine || (lists.levelText && layout_.levelTextEndsLine)) text_ += lineEnd;
 }
 
 void ResultWriter::replaceFile(std::string_view path, base::CodePage page) const {

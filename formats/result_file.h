@@ -25,8 +25,12 @@ struct ResultLayout {
     bool timesAsCounts = false;
     bool generalOnFourLines = false;
     bool endListLine = true;
+    /// Without endListLine: a level text still ends the list line.
+    bool levelTextEndsLine = false;
     /// Whether a comma follows a help text that ends the list line.
     bool commaAfterHelpText = true;
+    /// An empty line follows the list line of a result (not that of a cancel record).
+    bool emptyLineAfterLists = false;
     /// Whether a comma follows the level text, which always ends the list line. Six decimals put none there either.
     bool commaAfterLevelText = true;
 };

@@ -54,11 +54,14 @@ public:
         scaledFont.family = style.font.family;
         const platform::Colour lead = style.plainColours ? platform::colours::black : colour(Palette::text);
         const platform::Colour question = style.plainColours ? platform::colours::black : colour(2);
-        printFitted(style.leadTop,
-                    texts.repeatLead + base::str(session.phase.taskCount) + " " + texts.repeatMiddle +
-                        base::str(failedTasks) + " " + texts.repeatTail + (style.blankBeforeNote ? " " : "") +
-                        texts.repeatNote,
-                    lead, scaledFont);
+        const std::string count = texts.repeatLead + base::str(session.phase.taskCount) + " " + texts.repeatMiddle +
+                                  base::str(failedTasks) + " " + texts.repeatTail;
+        if (style.noteTop) {
+            printFitted(style.leadTop, count, lead, scaledFont);
+            printFitted(*style.noteTop, texts.repeatNote, lead, scaledFont);
+        } else {
+            printFitted(style.leadTop, count + (style.blankBeforeNote ? " " : "") + texts.repeatNote, lead, scaledFont);
+        }
         printFitted(style.questionTop, texts.repeatQuestion + "?", question, scaledFont);
         yes_.onClick = [this] { answer(true); };
         no_.onClick = [this] { answer(false); };

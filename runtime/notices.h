@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/geometry.h"
@@ -37,6 +38,8 @@ struct RepeatStyle {
     platform::Font font = {.pointSize = 16};
     int leadTop = 112;
     int questionTop = 192;
+    /// The note after the count of failed tasks stands on a line of its own at this height, rather than behind it.
+    std::optional<int> noteTop = {};
     platform::Rect yesBounds = {440, 430, 60, 30};
     platform::Rect noBounds = {520, 430, 60, 30};
     /// A blank between the words after the count of failed tasks and the note.

@@ -80,6 +80,8 @@ struct ResultStyle {
     bool noListsInRepeatPass = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
+    /// Events waiting to be written beyond this many are not noted.
+    int mostTaskLines = 80;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.
     base::Flags<formats::ListFlag> listsAtStart = {};
     /// Files of the exchange folder that are deleted whenever "R.DAT" is written, the cancel record too, so that no

@@ -15,7 +15,6 @@
 namespace runtime {
 namespace {
 
-constexpr size_t maxTaskLines = 80;
 constexpr double maxEventNumber = 999999;
 
 formats::ResultWriter writerOf(const Session& session) {
@@ -125,7 +124,7 @@ void clearTasks(Session& session) {
 
 void addTaskLine(Session& session, std::string_view code, std::string_view text, int number) {
     std::vector<formats::SwEntry>& lines = session.results.taskLines;
-    if (!session.has(formats::Output::SwRecords) || lines.size() >= maxTaskLines) return;
+    if (!session.has(formats::Output::SwRecords) || std::ssize(lines) >= session.profile.results.mostTaskLines) return;
     lines.push_back(formats::SwEntry::make(code, text, number, currentDateTime()));
 }
 

@@ -54,7 +54,7 @@ inline constexpr std::string_view demonstrationOnly = "3";
 inline constexpr std::string_view demonstrationAnswer = "5";
 }  // namespace event
 
-/// Notes an event with the time of day, if the settings ask for events and fewer than 80 are waiting.
+/// Notes an event with the time of day, if the settings ask for events and fewer than the profile allows are waiting.
 void addTaskLine(Session& session, std::string_view code, std::string_view text, int number);
 
 /// Writes the result of a phase that has run past its last task, and the waiting events.
