@@ -132,6 +132,9 @@ struct StartStyle {
     /// Seconds that the offer's screen stays after a no, before the tasks come.
     double pauseAfterNo = 0;
     TitleLimits titleLimits = {};
+    /// "VAR" is read and written with its checks (see formats::VariantCheck), which speak in message boxes under the
+    /// title of the program's errors.
+    bool checkedVariantFile = false;
 };
 
 /// How a program departs from the runtime's defaults. The runtime never asks which program it is in.
