@@ -123,6 +123,8 @@ struct StartStyle {
     bool middleDots = false;
     /// Instructions may hold tables with arrow signs and the sign of the Enter key: see InstructionLayout.
     bool keySigns = false;
+    /// Instructions may have columns and key boxes: see InstructionLayout.
+    bool columnRules = false;
     bool continueOnRelease = false;
     bool answerOnRelease = false;
     /// The result calls the offer made only once it has been answered.

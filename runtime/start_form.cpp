@@ -233,7 +233,8 @@ void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraL
                       .colour = colour,
                       .top = style.instructionTop,
                       .scaledRuleGaps = style.scaledRuleGaps,
-                      .keySigns = style.keySigns});
+                      .keySigns = style.keySigns,
+                      .columnRules = style.columnRules});
 }
 
 }  // namespace runtime
