@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "testing/exercise_test.h"
+
+namespace riddle {
+namespace {
+
+namespace key = platform::key;
+using testing::ElementsAre;
+
+/// Texts 1 to 19 of a word-guessing file, short, and the palette.
+std::vector<std::string> wordTexts() {
+    return {"-",    "Guess",   "Line two", "Line three", "-",     "Many", "Keys",
+            "Done", "Pressed", "keys",     "Clean",      "Found", "Slow", "Steady",
+            "s/k",  "W:",      "H:",       "L:",         "P:",    "T:",   "16,8,15,46,4,0,0,0,0,25,0,0,0,0,0,0"};
+}
+
+class Words : public test::ExerciseTest {
+protected:
+    static constexpr int exercise = 26;
+
+    Words() { installation.settings().feedbackFlags = formats::standardFeedback; }
+
+    test::Player& start(const std::string& alternative, const std::string& list, int tasks, int practice = 0) {
+        installation.writeText(installation.languageFile("TLIST"), list);
+        return startOn({.name = "TGUES",
+                        .heading = "own",
+                        .texts = wordTexts(),
+                        .instruction = "Guess.",
+                        .alternative = alternative},
+                       {.tasks = tasks, .option = practice, .exercise = exercise});
+    }
+
+    /// Types each character after that many seconds.
+    void typeSlowly(test::Player& player, std::string_view letters, double seconds) {
+        for (const char32_t letter : base::codePoints(letters)) {
+            player.wait(seconds);
+            player.type(base::toUtf8(letter));
+        }
+    }
+};
+
+TEST_F(Words, SlowTypingCostsLettersInTheRunAndInEachHalf) {
+    test::Player& player = start("b0,0,1,TLIST", "2\nAB,practice\nCAT,an animal\nANNA,a name\n", 2);
+    ASSERT_TRUE(player.shows("an animal")) << player.screenText();
+    // A miss, then three hits; small letters are taken as capitals.
+    typeSlowly(player, "xcat", 2);
+    ASSERT_TRUE(player.shows("Pressed 4 keys")) << player.screenText();
+    EXPECT_TRUE(player.shows("Found 3 keys"));
+    player.press(key::space);
+    // Each key uncovers two places.
+    typeSlowly(player, "an", 3);
+    EXPECT_TRUE(player.shows("Clean")) << player.screenText();
+    player.press(key::space);
+    ASSERT_TRUE(player.ended());
+
+    // 6 letters and 5 hits in 14 s, against 1 s a letter: 8 penalty letters, (6 + 8) / 5. The first half: 4 letters,
+    // 3 hits in 8 s, 4 penalty letters; the second: 2 letters, 2 hits in 6 s, 4 penalty letters.
+    EXPECT_THAT(resultLines(),
+                ElementsAre(R"("g",2.8,2.66666666666667,3,2.33333333333333,2.8,-999,8,4,-999,4,2,1,)"
+                            R"(2.66666666666667,3,1.33333333333333,3,7,"A",3591,"",0,0,1597,0,20,-999,-30000,1)",
+                            R"("e",2)", " 4, 2, 8, 6, 2, 3,"));
+    EXPECT_THAT(installation.readLines("ii/FB.DAT"), ElementsAre("W: 2", "H: 5", "L: 6", "P: 8", "T: 14"));
+}
+
+TEST_F(Words, AClueWiderThanTheScreenEndsTheRunWithACancelRecord) {
+    const std::string wide(120, 'W');
+    test::Player& player = start("b0,0,1,TLIST", "1\nAB,practice\nCAT," + wide + "\n", 1);
+    ASSERT_EQ(player.messageBox(), "Riddle\nitemRiddle: line too long!");
+    player.press(key::enter);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,7,"A",0,0,0)", ""));
+}
+
+}  // namespace
+}  // namespace riddle
