@@ -64,6 +64,77 @@ TEST_F(Words, SlowTypingCostsLettersInTheRunAndInEachHalf) {
     EXPECT_THAT(installation.readLines("ii/FB.DAT"), ElementsAre("W: 2", "H: 5", "L: 6", "P: 8", "T: 14"));
 }
 
+TEST_F(Words, ThePracticeWordIsPlayedButNotCounted) {
+    installation.settings().runModeFlags.set(formats::RunMode::OfferPractice);
+    test::Player& player = start("b0,0,5,TLIST", "2\nOX,practice\nCAT,an animal\nDOG,another\n", 1, 1);
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("practice")) << player.screenText();
+    typeSlowly(player, "oqx", 1);
+    EXPECT_TRUE(player.shows("Found 2 keys")) << player.screenText();
+    EXPECT_TRUE(player.shows("The practice is over")) << player.screenText();
+    player.press(key::space);
+
+    ASSERT_TRUE(player.shows("an animal")) << player.screenText();
+    // A held key types once.
+    player.wait(1);
+    player.keyDown('C');
+    player.keyDown('C');
+    player.keyUp('C');
+    typeSlowly(player, "cta", 1);  // an uncovered letter again is a press without a hit
+    EXPECT_TRUE(player.shows("Pressed 4 keys")) << player.screenText();
+    EXPECT_TRUE(player.shows("Found 3 keys"));
+    player.press(key::space);
+    ASSERT_TRUE(player.ended());
+    // One task, so no first half: its values stay unmeasured and the whole run is the second half.
+    EXPECT_THAT(resultLines(),
+                ElementsAre(R"("g",1.33333333333333,-999,1.33333333333333,1,1.33333333333333,-999,0,-999,-999,-30000,)"
+                            R"(4,5,-99999,1.33333333333333,-99999,2,7,"A",3591,"",16,16,1597,0,20,-999,-30000,)"
+                            R"(1.33333333333333)",
+                            R"("e",1)", " 4, 4, 2,"));
+}
+
+TEST_F(Words, RowsScrollAtTheBottomAndManyPressesAreToldSo) {
+    test::Player& player = start("b0,0,9,TLIST", "1\nAB,practice\nCAT,an animal\n", 1);
+    player.type("BDEFGHIJ");
+    EXPECT_TRUE(player.shows("J"));
+    player.type("K");  // the tenth row would stand below the screen's last
+    EXPECT_FALSE(player.shows("J")) << player.screenText();
+    EXPECT_FALSE(player.shows("Guess"));
+    EXPECT_TRUE(player.shows("K"));
+    player.type(std::string(20, 'Z') + "CAT");
+    EXPECT_TRUE(player.shows("Many")) << player.screenText();
+    EXPECT_TRUE(player.shows("Pressed 32 keys"));
+}
+
+TEST_F(Words, TheCompactLayoutDrawsTheHeadingAgainWhenItScrolls) {
+    test::Player& player = start("b10000000,0,9,TLIST", "1\nAB,practice\nCAT,an animal\n", 1);
+    player.type("BDEFGHIJKL");
+    EXPECT_FALSE(player.shows("J")) << player.screenText();
+    EXPECT_TRUE(player.shows("Guess"));
+    EXPECT_TRUE(player.shows("an animal"));
+}
+
+TEST_F(Words, TheInputRulesOfTheAlternativeDecideWhatCanBeTyped) {
+    struct Case {
+        const char* alternative;
+        const char* word;
+        const char* typed;
+        int presses;
+    };
+    // Each word is solved by the last key; what is refused is no press.
+    for (const Case& c : {Case{"b0", "AB", "- ßab", 2},         // capitals: no blank, hyphen or sharp s
+                          Case{"b1", "ab", "Ä-x ab", 3},        // small letters: the umlaut is another character
+                          Case{"b10", "Ab", "abA", 3},          // as typed
+                          Case{"b11000", "A-B C", "a-b c", 5},  // hyphen and blank
+                          Case{"b100", "É1", "ä1é", 3}}) {  // other characters, in capitals         // other characters
+        SCOPED_TRACE(c.alternative);
+        test::Player& player =
+            start(std::string(c.alternative) + ",0,9,TLIST", "1\nAB,practice\n" + std::string(c.word) + ",clue\n", 1);
+        player.type(c.typed);
+        EXPECT_TRUE(player.shows("Pressed " + std::to_string(c.presses) + " keys")) << player.screenText();
+    }
+}
+
 TEST_F(Words, AClueWiderThanTheScreenEndsTheRunWithACancelRecord) {
     const std::string wide(120, 'W');
     test::Player& player = start("b0,0,1,TLIST", "1\nAB,practice\nCAT," + wide + "\n", 1);
