@@ -86,6 +86,7 @@ void run(runtime::Session& session) {
     {
         const runtime::Place place(session, profile.errors.form.load);
         // A list too short for one run is refused here, whatever the way of choosing the variant.
+        runtime::require(parameters.listCount >= taskCount, "the list holds fewer entries than one run needs");
         screen.variants = runtime::countVariants(session, parameters.listCount);
     }
     const runtime::StartChoice choice = runtime::showStartForm(session, screen);

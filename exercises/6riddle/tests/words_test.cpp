@@ -135,6 +135,22 @@ TEST_F(Words, TheInputRulesOfTheAlternativeDecideWhatCanBeTyped) {
     }
 }
 
+TEST_F(Words, AListInTheExerciseFileServesAsWell) {
+    test::Player& player = start("b0,0,5,\n2\nAB,practice\nCAT,first\nDOG,second", "", 1);
+    ASSERT_TRUE(player.shows("first")) << player.screenText();
+}
+
+TEST_F(Words, AListTooShortForOneRunIsReported) {
+    installation.settings().runModeSelection = formats::VariantMode::PersonChooses;
+    // The message box that reports it is closed by the key that passes the instruction.
+    test::Player& player = start("b0,0,5,TLIST", "2\nAB,practice\nCAT,first\nDOG,second\n", 3);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,7,"A",0,0,0)", ""));
+    EXPECT_THAT(
+        installation.errorLog(),
+        ElementsAre("03-09-2026,10:00:00,Riddle,Form1: Form_Load, 5,the list holds fewer entries than one run needs"));
+}
+
 TEST_F(Words, AClueWiderThanTheScreenEndsTheRunWithACancelRecord) {
     const std::string wide(120, 'W');
     test::Player& player = start("b0,0,1,TLIST", "1\nAB,practice\nCAT," + wide + "\n", 1);
