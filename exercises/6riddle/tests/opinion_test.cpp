@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "formats/opinion_file.h"
 #include "testing/exercise_test.h"
 
@@ -125,6 +127,19 @@ TEST_F(Opinions, OneStatementWithoutCountsIsAllSecondHalf) {
                             R"("e",1)", "-2, 2.5, 1,"));
     // Without the own answer nothing is written.
     EXPECT_FALSE(installation.has("ii/MEIN"));
+}
+
+TEST_F(Opinions, ACountThatCannotBeWrittenEndsTheRunWithACancelRecord) {
+    installation.remove("ii/MEIN");
+    std::filesystem::create_directory(installation.path("ii/MEIN"));
+    test::Player& player = start("b1,TOPIN", 2);
+    ASSERT_TRUE(player.shows("Agree?")) << player.screenText();
+    player.press('Y');
+    ASSERT_TRUE(player.messageBox());
+    player.press(key::enter);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,7,"A",1,0,0)", ""));
+    EXPECT_THAT(installation.errorLog(), ElementsAre(testing::HasSubstr(",Riddle,Meinungn: OpenMein,")));
 }
 
 }  // namespace
