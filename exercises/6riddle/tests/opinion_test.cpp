@@ -129,6 +129,15 @@ TEST_F(Opinions, OneStatementWithoutCountsIsAllSecondHalf) {
     EXPECT_FALSE(installation.has("ii/MEIN"));
 }
 
+TEST_F(Opinions, AListInTheExerciseFileMayFollowFurtherSections) {
+    // Two statements after one more section; the second variant's is the second.
+    installation.settings().runModeSelection = formats::VariantMode::Second;
+    test::Player& player = start("b0,\n2,1\n***\nFirst here\n*\nSecond here\n*", 1);
+    ASSERT_TRUE(player.shows("Second here")) << player.screenText();
+    estimate(player, "12");
+    EXPECT_TRUE(player.shows("Share: 12")) << player.screenText();  // record 2: 1 yes of 8 answers
+}
+
 TEST_F(Opinions, ACountThatCannotBeWrittenEndsTheRunWithACancelRecord) {
     installation.remove("ii/MEIN");
     std::filesystem::create_directory(installation.path("ii/MEIN"));
