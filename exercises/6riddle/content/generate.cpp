@@ -1,5 +1,6 @@
-// "MEIN": the counts of earlier yes and no answers, one record for each statement of the questionnaire, so that the
-// share which the client estimates means something from the first run on. Later answers add to them.
+// The click for a key that finds a letter, and "MEIN": the counts of earlier yes and no answers, one record for each
+// statement of the questionnaire, so that the share which the client estimates means something from the first run on.
+// Later answers add to them.
 
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "databuild/generator.h"
+#include "databuild/sound.h"
 #include "formats/opinion_file.h"
 
 namespace {
@@ -26,6 +28,9 @@ int statementCount(const databuild::Output& output, const std::string& language)
 }  // namespace
 
 void databuild::generate(Output& output) {
+    // Short and soft: it sounds for every key that finds a letter, several times a word.
+    writeSound(output, "wav/all/okclic.wav", chime(1318.5, 0.06, 0.25));
+
     std::vector<std::pair<int, int>> pairs;
     for (const std::string& line : base::splitLines(base::readFile(output.source("opinion_counts.txt").string()))) {
         if (line.empty() || line.starts_with('#')) continue;
