@@ -136,7 +136,8 @@ private:
     }
 
     void takeEstimate() {
-        if (!answering() || !box_.enabled()) return;
+        // A press while an estimate out of range is being refused takes the same text again: the refusal repeats.
+        if (!answering()) return;
         if (box_.text().empty()) box_.setText("0");
         const int estimate = estimateValue(box_.text());
         box_.setEnabled(false);

@@ -129,6 +129,19 @@ TEST_F(Opinions, OneStatementWithoutCountsIsAllSecondHalf) {
     EXPECT_FALSE(installation.has("ii/MEIN"));
 }
 
+TEST_F(Opinions, OKPressedAgainDuringTheRefusalRefusesOnceMore) {
+    test::Player& player = start("b0,TOPIN", 2);
+    estimate(player, "101");
+    player.wait(1);
+    player.press(key::enter);
+    player.wait(1);  // the first refusal's time is over, the second's is not
+    EXPECT_TRUE(player.shows("0 to 100!")) << player.screenText();
+    player.wait(1);
+    EXPECT_FALSE(player.shows("0 to 100!")) << player.screenText();
+    estimate(player, "38");
+    EXPECT_TRUE(player.shows("Off by: 0")) << player.screenText();
+}
+
 TEST_F(Opinions, AListInTheExerciseFileMayFollowFurtherSections) {
     // Two statements after one more section; the second variant's is the second.
     installation.settings().runModeSelection = formats::VariantMode::Second;
