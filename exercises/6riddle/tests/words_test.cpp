@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "formats/variant_file.h"
 #include "testing/exercise_test.h"
 
 namespace riddle {
@@ -133,6 +134,22 @@ TEST_F(Words, TheInputRulesOfTheAlternativeDecideWhatCanBeTyped) {
         player.type(c.typed);
         EXPECT_TRUE(player.shows("Pressed " + std::to_string(c.presses) + " keys")) << player.screenText();
     }
+}
+
+TEST_F(Words, AVariantLetterNeverStoredIsTakenAsAWithAWarning) {
+    std::string letters = installation.readBytes("ii/VAR");
+    letters[formats::variantPosition(exercise, 1) - 1] = '@';
+    installation.writeBytes("ii/VAR", letters);
+    std::string file = "own\n**\n";
+    for (const std::string& text : wordTexts()) file += '"' + text + "\"\n";
+    installation.writeText(installation.languageFile("TGUES"), file + "**\nGuess.\n*\nb0,0,5,TLIST\n***\n");
+    installation.writeText(installation.languageFile("TLIST"), "2\nAB,practice\nCAT,first\nDOG,second\n");
+    test::Player& player = launch({.file = "TGUES", .tasks = 1, .exercise = exercise});
+    EXPECT_EQ(player.messageBox(), "Riddle\nError readVar Value:  64 set to A");
+    player.press(key::enter);
+    player.press(key::space);
+    EXPECT_TRUE(player.shows("second")) << player.screenText();  // the letter after A
+    EXPECT_EQ(installation.readBytes("ii/VAR")[formats::variantPosition(exercise, 1) - 1], 'B');
 }
 
 TEST_F(Words, AListInTheExerciseFileServesAsWell) {
