@@ -168,6 +168,16 @@ TEST_F(Words, AListTooShortForOneRunIsReported) {
         ElementsAre("03-09-2026,10:00:00,Riddle,Form1: Form_Load, 5,the list holds fewer entries than one run needs"));
 }
 
+TEST_F(Words, AnEmptyWordIsRefusedBeforeTheFirstTask) {
+    // It would be solved before any key, and its keys per hit could not be reckoned.
+    test::Player& player = start("b0,0,5,TLIST", "2\nAB,practice\n,no word\nDOG,second\n", 2);
+    ASSERT_TRUE(player.messageBox());
+    player.press(key::enter);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,7,"A",0,0,0)", ""));
+    EXPECT_THAT(installation.errorLog(), ElementsAre(testing::HasSubstr("a word of the list is empty")));
+}
+
 TEST_F(Words, AClueWiderThanTheScreenEndsTheRunWithACancelRecord) {
     const std::string wide(120, 'W');
     test::Player& player = start("b0,0,1,TLIST", "1\nAB,practice\nCAT," + wide + "\n", 1);
