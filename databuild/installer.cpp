@@ -30,7 +30,8 @@ constexpr const char* settingsName = "VVOR";
 
 bool holdsUserData(const std::string& name) {
     const std::string key = keyOf(name);
-    return key.starts_with("vvor") || key.starts_with("results/") || key.starts_with("codes/");
+    // The opinion counts grow with every answer that clients give.
+    return key.starts_with("vvor") || key.starts_with("results/") || key.starts_with("codes/") || key == "ii/mein";
 }
 
 /// Programs rely on every other file, so those are put back when they are missing.

@@ -131,6 +131,8 @@ struct StartStyle {
     bool middleDots = false;
     /// Instructions may hold tables with arrow signs and the sign of the Enter key: see InstructionLayout.
     bool keySigns = false;
+    /// Instructions may have columns and key boxes: see InstructionLayout.
+    bool columnRules = false;
     bool continueOnRelease = false;
     bool answerOnRelease = false;
     /// The result calls the offer made only once it has been answered.
@@ -140,6 +142,9 @@ struct StartStyle {
     /// Seconds that the offer's screen stays after a no, before the tasks come.
     double pauseAfterNo = 0;
     TitleLimits titleLimits = {};
+    /// "VAR" is read and written with its checks (see formats::VariantCheck), which speak in message boxes under the
+    /// title of the program's errors.
+    bool checkedVariantFile = false;
 };
 
 /// How a program departs from the runtime's defaults. The runtime never asks which program it is in.

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "formats/variant_file.h"
 #include "platform/application.h"
+#include "platform/message_box.h"
 #include "runtime/buttons.h"
 #include "runtime/errors.h"
 #include "runtime/fitting.h"
@@ -74,11 +75,13 @@ private:
         return formats::variantPosition(session().commandLine.exerciseNumber, session().commandLine.alternativeNumber);
     }
 
+    const formats::VariantCheck* check() const { return style_.checkedVariantFile ? &variantCheck_ : nullptr; }
+
     /// False if the client has to choose.
     bool settleVariant() {
         if (!screen_.variants) return true;
         const auto variant = formats::chooseVariant(variantFile(), variantPosition(),
-                                                    session().settings.runModeSelection, *screen_.variants);
+                                                    session().settings.runModeSelection, *screen_.variants, check());
         if (variant) useVariant(*variant);
         return variant.has_value();
     }
@@ -99,7 +102,7 @@ private:
     }
 
     void choose(int variant) {
-        formats::storeVariant(variantFile(), variantPosition(), variant);
+        formats::storeVariant(variantFile(), variantPosition(), variant, check());
         useVariant(variant);
         if (!choice_.offerMade) return close();
 
@@ -166,6 +169,9 @@ private:
 
     const StartStyle& style_;
     const StartScreen& screen_;
+    const formats::VariantCheck variantCheck_{[this](const std::string& text) {
+        platform::messageBox(text, std::string(session().profile.errors.errorTitle));
+    }};
     StartChoice choice_;
 
     platform::Label variantQuestion_{*this, scaled({.bounds = {0, 370, designWidth, 30},
@@ -236,7 +242,8 @@ void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraL
                       .colour = colour,
                       .top = style.instructionTop,
                       .scaledRuleGaps = style.scaledRuleGaps,
-                      .keySigns = style.keySigns});
+                      .keySigns = style.keySigns,
+                      .columnRules = style.columnRules});
 }
 
 }  // namespace runtime

@@ -1,5 +1,6 @@
 #include "runtime/start_parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/code_page.h"
@@ -117,6 +118,44 @@ bool printWithKeySigns(platform::Canvas& canvas, const Scale& scale, const std::
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view columnRule = "│";
+constexpr std::string_view keyBox = "■";
+
+/// False for a line without either sign, which prints as it is.
+bool printWithColumnRules(platform::Canvas& canvas, const Scale& scale, std::string_view line,
+                          const platform::Font& font, platform::Colour colour, double y) {
+    if (line.find(columnRule) == line.npos && line.find(keyBox) == line.npos) return false;
+    constexpr int columnWidth = 206;
+    double x = scale.mapX(0);
+    int column = 0;
+    std::string_view rest = line;
+    while (!rest.empty()) {
+        const size_t rule = rest.find(columnRule);
+        const size_t box = rest.find(keyBox);
+        const size_t sign = std::min(rule, box);
+        const std::string_view text = rest.substr(0, sign);
+        if (!text.empty()) {
+            canvas.drawText({x, y}, text, font, colour);
+            x += platform::textWidth(font, text);
+        }
+        if (sign == rest.npos) break;
+        if (sign == rule) {
+            x = scale.mapX(columnWidth * ++column);
+            canvas.line({x, y}, {x, y + scale.scaleY(20)}, colour);
+            rest = rest.substr(sign + columnRule.size());
+        } else {
+            canvas.fillBox({x, y}, {x + scale.scaleX(8), y + scale.scaleY(12)}, colour);
+            x += scale.scaleX(8) + scale.scaleX(3);
+            rest = rest.substr(sign + keyBox.size());
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void printInstruction(platform::Canvas& canvas, const Scale& scale, const std::vector<std::string>& lines,
                       const InstructionLayout& layout) {
     // One size for all lines, small enough for the longest: a narrow screen must not cut off an instruction.
@@ -132,7 +171,10 @@ void printInstruction(platform::Canvas& canvas, const Scale& scale, const std::v
             canvas.line({scale.mapX(0), y + gap}, {scale.mapX(designWidth), y + gap}, layout.colour);
             y += 3 * gap;
         } else {
-            if (!layout.keySigns || !printWithKeySigns(canvas, scale, line, font, layout.colour, y)) {
+            const bool printed =
+                (layout.keySigns && printWithKeySigns(canvas, scale, line, font, layout.colour, y)) ||
+                (layout.columnRules && printWithColumnRules(canvas, scale, line, font, layout.colour, y));
+            if (!printed) {
                 canvas.drawText({scale.mapX(0), y}, line, font, layout.colour);
             }
             y += platform::textHeight(font);

@@ -28,6 +28,9 @@ struct InstructionLayout {
     /// A line with more than four marks "<t" is a table of cells 90 design pixels wide, in which the characters 24
     /// and 25 are arrows up and down; elsewhere "<-+" is the sign of the Enter key.
     bool keySigns = false;
+    /// The sign "│" starts the next column, 206 design pixels on from the last, with a short rule, and "■" is a small
+    /// filled box, as for a key to be pressed.
+    bool columnRules = false;
 };
 
 /// Prints lines and rules from the left edge of the play area. Nothing wraps or scrolls.

@@ -24,7 +24,8 @@ protected:
     }
 
     void ship(const std::string& version) const {
-        for (const char* name : {"results/GW.DBF", "ll/D/PRB", "ll/D/EDITED", "series/S0", "ii/VAR", "ii/VKON5D"}) {
+        for (const char* name :
+             {"results/GW.DBF", "ll/D/PRB", "ll/D/EDITED", "series/S0", "ii/VAR", "ii/VKON5D", "ii/MEIN"}) {
             build.write(std::string("content/") + name, version);
         }
         build.write("content/VVOR", settings(version));
@@ -75,6 +76,7 @@ TEST_F(Installing, AnUpdateLeavesAloneWhatIsTheUsers) {
     for (const char* name : {"trainhub", "ll/D/PRB", "ii/VAR", "vec/case"}) EXPECT_EQ(home.read(name), "2") << name;
     EXPECT_EQ(home.read("VVOR"), settings("1"));
     EXPECT_EQ(home.read("results/GW.DBF"), "1");
+    EXPECT_EQ(home.read("ii/MEIN"), "1");  // the counts of answers given so far
     for (const char* name : {"ll/D/edited", "vec/WITHDRAWN2", "vec/NEW", "codes/ab"}) {
         EXPECT_EQ(home.read(name), "mine") << name;
     }

@@ -105,6 +105,33 @@ TEST(Variants, FallBackToTheFirst) {
     EXPECT_EQ(choose(static_cast<VariantMode>(9), 5), 1);
 }
 
+TEST(Variants, CheckedFileTakesOnlyStoredLettersAndWarnsOfTheRest) {
+    const test::ScratchFolder folder;
+    std::vector<std::string> warnings;
+    const VariantCheck check{[&](const std::string& text) { warnings.push_back(text); }};
+    const auto choose = [&](int position, VariantMode mode, int count) {
+        return chooseVariant(folder / "VAR", position, mode, count, &check);
+    };
+    // Byte 0 (never written), "[" (accepted though no variant has it), "C", "B".
+    folder.write("VAR", std::string("\0[CB", 4));
+    EXPECT_EQ(choose(1, VariantMode::InTurn, 3), 2);  // taken as "A", so "B" follows
+    EXPECT_EQ(choose(2, VariantMode::InTurn, 3), 1);
+    EXPECT_EQ(choose(3, VariantMode::InTurn, 3), 1);  // "C" was the last of three
+    EXPECT_EQ(choose(4, VariantMode::InTurn, 3), 3);
+    EXPECT_EQ(warnings, std::vector<std::string>{"Error readVar Value:  0 set to A"});
+    EXPECT_EQ(folder.read("VAR"), "BAAC");
+
+    warnings.clear();
+    EXPECT_EQ(choose(1, static_cast<VariantMode>(7), 3), 1);
+    EXPECT_EQ(choose(2, VariantMode::Second, 1), 1);
+    EXPECT_EQ(choose(3, VariantMode::PersonChooses, 1), 1);
+    EXPECT_EQ(choose(3, VariantMode::PersonChooses, 2), std::nullopt);
+    EXPECT_EQ(choose(1121, VariantMode::InTurn, 3), 2);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Error writeVar Value:  0 set to A", "Error readVar location:  1121",
+                                                  "Error writeVar location:  1121"}));
+    EXPECT_EQ(folder.read("VAR"), "AAAC");
+}
+
 TEST(Palette, ChecksItsRangeOnlyWhenAsked) {
     const test::ScratchFolder folder;
     folder.write("p", "300,2,3\r\n" + base::repeat("4, 5,6 5th grey\r\n", 15));

@@ -1,0 +1,262 @@
+// The word-guessing screen: a clue and a row of hidden places, uncovered letter by letter.
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "exercises/6riddle/forms.h"
+#include "platform/message_box.h"
+#include "platform/sound.h"
+#include "runtime/feedback.h"
+#include "runtime/profile.h"
+#include "runtime/results.h"
+#include "runtime/task_form.h"
+
+namespace riddle {
+namespace {
+
+using platform::PointF;
+
+enum Slot { Background = 0, Ink = 1, Lines = 2, Word = 3, Typed = 4, TaskNumber = 9 };
+
+constexpr double rowStep = 32;
+constexpr double pointSize = 16;
+constexpr double feedbackPointSize = 18;
+/// A row below this scrolls the rows up.
+constexpr double lowestRow = 450;
+/// The x about which texts are centred.
+constexpr double middle = 319;
+/// The widest line that fits.
+constexpr double widestLine = 639;
+/// A task that needed more presses than this is told so.
+constexpr int manyPresses = 29;
+
+runtime::TaskLayout layout() {
+    return {.form = {.place = "Riddle: newTask", .pointSize = pointSize, .continueBounds = {260, 430, 120, 30}},
+            .taskNumber = {.bounds = {500, 2, 114, 15}, .slot = TaskNumber},
+            .sounds = runtime::AnswerSounds::None};
+}
+
+/// One row of the guess: the word as it stood, and the letter then typed.
+struct Row {
+    std::string shown;
+    std::string letter;
+};
+
+class WordForm : public runtime::TaskForm {
+public:
+    WordForm(runtime::Session& session, const Parameters& parameters, const std::vector<Entry>& entries, int listSkip,
+             WordOutcome& outcome)
+        : TaskForm(session, layout()),
+          parameters_(parameters),
+          entries_(entries),
+          listSkip_(listSkip),
+          outcome_(outcome),
+          rowFont_(scale().font(pointSize)),
+          measureFont_(rowFont_),
+          halfTask_(runtime::halfTask(session.phase.taskCount)) {}
+
+private:
+    bool practice() const { return session().phase.practice; }
+    const Entry& entry() const {
+        return practice() ? parameters_.practice : base::at(entries_, session().phase.taskNo - 1);
+    }
+    int compactShift() const { return parameters_.has(Option::Compact) ? 16 : 0; }
+
+    void presentTask() override {
+        if (practice()) taskNumberLabel().setText(session().texts.practiceTitle);
+        wipe();
+        guess_.emplace(entry().word);
+        rows_.clear();
+        lettersTyped_ = 0;
+        hits_ = 0;
+        // Measured in the font that the last feedback left, as the rows of the first word are placed otherwise.
+        wordWidth_ = platform::textWidth(measureFont_, entry().word);
+        halfWordWidth_ =
+            std::round(std::max<double>(platform::textWidth(measureFont_, guess_->revealed()), wordWidth_) / 2.0);
+        textRow_ = rowStep - compactShift();
+        drawHeading(compactShift(), true);
+        startAnswer();
+        nextRow();
+    }
+
+    /// The heading, the two rules and the clue; with the lines below the clue on the task's first screen.
+    void drawHeading(int shift, bool full) {
+        const PointF left = {0, 0};
+        printCentred({middle, textRow_ - 2}, parameters_.text(Text::Heading), colour(Ink), rowFont_);
+        textRow_ += rowStep;
+        sketch().line({left.x, 55.0 - shift}, {widestLine, 55.0 - shift}, colour(Lines));
+        sketch().line({left.x, 98.0 - shift}, {widestLine, 98.0 - shift}, colour(Lines));
+        printCentred({middle, textRow_ + 4}, entry().clue, colour(Lines), rowFont_);
+        textRow_ += rowStep;
+        if (!full) return;
+        printCentred({middle, textRow_ + 3}, parameters_.text(Text::Line2), colour(Ink), rowFont_);
+        textRow_ += rowStep;
+        printCentred({middle, textRow_ + 3}, parameters_.text(Text::Line3), colour(Ink), rowFont_);
+        textRow_ += rowStep;
+    }
+
+    void onCharacter(platform::CharEvent& typed) override {
+        // A held key types once: the next character counts only after a key has been let go.
+        if (keyBusy_) return;
+        keyBusy_ = true;
+        const char32_t character = convertCase(typed.character, parameters_);
+        if (!isAllowed(character, parameters_)) return;
+        const std::string letter = base::toUtf8(character);
+        drawText(letterColumn(), textRow_, letter, colour(Typed));
+        rows_.back().letter = letter;
+        ++lettersTyped_;
+        const bool hit = guess_->type(character);
+        if (hit) ++hits_;
+        if (hit && parameters_.has(Option::ClickSound) && session().has(formats::Feedback::SuccessSound)) {
+            platform::playSound(session().settings.sharedSound("okclic.wav"));
+        }
+        guess_->solved() ? complete() : nextRow();
+    }
+
+    void onKeyRelease(platform::KeyEvent&) override { keyBusy_ = false; }
+
+    double wordColumn() const { return scale().mapX(305) - halfWordWidth_; }
+    double letterColumn() const { return scale().mapX(326) + wordWidth_; }
+
+    void drawRow(const Row& row) {
+        drawText(wordColumn(), textRow_, row.shown, colour(Word));
+        if (!row.letter.empty()) drawText(letterColumn(), textRow_, row.letter, colour(Typed));
+    }
+
+    /// A hidden place is a filled box; any other character is printed a little raised.
+    void drawText(double x, double designY, std::string_view text, platform::Colour ink) {
+        const double y = scale().mapY(designY);
+        for (const char32_t character : base::codePoints(text)) {
+            if (character == hiddenMark) {
+                const double right = std::round(x + scale().scaleX(10));
+                canvas().fillBox({std::round(x), std::round(y)}, {right, std::round(y + scale().scaleY(15))}, ink);
+                x = right + std::round(scale().scaleX(5));
+            } else {
+                const std::string glyph = base::toUtf8(character);
+                canvas().drawText({x, y - scale().scaleY(4)}, glyph, rowFont_, ink);
+                x += platform::textWidth(rowFont_, glyph);
+            }
+        }
+    }
+
+    /// Keeps the newest rows and draws them again from the top.
+    void keepRows(size_t kept) {
+        if (rows_.size() > kept) rows_.erase(rows_.begin(), rows_.end() - static_cast<long>(kept));
+        for (const Row& row : rows_) {
+            drawRow(row);
+            textRow_ += rowStep;
+        }
+    }
+
+    void nextRow() {
+        textRow_ += rowStep;
+        if (textRow_ > lowestRow) {
+            wipe();
+            textRow_ = rowStep;
+            if (parameters_.has(Option::Compact)) {
+                textRow_ = 16;
+                drawHeading(16, false);
+                textRow_ = 96;
+            }
+            keepRows(1);
+        }
+        rows_.push_back({.shown = guess_->revealed()});
+        drawRow(rows_.back());
+    }
+
+    void complete() {
+        const int item = listSkip_ + 1 + session().phase.taskNo;
+        const double seconds = answer({.right = true, .value = lettersTyped_, .item = item});
+        drawFeedback(seconds);
+        const double top = practice() ? 445 : 430;
+        continueLabel().setBounds(scale().mapRect({260, static_cast<int>(top), 120, 30}));
+        if (practice()) printLine(session().texts.practiceEndText);
+    }
+
+    void printLine(const std::string& text) {
+        printFitted(textRow_, text, colour(Ink), feedbackFont_);
+        textRow_ += rowStep;
+    }
+
+    void drawFeedback(double seconds) {
+        wipe();
+        textRow_ = rowStep;
+        keepRows(4);
+        drawText(wordColumn(), textRow_, guess_->word(), colour(Word));
+        measureFont_ = feedbackFont_;
+        textRow_ += rowStep;
+
+        const auto text = [&](Text index) { return parameters_.text(index); };
+        if (lettersTyped_ > manyPresses) {
+            printLine(text(Text::ManyPresses1));
+            printLine(text(Text::ManyPresses2));
+        }
+        printLine(text(Text::Always));
+        printLine(text(Text::LettersLead) + base::str(lettersTyped_) + " " + text(Text::LettersTail));
+        printLine(lettersTyped_ == hits_ ? text(Text::NoMiss)
+                                         : text(Text::HitsLead) + base::str(hits_) + " " + text(Text::LettersTail));
+        runtime::playSuccessIfWanted(session());
+
+        double perLetter = 0;
+        if (practice()) {
+            perLetter = std::min(runtime::longestStoredTime, seconds / lettersTyped_);
+        } else {
+            RunSums& all = outcome_.all;
+            all.letters += lettersTyped_;
+            all.hits += hits_;
+            all.seconds += seconds;
+            perLetter = all.secondsPerLetter();
+            if (session().phase.taskNo == halfTask_) outcome_.firstHalf = all;
+        }
+        printLine(text(perLetter > parameters_.letterTimeLimit ? Text::Slow : Text::NotSlow));
+        printLine(base::str(base::ROUNDX(perLetter, 2)) + " " + text(Text::SecondsPerLetter));
+    }
+
+    const Parameters& parameters_;
+    const std::vector<Entry>& entries_;
+    const int listSkip_;
+    WordOutcome& outcome_;
+    const platform::Font rowFont_;
+    const platform::Font feedbackFont_{scale().font(feedbackPointSize)};
+    platform::Font measureFont_;
+    const int halfTask_;
+
+    std::optional<Guess> guess_;
+    std::vector<Row> rows_;
+    double textRow_ = 0;
+    double wordWidth_ = 0;
+    double halfWordWidth_ = 0;
+    int lettersTyped_ = 0;
+    int hits_ = 0;
+    bool keyBusy_ = false;
+};
+
+}  // namespace
+
+void checkLineWidths(runtime::Session& session, const Parameters& parameters, const std::vector<Entry>& entries) {
+    const platform::Font font = session.scale.font(pointSize);
+    const double widest = session.scale.scaleX(widestLine);
+    const auto tooWide = [&](const std::string& text) { return platform::textWidth(font, base::trim(text)) > widest; };
+    bool texts = false;
+    for (int index = static_cast<int>(Text::Heading); index <= static_cast<int>(Text::SecondsPerLetter); ++index) {
+        texts = texts || tooWide(parameters.texts[index]);
+    }
+    const bool items =
+        std::ranges::any_of(entries, [&](const Entry& entry) { return tooWide(entry.word) || tooWide(entry.clue); }) ||
+        tooWide(parameters.practice.word) || tooWide(parameters.practice.clue);
+    if (!texts && !items) return;
+    platform::messageBox(std::string(texts ? "txt" : "item") + "Riddle: line too long!",
+                         std::string(session.profile.errors.errorTitle));
+    runtime::writerdatcancel(session);
+}
+
+WordOutcome playWords(runtime::Session& session, const Parameters& parameters, const std::vector<Entry>& entries,
+                      int listSkip) {
+    WordOutcome outcome;
+    WordForm(session, parameters, entries, listSkip, outcome).play();
+    return outcome;
+}
+
+}  // namespace riddle
