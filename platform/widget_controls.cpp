@@ -58,6 +58,20 @@ private:
     double pixels_;
 };
 
+/// A typed character selects the next item that begins with it, blanks in front not counting, and wraps around, as a
+/// directory is searched by its first letters.
+class TypeAheadList : public QListWidget {
+    void keyboardSearch(const QString& search) override {
+        if (search.isEmpty() || count() == 0) return;
+        const QChar typed = search.back().toCaseFolded();
+        for (int step = 1; step <= count(); ++step) {
+            const int row = (currentRow() + step) % count();
+            const QString text = item(row)->text().trimmed();
+            if (!text.isEmpty() && text.front().toCaseFolded() == typed) return setCurrentRow(row);
+        }
+    }
+};
+
 }  // namespace
 
 Button::Button(Form& form, Look look) : Control(form, std::move(look)) {
@@ -74,7 +88,7 @@ void Button::lookChanged(const Look& before) {
 }
 
 ListBox::ListBox(Form& form, Look look) : Control(form, std::move(look)) {
-    auto* list = new QListWidget;
+    auto* list = new TypeAheadList;
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] {
