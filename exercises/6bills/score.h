@@ -14,8 +14,8 @@ inline constexpr formats::DefinedValue largestTotal = formats::value11;
 /// Typed totals only: how far the wrong ones were off, together.
 inline constexpr formats::DefinedValue deviation = formats::value15;
 
-/// Every run of the exercise notes this bit in state word 1.
-inline constexpr auto picturesInTurn = static_cast<formats::RunState>(5);
+/// A bit of state word 1 that every run of this exercise notes.
+inline constexpr auto everyRunMark = static_cast<formats::RunState>(5);
 
 /// 100 points, 20 more for each right answer, a point less for each whole stretch of the alternative's seconds. Each
 /// half starts with 50; the run's score is their sum.
@@ -24,7 +24,7 @@ inline constexpr runtime::ResultPlan resultPlan{
     .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
                  formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult,
                  formats::Feedback::FinalComparison},
-    .offered = {picturesInTurn},
+    .offered = {everyRunMark},
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
               formats::ResultLine::Comparison},
