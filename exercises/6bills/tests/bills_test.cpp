@@ -225,6 +225,14 @@ TEST_F(Bills, APracticeComesFirstAndACancelInItCountsNoAnswers) {
     player_->press('X', {.alt = true});
     ASSERT_TRUE(player_->waitForEnd());
     EXPECT_EQ(installation.result().cancel.value().tasksDone, 0);
+
+    // The cancel key also works while the notes appear.
+    start(R"(0,5,3,3,1,8,"PAPX.LST",0,0)", 3);
+    player_->wait(0.5);
+    ASSERT_FALSE(player_->shows("Total:"));
+    player_->press('X', {.alt = true});
+    ASSERT_TRUE(player_->waitForEnd());
+    EXPECT_EQ(installation.result().cancel.value().tasksDone, 0);
 }
 
 TEST_F(Bills, BadDataEndsTheRunWithACancelRecord) {
