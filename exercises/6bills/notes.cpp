@@ -35,8 +35,8 @@ void Notes::startRun() {
 Task Notes::nextTask() {
     const std::vector<Note>& notes = parameters_.money.notes;
     const int minNotes = parameters_.minNotes;
-    // Even where the level has lowered the most notes below the fewest, a task shows a note.
-    const int count = std::max(1, minNotes - 1 + randomInt(random_, maxNotes_ - minNotes + 1));
+    // Where the level has lowered the most notes below the fewest, the draw gives one more than the most: never none.
+    const int count = minNotes - 1 + randomInt(random_, maxNotes_ - minNotes + 1);
     int pickedPosition = 0;
     if (random_.unit() < offByANote) pickedPosition = randomInt(random_, count);
     Task task;

@@ -282,3 +282,27 @@ TEST(BillsCodes, TheListNameTakesTheClientsCode) {
 
 }  // namespace
 }  // namespace bills
+
+namespace bills {
+namespace {
+
+TEST(BillsLevel, TheLowestLevelSlowsThePaceAndStillShowsNotes) {
+    Parameters parameters{.minNotes = 2, .maxNotes = 3, .noteInterval = 1, .levelUpTime = 5, .adaptive = true};
+    parameters.money.notes = {{"a.bmp", 1}, {"b.bmp", 2}};
+    base::Random random(5);
+    Notes notes(parameters, random);
+    notes.startRun();
+    EXPECT_DOUBLE_EQ(notes.interval(), 4.0 / 3);
+    for (int answer = 0; answer < 4; ++answer) notes.noteAnswer(false, 1);
+    EXPECT_EQ(notes.level(), 1);
+    EXPECT_EQ(notes.maxNotes(), 0) << "3 x 1 / 9";
+    EXPECT_DOUBLE_EQ(notes.interval(), 4);
+    for (int task = 0; task < 50; ++task) {
+        const Task task_ = notes.nextTask();
+        EXPECT_GE(task_.kinds.size(), 1u);
+        EXPECT_TRUE(std::ranges::is_sorted(task_.kinds, std::greater<>())) << "values never rise within a task";
+    }
+}
+
+}  // namespace
+}  // namespace bills
