@@ -203,6 +203,9 @@ public:
     bool isOnSelectedRow(Point position) const { return selected() >= 0 && rowBounds(selected()).contains(position); }
     /// The height at which that many rows fit; the items must have been set.
     int heightFor(int rows) const;
+    /// A tab in an item moves what follows it to this many pixels from the text's left, so that a second column lines
+    /// up whatever the first column's width.
+    void setTabStop(double pixels);
     std::vector<std::string> shownTexts() const override { return items_; }
 
     /// The user has selected another row.

@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTextOption>
 
 #include "platform/controls.h"
 #include "platform/qt/image.h"
@@ -27,6 +30,48 @@ class FocusMarkedButton : public QPushButton {
     }
 };
 
+/// Draws an item's text with one tab stop, where the toolkit would expand tabs to its own distance.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    TabStopDelegate(QObject* parent, double pixels) : QStyledItemDelegate(parent), pixels_(pixels) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+        layout.setTabStopDistance(pixels_);
+        layout.setWrapMode(QTextOption::NoWrap);
+        const bool selected = item.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(QRectF(style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget)), text, layout);
+        painter->restore();
+    }
+
+private:
+    double pixels_;
+};
+
+/// A typed character selects the next item that begins with it, blanks in front not counting, and wraps around, as a
+/// directory is searched by its first letters.
+class TypeAheadList : public QListWidget {
+    void keyboardSearch(const QString& search) override {
+        if (search.isEmpty() || count() == 0) return;
+        const QChar typed = search.back().toCaseFolded();
+        for (int step = 1; step <= count(); ++step) {
+            const int row = (currentRow() + step) % count();
+            const QString text = item(row)->text().trimmed();
+            if (!text.isEmpty() && text.front().toCaseFolded() == typed) return setCurrentRow(row);
+        }
+    }
+};
+
 }  // namespace
 
 Button::Button(Form& form, Look look) : Control(form, std::move(look)) {
@@ -43,7 +88,7 @@ void Button::lookChanged(const Look& before) {
 }
 
 ListBox::ListBox(Form& form, Look look) : Control(form, std::move(look)) {
-    auto* list = new QListWidget;
+    auto* list = new TypeAheadList;
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] {
@@ -82,6 +127,12 @@ void ListBox::select(int row) {
 int ListBox::heightFor(int rows) const {
     const auto& list = as<QListWidget>(widget_);
     return rows * std::max(list.sizeHintForRow(0), 0) + 2 * list.frameWidth();
+}
+
+void ListBox::setTabStop(double pixels) {
+    auto& list = as<QListWidget>(widget_);
+    // The list's own delegate stays its child until the list goes.
+    list.setItemDelegate(new TabStopDelegate(&list, pixels));
 }
 
 Rect ListBox::rowBounds(int row) const {

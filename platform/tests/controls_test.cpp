@@ -146,6 +146,27 @@ TEST_F(Controls, ListsAndScrollBarsReportOnlyTheUsersChanges) {
     EXPECT_THAT(seen, ElementsAre(1, 2, 21));
 }
 
+TEST_F(Controls, ATabInAListItemLinesUpWhatFollowsIt) {
+    ListBox list(form, {.bounds = {10, 10, 300, 100}, .font = {.pointSize = 12}});
+    list.setItems({"i\tX", "WWWWWW\tX"});
+    list.setTabStop(150);
+    player.wait(0);
+    // The first ink right of the widest first column, in each row.
+    const auto secondColumn = [&](int row) {
+        const Rect bounds = list.rowBounds(row);
+        for (int x = bounds.x + 10 + textWidth(list.font(), "WWWWWW"); x < bounds.right(); ++x) {
+            for (int y = bounds.y; y < bounds.bottom(); ++y) {
+                if (player.pixel({x, y}).r < 128) return x;
+            }
+        }
+        return -1;
+    };
+    const int first = secondColumn(0);
+    EXPECT_GE(first, list.rowBounds(0).x + 150);
+    EXPECT_LE(first, list.rowBounds(0).x + 160);
+    EXPECT_EQ(secondColumn(1), first);
+}
+
 TEST_F(Controls, DrawingSurvivesLabelsAndOtherFormsButNotARefresh) {
     form.setBackColour(colours::white);
     form.canvas().fillRect({0, 0, 100, 100}, colours::red);

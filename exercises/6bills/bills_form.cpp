@@ -1,0 +1,200 @@
+#include "exercises/6bills/bills_form.h"
+
+#include <array>
+#include <cstdlib>
+#include <map>
+
+#include "base/error.h"
+#include "base/number.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "runtime/answer_box.h"
+#include "runtime/buttons.h"
+#include "runtime/pointer_arrow.h"
+#include "runtime/require.h"
+#include "runtime/result_plan.h"
+#include "runtime/task_form.h"
+#include "runtime/texts.h"
+
+namespace bills {
+namespace {
+
+using platform::Point;
+
+/// Pictures show the form's background through this colour, such as around a coin.
+constexpr platform::Colour clearColour{255, 0, 255};
+/// In the first task, the second note waits at least so long: the client has only just begun to look.
+constexpr double firstTaskPause = 1;
+
+runtime::TaskLayout billsLayout(const Parameters& parameters) {
+    runtime::TaskLayout layout{
+        .form = {.place = "Form2:load",
+                 .pointSize = 14.25,
+                 .continueBounds =
+                     parameters.choice() ? platform::Rect{320, 440, 100, 30} : platform::Rect{500, 440, 100, 30}},
+        .taskNumber = {.bounds = {10, 5, 60, 33}, .pointSize = 12},
+    };
+    if (!parameters.choice()) layout.ok = runtime::OkButtonStyle{.bounds = platform::Rect{460, 420, 81, 33}};
+    return layout;
+}
+
+class BillsForm : public runtime::TaskForm {
+public:
+    BillsForm(runtime::Session& session, const Parameters& parameters, Notes& notes, RunSums& sums)
+        : TaskForm(session, billsLayout(parameters)), parameters_(parameters), notes_(notes), sums_(sums) {
+        notes_.startRun();
+        sums_ = {};
+        if (parameters_.money.longestAnswer > 0) typed_.setMaxLength(parameters_.money.longestAnswer);
+        runtime::acceptDigits(typed_, session, [this] { checkTyped(); });
+        if (!parameters_.choice()) okButton().onClick = [this] { checkTyped(); };
+        for (int button = 1; button <= 3; ++button) {
+            choices_[static_cast<size_t>(button - 1)].onClick = [this, button] { choose(button); };
+        }
+    }
+
+private:
+    void presentTask() override {
+        question_.hide();
+        feedback_.hide();
+        typed_.hide();
+        for (runtime::LabelButton& button : choices_) button.hide();
+        wipe();
+        task_ = notes_.nextTask();
+        showNotes();
+        question_.show();
+        if (parameters_.choice()) {
+            offerChoices();
+        } else {
+            typed_.setText("");
+            typed_.setEnabled(true);
+            typed_.show();
+            typed_.setFocus();
+        }
+        startAnswer();
+        start_ = platform::now();
+    }
+
+    /// The notes one after another at the pace of the level, each a step further than the one before.
+    void showNotes() {
+        const runtime::Place place(session(), "Form2:newTask");
+        const Scale& scale = this->scale();
+        Point at =
+            scale.map({static_cast<double>(parameters_.money.startX), static_cast<double>(parameters_.money.startY)})
+                .rounded();
+        const Point step{base::toInt(scale.scaleX(parameters_.money.stepX)),
+                         base::toInt(scale.scaleY(parameters_.money.stepY))};
+        for (size_t position = 0; position < task_.kinds.size(); ++position) {
+            const double shownAt = platform::now();
+            const platform::Canvas& picture = pictureOf(task_.kinds[position]);
+            const platform::Size size{base::toInt(scale.scaleX(picture.width())),
+                                      base::toInt(scale.scaleY(picture.height()))};
+            canvas().stretch(picture, platform::Rect::at(at, size), {.key = clearColour});
+            if (session().phase.taskNo == 1 && position == 0) platform::wait(firstTaskPause);
+            at = at + step;
+            if (position + 1 == task_.kinds.size()) break;
+            const double left = notes_.interval() - (platform::now() - shownAt);
+            if (left > 0) platform::wait(left);
+        }
+    }
+
+    const platform::Canvas& pictureOf(int kind) {
+        auto found = pictures_.find(kind);
+        if (found != pictures_.end()) return found->second;
+        const std::string path =
+            session().file(formats::Path::Bitmaps, parameters_.money.notes[static_cast<size_t>(kind)].picture);
+        runtime::checkFile(session(), path);
+        std::optional<platform::Canvas> picture = platform::Canvas::load(base::resolvePath(path), clearColour);
+        if (!picture || picture->empty()) throw base::Error(base::ErrorCode::InvalidPicture, path);
+        return pictures_.emplace(kind, std::move(*picture)).first->second;
+    }
+
+    void offerChoices() {
+        const std::string amount = base::trim(base::str(static_cast<double>(task_.shownAmount)));
+        const std::array<std::string, 3> captions{parameters_.text(Text::LessPrefix) + " " + amount, amount,
+                                                  parameters_.text(Text::MorePrefix) + " " + amount};
+        for (size_t index = 0; index < choices_.size(); ++index) {
+            runtime::LabelButton& button = choices_[index];
+            button.setText(captions[index]);
+            runtime::paintLabelButton(button.canvas(), button.canvas().bounds(), captions[index], button.font());
+            choices_[index].setEnabled(true);
+            choices_[index].show();
+        }
+    }
+
+    void checkTyped() {
+        if (!answering()) return;
+        typed_.setEnabled(false);
+        const long typed = static_cast<long>(base::val(base::trim(typed_.text())));
+        sums_.deviation += std::labs(typed - task_.sum);
+        judge(typed == task_.sum);
+    }
+
+    void choose(int button) {
+        if (!answering()) return;
+        const platform::Rect bounds = choices_[static_cast<size_t>(button - 1)].bounds();
+        for (runtime::LabelButton& each : choices_) each.setEnabled(false);
+        runtime::MausCursor(
+            canvas(), {bounds.right() + base::toInt(scale().scaleX(10)), bounds.y + base::toInt(scale().scaleY(10))},
+            platform::colours::black);
+        judge(button == task_.rightChoice);
+    }
+
+    void judge(bool right) {
+        const runtime::Place place(session(), "Form2:feedback");
+        const double seconds = runtime::storedSeconds(session(), std::max(platform::inputTime() - start_, 0.0));
+        question_.hide();
+        sums_.largestSum = std::max(sums_.largestSum, task_.sum);
+        feedback_.setText(right ? praise() : correction());
+        feedback_.show();
+        answer({.right = right, .levelMark = notes_.noteAnswer(right, seconds)});
+    }
+
+    std::string praise() const {
+        return session().has(formats::Feedback::Praise) ? session().texts.praiseLine : std::string();
+    }
+
+    std::string correction() const {
+        if (session().has(formats::Feedback::Solution)) {
+            return base::replace(parameters_.text(Text::Solution), "/",
+                                 base::str(base::ROUNDX(static_cast<double>(task_.sum), 2))) +
+                   "! ";
+        }
+        return session().has(formats::Feedback::ErrorText) ? session().texts.errorLine : std::string();
+    }
+
+    platform::Look text(platform::Rect bounds, std::string caption = {}) const {
+        return scaled({.bounds = bounds,
+                       .text = std::move(caption),
+                       .textColour = colour(runtime::Palette::text),
+                       .visible = false});
+    }
+
+    platform::Look choiceLook(int button) const {
+        return scaled({.bounds = {480, 320 + button * 38, 120, 33}, .font = {.pointSize = 12}, .visible = false});
+    }
+
+    using Scale = runtime::Scale;
+
+    const Parameters& parameters_;
+    Notes& notes_;
+    RunSums& sums_;
+    Task task_;
+    double start_ = 0;
+    std::map<int, platform::Canvas> pictures_;
+    platform::Label question_{*this, text({20, 420, 200, 33}, parameters_.text(Text::Question))};
+    platform::TextBox typed_{*this, scaled({.bounds = {300, 420, 120, 33}, .visible = false})};
+    platform::Label feedback_{*this, text({20, 440, 300, 33})};
+    std::array<runtime::LabelButton, 3> choices_{runtime::LabelButton{*this, choiceLook(1)},
+                                                 runtime::LabelButton{*this, choiceLook(2)},
+                                                 runtime::LabelButton{*this, choiceLook(3)}};
+};
+
+}  // namespace
+
+runtime::Tally playBills(runtime::Session& session, const Parameters& parameters, Notes& notes, RunSums& sums) {
+    return BillsForm(session, parameters, notes, sums).play();
+}
+
+}  // namespace bills

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "exercises/6bills/notes.h"
+#include "exercises/6bills/parameters.h"
+#include "runtime/session.h"
+#include "runtime/tally.h"
+
+namespace bills {
+
+/// What a run comes to beyond its tally.
+struct RunSums {
+    /// The largest total shown.
+    long largestSum = 0;
+    /// How far the typed totals were off, together.
+    long deviation = 0;
+};
+
+/// Plays the tasks of the phase: notes appear one after another, then the client types their total or judges a
+/// shown amount.
+runtime::Tally playBills(runtime::Session& session, const Parameters& parameters, Notes& notes, RunSums& sums);
+
+}  // namespace bills

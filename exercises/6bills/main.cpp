@@ -1,0 +1,59 @@
+// Paper money: notes and coins appear one after another; the client adds them up.
+
+#include "exercises/6bills/bills_form.h"
+#include "exercises/6bills/notes.h"
+#include "exercises/6bills/parameters.h"
+#include "exercises/6bills/score.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/start_form.h"
+
+namespace bills {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Banknotes",
+    .offer = runtime::Offer::Practice,
+    .errors = {.form = {.load = "Form1:load"},
+               .reading = {.texts = "Module:prbinput", .palette = "module1:readPal64"},
+               .colourLineHeading = "6bills"},
+    .results = {.countSentinel = formats::notMeasuredReal, .cancelReplaces = true},
+    .start = {.titleLimits = {.top = -10, .right = 640}},
+    .practiceEnd = {.textTop = 210,
+                    .pointSize = 14.25,
+                    .continueBounds = {430, 420, 120, 30},
+                    .continueOnRelease = true},
+};
+
+/// What lasts across both phases.
+struct Setup {
+    explicit Setup(runtime::Session& session)
+        : parameters(readParameters(session)), notes(parameters, session.random) {}
+    Setup(const Setup&) = delete;
+
+    const Parameters parameters;
+    Notes notes;
+    RunSums sums;
+};
+
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts = [](const Setup& setup) { return runFacts(setup.parameters); },
+    .start =
+        [](runtime::Session& session, const Setup& setup) {
+            return runtime::StartScreen{.extraLines =
+                                            runtime::scoreRuleLines(session, setup.parameters.secondsPerPoint)};
+        },
+    .play = [](runtime::Session& session,
+               Setup& setup) { return playBills(session, setup.parameters, setup.notes, setup.sums); },
+    .end = [](runtime::Session&, const Setup& setup,
+              const runtime::Tally& tally) { return ending(setup.parameters, setup.notes, setup.sums, tally); },
+};
+
+}  // namespace
+}  // namespace bills
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, bills::profile, bills::table);
+}

@@ -1,0 +1,109 @@
+#include "exercises/6bills/parameters.h"
+
+#include "base/number.h"
+#include "base/text.h"
+#include "formats/gxx.h"
+#include "runtime/require.h"
+
+namespace bills {
+namespace {
+
+using runtime::require;
+
+constexpr std::string_view firstCodeEnding = "X.LST";
+constexpr std::string_view otherCodeEnding = "Y.LST";
+
+runtime::WordedError noCode() {
+    return runtime::WordedError("Error 111");
+}
+
+}  // namespace
+
+std::string chooseCode(std::string& listFile, const std::vector<std::string>& codes, base::Random& random) {
+    listFile = base::upper(base::trim(listFile));
+    require(codes.size() <= mostCodes, "\"GXX\" holds more than 31 codes of banknotes");
+    std::string code = "q";
+    for (const std::string& each : codes) {
+        if (base::contains(listFile, "_" + each + ".")) code = each;
+    }
+    const int count = static_cast<int>(codes.size());
+    std::optional<std::string> taken;
+    if (listFile.ends_with(firstCodeEnding)) {
+        if (count < 1) throw noCode();
+        taken = codes[0];
+    } else if (listFile.ends_with(otherCodeEnding)) {
+        if (count < 2) throw noCode();
+        taken = codes[static_cast<size_t>(random.below(count - 1) + 1)];
+    }
+    if (taken) {
+        code = *taken;
+        listFile = listFile.substr(0, listFile.size() - firstCodeEnding.size()) + code + ".LST";
+    }
+    return code;
+}
+
+std::string variantLetterOf(const std::string& code) {
+    if (code == "N") return "n";
+    return code.empty() ? "a" : code.substr(0, 1);
+}
+
+MoneyList readMoneyList(base::FieldReader& file) {
+    MoneyList list;
+    file.text();
+    file.text();  // a word that names the list
+    list.startX = file.integer();
+    list.startY = file.integer();
+    list.stepX = file.integer();
+    list.stepY = file.integer();
+    list.longestAnswer = file.integer();
+    file.line();  // a heading for the entries
+    while (!file.atEnd()) {
+        std::string picture = file.text();
+        if (picture.starts_with('*') || (picture.empty() && file.atEnd())) break;
+        const int value = file.integer();
+        require(list.notes.size() < mostListEntries, "The money list has more than 20 entries");
+        list.notes.push_back({std::move(picture), value});
+    }
+    // A task draws its notes from the list, so an empty one could show nothing.
+    require(!list.notes.empty(), "The money list has no entry");
+    return list;
+}
+
+Parameters readParameters(runtime::Session& session) {
+    auto [texts, fields] = runtime::openExerciseFile(
+        session, {.capacity = leadingTexts + mostHeaderTexts, .lastIndexWhenFull = leadingTexts - 1});
+    Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
+    parameters.secondsPerPoint = fields.number();
+    parameters.minNotes = fields.integer();
+    parameters.maxNotes = fields.integer();
+    parameters.noteInterval = fields.number();
+    parameters.levelUpTime = fields.number();
+    parameters.listFile = fields.text();
+    fields.text();
+    const int colourOffset = fields.integer();
+    require(parameters.secondsPerPoint > 0, "The seconds per point must be above 0");
+    require(parameters.minNotes >= 1 && parameters.maxNotes >= parameters.minNotes,
+            "A task shows at least one note, and the most notes are at least the fewest");
+    {
+        const runtime::Place place(session, "form1:GetEdateiColors");
+        // The last of the texts is header text 20 at most; the palette has 17 entries, which GetEdateiColors checks.
+        require(parameters.texts.lastIndex() + colourOffset >= leadingTexts &&
+                    parameters.texts.lastIndex() + colourOffset < leadingTexts + mostHeaderTexts,
+                "The colour line lies outside the header texts");
+        runtime::GetEdateiColors(session, parameters.texts.fromEnd(colourOffset));
+    }
+
+    const formats::Gxx gxx = formats::readGXX(session.exchangeFile(formats::gxxFileName), formats::CodeList::Banknotes);
+    parameters.listCode = chooseCode(parameters.listFile, gxx.codes(formats::CodeList::Banknotes), session.random);
+    parameters.variantLetter = variantLetterOf(parameters.listCode);
+
+    const std::string path = session.textFile(parameters.listFile);
+    runtime::checkFile(session, path);
+    base::FieldReader list = base::FieldReader::open(path, session.codePage());
+    parameters.money = readMoneyList(list);
+    parameters.adaptive = session.has(formats::RunMode::Adaptive);
+    parameters.mousePresent = session.commandLine.mousePresent;
+    return parameters;
+}
+
+}  // namespace bills

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "exercises/6bills/bills_form.h"
+#include "exercises/6bills/notes.h"
+#include "exercises/6bills/parameters.h"
+#include "runtime/result_plan.h"
+#include "runtime/tally.h"
+
+namespace bills {
+
+/// What the values without a usual meaning hold in this program's result.
+inline constexpr formats::DefinedValue mostNotes = formats::value10;
+inline constexpr formats::DefinedValue largestTotal = formats::value11;
+/// Typed totals only: how far the wrong ones were off, together.
+inline constexpr formats::DefinedValue deviation = formats::value15;
+
+/// A bit of state word 1 that every run of this exercise notes.
+inline constexpr auto everyRunMark = static_cast<formats::RunState>(5);
+
+/// 100 points, 20 more for each right answer, a point less for each whole stretch of the alternative's seconds. Each
+/// half starts with 50; the run's score is their sum.
+inline constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult,
+                 formats::Feedback::FinalComparison},
+    .offered = {everyRunMark},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .points = runtime::PointsRule{.perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
+    .shortRunIsSecondHalf = true,
+    .listsFromStart = true,
+};
+
+runtime::RunFacts runFacts(const Parameters& parameters);
+
+runtime::Ending ending(const Parameters& parameters, const Notes& notes, const RunSums& sums,
+                       const runtime::Tally& tally);
+
+}  // namespace bills

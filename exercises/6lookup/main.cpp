@@ -1,0 +1,55 @@
+// Directory enquiries: a request names an entry of a directory, which the client finds and confirms in time.
+
+#include "base/number.h"
+#include "exercises/6lookup/lookup_form.h"
+#include "exercises/6lookup/parameters.h"
+#include "exercises/6lookup/score.h"
+#include "platform/message_box.h"
+#include "runtime/exercise.h"
+#include "runtime/profile.h"
+#include "runtime/results.h"
+#include "runtime/start_form.h"
+#include "runtime/texts.h"
+
+namespace lookup {
+namespace {
+
+constexpr runtime::Profile profile{
+    .logId = "Lookup",
+    .offer = runtime::Offer::Practice,
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.generalOnFourLines = true},
+                .cancelReplaces = true},
+    .start = {.titleLimits = {.top = -10, .right = 640}},
+    .practiceEnd = {.textTop = 220, .pointSize = 20.25, .continueBounds = {475, 420, 100, 30}},
+};
+
+const runtime::ExerciseTable<Parameters, Outcome> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return readParameters(session); },
+    .facts = [](const Parameters& parameters) { return runFacts(parameters); },
+    .load =
+        [](runtime::Session& session, Parameters& parameters) {
+            for (const std::optional<std::string>& fault : {limitFault(parameters), entryFault(parameters.directory)}) {
+                if (!fault) continue;
+                platform::messageBox(*fault);
+                runtime::writerdatcancel(session);
+            }
+        },
+    .start =
+        [](runtime::Session&, const Parameters& parameters) {
+            const std::string seconds = std::to_string(base::toInt(base::ROUNDX(parameters.length.runSeconds, 0)));
+            return runtime::StartScreen{
+                .extraLines = {"", " " + runtime::fillIn(parameters.text(Text::Duration), seconds)}};
+        },
+    .play = [](runtime::Session& session, Parameters& parameters) { return playLookup(session, parameters); },
+    .end = [](runtime::Session&, const Parameters& parameters,
+              const Outcome& outcome) { return ending(parameters, outcome); },
+};
+
+}  // namespace
+}  // namespace lookup
+
+int main(int argc, char** argv) {
+    return runtime::runExercise(argc, argv, lookup::profile, lookup::table);
+}
