@@ -31,7 +31,7 @@ using platform::qt::toQString;
 constexpr double designWidth = 640;
 constexpr double designHeight = 480;
 constexpr platform::PointF pictureStart{201, 130};
-const platform::Colour background = platform::colours::black;
+const platform::Colour background = surfaceColour;
 const platform::Font legendFont{.family = "Arial", .pointSize = 8};
 constexpr std::string_view defaultFile = "Vec\\traf_d.vec";
 constexpr int systemFolder = 0;
@@ -52,13 +52,7 @@ std::string textOf(const QLineEdit* box) {
 /// The window's drawing, with the controls standing on it.
 class MainWindow::Surface : public QWidget {
 public:
-    Surface(MainWindow& window) : window_(window) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, Qt::black);
-        colours.setColor(QPalette::WindowText, Qt::white);
-        setPalette(colours);
-    }
+    Surface(MainWindow& window) : window_(window) { setAttribute(Qt::WA_OpaquePaintEvent); }
     std::vector<Design> designs;
 
 protected:
@@ -478,7 +472,7 @@ void MainWindow::drawLegend() {
         const double top = mapY(250 + 10 * slot);
         canvas_.fillBox({mapX(4), top}, {mapX(14), mapY(260 + 10 * slot)}, colours_.current[static_cast<size_t>(slot)]);
         // Beside the box, where the number can be read on every colour.
-        canvas_.drawText({mapX(16), top}, std::to_string(slot), legendFont, platform::colours::white);
+        canvas_.drawText({mapX(16), top}, std::to_string(slot), legendFont, platform::colours::black);
     }
 }
 

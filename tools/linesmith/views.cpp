@@ -18,7 +18,6 @@ constexpr double designHeight = 480;
 constexpr platform::Size viewDesign{527, 375};
 constexpr platform::Point viewPlace{40, 40};
 constexpr platform::Point singlePlace{250, 200};
-const platform::Colour background = platform::colours::black;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ AllObjectsView::AllObjectsView(QWidget* parent, const ViewSetting& setting, vec:
                      static_cast<int>(std::lround(viewDesign.height * down)));
     setFixedSize(size);
     move(static_cast<int>(std::lround(viewPlace.x * across)), static_cast<int>(std::lround(viewPlace.y * down)));
-    canvas_ = platform::Canvas({size.width(), size.height()}, background);
+    canvas_ = platform::Canvas({size.width(), size.height()}, surfaceColour);
 }
 
 void AllObjectsView::showEvent(QShowEvent* event) {
@@ -88,7 +87,7 @@ void AllObjectsView::keyPressEvent(QKeyEvent* event) {
     }
     if (setting_.grid) {
         firstShown_ += objectsPerGridPage;
-        canvas_.clear(background);
+        canvas_.clear(surfaceColour);
     } else {
         firstShown_ += 1;
     }

@@ -8,6 +8,9 @@
 
 namespace linesmith {
 
+/// What pictures are drawn on: light, so that both black and white strokes show, as on the forms of the exercises.
+inline constexpr platform::Colour surfaceColour{240, 240, 240};
+
 /// What the all-objects view draws with.
 struct ViewSetting {
     const Document* document = nullptr;

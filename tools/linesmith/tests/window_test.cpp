@@ -185,7 +185,7 @@ protected:
 };
 
 const platform::Colour white{255, 255, 255};
-const platform::Colour black{0, 0, 0};
+const platform::Colour blank = surfaceColour;
 
 TEST_F(Linesmith, StartsWithTheTrafficSignsAndStepsThroughThem) {
     scratch.write("Vec/traf_d.vec", twoObjects);
@@ -196,7 +196,7 @@ TEST_F(Linesmith, StartsWithTheTrafficSignsAndStepsThroughThem) {
     EXPECT_EQ(label("LabelAdapted"), "adapted 6");
     EXPECT_EQ(boxText(), "K4,\n*circle");
     EXPECT_EQ(at(6, 0), white);
-    EXPECT_EQ(at(0, 0), black);
+    EXPECT_EQ(at(0, 0), blank);
     // F3 and F2 work wherever the focus is, and beep at the ends.
     control<QLineEdit>("TextAngle").setFocus();
     key(Qt::Key_F3);
@@ -339,7 +339,7 @@ TEST_F(Linesmith, DrawsStepByStepWithTheCaretBeforeTheNextCommand) {
     EXPECT_FALSE(control<QPushButton>("CommandDraw").isEnabled());
     EXPECT_TRUE(control<QLabel>("LabelWarn").isVisible());
     EXPECT_TRUE(textBox().isReadOnly());
-    EXPECT_EQ(at(1, 0), black);
+    EXPECT_EQ(at(1, 0), blank);
     click("CommandTenSteps");
     EXPECT_EQ(label("LabelStepCount"), "10");
     // The 11th command is the first of the third line, the 21st that of the fifth.
@@ -352,7 +352,7 @@ TEST_F(Linesmith, DrawsStepByStepWithTheCaretBeforeTheNextCommand) {
     EXPECT_EQ(at(44, -32), (platform::Colour{34, 34, 34}));
     click("CommandNextStep");
     EXPECT_EQ(label("LabelStepCount"), "1");
-    EXPECT_EQ(at(44, -32), black);
+    EXPECT_EQ(at(44, -32), blank);
     // Unticking lets the waiting drawing run to its end.
     click("CheckStepwise");
     EXPECT_EQ(label("LabelStepCount"), "");
