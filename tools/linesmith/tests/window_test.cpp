@@ -353,6 +353,11 @@ TEST_F(Linesmith, DrawsStepByStepWithTheCaretBeforeTheNextCommand) {
     click("CommandNextStep");
     EXPECT_EQ(label("LabelStepCount"), "1");
     EXPECT_EQ(at(44, -32), blank);
+    // A command of the menu ends the waiting drawing first: the next step starts a new one.
+    choose("file", "save file");
+    EXPECT_EQ(scratch.read("steps.vec"), "1  \r\n" + lines + "*25 commands\r\n");
+    click("CommandTenSteps");
+    EXPECT_EQ(label("LabelStepCount"), "10");
     // Unticking lets the waiting drawing run to its end.
     click("CheckStepwise");
     EXPECT_EQ(label("LabelStepCount"), "");
