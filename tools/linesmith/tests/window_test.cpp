@@ -391,6 +391,29 @@ TEST_F(Linesmith, MalformedPicturesEndWithTheReport) {
     EXPECT_EQ(at(6, 0), white);
 }
 
+TEST_F(Linesmith, TheAllObjectsViewReportsAMalformedPictureToo) {
+    scratch.write("bad.vec", "2  \r\nK4,G27,\r\n*\r\nC4,H4,20,0,20,90,20,180,#,\r\n*\r\n");
+    const Modals::Step fault =
+        message("Fehler in Zpaint-Objekt", "Unvollständiger Befehl ?\nfehlt die Endemarke ,*,   ?\nfehlt ein Komma?");
+    start({640, 480});
+    modals.will(fileDialog("", path("bad.vec")));
+    modals.will(fault);
+    choose("file", "open");
+    modals.will(fault);
+    modals.will([](QWidget& view) {
+        auto& all = dynamic_cast<AllObjectsView&>(view);
+        // What the picture drew before its fault stays; the next one is drawn over it, its polygon filled.
+        const platform::PointF centre(250, 200);
+        EXPECT_EQ(*all.canvas().pixel(centre + platform::PointF(4, 0)), white);
+        QTest::keyClick(&view, Qt::Key_Space);
+        EXPECT_EQ(*all.canvas().pixel(centre + platform::PointF(10, -10)), (platform::Colour{68, 68, 68}));
+        QTest::keyClick(&view, Qt::Key_Space);
+    });
+    // Back in the main window, its object is drawn again.
+    modals.will(fault);
+    choose("showAll");
+}
+
 TEST_F(Linesmith, AFileThatCannotBeLoadedEndsTheProgram) {
     scratch.write("broken.vec", "2\r\nK4,\r\n*\r\n");
     start();
