@@ -47,6 +47,12 @@ std::string textOf(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
+/// The object number in a box; a number too large for any file counts as -1, which is refused like any other.
+int objectNumberIn(const QLineEdit* box) {
+    const double number = base::val(textOf(box));
+    return std::abs(number) < 1e9 ? base::toInt(number) : -1;
+}
+
 }  // namespace
 
 /// The window's drawing, with the controls standing on it.
@@ -394,13 +400,12 @@ bool MainWindow::refusedObject(int object) {
 }
 
 void MainWindow::checkObjectNumber() {
-    refusedObject(base::toInt(base::val(textOf(objectNumber_))));
+    refusedObject(objectNumberIn(objectNumber_));
 }
 
 void MainWindow::onDraw() {
     endWaitingDrawing();
-    const double number = base::val(textOf(objectNumber_));
-    const int object = std::abs(number) < 1e9 ? base::toInt(number) : -1;
+    const int object = objectNumberIn(objectNumber_);
     if (refusedObject(object)) return;
     if (object == current_) {
         takeTextBox();
@@ -423,7 +428,10 @@ void MainWindow::onPicture(int step) {
 
 void MainWindow::onScaleChanged() {
     if (!adaption_->isChecked()) return;
-    scaleValue_ = adaptScale(base::val(textOf(scale_)), installation_.screen, trafficFile_);
+    const double basic = base::val(textOf(scale_));
+    // A number beyond any scale is refused when drawing; until then the adapted scale stays as it was.
+    if (std::abs(basic) > 1e6) return;
+    scaleValue_ = adaptScale(basic, installation_.screen, trafficFile_);
     adapted_->setText(toQString("adapted " + base::numberText(scaleValue_)));
     adapted_->show();
 }

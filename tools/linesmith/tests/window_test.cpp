@@ -313,6 +313,16 @@ TEST_F(Linesmith, ObjectNumbersOutOfRangeAreRefused) {
     key(Qt::Key_F5);
     EXPECT_EQ(window->currentObject(), 0);
     EXPECT_EQ(window->beeps(), 1);
+    number.setText("1e20");
+    modals.will(message("linesmith", "maximum Object No is  1"));
+    key(Qt::Key_F5);
+    // Numbers beyond any scale are refused as well.
+    number.setText("0");
+    control<QLineEdit>("TextScale").setText("1e300");
+    EXPECT_EQ(label("LabelAdapted"), "adapted 6.4");
+    modals.will(message("linesmith", "scale value 1...30"));
+    key(Qt::Key_F5);
+    control<QLineEdit>("TextScale").setText("4");
     number.setText("1");
     key(Qt::Key_F5);
     EXPECT_EQ(window->currentObject(), 1);
@@ -326,7 +336,7 @@ TEST_F(Linesmith, ObjectNumbersOutOfRangeAreRefused) {
     window->activateWindow();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), &number);
-    EXPECT_EQ(window->beeps(), 2);
+    EXPECT_EQ(window->beeps(), 3);
 }
 
 TEST_F(Linesmith, DrawsStepByStepWithTheCaretBeforeTheNextCommand) {
