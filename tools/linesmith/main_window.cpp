@@ -79,6 +79,9 @@ MainWindow::MainWindow(Installation installation)
     : installation_(std::move(installation)),
       random_(static_cast<std::int64_t>(std::random_device{}())),
       interpreter_(vec::dialects::pictureEditor, random_) {
+    // It always fills the screen: no buttons to make it smaller or larger.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     buildControls();
     buildMenus();
 }
