@@ -34,7 +34,9 @@ const std::vector<Token>& Picture::tokens() const {
     std::vector<Token> tokens;
     for (std::string_view rest = text_; !rest.empty();) {
         const size_t comma = rest.find(',');
-        tokens.push_back(parseToken(rest.substr(0, comma)));
+        Token token = parseToken(rest.substr(0, comma));
+        token.start = static_cast<int>(text_.size() - rest.size());
+        tokens.push_back(token);
         rest.remove_prefix(comma + 1);
     }
     return tokens_ = std::move(tokens);

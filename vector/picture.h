@@ -16,6 +16,8 @@ struct Token {
     double value = 0;
     /// Whether exactly "0" follows the first character, which gives J another meaning.
     bool plainZero = false;
+    /// Where the field begins in the command text, from 0, so that an editor can point at it.
+    int start = 0;
 };
 
 /// A picture's commands. They are cut into tokens once, when first needed: a run draws few of the pictures it loads.
