@@ -1,0 +1,31 @@
+30 Länder: Kennung, Land, Hauptstadt, Erdteil
+E1,Frankreich,Paris,Europa
+A1,Japan,Tokio,Asien
+N1,Kanada,Ottawa,Nordamerika
+E2,Italien,Rom,Europa
+F1,Ägypten,Kairo,Afrika
+S1,Argentinien,Buenos Aires,Südamerika
+E3,Spanien,Madrid,Europa
+A2,China,Peking,Asien
+O1,Australien,Canberra,Australien
+E4,Deutschland,Berlin,Europa
+F2,Kenia,Nairobi,Afrika
+S2,Peru,Lima,Südamerika
+E5,Portugal,Lissabon,Europa
+A3,Indien,Neu-Delhi,Asien
+N2,Mexiko,Mexiko-Stadt,Nordamerika
+E6,Polen,Warschau,Europa
+F3,Marokko,Rabat,Afrika
+S3,Chile,Santiago,Südamerika
+E7,Österreich,Wien,Europa
+A4,Thailand,Bangkok,Asien
+E8,Griechenland,Athen,Europa
+F4,Ghana,Accra,Afrika
+E9,Norwegen,Oslo,Europa
+A5,Südkorea,Seoul,Asien
+E10,Schweden,Stockholm,Europa
+E11,Irland,Dublin,Europa
+E12,Ungarn,Budapest,Europa
+E13,Finnland,Helsinki,Europa
+E14,Dänemark,Kopenhagen,Europa
+E15,Niederlande,Amsterdam,Europa

@@ -1,0 +1,21 @@
+20 deutsche Nomen und das englische Wort mit Artikel
+1,das Haus,the house
+2,der Hund,the dog
+3,die Katze,the cat
+4,das Buch,the book
+5,der Tisch,the table
+6,das Fenster,the window
+7,die Blume,the flower
+8,der Baum,the tree
+9,das Wasser,the water
+10,das Brot,the bread
+11,die Milch,the milk
+12,das Auto,the car
+13,die Straße,the street
+14,die Schule,the school
+15,der Freund,the friend
+16,das Kind,the child
+17,der Apfel,the apple
+18,die Tür,the door
+19,das Geld,the money
+20,der Mond,the moon

@@ -1,0 +1,31 @@
+30 countries: code, country, capital, continent
+E1,France,Paris,Europe
+A1,Japan,Tokyo,Asia
+N1,Canada,Ottawa,North America
+E2,Italy,Rome,Europe
+F1,Egypt,Cairo,Africa
+S1,Argentina,Buenos Aires,South America
+E3,Spain,Madrid,Europe
+A2,China,Beijing,Asia
+O1,Australia,Canberra,Australia
+E4,Germany,Berlin,Europe
+F2,Kenya,Nairobi,Africa
+S2,Peru,Lima,South America
+E5,Portugal,Lisbon,Europe
+A3,India,New Delhi,Asia
+N2,Mexico,Mexico City,North America
+E6,Poland,Warsaw,Europe
+F3,Morocco,Rabat,Africa
+S3,Chile,Santiago,South America
+E7,Austria,Vienna,Europe
+A4,Thailand,Bangkok,Asia
+E8,Greece,Athens,Europe
+F4,Ghana,Accra,Africa
+E9,Norway,Oslo,Europe
+A5,South Korea,Seoul,Asia
+E10,Sweden,Stockholm,Europe
+E11,Ireland,Dublin,Europe
+E12,Hungary,Budapest,Europe
+E13,Finland,Helsinki,Europe
+E14,Denmark,Copenhagen,Europe
+E15,Netherlands,Amsterdam,Europe

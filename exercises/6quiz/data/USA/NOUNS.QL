@@ -1,0 +1,21 @@
+20 English nouns and the German word with its article
+1,house,das Haus
+2,dog,der Hund
+3,cat,die Katze
+4,book,das Buch
+5,table,der Tisch
+6,window,das Fenster
+7,flower,die Blume
+8,tree,der Baum
+9,water,das Wasser
+10,bread,das Brot
+11,milk,die Milch
+12,car,das Auto
+13,street,die Straße
+14,school,die Schule
+15,friend,der Freund
+16,child,das Kind
+17,apple,der Apfel
+18,door,die Tür
+19,money,das Geld
+20,moon,der Mond
