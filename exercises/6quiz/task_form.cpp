@@ -129,14 +129,22 @@ private:
             const platform::Font entryFont = scale().font(14.25);
             const double rowHeight = platform::textHeight(entryFont) / scale().scaleY(1);
             list_.preselect(0);
-            list_.open(choices_.entries, {.left = 320,
-                                          .centred = true,
-                                          .fit = runtime::ChoiceLayout::Fit{.font = entryFont, .atMost = 620},
-                                          .top = 160,
-                                          .rowHeight = rowHeight,
-                                          .highlight = runtime::ChoiceLayout::Highlight{.font = entryFont}});
+            list_.open(choices_.entries,
+                       {.left = 320,
+                        .centred = true,
+                        .fit = runtime::ChoiceLayout::Fit{.font = entryFont, .atMost = 620},
+                        .top = 160,
+                        .rowHeight = rowHeight,
+                        .highlight = runtime::ChoiceLayout::Highlight{.font = entryFont, .leftAligned = true}});
             bottom = 160 + (choices_.entries.size() + 1) * rowHeight;
         } else {
+            box_.hide();
+            // A heard question is played before the answer can be typed.
+            if (parameters_.heardMorse()) {
+                okButton().hide();
+                help_.hide();
+                playMorse(question_);
+            }
             placeBox();
             bottom = 230;
         }
@@ -149,11 +157,6 @@ private:
             help2_.setBounds(scaled({.bounds = {0, b + (helpText_.second.empty() ? 170 : 150), 640, 20}}).bounds);
         }
 
-        if (parameters_.heardMorse()) {
-            okButton().hide();
-            help_.hide();
-            playMorse(question_);
-        }
         help_.setVisible(pass_.helpOn);
         help_.setEnabled(true);
         startAnswer();
