@@ -35,7 +35,7 @@ public:
     StartForm(Session& session, const StartScreen& screen)
         : ExerciseForm(session, formStyle(session.profile, screen)), style_(session.profile.start), screen_(screen) {
         choice_.offerMade = session.profile.offer != Offer::None && screen.offer.value_or(offerAllowed(session));
-        if (choice_.offerMade && !style_.offerCountsWhenAnswered) noteOffer(session, offerState());
+        if (choice_.offerMade && !style_.offerCountsWhenAnswered && !screen.ownOffer) noteOffer(session, offerState());
         yes_.onClick = [this] { answerOffer(true); };
         no_.onClick = [this] { answerOffer(false); };
 
@@ -135,6 +135,7 @@ private:
 
     void answerOffer(bool yes) {
         choice_.offerAccepted = yes;
+        if (screen_.ownOffer) return close();
         noteOffer(session(), offerState());
         if (yes) noteOfferTaken(session(), offerState());
 

@@ -17,6 +17,9 @@ struct StartScreen {
     std::optional<bool> offer = {};
     /// In place of the usual question.
     std::string offerQuestion = {};
+    /// The offer is one of the program's own, neither a practice nor a demonstration: its answer is only handed back,
+    /// and the result notes nothing of it.
+    bool ownOffer = false;
     /// For an exercise with variants: how many there are. See countVariants.
     std::optional<int> variants = {};
     /// For a program whose alternatives start in different ways: these overrule the profile.
