@@ -196,6 +196,7 @@ void run(runtime::Session& session) {
             runtime::showStartForm(session, {.extraLines = startLines(session, parameters, quiz.scoring, quiz.helpOn),
                                              .offer = offerMade,
                                              .offerQuestion = parameters.text(Text::OfferQuestion) + "?",
+                                             .ownOffer = true,
                                              .variants = variants > 0 ? std::optional<int>(variants) : std::nullopt});
     }
     const double startTime = platform::now();
@@ -224,6 +225,8 @@ void run(runtime::Session& session) {
 
     if (parameters.has(Mode::FirstPass)) quiz.countedPass(taskCount, !parameters.has(Mode::SecondPass));
     if (parameters.has(Mode::Study)) {
+        runtime::noteOffer(session, formats::RunState::Demonstration);
+        runtime::noteOfferTaken(session, formats::RunState::Demonstration);
         quiz.studied = showStudyList(session, parameters, quiz.questions, swapped);
         quiz.studyLimitValue = parameters.studySeconds > 0 ? parameters.studySeconds : -1;
     }

@@ -163,6 +163,7 @@ TEST_F(Quiz, ATakenOfferMultipliesTheAnswersAndTheDeviationIsScoredInTheListsUni
     ASSERT_TRUE(player.ended()) << player.screenText();
     const formats::GeneralResultRecord result = general();
     EXPECT_EQ(result.variantLetter, "J");
+    EXPECT_FALSE(result.stateWord1.has(formats::RunState::Demonstration)) << "the offer is no demonstration";
     EXPECT_EQ(result.definitionRecord, 21);
     // Mean deviations of 60, 0 and 120 seconds, in minutes.
     EXPECT_EQ(result.score, 1);
@@ -211,6 +212,8 @@ TEST_F(Quiz, TwoPassesAroundTheStudyListLeaveTwoResults) {
     EXPECT_TRUE(records[0].ends_with(",7,5,-999,-30000,-99999")) << records[0];
     EXPECT_TRUE(records[1].ends_with(",7,5,-999,-30000,20")) << records[1];
     EXPECT_EQ(general().real3, 20);
+    EXPECT_TRUE(general().stateWord1.has(formats::RunState::Demonstration));
+    EXPECT_TRUE(general().stateWord2.has(formats::RunState::Demonstration));
 }
 
 TEST_F(Quiz, AChoiceListPointsAtTheRightEntryAfterAWrongAnswer) {
