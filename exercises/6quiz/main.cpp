@@ -28,15 +28,6 @@ constexpr runtime::Profile profile{
     .start = {.continueBounds = {270, 420, 100, 30}},
 };
 
-/// The offer to repeat: two lines in large serif letters over the two buttons, in the exercise's colours.
-const runtime::RepeatStyle repeatStyle{.font = {.family = "Times New Roman", .pointSize = 24},
-                                       .leadTop = 120,
-                                       .questionTop = 200,
-                                       .yesBounds = {245, 280, 50, 30},
-                                       .noBounds = {345, 280, 50, 30},
-                                       .blankBeforeNote = true,
-                                       .plainColours = false};
-
 Scoring scoringOf(const Parameters& parameters) {
     if (!parameters.has(Mode::Points)) return Scoring::Percent;
     return parameters.numbers() ? Scoring::Deviation : Scoring::Points;
@@ -166,7 +157,7 @@ void multiplyAnswers(std::vector<Question>& questions, double factor) {
 void run(runtime::Session& session) {
     Run quiz{.session = session,
              .parameters = readParameters(session),
-             .log = {session, "FormWiederholen: CommandJa_Click"}};
+             .log = {session, "FormWiederholen: CommandJa_Click", "XX"}};
     Parameters& parameters = quiz.parameters;
     quiz.scoring = scoringOf(parameters);
     quiz.levelsWalk = parameters.has(Mode::Levels) && session.has(formats::RunMode::Adaptive);
@@ -237,7 +228,7 @@ void run(runtime::Session& session) {
         return;
     }
     while (session.has(formats::RunMode::OfferRepeat) && quiz.log.taskCount() > 0 &&
-           runtime::offerRepeat(session, quiz.log.taskCount(), repeatStyle)) {
+           runtime::offerRepeat(session, quiz.log.taskCount(), runtime::serifRepeatStyle)) {
         quiz.log.startRepeat();
         Pass pass = quiz.makePass(true);
         playPass(session, pass);

@@ -126,9 +126,9 @@ TEST_F(Quiz, PointsPayForHelpAndTimeAndAWrongQuestionIsRepeatedFromTheLog) {
     EXPECT_EQ(result.definitionRecord, 1);
     EXPECT_TRUE(result.stateWord2.has(formats::RunState::Help));
 
-    // The log holds the question as asked, its answer and its help lines.
+    // The log of the first pass, "XX", holds the question as asked, its answer and its help lines.
     ASSERT_TRUE(player.shows("Yes")) << player.screenText();
-    const std::vector<std::string> log = installation.readLines(installation.settings().exchangeFile("X"));
+    const std::vector<std::string> log = installation.readLines(installation.settings().exchangeFile("XX"));
     ASSERT_EQ(log.size(), 4u);
     const std::string wrong = log[0];
     EXPECT_EQ(log[1], capitalOf.at(wrong));
