@@ -247,3 +247,97 @@ TEST_F(Quiz, AChoiceListPointsAtTheRightEntryAfterAWrongAnswer) {
 
 }  // namespace
 }  // namespace quiz
+
+namespace quiz {
+namespace {
+
+TEST_F(Quiz, TheChosenVariantAsksItsOwnBlockOfTheList) {
+    installation.settings().runModeSelection = formats::VariantMode::PersonChooses;
+    // Eight questions in blocks of two: variant B holds the third and fourth.
+    test::Player& player = start(
+        "b100000000000001,0,0,0,0,0,1,\"\",\"\",0,-1,1,0,0,0\n8\n1,A1,a\n2,A2,a\n3,France,Paris\n4,Peru,Lima\n"
+        "5,B1,b\n6,B2,b\n7,C1,c\n8,C2,c",
+        2);
+    ASSERT_TRUE(player.shows("D")) << player.screenText();
+    player.press('B');
+    std::vector<int> asked;
+    for (int task = 0; task < 2; ++task) {
+        ASSERT_TRUE(player.waitFor("?")) << player.screenText();
+        const std::string name = country(player);
+        asked.push_back(positionOf.at(name) == 1 ? 3 : 4);
+        player.type(capitalOf.at(name) + "\n");
+        player.press(space);
+    }
+    ASSERT_TRUE(player.ended()) << player.screenText();
+    EXPECT_EQ(general().variantLetter, "B");
+    EXPECT_EQ(lists().items, asked);
+    EXPECT_THAT(lists().values, ElementsAre(1, 1));
+}
+
+TEST_F(Quiz, AMorseAnswerTakesDotsAndDashesOnlyAndAltAddsForeignLetters) {
+    test::Player& player =
+        start("b100000001,0,0,10,0,0,1,\"\",\"\",0,-1,1,0,0,0\n1\n1,A,.-", 1, {"Morse code for:", "", "", ""});
+    ASSERT_TRUE(player.waitFor("Morse code for: A")) << player.screenText();
+    player.takeSounds();
+    // A letter is refused with the warning, an underscore becomes a dash.
+    player.type(".x_");
+    EXPECT_TRUE(player.shows(".-")) << player.screenText();
+    EXPECT_FALSE(player.shows(".x")) << player.screenText();
+    EXPECT_EQ(player.takeSounds().size(), 2u);
+    // The seconds left show after 30 per cent of the limit: at the fourth tick, with 6 left.
+    player.wait(3.5);
+    const std::string before = player.screenText();
+    player.wait(0.6);
+    EXPECT_NE(player.screenText(), before) << player.screenText();
+    EXPECT_TRUE(player.shows("6")) << player.screenText();
+    // At the tenth the answer is taken as it stands.
+    player.wait(6);
+    EXPECT_TRUE(player.shows("Right!")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().values, ElementsAre(1));
+    EXPECT_THAT(lists().times, ElementsAre(10));
+}
+
+TEST_F(Quiz, AltAndALetterAppendTheLetterOfAnotherLanguage) {
+    test::Player& player = start("b1,0,0,0,0,0,1,\"\",\"\",0,-1,1,0,0,0\n1\n1,Spain,España", 1);
+    ASSERT_TRUE(player.waitFor("?")) << player.screenText();
+    player.type("Espaa");
+    player.press(key::left);
+    player.press(key::left);
+    player.press('N', {.alt = true});
+    EXPECT_TRUE(player.shows("Espaañ")) << player.screenText();
+    player.press(key::backspace);
+    player.press(key::backspace);
+    player.press('N', {.alt = true});
+    player.type("a\n");
+    EXPECT_TRUE(player.shows("Right!")) << player.screenText();
+}
+
+TEST_F(Quiz, AStudyListOfManyPagesIsPagedByKeysAndEndedByItsButtonWhenItHasNoTime) {
+    std::string list = "60\n";
+    for (int i = 1; i <= 60; ++i) {
+        list += std::to_string(i) + ",A rather long question number " + std::to_string(i) +
+                ",and an answer of some length " + std::to_string(i) + (i < 60 ? "\n" : "");
+    }
+    installation.settings().outputFlags.set(Output::SwRecords);
+    test::Player& player = start("b10,0,0,0,0,0,1,\"\",\"\",0,-1,1,0,0,0\n" + list, 1);
+    ASSERT_TRUE(player.waitFor("A rather long question number 1")) << player.screenText();
+    EXPECT_TRUE(player.shows("1/3")) << "25 a page in one column";
+    player.press(key::pageDown);
+    EXPECT_TRUE(player.shows("A rather long question number 26"));
+    EXPECT_TRUE(player.shows("2/3"));
+    player.press(key::end, {.ctrl = true});
+    EXPECT_TRUE(player.shows("A rather long question number 60"));
+    player.press(key::pageDown);
+    EXPECT_TRUE(player.shows("3/3")) << "no page after the last";
+    player.press(key::home, {.ctrl = true});
+    EXPECT_TRUE(player.shows("1/3"));
+    // Without a study time and without the end bit, the end button is the way on.
+    player.press(key::escape);
+    ASSERT_TRUE(player.ended()) << player.screenText();
+    EXPECT_EQ(resultLines().back(), "i");
+}
+
+}  // namespace
+}  // namespace quiz
