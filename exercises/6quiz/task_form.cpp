@@ -440,7 +440,9 @@ private:
             case Scoring::Points: {
                 std::string text;
                 if (run.has(Feedback::AnswerTime)) {
-                    text = base::trim(texts.timeLead) + runtime::roundText(seconds, 2) + base::trim(texts.timeUnit);
+                    // The rounded seconds stand between blanks.
+                    text = base::trim(texts.timeLead) + " " + runtime::roundText(seconds, 2) + " " +
+                           base::trim(texts.timeUnit);
                 }
                 if (run.has(Feedback::Score)) {
                     text += "\n" + base::trim(texts.scoreLead) + base::str(base::ROUNDX(score.value1, 2)) +
