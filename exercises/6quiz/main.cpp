@@ -108,6 +108,10 @@ struct Run {
                 if (factor && parameters.scaleFactor != 0) *value /= parameters.scaleFactor;
                 *value = std::min(*value, 9999.0);
             }
+            // A deviation has no right and wrong answers to count.
+            legend.setCounts(formats::notMeasured, formats::notMeasured);
+            legend.setFirstHalfWrong(formats::notMeasured);
+            legend.setTimePerRight(formats::notMeasured);
         }
         legend.setScore(value1);
         legend.setHalfScores(value2, value3);

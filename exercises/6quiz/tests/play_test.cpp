@@ -170,6 +170,8 @@ TEST_F(Quiz, ATakenOfferMultipliesTheAnswersAndTheDeviationIsScoredInTheListsUni
     EXPECT_EQ(result.firstHalfScore, 0);
     EXPECT_EQ(result.secondHalfScore, 2);
     EXPECT_THAT(lists().values, ElementsAre(0, 120));
+    EXPECT_EQ(result.rightCount, -999);
+    EXPECT_EQ(result.timePerRight, -999);
     EXPECT_EQ(result.resultState.word(), 1543);
 }
 
@@ -337,6 +339,49 @@ TEST_F(Quiz, AStudyListOfManyPagesIsPagedByKeysAndEndedByItsButtonWhenItHasNoTim
     player.press(key::escape);
     ASSERT_TRUE(player.ended()) << player.screenText();
     EXPECT_EQ(resultLines().back(), "i");
+}
+
+}  // namespace
+}  // namespace quiz
+
+namespace quiz {
+namespace {
+
+TEST_F(Quiz, ARepeatedChoiceShowsTheListAsItWasShownBefore) {
+    installation.settings().runModeFlags = {RunMode::OfferRepeat};
+    test::Player& player =
+        start("b1000000000001,0,0,0,0,0,4,\"\",\"\",0,-1,1,0,0,0,b111,b1,b10010\n" + std::string(capitals), 1);
+    ASSERT_TRUE(player.waitFor("?")) << player.screenText();
+    const std::string name = country(player);
+    std::vector<std::pair<int, std::string>> shown;
+    for (const auto& [other, capital] : capitalOf) shown.emplace_back(player.find(capital)->bounds.y, capital);
+    std::ranges::sort(shown);
+    const std::string wrong = shown[0].second == capitalOf.at(name) ? shown[1].second : shown[0].second;
+    player.doubleClick(player.find(wrong)->bounds.centre());
+    player.press(space);
+
+    // The log's fifth line: the right entry's place and the entries, each closed by "}".
+    const std::vector<std::string> log = installation.readLines(installation.settings().exchangeFile("XX"));
+    ASSERT_EQ(log.size(), 5u);
+    std::string record;
+    int right = 0;
+    for (int i = 0; i < 4; ++i) {
+        record += shown[i].second + "}";
+        if (shown[i].second == capitalOf.at(name)) right = i + 1;
+    }
+    EXPECT_EQ(log[4], " " + std::to_string(right) + "}" + record);
+
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("Capital of " + name + "?")) << player.screenText();
+    std::vector<std::pair<int, std::string>> again;
+    for (const auto& [other, capital] : capitalOf) again.emplace_back(player.find(capital)->bounds.y, capital);
+    std::ranges::sort(again);
+    EXPECT_EQ(again, shown);
+    player.doubleClick(player.find(capitalOf.at(name))->bounds.centre());
+    EXPECT_TRUE(player.shows("Right!")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.ended()) << player.screenText();
+    EXPECT_THAT(lists().values, ElementsAre(0)) << "the repeat leaves the lists of the pass";
 }
 
 }  // namespace
