@@ -386,3 +386,34 @@ TEST_F(Quiz, ARepeatedChoiceShowsTheListAsItWasShownBefore) {
 
 }  // namespace
 }  // namespace quiz
+
+namespace quiz {
+namespace {
+
+TEST_F(Quiz, TheLevelWalksByTheCodeDigitsWhenTheSettingsAdapt) {
+    installation.settings().runModeFlags = {RunMode::Adaptive};
+    test::Player& player = start(
+        "b10000000001001,0,0,0,0,0,1,\"\",\"\",0,-1,0,0,0,0\n6\nL3a,Three A,3\nL3b,Three B,3\nL4a,Four A,4\n"
+        "L4b,Four B,4\nL2a,Two A,2\nL2b,Two B,2",
+        3, {"", "", "", ""});
+    // The run starts at level 3; a right answer after the start window "01" raises it to 4, a wrong one at once
+    // lowers it again, and one right answer leaves it there.
+    const char* levels[] = {"Three", "Four", "Three"};
+    const bool rightAnswers[] = {true, false, true};
+    for (int task = 0; task < 3; ++task) {
+        ASSERT_TRUE(player.waitFor("?")) << player.screenText();
+        EXPECT_TRUE(player.shows(std::string(levels[task]) + " ")) << task << player.screenText();
+        const int answer = task == 1 ? 4 : 3;
+        player.type(std::to_string(rightAnswers[task] ? answer : answer + 1) + "\n");
+        player.press(space);
+    }
+    ASSERT_TRUE(player.ended()) << player.screenText();
+    EXPECT_EQ(lists().levelText, "433");
+    EXPECT_EQ(general().level, 3);
+    EXPECT_TRUE(general().listFlags.has(formats::ListFlag::LevelText));
+    EXPECT_TRUE(general().stateWord1.has(formats::RunState::Adaptive));
+    EXPECT_THAT(lists().values, ElementsAre(1, 0, 1));
+}
+
+}  // namespace
+}  // namespace quiz
