@@ -417,3 +417,34 @@ TEST_F(Quiz, TheLevelWalksByTheCodeDigitsWhenTheSettingsAdapt) {
 
 }  // namespace
 }  // namespace quiz
+
+namespace quiz {
+namespace {
+
+TEST_F(Quiz, ACancelDuringStudyOnlyLeavesTheRecordOfAStudyAndLaterACancelFollowsTheFirstResult) {
+    test::Player& study = launch({.file = "QUIZK", .tasks = 1, .exercise = 61, .alternative = 14});
+    ASSERT_TRUE(study.waitFor("-...")) << study.screenText();
+    study.press('X', {.alt = true});
+    ASSERT_TRUE(study.ended());
+    EXPECT_EQ(resultLines().back(), "i");
+    EXPECT_FALSE(installation.result().cancel.has_value());
+
+    test::Player& player = start("b111,0,0,0,0,0,1,\"\",\"\",0,-1,1,0,0,0\n2\nF,France,Paris\nP,Peru,Lima", 2);
+    for (int task = 0; task < 2; ++task) {
+        ASSERT_TRUE(player.waitFor("?")) << player.screenText();
+        player.type(capitalOf.at(country(player)) + "\n");
+        player.press(space);
+    }
+    ASSERT_TRUE(player.waitFor("Paris")) << "the study list";
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("?")) << player.screenText();
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.ended());
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].starts_with("\"g\",100,")) << lines[0];
+    EXPECT_TRUE(installation.result().cancel.has_value());
+}
+
+}  // namespace
+}  // namespace quiz
