@@ -53,6 +53,12 @@ public:
     StartChoice choice() const { return choice_; }
 
 private:
+    [[noreturn]] void onCancel() override {
+        if (!screen_.cancelRecord) ExerciseForm::onCancel();
+        screen_.cancelRecord();
+        platform::endProgram();
+    }
+
     void onKey(platform::KeyEvent& key) override {
         if (variantQuestion_.visible() && !variantAnswer_.visible()) {
             if (const int variant = key.code - 'A' + 1; variant >= 1 && variant <= *screen_.variants) choose(variant);

@@ -27,6 +27,9 @@ struct StartScreen {
     std::optional<bool> continueOnRelease = {};
     /// Drawn after the instruction, such as a sample of what the tasks show.
     std::function<void(ExerciseForm&)> sample = {};
+    /// Writes what a cancel leaves in place of the cancel record, for a run whose cancel leaves a record of its own,
+    /// such as one that only shows a demonstration.
+    std::function<void()> cancelRecord = {};
 };
 
 struct StartChoice {
