@@ -32,8 +32,12 @@ struct Pass {
 
 runtime::Tally playPass(runtime::Session& session, Pass& pass);
 
-/// The whole list for study, page by page. Returns the seconds it was shown.
+/// The whole list for study, page by page. Returns the seconds it was shown. A run that only shows it counts its
+/// seconds from `runStart` when it is cancelled.
 double showStudyList(runtime::Session& session, const Parameters& parameters, const std::vector<Question>& questions,
-                     bool swapped);
+                     bool swapped, double runStart);
+
+/// The record of a run that only showed its study list, with the seconds since it started.
+void writeStudyOnlyResult(runtime::Session& session, double runStart);
 
 }  // namespace quiz

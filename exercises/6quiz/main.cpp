@@ -184,17 +184,20 @@ void run(runtime::Session& session) {
     runtime::describeRun(session, planOf(quiz.scoring), facts);
 
     const int variants = variantCount(parameters, taskCount, quiz.levelsWalk);
+    const double startTime = platform::now();
     runtime::StartChoice choice;
     // A run that only shows the study list and asks nothing begins at once.
     if (!(parameters.demoOnly() && !offerMade && variants == 0)) {
-        choice =
-            runtime::showStartForm(session, {.extraLines = startLines(session, parameters, quiz.scoring, quiz.helpOn),
-                                             .offer = offerMade,
-                                             .offerQuestion = parameters.text(Text::OfferQuestion) + "?",
-                                             .ownOffer = true,
-                                             .variants = variants > 0 ? std::optional<int>(variants) : std::nullopt});
+        choice = runtime::showStartForm(
+            session, {.extraLines = startLines(session, parameters, quiz.scoring, quiz.helpOn),
+                      .offer = offerMade,
+                      .offerQuestion = parameters.text(Text::OfferQuestion) + "?",
+                      .ownOffer = true,
+                      .variants = variants > 0 ? std::optional<int>(variants) : std::nullopt,
+                      .cancelRecord = parameters.demoOnly()
+                                          ? std::function<void()>([&] { writeStudyOnlyResult(session, startTime); })
+                                          : std::function<void()>()});
     }
-    const double startTime = platform::now();
     const int first =
         variants > 0 ? (parameters.head.total / variants) * (choice.variant - 1) : std::max(parameters.fromQuestion, 0);
     {
@@ -222,15 +225,11 @@ void run(runtime::Session& session) {
     if (parameters.has(Mode::Study)) {
         runtime::noteOffer(session, formats::RunState::Demonstration);
         runtime::noteOfferTaken(session, formats::RunState::Demonstration);
-        quiz.studied = showStudyList(session, parameters, quiz.questions, swapped);
+        quiz.studied = showStudyList(session, parameters, quiz.questions, swapped, startTime);
         quiz.studyLimitValue = parameters.studySeconds > 0 ? parameters.studySeconds : -1;
     }
     if (parameters.has(Mode::SecondPass)) quiz.countedPass(taskCount, true);
-    if (parameters.demoOnly()) {
-        runtime::writeDemoOnlyResult(session,
-                                     {.number = static_cast<int>(std::min(platform::now() - startTime, 999999.0))});
-        return;
-    }
+    if (parameters.demoOnly()) return writeStudyOnlyResult(session, startTime);
     while (session.has(formats::RunMode::OfferRepeat) && quiz.log.taskCount() > 0 &&
            runtime::offerRepeat(session, quiz.log.taskCount(), runtime::serifRepeatStyle)) {
         quiz.log.startRepeat();

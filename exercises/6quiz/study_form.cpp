@@ -27,11 +27,12 @@ bool numeric(std::string_view text) {
 class StudyForm : public runtime::ExerciseForm {
 public:
     StudyForm(runtime::Session& session, const Parameters& parameters, const std::vector<Question>& questions,
-              bool swapped)
+              bool swapped, double runStart)
         : ExerciseForm(session, {.place = "Info", .continueBounds = {270, 440, 100, 30}}),
           parameters_(parameters),
           questions_(questions),
           swapped_(swapped),
+          runStart_(runStart),
           showEnd_(parameters.has(Mode::StudyEndButton) || parameters.demoOnly()) {
         measure();
         arrangeButtons();
@@ -252,16 +253,15 @@ private:
     }
 
     [[noreturn]] void onCancel() override {
-        if (parameters_.demoOnly()) {
-            runtime::writeDemoOnlyResult(session(), {.number = static_cast<int>(std::min(seconds(), 999999.0))});
-            platform::endProgram();
-        }
-        ExerciseForm::onCancel();
+        if (!parameters_.demoOnly()) ExerciseForm::onCancel();
+        writeStudyOnlyResult(session(), runStart_);
+        platform::endProgram();
     }
 
     const Parameters& parameters_;
     const std::vector<Question>& questions_;
     const bool swapped_;
+    const double runStart_;
     const bool showEnd_;
     platform::Font font_ = scale().font(12);
     double lineWidth_ = 0;
@@ -296,10 +296,14 @@ private:
 }  // namespace
 
 double showStudyList(runtime::Session& session, const Parameters& parameters, const std::vector<Question>& questions,
-                     bool swapped) {
-    StudyForm form(session, parameters, questions, swapped);
+                     bool swapped, double runStart) {
+    StudyForm form(session, parameters, questions, swapped, runStart);
     form.run();
     return form.seconds();
+}
+
+void writeStudyOnlyResult(runtime::Session& session, double runStart) {
+    runtime::writeDemoOnlyResult(session, {.number = static_cast<int>(std::min(platform::now() - runStart, 999999.0))});
 }
 
 }  // namespace quiz

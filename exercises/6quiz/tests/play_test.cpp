@@ -448,3 +448,19 @@ TEST_F(Quiz, ACancelDuringStudyOnlyLeavesTheRecordOfAStudyAndLaterACancelFollows
 
 }  // namespace
 }  // namespace quiz
+
+namespace quiz {
+namespace {
+
+TEST_F(Quiz, AStudyOnlyRunThatAsksFirstLeavesTheRecordOfAStudyWhenCancelledAtTheQuestion) {
+    test::Player& player = start("b11000010,0,0,0,0,0,1,\"\",\"\",0,-1,1,1,3,0\n2\nF,France,Paris\nP,Peru,Lima", 1,
+                                 {"Capital of", "", "Turn round", ""});
+    ASSERT_TRUE(player.shows("Turn round?")) << player.screenText();
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(resultLines().back(), "i");
+    EXPECT_FALSE(installation.result().cancel.has_value());
+}
+
+}  // namespace
+}  // namespace quiz
