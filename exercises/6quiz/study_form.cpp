@@ -95,11 +95,11 @@ private:
     void arrangeButtons() {
         const double study = parameters_.studySeconds;
         if (pages_ == 1) {
-            if (study <= 0 && !showEnd_) return offerContinue();
+            if (study <= 0) return offerContinue();
             if (showEnd_) {
                 end_.setBounds(scaled({.bounds = {640 - 100 - 32, 440, 100, 30}}).bounds);
                 end_.show();
-                if (parameters_.demoOnly() || study <= 0) return;
+                if (parameters_.demoOnly()) return;
             }
             prompt_.show();
             startClock();
