@@ -378,7 +378,7 @@ private:
                 if (right) {
                     first = runtime::praiseIfWanted(run);
                 } else if (run.has(Feedback::Solution)) {
-                    first = run.texts.rightAnswerLead + base::str(value);
+                    first = run.texts.rightAnswerLead + base::trim(base::str(value));
                 }
                 log = deviation > parameters_.tolerance;
                 verdict = static_cast<int>(base::roundHalfEven(std::min(deviation, 999999.0)));
