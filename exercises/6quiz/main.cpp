@@ -180,7 +180,6 @@ void run(runtime::Session& session) {
         facts.used.set(formats::RunState::Adaptive);
     }
     const bool offerMade = parameters.has(Mode::Offer);
-    const bool swapOffered = parameters.has(Mode::SwapOffer) && !parameters.factorOffer();
     runtime::describeRun(session, planOf(quiz.scoring), facts);
 
     const int variants = variantCount(parameters, taskCount, quiz.levelsWalk);
@@ -206,7 +205,8 @@ void run(runtime::Session& session) {
         runtime::require(!quiz.questions.empty(), "The alternative has questions");
     }
     const bool taken = !offerMade || choice.offerAccepted;
-    const bool swapped = swapOffered && parameters.has(Mode::SwapOffer) && taken;
+    // Without the offer question the swap and the factor always apply.
+    const bool swapped = parameters.has(Mode::SwapOffer) && taken;
     quiz.factor = parameters.factorOffer() && taken;
     if (swapped || quiz.factor)
         parameters.selected[static_cast<int>(Text::Lead)] = parameters.text(Text::LeadAfterOffer);
