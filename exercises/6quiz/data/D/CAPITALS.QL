@@ -1,4 +1,4 @@
-30 Länder: Kennung, Land, Hauptstadt, Erdteil
+50 Länder: Kennung, Land, Hauptstadt, Erdteil
 E1,Frankreich,Paris,Europa
 A1,Japan,Tokio,Asien
 N1,Kanada,Ottawa,Nordamerika
@@ -29,3 +29,23 @@ E12,Ungarn,Budapest,Europa
 E13,Finnland,Helsinki,Europa
 E14,Dänemark,Kopenhagen,Europa
 E15,Niederlande,Amsterdam,Europa
+E16,Belgien,Brüssel,Europa
+A6,Vietnam,Hanoi,Asien
+F5,Nigeria,Abuja,Afrika
+S4,Brasilien,Brasília,Südamerika
+E17,Schweiz,Bern,Europa
+N3,Kuba,Havanna,Nordamerika
+E18,Tschechien,Prag,Europa
+A7,Philippinen,Manila,Asien
+F6,Äthiopien,Addis Abeba,Afrika
+E19,Rumänien,Bukarest,Europa
+S5,Kolumbien,Bogotá,Südamerika
+A8,Iran,Teheran,Asien
+E20,Bulgarien,Sofia,Europa
+F7,Senegal,Dakar,Afrika
+N4,Jamaika,Kingston,Nordamerika
+E21,Kroatien,Zagreb,Europa
+A9,Pakistan,Islamabad,Asien
+S6,Uruguay,Montevideo,Südamerika
+F8,Tunesien,Tunis,Afrika
+E22,Island,Reykjavík,Europa

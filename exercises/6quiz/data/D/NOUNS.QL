@@ -1,4 +1,4 @@
-20 deutsche Nomen und das englische Wort mit Artikel
+30 deutsche Nomen und das englische Wort mit Artikel
 1,das Haus,the house
 2,der Hund,the dog
 3,die Katze,the cat
@@ -19,3 +19,13 @@
 18,die Tür,the door
 19,das Geld,the money
 20,der Mond,the moon
+21,das Bett,the bed
+22,der Stuhl,the chair
+23,der Garten,the garden
+24,der Schlüssel,the key
+25,die Tasse,the cup
+26,der Zug,the train
+27,die Sonne,the sun
+28,die Hand,the hand
+29,der Vogel,the bird
+30,der Käse,the cheese

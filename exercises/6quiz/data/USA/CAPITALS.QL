@@ -1,4 +1,4 @@
-30 countries: code, country, capital, continent
+50 countries: code, country, capital, continent
 E1,France,Paris,Europe
 A1,Japan,Tokyo,Asia
 N1,Canada,Ottawa,North America
@@ -29,3 +29,23 @@ E12,Hungary,Budapest,Europe
 E13,Finland,Helsinki,Europe
 E14,Denmark,Copenhagen,Europe
 E15,Netherlands,Amsterdam,Europe
+E16,Belgium,Brussels,Europe
+A6,Vietnam,Hanoi,Asia
+F5,Nigeria,Abuja,Africa
+S4,Brazil,Brasilia,South America
+E17,Switzerland,Bern,Europe
+N3,Cuba,Havana,North America
+E18,Czech Republic,Prague,Europe
+A7,Philippines,Manila,Asia
+F6,Ethiopia,Addis Ababa,Africa
+E19,Romania,Bucharest,Europe
+S5,Colombia,Bogota,South America
+A8,Iran,Tehran,Asia
+E20,Bulgaria,Sofia,Europe
+F7,Senegal,Dakar,Africa
+N4,Jamaica,Kingston,North America
+E21,Croatia,Zagreb,Europe
+A9,Pakistan,Islamabad,Asia
+S6,Uruguay,Montevideo,South America
+F8,Tunisia,Tunis,Africa
+E22,Iceland,Reykjavik,Europe

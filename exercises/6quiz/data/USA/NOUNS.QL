@@ -1,4 +1,4 @@
-20 English nouns and the German word with its article
+30 English nouns and the German word with its article
 1,house,das Haus
 2,dog,der Hund
 3,cat,die Katze
@@ -19,3 +19,13 @@
 18,door,die Tür
 19,money,das Geld
 20,moon,der Mond
+21,bed,das Bett
+22,chair,der Stuhl
+23,garden,der Garten
+24,key,der Schlüssel
+25,cup,die Tasse
+26,train,der Zug
+27,sun,die Sonne
+28,hand,die Hand
+29,bird,der Vogel
+30,cheese,der Käse

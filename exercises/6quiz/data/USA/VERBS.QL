@@ -1,4 +1,4 @@
-20 German verbs and their English meanings; several answers are divided by two blanks
+30 German verbs and their English meanings; several answers are divided by two blanks
 1,gehen,to go  to walk
 2,kommen,to come
 3,essen,to eat
@@ -19,3 +19,13 @@
 18,suchen,to look for  to search  to seek
 19,beginnen,to begin  to start
 20,vergessen,to forget
+21,kochen,to cook
+22,waschen,to wash
+23,öffnen,to open
+24,schließen,to close  to shut
+25,tanzen,to dance
+26,laufen,to run  to walk
+27,sitzen,to sit
+28,stehen,to stand
+29,warten,to wait
+30,lernen,to learn  to study
