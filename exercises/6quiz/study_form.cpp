@@ -34,6 +34,7 @@ public:
           swapped_(swapped),
           runStart_(runStart),
           showEnd_(parameters.has(Mode::StudyEndButton) || parameters.demoOnly()) {
+        fitFont();
         measure();
         arrangeButtons();
         forward_.onClick = [this] { turnTo(page_ + 1); };
@@ -57,6 +58,16 @@ private:
     }
 
     double width(std::string_view text) const { return platform::textWidth(font_, text) / scale().scaleX(1); }
+
+    /// The rows of a full page stand between the top line and the buttons.
+    void fitFont() {
+        const int count = static_cast<int>(questions_.size());
+        const int lines = parameters_.head.answerIsRest ? 3 * std::min(count, 8) : std::min(count, 25);
+        for (double points = 12; points > 6; points -= 0.5) {
+            font_ = scale().font(points);
+            if (lines * platform::textHeight(font_) / scale().scaleY(1) <= 400) break;
+        }
+    }
 
     void measure() {
         const double blank2 = width("  ");
