@@ -326,6 +326,9 @@ TEST_F(Quiz, AStudyListOfManyPagesIsPagedByKeysAndEndedByItsButtonWhenItHasNoTim
     test::Player& player = start("b10,0,0,0,0,0,1,\"\",\"\",0,-1,1,0,0,0\n" + list, 1);
     ASSERT_TRUE(player.waitFor("A rather long question number 1")) << player.screenText();
     EXPECT_TRUE(player.shows("1/3")) << "25 a page in one column";
+    const platform::Rect last = player.find("A rather long question number 25")->bounds;
+    const platform::Rect button = player.find("End")->bounds;
+    EXPECT_LT(last.y + last.height, button.y) << "the page stands above its buttons";
     player.press(key::pageDown);
     EXPECT_TRUE(player.shows("A rather long question number 26"));
     EXPECT_TRUE(player.shows("2/3"));
