@@ -203,6 +203,8 @@ public:
     bool isOnSelectedRow(Point position) const { return selected() >= 0 && rowBounds(selected()).contains(position); }
     /// The height at which that many rows fit; the items must have been set.
     int heightFor(int rows) const;
+    /// Where the text after a tab in an item begins, in pixels from the row's text start; 0 leaves tabs to the font.
+    void setTabStop(int pixels);
     std::vector<std::string> shownTexts() const override { return items_; }
 
     /// The user has selected another row.

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include "platform/controls.h"
 #include "platform/qt/image.h"
@@ -25,6 +26,35 @@ class FocusMarkedButton : public QPushButton {
         painter.setClipRegion(QRegion(rect()) - rect().adjusted(width, width, -width, -width));
         painter.fillRect(rect(), qt::toQColor(colours::highlight));
     }
+};
+
+/// Items in two columns: the text after the first tab begins at a fixed place.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    TabStopDelegate(QObject* parent, int tabStop) : QStyledItemDelegate(parent), tabStop_(tabStop) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        QStyle* style = item.widget ? item.widget->style() : nullptr;
+        if (!style) return;
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+        const bool selected = item.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(selected ? item.palette.highlightedText().color() : item.palette.text().color());
+        const int tab = text.indexOf('\t');
+        const auto flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        painter->drawText(room.adjusted(2, 0, 0, 0), flags, tab < 0 ? text : text.left(tab));
+        if (tab >= 0) painter->drawText(room.adjusted(2 + tabStop_, 0, 0, 0), flags, text.mid(tab + 1));
+        painter->restore();
+    }
+
+private:
+    int tabStop_;
 };
 
 }  // namespace
@@ -82,6 +112,12 @@ void ListBox::select(int row) {
 int ListBox::heightFor(int rows) const {
     const auto& list = as<QListWidget>(widget_);
     return rows * std::max(list.sizeHintForRow(0), 0) + 2 * list.frameWidth();
+}
+
+void ListBox::setTabStop(int pixels) {
+    // The delegates belong to the list, which frees them with itself.
+    auto& list = as<QListWidget>(widget_);
+    list.setItemDelegate(pixels > 0 ? new TabStopDelegate(&list, pixels) : new QStyledItemDelegate(&list));
 }
 
 Rect ListBox::rowBounds(int row) const {
