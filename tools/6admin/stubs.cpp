@@ -1,0 +1,9 @@
+#include "tools/6admin/menu_form.h"
+namespace admin {
+void showExport(Admin&) {}
+void showTidy(Admin&) {}
+void showFlights(Admin&) {}
+void showMazes(Admin&) {}
+void showRoutes(Admin&) {}
+void showOpinions(Admin&, OpinionMode) {}
+}  // namespace admin
