@@ -1,7 +1,5 @@
 #include "tools/6admin/menu_form.h"
 namespace admin {
-void showExport(Admin&) {}
-void showTidy(Admin&) {}
 void showFlights(Admin&) {}
 void showMazes(Admin&) {}
 void showRoutes(Admin&) {}
