@@ -1,0 +1,110 @@
+#include "base/text.h"
+#include "formats/maze_file.h"
+#include "formats/palette_file.h"
+#include "tools/6admin/tests/admin_fixture.h"
+
+namespace admin_test {
+namespace {
+
+using formats::MazeEvent;
+using formats::MazeLogPosition;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace key = platform::key;
+
+const std::vector<int> mazeColours{1, 15, 4, 2, 12};
+
+class Mazes : public AdminTest {
+protected:
+    platform::Colour tableColour(int index) const {
+        const formats::Rgb rgb = formats::readpal64(home.path("stdvga64")).at(index);
+        return {rgb.red, rgb.green, rgb.blue};
+    }
+    /// A 3 x 3 maze whose cell (1, 1) has both walls and a target mark, and cell (3, 1) a target mark.
+    std::vector<std::string> run(int adapted, int taskNo, const std::vector<formats::MazeLogEntry>& entries) const {
+        formats::MazeGrid maze(3, 3);
+        maze.at(1, 1) = formats::mazecell::northWall | formats::mazecell::westWall | formats::mazecell::mainPath;
+        maze.at(3, 1) = formats::mazecell::mainPath;
+        const formats::MazeLogHeader header{.name = "Anna Alt",
+                                            .date = "09.03.2026",
+                                            .time = "10:11:12",
+                                            .alternative = 3,
+                                            .runModeWord = adapted,
+                                            .taskNo = taskNo};
+        std::vector<std::string> lines = formats::mazeLogStart(header, maze, false, mazeColours, 6, page);
+        for (const formats::MazeLogEntry& entry : entries) lines.push_back(formats::mazeLogLine(entry));
+        return lines;
+    }
+    void write(std::vector<std::string> lines) { home.writeLines(personFolder() + "LAB.DAT", lines); }
+};
+
+TEST_F(Mazes, ARunIsDrawnAndReplayedAgainstTheClockThenTheNextOne) {
+    std::vector<std::string> lines =
+        run(8, 2,
+            {MazeLogPosition{40, 50}, MazeEvent::Second, MazeEvent::Second, MazeEvent::Help, MazeEvent::BackToStart,
+             MazeLogPosition{60, 50}, MazeEvent::TaskEnd});
+    for (const std::string& line : run(0, 3, {MazeEvent::TaskEnd})) lines.push_back(line);
+    write(lines);
+    start("LAB");
+    EXPECT_TRUE(player->shows("Anna Alt 09.03.2026 10:11:12 A3 Adp LabNo 2")) << player->screenText();
+    EXPECT_EQ(player->pixel({160, 150}), tableColour(15)) << "the left wall of cell 1, 1";
+    EXPECT_EQ(player->pixel({200, 96}), tableColour(15)) << "its top wall";
+    EXPECT_EQ(player->pixel({240, 144}), tableColour(4)) << "its target mark";
+    EXPECT_EQ(player->pixel({400, 144}), tableColour(1)) << "no mark in the last column";
+    EXPECT_EQ(player->pixel({46, 56}), tableColour(4)) << "the first position's ring, filled";
+    EXPECT_TRUE(player->shows("1 sec"));
+    player->wait(0.7);
+    EXPECT_FALSE(player->shows("2 sec"));
+    player->wait(0.2);
+    EXPECT_TRUE(player->shows("2 sec"));
+    EXPECT_THAT(player->takeSounds(), IsEmpty());
+    EXPECT_EQ(player->pixel({66, 56}), tableColour(1)) << "the second position is still to come";
+    player->wait(0.9);
+    EXPECT_TRUE(player->shows("End of the maze"));
+    EXPECT_THAT(player->takeSounds(), ElementsAre("bang1.wav", "bang1.wav", "bang1.wav"));
+    EXPECT_EQ(player->pixel({66, 56}), tableColour(4)) << "the second position";
+    EXPECT_EQ(player->pixel({66, 60}), tableColour(12)) << "its ring";
+
+    player->click(player->find("+ >>")->bounds.centre());
+    EXPECT_TRUE(player->shows("Anna Alt 09.03.2026 10:11:12 A3 LabNo 3")) << player->screenText();
+    EXPECT_EQ(player->pixel({66, 56}), tableColour(1)) << "the earlier run is gone";
+    EXPECT_TRUE(player->shows("End of the maze")) << "a run that ends at once";
+    player->click(player->find("+ >>")->bounds.centre());
+    expectMessage("There are no more stored runs.");
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+TEST_F(Mazes, AMazeShownMirroredHasItsMarksFromTheRightAndTheArrowsSetTheSpeed) {
+    std::vector<formats::MazeLogEntry> entries{MazeLogPosition{101, 50}};
+    for (int second = 0; second < 20; ++second) entries.push_back(MazeEvent::Second);
+    entries.push_back(MazeEvent::TaskEnd);
+    write(run(0, 1, entries));
+    start("LAB");
+    EXPECT_EQ(player->pixel({400, 144}), tableColour(4)) << "the mark of cell 3, 1, counted from the right";
+    for (int press = 0; press < 11; ++press) player->press(key::right);
+    player->wait(0.1);
+    EXPECT_TRUE(player->shows("End of the maze")) << "no wait below zero";
+    player->press(key::escape);
+    EXPECT_TRUE(player->ended());
+}
+
+TEST_F(Mazes, FromTheMenuAMissingFileIsToldAndEscLeavesTheReplay) {
+    personFolder();
+    start("MEN");
+    for (int row = 0; row < 4; ++row) player->press(key::down);
+    player->press(key::enter);
+    expectMessage("This file was not found:\nresults");
+    EXPECT_TRUE(player->shows("Quit"));
+
+    std::vector<formats::MazeLogEntry> entries{MazeLogPosition{40, 50}, MazeEvent::Second, MazeEvent::TaskEnd};
+    write(run(0, 1, entries));
+    player->press(key::enter);
+    EXPECT_TRUE(player->shows("1 sec"));
+    player->press(key::escape);
+    EXPECT_TRUE(player->shows("Quit")) << "back in the menu";
+    EXPECT_FALSE(player->ended());
+}
+
+}  // namespace
+}  // namespace admin_test
