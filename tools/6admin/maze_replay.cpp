@@ -109,6 +109,7 @@ private:
             messageBox(admin_.texts.service[19]);
             return admin_.leave(*this);
         }
+        const runtime::Place place(admin_.session, "laby:nextLab", path_);
         current_ = next_++;
         const formats::MazeLogRecord& maze = run();
         const Colour lines = colour(1);

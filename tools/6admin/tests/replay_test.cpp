@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "formats/flight_files.h"
 #include "formats/maze_file.h"
 #include "formats/palette_file.h"
 #include "tools/6admin/tests/admin_fixture.h"
@@ -104,6 +105,64 @@ TEST_F(Mazes, FromTheMenuAMissingFileIsToldAndEscLeavesTheReplay) {
     player->press(key::escape);
     EXPECT_TRUE(player->shows("Quit")) << "back in the menu";
     EXPECT_FALSE(player->ended());
+}
+
+}  // namespace
+}  // namespace admin_test
+
+namespace admin_test {
+namespace {
+
+class Flights : public Mazes {
+protected:
+    void write(const std::vector<formats::FlightRecord>& runs) {
+        std::string text;
+        for (const formats::FlightRecord& run : runs) text += formats::flightRecordText(run) + "\r\n";
+        home.writeBytes(personFolder() + "UFO.DAT", text);
+    }
+    static formats::FlightRecord run(int count, std::array<int, 3> colours, std::vector<formats::Flight> flights) {
+        return {
+            .heading = {.name = "Bea", .date = "09.03.2026", .time = "10:00:00", .taskCount = count, .alternative = 2},
+            .stepSeconds = 1.5,
+            .size = 16,
+            .colours = colours,
+            .flights = std::move(flights)};
+    }
+};
+
+TEST_F(Flights, EachRunShowsItsFieldAndTracksWithHitAndMissMarks) {
+    write(
+        {run(3, {1, 15, 4}, {{100, 100, 5, 5, 0}, {200, 200, 2, 0, -3}, {300, 100, 0, 3, 2}}), run(0, {2, 14, 5}, {})});
+    start("UFO");
+    EXPECT_TRUE(player->shows("Bea 09.03.2026 10:00:00 A2 GA r=16 v=1.50 N=3")) << player->screenText();
+    const platform::Colour ink = tableColour(15);
+    EXPECT_EQ(player->pixel({0, 240}), tableColour(4)) << "the outer frame";
+    EXPECT_EQ(player->pixel({16, 240}), tableColour(4)) << "the frame inside by the radius";
+    EXPECT_EQ(player->pixel({100, 100}), ink) << "a hit at once: the star at the start";
+    EXPECT_EQ(player->pixel({100, 96}), ink);
+    EXPECT_EQ(player->pixel({202, 200}), ink) << "the track of the miss";
+    EXPECT_EQ(player->pixel({206, 200}), tableColour(1)) << "the middle of the diamond";
+    EXPECT_EQ(player->pixel({206, 196}), ink) << "its top";
+    EXPECT_EQ(player->pixel({300, 103}), ink);
+    EXPECT_EQ(player->pixel({300, 106}), ink) << "the star one step beyond";
+
+    player->press('A', {.shift = true});
+    EXPECT_EQ(player->pixel({0, 240}), tableColour(4)) << "a key with Shift does not go on";
+    player->press(platform::key::space);
+    EXPECT_EQ(player->pixel({100, 100}), tableColour(2));
+    EXPECT_TRUE(player->shows("N=0"));
+    player->click({320, 240});
+    expectMessage("There are no more stored runs.");
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+TEST_F(Flights, AColourOutsideTheTableIsReported) {
+    write({run(0, {1, 70, 4}, {})});
+    start("UFO");
+    expectMessage("UFO.DAT: colour 70 is not in the table");
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), ElementsAre(testing::HasSubstr("Ufos:nextUfo")));
 }
 
 }  // namespace
