@@ -1,5 +1,4 @@
 #include "tools/6admin/menu_form.h"
 namespace admin {
-void showRoutes(Admin&) {}
 void showOpinions(Admin&, OpinionMode) {}
 }  // namespace admin

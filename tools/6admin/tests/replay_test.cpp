@@ -167,3 +167,102 @@ TEST_F(Flights, AColourOutsideTheTableIsReported) {
 
 }  // namespace
 }  // namespace admin_test
+
+#include "formats/route_log.h"
+
+namespace admin_test {
+namespace {
+
+class Routes : public Mazes {
+protected:
+    static formats::RouteLogRecord route(int sex) {
+        return {.name = "Anna",
+                .age = 70,
+                .sex = sex,
+                .date = "09.03.2026",
+                .time = "10:00:00",
+                .segments = 2,
+                .matches = 1,
+                .percent = 50,
+                .columnCount = 2,
+                .rowCount = 2,
+                .streetHalfWidth = 5,
+                .borderInset = 20,
+                .mapHeight = 400,
+                .mapWidth = 600,
+                .columnX = {20, 200, 400, 580},
+                .rowY = {20, 150, 300, 380},
+                .diagonals = {"-1,-1/"},
+                .shown = {{1, 1}, {2, 1}, {2, 2}},
+                .driven = {{1, 1}, {1, 2}, {2, 2}}};
+    }
+    void write(const std::vector<formats::RouteLogRecord>& runs) {
+        std::vector<std::string> lines;
+        for (const auto& run : runs)
+            for (const std::string& line : formats::routeLogLines(run, page)) lines.push_back(line);
+        home.writeLines(personFolder() + "ROU.DAT", lines);
+    }
+};
+
+TEST_F(Routes, YesDrawsTheMapAndBothRoutesSegmentBySegmentNoGoesOn) {
+    write({route(3), route(2)});
+    start("ROU");
+    EXPECT_TRUE(player->shows("Anna  70 years, 09.03.2026 at 10:00:00 h")) << player->screenText();
+    EXPECT_FALSE(player->shows("Ms Anna"));
+    player->press('N');
+    EXPECT_TRUE(player->shows("Ms Anna  70 years,")) << player->screenText();
+    player->press('Y');
+    EXPECT_TRUE(player->shows("The shortest route")) << player->screenText();
+    EXPECT_EQ(player->pixel({5, 5}), tableColour(8)) << "the strip outside the inner frame";
+    EXPECT_EQ(player->pixel({100, 100}), tableColour(1)) << "the map";
+    EXPECT_EQ(player->pixel({300, 152}), tableColour(7)) << "a street";
+    EXPECT_EQ(player->pixel({300, 225}), tableColour(7)) << "the diagonal street";
+    player->wait(0.5);
+    EXPECT_EQ(player->pixel({202, 150}), tableColour(7)) << "no route yet";
+    player->wait(0.4);
+    EXPECT_EQ(player->pixel({202, 150}), tableColour(8)) << "the first dot of the shortest route";
+    player->wait(0.8);
+    EXPECT_EQ(player->pixel({400, 152}), tableColour(8)) << "its second segment";
+    player->wait(0.8);
+    EXPECT_TRUE(player->shows("The route that was taken"));
+    EXPECT_EQ(player->pixel({200, 152}), tableColour(5)) << "the route taken, down from the start";
+    EXPECT_FALSE(player->shows("Followed"));
+    player->wait(0.8);
+    EXPECT_TRUE(player->shows("Followed 1 of 2 segments of the shortest route (50%)")) << player->screenText();
+    player->click(player->find("+ >>")->bounds.centre());
+    expectMessage("There are no more stored runs.");
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+TEST_F(Routes, EscWhileDrawingGoesBackToTheReviewWhichOffersTheNextRun) {
+    write({route(1), route(1)});
+    start("ROU");
+    player->click("YES");
+    player->wait(1);
+    player->press(platform::key::escape);
+    EXPECT_TRUE(player->shows("Show this route?")) << player->screenText();
+    player->press(platform::key::escape);
+    EXPECT_TRUE(player->ended());
+}
+
+}  // namespace
+}  // namespace admin_test
+
+namespace admin_test {
+namespace {
+
+TEST_F(Routes, ShortAndObliqueSegmentsEndAtTheirEndNode) {
+    formats::RouteLogRecord run = route(1);
+    run.columnX = {20, 200, 203, 580};
+    run.diagonals = {""};
+    run.shown = {{1, 1}, {2, 1}};
+    run.driven = {{1, 1}, {2, 2}};
+    write({run});
+    start("ROU");
+    player->click("YES");
+    EXPECT_TRUE(player->waitFor("Followed", 3)) << player->screenText();
+}
+
+}  // namespace
+}  // namespace admin_test
