@@ -104,6 +104,9 @@ private:
                 const runtime::Place reading(admin_.session, "admin:Legenda", path);
                 description = formats::legendDescription(base::readLines(path, admin_.session.codePage()), style);
                 listed.push_back(entry.heading);
+            } else if (entry.fileName.empty()) {
+                // A number that no exercise has been given has no file to look for.
+                listed.push_back(entry.heading);
             } else {
                 listed.push_back(path + " not found!");
             }

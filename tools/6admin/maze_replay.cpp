@@ -114,7 +114,7 @@ private:
         const formats::MazeLogRecord& maze = run();
         const Colour lines = colour(1);
         setBackColour(colour(0));
-        for (Label* label : {&seconds_, &speedHint_, &end_, &info_}) label->setTextColour(lines);
+        for (Label* label : {&seconds_, &speedHint_, &end_, &info_, &continue_}) label->setTextColour(lines);
         info_.setText(base::left(maze.header.name, 36) + " " + maze.header.date + " " + maze.header.time + " A" +
                       std::to_string(maze.header.alternative) +
                       ((maze.header.runModeWord & runModeAdapted) ? " Adp" : "") + " LabNo" +

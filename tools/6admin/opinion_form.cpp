@@ -25,11 +25,11 @@ public:
         : AdminForm(admin),
           mode_(mode),
           path_(admin.session.exchangeFile(formats::opinionFileName)),
-          countLabel_(*this, look({136, 112, 180, 33}, admin.texts.form[13])),
+          countLabel_(*this, rightAligned({16, 112, 316, 33}, admin.texts.form[13])),
           count_(*this, look({344, 112, 57, 33})),
-          noLabel_(*this, look({16, 160, 180, 33}, admin.texts.service[15])),
+          noLabel_(*this, rightAligned({16, 160, 188, 33}, admin.texts.service[15])),
           no_(*this, look({216, 160, 57, 33})),
-          yesLabel_(*this, look({16, 208, 180, 33}, admin.texts.service[16])),
+          yesLabel_(*this, rightAligned({16, 208, 188, 33}, admin.texts.service[16])),
           yes_(*this, look({216, 208, 57, 33})),
           ok_(*this, look({152, 296, 81, 33}, "OK")),
           cancelButton_(*this, look({312, 296, 121, 33}, admin.texts.service[2], 9.75)) {
@@ -52,6 +52,13 @@ public:
     }
 
 private:
+    /// The labels stand in front of their boxes, however long their texts.
+    Look rightAligned(Rect design, std::string text) const {
+        Look shown = look(design, std::move(text));
+        shown.align = Alignment::Right;
+        return shown;
+    }
+
     void onCancel() override { close(); }
 
     void keyDown(KeyEvent& event) override {
@@ -102,7 +109,7 @@ private:
         itemCount_ = *count;
         count_.hide();
         for (Control* control : std::initializer_list<Control*>{&noLabel_, &no_, &yesLabel_, &yes_}) control->show();
-        countLabel_.setBounds(admin_.scale().mapRect({136, 80, 180, 33}));
+        countLabel_.setBounds(admin_.scale().mapRect({16, 80, 316, 33}));
         askForItem();
     }
 

@@ -161,7 +161,7 @@ private:
         map.box(at(m, m), at(r.mapWidth - m, r.mapHeight - m), colours_[10]);
         showCancelField();
 
-        for (Label* label : {&person_, &stage_, &hint_}) label->setTextColour(colours_[1]);
+        for (Label* label : {&person_, &stage_, &hint_, &continue_}) label->setTextColour(colours_[1]);
         person_.setText(personLine(admin_.texts, r));
         person_.show();
         stage_.setText(admin_.texts.form[3]);

@@ -37,8 +37,8 @@ TEST_F(Legend, EveryNumberGetsABlockInSortedOrderAndTheProgramEndsWhenDone) {
     player->press(platform::key::enter);
 
     ASSERT_TRUE(player->shows("done.")) << player->screenText();
-    EXPECT_THAT(list()->items(), ElementsAre(testing::EndsWith(" not found!"), "Numbers Zahlen N3 N4 N5 file: LEX1",
-                                             "ll\\USA\\LEX2 not found!"));
+    EXPECT_THAT(list()->items(),
+                ElementsAre("     file: ", "Numbers Zahlen N3 N4 N5 file: LEX1", "ll\\USA\\LEX2 not found!"));
     const std::string text = home.readBytes("LEGENDA.TXT");
     EXPECT_EQ(text, base::join({rule(), "     file: ", rule(),  // the unused number
                                 rule(), "Numbers Zahlen N3 N4 N5 file: LEX1", rule(), "Intro", "line a", "line b",
