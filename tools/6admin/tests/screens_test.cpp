@@ -124,3 +124,29 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Screens, testing::Values(platform::Size{1920, 
 
 }  // namespace
 }  // namespace admin_test
+
+namespace admin_test {
+namespace {
+
+TEST(GermanScreens, TheFormsWithTheLongestTextsFit) {
+    test::Installation home("D");
+    formats::writeZeroOpinions(home.path("ii/MEIN"), 4);
+    test::Player player(home.folder(), "-2MEN " + home.folder(), {.screen = {1024, 768}});
+    const auto fits = [&](const std::string& name) {
+        for (const test::ScreenText& text : player.texts()) EXPECT_FALSE(text.clipped) << name << ": " << text.text;
+        if (const char* folder = std::getenv("VELMORA_SCREENSHOTS"))
+            player.saveScreenshot(std::string(folder) + "/6admin-D-" + name + ".png");
+    };
+    fits("menu");
+    for (const int row : {1, 1, 5}) {
+        for (int i = 0; i < row; ++i) player.press(platform::key::down);
+        player.press(platform::key::enter);
+        fits("form" + std::to_string(row));
+        player.press(platform::key::escape);
+    }
+    player.press(platform::key::escape);
+    EXPECT_TRUE(player.ended());
+}
+
+}  // namespace
+}  // namespace admin_test
