@@ -65,6 +65,7 @@ bool Admin::isContinueKey(const platform::KeyEvent& key) const {
 }
 
 std::string Admin::personalFolder() const {
+    const runtime::Place place(session, "admin:Modul1:fnpersonalPfad", session.exchangeFile(formats::personFileName));
     const formats::PersonData person = runtime::readPerson(session);
     // The folder is not made here: a person without one has no side results to show.
     if (!formats::isSafePersonCode(person.code)) throw base::Error(base::ErrorCode::BadFileName, person.code);

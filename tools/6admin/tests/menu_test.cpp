@@ -60,6 +60,16 @@ TEST_F(Menu, AMenuFileOfOwnTextsWithANinthEntry) {
     EXPECT_TRUE(player->ended());
 }
 
+TEST_F(Menu, APersonCodeThatCouldLeaveTheResultsFolderIsRefused) {
+    home.writeText("results/x/LAB.DAT", "0");
+    personFolder("../x");
+    start("LAB");
+    ASSERT_TRUE(player->messageBox().has_value()) << player->screenText();
+    player->press(key::enter);
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), ElementsAre(HasSubstr("admin:Modul1:fnpersonalPfad")));
+}
+
 TEST_F(Menu, FaultyStartFilesAreReportedWithTheirPlace) {
     std::string lines;
     for (int entry = 0; entry < 13; ++entry) lines += "Entry\n";
