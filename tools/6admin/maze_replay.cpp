@@ -25,6 +25,8 @@ constexpr double factorStep = 0.08;
 /// A first position further right than this means the maze was shown mirrored.
 constexpr double mirroredFrom = 100;
 constexpr int runModeAdapted = 8;
+/// How often a replay that waits for a sound looks whether it has ended, in milliseconds.
+constexpr double soundLook = 10;
 
 double nearest(double value) {
     return base::roundHalfEven(value);
@@ -130,6 +132,7 @@ private:
         factor_ = usualFactor;
         replayStart_ = now();
         waiting_ = false;
+        hearing_ = false;
         replay();
     }
 
@@ -209,7 +212,13 @@ private:
                     waiting_ = false;
                     break;
                 case MazeEvent::BackToStart:
-                    playSound(admin_.session.settings.sharedSound("bang1.wav"));
+                    // Twice, the second after the first has ended.
+                    if (!hearing_) {
+                        playSound(admin_.session.settings.sharedSound("bang1.wav"));
+                        hearing_ = true;
+                    }
+                    if (soundPlaying()) return timer_.startOnce(soundLook);
+                    hearing_ = false;
                     playSound(admin_.session.settings.sharedSound("bang1.wav"));
                     break;
                 case MazeEvent::Help:
@@ -244,6 +253,7 @@ private:
     double factor_ = usualFactor;
     double replayStart_ = 0;
     bool waiting_ = false;
+    bool hearing_ = false;
     bool started_ = false;
 };
 

@@ -61,8 +61,11 @@ TEST_F(Mazes, ARunIsDrawnAndReplayedAgainstTheClockThenTheNextOne) {
     EXPECT_THAT(player->takeSounds(), IsEmpty());
     EXPECT_EQ(player->pixel({66, 56}), tableColour(1)) << "the second position is still to come";
     player->wait(0.9);
+    EXPECT_THAT(player->takeSounds(), ElementsAre("bang1.wav", "bang1.wav")) << "help, and the first of back to start";
+    EXPECT_FALSE(player->shows("End of the maze")) << "the second waits for the first to end";
+    player->wait(0.3);
     EXPECT_TRUE(player->shows("End of the maze"));
-    EXPECT_THAT(player->takeSounds(), ElementsAre("bang1.wav", "bang1.wav", "bang1.wav"));
+    EXPECT_THAT(player->takeSounds(), ElementsAre("bang1.wav"));
     EXPECT_EQ(player->pixel({66, 56}), tableColour(4)) << "the second position";
     EXPECT_EQ(player->pixel({66, 60}), tableColour(12)) << "its ring";
 
