@@ -70,6 +70,19 @@ TEST_F(Menu, APersonCodeThatCouldLeaveTheResultsFolderIsRefused) {
     EXPECT_THAT(home.errorLog(), ElementsAre(HasSubstr("admin:Modul1:fnpersonalPfad")));
 }
 
+TEST_F(Menu, AMenuOfOnlyTheEndButtonLeavesNothingToRun) {
+    home.writeText("ll/USA/admin", "End\n\n" + base::repeat("-\n", 36));
+    start("MEN");
+    EXPECT_TRUE(list()->items().empty());
+    player->press(key::enter);
+    player->click("OK");
+    EXPECT_FALSE(player->messageBox().has_value());
+    EXPECT_FALSE(player->ended());
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+    player->click("End  (ESC)");
+    EXPECT_TRUE(player->ended());
+}
+
 TEST_F(Menu, FaultyStartFilesAreReportedWithTheirPlace) {
     std::string lines;
     for (int entry = 0; entry < 13; ++entry) lines += "Entry\n";
