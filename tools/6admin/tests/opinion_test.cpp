@@ -11,6 +11,7 @@ class Opinions : public AdminTest {
 protected:
     void SetUp() override {
         for (int item = 1; item <= 10; ++item) formats::writeOpinion(mein(), item, {.noCount = 5, .yesCount = 6});
+        shippedSize = base::fileSize(mein());
     }
     std::string mein() const { return home.path("ii/MEIN"); }
     formats::OpinionRecord record(int item) const { return formats::readOpinion(mein(), item); }
@@ -20,6 +21,7 @@ protected:
         player->press(key::enter);
     }
     static constexpr formats::OpinionRecord untouched{.noCount = 5, .yesCount = 6};
+    std::int64_t shippedSize = 0;
 };
 
 TEST_F(Opinions, AResetZeroesTheFirstItemsOnly) {
@@ -29,7 +31,7 @@ TEST_F(Opinions, AResetZeroesTheFirstItemsOnly) {
     expectMessage("done.");
     EXPECT_EQ(record(3), formats::OpinionRecord{});
     EXPECT_EQ(record(4), untouched);
-    EXPECT_EQ(base::fileSize(mein()), 80);
+    EXPECT_EQ(base::fileSize(mein()), shippedSize) << "a reset writes no record beyond the first items";
     EXPECT_TRUE(player->shows("Quit")) << "back in the menu";
 }
 
