@@ -24,6 +24,9 @@ namespace {
 using platform::PointF;
 using runtime::DesignPoint;
 
+/// Legible on every background that a picture file may choose.
+constexpr platform::Colour captionBack{192, 192, 192};
+
 /// A chaos or pattern file: its colour line, and a line for each picture up to the first that starts with "*".
 struct ItemFile {
     std::string header;
@@ -111,7 +114,7 @@ private:
     bool drawOver_ = false;
     int first_ = 0;
     platform::Label caption_{*this, scaled({.bounds = {170, 450, 300, 20},
-                                            .textColour = platform::colours::white,
+                                            .backColour = captionBack,
                                             .align = platform::Alignment::Centre,
                                             .visible = false})};
 };
@@ -203,9 +206,8 @@ private:
     bool started_ = false;
     std::optional<runtime::OrbitTracer> tracer_;
     platform::Timer timer_{[this] { trace(); }};
-    platform::Label caption_{*this, scaled({.bounds = {0, 460, 640, 20},
-                                            .textColour = platform::colours::white,
-                                            .align = platform::Alignment::Centre})};
+    platform::Label caption_{
+        *this, scaled({.bounds = {0, 460, 640, 20}, .backColour = captionBack, .align = platform::Alignment::Centre})};
 };
 
 class PatternForm : public DisplayForm {
@@ -264,9 +266,8 @@ private:
 
     std::vector<runtime::TilePattern> tiles_;
     int first_ = 0;
-    platform::Label caption_{*this, scaled({.bounds = {0, 460, 640, 20},
-                                            .textColour = platform::colours::white,
-                                            .align = platform::Alignment::Centre})};
+    platform::Label caption_{
+        *this, scaled({.bounds = {0, 460, 640, 20}, .backColour = captionBack, .align = platform::Alignment::Centre})};
 };
 
 }  // namespace

@@ -303,3 +303,54 @@ TEST_F(Viewer, HelpOpensByKeyAndButton) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Every form on the large and the small screen, with nothing cut off; VELMORA_SCREENSHOTS names a folder for
+/// pictures of them.
+TEST_F(Viewer, EveryFormFitsTheScreen) {
+    const char* folder = std::getenv("VELMORA_SCREENSHOTS");
+    if (folder) std::filesystem::create_directories(folder);
+    writeBitmap("bmp/S/red.bmp", {640, 480}, red);
+    writeBitmap("bmp/S/blue.bmp", {320, 200}, blue);
+    home.writeText("vec/look.cao", "colours,1,8,5,60,58,62,59,57,\n-1.5,1.5,-1.5,1.5,300,40,1.3,1,1,\n");
+    std::string patterns = "x,3,0,1,62,58,57\n";
+    for (int i = 0; i < 70; ++i)
+        patterns += std::to_string(i * 3) + ",170,85,0,255,15,240,51," + std::to_string(1 + i % 6) + ",\n";
+    home.writeText("vec/look.pat", patterns);
+    for (const platform::Size screen : {platform::Size{1920, 1080}, platform::Size{1024, 768}}) {
+        player.reset();
+        start(screen);
+        const std::string size = std::to_string(screen.width);
+        const auto look = [&](const std::string& name) {
+            for (const test::ScreenText& text : player->texts())
+                EXPECT_FALSE(text.clipped) << name << ": " << text.text;
+            if (folder) player->saveScreenshot(std::string(folder) + "/" + size + "-" + name + ".png");
+        };
+        look("browser");
+        player->press(key::enter);
+        look("bitmap");
+        player->press(key::escape);
+        player->click("thumbnails");
+        look("thumbnails");
+        player->press(key::escape);
+        player->press(key::f1);
+        look("help");
+        player->press(key::escape);
+        const std::string pictures = home.settings().path(formats::Path::VectorPictures);
+        for (const std::string file : {"VIEWSET.VEC", "VIEWFACE.VEC", "look.cao", "look.pat"}) {
+            typeMask(pictures + file);
+            player->press(key::enter);
+            if (file == "VIEWFACE.VEC") {
+                for (int step = 0; step < 3; ++step) player->press(key::space);
+            }
+            player->wait(10);
+            look(file);
+            player->press(key::escape);
+            EXPECT_TRUE(player->shows("next Path")) << file;
+        }
+    }
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+}  // namespace
