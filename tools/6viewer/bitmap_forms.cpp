@@ -87,7 +87,12 @@ private:
     platform::Button next_{*this, scaled({.bounds = {584, 448, 50, 25}, .text = ">>"})};
 };
 
+// Cells are screen pixels, so their captions keep one size too: as large as the strip above the picture allows.
 constexpr int cellSize = 240;
+const platform::Font& cellFont() {
+    static const platform::Font font = platform::Font{}.withCellHeight(18);
+    return font;
+}
 
 struct PageLayout {
     int columns;
@@ -141,7 +146,7 @@ private:
             for (int column = 0; column < layout_.columns && index <= viewer_.fileCount(); ++column, ++index) {
                 const platform::Point cell{cellSize * column, cellSize * row};
                 canvas().drawText(PointF(cell.x, cell.y), base::str(index) + "  " + viewer_.browser.names()[index - 1],
-                                  font(), platform::colours::black);
+                                  cellFont(), platform::colours::black);
                 const auto picture = loadListed(viewer_, index);
                 if (!picture) continue;
                 const platform::Size size = picture->size();

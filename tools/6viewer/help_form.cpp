@@ -38,7 +38,7 @@ constexpr std::string_view helpLines[] = {
 };
 
 /// In design pixels, counted from the left margin.
-constexpr double tabStep = 48;
+constexpr double tabStep = 64;
 
 class HelpForm : public DisplayForm {
 public:
@@ -60,7 +60,7 @@ private:
             for (size_t at = 0; at < parts.size(); ++at) {
                 if (!parts[at].empty())
                     x = canvas().drawText({x, top}, parts[at], font_, platform::colours::black).right();
-                if (at + 1 < parts.size()) x = left + (std::floor((x - left) / tab) + 1) * tab;
+                if (at + 1 < parts.size()) x = left + (std::floor((x - left) / tab + 1e-6) + 1) * tab;
             }
             top += lineHeight;
         }

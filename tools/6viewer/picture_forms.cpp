@@ -133,7 +133,8 @@ public:
         resetColours(session());
         file_ = liesadollar(session(), file);
         setchpal();
-        setBackColour(colour(0));
+        // Slot 0 is one of the picture's colours here.
+        setBackColour(platform::colours::black);
     }
 
 private:
