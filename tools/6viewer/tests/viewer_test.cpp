@@ -6,10 +6,12 @@
 #include <thread>
 
 #include "base/path.h"
+#include "base/random.h"
 #include "base/text.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/input.h"
+#include "testing/damage.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 #include "tools/6viewer/browser.h"
@@ -178,7 +180,7 @@ TEST_F(Viewer, ShowsBitmapsFittedAndSteps) {
     player->press(key::enter);
     EXPECT_TRUE(player->shows("3  zbad.bmp")) << "the last stays";
     player->press(key::escape);
-    EXPECT_TRUE(player->shows("next Path"));
+    EXPECT_TRUE(player->shows("path :  "));
     EXPECT_FALSE(player->ended());
 }
 
@@ -206,7 +208,7 @@ TEST_F(Viewer, ThumbnailsPageAndOpenThePictureClicked) {
     player->click({600, 300});
     EXPECT_TRUE(player->shows("9  p09.bmp")) << "a click beside the pictures does nothing";
     player->press(key::escape);
-    EXPECT_TRUE(player->shows("next Path"));
+    EXPECT_TRUE(player->shows("path :  "));
 }
 
 TEST_F(Viewer, VectorPicturesOneOrTwelveAtATimeOrOverEachOther) {
@@ -224,7 +226,7 @@ TEST_F(Viewer, VectorPicturesOneOrTwelveAtATimeOrOverEachOther) {
     EXPECT_TRUE(player->shows("  object 12..12 out of 0..12  "));
     EXPECT_NE(player->pixel({320, 54}), player->pixel({160, 54})) << "the form was cleared";
     player->press(key::space);
-    EXPECT_TRUE(player->shows("next Path"));
+    EXPECT_TRUE(player->shows("path :  "));
 
     typeMask(home.settings().path(formats::Path::VectorPictures) + "VIEWFACE.VEC");
     player->press(key::enter);
@@ -236,7 +238,7 @@ TEST_F(Viewer, VectorPicturesOneOrTwelveAtATimeOrOverEachOther) {
     player->click({300, 300});
     player->press(key::space);
     player->press(key::space);
-    EXPECT_TRUE(player->shows("next Path"));
+    EXPECT_TRUE(player->shows("path :  "));
     EXPECT_THAT(home.errorLog(), IsEmpty());
 }
 
@@ -258,7 +260,7 @@ TEST_F(Viewer, ChaosPicturesGrowAndStepOn) {
     player->press(key::space);
     EXPECT_TRUE(player->shows("object 1 out of 0..1"));
     player->press(key::space);
-    EXPECT_TRUE(player->shows("next Path"));
+    EXPECT_TRUE(player->shows("path :  "));
 
     home.writeText("vec/cut.cao", "colours,1,8,5,60,58,62,59,57,\n-1,1,-1,1,200,20,1.2,1,1\n");
     typeMask(home.settings().path(formats::Path::VectorPictures) + "cut.cao");
@@ -285,7 +287,7 @@ TEST_F(Viewer, PatternsFillPagesOfSquares) {
     player->press(key::space);
     EXPECT_TRUE(player->shows("object 63..99 out of 0..99  palette 1 "));
     player->press(key::space);
-    EXPECT_TRUE(player->shows("next Path"));
+    EXPECT_TRUE(player->shows("path :  "));
     EXPECT_THAT(home.errorLog(), IsEmpty());
 }
 
@@ -347,10 +349,64 @@ TEST_F(Viewer, EveryFormFitsTheScreen) {
             player->wait(10);
             look(file);
             player->press(key::escape);
-            EXPECT_TRUE(player->shows("next Path")) << file;
+            EXPECT_TRUE(player->shows("path :  ")) << file;
         }
     }
     EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Viewer, TheCancelFieldClosesAFormAndTheCancelKeyEndsTheProgram) {
+    start();
+    player->press(key::f1);
+    player->click(player->find("öffnet [Textbox1].")->bounds.centre() + platform::Point{0, 0});
+    EXPECT_FALSE(player->shows("path :  ")) << "a click on the text does nothing";
+    player->click({630, 10});
+    EXPECT_TRUE(player->shows("path :  "));
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "VIEWFACE.VEC");
+    player->press(key::enter);
+    player->press('X', {.alt = true});
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+/// Opens every kind of picture and steps through it at random, closing any messages.
+void browseAtRandom(const test::Installation& home, int seed) {
+    test::Player player(home.folder(), home.folder());
+    base::Random random(seed);
+    const std::string pictures = home.path("vec") + "/";
+    for (const std::string file : {"VIEWSET.VEC", "VIEWFACE.VEC", "look.cao", "look.pat", "x.bmp"}) {
+        for (int step = 0; step < 8 && !player.ended(); ++step) {
+            if (player.messageBox()) {
+                player.press(key::enter);
+            } else if (step == 0) {
+                player.click("edit Path");
+                player.type(file == "x.bmp" ? home.path("bmp/S") + "/*.BMP\n" : pictures + file + "\n");
+                player.press(key::escape);
+                player.press(key::enter);
+            } else {
+                player.press(random.chance(0.5) ? key::space : key::escape);
+                player.wait(1);
+            }
+        }
+    }
+    for (int step = 0; step < 10 && !player.ended(); ++step) {
+        player.press(player.messageBox() ? key::enter : key::escape);
+    }
+    EXPECT_TRUE(player.ended()) << player.screenText();
+}
+
+TEST(DamagedFiles, EndInTheProgramsOwnMessageOrDoNoHarm) {
+    const auto prepare = [](test::Installation& home) {
+        home.writeText("vec/look.cao", "colours,1,8,5,60,58,62,59,57,\n-1.5,1.5,-1.5,1.5,300,40,1.3,1,1,\n");
+        home.writeText("vec/look.pat", "x,3,0,1,62,58,57\n255,0,255,0,255,0,255,0,4,\n");
+        std::filesystem::create_directories(home.path("bmp/S"));
+        ASSERT_TRUE(platform::Canvas({30, 20}, red).save(home.path("bmp/S/x.bmp")));
+    };
+    test::forEachDamagedFile(prepare, [](const auto& home, int round) { browseAtRandom(home, round); });
 }
 
 }  // namespace
