@@ -23,6 +23,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr platform::Colour red{255, 0, 0};
 constexpr platform::Colour blue{0, 0, 255};
@@ -336,11 +337,23 @@ TEST_F(Viewer, EveryFormFitsTheScreen) {
         player->click("thumbnails");
         look("thumbnails");
         player->press(key::escape);
+        if (home.has("bmp/gallery")) {
+            typeMask("bmp\\gallery\\*.BMP");
+            EXPECT_THAT(listed(), Not(IsEmpty())) << "the shipped bitmaps are reached by a typed mask";
+            player->click("thumbnails");
+            look("gallery");
+            player->press(key::escape);
+        }
         player->press(key::f1);
         look("help");
         player->press(key::escape);
         const std::string pictures = home.settings().path(formats::Path::VectorPictures);
-        for (const std::string file : {"VIEWSET.VEC", "VIEWFACE.VEC", "look.cao", "look.pat"}) {
+        std::vector<std::string> files{"VIEWSET.VEC", "VIEWFACE.VEC", "look.cao", "look.pat"};
+        // The pictures of other programs, where their content has been built.
+        for (const std::string shipped : {"alfa.vec", "GALFIGS.VEC", "GALORBIT.CAO", "GALTILES.PAT"}) {
+            if (home.has("vec/" + shipped)) files.push_back(shipped);
+        }
+        for (const std::string& file : files) {
             typeMask(pictures + file);
             player->press(key::enter);
             if (file == "VIEWFACE.VEC") {
