@@ -36,6 +36,12 @@ BrowserForm::BrowserForm(Viewer& viewer)
       pathLabel_(*this, look({20, 75, 580, 15})),
       editFile_(*this, look({540, 61, 60, 25}, "editdatei")) {
     setTitle(programTitle);
+    nextPath_.setToolTip("Suche nach nächtem Pfad");
+    thumbnails_.setToolTip("Darstellung mehrere Bilder auf dem Bildschirm");
+    delete_.setToolTip("Lösche ausgewählte Datei von der Festplatte");
+    rename_.setToolTip("Umbenennung eines Dateinamens");
+    editPath_.setToolTip("Pfadeingabe per Hand");
+    editFile_.setToolTip("Editiere Vektordatei *.vec");
     maskBox_.hide();
     nameBox_.hide();
     connectControls();

@@ -73,6 +73,11 @@ TEST_F(Viewer, StepsThroughTheFoldersAndKinds) {
     writeBitmap("bmp/S/A.BMP", {20, 20}, blue);
     start();
     EXPECT_THAT(listed(), ElementsAre("A.BMP", "b.bmp"));
+    for (const platform::Control* control : player->controls()) {
+        if (control->text() == "delete") {
+            EXPECT_EQ(control->toolTip(), "Lösche ausgewählte Datei von der Festplatte");
+        }
+    }
     EXPECT_TRUE(buttonShown("thumbnails"));
     EXPECT_FALSE(buttonShown("editdatei"));
     for (int press = 0; press < 9; ++press) player->click("next Path");
