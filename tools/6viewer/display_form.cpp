@@ -69,13 +69,13 @@ DisplayForm::DisplayForm(Viewer& viewer, std::string_view place, bool greyBack)
       viewer_(viewer),
       cancelField_(*this, scaled({.bounds = runtime::cancelButtonBounds})) {
     if (greyBack) setBackColour(grey);
-    cancelField_.onClick = [this] { close(); };
+    cancelField_.onClick = [this] { leave(); };
 }
 
 void DisplayForm::onKey(platform::KeyEvent& key) {
     if (key.code == platform::key::escape) {
         key.swallow();
-        close();
+        leave();
         return;
     }
     onOtherKey(key);

@@ -18,6 +18,8 @@ protected:
     void onKey(platform::KeyEvent& key) override;
     /// Every key but Esc and the cancel key.
     virtual void onOtherKey(platform::KeyEvent&) {}
+    /// Esc or the cancel field: stops what the form is busy with, then closes it.
+    virtual void leave() { close(); }
     [[noreturn]] void onCancel() override;
 
 private:

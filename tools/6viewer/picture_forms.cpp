@@ -148,6 +148,10 @@ private:
         if (key.code == platform::key::space) nextPicture();
     }
     void onMousePress(const platform::MouseEvent&) override { nextPicture(); }
+    void leave() override {
+        stopDrawing();
+        close();
+    }
 
     int lastIndex() const { return static_cast<int>(file_.items.size()) - 1; }
 

@@ -268,6 +268,22 @@ TEST_F(Viewer, ChaosPicturesGrowAndStepOn) {
     player->press(key::space);
     EXPECT_TRUE(player->shows("path :  "));
 
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "two.cao");
+    player->press(key::enter);
+    player->wait(0.05);
+    player->press(key::escape);
+    const platform::Canvas left = player->screen();
+    player->wait(3);
+    EXPECT_TRUE(player->shows("path :  ")) << "Esc ends the drawing and the form";
+    EXPECT_EQ(player->screen().pixels()[640 * 200 + 300], left.pixels()[640 * 200 + 300]);
+
+    home.writeText("vec/none.cao", "colours,1,8,5,60,58,62,59,57,\n");
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "none.cao");
+    player->press(key::enter);
+    EXPECT_TRUE(player->shows("object 0 out of 0..-1"));
+    player->press(key::space);
+    EXPECT_TRUE(player->shows("path :  "));
+
     home.writeText("vec/cut.cao", "colours,1,8,5,60,58,62,59,57,\n-1,1,-1,1,200,20,1.2,1,1\n");
     typeMask(home.settings().path(formats::Path::VectorPictures) + "cut.cao");
     player->press(key::enter);
