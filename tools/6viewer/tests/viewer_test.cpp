@@ -246,6 +246,14 @@ TEST_F(Viewer, VectorPicturesOneOrTwelveAtATimeOrOverEachOther) {
     player->press(key::space);
     EXPECT_TRUE(player->shows("path :  "));
     EXPECT_THAT(home.errorLog(), IsEmpty());
+
+    home.writeText("vec/many.vec", "250 \nC12,K40,\n*disc\n");
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "many.vec");
+    player->press(key::enter);
+    EXPECT_THAT(player->messageBox(), testing::Optional(HasSubstr("formvec:load")));
+    player->press(key::enter);
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), ElementsAre(HasSubstr("formvec:load")));
 }
 
 TEST_F(Viewer, ChaosPicturesGrowAndStepOn) {
