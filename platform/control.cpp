@@ -29,6 +29,11 @@ void Control::adopt(QWidget* widget) {
     lookChanged(nothing);
 }
 
+void Control::setToolTip(std::string text) {
+    toolTip_ = std::move(text);
+    if (widget_) widget_->setToolTip(qt::toQString(toolTip_));
+}
+
 void Control::postIfAlive(std::function<void()> task) {
     EventLoop::instance().post([alive = std::weak_ptr(self_), task = std::move(task)] {
         if (!alive.expired()) task();

@@ -62,6 +62,9 @@ public:
     void setEnabled(bool enabled);
     void raise();
     void setFocus();
+    /// Shown when the pointer rests on a widget; windowless controls keep it only to be read.
+    void setToolTip(std::string text);
+    const std::string& toolTip() const { return toolTip_; }
 
     /// Calls onClick at once, as if the control had been clicked.
     void click();
@@ -112,6 +115,7 @@ private:
     void change(T Look::*property, T value);
 
     std::shared_ptr<Control*> self_;
+    std::string toolTip_;
 };
 
 /// Text over the canvas, broken at line feeds and wrapped at its width. Without text it is a field to click on.
