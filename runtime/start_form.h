@@ -17,6 +17,9 @@ struct StartScreen {
     std::optional<bool> offer = {};
     /// In place of the usual question.
     std::string offerQuestion = {};
+    /// In place of the title that climbs after a yes to a practice. An empty one makes the climb a pause of as many
+    /// steps.
+    std::optional<std::string> practiceTitle = {};
     /// For an exercise with variants: how many there are. See countVariants.
     std::optional<int> variants = {};
     /// For a program whose alternatives start in different ways: these overrule the profile.
