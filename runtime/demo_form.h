@@ -14,6 +14,8 @@ namespace runtime {
 struct DemoLayout {
     std::string_view place = "formdemo";
     platform::Look forward;
+    /// In place of the shared texts' forward caption, such as their next caption.
+    std::string forwardCaption;
     platform::Look back;
     platform::Look end;
     /// The running seconds.
@@ -46,12 +48,13 @@ protected:
     virtual void turnPage(int direction) = 0;
     /// The text of the seconds label.
     virtual std::string secondsText(double seconds) const = 0;
+    /// Ends the demonstration, as its end button does.
+    void finish();
 
 private:
     void onActivate() override { drawPage(); }
     void turn(int direction);
     void watchClock();
-    void finish();
 
     DemoLayout layout_;
     const double start_;
