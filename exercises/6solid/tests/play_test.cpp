@@ -113,7 +113,17 @@ TEST_F(Solids, TheMouseWithAutoRepeatAfterADemonstrationThatCostsAMinute) {
     EXPECT_NE(picture(), before) << "the turn works in the demonstration";
     player.press(platform::key::f1, shift);
     EXPECT_EQ(picture(), before) << "and turns back";
-    player.wait(81);
+    // Each solid has its own 40 seconds, counted down aloud in the last 20; after the last the end is told.
+    EXPECT_FALSE(player.shows("Left:"));
+    player.wait(41);
+    EXPECT_TRUE(player.shows("Demo, solid 2")) << player.screenText();
+    EXPECT_FALSE(player.shows("Left:"));
+    player.wait(30);
+    EXPECT_TRUE(player.shows("Left: ")) << player.screenText();
+    ASSERT_TRUE(player.waitFor("The time for the demonstration is over.", 11)) << player.screenText();
+    player.wait(3);
+    EXPECT_TRUE(player.shows("The time for the demonstration is over.")) << "until the client goes on";
+    player.press(space);
     ASSERT_TRUE(player.waitFor("Set the answers.")) << player.screenText();
 
     for (int click = 0; click < 3; ++click) player.click(facesUp);
@@ -153,7 +163,12 @@ TEST_F(Solids, HelpInTheDemonstrationCostsNothing) {
     ASSERT_TRUE(player.waitFor("Demo, solid 1"));
     player.click({450, 30});
     EXPECT_TRUE(player.shows("The help text")) << player.screenText();
-    player.wait(81);
+    // The next solid at once, and the end after the last.
+    player.press('N');
+    EXPECT_TRUE(player.shows("Demo, solid 2")) << player.screenText();
+    player.press('N');
+    ASSERT_TRUE(player.waitFor("The time for the demonstration is over.", 1)) << player.screenText();
+    player.press(space);
     ASSERT_TRUE(player.waitFor("Set the answers."));
     player.click("OK");
     player.press(space);
