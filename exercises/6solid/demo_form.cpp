@@ -78,7 +78,7 @@ private:
         if (ended_) return;
         const Parameters& parameters = lesson_.parameters;
         wipe();
-        taskNumber_.setText(base::str(page_ + 1) + "/" + base::str(static_cast<int>(order_.size())) + "D");
+        taskNumber_.setText(std::to_string(page_ + 1) + "/" + std::to_string(order_.size()) + "D");
         help_.hide();
         const TaskSlot& slot = order_[page_];
         view_.show(lesson_.solids.records[slot.solid]);
