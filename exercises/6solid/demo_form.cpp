@@ -15,6 +15,8 @@
 namespace solid {
 namespace {
 
+constexpr double turnStep = 3;
+
 /// Each solid of the range with its answers filled in, one page each, for at most the seconds of a task; the page
 /// after the last ends it.
 class SolvedSolids : public runtime::DemoForm {
@@ -50,6 +52,10 @@ private:
 
     std::string secondsText(double) const override { return {}; }
 
+    bool acceptsControlPress() const override { return !view_.busy(); }
+    bool admitsKey(const platform::KeyEvent&) const override { return !view_.busy(); }
+    bool admitsPointer() const override { return !view_.busy(); }
+
     /// Each page has the seconds of a task, shown once 20 are left.
     void startCountdown() {
         timer_.stop();
@@ -75,15 +81,19 @@ private:
     }
 
     void drawPage() override {
-        if (ended_) return;
+        if (ended_ || !shown()) return;
         const Parameters& parameters = lesson_.parameters;
         wipe();
         taskNumber_.setText(std::to_string(page_ + 1) + "/" + std::to_string(order_.size()) + "D");
         help_.hide();
         const TaskSlot& slot = order_[page_];
         view_.show(lesson_.solids.records[slot.solid]);
-        view_.spin(parameters.spinSteps);
-        view_.draw();
+        // The solid turns into view as at the start of a task; presses and ticks wait for the drawing.
+        for (int step = 0; step < parameters.spinSteps && !ended_ && shown(); ++step) {
+            view_.turnAll(turnStep);
+            view_.pause(3 * parameters.delayCount);
+        }
+        if (ended_ || !shown()) return;
         rows_ = menuRows(parameters, true);
         const std::vector<MenuRow>& rows = rows_;
         drawMenu(*this, parameters, rows, true, false);

@@ -31,12 +31,6 @@ void SolidView::turnAll(double degrees) {
     draw();
 }
 
-void SolidView::spin(int steps) {
-    for (int step = 0; step < steps; ++step) {
-        for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) turn(solid_, axis, 3);
-    }
-}
-
 void SolidView::turnAbout(Axis axis, double degrees) {
     turn(solid_, axis, degrees);
     draw();

@@ -189,6 +189,9 @@ TEST_F(Solids, HelpInTheDemonstrationCostsNothing) {
     EXPECT_TRUE(player.shows("The help text")) << player.screenText();
     // The next solid at once, and the end after the last.
     player.press('N');
+    player.press('N');  // while the next solid turns into view: refused
+    ASSERT_TRUE(player.waitFor("Demo, solid 2", 1)) << player.screenText();
+    player.wait(1);
     EXPECT_TRUE(player.shows("Demo, solid 2")) << player.screenText();
     player.press('N');
     ASSERT_TRUE(player.waitFor("The time for the demonstration is over.", 1)) << player.screenText();
