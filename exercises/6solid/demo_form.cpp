@@ -83,6 +83,8 @@ private:
     void drawPage() override {
         if (ended_ || !shown()) return;
         const Parameters& parameters = lesson_.parameters;
+        timer_.stop();
+        countdown_.setText("");
         wipe();
         taskNumber_.setText(std::to_string(page_ + 1) + "/" + std::to_string(order_.size()) + "D");
         help_.hide();
