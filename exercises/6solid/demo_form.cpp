@@ -35,6 +35,8 @@ private:
             .place = "form2",
             .forward = {.bounds = {395, 447, 90, 25}, .font = {.pointSize = 12}},
             .forwardCaption = session.texts.nextCaption,
+            // Its letter acts when it is let go; that of the end button when it is pressed.
+            .forwardKey = runtime::KeyPress::Release,
             .back = {.bounds = {0, 0, 0, 0}, .visible = false},
             .end = {.bounds = {488, 447, 150, 25}, .font = {.pointSize = 12}},
             .seconds = {.visible = false},

@@ -187,8 +187,10 @@ TEST_F(Solids, HelpInTheDemonstrationCostsNothing) {
     ASSERT_TRUE(player.waitFor("Demo, solid 1"));
     player.click({450, 30});
     EXPECT_TRUE(player.shows("The help text")) << player.screenText();
-    // The next solid at once, and the end after the last.
-    player.press('N');
+    // The next solid when the key is let go, and the end after the last.
+    player.keyDown('N');
+    EXPECT_TRUE(player.shows("Demo, solid 1"));
+    player.keyUp('N');
     player.press('N');  // while the next solid turns into view: refused
     ASSERT_TRUE(player.waitFor("Demo, solid 2", 1)) << player.screenText();
     player.wait(1);
