@@ -193,7 +193,8 @@ private:
     LabelButton yes_{*this, scaled({.bounds = {440, 430, 60, 30}, .text = session().texts.yesWord, .visible = false})};
     LabelButton no_{*this, scaled({.bounds = {520, 430, 60, 30}, .text = session().texts.noWord, .visible = false})};
 
-    ClimbingTitle title_{*this, scale(), session().texts.practiceTitle, style_.titleLimits};
+    ClimbingTitle title_{*this, scale(), screen_.practiceTitle.value_or(session().texts.practiceTitle),
+                         style_.titleLimits};
 };
 
 }  // namespace

@@ -20,6 +20,9 @@ struct StartScreen {
     /// The offer is one of the program's own, neither a practice nor a demonstration: its answer is only handed back,
     /// and the result notes nothing of it.
     bool ownOffer = false;
+    /// In place of the title that climbs after a yes to a practice. An empty one makes the climb a pause of as many
+    /// steps.
+    std::optional<std::string> practiceTitle = {};
     /// For an exercise with variants: how many there are. See countVariants.
     std::optional<int> variants = {};
     /// For a program whose alternatives start in different ways: these overrule the profile.

@@ -27,7 +27,7 @@ Token parseToken(std::string_view field) {
 
 }  // namespace
 
-Picture::Picture(std::string_view commands) : text_(std::string(commands) + "*,") {}
+Picture::Picture(std::string_view commands) : text_(std::string(commands) + std::string(endMark)) {}
 
 const std::vector<Token>& Picture::tokens() const {
     if (!tokens_.empty()) return tokens_;

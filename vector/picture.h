@@ -28,8 +28,12 @@ public:
     explicit Picture(std::string_view commands);
 
     const std::vector<Token>& tokens() const;
+    /// The text as it was read, without the end mark: for files that keep other records in the same blocks.
+    std::string_view commands() const { return std::string_view(text_).substr(0, text_.size() - endMark.size()); }
 
 private:
+    static constexpr std::string_view endMark = "*,";
+
     std::string text_;
     mutable std::vector<Token> tokens_;
 };
