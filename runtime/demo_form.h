@@ -13,6 +13,8 @@ namespace runtime {
 /// texts' forward, back and end captions; their first letters press them too, in that order.
 struct DemoLayout {
     std::string_view place = "formdemo";
+    /// The form's own font, in design points.
+    double pointSize = 12;
     platform::Look forward;
     platform::Look back;
     platform::Look end;
@@ -26,6 +28,7 @@ struct DemoLayout {
     /// the text centred at this height for two seconds, however it ended. Without one the form simply closes.
     std::string closingText;
     double closingTop = 220;
+    double closingSeconds = 2;
 };
 
 /// A demonstration that the client pages through with three buttons, for as long as the limit allows. The exercise
