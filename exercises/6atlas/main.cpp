@@ -21,7 +21,8 @@ constexpr runtime::Profile profile{
 /// The lists of value, time, item and help, and the kinds of feedback that the settings may ask for: praise,
 /// error text, the place shown, a spare option that also shows it, and the final result.
 constexpr runtime::ResultPlan resultPlan{
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items,
+              formats::ListFlag::HelpText},
     .feedback = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
                  formats::Feedback::Spare, formats::Feedback::FinalResult},
     .input = runtime::Input::Mouse,

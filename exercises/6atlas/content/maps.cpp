@@ -23,12 +23,19 @@ constexpr double pi = 3.14159265358979323846;
 /// Where a map's layout puts longitude and latitude on the design grid.
 struct Projection {
     int kind = 0;
+    /// Outlines beyond the map's frame run along it: the frame in design pixels, when set.
+    double left = -1e9, top = -1e9, right = 1e9, bottom = 1e9;
     double centreX = 320;
     double centreY = 256;
     /// Design pixels for one picture unit: 1, or 0.95 for the gridded layout.
     double unit = 1;
 
     Point design(LonLat at) const {
+        const Point free = unclipped(at);
+        return {std::clamp(free.x, left, right), std::clamp(free.y, top, bottom)};
+    }
+
+    Point unclipped(LonLat at) const {
         switch (kind) {
             case -1:
                 return {298.7 + at.lon * 640 / 360, 293.3 - worldRowOffset(at.lat)};
@@ -204,18 +211,21 @@ struct MapSource {
 };
 
 void writeMap(databuild::Output& output, const MapSource& source) {
-    checkSeeds(source.projection, source.land, source.areas);
+    Projection map = source.projection;
+    const double left = map.centreX + source.frame[0], top = map.centreY + source.frame[1];
+    const double right = map.centreX + source.frame[2], bottom = map.centreY + source.frame[3];
+    map.left = left;
+    map.top = top;
+    map.right = right;
+    map.bottom = bottom;
+    checkSeeds(map, source.land, source.areas);
     std::vector<std::string> lines;
     const int objects = 1 + static_cast<int>(source.layers.size());
     lines.push_back(countColumns(objects) + source.header);
-    const Projection& map = source.projection;
-    const double left = map.centreX + source.frame[0], top = map.centreY + source.frame[1];
-    const double right = map.centreX + source.frame[2], bottom = map.centreY + source.frame[3];
     const std::vector<Point> frame = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
     lines.push_back(drawLayer(map, source.land, source.areas, 8, true, frame) + "*land");
     for (size_t layer = 0; layer < source.layers.size(); ++layer) {
-        lines.push_back(drawLayer(source.projection, source.layers[layer], {}, 9, false) + "*layer" +
-                        std::to_string(layer + 1));
+        lines.push_back(drawLayer(map, source.layers[layer], {}, 9, false) + "*layer" + std::to_string(layer + 1));
     }
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
@@ -277,27 +287,27 @@ void databuild::generate(Output& output) {
     writeMap(output, {.file = "GLOB.VEC",
                       .projection = world,
                       .frame = {-320, -158, 319, 160},
-                      .header = "<-1;5000;20;392>",
+                      .header = "<-1;5000;20;380>",
                       .land = worldLand(),
                       .areas = worldAreas()});
     writeMap(output, {.file = "EURO.VEC",
                       .projection = europe,
                       .frame = {-255, -158, 255, 210},
-                      .header = "<-2;500;80;436> /r",
+                      .header = "<-2;500;80;420> /r",
                       .land = europeLand(),
                       .areas = europeAreas(),
                       .layers = {europeRivers()}});
     writeMap(output, {.file = "AFRI.VEC",
                       .projection = africa,
                       .frame = {-195, -209, 253, 186},
-                      .header = "<-3;1000;128;440> /b",
+                      .header = "<-3;1000;128;420> /b",
                       .land = africaLand(),
                       .areas = africaAreas(),
                       .layers = {africaWaters()}});
     writeMap(output, {.file = "OZST.VEC",
                       .projection = australia,
                       .frame = {-224, -194, 224, 192},
-                      .header = "<10000;500;120;440>",
+                      .header = "<10000;500;120;425>",
                       .land = australiaStates(),
                       .areas = australiaStateAreas()});
     // The same maps under short names, for a choice between them by buttons that hold only a short name.
@@ -308,7 +318,7 @@ void databuild::generate(Output& output) {
     writeMap(output, {.file = "OZCT.VEC",
                       .projection = australia,
                       .frame = {-224, -194, 224, 192},
-                      .header = "<10000;500;120;440>",
+                      .header = "<10000;500;120;425>",
                       .land = australiaStates(),
                       .areas = australiaStateAreas()});
 

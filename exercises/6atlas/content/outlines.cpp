@@ -64,7 +64,6 @@ const Line iceland = {{-24.0, 65.5}, {-22.0, 66.4}, {-16.0, 66.5}, {-13.6, 65.2}
 const Line corsica = {{9.4, 43.0}, {9.6, 42.2}, {9.2, 41.4}, {8.6, 41.9}, {8.6, 42.6}};
 const Line sardinia = {{9.3, 41.2}, {9.8, 40.5}, {9.6, 39.2}, {8.9, 38.9}, {8.4, 39.2}, {8.4, 40.6}};
 const Line sicily = {{12.4, 38.1}, {15.6, 38.3}, {15.1, 36.7}, {12.6, 37.6}};
-const Line crete = {{23.5, 35.6}, {26.3, 35.3}, {25.5, 35.0}, {23.6, 35.2}};
 
 // Africa's coast from Tangier eastwards along the Mediterranean, round the Cape and back up the Atlantic.
 const Line africaCoast = {
@@ -358,7 +357,6 @@ std::vector<Ring> europeLand() {
         {"Corsica", corsica},
         {"Sardinia", sardinia},
         {"Sicily", sicily},
-        {"Crete", crete},
     };
 }
 
@@ -366,9 +364,9 @@ std::vector<Area> europeAreas() {
     return {
         {"Europe", {10.0, 50.0}, 10},  {"Anatolia", {33.0, 39.0}, 3},  {"Great Britain", {-1.5, 52.5}, 10},
         {"Ireland", {-8.0, 53.0}, 10}, {"Iceland", {-19.0, 65.0}, 10}, {"Corsica", {9.1, 42.2}, 10},
-        {"Sardinia", {9.0, 40.0}, 10}, {"Sicily", {14.0, 37.6}, 10},   {"Crete", {24.8, 35.25}, 10},
-        {"", {-15.0, 45.0}, sea},      {"", {5.0, 39.0}, sea},         {"", {34.0, 43.3}, sea},
-        {"", {19.0, 57.5}, sea},       {"", {2.0, 58.0}, sea},
+        {"Sardinia", {9.0, 40.0}, 10}, {"Sicily", {14.0, 37.6}, 10},   {"", {-15.0, 45.0}, sea},
+        {"", {5.0, 39.0}, sea},        {"", {34.0, 43.3}, sea},        {"", {19.0, 57.5}, sea},
+        {"", {2.0, 58.0}, sea},
     };
 }
 
@@ -457,7 +455,7 @@ std::vector<Ring> africaLand() {
 std::vector<Area> africaAreas() {
     return {{"Africa", {20.0, 5.0}, 10}, {"Arabia", {45.0, 24.0}, 3}, {"Madagascar", {46.5, -19.5}, 10},
             {"", {-15.0, 0.0}, sea},     {"", {45.0, -10.0}, sea},    {"", {18.0, 34.5}, sea},
-            {"", {38.4, 20.4}, sea}};
+            {"", {38.4, 20.4}, sea},     {"", {50.5, 27.0}, sea}};
 }
 
 std::vector<Ring> africaWaters() {
@@ -524,38 +522,37 @@ std::vector<Place> africaCities() {
                     "Großstadt", std::move(regionUsa), std::move(regionD));
     };
     return {
-        af({31.2, 30.0}, "Cairo", "Kairo", "Egypt", "Ägypten", "North Africa", "Nordafrika"),
-        big({29.9, 31.2}, "Alexandria", "Alexandria", "Egypt", "Ägypten", "North Africa", "Nordafrika"),
-        af({13.2, 32.9}, "Tripoli", "Tripolis", "Libya", "Libyen", "North Africa", "Nordafrika"),
-        big({-7.6, 33.6}, "Casablanca", "Casablanca", "Morocco", "Marokko", "North Africa", "Nordafrika"),
-        big({-8.0, 31.6}, "Marrakesh", "Marrakesch", "Morocco", "Marokko", "North Africa", "Nordafrika"),
-        af({32.5, 15.6}, "Khartoum", "Khartum", "Sudan", "Sudan", "East Africa", "Ostafrika"),
-        af({38.7, 9.0}, "Addis Ababa", "Addis Abeba", "Ethiopia", "Äthiopien", "East Africa", "Ostafrika"),
-        af({43.1, 11.6}, "Djibouti", "Dschibuti", "Djibouti", "Dschibuti", "East Africa", "Ostafrika"),
-        af({45.3, 2.0}, "Mogadishu", "Mogadischu", "Somalia", "Somalia", "East Africa", "Ostafrika"),
-        af({36.8, -1.3}, "Nairobi", "Nairobi", "Kenya", "Kenia", "East Africa", "Ostafrika"),
-        af({32.6, 0.3}, "Kampala", "Kampala", "Uganda", "Uganda", "East Africa", "Ostafrika"),
-        big({39.3, -6.8}, "Dar es Salaam", "Daressalam", "Tanzania", "Tansania", "East Africa", "Ostafrika"),
-        af({-17.4, 14.7}, "Dakar", "Dakar", "Senegal", "Senegal", "West Africa", "Westafrika"),
-        af({-8.0, 12.6}, "Bamako", "Bamako", "Mali", "Mali", "West Africa", "Westafrika"),
-        big({-3.0, 16.8}, "Timbuktu", "Timbuktu", "Mali", "Mali", "West Africa", "Westafrika"),
-        af({2.1, 13.5}, "Niamey", "Niamey", "Niger", "Niger", "West Africa", "Westafrika"),
-        af({-0.2, 5.6}, "Accra", "Accra", "Ghana", "Ghana", "West Africa", "Westafrika"),
-        big({3.4, 6.5}, "Lagos", "Lagos", "Nigeria", "Nigeria", "West Africa", "Westafrika"),
-        af({7.5, 9.1}, "Abuja", "Abuja", "Nigeria", "Nigeria", "West Africa", "Westafrika"),
-        af({15.0, 12.1}, "N'Djamena", "N'Djamena", "Chad", "Tschad", "Central Africa", "Zentralafrika"),
-        af({15.3, -4.3}, "Kinshasa", "Kinshasa", "DR Congo", "DR Kongo", "Central Africa", "Zentralafrika"),
-        af({9.4, 0.4}, "Libreville", "Libreville", "Gabon", "Gabun", "Central Africa", "Zentralafrika"),
-        af({13.2, -8.8}, "Luanda", "Luanda", "Angola", "Angola", "Southern Africa", "Südliches Afrika"),
-        af({28.3, -15.4}, "Lusaka", "Lusaka", "Zambia", "Sambia", "Southern Africa", "Südliches Afrika"),
-        af({31.05, -17.8}, "Harare", "Harare", "Zimbabwe", "Simbabwe", "Southern Africa", "Südliches Afrika"),
-        af({17.1, -22.6}, "Windhoek", "Windhuk", "Namibia", "Namibia", "Southern Africa", "Südliches Afrika"),
-        af({25.9, -24.65}, "Gaborone", "Gaborone", "Botswana", "Botswana", "Southern Africa", "Südliches Afrika"),
+        af({31.2, 30.0}, "Cairo", "Kairo", "Egypt", "Ägypten", "EGY", "EGY"),
+        big({29.9, 31.2}, "Alexandria", "Alexandria", "Egypt", "Ägypten", "EGY", "EGY"),
+        af({13.2, 32.9}, "Tripoli", "Tripolis", "Libya", "Libyen", "LBY", "LBY"),
+        big({-7.6, 33.6}, "Casablanca", "Casablanca", "Morocco", "Marokko", "MAR", "MAR"),
+        big({-8.0, 31.6}, "Marrakesh", "Marrakesch", "Morocco", "Marokko", "MAR", "MAR"),
+        af({32.5, 15.6}, "Khartoum", "Khartum", "Sudan", "Sudan", "SDN", "SDN"),
+        af({38.7, 9.0}, "Addis Ababa", "Addis Abeba", "Ethiopia", "Äthiopien", "ETH", "ETH"),
+        af({43.1, 11.6}, "Djibouti", "Dschibuti", "Djibouti", "Dschibuti", "DJI", "DJI"),
+        af({45.3, 2.0}, "Mogadishu", "Mogadischu", "Somalia", "Somalia", "SOM", "SOM"),
+        af({36.8, -1.3}, "Nairobi", "Nairobi", "Kenya", "Kenia", "KEN", "KEN"),
+        af({32.6, 0.3}, "Kampala", "Kampala", "Uganda", "Uganda", "UGA", "UGA"),
+        big({39.3, -6.8}, "Dar es Salaam", "Daressalam", "Tanzania", "Tansania", "TZA", "TZA"),
+        af({-17.4, 14.7}, "Dakar", "Dakar", "Senegal", "Senegal", "SEN", "SEN"),
+        af({-8.0, 12.6}, "Bamako", "Bamako", "Mali", "Mali", "MLI", "MLI"),
+        big({-3.0, 16.8}, "Timbuktu", "Timbuktu", "Mali", "Mali", "MLI", "MLI"),
+        af({2.1, 13.5}, "Niamey", "Niamey", "Niger", "Niger", "NER", "NER"),
+        af({-0.2, 5.6}, "Accra", "Accra", "Ghana", "Ghana", "GHA", "GHA"),
+        big({3.4, 6.5}, "Lagos", "Lagos", "Nigeria", "Nigeria", "NGA", "NGA"),
+        af({7.5, 9.1}, "Abuja", "Abuja", "Nigeria", "Nigeria", "NGA", "NGA"),
+        af({15.0, 12.1}, "N'Djamena", "N'Djamena", "Chad", "Tschad", "TCD", "TCD"),
+        af({15.3, -4.3}, "Kinshasa", "Kinshasa", "DR Congo", "DR Kongo", "COD", "COD"),
+        af({9.4, 0.4}, "Libreville", "Libreville", "Gabon", "Gabun", "GAB", "GAB"),
+        af({13.2, -8.8}, "Luanda", "Luanda", "Angola", "Angola", "AGO", "AGO"),
+        af({28.3, -15.4}, "Lusaka", "Lusaka", "Zambia", "Sambia", "ZMB", "ZMB"),
+        af({31.05, -17.8}, "Harare", "Harare", "Zimbabwe", "Simbabwe", "ZWE", "ZWE"),
+        af({17.1, -22.6}, "Windhoek", "Windhuk", "Namibia", "Namibia", "NAM", "NAM"),
+        af({25.9, -24.65}, "Gaborone", "Gaborone", "Botswana", "Botswana", "BWA", "BWA"),
         big({28.0, -26.2}, "Johannesburg", "Johannesburg", "South Africa", "Südafrika", "Southern Africa",
             "Südliches Afrika"),
-        af({32.6, -25.95}, "Maputo", "Maputo", "Mozambique", "Mosambik", "Southern Africa", "Südliches Afrika"),
-        af({47.5, -18.9}, "Antananarivo", "Antananarivo", "Madagascar", "Madagaskar", "Indian Ocean",
-           "Indischer Ozean"),
+        af({32.6, -25.95}, "Maputo", "Maputo", "Mozambique", "Mosambik", "MOZ", "MOZ"),
+        af({47.5, -18.9}, "Antananarivo", "Antananarivo", "Madagascar", "Madagaskar", "MDG", "MDG"),
     };
 }
 

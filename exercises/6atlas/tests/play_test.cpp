@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "testing/exercise_test.h"
+
+namespace atlas {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A square island of 200 x 200 design pixels about the centre (320, 256), one km to the pixel, cut into a west and
+/// an east half. On the 640 x 480 screen of the tests a design pixel is a screen pixel.
+class Locating : public test::ExerciseTest {
+protected:
+    Locating() {
+        installation.writeText("vec/ISLE.VEC",
+                               "1  <1000;0;0;0>\n"
+                               "M1,C8,V4,141.4214,0,0,G1,B100,90,200,270,G1,B50,180,F10,G1,B50,0,F3,\n*island\n");
+        // Label, name, texts 2 and 3, two values, distance and angle from the centre, and the mark.
+        installation.writeText(installation.languageFile("ISLE.LST"),
+                               "3  2,Uplands,Lowlands,/l\n"
+                               "*1,North Cape,cape,N,+1.5°,+2.5°,50,90,-1\n"
+                               "*2,South Bay,bay,S,-3.5°,-4.5°,50,270,-1\n"
+                               "*1,East Point,point,E,+5.5°,+6.5°,80,0,-1\n");
+        installation.writeText(installation.languageFile("HALF.LST"),
+                               "2  1,Isle,/l\n"
+                               "*1,West Half,,,+0,+0,50,180,0\n"
+                               "*1,East Half,,,+0,+0,50,0,0\n");
+    }
+
+    static std::vector<std::string> texts() {
+        std::vector<std::string> texts(16, "-");
+        texts[6] = "Every / km cost a point.";
+        texts[8] = "Off by / km.";
+        texts[9] = "Mean distance:";
+        texts[15] = "Practice: / s";
+        texts.push_back("Where is it?");
+        texts.push_back("16,0,1,41,4,19,26,20,25,32,18,23,7,39,63,8");
+        return texts;
+    }
+
+    test::Player& startOn(const std::string& alternative, int tasks) {
+        return ExerciseTest::startOn({.name = "ISLEX",
+                                      .heading = "Isle",
+                                      .texts = texts(),
+                                      .instruction = "Find the places.",
+                                      .alternative = alternative},
+                                     {.tasks = tasks});
+    }
+};
+
+TEST_F(Locating, DistancesInKmScoreEachHalf) {
+    // Distance mode, the name shown, the place revealed by a cross; tolerance 10 km, palette from the texts.
+    test::Player& player = startOn("0,0,b1000000010,0,16,0,10,3,ISLE.VEC,,ISLE.LST,0,-1,0", 3);
+    ASSERT_TRUE(player.waitFor("Where is it?")) << player.screenText();
+    EXPECT_TRUE(player.shows("North Cape"));
+
+    // North Cape lies at (320, 206): 10 km off after 2 seconds.
+    player.moveMouse({320, 216});
+    player.wait(2);
+    player.click({320, 216});
+    player.press(space);
+    // A click off the map is no answer.
+    ASSERT_TRUE(player.waitFor("South Bay"));
+    player.click({600, 300});
+    EXPECT_FALSE(player.shows("+ >>"));
+    // South Bay at (320, 306): 30 km off after 1 second.
+    player.wait(1);
+    player.click({350, 306});
+    player.press(space);
+    // East Point at (400, 256): 80 km off, beyond 5 times the tolerance, after 3 seconds.
+    ASSERT_TRUE(player.waitFor("East Point"));
+    player.wait(3);
+    player.click({400, 336});
+    player.press(space);
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+
+    const formats::GeneralResultRecord result = general();
+    // Tasks 1 and 2 are the first half: 20 x 2 + 50 less 40 km / 10; the second starts from the same 90.
+    EXPECT_DOUBLE_EQ(result.firstHalfScore, 86);
+    EXPECT_DOUBLE_EQ(result.secondHalfScore, 82);
+    EXPECT_DOUBLE_EQ(result.score, 168);
+    EXPECT_EQ(result.count1, 20);
+    EXPECT_EQ(result.count2, 80);
+    EXPECT_EQ(result.count3, 1000);
+    EXPECT_EQ(result.rightCount, formats::notMeasured);
+    EXPECT_DOUBLE_EQ(result.meanTime, 2);
+    EXPECT_DOUBLE_EQ(result.firstHalfTime, 1.5);
+    EXPECT_DOUBLE_EQ(result.secondHalfTime, 3);
+    EXPECT_EQ(result.taskNo, 4);
+    EXPECT_EQ(result.listFlags.word(), 15);
+    EXPECT_EQ(result.modeWord, 0);
+    EXPECT_THAT(lists().values, ElementsAre(10, 30, 80));
+    EXPECT_THAT(lists().items, ElementsAre(0, 1, 2));
+    EXPECT_EQ(lists().helpText, "---");
+    EXPECT_THAT(installation.feedbackLines(), ElementsAre("Mean distance: 40 km."));
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+TEST_F(Locating, HitsOnAreasAndAMarkThatStaysIsTakenAwayBeforeThePlaceComesAgain) {
+    // Hit mode on areas, the name shown. No feedback is asked for, so the marks stay on the map.
+    test::Player& player = startOn("b1,0,b100000010,0,16,0,10,3,ISLE.VEC,,HALF.LST,0,-1,0", 3);
+    ASSERT_TRUE(player.waitFor("West Half")) << player.screenText();
+    // The dividing line is no answer area: only the warning, and the task waits.
+    player.click({320, 300});
+    EXPECT_FALSE(player.shows("+ >>"));
+    player.wait(2);
+    player.click({250, 256});
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("East Half"));
+    player.wait(2);
+    player.click({280, 300});
+    player.press(space);
+    // The third task draws among all places but the last: the west half again, still in the mark's colour.
+    ASSERT_TRUE(player.waitFor("West Half"));
+    player.wait(2);
+    player.click({260, 220});
+    player.press(space);
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+
+    const formats::GeneralResultRecord result = general();
+    // Half of 3 is 2: one hit in each half, 20 points each on 50.
+    EXPECT_DOUBLE_EQ(result.firstHalfScore, 70);
+    EXPECT_DOUBLE_EQ(result.secondHalfScore, 70);
+    EXPECT_DOUBLE_EQ(result.score, 140);
+    EXPECT_EQ(result.rightCount, 2);
+    EXPECT_EQ(result.wrongCount, 1);
+    EXPECT_EQ(result.firstHalfWrongCount, 1);
+    EXPECT_EQ(result.count1, 50);
+    EXPECT_EQ(result.count2, 100);
+    EXPECT_DOUBLE_EQ(result.timePerRight, 3);
+    EXPECT_THAT(lists().values, ElementsAre(1, 0, 1));
+    EXPECT_THAT(lists().items, ElementsAre(0, 1, 0));
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+TEST_F(Locating, TheDemonstrationWalksRoundThePlacesAndLeavesItsRecord) {
+    installation.settings().outputFlags.set(formats::Output::SwRecords);
+    test::Player& player = startOn("b100000000000000,b1000000010,0,0,16,0,10,3,ISLE.VEC,,ISLE.LST,0,-1,0", 3);
+    ASSERT_TRUE(player.waitFor("North Cape")) << player.screenText();
+    // Forward and back by the captions' first letters, round the ends.
+    player.press('B');
+    EXPECT_TRUE(player.waitFor("East Point"));
+    player.press('F');
+    EXPECT_TRUE(player.waitFor("North Cape"));
+    player.press('F');
+    EXPECT_TRUE(player.waitFor("South Bay"));
+    player.wait(5);
+    player.press('E');
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+
+    const test::RunResult result = installation.result();
+    EXPECT_TRUE(result.demoOnly);
+    ASSERT_EQ(result.events.size(), 1u);
+    EXPECT_EQ(result.events[0].code(), "3");
+    EXPECT_EQ(result.events[0].text(), "-");
+    // The seconds of the run: the five waited and the moments the keys took.
+    EXPECT_EQ(result.events[0].number(), static_cast<int>(std::lround(player.elapsed())));
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace atlas
