@@ -136,6 +136,56 @@ TEST_F(Locating, HitsOnAreasAndAMarkThatStaysIsTakenAwayBeforeThePlaceComesAgain
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
+TEST_F(Locating, PracticeCostsItsMinutesAndTheMissedPlacesComeBack) {
+    installation.settings().runModeFlags = {formats::RunMode::OfferRepeat, formats::RunMode::ShowTaskNumber};
+    installation.settings().outputFlags.set(formats::Output::SwRecords);
+    // Free practice of at most a minute, offered by the alternative.
+    test::Player& player = startOn("b10000000,b1000000010,b1000000010,0,16,60,10,3,ISLE.VEC,,ISLE.LST,0,-1,0", 3);
+    ASSERT_TRUE(player.waitFor("See the demonstration first?")) << player.screenText();
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("North Cape")) << player.screenText();
+    player.wait(30);
+    player.press('E');
+    ASSERT_TRUE(player.waitFor("Where is it?", 10)) << player.screenText();
+
+    // 0 km, then 80 km (missed), then 0 km.
+    for (const platform::Point click : {platform::Point{320, 206}, {400, 306}, {400, 256}}) {
+        player.wait(1);
+        player.click(click);
+        player.press(space);
+    }
+    // The summary, then the question whether the one place missed is to be asked again.
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Repeat")) << player.screenText();
+    // The first pass wrote its misses to the second of the two logs.
+    EXPECT_THAT(installation.readLines("ii/XX"), ElementsAre("1"));
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("R1:1/1")) << player.screenText();
+    EXPECT_TRUE(player.shows("South Bay"));
+    player.click({320, 306});
+    player.press(space);
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+
+    const formats::GeneralResultRecord result = general();
+    // Thirty seconds of practice cost a quarter point in each half.
+    EXPECT_DOUBLE_EQ(result.real3, 30);
+    EXPECT_DOUBLE_EQ(result.real4, 60);
+    EXPECT_DOUBLE_EQ(result.firstHalfScore, 90 - 8 - 0.25);
+    EXPECT_DOUBLE_EQ(result.secondHalfScore, 90 - 0.25);
+    EXPECT_THAT(lists().values, ElementsAre(0, 80, 0));
+    // The repeat question follows the result: no feedback file, and only the heading line.
+    EXPECT_EQ(result.resultState.word(), 1);
+    EXPECT_TRUE(result.stateWord1.has(formats::RunState::Demonstration));
+    EXPECT_TRUE(result.stateWord2.has(formats::RunState::Demonstration));
+    const std::vector<formats::SwEntry> events = installation.result().events;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].code() + events[0].text(), "5Y");
+    EXPECT_EQ(events[1].code() + events[1].text(), "2Y");
+    EXPECT_EQ(events[1].number(), 1);
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
 TEST_F(Locating, TheDemonstrationWalksRoundThePlacesAndLeavesItsRecord) {
     installation.settings().outputFlags.set(formats::Output::SwRecords);
     test::Player& player = startOn("b100000000000000,b1000000010,0,0,16,0,10,3,ISLE.VEC,,ISLE.LST,0,-1,0", 3);
