@@ -31,8 +31,14 @@ struct Projection {
     double unit = 1;
 
     Point design(LonLat at) const {
+        // A coast within a pixel and a half of the frame runs along it, so that no sliver of sea is shut in.
+        const auto snap = [](double value, double low, double high) {
+            if (value < low + 1.5) return low;
+            if (value > high - 1.5) return high;
+            return value;
+        };
         const Point free = unclipped(at);
-        return {std::clamp(free.x, left, right), std::clamp(free.y, top, bottom)};
+        return {snap(free.x, left, right), snap(free.y, top, bottom)};
     }
 
     Point unclipped(LonLat at) const {
