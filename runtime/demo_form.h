@@ -40,6 +40,8 @@ public:
     /// Seconds since the form was made; once it has ended, the seconds it ran.
     double elapsed() const;
     bool timeIsUp() const { return timeIsUp_; }
+    /// The demonstration has ended and shows its closing text.
+    bool finished() const { return end_ >= 0; }
 
 protected:
     /// Draws the page shown now on a wiped form.
