@@ -77,9 +77,9 @@ private:
         view_.showPlace(place_, display);
     }
 
-    /// Every key that presses none of the buttons.
+    /// Every key that presses none of the buttons; while the closing text stands, keys do nothing at all.
     void onKey(platform::KeyEvent& key) override {
-        if (key.code >= '0' && key.code <= 'Z') runtime::playWarn(session());
+        if (!finished() && key.code >= '0' && key.code <= 'Z') runtime::playWarn(session());
     }
 
     static std::string half(const std::string& text, bool second) {

@@ -91,7 +91,7 @@ PlaceTable loadPlaces(runtime::Session& session, const Lesson& lesson) {
                     line = list.line();
                     ++lineNumber;
                 }
-                lines.push_back(base::mid(line, 2));
+                lines.push_back(base::mid(line, 1));
             }
         }
     } else if (!lesson.listFile.empty()) {

@@ -73,6 +73,8 @@ private:
             view_.draw();
             if (parameters().has(Option::ShufflePlaces)) view_.places().shuffle(session().random);
             startPass();
+            // A run of no tasks still leaves its result, with nothing measured.
+            if (session().phase.taskCount <= 0) return endPass();
         }
         TaskForm::onActivate();
     }

@@ -186,6 +186,69 @@ TEST_F(Locating, PracticeCostsItsMinutesAndTheMissedPlacesComeBack) {
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
+TEST_F(Locating, FaultyMapsAndListsAreReportedWithACancelRecord) {
+    struct Case {
+        const char* map;
+        const char* list;
+        int palette;
+        const char* fault;
+    };
+    const char* island = "M1,C8,V4,141.4214,0,0,G1,B50,180,F10,\n*island\n";
+    const std::string good = std::string("1  <1000;0;0;0>\n") + island;
+    const std::string list = "1  1,Isle,/l\n*1,West,,,+0,+0,50,180,0\n";
+    for (const Case c : {
+             Case{"1  <1000;x;0;0>\n", "", 0, "x"},
+             Case{"1  <99999;0;0;0>\n", "", 0, "99999"},
+             Case{"", "1  1,Isle,/l\n*1,West,,,+0,+0,50\n", 0, "fields"},
+             Case{"", "1  1,Isle,/l\n*3,West,,,+0,+0,50,180,0\n", 0, "label number 3"},
+             Case{"1  <1000;0;0;0> /p1,5,64,0,0,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\n", "", 99, "0 to 63"},
+             Case{"1  <1000;0;0;0>\nG23,\n*bad point\n", "", 0, ""},
+         }) {
+        SCOPED_TRACE(std::string(c.map) + c.list);
+        installation.writeText(
+            "vec/BAD.VEC",
+            *c.map ? std::string(c.map) + (std::string(c.map).find('*') == std::string::npos ? island : "") : good);
+        installation.writeText(installation.languageFile("BAD.LST"), *c.list ? c.list : list);
+        test::Player& player = startOn("0,0,b10,0,16,0,10,3,BAD.VEC,,BAD.LST,0,-1," + std::to_string(c.palette), 1);
+        ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5)) << player.screenText();
+        EXPECT_THAT(*player.messageBox(), testing::HasSubstr(c.fault));
+        player.press(enter);
+        ASSERT_TRUE(player.waitForEnd(5));
+        EXPECT_TRUE(installation.result().cancel.has_value());
+        EXPECT_THAT(installation.errorLog(), testing::Not(IsEmpty()));
+        installation.remove("ii/R.DAT");
+    }
+}
+
+TEST_F(Locating, APlacePictureComesWithItsLineOfTheList) {
+    // Two pictures, of which the alternative takes the second; the list has a line for each picture.
+    installation.writeText("vec/SIGNS.VEC", "2  /\nK4,\n*small\nK8,\n*large\n");
+    installation.writeText(
+        installation.languageFile("SIGNS.LST"),
+        "2  2,Uplands,Lowlands,/l\n*1,North Cape,,,+0,+0,50,90,-1\n*2,South Bay,,,+0,+0,50,270,-1\n");
+    test::Player& player = startOn("0,0,b11,0,16,0,10,3,ISLE.VEC,SIGNS.VEC,SIGNS.LST,1,1,0", 1);
+    ASSERT_TRUE(player.waitFor("South Bay")) << player.screenText();
+    EXPECT_TRUE(player.shows("Lowlands")) << player.screenText();
+    // The large circle about (57, 33), eight pixels round, in the first colour of the pictures.
+    EXPECT_EQ(player.pixel({65, 33}), player.pixel({49, 33}));
+    EXPECT_NE(player.pixel({65, 33}), player.pixel({57, 33}));
+    player.click({320, 306});
+    player.press(space);
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    EXPECT_THAT(lists().items, ElementsAre(1));
+    EXPECT_THAT(lists().values, ElementsAre(0));
+}
+
+TEST_F(Locating, ARunOfNoTasksStillLeavesItsResult) {
+    test::Player& player = startOn("0,0,b10,0,16,0,10,3,ISLE.VEC,,ISLE.LST,0,-1,0", 0);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    const formats::GeneralResultRecord result = general();
+    EXPECT_EQ(result.score, formats::notMeasured);
+    EXPECT_EQ(result.taskNo, 1);
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
 TEST_F(Locating, TheDemonstrationWalksRoundThePlacesAndLeavesItsRecord) {
     installation.settings().outputFlags.set(formats::Output::SwRecords);
     test::Player& player = startOn("b100000000000000,b1000000010,0,0,16,0,10,3,ISLE.VEC,,ISLE.LST,0,-1,0", 3);
