@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "databuild/generator.h"
+#include "flags.h"
 #include "outlines.h"
 
 namespace {
@@ -327,6 +328,16 @@ void databuild::generate(Output& output) {
                       .header = "<10000;500;120;425>",
                       .land = australiaStates(),
                       .areas = australiaStateAreas()});
+
+    // The flags that go with the first places of the European list, one picture per place.
+    const auto flags = atlas::flags::europeanFlags();
+    const std::vector<Place> capitals = europeCities();
+    std::string flagFile = countColumns(flags.size()) + "\n";
+    for (size_t i = 0; i < flags.size(); ++i) {
+        if (capitals.at(i).labelUsa != flags[i].first) throw std::runtime_error("no flag for " + capitals[i].nameUsa);
+        flagFile += flags[i].second + "*" + flags[i].first + "\n";
+    }
+    output.writeText("vec/EUFLAG.VEC", flagFile);
 
     for (const bool english : {true, false}) {
         const std::string language = english ? "USA" : "D";

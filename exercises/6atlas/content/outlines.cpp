@@ -403,20 +403,17 @@ std::vector<Place> europeCities() {
         return capital(at, std::move(usa), std::move(d), std::move(countryUsa), std::move(countryD),
                        std::move(regionUsa), std::move(regionD));
     };
+    // The countries with a flag of the flag pictures come first, in the order of the pictures.
     return {
-        eu({-0.1, 51.5}, "London", "London", "United Kingdom", "Großbritannien", "Western Europe", "Westeuropa"),
         eu({-6.3, 53.3}, "Dublin", "Dublin", "Ireland", "Irland", "Western Europe", "Westeuropa"),
         eu({2.35, 48.9}, "Paris", "Paris", "France", "Frankreich", "Western Europe", "Westeuropa"),
         eu({4.35, 50.85}, "Brussels", "Brüssel", "Belgium", "Belgien", "Western Europe", "Westeuropa"),
         eu({4.9, 52.4}, "Amsterdam", "Amsterdam", "Netherlands", "Niederlande", "Western Europe", "Westeuropa"),
         eu({-3.7, 40.4}, "Madrid", "Madrid", "Spain", "Spanien", "Southern Europe", "Südeuropa"),
-        eu({-9.1, 38.7}, "Lisbon", "Lissabon", "Portugal", "Portugal", "Southern Europe", "Südeuropa"),
         eu({12.5, 41.9}, "Rome", "Rom", "Italy", "Italien", "Southern Europe", "Südeuropa"),
-        eu({23.7, 38.0}, "Athens", "Athen", "Greece", "Griechenland", "Southern Europe", "Südeuropa"),
         eu({13.4, 52.5}, "Berlin", "Berlin", "Germany", "Deutschland", "Central Europe", "Mitteleuropa"),
         eu({16.4, 48.2}, "Vienna", "Wien", "Austria", "Österreich", "Central Europe", "Mitteleuropa"),
         eu({7.45, 46.95}, "Bern", "Bern", "Switzerland", "Schweiz", "Central Europe", "Mitteleuropa"),
-        eu({14.4, 50.1}, "Prague", "Prag", "Czechia", "Tschechien", "Central Europe", "Mitteleuropa"),
         eu({21.0, 52.2}, "Warsaw", "Warschau", "Poland", "Polen", "Central Europe", "Mitteleuropa"),
         eu({19.05, 47.5}, "Budapest", "Budapest", "Hungary", "Ungarn", "Central Europe", "Mitteleuropa"),
         eu({12.6, 55.7}, "Copenhagen", "Kopenhagen", "Denmark", "Dänemark", "Northern Europe", "Nordeuropa"),
@@ -429,11 +426,15 @@ std::vector<Place> europeCities() {
         eu({26.1, 44.4}, "Bucharest", "Bukarest", "Romania", "Rumänien", "Eastern Europe", "Osteuropa"),
         eu({23.3, 42.7}, "Sofia", "Sofia", "Bulgaria", "Bulgarien", "Eastern Europe", "Osteuropa"),
         eu({20.45, 44.8}, "Belgrade", "Belgrad", "Serbia", "Serbien", "Southern Europe", "Südeuropa"),
+        eu({25.3, 54.7}, "Vilnius", "Vilnius", "Lithuania", "Litauen", "Eastern Europe", "Osteuropa"),
+        eu({6.1, 49.6}, "Luxembourg", "Luxemburg", "Luxembourg", "Luxemburg", "Western Europe", "Westeuropa"),
+        eu({-0.1, 51.5}, "London", "London", "United Kingdom", "Großbritannien", "Western Europe", "Westeuropa"),
+        eu({-9.1, 38.7}, "Lisbon", "Lissabon", "Portugal", "Portugal", "Southern Europe", "Südeuropa"),
+        eu({23.7, 38.0}, "Athens", "Athen", "Greece", "Griechenland", "Southern Europe", "Südeuropa"),
+        eu({14.4, 50.1}, "Prague", "Prag", "Czechia", "Tschechien", "Central Europe", "Mitteleuropa"),
         eu({15.95, 45.8}, "Zagreb", "Zagreb", "Croatia", "Kroatien", "Southern Europe", "Südeuropa"),
         eu({27.55, 53.9}, "Minsk", "Minsk", "Belarus", "Belarus", "Eastern Europe", "Osteuropa"),
-        eu({25.3, 54.7}, "Vilnius", "Vilnius", "Lithuania", "Litauen", "Eastern Europe", "Osteuropa"),
         eu({32.85, 39.9}, "Ankara", "Ankara", "Turkey", "Türkei", "Asia Minor", "Kleinasien"),
-        eu({6.1, 49.6}, "Luxembourg", "Luxemburg", "Luxembourg", "Luxemburg", "Western Europe", "Westeuropa"),
     };
 }
 
