@@ -186,6 +186,64 @@ TEST_F(Locating, PracticeCostsItsMinutesAndTheMissedPlacesComeBack) {
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
+TEST_F(Locating, HelpStepsCostFivePointsAndOnlyWhileTheTaskWaits) {
+    installation.settings().runModeFlags = {formats::RunMode::HelpOnRequest};
+    // Text 2 shown; help reveals the label, then the name.
+    test::Player& player = startOn("0,0,b100,b11,16,0,10,3,ISLE.VEC,,ISLE.LST,0,-1,0", 2);
+    ASSERT_TRUE(player.waitFor("cape")) << player.screenText();
+    player.press(112);
+    EXPECT_TRUE(player.waitFor("Uplands"));
+    player.wait(1);
+    player.click({320, 206});
+    // After the click a help step would cover the feedback: F1 does nothing now.
+    player.press(112);
+    player.wait(1);
+    EXPECT_FALSE(player.shows("North Cape")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("bay"));
+    player.wait(1);
+    player.click({320, 306});
+    player.press(space);
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+
+    const formats::GeneralResultRecord result = general();
+    // One task a half: 20 + 50 each, the help step taken from the first.
+    EXPECT_DOUBLE_EQ(result.firstHalfScore, 65);
+    EXPECT_DOUBLE_EQ(result.secondHalfScore, 70);
+    EXPECT_EQ(result.helpCount, 1);
+    EXPECT_EQ(lists().helpText, "10");
+    EXPECT_TRUE(result.stateWord1.has(formats::RunState::Help));
+    EXPECT_TRUE(result.stateWord2.has(formats::RunState::Help));
+}
+
+TEST_F(Locating, TheVariantKeyChoosesTheMapAndACancelNamesIt) {
+    // The shipped choice between Europe and Africa, with free practice offered.
+    test::Player& player = launchWith(installation.prepareRun(60, 8));
+    ASSERT_TRUE(player.waitFor("Which variant?")) << player.screenText();
+    // A letter that names no variant only sounds the warning.
+    player.press('Q');
+    EXPECT_TRUE(player.shows("Which variant?"));
+    player.press('A');
+    ASSERT_TRUE(player.waitFor("See the demonstration first?")) << player.screenText();
+    player.press('N');
+    ASSERT_TRUE(player.waitFor("Click where this place lies.")) << player.screenText();
+    // The African list in its order.
+    EXPECT_TRUE(player.shows("Cairo")) << player.screenText();
+    player.click({320, 256});
+    player.press(space);
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+
+    const test::RunResult result = installation.result();
+    ASSERT_TRUE(result.cancel.has_value());
+    EXPECT_EQ(result.cancel->variantLetter, "2");
+    EXPECT_EQ(result.cancel->tasksDone, 1);
+    EXPECT_EQ(result.cancel->lists.values.size(), 1u);
+    EXPECT_TRUE(result.cancel->stateWord1.has(formats::RunState::Demonstration));
+    EXPECT_FALSE(result.cancel->stateWord2.has(formats::RunState::Demonstration));
+}
+
 TEST_F(Locating, FaultyMapsAndListsAreReportedWithACancelRecord) {
     struct Case {
         const char* map;
