@@ -66,7 +66,7 @@ PlaceTable loadPlaces(runtime::Session& session, const Lesson& lesson) {
     const Parameters& parameters = lesson.parameters;
     const vec::Selection selection{.first = parameters.pictureFrom,
                                    .last = parameters.pictureTo,
-                                   .thinTo = parameters.has(Option::ThinPlaces) ? session.phase.taskCount : 0};
+                                   .thinTo = parameters.has(Option::ThinPlaces) ? session.commandLine.taskCount : 0};
     PlaceTable table;
     std::string header;
     std::vector<std::string> lines;

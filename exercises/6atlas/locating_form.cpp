@@ -96,6 +96,10 @@ private:
     void presentTask() override {
         const int taskNo = session().phase.taskNo;
         place_ = plan_.placeOf(taskNo, session().random);
+        // A repeat pass reads the places back from the log that the pass before wrote.
+        if (plan_.isRepeat()) {
+            if (const auto logged = log_.nextTask(1)) place_ = logged->front();
+        }
         if (marked_.erase(place_) > 0) view_.unmark(place_, displayWord());
         view_.drawPrompt(place_, displayWord());
         const std::string& instruction = parameters().texts[parameters().promptIndex];
