@@ -39,13 +39,15 @@ protected:
         return texts;
     }
 
-    test::Player& startOn(const std::string& alternative, int tasks) {
-        return ExerciseTest::startOn({.name = "ISLEX",
-                                      .heading = "Isle",
-                                      .texts = texts(),
-                                      .instruction = "Find the places.",
-                                      .alternative = alternative},
-                                     {.tasks = tasks});
+    /// The exercise file of one alternative, started with the instruction passed at once.
+    test::Player& startOn(const std::string& alternative, int tasks, const test::PlayerSetup& setup = {}) {
+        std::string text = "Isle\n**\n";
+        for (const std::string& line : texts()) text += '"' + line + "\"\n";
+        text += "**\nFind the places.\n*\n" + alternative + "\n***\n";
+        installation.writeText(installation.languageFile("ISLEX"), text);
+        test::Player& player = launch({.file = "ISLEX", .tasks = tasks}, setup);
+        player.press(space);
+        return player;
     }
 };
 
@@ -146,6 +148,10 @@ TEST_F(Locating, PracticeCostsItsMinutesAndTheMissedPlacesComeBack) {
     ASSERT_TRUE(player.waitFor("North Cape")) << player.screenText();
     player.wait(30);
     player.press('E');
+    // Keys while the closing text stands change nothing.
+    player.wait(1);
+    player.press('E');
+    player.press('F');
     ASSERT_TRUE(player.waitFor("Where is it?", 10)) << player.screenText();
 
     // 0 km, then 80 km (missed), then 0 km.
@@ -296,6 +302,19 @@ TEST_F(Locating, APlacePictureComesWithItsLineOfTheList) {
     ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
     EXPECT_THAT(lists().items, ElementsAre(1));
     EXPECT_THAT(lists().values, ElementsAre(0));
+}
+
+TEST_F(Locating, ATaskOverMidnightTakesItsTrueTime) {
+    test::Player& player =
+        startOn("0,0,b10,0,16,0,10,3,ISLE.VEC,,ISLE.LST,0,-1,0", 1, {.startTime = "2026-03-09 23:59:58"});
+    ASSERT_TRUE(player.waitFor("Where is it?")) << player.screenText();
+    player.wait(5);
+    player.click({320, 206});
+    player.press(space);
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    EXPECT_DOUBLE_EQ(general().meanTime, 5);
+    EXPECT_THAT(lists().times, ElementsAre(5));
 }
 
 TEST_F(Locating, ARunOfNoTasksStillLeavesItsResult) {
