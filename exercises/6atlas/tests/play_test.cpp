@@ -39,15 +39,13 @@ protected:
         return texts;
     }
 
-    /// The exercise file of one alternative, started with the instruction passed at once.
     test::Player& startOn(const std::string& alternative, int tasks, const test::PlayerSetup& setup = {}) {
-        std::string text = "Isle\n**\n";
-        for (const std::string& line : texts()) text += '"' + line + "\"\n";
-        text += "**\nFind the places.\n*\n" + alternative + "\n***\n";
-        installation.writeText(installation.languageFile("ISLEX"), text);
-        test::Player& player = launch({.file = "ISLEX", .tasks = tasks}, setup);
-        player.press(space);
-        return player;
+        return ExerciseTest::startOn({.name = "ISLEX",
+                                      .heading = "Isle",
+                                      .texts = texts(),
+                                      .instruction = "Find the places.",
+                                      .alternative = alternative},
+                                     {.tasks = tasks}, setup);
     }
 };
 
