@@ -343,6 +343,7 @@ void databuild::generate(Output& output) {
         const std::string language = english ? "USA" : "D";
         writeList(output, language, "GLOB.LST", world, worldCities(), english, true);
         writeList(output, language, "GLOBC.LST", world, worldContinents(), english, false);
+        writeList(output, language, "GLOBI.LST", world, worldIslands(), english, false);
         writeList(output, language, "EURO.LST", europe, europeCities(), english, true);
         writeList(output, language, "AFRI.LST", africa, africaCities(), english, true);
         writeList(output, language, "EU.LST", europe, europeCities(), english, true);

@@ -1,5 +1,7 @@
 #include "outlines.h"
 
+#include <stdexcept>
+
 namespace atlas::outlines {
 namespace {
 
@@ -339,6 +341,39 @@ std::vector<Place> worldContinents() {
         continent({134.0, -25.0}, "Australia", "Australien", "about 8.5 million km²", "etwa 8,5 Millionen km²",
                   {{175.5, -38.5}, {170.5, -44.0}}),
         continent({-42.0, 74.0}, "Greenland", "Grönland", "the largest island", "die größte Insel", {}),
+    };
+}
+
+std::vector<Place> worldIslands() {
+    const auto seedOf = [](const std::string& ring) {
+        for (const Area& area : worldAreas())
+            if (area.ring == ring) return area.seed;
+        throw std::runtime_error("no area " + ring);
+    };
+    const auto island = [&](const std::string& ring, std::string usa, std::string d, std::string partUsa,
+                            std::string partD, std::string seaUsa, std::string seaD) {
+        return city(seedOf(ring), std::move(usa), std::move(d), std::move(partUsa), std::move(partD), std::move(seaUsa),
+                    std::move(seaD), "island", "Insel");
+    };
+    return {
+        island("Greenland", "Greenland", "Grönland", "North America", "Nordamerika", "Atlantic", "Atlantik"),
+        island("New Guinea", "New Guinea", "Neuguinea", "Oceania", "Ozeanien", "Pacific", "Pazifik"),
+        island("Borneo", "Borneo", "Borneo", "Asia", "Asien", "Pacific", "Pazifik"),
+        island("Madagascar", "Madagascar", "Madagaskar", "Africa", "Afrika", "Indian Ocean", "Indischer Ozean"),
+        island("Baffin", "Baffin Island", "Baffininsel", "North America", "Nordamerika", "Arctic Ocean",
+               "Nordpolarmeer"),
+        island("Sumatra", "Sumatra", "Sumatra", "Asia", "Asien", "Indian Ocean", "Indischer Ozean"),
+        island("Great Britain", "Great Britain", "Großbritannien", "Europe", "Europa", "Atlantic", "Atlantik"),
+        island("Japan", "Japan", "Japan", "Asia", "Asien", "Pacific", "Pazifik"),
+        island("Iceland", "Iceland", "Island", "Europe", "Europa", "Atlantic", "Atlantik"),
+        island("Cuba", "Cuba", "Kuba", "North America", "Nordamerika", "Caribbean Sea", "Karibisches Meer"),
+        island("New Zealand North", "North Island of New Zealand", "Nordinsel Neuseelands", "Oceania", "Ozeanien",
+               "Pacific", "Pazifik"),
+        island("New Zealand South", "South Island of New Zealand", "Südinsel Neuseelands", "Oceania", "Ozeanien",
+               "Pacific", "Pazifik"),
+        island("Java", "Java", "Java", "Asia", "Asien", "Indian Ocean", "Indischer Ozean"),
+        island("Ireland", "Ireland", "Irland", "Europe", "Europa", "Atlantic", "Atlantik"),
+        island("Sri Lanka", "Sri Lanka", "Sri Lanka", "Asia", "Asien", "Indian Ocean", "Indischer Ozean"),
     };
 }
 

@@ -43,6 +43,7 @@ std::vector<Ring> worldLand();
 std::vector<Area> worldAreas();
 std::vector<Place> worldCities();
 std::vector<Place> worldContinents();
+std::vector<Place> worldIslands();
 
 std::vector<Ring> europeLand();
 std::vector<Area> europeAreas();
