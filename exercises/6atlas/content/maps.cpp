@@ -311,10 +311,11 @@ void databuild::generate(Output& output) {
                       .land = africaLand(),
                       .areas = africaAreas(),
                       .layers = {africaWaters()}});
+    // The states' map stands 8 pixels higher, with its prompt from the second row.
     writeMap(output, {.file = "OZST.VEC",
                       .projection = australia,
                       .frame = {-224, -194, 224, 192},
-                      .header = "<10000;500;120;425>",
+                      .header = "<10000;500;120;417> /2 /=8",
                       .land = australiaStates(),
                       .areas = australiaStateAreas()});
     // The same maps under short names, for a choice between them by buttons that hold only a short name.
@@ -322,10 +323,11 @@ void databuild::generate(Output& output) {
         output.writeBytes(std::string("vec/") + file, output.files().at(std::string("vec/") + source));
     }
     // The same map again, for the list of cities: its name chooses the list.
+    // The towns' map has its scale bar in blue, and its counter and buttons at the right.
     writeMap(output, {.file = "OZCT.VEC",
                       .projection = australia,
                       .frame = {-224, -194, 224, 192},
-                      .header = "<10000;500;120;425>",
+                      .header = "<10000;500;120;425> /u /l /ü",
                       .land = australiaStates(),
                       .areas = australiaStateAreas()});
 
