@@ -304,13 +304,15 @@ void databuild::generate(Output& output) {
                       .land = europeLand(),
                       .areas = europeAreas(),
                       .layers = {europeRivers()}});
-    writeMap(output, {.file = "AFRI.VEC",
-                      .projection = africa,
-                      .frame = {-195, -209, 253, 186},
-                      .header = "<-3;1000;128;420> /b",
-                      .land = africaLand(),
-                      .areas = africaAreas(),
-                      .layers = {africaWaters()}});
+    writeMap(output,
+             {.file = "AFRI.VEC",
+              .projection = africa,
+              .frame = {-195, -209, 253, 186},
+              // Its own colours, for alternatives that take them from the map: the standard ones with a paler sea.
+              .header = "<-3;1000;128;420> /b /p1,11,40,52,62,14,63,60,32,62,45,36,37,0,40,31,11,49,43,24,0",
+              .land = africaLand(),
+              .areas = africaAreas(),
+              .layers = {africaWaters()}});
     // The states' map stands 8 pixels higher, with its prompt from the second row.
     writeMap(output, {.file = "OZST.VEC",
                       .projection = australia,
