@@ -132,8 +132,15 @@ bool inside(const std::vector<Point>& ring, Point at) {
 std::string drawLayer(const Projection& map, const std::vector<Ring>& rings, const std::vector<Area>& areas,
                       int lineColour, bool closed, const std::vector<Point>& frame = {}) {
     std::string text = "M22,C" + std::to_string(lineColour) + ",";
+    // A few strokes a line, so that the longest map stays within the lines that the picture editor holds for one
+    // object.
+    int onLine = 0;
+    const auto stroke = [&](const std::string& commands) {
+        text += commands;
+        if (++onLine % 4 == 0) text += "\n";
+    };
     for (size_t i = 0; i < frame.size(); ++i) {
-        text += fromCentre(map, frame[i]) + "M1," + fromCentre(map, frame[(i + 1) % frame.size()]) + "Z1,\n";
+        stroke(fromCentre(map, frame[i]) + "M1," + fromCentre(map, frame[(i + 1) % frame.size()]) + "Z1,");
     }
     std::set<std::pair<std::pair<double, double>, std::pair<double, double>>> drawn;
     for (const Ring& ring : rings) {
@@ -143,12 +150,12 @@ std::string drawLayer(const Projection& map, const std::vector<Ring>& rings, con
             const LonLat a = ring.points[i], b = ring.points[(i + 1) % count];
             const std::pair first{a.lon, a.lat}, second{b.lon, b.lat};
             if (!drawn.insert(first < second ? std::pair{first, second} : std::pair{second, first}).second) continue;
-            text += fromCentre(map, map.design(a)) + "M1," + fromCentre(map, map.design(b)) + "Z1,\n";
+            stroke(fromCentre(map, map.design(a)) + "M1," + fromCentre(map, map.design(b)) + "Z1,");
         }
     }
-    for (const Area& area : areas) {
-        text += fromCentre(map, map.design(area.seed)) + "F" + std::to_string(area.colour) + ",\n";
-    }
+    for (const Area& area : areas)
+        stroke(fromCentre(map, map.design(area.seed)) + "F" + std::to_string(area.colour) + ",");
+    if (!text.ends_with("\n")) text += "\n";
     return text;
 }
 
