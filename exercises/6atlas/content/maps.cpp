@@ -3,12 +3,14 @@
 // place lies on its map where the distance reckoning of the exercise puts it.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "databuild/generator.h"
@@ -297,6 +299,9 @@ void databuild::generate(Output& output) {
     const Projection europe{.kind = -2, .centreX = 320, .centreY = 240};
     const Projection africa{.kind = -3, .centreX = 305, .centreY = 266, .unit = 0.95};
     const Projection australia{.kind = 10000, .centreX = 320, .centreY = 256, .originLon = 134, .originLat = -27.5};
+    // Europe and Africa again at a scale of kilometres, each over the same stretch of the globe as its gridded map.
+    const Projection europeScaled{.kind = 10000, .centreX = 320, .centreY = 240, .originLon = 5.8, .originLat = 52};
+    const Projection africaScaled{.kind = 20000, .centreX = 320, .centreY = 250, .originLon = 15.7, .originLat = 1.25};
 
     writeMap(output, {.file = "GLOB.VEC",
                       .projection = world,
@@ -327,6 +332,29 @@ void databuild::generate(Output& output) {
                       .header = "<10000;500;120;417> /2 /=8",
                       .land = australiaStates(),
                       .areas = australiaStateAreas()});
+    writeMap(output, {.file = "EUKM.VEC",
+                      .projection = europeScaled,
+                      .frame = {-216, -181, 216, 181},
+                      .header = "<10000;500;120;398>",
+                      .land = europeLand(),
+                      .areas = europeAreas()});
+    writeMap(output, {.file = "AFKM.VEC",
+                      .projection = africaScaled,
+                      .frame = {-212, -192, 212, 200},
+                      .header = "<20000;1000;120;424>",
+                      .land = africaLand(),
+                      .areas = africaAreas()});
+    // Every place of a scaled map must lie on it, or no click could find it.
+    for (const auto& [projection, places, frame] :
+         {std::tuple{europeScaled, europeCities(), std::array{-216.0, -181.0, 216.0, 181.0}},
+          std::tuple{africaScaled, africaCities(), std::array{-212.0, -192.0, 212.0, 200.0}}}) {
+        for (const Place& place : places) {
+            const Point at = projection.unclipped(place.at);
+            if (at.x < projection.centreX + frame[0] || at.x > projection.centreX + frame[2] ||
+                at.y < projection.centreY + frame[1] || at.y > projection.centreY + frame[3])
+                throw std::runtime_error(place.nameUsa + " lies beyond its scaled map");
+        }
+    }
     // The same maps under short names, for a choice between them by buttons that hold only a short name.
     for (const auto& [file, source] : {std::pair{"EU.VEC", "EURO.VEC"}, std::pair{"AF.VEC", "AFRI.VEC"}}) {
         output.writeBytes(std::string("vec/") + file, output.files().at(std::string("vec/") + source));
@@ -361,5 +389,7 @@ void databuild::generate(Output& output) {
         writeList(output, language, "AF.LST", africa, africaCities(), english, true);
         writeList(output, language, "OZST.LST", australia, australiaStatePlaces(), english, false);
         writeList(output, language, "OZCT.LST", australia, australiaCities(), english, true);
+        writeList(output, language, "EUKM.LST", europeScaled, europeCities(), english, true);
+        writeList(output, language, "AFKM.LST", africaScaled, africaCities(), english, true);
     }
 }
