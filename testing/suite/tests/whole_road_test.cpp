@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 #include "base/text.h"
 #include "formats/person.h"
@@ -247,11 +248,11 @@ TEST_F(WholeRoad, ASeriesCrossesTheSubsystemsAndTheMenuOpensTheResultsAndTheTool
     awaitTitle("Training  Start a series");
     press({"Return"});
     playAndCloseFeedback("6seek", {keys({"1"}), space, keys({"2"}), space, keys({"3"}), space});
-    playAndCloseFeedback("6angle", {typing("90\r"), space, enter});
+    playAndCloseFeedback("6angle", {typing("90\r"), space});
     playAndCloseFeedback("6maze", {keys({"Escape"}), space, enter});
     playAndCloseFeedback("6bills", {typing("10\r"), space, enter});
     playAndCloseFeedback("bouncer");
-    playAndCloseFeedback("6riddle", {typing("50\r"), space, enter});
+    playAndCloseFeedback("6riddle", {typing("50\r"), space});
 
     // The history of the first exercise of the series, chosen on the board by its initial.
     pick({"alt+r", "v"});
@@ -303,6 +304,7 @@ TEST_F(WholeRoad, ASeriesCrossesTheSubsystemsAndTheMenuOpensTheResultsAndTheTool
         readForeign("GW.DBF", {"NAME", "AGE", "ENO", "APL", "NR", "NF", "GW", "DATE", "TIME", "ADAP"});
     ASSERT_EQ(runs.size(), 6u);
     std::vector<int> exercises;
+    std::map<int, double> scores;
     std::vector<std::string> exported;
     for (const std::string& run : runs) {
         const std::vector<std::string> field = base::split(run, '|');
@@ -310,6 +312,7 @@ TEST_F(WholeRoad, ASeriesCrossesTheSubsystemsAndTheMenuOpensTheResultsAndTheTool
         EXPECT_EQ(field[0] + "|" + field[1], name + "|57");
         const int code = std::stoi(field[2]);
         exercises.push_back(code);
+        scores[code] = std::stod(field[6]);
         // Where a run counts its answers right or wrong, each task got one.
         if (field[4] != "-999" && code != 1305) {
             EXPECT_EQ(std::stoi(field[4]) + std::stoi(field[5]), std::stoi(field[3])) << run;
@@ -322,6 +325,9 @@ TEST_F(WholeRoad, ASeriesCrossesTheSubsystemsAndTheMenuOpensTheResultsAndTheTool
     }
     EXPECT_THAT(exercises, ElementsAre(1401, 3101, 4901, 5801, 1305, 1201));
     EXPECT_THAT(readForeign("GW.DBF", {"APL"}), ElementsAre("2", "2", "1", "1", "2", "2"));
+    // Every angle of 11 to 180 degrees was answered with 90, and every share of yes answers estimated at 50.
+    EXPECT_THAT(scores[3101], AllOf(Ge(0), Le(90)));
+    EXPECT_THAT(scores[1201], AllOf(Ge(0), Le(50)));
     EXPECT_THAT(readExported(values), UnorderedElementsAreArray(exported));
     EXPECT_THAT(home.errorLog(), IsEmpty());
 }
