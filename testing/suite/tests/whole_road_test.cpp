@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <map>
 
+#include "base/file.h"
 #include "base/text.h"
 #include "formats/person.h"
+#include "testing/build_folder.h"
 #include "testing/display.h"
 #include "testing/installation.h"
 
@@ -330,6 +332,12 @@ TEST_F(WholeRoad, ASeriesCrossesTheSubsystemsAndTheMenuOpensTheResultsAndTheTool
     EXPECT_THAT(scores[1201], AllOf(Ge(0), Le(50)));
     EXPECT_THAT(readExported(values), UnorderedElementsAreArray(exported));
     EXPECT_THAT(home.errorLog(), IsEmpty());
+
+    // The editor keeps its settings in the installation, where the shipped ones are, even though its program is only
+    // linked there.
+    EXPECT_THAT(base::readFile(home.path("scribe.ini")),
+                AllOf(HasSubstr("VecTemplate=1"), HasSubstr("WindowPos="), HasSubstr("KS5.REP")));
+    EXPECT_FALSE(std::filesystem::exists(buildFolder() / "bin" / "scribe.ini"));
 }
 
 TEST_F(WholeRoad, TheOneInstanceSurvivesAKilledExercise) {
