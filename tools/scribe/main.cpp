@@ -1,10 +1,8 @@
 #include <QApplication>
-#include <QCoreApplication>
 #include <string>
 #include <vector>
 
 #include "base/file.h"
-#include "base/path.h"
 #include "platform/qt/application.h"
 #include "tools/scribe/main_window.h"
 #include "tools/scribe/oem_text.h"
@@ -15,10 +13,10 @@ int main(int argc, char** argv) {
     QApplication& application = platform::qt::ensureApplication();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 
-    // The language is that of the installation the editor is started in; its settings lie beside the program.
-    scribe::Installation installation{
-        .folder = ".",
-        .settingsPath = base::joinPath(QCoreApplication::applicationDirPath().toStdString(), "scribe.ini")};
+    // The language is that of the installation the editor is started in, and its settings lie at that
+    // installation's top, beside the programs. Not the folder that the program's file really lies in: a program
+    // linked into an installation would keep its settings outside it, shared by every installation linked alike.
+    scribe::Installation installation{.folder = ".", .settingsPath = "scribe.ini"};
     const std::string language = scribe::languageOfVvor("VVOR");
     installation.texts = language == "D" ? &scribe::germanTexts() : &scribe::englishTexts();
     installation.page = scribe::filePage(language.empty() ? "USA" : language);

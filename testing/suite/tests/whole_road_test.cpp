@@ -5,9 +5,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 
+#include "base/file.h"
 #include "base/text.h"
 #include "formats/person.h"
+#include "testing/build_folder.h"
 #include "testing/display.h"
 #include "testing/installation.h"
 
@@ -30,6 +33,15 @@ import sys, dbfread
 sys.stdout.reconfigure(encoding="utf-8")
 for record in dbfread.DBF(sys.argv[1], encoding="cp850"):
     print(*(record[name] for name in sys.argv[2:]), sep="|")
+)";
+
+/// Prints each line of the value files in a folder, the file's name before its fields.
+constexpr const char* foreignValueReader = R"(
+import csv, os, sys
+for name in sorted(os.listdir(sys.argv[1])):
+    with open(os.path.join(sys.argv[1], name), newline="", encoding="cp850") as values:
+        for row in csv.reader(values):
+            print(name, *row, sep="|")
 )";
 
 class WholeRoad : public Test {
@@ -74,18 +86,25 @@ protected:
     /// The menu bar is greyed while a step is pending; its titles are black once it takes commands.
     void pick(const std::vector<std::string>& keys) const {
         awaitTitle(mainTitle);
-        await("the menu", [&] {
-            const platform::Canvas titles = display.screen().cropped(menuTitles);
-            int darkest = 255;
-            int lightest = 0;
-            for (const std::uint32_t pixel : std::span(titles.pixels(), titles.width() * titles.height())) {
-                const int green = platform::Colour::fromPixel(pixel).g;
-                darkest = std::min(darkest, green);
-                lightest = std::max(lightest, green);
-            }
-            return darkest < 60 && lightest > 200;
-        });
+        await("the menu", [&] { return menuTakesCommands(); });
         press(keys);
+    }
+    bool menuTakesCommands() const {
+        const platform::Canvas titles = display.screen().cropped(menuTitles);
+        int darkest = 255;
+        int lightest = 0;
+        for (const std::uint32_t pixel : std::span(titles.pixels(), titles.width() * titles.height())) {
+            const int green = platform::Colour::fromPixel(pixel).g;
+            darkest = std::min(darkest, green);
+            lightest = std::max(lightest, green);
+        }
+        return darkest < 60 && lightest > 200;
+    }
+    /// The heading bars of the main window's panels are dark blue.
+    bool headingAt(platform::Point place) const {
+        const platform::Colour colour =
+            platform::Colour::fromPixel(display.screen().cropped({place.x, place.y, 1, 1}).pixels()[0]);
+        return colour.b > 100 && colour.r < 80;
     }
     void type(const std::string& text) const { display.xdotool({"type", "--delay", keyDelay, text}); }
     /// While nobody is chosen, every start asks first; its first button starts all the same.
@@ -110,11 +129,16 @@ protected:
     /// Clicks an answer and the continue label in turn. Neither place does anything in the feedback window, which gets
     /// the last clicks. Returns what the exercise has left.
     formats::GeneralResultRecord playAndCloseFeedback(const std::string& program) const {
+        return playAndCloseFeedback(program, {[&] { display.click({544, 240}); }, [&] { display.click({944, 728}); }});
+    }
+    /// Gives the moves in turn, again and again, until the exercise has stored its result.
+    formats::GeneralResultRecord playAndCloseFeedback(const std::string& program,
+                                                      const std::vector<std::function<void()>>& moves) const {
         const int process = awaitProgram(program);
         press({"space"});
         await("the end of " + program, [&] {
-            for (const platform::Point place : {platform::Point{544, 240}, {944, 728}}) {
-                if (!home.has("ii/R.DAT")) display.click(place);
+            for (const auto& move : moves) {
+                if (!home.has("ii/R.DAT")) move();
             }
             return hasEnded(process);
         });
@@ -132,6 +156,14 @@ protected:
     std::vector<std::string> readForeign(const std::string& table, std::vector<std::string> fields) const {
         fields.insert(fields.begin(), {"/usr/bin/python3", "-c", foreignReader, home.path("results/" + table)});
         const auto reader = display.start(fields);
+        std::vector<std::string> lines;
+        for (std::string line; !(line = reader->readLine(patience)).empty();) lines.push_back(line);
+        return lines;
+    }
+
+    /// A line for each line of each value file, its name first.
+    std::vector<std::string> readExported(const std::filesystem::path& folder) const {
+        const auto reader = display.start({"/usr/bin/python3", "-c", foreignValueReader, folder.string()});
         std::vector<std::string> lines;
         for (std::string line; !(line = reader->readLine(patience)).empty();) lines.push_back(line);
         return lines;
@@ -189,6 +221,123 @@ TEST_F(WholeRoad, ANewPersonComesBackAndTrainsASeriesWhoseResultsAForeignReaderF
                   perms::none)
             << name;
     }
+}
+
+TEST_F(WholeRoad, ASeriesCrossesTheSubsystemsAndTheMenuOpensTheResultsAndTheTools) {
+    const std::string name = "Käthe Süß";
+    std::vector<std::string> series(10, "Across the suite");
+    const int runMode = base::Flags{formats::RunMode::AskToCompare, formats::RunMode::PreferCurrentProgram,
+                                    formats::RunMode::AllowFullScreenPrograms}
+                            .word();
+    series.insert(series.end(), {base::format("96,%d,%d,1,%d", runMode, formats::standardOutput.word(),
+                                              formats::standardFeedback.word()),
+                                 "14,1,2", "31,1,2", "49,1,1", "58,1,1", "13,5,2", "12,1,2", "95"});
+    home.writeLines("series/S0", series);
+    const auto keys = [this](std::vector<std::string> names) { return [this, names] { press(names); }; };
+    const auto typing = [this](std::string text) { return [this, text] { type(text); }; };
+    const auto space = keys({"space"});
+    const auto enter = keys({"Return"});
+
+    begin();
+    pick({"alt+p", "n"});
+    const int intake = awaitProgram("6intake");
+    type(name + "\r57\r" + "\r\r\r\r\r" + "0\r\r\r" + "ks5\r");
+    awaitReturnFrom(intake);
+    await("the person", [&] { return formats::ReadPDat(home.path("ii/P.DAT"), page).name == name; });
+
+    // Answers that may be wrong, and the keys that go on after a task's solution.
+    pick({"alt+t", "s"});
+    awaitTitle("Training  Start a series");
+    press({"Return"});
+    playAndCloseFeedback("6seek", {keys({"1"}), space, keys({"2"}), space, keys({"3"}), space});
+    playAndCloseFeedback("6angle", {typing("90\r"), space});
+    playAndCloseFeedback("6maze", {keys({"Escape"}), space, enter});
+    playAndCloseFeedback("6bills", {typing("10\r"), space, enter});
+    playAndCloseFeedback("bouncer");
+    playAndCloseFeedback("6riddle", {typing("50\r"), space});
+
+    // The history of the first exercise of the series, chosen on the board by its initial.
+    pick({"alt+r", "v"});
+    await("the exercises", [&] { return headingAt({600, 115}); });
+    type("v");
+    press({"Return"});
+    await("the alternatives", [&] { return headingAt({990, 150}); });
+    press({"Return"});
+    await("the value history", [&] { return !menuTakesCommands() && headingAt({600, 60}); });
+    press({"Return"});
+    await("the exercises again", [&] { return menuTakesCommands() && headingAt({600, 115}); });
+    press({"Escape"});
+
+    pick({"alt+r", "r"});
+    awaitTitle("Open a report");
+    press({"Return"});
+    const int report = awaitProgram("scribe");
+    awaitTitle("scribe - [KS5.REP]");
+    press({"alt+F4"});
+    awaitReturnFrom(report);
+
+    pick({"alt+m", "p"});
+    const int viewer = awaitProgram("6viewer");
+    awaitTitle("Viewer");
+    press({"Escape"});
+    awaitReturnFrom(viewer);
+
+    // The value files that the runs have left go, so that only the export can bring them back.
+    const std::filesystem::path values = home.path("results/V");
+    for (const auto& entry : std::filesystem::directory_iterator(values)) std::filesystem::remove(entry);
+    pick({"alt+t", "a"});
+    await("the add-on programs", [&] { return headingAt({86, 240}); });
+    press({"Down", "Down", "Down", "Return"});
+    const int admin = awaitProgram("6admin");
+    press({"Down", "Return"});
+    press({"Return"});
+    await("the export", [&] { return std::filesystem::exists(values / "12"); });
+    press({"Escape", "Escape"});
+    awaitReturnFrom(admin);
+
+    pick({"alt+m", "e"});
+    const int editor = awaitProgram("scribe");
+    awaitTitle("scribe - [Untitled]");
+    press({"alt+F4"});
+    awaitReturnFrom(editor);
+    quit();
+
+    const std::vector<std::string> runs =
+        readForeign("GW.DBF", {"NAME", "AGE", "ENO", "APL", "NR", "NF", "GW", "DATE", "TIME", "ADAP"});
+    ASSERT_EQ(runs.size(), 6u);
+    std::vector<int> exercises;
+    std::map<int, double> scores;
+    std::vector<std::string> exported;
+    for (const std::string& run : runs) {
+        const std::vector<std::string> field = base::split(run, '|');
+        ASSERT_EQ(field.size(), 10u) << run;
+        EXPECT_EQ(field[0] + "|" + field[1], name + "|57");
+        const int code = std::stoi(field[2]);
+        exercises.push_back(code);
+        scores[code] = std::stod(field[6]);
+        // Where a run counts its answers right or wrong, each task got one.
+        if (field[4] != "-999" && code != 1305) {
+            EXPECT_EQ(std::stoi(field[4]) + std::stoi(field[5]), std::stoi(field[3])) << run;
+        }
+        const std::string& date = field[7];
+        const int signedCode = field[9] == "-999" ? code : -code;
+        exported.push_back(base::format("%d|%9.4f|%s.%s.%s|%s|%d", code / 100, std::stod(field[6]),
+                                        date.substr(8, 2).c_str(), date.substr(5, 2).c_str(), date.substr(0, 4).c_str(),
+                                        field[8].c_str(), signedCode));
+    }
+    EXPECT_THAT(exercises, ElementsAre(1401, 3101, 4901, 5801, 1305, 1201));
+    EXPECT_THAT(readForeign("GW.DBF", {"APL"}), ElementsAre("2", "2", "1", "1", "2", "2"));
+    // Every angle of 11 to 180 degrees was answered with 90, and every share of yes answers estimated at 50.
+    EXPECT_THAT(scores[3101], AllOf(Ge(0), Le(90)));
+    EXPECT_THAT(scores[1201], AllOf(Ge(0), Le(50)));
+    EXPECT_THAT(readExported(values), UnorderedElementsAreArray(exported));
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+
+    // The editor keeps its settings in the installation, where the shipped ones are, even though its program is only
+    // linked there.
+    EXPECT_THAT(base::readFile(home.path("scribe.ini")),
+                AllOf(HasSubstr("VecTemplate=1"), HasSubstr("WindowPos="), HasSubstr("KS5.REP")));
+    EXPECT_FALSE(std::filesystem::exists(buildFolder() / "bin" / "scribe.ini"));
 }
 
 TEST_F(WholeRoad, TheOneInstanceSurvivesAKilledExercise) {
