@@ -102,6 +102,20 @@ bool showsOnlyText(const platform::Label& label) {
     return !label.look().border && !label.look().backColour;
 }
 
+/// The contrast of two colours as the ratio of their relative luminances, from 1 (the same) to 21 (black on white).
+double contrast(Colour one, Colour two) {
+    const auto luminance = [](Colour colour) {
+        const auto linear = [](std::uint8_t channel) {
+            const double value = channel / 255.0;
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+    };
+    const double first = luminance(one);
+    const double second = luminance(two);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 bool isTaskNumber(const std::string& text) {
     static const std::regex number(R"((R\d+ )?\D?\d+/\d+\D?)");
     return std::regex_match(base::trim(text), number);
@@ -203,6 +217,13 @@ void ScreenChecks::checkCorner(const Player& player, const platform::Form& form)
             const Rect ink = inkOf(*label).translated(corner);
             const Colour under = label->look().backColour.value_or(back);
             const Rect around = withRoom(ink, numberRoom);
+            // Yellow on cream, say, is there but cannot be read at a glance.
+            constexpr double leastContrast = 2.5;
+            if (contrast(label->look().textColour, under) < leastContrast) {
+                fault("number colour",
+                      base::format("the task number \"%s\" in %s hardly stands out from %s", label->text().c_str(),
+                                   describe(label->look().textColour).c_str(), describe(under).c_str()));
+            }
             if (const auto stray = strayPixel(player, around, under, label->look().textColour)) {
                 fault("number " + describe(ink),
                       base::format("drawn at (%d, %d) in %s by the task number \"%s\" at ", stray->first.x,

@@ -109,6 +109,11 @@ TEST(ScreenChecks, FindWhatCrowdsTheCornerOrLeavesThePlayArea) {
              scene.canvas().line({500, 17}, {600, 17}, platform::colours::blue);
          },
          "task number"},
+        {"a task number in a colour too pale for its ground",
+         [](Scene& scene) {
+             scene.number.setTextColour({255, 216, 58});
+         },
+         "hardly stands out"},
         {"a button cut off at the bottom",
          [](Scene& scene) {
              scene.button.moveTo({270, 460});
