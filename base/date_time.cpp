@@ -1,5 +1,6 @@
 #include "base/date_time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -56,6 +57,13 @@ char searchSeparator(std::string_view text, char preferred) {
         if (at != std::string_view::npos && at >= 1) return separator;
     }
     return 0;
+}
+
+/// Fields too large for any calendar, as a client may type them, stay far outside it rather than beyond what an
+/// integer holds.
+int heldWhole(double value) {
+    constexpr double farOutside = 1e9;
+    return static_cast<int>(std::clamp(value, -farOutside, farOutside));
 }
 
 DateFormat searchedDateFormat(const std::string& format, std::string pad) {
@@ -153,7 +161,7 @@ std::optional<TypedDate> readTypedDate(std::string_view text, const DateFormat& 
     if (format.order == DateFormat::Order::MonthDayYear) date = {.day = b, .month = a, .year = c};
     if (format.order == DateFormat::Order::YearMonthDay) date = {.day = c, .month = b, .year = a};
     if (date.year < 100) date.year += 100 * (currentYear / 100);
-    date.dayNumber = static_cast<int>(dayNumberOf(date.day, date.month, date.year));
+    date.dayNumber = heldWhole(dayNumberOf(date.day, date.month, date.year));
     return date;
 }
 
@@ -186,8 +194,7 @@ DateCheck checkDateText(std::string_view text, const DateFormat& format, int cur
     const std::optional<TypedDate> date = readTypedDate(text, format, currentYear);
     if (!date) return DateCheck::Unreadable;
     int flags = 0;
-    if (date->day < 1 || date->day > daysInMonth(static_cast<int>(date->month), static_cast<int>(date->year)))
-        flags |= 1;
+    if (date->day < 1 || date->day > daysInMonth(heldWhole(date->month), heldWhole(date->year))) flags |= 1;
     if (date->month < 1 || date->month > 12) flags |= 2;
     if (flags != 0) return static_cast<DateCheck>(flags);
     if (date->dayNumber > 2914694 || date->dayNumber < 2299161) return DateCheck::OutOfRange;

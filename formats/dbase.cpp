@@ -154,6 +154,7 @@ DbfRecord DbfTable::record(int number) const {
     }
     const std::string_view text = bytes.c_str();  // a zero byte ends the record
     DbfRecord record;
+    record.deleted = text.starts_with('*');
     size_t start = 1;
     for (const DbfField& field : fields_) {
         record.values.push_back(base::decode(text.substr(std::min(start, text.size()), field.length), page_));

@@ -53,6 +53,8 @@ private:
 /// The fields of one record as stored, with their padding. A field that the record lacks is empty.
 struct DbfRecord {
     std::vector<std::string> values;
+    /// The deletion flag is set: the record counts as removed.
+    bool deleted = false;
 
     const std::string& field(int number) const;
     std::string trimmed(int number) const;

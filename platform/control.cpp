@@ -29,6 +29,11 @@ void Control::adopt(QWidget* widget) {
     lookChanged(nothing);
 }
 
+void Control::setToolTip(std::string text) {
+    toolTip_ = std::move(text);
+    if (widget_) widget_->setToolTip(qt::toQString(toolTip_));
+}
+
 void Control::postIfAlive(std::function<void()> task) {
     EventLoop::instance().post([alive = std::weak_ptr(self_), task = std::move(task)] {
         if (!alive.expired()) task();
@@ -82,8 +87,12 @@ void Control::raise() {
 }
 
 void Control::setFocus() {
-    if (form_.focus() != this) EventLoop::instance().router().endKeyStroke();
+    Control* before = form_.focus();
+    if (before != this) EventLoop::instance().router().endKeyStroke();
     form_.focus_ = this;
+    // A windowless control shows its focus in its own painting.
+    if (before && before != this && !before->widget_) form_.view_->update(qt::toQRect(before->look_.bounds));
+    if (!widget_) form_.view_->update(qt::toQRect(look_.bounds));
 }
 
 void Control::click() {

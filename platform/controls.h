@@ -62,9 +62,12 @@ public:
     void setEnabled(bool enabled);
     void raise();
     void setFocus();
+    /// Shown when the pointer rests on a widget; windowless controls keep it only to be read.
+    void setToolTip(std::string text);
+    const std::string& toolTip() const { return toolTip_; }
 
     /// Calls onClick at once, as if the control had been clicked.
-    void click();
+    virtual void click();
 
     // A click is down, up, click; a double click goes on with double click, up. For a control without onDoubleClick
     // the second press counts as another down and click. Without onMouseMove, moves go to the form.
@@ -96,6 +99,10 @@ protected:
     /// The part of a windowless control that was drawn on since the last call, in the form's pixels.
     virtual Rect takeChanged() { return {}; }
     virtual bool takesText() const { return false; }
+    /// Whether Tab stops at it and a press gives it the focus. Widgets do.
+    virtual bool takesFocus() const { return widget_ != nullptr; }
+    /// Whether Space clicks it while it has the focus.
+    virtual bool clickedBySpace() const { return false; }
     /// The widget has been given a key.
     virtual void afterInput() {}
 
@@ -112,6 +119,7 @@ private:
     void change(T Look::*property, T value);
 
     std::shared_ptr<Control*> self_;
+    std::string toolTip_;
 };
 
 /// Text over the canvas, broken at line feeds and wrapped at its width. Without text it is a field to click on.
@@ -153,6 +161,32 @@ public:
 
 private:
     void lookChanged(const Look& before) override;
+    bool clickedBySpace() const override { return true; }
+};
+
+/// A box with its caption on the right, ticked and unticked by a click or, with the focus, by Space; then onClick
+/// follows. It is painted with the form, its box as large as the caption's letters, and a frame around the caption
+/// shows the focus. Tab stops at it in the order of the form's controls; the arrow keys move on as from a button.
+/// Disabled, it keeps its tick and caption, greyed.
+class CheckBox : public Control {
+public:
+    explicit CheckBox(Form& form, Look look = {});
+
+    bool checked() const { return checked_; }
+    /// Without onClick.
+    void setChecked(bool checked);
+    /// Toggles the tick, then calls onClick.
+    void click() override;
+    std::vector<std::string> shownTexts() const override;
+    bool clipped() const override;
+
+private:
+    void paint(QPainter& painter) const override;
+    bool takesFocus() const override { return true; }
+    bool clickedBySpace() const override { return true; }
+    Rect box() const;
+
+    bool checked_ = false;
 };
 
 enum class Lines { One, Many };

@@ -85,7 +85,7 @@ void InputRouter::keyDown(Form& form, const RawInput& input) {
 
     if (isPaste(input) && dynamic_cast<TextBox*>(form.focus())) return typeAll(form, qt::clipboardText());
     const bool pressesButton = input.key == key::enter || input.key == key::escape ||
-                               (input.key == key::space && dynamic_cast<Button*>(form.focus()));
+                               (input.key == key::space && form.focus() && form.focus()->clickedBySpace());
     if (repeat && pressesButton && !dynamic_cast<TextBox*>(form.focus())) return;
     if (input.text.empty()) return commandKey(form, input.key, input.held);
     if (input.key == key::tab && input.held.shift) return moveFocus(form, true);
@@ -117,7 +117,7 @@ bool InputRouter::type(Form& form, char32_t character) {
     if (event.swallowed) return true;
 
     const std::weak_ptr<Form*> alive = form.self_;
-    if (event.character < U' ' || (event.character == U' ' && dynamic_cast<Button*>(focus))) {
+    if (event.character < U' ' || (event.character == U' ' && focus && focus->clickedBySpace())) {
         commandKey(form, static_cast<int>(event.character), {});
     } else if (focus && focus->takesText()) {
         qt::sendCharacter(focus->widget_.get(), event.character);
@@ -130,13 +130,14 @@ void InputRouter::commandKey(Form& form, int code, Modifiers held) {
     Control* focus = form.focus();
     if (code == key::tab) return moveFocus(form, held.shift);
 
+    if (code == key::space && focus && focus->clickedBySpace()) return focus->click();
     Button* button = nullptr;
-    if (code == key::enter || code == key::space) button = dynamic_cast<Button*>(focus);
+    if (code == key::enter) button = dynamic_cast<Button*>(focus);
     if (code == key::enter && !button) button = findButton(form, &Button::clickedByEnter);
     if (code == key::escape) button = findButton(form, &Button::clickedByEscape);
     if (button) return button->click();
 
-    if (dynamic_cast<Button*>(focus)) {
+    if (focus && focus->clickedBySpace()) {
         if (code >= key::left && code <= key::down) moveFocus(form, code == key::left || code == key::up);
     } else if (focus) {
         qt::sendKey(focus->widget_.get(), code, held);
@@ -146,7 +147,7 @@ void InputRouter::commandKey(Form& form, int code, Modifiers held) {
 
 void InputRouter::moveFocus(Form& form, bool backwards) {
     std::vector<Control*> stops = form.controls();
-    std::erase_if(stops, [](const Control* control) { return !control->usable() || !control->widget_; });
+    std::erase_if(stops, [](const Control* control) { return !control->usable() || !control->takesFocus(); });
     if (stops.empty()) return;
     if (backwards) std::ranges::reverse(stops);
     const auto current = std::ranges::find(stops, form.focus());
@@ -186,7 +187,7 @@ void InputRouter::mouseDown(Form& form, const RawInput& input) {
     }
 
     press_.control = control->self_;
-    if (control->widget_ && input.button == MouseButton::Left) {
+    if (control->takesFocus() && input.button == MouseButton::Left) {
         control->setFocus();
         qt::sendMouse(control->widget_.get(), input);
     }

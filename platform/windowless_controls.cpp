@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/qt/image.h"
 
 namespace platform {
@@ -93,6 +94,80 @@ void PictureBox::paint(QPainter& painter) const {
 
 Rect PictureBox::takeChanged() {
     return canvas_.takeChanged().translated(look_.bounds.topLeft());
+}
+
+}  // namespace platform
+
+namespace platform {
+
+CheckBox::CheckBox(Form& form, Look look) : Control(form, std::move(look)) {}
+
+void CheckBox::setChecked(bool checked) {
+    if (checked_ == checked) return;
+    checked_ = checked;
+    lookChanged(look_);
+}
+
+void CheckBox::click() {
+    setChecked(!checked_);
+    Control::click();
+}
+
+std::vector<std::string> CheckBox::shownTexts() const {
+    return {look_.text};
+}
+
+Rect CheckBox::box() const {
+    // As high as a capital letter and a little more, so that it can be seen from the distance of the caption.
+    const int side = std::clamp(textAscent(look_.font), 9, std::max(9, look_.bounds.height));
+    return {look_.bounds.x + 1, look_.bounds.y + (look_.bounds.height - side) / 2, side, side};
+}
+
+bool CheckBox::clipped() const {
+    const Rect square = box();
+    const int room = look_.bounds.right() - (square.right() + square.width / 2);
+    return textWidth(look_.font, look_.text) > room || textHeight(look_.font) > look_.bounds.height + 2;
+}
+
+void CheckBox::paint(QPainter& painter) const {
+    if (look_.backColour) painter.fillRect(qt::toQRect(look_.bounds), qt::toQColor(*look_.backColour));
+    const Rect square = box();
+    const int edge = std::max(1, square.width / 12);
+    painter.fillRect(qt::toQRect(square), qt::toQColor(look_.enabled ? colours::window : colours::buttonFace));
+    const QColor ink = qt::toQColor(look_.enabled ? colours::windowText : colours::disabledText);
+    const QColor frame = qt::toQColor(look_.enabled ? colours::buttonDarkShadow : colours::buttonShadow);
+    for (int ring = 0; ring < edge; ++ring) {
+        painter.setPen(frame);
+        painter.drawRect(qt::toQRect(square.grown(-ring)).adjusted(0, 0, -1, -1));
+    }
+    if (checked_) {
+        // A tick from the left middle down to the bottom third and up to the top right.
+        const double x = square.x;
+        const double y = square.y;
+        const double s = square.width;
+        QPen pen(ink);
+        pen.setWidthF(std::max(2.0, s / 6));
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        const QPointF tick[] = {
+            {x + s * 0.22, y + s * 0.52}, {x + s * 0.42, y + s * 0.74}, {x + s * 0.8, y + s * 0.26}};
+        painter.drawPolyline(tick, 3);
+    }
+    const int textLeft = square.right() + square.width / 2;
+    const int width = textWidth(look_.font, look_.text);
+    const int lineHeight = textHeight(look_.font);
+    const int top = look_.bounds.y + (look_.bounds.height - lineHeight) / 2;
+    painter.setFont(qt::toQFont(look_.font));
+    painter.setPen(qt::toQColor(look_.enabled ? look_.textColour : colours::disabledText));
+    painter.drawText(textLeft, top + textAscent(look_.font), qt::toQString(look_.text));
+    if (form_.focus() == this && look_.enabled) {
+        QPen pen(qt::toQColor(look_.textColour));
+        pen.setWidth(std::max(1, edge));
+        painter.setPen(pen);
+        const Rect caption = Rect{textLeft - 2, top, width + 4, lineHeight}.intersected(look_.bounds);
+        painter.drawRect(qt::toQRect(caption).adjusted(0, 0, -1, -1));
+    }
 }
 
 }  // namespace platform

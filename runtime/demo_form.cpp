@@ -23,7 +23,8 @@ DemoForm::DemoForm(Session& session, const DemoLayout& layout)
                               .textColour = layout.seconds.textColour,
                               .align = platform::Alignment::Centre,
                               .visible = false})),
-      forward_(*this, scaled(withText(layout.forward, session.texts.pageForwardCaption))),
+      forward_(*this, scaled(withText(layout.forward, layout.forwardCaption.empty() ? session.texts.pageForwardCaption
+                                                                                    : layout.forwardCaption))),
       back_(*this, scaled(withText(layout.back, session.texts.pageBackCaption))),
       leave_(*this, scaled(withText(layout.end, session.texts.endDemoCaption))) {
     forward_.onClick = [this] { turn(1); };

@@ -14,6 +14,10 @@ namespace runtime {
 struct DemoLayout {
     std::string_view place = "formdemo";
     platform::Look forward;
+    /// In place of the shared texts' forward caption, such as their next caption.
+    std::string forwardCaption;
+    /// When the key of the forward caption's first letter turns the page.
+    KeyPress forwardKey = KeyPress::Down;
     platform::Look back;
     platform::Look end;
     /// The running seconds.
@@ -46,12 +50,13 @@ protected:
     virtual void turnPage(int direction) = 0;
     /// The text of the seconds label.
     virtual std::string secondsText(double seconds) const = 0;
+    /// Ends the demonstration, as its end button does.
+    void finish();
 
 private:
     void onActivate() override { drawPage(); }
     void turn(int direction);
     void watchClock();
-    void finish();
 
     DemoLayout layout_;
     const double start_;
@@ -64,7 +69,7 @@ private:
     platform::Button back_;
     platform::Button leave_;
     // The first letter of a caption presses its button, which takes the focus as a click would give it.
-    CaptionKey forwardKey_{*this, forward_, true};
+    CaptionKey forwardKey_{*this, forward_, true, layout_.forwardKey};
     CaptionKey backKey_{*this, back_, true};
     CaptionKey leaveKey_{*this, leave_, true};
     platform::Timer timer_{[this] { watchClock(); }};

@@ -6,8 +6,12 @@
 
 namespace runtime {
 
-ItemLog::ItemLog(const Session& session, std::string_view readPlace) : session_(session), readPlace_(readPlace) {
-    if (session.has(formats::RunMode::OfferRepeat)) openItemLog();
+ItemLog::ItemLog(const Session& session, std::string_view readPlace, std::string_view firstLog)
+    : session_(session), readPlace_(readPlace) {
+    if (!session.has(formats::RunMode::OfferRepeat)) return;
+    // The name takes turns as each log is opened.
+    if (firstLog == "XX") name_ = "X";
+    openItemLog();
 }
 
 void ItemLog::openItemLog() {

@@ -100,6 +100,14 @@ void showDemoEnd(Session& session) {
                {.textTop = 192, .pointSize = noticePointSize, .plainColours = true});
 }
 
+const RepeatStyle serifRepeatStyle{.font = {.family = "Times New Roman", .pointSize = 24},
+                                   .leadTop = 120,
+                                   .questionTop = 200,
+                                   .yesBounds = {245, 280, 50, 30},
+                                   .noBounds = {345, 280, 50, 30},
+                                   .blankBeforeNote = true,
+                                   .plainColours = false};
+
 bool offerRepeat(Session& session, int failedTasks, const RepeatStyle& style) {
     formats::GeneralResultRecord& general = session.results.general;
     general.stateWord1.set(formats::RunState::Repeat);

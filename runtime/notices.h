@@ -48,6 +48,9 @@ struct RepeatStyle {
     bool plainColours = true;
 };
 
+/// Two lines in large serif letters over the two buttons, in the exercise's colours: the knowledge questions'.
+extern const RepeatStyle serifRepeatStyle;
+
 /// Asks whether the tasks of this phase that went wrong are to be done once more, and notes the answer. On a yes the
 /// session stands before the first task of the repeat pass.
 bool offerRepeat(Session& session, int failedTasks, const RepeatStyle& style = {});

@@ -37,7 +37,7 @@ public:
     StartForm(Session& session, const StartScreen& screen)
         : ExerciseForm(session, formStyle(session.profile, screen)), style_(session.profile.start), screen_(screen) {
         choice_.offerMade = session.profile.offer != Offer::None && screen.offer.value_or(offerAllowed(session));
-        if (choice_.offerMade && !style_.offerCountsWhenAnswered) noteOffer(session, offerState());
+        if (choice_.offerMade && !style_.offerCountsWhenAnswered && !screen.ownOffer) noteOffer(session, offerState());
         yes_.onClick = [this] { answerOffer(true); };
         no_.onClick = [this] { answerOffer(false); };
 
@@ -55,6 +55,12 @@ public:
     StartChoice choice() const { return choice_; }
 
 private:
+    [[noreturn]] void onCancel() override {
+        if (!screen_.cancelRecord) ExerciseForm::onCancel();
+        screen_.cancelRecord();
+        platform::endProgram();
+    }
+
     void onKey(platform::KeyEvent& key) override {
         if (variantQuestion_.visible() && !variantAnswer_.visible()) {
             if (const int variant = key.code - 'A' + 1; variant >= 1 && variant <= *screen_.variants) choose(variant);
@@ -139,6 +145,7 @@ private:
 
     void answerOffer(bool yes) {
         choice_.offerAccepted = yes;
+        if (screen_.ownOffer) return close();
         noteOffer(session(), offerState());
         if (yes) noteOfferTaken(session(), offerState());
 
@@ -186,7 +193,8 @@ private:
     LabelButton yes_{*this, scaled({.bounds = {440, 430, 60, 30}, .text = session().texts.yesWord, .visible = false})};
     LabelButton no_{*this, scaled({.bounds = {520, 430, 60, 30}, .text = session().texts.noWord, .visible = false})};
 
-    ClimbingTitle title_{*this, scale(), session().texts.practiceTitle, style_.titleLimits};
+    ClimbingTitle title_{*this, scale(), screen_.practiceTitle.value_or(session().texts.practiceTitle),
+                         style_.titleLimits};
 };
 
 }  // namespace

@@ -17,6 +17,12 @@ struct StartScreen {
     std::optional<bool> offer = {};
     /// In place of the usual question.
     std::string offerQuestion = {};
+    /// The offer is one of the program's own, neither a practice nor a demonstration: its answer is only handed back,
+    /// and the result notes nothing of it.
+    bool ownOffer = false;
+    /// In place of the title that climbs after a yes to a practice. An empty one makes the climb a pause of as many
+    /// steps.
+    std::optional<std::string> practiceTitle = {};
     /// For an exercise with variants: how many there are. See countVariants.
     std::optional<int> variants = {};
     /// For a program whose alternatives start in different ways: these overrule the profile.
@@ -24,6 +30,9 @@ struct StartScreen {
     std::optional<bool> continueOnRelease = {};
     /// Drawn after the instruction, such as a sample of what the tasks show.
     std::function<void(ExerciseForm&)> sample = {};
+    /// Writes what a cancel leaves in place of the cancel record, for a run whose cancel leaves a record of its own,
+    /// such as one that only shows a demonstration.
+    std::function<void()> cancelRecord = {};
 };
 
 struct StartChoice {

@@ -1,5 +1,7 @@
 #include "runtime/texts.h"
 
+#include <utility>
+
 #include "base/error.h"
 #include "base/number.h"
 #include "base/text.h"
@@ -40,10 +42,27 @@ std::string roundText(double value, int decimals) {
     return text.starts_with('.') ? "0" + text : text;
 }
 
-std::string upperCaseOem(std::string_view text, std::string_view keep) {
+namespace {
+
+/// The small letters of code page 850 as their bytes read in code page 1250, each with its capital read so; in the
+/// order in which they are replaced.
+constexpr std::pair<std::string_view, std::string_view> misreadCapitals[] = {
+    {"\u201E", "\u017D"}, {"\u201D", "\u2122"}, {"\u0081", "\u0161"}, {"\u00E1", "SS"},     {"\u2020", "\u0179"},
+    {"\u203A", "\u0165"}, {"\u2018", "\u2019"}, {"\u00A0", "\u00B5"}, {"\u2026", "\u00B7"}, {"\u0083", "\u00B6"},
+    {"\u201A", "\u0090"}, {"\u0160", "\u00D4"}, {"\u0088", "\u0147"}, {"\u02C7", "\u00D6"}, {"\u0164", "\u0162"},
+    {"\u015A", "\u00D7"}, {"\u02D8", "\u0155"}, {"\u2022", "\u0103"}, {"\u201C", "\u00E2"}, {"\u0141", "\u00E9"},
+    {"\u2014", "\u00EB"}, {"\u2013", "\u0119"}, {"\u2021", "\u20AC"}, {"\u00A4", "\u0104"},
+};
+
+}  // namespace
+
+std::string upperCaseOem(std::string_view text, std::string_view keep, MisreadLetters misread) {
     std::string capitals;
     for (const std::string& character : base::characters(text)) {
         capitals += base::contains(keep, character) ? character : base::replace(base::upper(character), "ß", "SS");
+    }
+    if (misread == MisreadLetters::Capitalised) {
+        for (const auto& [small, capital] : misreadCapitals) capitals = base::replace(capitals, small, capital);
     }
     return capitals;
 }

@@ -39,8 +39,17 @@ std::string fillIn(std::string_view pattern, std::string_view first, std::string
 /// A rounded number, with a zero before the point when it lies between 0 and 1.
 std::string roundText(double value, int decimals);
 
+/// What upperCaseOem does with the small letters of the DOS code page that were read as if they were Windows text
+/// (an "ä" that reads as the quotation mark "„").
+enum class MisreadLetters {
+    Left,
+    /// Each becomes its capital, misread the same way ("„" becomes "Ž", the misread "Ä").
+    Capitalised,
+};
+
 /// The text in capitals, with "SS" for the sharp s. The letters in `keep` stay small.
-std::string upperCaseOem(std::string_view text, std::string_view keep = {});
+std::string upperCaseOem(std::string_view text, std::string_view keep = {},
+                         MisreadLetters misread = MisreadLetters::Left);
 
 /// Whether the line begins with that many asterisks.
 bool isSectionLine(std::string_view line, int stars);

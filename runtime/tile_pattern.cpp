@@ -28,15 +28,15 @@ TilePattern::TilePattern(std::string_view itemLine) {
 }
 
 void paintpattern(ExerciseForm& form, const TilePattern& tile, platform::PointF topLeft, platform::PointF bottomRight,
-                  platform::Colour frame) {
+                  platform::Colour frame, const PatternSquare& square) {
     const platform::Point corner = form.scale().map(topLeft).rounded();
     const platform::Point room = form.scale().map(bottomRight).rounded() - corner;
-    const int zoom = form.scale().pixelSize();
+    const int zoom = square.magnified ? form.scale().pixelSize() : 1;
     const int width = room.x - room.x % TilePattern::width;
     const int height = room.y - room.y % TilePattern::height;
 
     platform::Canvas& canvas = form.canvas();
-    canvas.box(corner, corner + platform::Point{width + 1, height + 1}, frame);
+    if (square.framed) canvas.box(corner, corner + platform::Point{width + 1, height + 1}, frame);
     const platform::Rect inside{corner.x + 1, corner.y + 1, width, height};
     const platform::Rect shown = inside.intersected(canvas.bounds());
     std::uint32_t* pixels = canvas.editPixels(shown);

@@ -27,10 +27,17 @@ private:
     std::array<std::array<std::uint8_t, width>, height> slots_{};
 };
 
-/// Fills the space between two design corners with as many whole tiles as fit, and frames them. On larger screens
-/// tiles are magnified by a whole factor within that same frame, which may cut off the last ones.
+/// How a pattern fills its space.
+struct PatternSquare {
+    /// Tiles grow by a whole factor on larger screens, which may cut off the last ones.
+    bool magnified = true;
+    bool framed = true;
+};
+
+/// Fills the space between two design corners with as many whole tiles as fit, from one pixel inside its top left
+/// corner, and frames them.
 void paintpattern(ExerciseForm& form, const TilePattern& tile, platform::PointF topLeft, platform::PointF bottomRight,
-                  platform::Colour frame);
+                  platform::Colour frame, const PatternSquare& square = {});
 
 /// Gives slots 12 to 15 the grey, black, yellow and white in which generated pictures are captioned.
 void useCaptionColours(Palette& palette);

@@ -17,6 +17,9 @@ struct Dialect {
     bool shadowedPolygons = false;
     /// How far the corner arcs of O reach, where that differs from those of V.
     std::optional<int> shadowedCornerOvershoot = {};
+    /// The command H draws a polygon through the points of the steps that follow it, up to a field that begins with
+    /// "#", and fills it. Without it, H is a line like any unknown letter.
+    bool filledPolygons = false;
     /// Q paints its shadow and face as solid discs over whatever lies beneath, instead of flood-filling them.
     bool solidDiscs = false;
     /// X takes its whole-numbered random angles as radians.
@@ -58,6 +61,9 @@ inline constexpr Dialect compass{.swappedChordArcs = true, .stopAtFault = true};
 inline constexpr Dialect numeral{
     .cornerOvershoot = 5, .maxCorners = 12, .secondCornerSlot = 15, .shadowedPolygons = true};
 inline constexpr Dialect archive{.maxCorners = 12, .secondCornerSlot = 15, .shadowedPolygons = true};
+/// The picture editor draws every picture that any program reads, with the filled polygon besides.
+inline constexpr Dialect pictureEditor{
+    .maxCorners = 12, .secondCornerSlot = 15, .shadowedPolygons = true, .filledPolygons = true};
 /// 6coins: the arithmetic dialect with coins that have up to 12 corners, a broad shadow and solid round faces.
 inline constexpr Dialect money{.cornerOvershoot = 5,
                                .maxCorners = 12,

@@ -129,6 +129,13 @@ bool Drawing::step() {
         case 'Z':
             lineTo(stored(number));
             break;
+        case 'H':
+            if (dialect_.filledPolygons) {
+                filledPolygon(number);
+                break;
+            }
+            zpointLine(token.value, nextAngle());
+            break;
         case 'O':
             if (dialect_.shadowedPolygons) {
                 shadowedPolygon(readPolygon(number));

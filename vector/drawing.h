@@ -16,6 +16,8 @@ public:
     bool step();
     /// Where the last step ended, from which a caller may go on.
     platform::PointF position() const { return position_; }
+    /// Where the next field begins in the picture's text, from 0; -1 when none is left.
+    int readPosition() const { return unread_.empty() ? -1 : unread_.front().start; }
 
 private:
     struct Polygon {
@@ -62,6 +64,7 @@ private:
     void polygon(platform::PointF centre, const Polygon& shape, int overshoot);
     void shadowedPolygon(const Polygon& shape);
     void dots(double innerRadius);
+    void filledPolygon(double slot);
     platform::PointF shadowCentre();
 
     platform::Canvas& canvas_;

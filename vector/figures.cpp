@@ -19,6 +19,8 @@ constexpr int firstCornerSlot = 3;
 constexpr double downRight = 315;
 constexpr int sameAsBorder = -1;
 constexpr int chordDegrees = 10;
+// The start and a hundred steps.
+constexpr size_t mostPolygonPoints = 101;
 
 }  // namespace
 
@@ -198,6 +200,23 @@ void Drawing::dots(double innerRadius) {
         canvas_.point(centre + PointF{distance * std::cos(angle), distance * std::sin(angle)},
                       paletteColour(base::toInt16(memory_.dotColour)));
     }
+}
+
+}  // namespace vec
+
+namespace vec {
+
+void Drawing::filledPolygon(double slot) {
+    const int fill = base::toInt16(slot);
+    memory_.dotColour = fill;
+    std::vector<platform::Point> corners{position_.rounded()};
+    for (const Token* token = &fnnex(); token->head != '#'; token = &fnnex()) {
+        if (corners.size() == mostPolygonPoints) throw base::Error(base::ErrorCode::SubscriptOutOfRange, "polygon");
+        move(token->value, nextAngle());
+        corners.push_back(position_.rounded());
+    }
+    const platform::Fill inside = placement_.fill ? platform::Fill(paletteColour(fill)) : platform::Fill();
+    canvas_.polygon(std::span<const platform::Point>(corners), paletteColour(colour_), inside);
 }
 
 }  // namespace vec

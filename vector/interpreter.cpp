@@ -27,6 +27,28 @@ platform::PointF Interpreter::zpaint(platform::Canvas& canvas, const Picture& pi
     return drawing.position();
 }
 
+std::unique_ptr<Steps> Interpreter::begin(platform::Canvas& canvas, const Picture& picture,
+                                          std::span<const platform::Colour> palette, const Placement& placement) {
+    return std::make_unique<Steps>(canvas, picture, std::vector(palette.begin(), palette.end()), placement, dialect_,
+                                   memory_, *random_);
+}
+
+Steps::Steps(platform::Canvas& canvas, Picture picture, std::vector<platform::Colour> palette,
+             const Placement& placement, const Dialect& dialect, Memory& memory, base::Random& random)
+    : picture_(std::move(picture)), palette_(std::move(palette)), placement_(placement) {
+    drawing_ = std::make_unique<Drawing>(canvas, picture_, palette_, placement_, dialect, memory, random);
+}
+
+Steps::~Steps() = default;
+
+bool Steps::next() {
+    return drawing_->step();
+}
+
+int Steps::readPosition() const {
+    return drawing_->readPosition();
+}
+
 platform::PointF zpoint(platform::PointF from, double length, double direction, double scale) {
     return zpoint(from, length, direction, scale, scale);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <span>
@@ -39,6 +40,30 @@ struct Memory {
     double dotColour = 0;
 };
 
+class Drawing;
+
+/// A drawing carried out one command at a time, for an editor that shows how a picture comes about.
+class Steps {
+public:
+    Steps(platform::Canvas& canvas, Picture picture, std::vector<platform::Colour> palette, const Placement& placement,
+          const Dialect& dialect, Memory& memory, base::Random& random);
+    Steps(const Steps&) = delete;
+    Steps& operator=(const Steps&) = delete;
+    ~Steps();
+
+    /// Carries out the next command, a polygon up to its end mark counting as one; false when the picture's end mark
+    /// is read. A malformed picture throws base::Error, whatever the dialect; what was drawn before stays.
+    bool next();
+    /// Where the next command begins in the picture's text, from 0; -1 when nothing is left.
+    int readPosition() const;
+
+private:
+    Picture picture_;
+    std::vector<platform::Colour> palette_;
+    Placement placement_;
+    std::unique_ptr<Drawing> drawing_;
+};
+
 /// Draws pictures. A program keeps one, because a picture may use points that an earlier one stored.
 class Interpreter {
 public:
@@ -49,6 +74,9 @@ public:
     /// Returns where its last step ended, so that text or another picture can follow it.
     platform::PointF zpaint(platform::Canvas& canvas, const Picture& picture, std::span<const platform::Colour> palette,
                             const Placement& placement);
+    /// The same picture one command at a time. The canvas and the interpreter must outlive the steps.
+    std::unique_ptr<Steps> begin(platform::Canvas& canvas, const Picture& picture,
+                                 std::span<const platform::Colour> palette, const Placement& placement);
 
 private:
     Dialect dialect_;

@@ -27,14 +27,16 @@ Token parseToken(std::string_view field) {
 
 }  // namespace
 
-Picture::Picture(std::string_view commands) : text_(std::string(commands) + "*,") {}
+Picture::Picture(std::string_view commands) : text_(std::string(commands) + std::string(endMark)) {}
 
 const std::vector<Token>& Picture::tokens() const {
     if (!tokens_.empty()) return tokens_;
     std::vector<Token> tokens;
     for (std::string_view rest = text_; !rest.empty();) {
         const size_t comma = rest.find(',');
-        tokens.push_back(parseToken(rest.substr(0, comma)));
+        Token token = parseToken(rest.substr(0, comma));
+        token.start = static_cast<int>(text_.size() - rest.size());
+        tokens.push_back(token);
         rest.remove_prefix(comma + 1);
     }
     return tokens_ = std::move(tokens);

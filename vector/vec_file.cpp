@@ -22,6 +22,7 @@ bool closesObject(std::string_view line) {
 int objectCount(std::string_view firstLine, const Loader& loader) {
     if (!loader.countEndsAtBlank) return base::toInt16(base::val(firstLine));
     const size_t blank = firstLine.find(' ');
+    if (blank == std::string_view::npos && loader.countMayFillLine) return base::toInt16(base::val(firstLine));
     if (blank == std::string_view::npos) throw base::Error(base::ErrorCode::InvalidCall, "picture count");
     return base::toInt16(base::val(firstLine.substr(0, blank)));
 }

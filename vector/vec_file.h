@@ -38,6 +38,8 @@ struct Loader {
     bool drawsPerPicture = true;
     /// The count is what stands before the first blank, which must be there.
     bool countEndsAtBlank = false;
+    /// With countEndsAtBlank: a line without a blank is the count as a whole.
+    bool countMayFillLine = false;
     /// Loading to the end fills the count's pictures and this many more: what follows them, or empty ones.
     int beyondCount = 0;
 };
@@ -55,6 +57,9 @@ inline constexpr Loader sequence{.capacity = 201, .drawsPerPicture = false};
 /// The count before the first blank, as for the arithmetic pictures, and the pictures in the file's order, so that
 /// loading them leaves the run's draws as they were: drag arithmetic, maps and solids.
 inline constexpr Loader countedInOrder{.capacity = 201, .drawsPerPicture = false, .countEndsAtBlank = true};
+/// The picture viewer: every picture of a file in order, the count before the first blank or the whole first line.
+inline constexpr Loader viewer{
+    .capacity = 201, .drawsPerPicture = false, .countEndsAtBlank = true, .countMayFillLine = true};
 
 }  // namespace loaders
 

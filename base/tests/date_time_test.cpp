@@ -112,6 +112,10 @@ TEST(TypedDate, ReadsAnySeparatorAndChecksTheCalendar) {
     EXPECT_EQ(readTypedDate("1.1.07", dotted, 2007)->dayNumber, readTypedDate("1.1.2007", dotted, 2007)->dayNumber);
     for (const char* unreadable : {"1..2007", ".1.2007", "1.1.", "112007"})
         EXPECT_FALSE(readTypedDate(unreadable, dotted, 2007)) << unreadable;
+    // Typed far beyond any calendar: read, and outside it.
+    EXPECT_GT(readTypedDate("99999999999.1.2007", dotted, 2007)->dayNumber, 2914694);
+    EXPECT_LT(readTypedDate("1.1.-99999999999", dotted, 2007)->dayNumber, 2299161);
+    EXPECT_EQ(checkDateText("1.1.99999999999", dotted, 2007), DateCheck::OutOfRange);
 
     struct Case {
         const char* text;

@@ -9,6 +9,7 @@
 #include "platform/timer.h"
 #include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
+#include "runtime/require.h"
 #include "runtime/session.h"
 #include "runtime/texts.h"
 
@@ -32,8 +33,8 @@ std::string twoDigits(int number) {
 class CalendarDemo : public runtime::ExerciseForm {
 public:
     CalendarDemo(runtime::Session& session, Run& run)
-        : ExerciseForm(session, {.place = "Demo: Demo1", .pointSize = 20.25}), run_(run) {
-        next_.onClick = [this] { secondPage(); };
+        : ExerciseForm(session, {.place = "Demo: Demo1", .pointSize = 20.25, .continueBounds = {260, 420, 120, 30}}),
+          run_(run) {
         back_.onClick = [this] { firstPage(); };
         close_.onClick = [this] { finish(); };
     }
@@ -45,6 +46,7 @@ private:
     }
 
     void firstPage() {
+        const runtime::Place place(session(), "Demo: Demo1");
         pageStart_ = platform::now();
         onSecondPage_ = false;
         ++shown_;
@@ -60,12 +62,14 @@ private:
             printAt({272, y}, p.weekdays[static_cast<size_t>(base::weekdayIndex(day))], colour(1));
             printAt({456, y}, base::julianToDate(day, padded, run_.calendar.year), colour(1));
         }
-        next_.show();
+        // The continue label and its keys turn to the second page.
+        offerContinue();
         back_.hide();
         close_.hide();
     }
 
     void secondPage() {
+        const runtime::Place place(session(), "Demo: Demo2");
         // Only the time until the second page counts, and each first page anew.
         if (!onSecondPage_) shownSeconds_ += platform::now() - pageStart_;
         onSecondPage_ = true;
@@ -92,10 +96,12 @@ private:
         const platform::Font small = scale().font(10);
         for (int i = 2; i <= 4; ++i)
             sketch().text({1, 340.0 + (i - 2) * 20}, p.demoTexts[static_cast<size_t>(i)], small, colour(1));
-        next_.hide();
+        continueLabel().hide();
         back_.show();
         close_.show();
     }
+
+    void onContinue() override { secondPage(); }
 
     void onTick() {
         const double passed = platform::now() - pageStart_;
@@ -104,7 +110,9 @@ private:
     }
 
     static int firstLetter(const std::string& caption) {
-        return caption.empty() ? 0 : static_cast<int>(runtime::upperCaseOem(caption.substr(0, 1))[0]);
+        return caption.empty() ? 0
+                               : static_cast<int>(runtime::upperCaseOem(caption.substr(0, 1), {},
+                                                                        runtime::MisreadLetters::Capitalised)[0]);
     }
 
     // The first page turns when Esc or its letter is let go, so that the same press cannot also close the second.
@@ -133,7 +141,6 @@ private:
     int shown_ = 0;
     bool onSecondPage_ = false;
     platform::Timer tick_{[this] { onTick(); }};
-    runtime::LabelButton next_{*this, buttonLook({260, 420, 120, 30}, session().texts.continueCaption)};
     runtime::LabelButton back_{*this, buttonLook({190, 420, 120, 30}, session().texts.backCaption, 12)};
     runtime::LabelButton close_{*this, buttonLook({330, 420, 120, 30}, session().texts.endDemoCaption, 12)};
 };

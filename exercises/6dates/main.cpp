@@ -2,7 +2,6 @@
 // with arrows or typed.
 
 #include "exercises/6dates/forms.h"
-#include "platform/application.h"
 #include "platform/clock.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
@@ -21,6 +20,8 @@ constexpr runtime::Profile profile{
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
     .results = {.layout = {.commaAfterHelpText = false, .commaAfterLevelText = false}, .cancelReplaces = true},
+    // The title after a yes is empty: its climb up to just above the screen is a pause of about three seconds.
+    .start = {.titleLimits = {.top = -10, .right = 640}},
 };
 
 /// The score is the mean per cent of right rows; the lists hold each row's right flag and candidate, and a letter
@@ -37,17 +38,17 @@ constexpr runtime::ResultPlan resultPlan{
 
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
+    const AnswerWords words = answerWords(session.texts.yesWord, session.texts.noWord);
+    session.texts.yesWord = words.yes;
+    session.texts.noWord = words.no;
     runtime::describeRun(session, resultPlan,
                          {.modeWord = parameters.modes.word(), .variantLetter = "V", .adaptive = parameters.adaptive});
     // The offer stands without a question: the instruction says what a yes starts.
-    const runtime::StartChoice choice = runtime::showStartForm(session, {.offerQuestion = " "});
+    const runtime::StartChoice choice =
+        runtime::showStartForm(session, {.offerQuestion = " ", .practiceTitle = std::string()});
     // A yes to the offer makes a recorded run of the offered number of tasks, not a practice.
     int taskCount = session.commandLine.taskCount;
-    if (choice.offerAccepted) {
-        taskCount = session.commandLine.alternativeOption;
-        // A short pause before the run begins.
-        platform::wait(3.2);
-    }
+    if (choice.offerAccepted) taskCount = session.commandLine.alternativeOption;
     session.phase = {.taskCount = taskCount};
     Run run{.parameters = parameters,
             .calendar = Calendar::of(parameters.format, base::DateTime::from(platform::localTime())),

@@ -33,7 +33,7 @@ int nextLeapYear(int year) {
 }
 
 std::string capitals(std::string_view text) {
-    return runtime::upperCaseOem(base::trim(text));
+    return runtime::upperCaseOem(base::trim(text), {}, runtime::MisreadLetters::Capitalised);
 }
 
 /// Fills the rows of one catalogue in its fixed order. Every candidate is counted; one before the window is not
@@ -369,6 +369,19 @@ bool shownIsRight(const Parameters& parameters, const Calendar& calendar, const 
             return static_cast<float>(base::leadingNumber(text)) == static_cast<float>(row.right);
     }
     return false;
+}
+
+AnswerWords answerWords(const std::string& yes, const std::string& no) {
+    const std::vector<std::string> yesLetters = base::characters(yes);
+    const std::vector<std::string> noLetters = base::characters(no);
+    const int yesLength = static_cast<int>(yesLetters.size());
+    const int both = yesLength + static_cast<int>(noLetters.size());
+    const auto key = [](const std::vector<std::string>& letters) {
+        return letters.empty() ? std::string()
+                               : runtime::upperCaseOem(letters.front(), {}, runtime::MisreadLetters::Capitalised);
+    };
+    if (both >= 7) return {key(yesLetters), key(noLetters)};
+    return {yes, no, both == 0 ? 63 : static_cast<int>(base::roundHalfEven(126.0 * yesLength / both))};
 }
 
 bool judgeYesNo(const Row& row, Tick tick) {

@@ -55,6 +55,15 @@ bool stepRow(const Parameters& parameters, const Calendar& calendar, Row& row, i
 /// Whether the shown value of a set or yes/no row is the right one.
 bool shownIsRight(const Parameters& parameters, const Calendar& calendar, const Row& row);
 
+/// The words of the yes and no boxes. Together 7 characters or longer, each is cut to its key letter.
+struct AnswerWords {
+    std::string yes;
+    std::string no;
+    /// The yes word's share of 126 design pixels: half when cut.
+    int yesWidth = 63;
+};
+AnswerWords answerWords(const std::string& yes, const std::string& no);
+
 enum class Tick { None, Yes, No };
 bool judgeYesNo(const Row& row, Tick tick);
 bool judgeTyped(const Parameters& parameters, const Calendar& calendar, const Row& row, const std::string& typed);

@@ -1,6 +1,8 @@
 // One task: a screen of rows, each judged yes or no, stepped to the right value, or typed.
 
+#include <cmath>
 #include <deque>
+#include <tuple>
 
 #include "base/number.h"
 #include "exercises/6dates/forms.h"
@@ -10,6 +12,7 @@
 #include "runtime/countdown.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/require.h"
 #include "runtime/results.h"
 #include "runtime/session.h"
 #include "runtime/task_form.h"
@@ -46,6 +49,7 @@ public:
           p_(run.parameters),
           rowTop_(p_.rowsPerTask < 4 ? 120 : 40),
           valueX_(p_.yesNo() ? 460 : 400) {
+        const runtime::Place place(session, "Aufgabe: Form_Load");
         okButton().onClick = [this] { evaluate(); };
         countdown_.onTimeOut = [this] { evaluate(); };
         for (int r = 0; r < p_.rowsPerTask; ++r) {
@@ -53,27 +57,27 @@ public:
             if (p_.yesNo()) {
                 const double yesX = valueX_ + 4;
                 const double noX = base::roundHalfEven((right - yesX) / 2 + yesX);
-                yes_.emplace_back(*this, scaled({.bounds = rect(yesX + 6, top + 6, 80, 24),
-                                                 .text = "",
-                                                 .font = {.pointSize = 11, .bold = true},
-                                                 .textColour = colour(1),
-                                                 .middle = true,
-                                                 .visible = false}));
-                no_.emplace_back(*this, scaled({.bounds = rect(noX + 4, top + 6, 82, 24),
-                                                .text = "",
-                                                .font = {.pointSize = 11, .bold = true},
-                                                .textColour = colour(1),
-                                                .middle = true,
-                                                .visible = false}));
-                yes_.back().onClick = [this, r] { tick(r, Tick::Yes); };
-                no_.back().onClick = [this, r] { tick(r, Tick::No); };
+                for (auto [boxes, x, word] :
+                     {std::tuple{&yes_, yesX, &session.texts.yesWord}, std::tuple{&no_, noX, &session.texts.noWord}}) {
+                    boxes->emplace_back(*this, scaled({.bounds = rect(x + 8, top + 6, 78, 24),
+                                                       .text = *word,
+                                                       .font = {.pointSize = 12, .bold = true},
+                                                       .textColour = colour(1),
+                                                       .backColour = colour(0),
+                                                       .visible = false}));
+                }
+                // The two boxes of a row exclude each other; a second click on a ticked box leaves none ticked.
+                yes_.back().onClick = [this, r] {
+                    if (yes_[static_cast<size_t>(r)].checked()) no_[static_cast<size_t>(r)].setChecked(false);
+                };
+                no_.back().onClick = [this, r] {
+                    if (no_[static_cast<size_t>(r)].checked()) yes_[static_cast<size_t>(r)].setChecked(false);
+                };
             } else if (p_.setting()) {
-                up_.emplace_back(*this, buttonLook(rect(620, top + 1, 16, 17), "\u25B2", 7));
-                down_.emplace_back(*this, buttonLook(rect(620, top + 18, 16, 17), "\u25BC", 7));
-                up_.back().onClick = [this, r] { step(r, 1); };
-                down_.back().onClick = [this, r] { step(r, -1); };
-                up_.back().hide();
-                down_.back().hide();
+                for (auto [fields, y, by] : {std::tuple{&up_, top + 1, 1}, std::tuple{&down_, top + 18, -1}}) {
+                    fields->emplace_back(*this, scaled({.bounds = rect(622, y, 16, 17), .visible = false}));
+                    fields->back().onClick = [this, r, by] { step(r, by); };
+                }
             } else {
                 boxes_.emplace_back(*this, scaled({.bounds = rect(valueX_ + 4, top, right - valueX_ - 4, rowHeight),
                                                    .font = {.pointSize = 18},
@@ -109,7 +113,6 @@ private:
         }
         evaluated_ = false;
         rows_ = buildTask(p_, run_.calendar, run_.window, session().random);
-        ticks_.assign(rows_.size(), Tick::None);
         wipe();
         const platform::Font heading = scale().font(18);
         sketch().text({5, 11}, hintLine(0), heading, colour(2));
@@ -117,17 +120,17 @@ private:
         drawHint();
         activeRow_ = 0;
         activeBox_ = 0;
-        focus_ = 0;
         if (p_.setting()) drawMark(0, colour(2));
         if (p_.typed() && !boxes_.empty()) boxes_[0].setFocus();
+        if (p_.yesNo() && !yes_.empty()) yes_[0].setFocus();
         okButton().show();
         startAnswer();
         countdown_.start(p_.timeLimit);
     }
 
     std::string hintLine(int which) const {
-        const std::string up = "\u2191";
-        const std::string down = "\u2193";
+        const std::string up(1, upArrow);
+        const std::string down(1, downArrow);
         if (p_.yesNo()) return which == 0 ? p_.hints[0] : up + down + p_.hints[1];
         if (p_.typed()) return which == 0 ? p_.hints[2] : up + down + p_.hints[3];
         const bool pageKeys = session().settings.generalFlags.has(formats::General(2));
@@ -135,12 +138,83 @@ private:
         return which == 0 ? p_.hints[4] : up + down + p_.hints[7] + middle + p_.hints[8];
     }
 
+    static constexpr char upArrow = '\x18';
+    static constexpr char downArrow = '\x19';
+
+    /// The hint line, its arrow codes drawn as arrows: they look the same in every font.
     void drawHint() {
         const platform::Font font = scale().font(12);
         // Above the OK field, which stands in the middle of the bottom line.
         const double y = p_.has(Mode::ShortNames) ? 416 : 412;
-        sketch().text({30, y}, hintLine(1), font, colour(1));
+        const double fieldTop = std::round(scale().mapY(y));
+        const double fieldBottom = fieldTop + std::round(scale().scaleY(20));
+        double x = scale().mapX(29);
+        std::string words;
+        const auto print = [&] {
+            if (words.empty()) return;
+            canvas().drawText({x, fieldTop}, words, font, colour(1));
+            x += platform::textWidth(font, words);
+            words.clear();
+        };
+        for (const char c : hintLine(1)) {
+            if (c == upArrow || c == downArrow) {
+                print();
+                // Each arrow takes a cell of its own, so that the text after it keeps clear.
+                x += scale().scaleX(6);
+                verticalArrow(std::round(x), fieldTop, fieldBottom, c == upArrow);
+                x += scale().scaleX(7);
+            } else {
+                words += c;
+            }
+        }
+        print();
         if (p_.has(Mode::ShortNames)) sketch().text({30, 440}, p_.line(20), font, colour(1));
+    }
+
+    /// A shaft with a filled head at the top or at the bottom, in screen pixels.
+    void verticalArrow(double x, double top, double bottom, bool up) {
+        const platform::Colour ink = colour(1);
+        const double half = scale().scaleX(5);
+        const double head = up ? top : bottom;
+        const double back = up ? scale().scaleY(6) : -scale().scaleY(6);
+        const int shaft = scale().pixelSize();
+        canvas().fillBox({x - (shaft - 1) / 2.0, up ? top + back : top}, {x + shaft / 2.0, up ? bottom : bottom + back},
+                         ink);
+        canvas().polygon({platform::PointF{x, head}, {x - half, head + back}, {x + half, head + back}}, {ink}, {ink});
+    }
+
+    /// A raised button face over the field of an arrow button, with a filled triangle pointing up or down.
+    void paintArrowButton(const platform::Rect& field, bool up) {
+        namespace c = platform::colours;
+        platform::Canvas& on = canvas();
+        const double l = field.x;
+        const double t = field.y;
+        const double r = field.x + field.width - 1;
+        const double b = field.y + field.height - 1;
+        on.fillBox({l, t}, {r, b}, c::buttonFace);
+        const auto edge = [&](double x1, double y1, double x2, double y2, platform::Colour ink) {
+            on.line({x1, y1}, {x2, y2}, {ink});
+        };
+        edge(l, t, l, b - 1, c::buttonHighlight);
+        edge(l + 1, t, l + 1, b - 2, c::buttonLight);
+        edge(l, t, r, t, c::buttonHighlight);
+        edge(l + 1, t + 1, r, t + 1, c::buttonLight);
+        edge(l + 1, b - 1, r, b - 1, c::buttonShadow);
+        edge(l, b, r + 1, b, c::buttonText);
+        edge(r - 1, t + 1, r - 1, b - 1, c::buttonShadow);
+        edge(r, t, r, b, c::buttonText);
+        const runtime::Scale& s = scale();
+        const double a = l + std::round(s.scaleX(3)) - s.scaleX(1);
+        const double y = t + std::round(s.scaleY(6));
+        const platform::Pen black{c::black};
+        const platform::Fill filled{c::black};
+        if (up)
+            on.polygon(
+                {platform::PointF{a + s.scaleX(5), y}, {a + s.scaleX(10), y + s.scaleY(5)}, {a, y + s.scaleY(5)}},
+                black, filled);
+        else
+            on.polygon({platform::PointF{a, y}, {a + s.scaleX(10), y}, {a + s.scaleX(5), y + s.scaleY(5)}}, black,
+                       filled);
     }
 
     double top(int r) const { return rowTop_ + r * rowHeight; }
@@ -157,7 +231,12 @@ private:
             sketch().box({noX, y}, {right, y + rowHeight}, {platform::colours::black});
             sketch().text({5, y + 9}, row.caption + row.text, captionFont(row.caption + row.text, valueX_ - 2),
                           colour(1));
-            drawTicks(r);
+            for (auto* boxes : {&yes_, &no_}) {
+                platform::CheckBox& box = (*boxes)[static_cast<size_t>(r)];
+                box.setChecked(false);
+                box.setEnabled(true);
+                box.show();
+            }
         } else {
             sketch().text({5, y + 9}, row.caption, captionFont(row.caption, valueX_ - 2), colour(1));
             sketch().box({valueX_ + 4, y}, {right, y + rowHeight}, {red});
@@ -166,38 +245,16 @@ private:
                 boxes_[static_cast<size_t>(r)].setEnabled(true);
                 boxes_[static_cast<size_t>(r)].show();
             } else {
-                sketch().text({valueX_ + 10, y + 9}, row.text, font, colour(2));
-                up_[static_cast<size_t>(r)].show();
-                down_[static_cast<size_t>(r)].show();
+                // Crisp, so that the overprint of a wrong value leaves a clean outline.
+                sketch().text({valueX_ + 10, y + 9}, row.text, font, colour(2), platform::crispText);
+                for (auto [fields, up] : {std::pair{&up_, true}, std::pair{&down_, false}}) {
+                    platform::Label& field = (*fields)[static_cast<size_t>(r)];
+                    field.show();
+                    paintArrowButton(field.bounds(), up);
+                }
             }
         }
         sketch().box({0, y}, {right, y + rowHeight}, {red});
-    }
-
-    void drawTicks(int r) {
-        const Tick tick = ticks_[static_cast<size_t>(r)];
-        // A box shows its tick in its caption, and the focused one has a frame.
-        auto show = [&](platform::Label& box, const std::string& word, bool ticked, bool focused) {
-            platform::Look look = box.look();
-            look.text = std::string(ticked ? "[X] " : "[  ] ") + word;
-            look.border = focused;
-            box.setLook(look);
-        };
-        show(yes_[static_cast<size_t>(r)], session().texts.yesWord, tick == Tick::Yes, !evaluated_ && focus_ == 2 * r);
-        show(no_[static_cast<size_t>(r)], session().texts.noWord, tick == Tick::No, !evaluated_ && focus_ == 2 * r + 1);
-        yes_[static_cast<size_t>(r)].show();
-        no_[static_cast<size_t>(r)].show();
-    }
-
-    void tick(int r, Tick chosen) {
-        if (evaluated_) return;
-        Tick& current = ticks_[static_cast<size_t>(r)];
-        // A second click on a ticked box unticks it.
-        current = current == chosen ? Tick::None : chosen;
-        const int before = focus_;
-        focus_ = 2 * r + (chosen == Tick::No ? 1 : 0);
-        if (before / 2 != r && before / 2 < static_cast<int>(rows_.size())) drawTicks(before / 2);
-        drawTicks(r);
     }
 
     void step(int r, int by) {
@@ -206,7 +263,7 @@ private:
         if (!stepRow(p_, run_.calendar, row, by)) warn();
         const double y = top(r);
         sketch().fillBox({valueX_ + 5, y + 1}, {right - 40, y + rowHeight - 1}, colour(0));
-        sketch().text({valueX_ + 10, y + 9}, row.text, scale().font(18), colour(2));
+        sketch().text({valueX_ + 10, y + 9}, row.text, scale().font(18), colour(2), platform::crispText);
     }
 
     void warn() { runtime::playWarn(session()); }
@@ -228,6 +285,7 @@ private:
     }
 
     void onKey(platform::KeyEvent& key) override {
+        const runtime::Place place(session(), "Aufgabe: Form_Keydown");
         namespace code = platform::key;
         if (evaluated_) return;
         const int rows = static_cast<int>(rows_.size());
@@ -260,20 +318,18 @@ private:
                 warn();
             return;
         }
-        const bool back = (key.code == code::tab && key.held.shift) || key.code == code::up;
-        if (key.code == code::tab || key.code == code::up || key.code == code::down) {
-            const int before = focus_;
-            focus_ = (focus_ + (back ? 2 * rows - 1 : 1)) % (2 * rows);
-            drawTicks(before / 2);
-            drawTicks(focus_ / 2);
-            key.swallow();
-        } else if (key.code == 'J' || key.code == 'N') {
-            // The keys act on the row of the focused box; with none focused they do nothing.
-            if (focus_ < 0 || focus_ >= 2 * rows) return;
-            const int r = focus_ / 2;
-            ticks_[static_cast<size_t>(r)] = key.code == 'J' ? Tick::Yes : Tick::No;
-            focus_ = 2 * r + (key.code == 'N' ? 1 : 0);
-            drawTicks(r);
+        // Tab and the arrow keys move between the boxes as they do between buttons. J and N act on the row of the
+        // focused box, whatever the words; with none focused they do nothing.
+        if (key.code != 'J' && key.code != 'N') return;
+        const platform::Control* focused = focus();
+        for (size_t r = 0; r < yes_.size(); ++r) {
+            if (focused != &yes_[r] && focused != &no_[r]) continue;
+            platform::CheckBox& chosen = key.code == 'J' ? yes_[r] : no_[r];
+            platform::CheckBox& other = key.code == 'J' ? no_[r] : yes_[r];
+            chosen.setChecked(true);
+            chosen.setFocus();
+            other.setChecked(false);
+            return;
         }
     }
 
@@ -286,20 +342,30 @@ private:
 
     void evaluate() {
         if (evaluated_) return;
+        const runtime::Place place(session(), "Aufgabe: LabelOK_Click");
         evaluated_ = true;
         countdown_.stop();
         const double seconds = stopAnswer();
         for (size_t r = 0; r < rows_.size(); ++r) {
             Row& row = rows_[r];
-            if (p_.yesNo()) row.ok = judgeYesNo(row, ticks_[r]);
+            if (p_.yesNo()) row.ok = judgeYesNo(row, tickOf(r));
             if (p_.typed()) row.ok = judgeTyped(p_, run_.calendar, row, boxes_[r].text());
         }
         feedback(seconds);
     }
 
+    Tick tickOf(size_t r) const {
+        const bool yes = yes_[r].checked();
+        const bool no = no_[r].checked();
+        return yes == no ? Tick::None : yes ? Tick::Yes : Tick::No;
+    }
+
     void feedback(double seconds) {
+        const runtime::Place place(session(), "Aufgabe: feedback");
+        // They stay with what was typed or ticked.
         for (auto& box : boxes_) box.setEnabled(false);
-        for (size_t r = 0; r < rows_.size() && p_.yesNo(); ++r) drawTicks(static_cast<int>(r));
+        for (auto& box : yes_) box.setEnabled(false);
+        for (auto& box : no_) box.setEnabled(false);
         okButton().hide();
         countdown_.label().hide();
         const double rowsBottom = top(static_cast<int>(rows_.size()));
@@ -318,7 +384,15 @@ private:
                 frame(valueX_ + 4, right, t);
             } else if (p_.setting()) {
                 // Overprinted one pixel off in the back colour, the wrong value keeps only a thin outline.
-                sketch().text({valueX_ + 11, t + 10}, row.text, scale().font(18), colour(0));
+                sketch().text({valueX_ + 11, t + 10}, row.text, scale().font(18), colour(0), platform::crispText);
+            } else {
+                // The same overprint lies under the typed text, which its disabled box keeps showing; it stays
+                // within the box, so nothing of it shows.
+                const platform::PointF at{scale().mapX(valueX_ + 11) - scale().scaleX(3),
+                                          scale().mapY(t + 10) - scale().scaleY(6)};
+                canvas().setClip(boxes_[r].bounds());
+                canvas().drawText(at, boxes_[r].text(), scale().font(18), colour(0), platform::crispText);
+                canvas().resetClip();
             }
         }
         const Verdict verdict =
@@ -350,11 +424,10 @@ private:
     const double rowTop_;
     const double valueX_;
     std::vector<Row> rows_;
-    std::vector<Tick> ticks_;
-    std::deque<platform::Label> yes_;
-    std::deque<platform::Label> no_;
-    std::deque<runtime::LabelButton> up_;
-    std::deque<runtime::LabelButton> down_;
+    std::deque<platform::CheckBox> yes_;
+    std::deque<platform::CheckBox> no_;
+    std::deque<platform::Label> up_;
+    std::deque<platform::Label> down_;
     std::deque<platform::TextBox> boxes_;
     runtime::Countdown countdown_{*this,
                                   scaled({.bounds = {538, 440, 100, 30},
@@ -368,7 +441,6 @@ private:
                                    .figures = runtime::CountdownRule::Figures::Rounded}};
     int activeRow_ = 0;
     int activeBox_ = 0;
-    int focus_ = 0;
     bool evaluated_ = false;
     bool shownAfterDemo_ = false;
 };

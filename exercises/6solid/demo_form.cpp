@@ -6,55 +6,98 @@
 #include "base/text.h"
 #include "exercises/6solid/forms.h"
 #include "exercises/6solid/view.h"
+#include "platform/clock.h"
+#include "platform/timer.h"
+#include "runtime/countdown.h"
 #include "runtime/fitting.h"
+#include "runtime/notices.h"
 
 namespace solid {
 namespace {
 
-/// Each solid of the range with its answers filled in, one page each.
+constexpr double turnStep = 3;
+
+/// Each solid of the range with its answers filled in, one page each, for at most the seconds of a task; the page
+/// after the last ends it.
 class SolvedSolids : public runtime::DemoForm {
 public:
-    SolvedSolids(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order, double limit)
-        : runtime::DemoForm(session, layout(session, limit)),
+    SolvedSolids(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order)
+        : runtime::DemoForm(session, layout(session)),
           lesson_(lesson),
           order_(order),
-          view_(*this, lesson.parameters.has(Display::HideBackEdges)),
-          limit_(limit) {}
+          view_(*this, lesson.parameters.has(Display::HideBackEdges)) {
+        taskNumber_.setVisible(session.has(formats::RunMode::ShowTaskNumber));
+    }
 
 private:
-    static runtime::DemoLayout layout(const runtime::Session& session, double limit) {
+    static runtime::DemoLayout layout(const runtime::Session& session) {
         return {
             .place = "form2",
             .forward = {.bounds = {395, 447, 90, 25}, .font = {.pointSize = 12}},
+            .forwardCaption = session.texts.nextCaption,
+            // Its letter acts when it is let go; that of the end button when it is pressed.
+            .forwardKey = runtime::KeyPress::Release,
             .back = {.bounds = {0, 0, 0, 0}, .visible = false},
             .end = {.bounds = {488, 447, 150, 25}, .font = {.pointSize = 12}},
-            .seconds = {.bounds = {250, 450, 140, 25},
-                        .font = {.pointSize = 9.75},
-                        .textColour = session.palette[Slot::Small]},
-            .limit = limit,
-            .closingText = session.texts.demoEndText,
-            .closingTop = 192,
+            .seconds = {.visible = false},
         };
     }
 
     void turnPage(int direction) override {
-        const int count = static_cast<int>(order_.size());
-        page_ = ((page_ + direction) % count + count) % count;
+        if (direction < 0) return;
+        if (page_ + 1 >= static_cast<int>(order_.size())) {
+            ended_ = true;
+            return finish();
+        }
+        ++page_;
     }
 
-    std::string secondsText(double seconds) const override {
-        return base::replace(lesson_.parameters.texts[static_cast<int>(Text::Countdown)], " /",
-                             base::str(static_cast<int>(std::max(0.0, limit_ - seconds))));
+    std::string secondsText(double) const override { return {}; }
+
+    bool acceptsControlPress() const override { return !view_.busy(); }
+    bool admitsKey(const platform::KeyEvent&) const override { return !view_.busy(); }
+    bool admitsPointer() const override { return !view_.busy(); }
+
+    /// Each page has the seconds of a task, shown once 20 are left.
+    void startCountdown() {
+        timer_.stop();
+        countdown_.setText("");
+        const double seconds = lesson_.parameters.demoSecondsPerTask;
+        if (seconds <= 0) return;
+        seconds_.start(seconds, platform::now());
+        timer_.start(1000);
+        tick();
+    }
+
+    void tick() {
+        // A drawing that waits lets the clock run on; the tick comes again.
+        if (view_.busy() || ended_) return;
+        const std::optional<int> left = seconds_.tick(platform::now());
+        countdown_.setText(
+            left ? base::replace(lesson_.parameters.texts[static_cast<int>(Text::Countdown)], " /", base::str(*left))
+                 : "");
+        if (!seconds_.over()) return;
+        timer_.stop();
+        turnPage(1);
+        if (!ended_) drawPage();
     }
 
     void drawPage() override {
+        if (ended_ || !shown()) return;
         const Parameters& parameters = lesson_.parameters;
+        timer_.stop();
+        countdown_.setText("");
         wipe();
+        taskNumber_.setText(std::to_string(page_ + 1) + "/" + std::to_string(order_.size()) + "D");
         help_.hide();
         const TaskSlot& slot = order_[page_];
         view_.show(lesson_.solids.records[slot.solid]);
-        view_.spin(parameters.spinSteps);
-        view_.draw();
+        // The solid turns into view as at the start of a task; presses and ticks wait for the drawing.
+        for (int step = 0; step < parameters.spinSteps && !ended_ && shown(); ++step) {
+            view_.turnAll(turnStep);
+            view_.pause(3 * parameters.delayCount);
+        }
+        if (ended_ || !shown()) return;
         rows_ = menuRows(parameters, true);
         const std::vector<MenuRow>& rows = rows_;
         drawMenu(*this, parameters, rows, true, false);
@@ -71,6 +114,7 @@ private:
         }
         printAbove(*this, 10, 452, parameters.texts[static_cast<int>(Text::DemoInstruction)] + base::str(page_ + 1),
                    Slot::Instruction);
+        startCountdown();
     }
 
     // The back edges and the turns work here as in the tasks; the answers are given.
@@ -118,18 +162,32 @@ private:
                                          .font = {.pointSize = 12},
                                          .textColour = session().palette[Slot::Instruction],
                                          .visible = false})};
+    platform::Label countdown_{*this, scaled({.bounds = {250, 450, 140, 25},
+                                              .font = {.pointSize = 9.75},
+                                              .textColour = session().palette[Slot::Small]})};
+    platform::Label taskNumber_{*this, scaled({.bounds = {560, 0, 50, 15},
+                                               .font = {.pointSize = 9.75},
+                                               .textColour = session().palette[Slot::Small],
+                                               .align = platform::Alignment::Right})};
     SolidView view_;
-    const double limit_;
+    runtime::LastSeconds seconds_;
+    platform::Timer timer_{[this] { tick(); }};
     int page_ = 0;
+    bool ended_ = false;
 };
 
 }  // namespace
 
-double showDemonstration(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order,
-                         double limit) {
-    SolvedSolids form(session, lesson, order, limit);
-    form.run();
-    return form.elapsed();
+double showDemonstration(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order) {
+    double seconds = 0;
+    {
+        SolvedSolids form(session, lesson, order);
+        form.run();
+        seconds = form.elapsed();
+    }
+    runtime::showNotice(session, session.texts.demoEndText,
+                        {.textTop = 192, .pointSize = 16, .textSlot = static_cast<int>(Slot::Instruction)});
+    return seconds;
 }
 
 }  // namespace solid

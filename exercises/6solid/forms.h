@@ -43,9 +43,9 @@ struct Played {
     RunSums sums;
 };
 
-/// Shows every solid of the range with its answers, for at most `limit` seconds. Returns the seconds spent.
-double showDemonstration(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order,
-                         double limit);
+/// Shows every solid of the range with its answers, each for at most the seconds of a demonstration task, and then
+/// the end of the demonstration. Returns the seconds until that end.
+double showDemonstration(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order);
 
 /// The tasks of session.phase, in `order`.
 Played playTasks(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order, Typed& typed,

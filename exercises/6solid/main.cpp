@@ -52,7 +52,7 @@ void run(runtime::Session& session) {
     double demoSeconds = 0;
     if (choice.offerAccepted) {
         if (parameters.has(Display::ShuffleDemonstration)) shuffleTasks(demoOrder, solidCount, session.random);
-        demoSeconds = showDemonstration(session, lesson, demoOrder, limit);
+        demoSeconds = showDemonstration(session, lesson, demoOrder);
     }
     // After a demonstration the order is always a new one.
     if (choice.offerAccepted || parameters.has(Display::ShuffleRun)) shuffleTasks(order, solidCount, session.random);

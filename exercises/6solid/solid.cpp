@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "base/field_reader.h"
 #include "base/number.h"
+#include "vector/vec_file.h"
 
 namespace solid {
 namespace {
@@ -99,30 +100,30 @@ void turn(Solid& solid, Axis axis, double degrees) {
 
 SolidList readSolidRange(std::string_view solidText, std::string_view namesText, int first, int last,
                          base::Random& random) {
-    base::FieldReader lines{std::string(solidText), "solid data"};
-    const int inFile = base::toInt16(base::val(lines.line()));
     const int start = first < 0 ? random.below(-first) : first;
-    const int end = last == -1 ? inFile - 1 : last;
-    if (end < start || end - start + 1 > mostSolids) refuse("solid range " + base::str(start) + "-" + base::str(end));
+    if (last != vec::Selection::toEnd && last < start)
+        refuse("solid range " + base::str(start) + "-" + base::str(last));
+    base::FieldReader lines{std::string(solidText), "solid data"};
+    // The count line is a number alone; no range may hold more solids than a run can show.
+    constexpr vec::Loader loader = [] {
+        vec::Loader solids = vec::loaders::countedInOrder;
+        solids.capacity = mostSolids;
+        solids.countEndsAtBlank = false;
+        return solids;
+    }();
+    const vec::VecFile file = vec::fngrafin(lines, random, {.first = start, .last = last}, loader);
     SolidList list;
-    int endLines = 0;
-    std::string record;
-    while (!lines.atEnd() && static_cast<int>(list.records.size()) <= end - start) {
-        const std::string line = lines.line();
-        if (!line.starts_with("*")) {
-            if (endLines >= start) record += line;
-            continue;
-        }
-        ++endLines;
-        if (endLines <= start) continue;
-        parseSolid(record);
-        list.records.push_back(std::move(record));
-        list.codes.push_back(endLines + 1);
-        record.clear();
+    for (const vec::VecObject& object : file.objects) {
+        // A file shorter than its count or the range leaves the rest empty.
+        if (object.picture.commands().empty())
+            refuse("solid data: " + base::str(static_cast<int>(list.records.size())) + " solids where " +
+                   base::str(static_cast<int>(file.objects.size())) + " are asked for");
+        parseSolid(object.picture.commands());
+        list.records.emplace_back(object.picture.commands());
+        // The count of end lines up to the solid's own, plus 1.
+        list.codes.push_back(object.number + 2);
     }
-    if (static_cast<int>(list.records.size()) != end - start + 1)
-        refuse("solid data: " + base::str(static_cast<int>(list.records.size())) + " solids where " +
-               base::str(end - start + 1) + " are asked for");
+    if (list.records.empty()) refuse("solid data: no solid in the range");
 
     base::FieldReader names{std::string(namesText), "solid names"};
     names.line();  // the title

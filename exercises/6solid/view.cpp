@@ -31,12 +31,6 @@ void SolidView::turnAll(double degrees) {
     draw();
 }
 
-void SolidView::spin(int steps) {
-    for (int step = 0; step < steps; ++step) {
-        for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) turn(solid_, axis, 3);
-    }
-}
-
 void SolidView::turnAbout(Axis axis, double degrees) {
     turn(solid_, axis, degrees);
     draw();
@@ -64,11 +58,17 @@ void SolidView::pause(int units) {
 void SolidView::outline(const Solid& solid, bool erase) {
     const runtime::Scale& scale = form_.scale();
     const platform::Colour background = form_.colour(Slot::Background);
+    // Around the mapped turning centre, by the smaller of the two scales: a cube stays a cube on any screen.
+    const platform::PointF centre = scale.map({turningCentre.x, turningCentre.y});
+    const double unit = scale.scaleMin(1);
+    const auto projected = [&](const Point3& p) {
+        return platform::PointF{centre.x + (p.x - turningCentre.x) * unit, centre.y + (p.y - turningCentre.y) * unit};
+    };
     const auto edges = [&](const Face& face, platform::Pen pen) {
         for (std::size_t i = 0; i < face.corners.size(); ++i) {
             const Point3& from = solid.points[face.corners[i]];
             const Point3& to = solid.points[face.corners[(i + 1) % face.corners.size()]];
-            form_.canvas().line(scale.map({from.x, from.y}), scale.map({to.x, to.y}), pen);
+            form_.canvas().line(projected(from), projected(to), pen);
         }
     };
     // Back edges first, so that an edge of a front and a back face shows as a front edge.

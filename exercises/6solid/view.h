@@ -20,8 +20,6 @@ public:
     const Solid& solid() const { return solid_; }
     /// Turns and draws. The view takes no command while it draws.
     void turnAll(double degrees);
-    /// The turns of a task's start at once, without drawing them.
-    void spin(int steps);
     void turnAbout(Axis axis, double degrees);
     void toggleBackEdges();
     void draw();

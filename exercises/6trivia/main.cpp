@@ -42,15 +42,6 @@ std::vector<std::string> startLines(const runtime::Session& session, const Param
     return lines;
 }
 
-/// The offer to repeat: two lines in large serif letters over the two buttons, in the exercise's colours.
-const runtime::RepeatStyle repeatStyle{.font = {.family = "Times New Roman", .pointSize = 24},
-                                       .leadTop = 120,
-                                       .questionTop = 200,
-                                       .yesBounds = {245, 280, 50, 30},
-                                       .noBounds = {345, 280, 50, 30},
-                                       .blankBeforeNote = true,
-                                       .plainColours = false};
-
 /// The reading, from its start to the end of the last question, in seconds; none for knowledge.
 struct Reading {
     double textSeconds = 0;
@@ -116,7 +107,7 @@ void run(runtime::Session& session) {
     const runtime::Tally tally = play(lists);
     if (reading) reading->totalSeconds = platform::now() - readingStart;
     writeResult(session, parameters, tally, lists, log.taskCount() > 0, reading);
-    while (log.taskCount() > 0 && runtime::offerRepeat(session, log.taskCount(), repeatStyle)) {
+    while (log.taskCount() > 0 && runtime::offerRepeat(session, log.taskCount(), runtime::serifRepeatStyle)) {
         log.startRepeat();
         ListCounts repeated;
         play(repeated);

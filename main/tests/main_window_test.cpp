@@ -431,7 +431,7 @@ TEST_F(Windows, ActionsStartTheirPrograms) {
     EXPECT_THAT(started(),
                 ElementsAre("Backup now.BAT", "Backup now.BAT", "editor|-w", "COMMAND.COM", "6ADMIN.EXE|-2ROU ~/",
                             "editor|-w|~/all.txt", "DIRSETUP.EXE|./ L=USA", "PORTER.EXE|Z|~/ii/", "CHOOSER.EXE|T|~/ii/",
-                            "VIEWER.EXE|~/", "6INTAKE.EXE|-2~/ FRAG", "editor|-w|~/results/VV/xy/QUA.DAT",
+                            "6VIEWER.EXE|~/", "6INTAKE.EXE|-2~/ FRAG", "editor|-w|~/results/VV/xy/QUA.DAT",
                             "TINTSET.EXE|~/", "BROWSER.EXE|//|~/ii/", "editor|-w|~/ll/USA/1.INF",
                             "editor|-w|~/ll/USA/STAND", "BROWSER.EXE|//|~/ii/"));
     EXPECT_EQ(selection(), "Apples");

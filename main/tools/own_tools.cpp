@@ -73,7 +73,7 @@ void runPathSetup(ProgramState& state) {
 }
 
 void runPictureViewer(ProgramState& state) {
-    if (runWithSettings(state, suiteCommand(state, "VIEWER.EXE", {state.vvorDirectory}))) ReadVvor(state);
+    if (runWithSettings(state, suiteCommand(state, "6VIEWER.EXE", {state.vvorDirectory}))) ReadVvor(state);
 }
 
 }  // namespace hub

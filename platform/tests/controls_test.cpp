@@ -113,6 +113,47 @@ TEST_F(Controls, ButtonsAnswerToTheirKeysButNotToAHeldOne) {
     EXPECT_EQ(clicks, "obbbo");
 }
 
+TEST_F(Controls, CheckBoxesTickByClickAndSpaceAndTakeTheFocusInTheirOrder) {
+    CheckBox yes(form, {.bounds = {0, 0, 80, 30}, .text = "Yes", .font = {.pointSize = 12}});
+    CheckBox no(form, {.bounds = {100, 0, 80, 30}, .text = "No", .font = {.pointSize = 12}});
+    std::string clicks;
+    yes.onClick = [&] { clicks += yes.checked() ? 'Y' : 'y'; };
+    no.onClick = [&] { clicks += no.checked() ? 'N' : 'n'; };
+
+    player.click("Yes");
+    EXPECT_EQ(form.focus(), &yes);
+    player.press(key::space);
+    player.press(key::tab);
+    EXPECT_EQ(form.focus(), &no);
+    player.keyDown(key::space);
+    player.keyDown(key::space);  // held: no second tick
+    player.keyUp(key::space);
+    player.press(key::left);
+    EXPECT_EQ(form.focus(), &yes);
+    player.press(key::tab, {.shift = true});
+    EXPECT_EQ(form.focus(), &no);
+    EXPECT_EQ(clicks, "YyN");
+
+    // The tick is drawn, and stays when the box is disabled, where nothing changes it.
+    const Rect box{1, 0, 30, 30};
+    const auto darkPixels = [&](Rect part) {
+        const Canvas picture = player.screen(part);
+        int dark = 0;
+        for (int y = 0; y < picture.size().height; ++y)
+            for (int x = 0; x < picture.size().width; ++x) dark += picture.pixel(PointF(x, y))->r < 100 ? 1 : 0;
+        return dark;
+    };
+    const int unticked = darkPixels(box);
+    const int ticked = darkPixels(box.translated({100, 0}));
+    EXPECT_GT(ticked, unticked + 10);
+    no.setEnabled(false);
+    player.click("No");
+    EXPECT_TRUE(no.checked());
+    EXPECT_EQ(clicks, "YyN");
+    player.press(key::tab);
+    EXPECT_EQ(form.focus(), &yes);
+}
+
 TEST_F(Controls, ADoubleClickIsDownUpDoubleClickUp) {
     player.doubleClick({300, 300});
     EXPECT_THAT(take(log),

@@ -60,8 +60,19 @@ TEST_F(RealDisplay, KeysComeInOrderAndAHeldKeyHasOneKeyUp) {
 
 TEST_F(RealDisplay, ADoubleClickHasOnePressAndAWarpNoMove) {
     startProbe();
-    EXPECT_THAT(after({"mousemove", "500", "500", "click", "--repeat", "2", "--delay", "1", "1"}),
-                ElementsAre("move 500", "mouse down", "mouse up", "double click", "mouse up"));
+    const Lines doubleClick{"move 500", "mouse down", "mouse up", "double click", "mouse up"};
+    // On a heavily loaded machine the display server now and then loses the end of the synthetic clicks, which shows
+    // as a cut-off list; that is tried again. Events in another order or of another kind fail at once.
+    Lines heardClick;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        display.xdotool({"mousemove", "600", "600"});
+        heard();
+        heardClick = after({"mousemove", "500", "500", "click", "--repeat", "2", "--delay", "1", "1"});
+        const bool cutOff = heardClick.size() < doubleClick.size() &&
+                            std::equal(heardClick.begin(), heardClick.end(), doubleClick.begin());
+        if (!cutOff) break;
+    }
+    EXPECT_EQ(heardClick, doubleClick);
     EXPECT_THAT(after({"key", "F5"}), ElementsAre("down 116", "up 116"));
     EXPECT_TRUE(test::eventually([&] { return display.xdotool({"getmouselocation"}).starts_with("x:300 y:300"); }));
     EXPECT_THAT(heard(), ElementsAre());

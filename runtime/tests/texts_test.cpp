@@ -11,5 +11,19 @@ TEST(DigitChar, IsOneCharacterForAnyCountAndADashWithoutHelp) {
     for (const int count : {0, 3, 12}) EXPECT_EQ(digitChar(count, false), '-') << count;
 }
 
+TEST(UpperCaseOem, CapitalisesMisreadDosLettersOnlyWhenAsked) {
+    // "„" is a small a with dots as its DOS byte reads in the Windows page of central Europe; "Ž" is its capital.
+    const std::pair<const char*, const char*> cases[] = {
+        {"\u201E\u201D\u0081", "\u017D\u2122\u0161"},  // ä ö ü
+        {"\u2021a\u00A4", "\u20ACA\u0104"},            // ç and ñ, the last pairs
+        {"weiß", "WEISS"},
+        {"", ""},
+    };
+    for (const auto& [text, capitals] : cases) {
+        EXPECT_EQ(upperCaseOem(text, {}, MisreadLetters::Capitalised), capitals) << text;
+    }
+    EXPECT_EQ(upperCaseOem("\u201Ea"), "\u201EA");
+}
+
 }  // namespace
 }  // namespace runtime

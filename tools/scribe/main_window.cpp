@@ -194,6 +194,7 @@ void MainWindow::readSettings() {
     pageSetup_.marginRight = settings_.number("PageSetup", "MarginRight", 10);
     pageSetupRead_ = pageSetup_;
     vectorType_ = settings_.number("Settings", "VecTemplate", 0) != 0;
+    previewPages_ = settings_.number("Settings", "PreviewPages", 0);
     for (int i = 1; i <= 4; ++i) {
         const std::string file = settings_.text("Recent File List", "File" + std::to_string(i), "");
         if (!file.empty()) recent_.push_back(file);
@@ -216,6 +217,7 @@ void MainWindow::writeSettings() {
     settings_.set("PrintFont", "Size", printFontSize_);
     writeFont(settings_, "PrintFont", printFont_, printFontRead_);
     if (childShowState_ != childShowStateRead_) settings_.set("Settings", "ShowCmd", childShowState_);
+    if (previewPages_ != 0) settings_.set("Settings", "PreviewPages", previewPages_);
     for (size_t i = 0; i < 4; ++i)
         settings_.set("Recent File List", "File" + std::to_string(i + 1), i < recent_.size() ? recent_[i] : "");
     pageSetupRead_ = pageSetup_;
@@ -831,11 +833,16 @@ void MainWindow::onPreview() {
             if (widget->currentPage() != page) widget->setCurrentPage(page);
         });
     }
+    // Two pages side by side when the user last chose so; the choice made in this preview is kept for the next.
+    const auto opened = previewPages_ == 2 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView;
+    if (widget) widget->setViewMode(opened);
     previewActive_ = true;
     rebuildMenus();
     dialog.exec();
     previewActive_ = false;
     rebuildMenus();
+    if (widget && widget->viewMode() != opened && widget->viewMode() != QPrintPreviewWidget::AllPagesView)
+        previewPages_ = widget->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
 }
 
 bool MainWindow::printFile(const std::string& path, const std::string& printerName) {

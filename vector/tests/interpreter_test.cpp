@@ -26,6 +26,9 @@ public:
         interpreter_.zpaint(canvas_, Picture(commands), palette_, placement);
         return *this;
     }
+    std::unique_ptr<Steps> begin(std::string_view commands, Placement placement = {.at = centre}) {
+        return interpreter_.begin(canvas_, Picture(commands), palette_, placement);
+    }
     /// `offset` counts from the middle, y downwards.
     int slotAt(Point offset) const { return canvas_.pixel(centre + offset)->r; }
     long count(int slot) const {
@@ -227,6 +230,45 @@ TEST(Interpreter, MalformedPicturesRaiseAnErrorOrStop) {
     EXPECT_THROW(Sheet().draw("V10,5,0,0,"), base::Error);
     EXPECT_NO_THROW(Sheet(dialects::memorise).draw("V10,5,0,0,"));
     EXPECT_NO_THROW(Sheet(dialects::archive).draw("V12,5,0,0,M26,"));
+}
+
+TEST(Interpreter, FilledPolygonsOfThePictureEditor) {
+    const Dialect& editor = dialects::pictureEditor;
+    check({
+        // A square from the start, outlined in the line colour and filled with slot 4.
+        {"C2,H4,20,0,20,90,20,180,#,",
+         {{{10, -10}, 4}, {{20, -10}, 2}, {{10, 0}, 2}, {{21, -10}, 0}},
+         {.at = centre},
+         editor},
+        {"C2,H4,20,0,20,90,20,180,#,", {{{10, -10}, 0}, {{20, -10}, 2}}, unfilled, editor},
+        // The polygon ends at its last corner, from which the next line goes on; its fill colour is that of X.
+        {"H4,20,0,20,90,#end,5,0,", {{{24, -20}, 15}, {{26, -20}, 0}}, {.at = centre}, editor},
+        // Elsewhere H and # are lines of no length.
+        {"H4,20,0,20,90,#,5,0,", {{{5, 0}, 15}, {{10, -10}, 0}}, {.at = centre}, dialects::archive},
+    });
+    EXPECT_EQ(Sheet(editor).draw("5,0,H6,10,0,10,90,#,X0,0,1,").slotAt({5, 0}), 6);
+    std::string tooMany = "H1,";
+    for (int step = 0; step < 101; ++step) tooMany += "0,0,";
+    EXPECT_THROW(Sheet(editor).draw(tooMany + "#,"), base::Error);
+    EXPECT_NO_THROW(Sheet(editor).draw(tooMany.substr(0, tooMany.size() - 4) + "#,"));
+    EXPECT_THROW(Sheet(editor).draw("H1,10,0,"), base::Error);
+}
+
+TEST(Interpreter, StepsOneCommandAtATime) {
+    Sheet sheet(dialects::pictureEditor);
+    const auto steps = sheet.begin("C3,H4,10,0,10,90,#,10,180,*,");
+    EXPECT_EQ(steps->readPosition(), 0);
+    std::vector<int> positions;
+    while (steps->next()) positions.push_back(steps->readPosition());
+    // The polygon up to its end mark is one command; the end mark is none.
+    EXPECT_EQ(positions, (std::vector<int>{3, 19, 26}));
+    EXPECT_EQ(sheet.slotAt({0, -10}), 3);
+    // A command that takes the end mark for its angle leaves nothing to read, and what was drawn stays.
+    const auto broken = sheet.begin("K4,B5,");
+    EXPECT_TRUE(broken->next());
+    EXPECT_TRUE(broken->next());
+    EXPECT_THROW(broken->next(), base::Error);
+    EXPECT_EQ(sheet.slotAt({4, 0}), 15);
 }
 
 TEST(Interpreter, SurvivesArbitraryCommands) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <tuple>
 
 #include "base/text.h"
 #include "vector/header_colours.h"
@@ -73,9 +74,20 @@ TEST(Loader, ProgramsDifferInCapacityCountFieldAndRandomDraws) {
     EXPECT_EQ(load("3 1", {}, loaders::countedInOrder).lastIndex(), 2);
     EXPECT_THROW(load("3/c", {}, loaders::countedInOrder), base::Error);
     EXPECT_THROW(load("202 ", {}, loaders::countedInOrder), base::Error);
+    // The viewer's count stands before the first blank, or is the whole line; its options start in column 4.
+    for (const auto& [header, last, options] :
+         {std::tuple{"3  /c 0 1 2", 2, "/c 0 1 2"}, std::tuple{"3 /c", 2, "c"}, std::tuple{"12", 11, ""},
+          std::tuple{" 5 /s", -1, "/s"}, std::tuple{"1 2 /a", 0, " /a"}, std::tuple{"0  /s", -1, "/s"}}) {
+        const VecFile file = load(numberedFile(header, 12), {}, loaders::viewer);
+        EXPECT_EQ(file.lastIndex(), last) << header;
+        EXPECT_EQ(file.header, options) << header;
+    }
+    EXPECT_EQ(load("5  ", {}, loaders::viewer).lastIndex(), 4);
+    EXPECT_THROW(load("250 ", {}, loaders::viewer), base::Error);
 
-    for (const auto& [loader, draws] : {std::pair{loaders::arithmetic, 3}, std::pair{loaders::archive, 0},
-                                        std::pair{loaders::sequence, 0}, std::pair{loaders::countedInOrder, 0}}) {
+    for (const auto& [loader, draws] :
+         {std::pair{loaders::arithmetic, 3}, std::pair{loaders::archive, 0}, std::pair{loaders::sequence, 0},
+          std::pair{loaders::countedInOrder, 0}, std::pair{loaders::viewer, 0}}) {
         base::FieldReader lines(numberedFile("3  ", 3));
         base::Random used(5);
         base::Random expected(5);

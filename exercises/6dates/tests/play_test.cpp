@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/controls.h"
 #include "testing/exercise_test.h"
 
 namespace dates {
@@ -118,6 +119,61 @@ TEST_F(Calendar, YesAndNoByKeysOnTheFocusedRow) {
     EXPECT_EQ(general().rightCount, 1);
 }
 
+std::vector<const platform::CheckBox*> checkBoxes(const test::Player& player) {
+    std::vector<const platform::CheckBox*> boxes;
+    for (const platform::Control* control : player.controls())
+        if (const auto* box = dynamic_cast<const platform::CheckBox*>(control)) boxes.push_back(box);
+    return boxes;
+}
+
+TEST_F(Calendar, YesAndNoBoxesTickByClickAndSpaceAndExcludeEachOther) {
+    test::Player& player = start("b00010,2,2,DD.MM.YYYY,0,0,0.5,20,120,0", 1);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Today is Monday")) << player.screenText();
+    const std::vector<const platform::CheckBox*> boxes = checkBoxes(player);  // yes and no of row 1, then row 2
+    ASSERT_EQ(boxes.size(), 4u);
+    player.press(key::space);  // the yes box of row 1 has the focus: right
+    EXPECT_TRUE(boxes[0]->checked());
+    player.click(boxes[3]->bounds().centre());  // no for a true statement
+    player.click(boxes[2]->bounds().centre());  // yes clears it
+    EXPECT_TRUE(boxes[2]->checked());
+    EXPECT_FALSE(boxes[3]->checked());
+    player.click(boxes[2]->bounds().centre());  // a second click leaves the row unanswered
+    player.press(key::enter);
+    EXPECT_TRUE(player.shows("Right: 50 per cent.")) << player.screenText();
+    // Judged, the boxes keep what they show and take nothing more.
+    player.click(boxes[2]->bounds().centre());
+    EXPECT_TRUE(boxes[0]->checked());
+    EXPECT_FALSE(boxes[2]->checked());
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    EXPECT_EQ(resultLines().at(2), " 1, 0, 1, 2,-");
+}
+
+TEST_F(Calendar, SetRowsHaveDrawnArrowButtonsAndTheHintDrawsItsArrows) {
+    test::Player& player = start("b00100,2,2,DD.MM.YYYY,0,0,0.5,20,120,0", 1);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Monday")) << player.screenText();
+    // Rows from y 120; the up button of row 1 is the field from (622, 121), 16 x 17, the down button below it.
+    EXPECT_EQ(player.pixel({626, 135}), platform::colours::buttonFace);
+    EXPECT_EQ(player.pixel({629, 130}), platform::colours::black);  // inside the triangle
+    EXPECT_EQ(player.pixel({622, 121}), platform::colours::buttonHighlight);
+    EXPECT_EQ(player.pixel({637, 137}), platform::colours::buttonText);
+    player.click({629, 130});
+    EXPECT_TRUE(player.shows("Tuesday")) << player.screenText();
+    player.click({629, 146});
+    player.click({629, 146});
+    EXPECT_TRUE(player.shows("Sunday")) << player.screenText();
+    // The hint's arrows are drawn shapes, not characters: the up arrow's shaft stands 6 pixels into the line.
+    EXPECT_FALSE(player.shows("\u2191"));
+    EXPECT_NE(player.pixel({35, 425}), player.pixel({35, 400}));
+    player.press(key::enter);
+    EXPECT_TRUE(player.shows("Right: 50 per cent.")) << player.screenText();
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
+    EXPECT_EQ(resultLines().at(2), " 0, 1, 1, 2,-");
+}
+
 TEST_F(Calendar, ACancelReportsTheTasksJudgedSoFar) {
     test::Player& player = start("b00010,2,2,DD.MM.YYYY,0,0,0.5,20,120,0", 3);
     player.press(key::space);
@@ -171,7 +227,10 @@ TEST_F(Calendar, AYesToTheOfferMakesARecordedRunOfTheOfferedTasks) {
     test::Player& player = launch({.file = "DATES", .tasks = 3, .option = 1, .exercise = 62}, {.screen = {640, 480}});
     ASSERT_TRUE(player.waitFor("Yes")) << player.screenText();
     player.click("Yes");
+    // The empty title climbs in steps of a fifth of a second: 16 steps from the bottom to above the top.
+    const double clicked = player.elapsed();
     ASSERT_TRUE(player.waitFor("Today is Monday", 10)) << player.screenText();
+    EXPECT_NEAR(player.elapsed() - clicked, 3.4, 0.25);
     player.press('J');
     player.press(key::enter);
     player.press(key::space);
@@ -219,6 +278,12 @@ TEST_F(Calendar, EscapeTurnsTheDemonstrationsPagesAndClosesIt) {
     player.wait(1);
     player.press(key::escape);
     EXPECT_TRUE(player.shows("February")) << player.screenText();
+    // Back, and a continue key turns the first page as soon as it is pressed.
+    player.click("Back");
+    ASSERT_TRUE(player.shows("Two days ago")) << player.screenText();
+    player.keyDown(key::space);
+    EXPECT_TRUE(player.shows("February")) << player.screenText();
+    player.keyUp(key::space);
     player.press(key::escape);
     ASSERT_TRUE(player.waitFor("Today is Monday", 1)) << player.screenText();
     player.press(key::enter);

@@ -151,6 +151,18 @@ std::vector<Row> rowsOf(std::initializer_list<bool> oks) {
     return rows;
 }
 
+TEST(AnswerWords, TogetherSevenCharactersOrMoreAreCutToTheirKeyLetters) {
+    const AnswerWords kept = answerWords("Ja", "Nein");
+    EXPECT_EQ(kept.yes, "Ja");
+    EXPECT_EQ(kept.no, "Nein");
+    EXPECT_EQ(kept.yesWidth, 42);
+    const AnswerWords cut = answerWords("jawohl", "n\u00F6");
+    EXPECT_EQ(cut.yes, "J");
+    EXPECT_EQ(cut.no, "N");
+    EXPECT_EQ(cut.yesWidth, 63);
+    EXPECT_EQ(answerWords("Oui", "Nein").yes, "O");
+}
+
 TEST(Account, ListsHalvesAndTheWindow) {
     Parameters p = englishParameters(0b10, 4);
     Account account(p, 3);

@@ -33,7 +33,7 @@ protected:
         installation.writeText(installation.languageFile("TNAMES"), "Solids\nCube\nTetrahedron\n");
     }
 
-    test::Player& start(const std::string& parameters, int tasks) {
+    test::Player& start(const std::string& parameters, int tasks, platform::Size screen = {640, 480}) {
         std::string texts = "Test\n**\n\"-\"\n\"Set the answers.\"\n";
         const char* entries[] = {"Help",  "Back edges", "Turn x",   "Turn y", "Turn z",
                                  "Faces", "Edges",      "Vertices", "Name"};
@@ -42,7 +42,7 @@ protected:
         for (int index = 14; index <= 29; ++index) texts += "\"-\"\n";
         texts += "\"Demo, solid\"\n\"63,0,2,4,1,0,56,56,7,1,0,56,0,0,0,0\"\n**\nThe instruction\n*\n";
         installation.writeText(installation.languageFile("TSOLI"), texts + parameters + "\n");
-        return launch({.file = "TSOLI", .tasks = tasks, .exercise = 64});
+        return launch({.file = "TSOLI", .tasks = tasks, .exercise = 64}, {.screen = screen});
     }
 };
 
@@ -113,7 +113,17 @@ TEST_F(Solids, TheMouseWithAutoRepeatAfterADemonstrationThatCostsAMinute) {
     EXPECT_NE(picture(), before) << "the turn works in the demonstration";
     player.press(platform::key::f1, shift);
     EXPECT_EQ(picture(), before) << "and turns back";
-    player.wait(81);
+    // Each solid has its own 40 seconds, counted down aloud in the last 20; after the last the end is told.
+    EXPECT_FALSE(player.shows("Left:"));
+    player.wait(41);
+    EXPECT_TRUE(player.shows("Demo, solid 2")) << player.screenText();
+    EXPECT_FALSE(player.shows("Left:"));
+    player.wait(30);
+    EXPECT_TRUE(player.shows("Left: ")) << player.screenText();
+    ASSERT_TRUE(player.waitFor("The time for the demonstration is over.", 11)) << player.screenText();
+    player.wait(3);
+    EXPECT_TRUE(player.shows("The time for the demonstration is over.")) << "until the client goes on";
+    player.press(space);
     ASSERT_TRUE(player.waitFor("Set the answers.")) << player.screenText();
 
     for (int click = 0; click < 3; ++click) player.click(facesUp);
@@ -147,13 +157,47 @@ TEST_F(Solids, TheMouseWithAutoRepeatAfterADemonstrationThatCostsAMinute) {
     EXPECT_THAT(feedback[0], testing::HasSubstr(" 80")) << "the demonstration's seconds";
 }
 
+TEST_F(Solids, ASolidKeepsItsProportionsOnAWideScreen) {
+    test::Player& player = start("1736,0,10,0,0,0,1,1,TESTS.VEC,TNAMES,0,0,0", 1, {1920, 1080});
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Set the answers.")) << player.screenText();
+    // The cube, hardly turned, is as wide as it is high: the box of its drawn pixels around the turning centre.
+    const platform::Colour background = player.pixel({5, 1000});
+    int left = 1920;
+    int right = 0;
+    int top = 1080;
+    int bottom = 0;
+    for (int y = 150; y < 760; y += 2) {
+        for (int x = 300; x < 900; x += 2) {
+            if (player.pixel({x, y}) == background) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GT(bottom, top) << "nothing drawn";
+    EXPECT_NEAR(static_cast<double>(right - left) / (bottom - top), 1.0, 0.06)
+        << left << "-" << right << " x " << top << "-" << bottom;
+}
+
 TEST_F(Solids, HelpInTheDemonstrationCostsNothing) {
     test::Player& player = start("3851,0,10,0,0,40,1,1,TESTS.VEC,TNAMES,0,1,0", 1);
     player.press('Y');
     ASSERT_TRUE(player.waitFor("Demo, solid 1"));
     player.click({450, 30});
     EXPECT_TRUE(player.shows("The help text")) << player.screenText();
-    player.wait(81);
+    // The next solid when the key is let go, and the end after the last.
+    player.keyDown('N');
+    EXPECT_TRUE(player.shows("Demo, solid 1"));
+    player.keyUp('N');
+    player.press('N');  // while the next solid turns into view: refused
+    ASSERT_TRUE(player.waitFor("Demo, solid 2", 1)) << player.screenText();
+    player.wait(1);
+    EXPECT_TRUE(player.shows("Demo, solid 2")) << player.screenText();
+    player.press('N');
+    ASSERT_TRUE(player.waitFor("The time for the demonstration is over.", 1)) << player.screenText();
+    player.press(space);
     ASSERT_TRUE(player.waitFor("Set the answers."));
     player.click("OK");
     player.press(space);

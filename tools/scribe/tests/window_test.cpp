@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -329,6 +330,103 @@ TEST_F(Editor, SpeaksGermanAndKeepsItsSettings) {
     EXPECT_THAT(settings, HasSubstr("VecTemplate=1"));
     EXPECT_THAT(settings, HasSubstr("WindowPos="));
     EXPECT_THAT(settings, testing::Not(HasSubstr("Header=")));
+    EXPECT_THAT(settings, testing::Not(HasSubstr("PreviewPages")));
+}
+
+TEST_F(Editor, PreviewKeepsThePagesSideBySideThatTheUserChose) {
+    base::writeFile(path("scribe.ini"), "[Settings]\r\nPreviewPages=2\r\n");
+    base::writeFile(path("two.txt"), "first\f\r\nsecond\r\n");
+    start();
+    window->openFile(path("two.txt"));
+    answers.will([](QWidget& dialog) {
+        EXPECT_EQ(dialog.findChild<QPrintPreviewWidget*>()->viewMode(), QPrintPreviewWidget::FacingPagesView);
+        // The preview's own button for one page at a time.
+        for (QAction* action : dialog.findChildren<QAction*>())
+            if (action->text() == "Show single page") action->trigger();
+        QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+    });
+    choose("File", "Print Preview");
+    window->close();
+    EXPECT_THAT(base::readFile(path("scribe.ini")), HasSubstr("PreviewPages=1"));
+}
+
+TEST_F(Editor, KeyboardShortcutsWorkOnTheWindow) {
+    start();
+    window->newDocument(false);
+    window->activateWindow();
+    QApplication::processEvents();
+    type("one two");
+    // Select all, copy, paste at the end; undo; the second keys of each pair.
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_End, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(view().toPlainText().toStdString(), "one twoone two");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(view().toPlainText().toStdString(), "one two");
+    key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(view().toPlainText().toStdString(), "one twoone two");
+    key(Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(view().toPlainText().toStdString(), "one two");
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Insert, Qt::ControlModifier);
+    key(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(view().toPlainText().toStdString(), " two");
+    key(Qt::Key_End);
+    key(Qt::Key_X, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(view().toPlainText().toStdString(), " twooneone");
+
+    // Find, find next and replace.
+    key(Qt::Key_F, Qt::ControlModifier);
+    auto* find = window->findChild<FindDialog*>();
+    ASSERT_TRUE(find && find->isVisible());
+    edit(*find, 0).setText("one");
+    find->hide();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_F3);
+    EXPECT_EQ(view().textCursor().selectedText().toStdString(), "one");
+    EXPECT_EQ(view().textCursor().selectionStart(), 4);
+    key(Qt::Key_F3);
+    EXPECT_EQ(view().textCursor().selectionStart(), 7);
+    key(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_EQ(find->findChildren<QLineEdit*>().size(), 2u);
+    find->hide();
+
+    // A new window, and F6 and Shift+F6 between the two.
+    DocumentView* first = window->activeView();
+    key(Qt::Key_N, Qt::ControlModifier);
+    DocumentView* second = window->activeView();
+    EXPECT_NE(second, first);
+    key(Qt::Key_F6);
+    EXPECT_EQ(window->activeView(), first);
+    key(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(window->activeView(), second);
+
+    // Save (of a changed document), open, print and About open their dialogs.
+    type("x");
+    for (const auto& [keys, modifiers] :
+         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_S, Qt::ControlModifier},
+                                                                {Qt::Key_O, Qt::ControlModifier},
+                                                                {Qt::Key_P, Qt::ControlModifier},
+                                                                {Qt::Key_Escape, Qt::AltModifier}}) {
+        bool came = false;
+        answers.will([&came](QWidget& dialog) {
+            came = true;
+            QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+        });
+        key(keys, modifiers);
+        EXPECT_TRUE(came) << QKeySequence(keys | modifiers).toString().toStdString();
+        window->activateWindow();
+        QApplication::processEvents();
+    }
+    window->activeView()->document()->setModified(false);
+    first->document()->setModified(false);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "tools/6admin/admin_form.h"
+
+#include "runtime/buttons.h"
+
+namespace admin {
+
+using namespace platform;
+
+AdminForm::AdminForm(Admin& admin, Rect cancelField)
+    : admin_(admin), cancel_(*this, {.bounds = admin.scale().mapRect(cancelField), .visible = false}) {
+    setTitle("VELMORA Admin.exe");
+    cancel_.onClick = [this] { onCancel(); };
+}
+
+Look AdminForm::look(Rect design, std::string text, double points) const {
+    return {.bounds = admin_.scale().mapRect(design), .text = std::move(text), .font = admin_.scale().font(points)};
+}
+
+void AdminForm::showCancelField() {
+    cancel_.show();
+    runtime::drawCancelButton(canvas(), cancel_.bounds());
+}
+
+void AdminForm::onPaint() {
+    if (cancel_.visible()) runtime::drawCancelButton(canvas(), cancel_.bounds());
+}
+
+void AdminForm::onKeyDown(KeyEvent& event) {
+    if (admin_.isCancelKey(event) || event.code == key::escape) {
+        event.swallow();
+        onCancel();
+        return;
+    }
+    keyDown(event);
+}
+
+}  // namespace admin

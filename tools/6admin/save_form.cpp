@@ -1,0 +1,69 @@
+#include "tools/6admin/save_form.h"
+
+#include "base/path.h"
+#include "base/text.h"
+
+namespace admin {
+
+using namespace platform;
+
+namespace {
+
+Look at(const runtime::Scale& scale, Rect design, std::string text = {}) {
+    return {.bounds = scale.mapRect(design), .text = std::move(text), .font = scale.font(12)};
+}
+
+}  // namespace
+
+SaveForm::SaveForm(const runtime::Scale& scale, const std::string& proposed)
+    : caption_(*this, at(scale, {40, 120, 560, 26}, "Save as")),
+      kind_(*this, at(scale, {40, 150, 560, 26}, "Text (*.txt)")),
+      name_(*this, at(scale, {40, 180, 560, 28}, proposed)),
+      question_(*this, at(scale, {40, 230, 560, 52})),
+      ok_(*this, at(scale, {180, 300, 100, 33}, "OK")),
+      cancel_(*this, at(scale, {360, 300, 100, 33}, "Cancel")),
+      yes_(*this, at(scale, {180, 300, 100, 33}, "Yes")),
+      no_(*this, at(scale, {360, 300, 100, 33}, "No")) {
+    setTitle("Save as");
+    ok_.onClick = [this] { accept(); };
+    cancel_.onClick = [this] { close(); };
+    yes_.onClick = [this] {
+        chosen_ = base::trim(name_.text());
+        close();
+    };
+    no_.onClick = [this] { askToReplace(false); };
+    askToReplace(false);
+}
+
+void SaveForm::onKeyDown(KeyEvent& event) {
+    if (event.repeat) return;
+    const bool asking = yes_.visible();
+    if (event.code == key::enter) {
+        event.swallow();
+        (asking ? yes_ : ok_).click();
+    } else if (event.code == key::escape) {
+        event.swallow();
+        (asking ? no_ : cancel_).click();
+    }
+}
+
+void SaveForm::accept() {
+    const std::string name = base::trim(name_.text());
+    if (name.empty()) return;
+    if (base::fileExists(name)) return askToReplace(true);
+    chosen_ = name;
+    close();
+}
+
+void SaveForm::askToReplace(bool asking) {
+    question_.setText(asking ? base::trim(name_.text()) + " already exists.\nDo you want to replace it?" : "");
+    question_.setVisible(asking);
+    yes_.setVisible(asking);
+    no_.setVisible(asking);
+    ok_.setVisible(!asking);
+    cancel_.setVisible(!asking);
+    name_.setEnabled(!asking);
+    (asking ? static_cast<Control&>(no_) : name_).setFocus();
+}
+
+}  // namespace admin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "runtime/scale.h"
+
+namespace admin {
+
+/// Asks for the name of a text file to write, proposing one, and asks before an existing file is replaced.
+class SaveForm : public platform::Form {
+public:
+    SaveForm(const runtime::Scale& scale, const std::string& proposed);
+    /// Nothing when the user cancels.
+    const std::optional<std::string>& chosen() const { return chosen_; }
+
+private:
+    void onKeyDown(platform::KeyEvent& event) override;
+    void onCloseRequest() override { close(); }
+    void accept();
+    void askToReplace(bool asking);
+
+    platform::Label caption_;
+    platform::Label kind_;
+    platform::TextBox name_;
+    platform::Label question_;
+    platform::Button ok_;
+    platform::Button cancel_;
+    platform::Button yes_;
+    platform::Button no_;
+    std::optional<std::string> chosen_;
+};
+
+}  // namespace admin

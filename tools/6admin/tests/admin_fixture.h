@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+
+#include "formats/catalogue.h"
+#include "formats/dbase.h"
+#include "platform/controls.h"
+#include "testing/installation.h"
+#include "testing/player.h"
+
+namespace admin_test {
+
+constexpr auto page = base::CodePage::Oem850;
+
+class AdminTest : public testing::Test {
+protected:
+    void start(const std::string& mode, const test::PlayerSetup& setup = {}) {
+        home.saveSettings();
+        player.reset();
+        player.emplace(home.folder(), "-2" + mode + ' ' + home.folder(), setup);
+    }
+
+    /// The text box of the top form.
+    const platform::TextBox* textBox(int which = 0) const {
+        for (const platform::Control* control : player->controls()) {
+            if (const auto* box = dynamic_cast<const platform::TextBox*>(control); box && which-- == 0) return box;
+        }
+        return nullptr;
+    }
+    void retype(const std::string& text, int which = 0) {
+        const platform::TextBox* box = textBox(which);
+        ASSERT_NE(box, nullptr) << player->screenText();
+        player->click(box->bounds().centre());
+        player->press(platform::key::end);
+        for (size_t count = box->text().size(); count > 0; --count) player->press(platform::key::backspace);
+        player->type(text);
+    }
+    const platform::ListBox* list() const {
+        for (const platform::Control* control : player->controls()) {
+            if (const auto* found = dynamic_cast<const platform::ListBox*>(control)) return found;
+        }
+        return nullptr;
+    }
+    /// Closes a message box after checking that it says `text`.
+    void expectMessage(const std::string& text) {
+        const auto shown = player->messageBox();
+        ASSERT_TRUE(shown.has_value()) << player->screenText();
+        EXPECT_THAT(*shown, testing::HasSubstr(text));
+        player->press(platform::key::enter);
+    }
+
+    /// A person with a folder of side results.
+    std::string personFolder(const std::string& code = "ANNA") {
+        home.writeLines("ii/P.DAT", {"Anna", "70,2,1,1,1,1,1,1,1", "\"\",\"" + code + "\""});
+        return "results/vv/" + code + "/";
+    }
+
+    test::Installation home;
+    std::optional<test::Player> player;
+};
+
+}  // namespace admin_test

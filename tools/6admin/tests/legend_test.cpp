@@ -1,0 +1,99 @@
+#include "base/text.h"
+#include "tools/6admin/tests/admin_fixture.h"
+
+namespace admin_test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Legend : public AdminTest {
+protected:
+    void SetUp() override {
+        std::vector<formats::DbfField> fields;
+        for (const char* code : {"D", "USA", "F", "NL", "I", "PL", "H", "P", "N", "E", "YU", "TR"})
+            fields.push_back({code, 'C', 20});
+        const std::vector<std::vector<std::string>> names{
+            {"Zahlen", "Numbers", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "Numeros"},
+            {"Alphabet", "alphabet", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "Alfabeto"},
+            {}};
+        home.writeBytes("dbf/TABLE.DBF", formats::buildDbfTable(fields, names, page));
+        formats::AlternativeRecord first{.name = "First", .code = 101, .exerciseFile = "lex1"};
+        formats::AlternativeRecord second{.name = "Second", .code = 201, .exerciseFile = "lex2"};
+        home.writeBytes("dbf/AL5USA.DBF", formats::buildAlternativesTable({first, second}, page));
+        home.writeBytes("dbf/AL5E.DBF", formats::buildAlternativesTable({first, second}, page));
+        home.writeText("ll/USA/LEX1", "head\n///  Intro  \nline a\n///\nline b\n///");
+        home.remove("ll/USA/LEX2");
+        home.settings().path(formats::Path::ReportTarget) = home.folder() + "*";
+    }
+
+    static std::string rule() { return std::string(76, '\xC4'); }
+};
+
+TEST_F(Legend, EveryNumberGetsABlockInSortedOrderAndTheProgramEndsWhenDone) {
+    start("///");
+    ASSERT_TRUE(player->shows("Save as")) << player->screenText();
+    EXPECT_EQ(textBox()->text(), home.folder() + "LEGENDA.TXT");
+    player->press(platform::key::enter);
+
+    ASSERT_TRUE(player->shows("done.")) << player->screenText();
+    EXPECT_THAT(list()->items(),
+                ElementsAre("     file: ", "Numbers Zahlen N3 N4 N5 file: LEX1", "ll\\USA\\LEX2 not found!"));
+    const std::string text = home.readBytes("LEGENDA.TXT");
+    EXPECT_EQ(text, base::join({rule(), "     file: ", rule(),  // the unused number
+                                rule(), "Numbers Zahlen N3 N4 N5 file: LEX1", rule(), "Intro", "line a", "line b",
+                                "",  // after a mark that ends the file
+                                rule(), "alphabet Alphabet A3 A4 A5 file: LEX2", rule(), ""},
+                               "\r\n"));
+    player->press(platform::key::enter);
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+TEST_F(Legend, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+    home.writeText("LEGENDA.TXT", "old");
+    start("///");
+    player->press(platform::key::enter);
+    ASSERT_TRUE(player->shows("already exists")) << player->screenText();
+    player->click("No");
+    EXPECT_FALSE(player->shows("already exists"));
+    player->click("Cancel");
+    EXPECT_TRUE(player->ended());
+    EXPECT_EQ(home.readBytes("LEGENDA.TXT"), "old\r\n");
+
+    start("///");
+    player->press(platform::key::enter);
+    player->click("Yes");
+    ASSERT_TRUE(player->shows("done.")) << player->screenText();
+    EXPECT_TRUE(base::readFile(home.path("LEGENDA.TXT")).starts_with(rule()));
+}
+
+TEST_F(Legend, ALanguageFarDownTheListNamesItsOwnFieldFirst) {
+    home.settings().languageCode = "E";
+    home.writeText("ll/E/LEX1", "///");
+    for (const char* file : {"admin", "prb"})
+        home.writeBytes(std::string("ll/E/") + file, home.readBytes(std::string("ll/USA/") + file));
+    start("///");
+    player->press(platform::key::enter);
+    ASSERT_TRUE(player->shows("done.")) << player->screenText();
+    const std::vector<std::string> lines = home.readLines("LEGENDA.TXT");
+    EXPECT_THAT(lines, testing::Contains("Numeros Zahlen Numbers N3 N4 N5 file: LEX1"));
+}
+
+TEST_F(Legend, AMissingTableIsReportedAndEndsTheProgram) {
+    home.remove("dbf/AL5USA.DBF");
+    start("///");
+    player->press(platform::key::enter);
+    expectMessage("This file was not found:\ndbf\\AL5USA.DBF\n");
+    EXPECT_TRUE(player->ended());
+    EXPECT_FALSE(home.has("LEGENDA.TXT"));
+
+    home.writeText("dbf/AL5USA.DBF", "not a table at all, really not");
+    start("///");
+    player->press(platform::key::enter);
+    expectMessage("not a dbIII-file:");
+    EXPECT_TRUE(player->ended());
+}
+
+}  // namespace
+}  // namespace admin_test

@@ -1,0 +1,152 @@
+#include <cstdlib>
+
+#include "base/text.h"
+#include "formats/flight_files.h"
+#include "formats/maze_file.h"
+#include "formats/opinion_file.h"
+#include "formats/route_log.h"
+#include "tools/6admin/tests/admin_fixture.h"
+
+namespace admin_test {
+namespace {
+
+namespace key = platform::key;
+
+/// Every form on the screens of the usual set-ups, with no text that does not fit. With VELMORA_SCREENSHOTS set,
+/// their pictures go to that folder.
+class Screens : public AdminTest, public testing::WithParamInterface<platform::Size> {
+protected:
+    void SetUp() override {
+        screen_ = GetParam();
+        home.settings().screenWidth = -1;
+        home.settings().screenHeight = -1;
+        const std::string folder = personFolder();
+        formats::MazeGrid maze(8, 6);
+        for (int column = 1; column <= 8; ++column) {
+            for (int row = 1; row <= 6; ++row) maze.at(column, row) = (column + row) % 3;
+        }
+        maze.at(2, 3) |= formats::mazecell::mainPath;
+        std::vector<std::string> lab = formats::mazeLogStart(
+            {.name = "Anna Alt", .date = "09.03.2026", .time = "10:11:12"}, maze, false, {16, 0, 27, 1, 40}, 6, page);
+        for (const formats::MazeLogEntry& entry :
+             std::vector<formats::MazeLogEntry>{formats::MazeLogPosition{60, 100}, formats::MazeLogPosition{70, 100},
+                                                formats::MazeEvent::Second, formats::MazeEvent::TaskEnd})
+            lab.push_back(formats::mazeLogLine(entry));
+        home.writeLines(folder + "LAB.DAT", lab);
+        home.writeBytes(
+            folder + "UFO.DAT",
+            formats::flightRecordText(
+                {.heading =
+                     {.name = "Anna Alt", .date = "09.03.2026", .time = "10:00:00", .taskCount = 2, .alternative = 2},
+                 .stepSeconds = 1.5,
+                 .size = 16,
+                 .colours = {0, 63, 37},
+                 .flights = {{100, 100, 5, 5, 20}, {200, 200, 2, 3, -30}}}) +
+                "\r\n");
+        home.writeLines(folder + "ROU.DAT", formats::routeLogLines({.name = "Anna Alt",
+                                                                    .age = 70,
+                                                                    .sex = 2,
+                                                                    .date = "09.03.2026",
+                                                                    .time = "10:00:00",
+                                                                    .segments = 2,
+                                                                    .matches = 1,
+                                                                    .percent = 50,
+                                                                    .columnCount = 2,
+                                                                    .rowCount = 2,
+                                                                    .streetHalfWidth = 5,
+                                                                    .borderInset = 20,
+                                                                    .mapHeight = 400,
+                                                                    .mapWidth = 600,
+                                                                    .columnX = {20, 200, 400, 580},
+                                                                    .rowY = {20, 150, 300, 380},
+                                                                    .diagonals = {"-1,-1/"},
+                                                                    .shown = {{1, 1}, {2, 1}, {2, 2}},
+                                                                    .driven = {{1, 1}, {1, 2}, {2, 2}}},
+                                                                   page));
+        formats::writeZeroOpinions(home.path("ii/MEIN"), 4);
+        home.settings().path(formats::Path::ReportTarget) = home.folder() + "*";
+    }
+
+    void look(const std::string& name) {
+        for (const test::ScreenText& text : player->texts()) EXPECT_FALSE(text.clipped) << name << ": " << text.text;
+        if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+            player->saveScreenshot(std::string(folder) + "/6admin-" + name + "-" + std::to_string(screen_.width) + "x" +
+                                   std::to_string(screen_.height) + ".png");
+        }
+    }
+    void openEntry(int row) {
+        for (int i = 0; i < row; ++i) player->press(key::down);
+        player->press(key::enter);
+    }
+
+    platform::Size screen_;
+};
+
+TEST_P(Screens, EveryFormFits) {
+    start("MEN", {.screen = screen_});
+    look("menu");
+    openEntry(0);
+    look("save");
+    player->press(key::enter);
+    look("legend");
+    player->press(key::enter);
+    openEntry(1);
+    look("export");
+    player->press(key::escape);
+    openEntry(1);
+    look("tidy");
+    player->press(key::escape);
+    openEntry(1);
+    look("flights");
+    player->press(key::escape);
+    openEntry(1);
+    look("maze");
+    player->wait(1);
+    look("maze-end");
+    player->press(key::escape);
+    openEntry(1);
+    look("review");
+    player->press('Y');
+    player->wait(5);
+    look("route");
+    player->press(key::escape);
+    player->press(key::escape);
+    openEntry(2);
+    look("opinions");
+    player->type("2\n");
+    look("opinion-pair");
+    player->press(key::escape);
+    player->press(key::escape);
+    EXPECT_TRUE(player->ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Screens, testing::Values(platform::Size{1920, 1080}, platform::Size{1024, 768}));
+
+}  // namespace
+}  // namespace admin_test
+
+namespace admin_test {
+namespace {
+
+TEST(GermanScreens, TheFormsWithTheLongestTextsFit) {
+    test::Installation home("D");
+    formats::writeZeroOpinions(home.path("ii/MEIN"), 4);
+    test::Player player(home.folder(), "-2MEN " + home.folder(), {.screen = {1024, 768}});
+    const auto fits = [&](const std::string& name) {
+        for (const test::ScreenText& text : player.texts()) EXPECT_FALSE(text.clipped) << name << ": " << text.text;
+        if (const char* folder = std::getenv("VELMORA_SCREENSHOTS"))
+            player.saveScreenshot(std::string(folder) + "/6admin-D-" + name + ".png");
+    };
+    fits("menu");
+    for (const int row : {1, 1, 5}) {
+        for (int i = 0; i < row; ++i) player.press(platform::key::down);
+        player.press(platform::key::enter);
+        fits("form" + std::to_string(row));
+        player.press(platform::key::escape);
+    }
+    player.press(platform::key::escape);
+    EXPECT_TRUE(player.ended());
+}
+
+}  // namespace
+}  // namespace admin_test

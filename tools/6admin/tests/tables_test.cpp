@@ -1,0 +1,153 @@
+#include "base/file.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "tools/6admin/tests/admin_fixture.h"
+
+namespace admin_test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace key = platform::key;
+
+std::vector<formats::DbfField> numberedFields(int count, int length) {
+    std::vector<formats::DbfField> fields;
+    for (int i = 1; i <= count; ++i) fields.push_back({"F" + std::to_string(i), 'C', length});
+    return fields;
+}
+
+class Tables : public AdminTest {
+protected:
+    /// Opens the menu entry in that row.
+    void openEntry(int row) {
+        start("MEN");
+        for (int i = 0; i < row; ++i) player->press(key::down);
+        player->press(key::enter);
+    }
+};
+
+class Export : public Tables {
+protected:
+    void SetUp() override {
+        auto run = [](const std::string& code, const std::string& date, const std::string& value,
+                      const std::string& adapted) {
+            std::vector<std::string> row(27);
+            row[10] = code;
+            row[11] = date;
+            row[12] = "10:20:30";
+            row[18] = value;
+            row[26] = adapted;
+            return row;
+        };
+        home.writeBytes("results/GW.dbf", formats::buildDbfTable(numberedFields(27, 10),
+                                                                 {run("1234", "20260309", "12.5", "-999"),
+                                                                  run("1299", "20251231", "3", "5"),
+                                                                  run("99", "20260101", "-0.25", "-999")},
+                                                                 page));
+        for (const char* name : {"12", "7", "70", "ab", "1x", "07", "4.txt"})
+            home.writeText("results/V/" + std::string(name), "old");
+    }
+};
+
+TEST_F(Export, EachRunGoesToTheFileOfItsExerciseAndOnlyTheOldValueFilesAreDeleted) {
+    openEntry(1);
+    ASSERT_TRUE(player->shows("Delete the old value files first?")) << player->screenText();
+    player->click("OK");
+    EXPECT_TRUE(player->shows(" 3 records done.")) << player->screenText();
+    EXPECT_EQ(home.readBytes("results/V/12"),
+              "  12.5000,09.03.2026,10:20:30,1234\r\n   3.0000,31.12.2025,10:20:30,-1299\r\n");
+    EXPECT_EQ(home.readBytes("results/V/0"), "  -0.2500,01.01.2026,10:20:30,99\r\n");
+    EXPECT_THAT(base::listFiles(home.path("results/V")), ElementsAre("0", "07", "12", "1x", "4.txt", "ab"));
+    player->press(key::escape);
+    EXPECT_TRUE(player->shows("Quit  (ESC)"));
+    player->press(key::escape);
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+TEST_F(Export, AppendingKeepsTheOldLines) {
+    openEntry(1);
+    player->click("NO");
+    EXPECT_TRUE(player->shows("\u25C9 NO"));
+    player->click("OK");
+    EXPECT_TRUE(player->shows(" 3 records done."));
+    EXPECT_TRUE(home.readBytes("results/V/12").starts_with("old\r\n  12.5000"));
+    EXPECT_TRUE(home.has("results/V/70"));
+}
+
+TEST_F(Export, ABadTableOrFolderIsReportedAndNoValueFileIsLost) {
+    openEntry(1);
+    retype(home.folder() + "nowhere", 1);
+    player->click("OK");
+    expectMessage("nowhere\nPlease check the name and the folder.");
+    retype("results/V", 1);
+    home.writeText("results/GW.dbf", "no table");
+    player->click("OK");
+    expectMessage("not a dbIII-file: results");
+    EXPECT_TRUE(player->shows("Quit")) << "back in the menu";
+    EXPECT_EQ(home.readBytes("results/V/12"), "old\r\n");
+
+    home.writeBytes("results/GW.dbf", formats::buildDbfTable(numberedFields(27, 10), {}, page));
+    player->press(key::enter);
+    player->click("OK");
+    expectMessage("no records in results");
+    EXPECT_TRUE(home.has("results/V/12"));
+}
+
+class Tidy : public Tables {
+protected:
+    void SetUp() override {
+        std::string bytes = formats::buildDbfTable(
+            fields(),
+            {{"a", "", "", "", "", "", "", "", "", "QQabc"}, {"b"}, {"c", "", "", "", "", "", "", "", "", "QQde"}},
+            page);
+        bytes = base::replace(bytes, "QQ", "  ");
+        home.writeBytes("dbf/AL5USA.DBF", bytes);
+        // The third alternative was deleted.
+        bytes[headerLength() + 2 * recordLength] = '*';
+        home.writeBytes("dbf/AL5USA.DBF", bytes);
+    }
+    static std::vector<formats::DbfField> fields() {
+        std::vector<formats::DbfField> all = numberedFields(9, 3);
+        all.push_back({"F10", 'C', 6});
+        return all;
+    }
+    static constexpr int recordLength = 1 + 9 * 3 + 6;
+    int headerLength() const {
+        const std::string bytes = home.readBytes("dbf/AL5USA.DBF");
+        return static_cast<unsigned char>(bytes[8]) + 256 * static_cast<unsigned char>(bytes[9]);
+    }
+    std::string record(int number) const {
+        return home.readBytes("dbf/AL5USA.DBF").substr(headerLength() + (number - 1) * recordLength, recordLength);
+    }
+};
+
+TEST_F(Tidy, LeadingBlanksOfTheOlderProgramMoveToItsEndAndDeletedRecordsStayDeleted) {
+    const std::string untouched = record(2);
+    ASSERT_EQ(record(3).front(), '*');
+    openEntry(2);
+    ASSERT_TRUE(player->shows("Alternatives table whose")) << player->screenText();
+    EXPECT_EQ(textBox()->text(), "dbf\\AL5USA.DBF");
+    player->click("OK");
+    expectMessage(" 3 records done.");
+    EXPECT_EQ(record(1), " a" + std::string(26, ' ') + "abc   ");
+    EXPECT_EQ(record(2), untouched);
+    EXPECT_EQ(record(3), "*c" + std::string(26, ' ') + "de    ");
+    const std::string header = home.readBytes("dbf/AL5USA.DBF").substr(1, 3);
+    EXPECT_EQ(header, std::string({26, 3, 9}));
+}
+
+TEST_F(Tidy, AnEmptyTableCountsOnePassAndAMissingOneLetsThePathBeMended) {
+    home.writeBytes("dbf/EMPTY.DBF", formats::buildDbfTable(fields(), {}, page));
+    openEntry(2);
+    retype("dbf/nothing.dbf");
+    player->click("OK");
+    expectMessage("This file was not found:\ndbf/nothing.dbf");
+    retype("dbf/EMPTY.DBF");
+    player->click("OK");
+    expectMessage(" 1 records done.");
+    EXPECT_TRUE(player->shows("Alternatives table whose")) << "the form stays";
+}
+
+}  // namespace
+}  // namespace admin_test

@@ -1,0 +1,68 @@
+#include "tools/6viewer/browser.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "base/path.h"
+#include "base/text.h"
+
+namespace viewer {
+
+std::string dirOf(std::string_view mask) {
+    size_t end = mask.find(':');
+    end = end == std::string_view::npos ? 0 : end + 1;
+    for (size_t at = end; at < mask.size(); ++at) {
+        if (base::isSeparator(mask[at])) end = at + 1;
+    }
+    return base::upper(mask.substr(0, end));
+}
+
+bool hasExtension(std::string_view name, std::string_view extension) {
+    return name.size() >= extension.size() && base::upper(name.substr(name.size() - extension.size())) == extension;
+}
+
+Browser::Browser(const formats::VvorSettings& settings) {
+    const std::string& bitmaps = settings.path(formats::Path::Bitmaps);
+    const std::string& pictures = settings.path(formats::Path::VectorPictures);
+    int index = 0;
+    for (const char letter : std::string_view("SAFGLMTVW")) masks_[index++] = bitmaps + letter + "\\*.BMP";
+    for (const char* kind : {"*.VEC", "*.CAO", "*.PAT"}) masks_[index++] = pictures + kind;
+    mask_ = masks_[0];
+    list();
+}
+
+void Browser::nextMask() {
+    maskIndex_ = (maskIndex_ + 1) % maskCount;
+    mask_ = masks_[maskIndex_];
+    list();
+}
+
+void Browser::useMask(std::string_view typed) {
+    mask_ = typed;
+    list();
+}
+
+void Browser::list() {
+    mask_ = base::trim(mask_);
+    folder_ = dirOf(mask_);
+    const std::string pattern = mask_.substr(folder_.size());
+    names_ = base::listFiles(folder_.empty() ? "." : folder_, pattern);
+}
+
+std::optional<std::string> Browser::rename(const std::string& name, const std::string& newName) {
+    const std::string wanted = base::upper(newName);
+    const bool listed = std::ranges::any_of(names_, [&](const std::string& n) { return base::upper(n) == wanted; });
+    if (listed || (base::isPlainName(newName) && base::fileExists(path(newName)))) {
+        return "file " + wanted + " already exists";
+    }
+    if (!base::isPlainName(newName) || name.empty()) return "file " + name + " cannot be renamed to " + newName;
+    std::error_code failure;
+    std::filesystem::rename(base::resolvePath(path(name)), base::joinPath(base::resolvePath(folder_), newName),
+                            failure);
+    list();
+    if (failure) return "file " + name + " could not be renamed: " + failure.message();
+    return std::nullopt;
+}
+
+}  // namespace viewer

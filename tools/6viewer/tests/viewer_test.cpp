@@ -1,0 +1,454 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "base/path.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/input.h"
+#include "testing/damage.h"
+#include "testing/installation.h"
+#include "testing/player.h"
+#include "tools/6viewer/browser.h"
+
+namespace {
+
+namespace key = platform::key;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr platform::Colour red{255, 0, 0};
+constexpr platform::Colour blue{0, 0, 255};
+
+class Viewer : public testing::Test {
+protected:
+    void start(platform::Size screen = {640, 480}) {
+        home.saveSettings();
+        player.emplace(home.folder(), home.folder(), test::PlayerSetup{.screen = screen});
+    }
+    void writeBitmap(const std::string& name, platform::Size size, platform::Colour colour) {
+        std::filesystem::create_directories(base::folderOf(home.path(name)));
+        ASSERT_TRUE(platform::Canvas(size, colour).save(home.path(name)));
+    }
+    void typeMask(const std::string& mask) {
+        player->click("edit Path");
+        for (int i = 0; i < 80; ++i) player->press(key::backspace);
+        player->type(mask + "\n");
+        player->press(key::escape);
+    }
+    std::vector<std::string> listed() const {
+        for (const platform::Control* control : player->controls()) {
+            if (const auto* list = dynamic_cast<const platform::ListBox*>(control)) return list->items();
+        }
+        return {};
+    }
+    bool buttonShown(const std::string& caption) const {
+        for (const platform::Control* control : player->controls()) {
+            if (control->text() == caption && control->visible()) return true;
+        }
+        return false;
+    }
+
+    test::Installation home;
+    std::optional<test::Player> player;
+};
+
+TEST(DirOf, KeepsTheFolderInCapitals) {
+    EXPECT_EQ(viewer::dirOf("C:\\A\\b\\*.BMP"), "C:\\A\\B\\");
+    EXPECT_EQ(viewer::dirOf("c:*.vec"), "C:");
+    EXPECT_EQ(viewer::dirOf("*.PAT"), "");
+    EXPECT_EQ(viewer::dirOf("/x/y/*.bmp"), "/X/Y/");
+}
+
+TEST_F(Viewer, StepsThroughTheFoldersAndKinds) {
+    writeBitmap("bmp/S/b.bmp", {20, 20}, red);
+    writeBitmap("bmp/S/A.BMP", {20, 20}, blue);
+    start();
+    EXPECT_THAT(listed(), ElementsAre("A.BMP", "b.bmp"));
+    for (const platform::Control* control : player->controls()) {
+        if (control->text() == "delete") {
+            EXPECT_EQ(control->toolTip(), "Lösche ausgewählte Datei von der Festplatte");
+        }
+    }
+    EXPECT_TRUE(buttonShown("thumbnails"));
+    EXPECT_FALSE(buttonShown("editdatei"));
+    for (int press = 0; press < 9; ++press) player->click("next Path");
+    EXPECT_THAT(listed(), Contains("VIEWSET.VEC"));
+    EXPECT_TRUE(buttonShown("editdatei"));
+    EXPECT_FALSE(buttonShown("thumbnails"));
+    EXPECT_TRUE(player->shows("path :  " + viewer::dirOf(home.settings().path(formats::Path::VectorPictures))));
+    for (int press = 0; press < 3; ++press) player->click("next Path");
+    EXPECT_THAT(listed(), ElementsAre("A.BMP", "b.bmp")) << "the twelfth press is back at the first folder";
+
+    typeMask(home.path("bmp/s") + "/*.none");
+    EXPECT_THAT(listed(), IsEmpty()) << "an empty listing keeps no old names";
+    EXPECT_TRUE(player->shows("*.none")) << "the label shows the whole typed mask";
+    player->press(key::escape);
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+TEST_F(Viewer, RenamesOnlyToNewNamesInTheSameFolder) {
+    writeBitmap("bmp/S/one.bmp", {20, 20}, red);
+    writeBitmap("bmp/S/two.bmp", {20, 20}, blue);
+    start();
+    player->click("rename");
+    for (int i = 0; i < 10; ++i) player->press(key::backspace);
+    player->type("TWO.bmp\n");
+    EXPECT_THAT(player->messageBox(), testing::Optional(HasSubstr("file TWO.BMP already exists")));
+    player->press(key::enter);
+    for (int i = 0; i < 10; ++i) player->press(key::backspace);
+    player->type("../away.bmp\n");
+    EXPECT_TRUE(player->messageBox());
+    player->press(key::enter);
+    EXPECT_TRUE(home.has("bmp/S/one.bmp"));
+    for (int i = 0; i < 20; ++i) player->press(key::backspace);
+    player->type("three.bmp\n");
+    EXPECT_FALSE(player->messageBox());
+    EXPECT_THAT(base::listFiles(home.path("bmp/S")), ElementsAre("three.bmp", "two.bmp"));
+    EXPECT_FALSE(home.has("bmp/away.bmp"));
+}
+
+TEST_F(Viewer, DeletesToTheTrashAfterAsking) {
+    const std::string trash = home.path("trash-home");
+    std::filesystem::create_directories(trash);
+    setenv("XDG_DATA_HOME", trash.c_str(), 1);
+    writeBitmap("bmp/S/one.bmp", {20, 20}, red);
+    writeBitmap("bmp/S/two.bmp", {20, 20}, blue);
+    start();
+    player->press(key::del);
+    ASSERT_TRUE(player->shows("Move one.bmp to the trash?"));
+    player->click("No");
+    EXPECT_THAT(listed(), ElementsAre("one.bmp", "two.bmp"));
+    player->click("delete");
+    player->click("Yes");
+    EXPECT_THAT(listed(), ElementsAre("two.bmp"));
+    EXPECT_TRUE(base::fileExists(trash + "/Trash/files/one.bmp"));
+    unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(Viewer, EditsAVectorFileInTheEditorOfTheSettings) {
+    const std::string editor = home.path("myeditor");
+    const std::string said = home.path("said.txt");
+    home.writeBytes("myeditor", "#!/bin/sh\necho \"$@\" > '" + said + "'\n");
+    std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+    home.settings().path(formats::Path::Editor) = editor;
+    start();
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "VIEWFACE.VEC");
+    player->click("editdatei");
+    EXPECT_EQ(player->messageBox().value_or(""), "");
+    for (int tries = 0; tries < 50 && !base::fileExists(said); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_THAT(home.readLines("said.txt"), ElementsAre(HasSubstr("VIEWFACE.VEC")));
+
+    home.settings().path(formats::Path::Editor) = home.path("noeditor");
+    player.reset();
+    start();
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "VIEWFACE.VEC");
+    player->click("editdatei");
+    EXPECT_THAT(player->messageBox(), testing::Optional(HasSubstr("Datei nicht gefunden")));
+    player->press(key::enter);
+    EXPECT_FALSE(player->ended()) << "the browser goes on";
+    EXPECT_THAT(home.errorLog(), ElementsAre(HasSubstr("Form1:Comeditdatei")));
+}
+
+TEST_F(Viewer, ShowsBitmapsFittedAndSteps) {
+    writeBitmap("bmp/S/big.bmp", {640, 480}, red);
+    writeBitmap("bmp/S/small.bmp", {100, 80}, blue);
+    home.writeBytes("bmp/S/zbad.bmp", "not a picture");
+    start();
+    player->press(key::enter);
+    EXPECT_TRUE(player->shows("1  big.bmp"));
+    // 420 x 315 pixels, centred: from (110, 83).
+    EXPECT_EQ(player->pixel({110, 83}), red);
+    EXPECT_EQ(player->pixel({529, 397}), red);
+    EXPECT_NE(player->pixel({109, 83}), red);
+    EXPECT_NE(player->pixel({530, 397}), red);
+    player->click(">>");
+    EXPECT_TRUE(player->shows("2  small.bmp"));
+    EXPECT_EQ(player->pixel({270, 200}), blue) << "drawn at its own size, not enlarged";
+    EXPECT_NE(player->pixel({269, 199}), blue);
+    player->click(">>");
+    EXPECT_THAT(player->messageBox(), testing::Optional(HasSubstr("zbad.bmp")));
+    player->press(key::enter);
+    player->click(">>");
+    EXPECT_THAT(player->messageBox(), testing::Optional(HasSubstr("zbad.bmp")));
+    player->press(key::enter);
+    EXPECT_TRUE(player->shows("3  zbad.bmp")) << "the last stays";
+    player->press(key::escape);
+    EXPECT_TRUE(player->shows("path :  "));
+    EXPECT_FALSE(player->ended());
+}
+
+TEST_F(Viewer, ThumbnailsPageAndOpenThePictureClicked) {
+    for (int i = 1; i <= 10; ++i)
+        writeBitmap("bmp/S/p" + base::padLeft(std::to_string(i), 2, '0') + ".bmp", {640, 480}, i == 6 ? blue : red);
+    start();
+    player->click("thumbnails");
+    EXPECT_TRUE(player->shows("1  p01.bmp"));
+    EXPECT_TRUE(player->shows("4  p04.bmp"));
+    EXPECT_FALSE(player->shows("5  p05.bmp")) << "four a page at 640 pixels";
+    EXPECT_EQ(player->pixel({20, 20}), red);
+    EXPECT_EQ(player->pixel({239, 184}), red) << "220 x 165";
+    EXPECT_NE(player->pixel({240, 185}), red);
+    player->press(key::pageDown);
+    EXPECT_TRUE(player->shows("5  p05.bmp"));
+    player->click({250, 10});
+    EXPECT_TRUE(player->shows("6  p06.bmp"));
+    EXPECT_EQ(player->pixel({320, 240}), blue);
+    player->click(">>");
+    player->click(">>");
+    player->click(">>");
+    player->press(key::escape);
+    EXPECT_TRUE(player->shows("9  p09.bmp")) << "the page of the last picture viewed";
+    player->click({600, 300});
+    EXPECT_TRUE(player->shows("9  p09.bmp")) << "a click beside the pictures does nothing";
+    player->press(key::escape);
+    EXPECT_TRUE(player->shows("path :  "));
+}
+
+TEST_F(Viewer, VectorPicturesOneOrTwelveAtATimeOrOverEachOther) {
+    std::string file = "13  /c,0,1,2,3,4,5,20,7,56,57,58,59,60,61,62,63\n";
+    for (int i = 0; i < 13; ++i) file += "C12,K40,F12,\n*disc\n";
+    home.writeText("vec/alfatest.vec", file);
+    start();
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "alfatest.vec");
+    player->press(key::enter);
+    EXPECT_TRUE(player->shows("  object 0..11 out of 0..12  "));
+    // Each disc of the grid is filled: slot 12 is entry 60, a bright red.
+    EXPECT_EQ(player->pixel({160, 54}), player->pixel({480, 378}));
+    EXPECT_NE(player->pixel({160, 54}), player->pixel({160, 120}));
+    player->press(key::space);
+    EXPECT_TRUE(player->shows("  object 12..12 out of 0..12  "));
+    EXPECT_NE(player->pixel({320, 54}), player->pixel({160, 54})) << "the form was cleared";
+    player->press(key::space);
+    EXPECT_TRUE(player->shows("path :  "));
+
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "VIEWFACE.VEC");
+    player->press(key::enter);
+    EXPECT_TRUE(player->shows("  object 0 out of 0..3  "));
+    const platform::Colour face = player->pixel({320, 240});
+    player->press(key::space);
+    EXPECT_TRUE(player->shows("  object 1 out of 0..3  "));
+    EXPECT_EQ(player->pixel({320, 240}), face) << "/a draws over the picture before";
+    player->click({300, 300});
+    player->press(key::space);
+    player->press(key::space);
+    EXPECT_TRUE(player->shows("path :  "));
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+
+    home.writeText("vec/many.vec", "250 \nC12,K40,\n*disc\n");
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "many.vec");
+    player->press(key::enter);
+    EXPECT_THAT(player->messageBox(), testing::Optional(HasSubstr("formvec:load")));
+    player->press(key::enter);
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), ElementsAre(HasSubstr("formvec:load")));
+}
+
+TEST_F(Viewer, ChaosPicturesGrowAndStepOn) {
+    home.writeText("vec/two.cao",
+                   "colours,1,8,5,60,58,62,59,57,\n"
+                   "-1,1,-1,1,200,20,1.2,1,1,\n"
+                   "-1,1,-1,1,200,20,0.8,1,1,\n");
+    start();
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "two.cao");
+    player->press(key::enter);
+    EXPECT_TRUE(player->shows("object 0 out of 0..1"));
+    player->wait(3);
+    int lit = 0;
+    for (int y = 64; y < 285; y += 2) {
+        for (int x = 170; x < 468; x += 2) lit += player->pixel({x, y}) != player->pixel({5, 470}) ? 1 : 0;
+    }
+    EXPECT_GT(lit, 100);
+    player->press(key::space);
+    EXPECT_TRUE(player->shows("object 1 out of 0..1"));
+    player->press(key::space);
+    EXPECT_TRUE(player->shows("path :  "));
+
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "two.cao");
+    player->press(key::enter);
+    player->wait(0.05);
+    player->press(key::escape);
+    const platform::Canvas left = player->screen();
+    player->wait(3);
+    EXPECT_TRUE(player->shows("path :  ")) << "Esc ends the drawing and the form";
+    EXPECT_EQ(player->screen().pixels()[640 * 200 + 300], left.pixels()[640 * 200 + 300]);
+
+    home.writeText("vec/none.cao", "colours,1,8,5,60,58,62,59,57,\n");
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "none.cao");
+    player->press(key::enter);
+    EXPECT_TRUE(player->shows("object 0 out of 0..-1"));
+    player->press(key::space);
+    EXPECT_TRUE(player->shows("path :  "));
+
+    home.writeText("vec/cut.cao", "colours,1,8,5,60,58,62,59,57,\n-1,1,-1,1,200,20,1.2,1,1\n");
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "cut.cao");
+    player->press(key::enter);
+    EXPECT_THAT(player->messageBox(), testing::Optional(HasSubstr("formcaos:chaos")));
+    player->press(key::enter);
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), ElementsAre(HasSubstr("formcaos:chaos")));
+}
+
+TEST_F(Viewer, PatternsFillPagesOfSquares) {
+    std::string file = "x,1,0,1,62\n";
+    for (int i = 0; i < 100; ++i) file += "255,0,255,0,255,0,255,0,4,\n";
+    home.writeText("vec/many.pat", file);
+    start();
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "many.pat");
+    player->press(key::enter);
+    EXPECT_TRUE(player->shows("object 0..62 out of 0..99  palette 1 "));
+    // Tiles start one pixel inside the square's corner; even rows take slot 15, odd ones slot 0.
+    const platform::Colour back = player->pixel({35, 20});
+    EXPECT_NE(player->pixel({36, 21}), back);
+    EXPECT_EQ(player->pixel({36, 22}), back);
+    EXPECT_EQ(player->pixel({36, 21}), player->pixel({36 + 47, 21 + 46})) << "6 x 4 whole tiles";
+    player->press(key::space);
+    EXPECT_TRUE(player->shows("object 63..99 out of 0..99  palette 1 "));
+    player->press(key::space);
+    EXPECT_TRUE(player->shows("path :  "));
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+TEST_F(Viewer, HelpOpensByKeyAndButton) {
+    start();
+    player->press(key::f1);
+    EXPECT_TRUE(player->shows("öffnet [Textbox1]."));
+    EXPECT_TRUE(player->shows("oder mit Programmme\\Zubehör\\Paint"));
+    player->press(key::escape);
+    player->click("help <F1>");
+    EXPECT_TRUE(player->shows("<Esc> kehrt zum übergeordneten Programm zurück."));
+    player->press(key::escape);
+    player->press(key::escape);
+    EXPECT_TRUE(player->ended());
+}
+
+}  // namespace
+
+namespace {
+
+/// Every form on the large and the small screen, with nothing cut off; VELMORA_SCREENSHOTS names a folder for
+/// pictures of them.
+TEST_F(Viewer, EveryFormFitsTheScreen) {
+    const char* folder = std::getenv("VELMORA_SCREENSHOTS");
+    if (folder) std::filesystem::create_directories(folder);
+    writeBitmap("bmp/S/red.bmp", {640, 480}, red);
+    writeBitmap("bmp/S/blue.bmp", {320, 200}, blue);
+    home.writeText("vec/look.cao", "colours,1,8,5,60,58,62,59,57,\n-1.5,1.5,-1.5,1.5,300,40,1.3,1,1,\n");
+    std::string patterns = "x,3,0,1,62,58,57\n";
+    for (int i = 0; i < 70; ++i)
+        patterns += std::to_string(i * 3) + ",170,85,0,255,15,240,51," + std::to_string(1 + i % 6) + ",\n";
+    home.writeText("vec/look.pat", patterns);
+    for (const platform::Size screen : {platform::Size{1920, 1080}, platform::Size{1024, 768}}) {
+        player.reset();
+        start(screen);
+        const std::string size = std::to_string(screen.width);
+        const auto look = [&](const std::string& name) {
+            for (const test::ScreenText& text : player->texts())
+                EXPECT_FALSE(text.clipped) << name << ": " << text.text;
+            if (folder) player->saveScreenshot(std::string(folder) + "/" + size + "-" + name + ".png");
+        };
+        look("browser");
+        player->press(key::enter);
+        look("bitmap");
+        player->press(key::escape);
+        player->click("thumbnails");
+        look("thumbnails");
+        player->press(key::escape);
+        if (home.has("bmp/gallery")) {
+            typeMask("bmp\\gallery\\*.BMP");
+            EXPECT_THAT(listed(), Not(IsEmpty())) << "the shipped bitmaps are reached by a typed mask";
+            player->click("thumbnails");
+            look("gallery");
+            player->press(key::escape);
+        }
+        player->press(key::f1);
+        look("help");
+        player->press(key::escape);
+        const std::string pictures = home.settings().path(formats::Path::VectorPictures);
+        std::vector<std::string> files{"VIEWSET.VEC", "VIEWFACE.VEC", "look.cao", "look.pat"};
+        // The pictures of other programs, where their content has been built.
+        for (const std::string shipped : {"alfa.vec", "GALFIGS.VEC", "GALORBIT.CAO", "GALTILES.PAT"}) {
+            if (home.has("vec/" + shipped)) files.push_back(shipped);
+        }
+        for (const std::string& file : files) {
+            typeMask(pictures + file);
+            player->press(key::enter);
+            if (file == "VIEWFACE.VEC") {
+                for (int step = 0; step < 3; ++step) player->press(key::space);
+            }
+            player->wait(10);
+            look(file);
+            player->press(key::escape);
+            EXPECT_TRUE(player->shows("path :  ")) << file;
+        }
+    }
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Viewer, TheCancelFieldClosesAFormAndTheCancelKeyEndsTheProgram) {
+    start();
+    player->press(key::f1);
+    player->click(player->find("öffnet [Textbox1].")->bounds.centre() + platform::Point{0, 0});
+    EXPECT_FALSE(player->shows("path :  ")) << "a click on the text does nothing";
+    player->click({630, 10});
+    EXPECT_TRUE(player->shows("path :  "));
+    typeMask(home.settings().path(formats::Path::VectorPictures) + "VIEWFACE.VEC");
+    player->press(key::enter);
+    player->press('X', {.alt = true});
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+/// Opens every kind of picture and steps through it at random, closing any messages.
+void browseAtRandom(const test::Installation& home, int seed) {
+    test::Player player(home.folder(), home.folder());
+    base::Random random(seed);
+    const std::string pictures = home.path("vec") + "/";
+    for (const std::string file : {"VIEWSET.VEC", "VIEWFACE.VEC", "look.cao", "look.pat", "x.bmp"}) {
+        for (int step = 0; step < 8 && !player.ended(); ++step) {
+            if (player.messageBox()) {
+                player.press(key::enter);
+            } else if (step == 0) {
+                player.click("edit Path");
+                player.type(file == "x.bmp" ? home.path("bmp/S") + "/*.BMP\n" : pictures + file + "\n");
+                player.press(key::escape);
+                player.press(key::enter);
+            } else {
+                player.press(random.chance(0.5) ? key::space : key::escape);
+                player.wait(1);
+            }
+        }
+    }
+    for (int step = 0; step < 10 && !player.ended(); ++step) {
+        player.press(player.messageBox() ? key::enter : key::escape);
+    }
+    EXPECT_TRUE(player.ended()) << player.screenText();
+}
+
+TEST(DamagedFiles, EndInTheProgramsOwnMessageOrDoNoHarm) {
+    const auto prepare = [](test::Installation& home) {
+        home.writeText("vec/look.cao", "colours,1,8,5,60,58,62,59,57,\n-1.5,1.5,-1.5,1.5,300,40,1.3,1,1,\n");
+        home.writeText("vec/look.pat", "x,3,0,1,62,58,57\n255,0,255,0,255,0,255,0,4,\n");
+        std::filesystem::create_directories(home.path("bmp/S"));
+        ASSERT_TRUE(platform::Canvas({30, 20}, red).save(home.path("bmp/S/x.bmp")));
+    };
+    test::forEachDamagedFile(prepare, [](const auto& home, int round) { browseAtRandom(home, round); });
+}
+
+}  // namespace

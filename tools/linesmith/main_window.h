@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/random.h"
+#include "platform/canvas.h"
+#include "tools/linesmith/document.h"
+#include "vector/interpreter.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace linesmith {
+
+struct Installation {
+    /// The folder that holds "VVOR", as the command line gives it.
+    std::string vvorFolder;
+    /// The screen that the pictures' scales are adapted to.
+    platform::Size screen{640, 480};
+};
+
+/// The picture editor's window: one object as text and as its drawing.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(Installation installation);
+    ~MainWindow() override;
+
+    /// Reads the settings, the colours and the default file. False when that failed: the failure has been reported
+    /// and the program ends.
+    bool start();
+    /// Opens a file as the open command does after its dialog. False when it could not be loaded (reported; the
+    /// program ends).
+    bool openFile(const std::string& path);
+    /// Whether a failure has ended the program.
+    bool ended() const { return ended_; }
+
+    const Document& document() const { return document_; }
+    bool fileLoaded() const { return fileLoaded_; }
+    int currentObject() const { return current_; }
+    double scaleValue() const { return scaleValue_; }
+    const platform::Canvas& canvas() const { return canvas_; }
+    /// Where pictures start on the surface, in its pixels.
+    platform::Point pictureOrigin() const;
+    int beeps() const { return beeps_; }
+
+private:
+    class Surface;
+
+    void buildControls();
+    void buildMenus();
+    void placeControls();
+    /// The window has become the program's active one: its object is drawn again.
+    void activated();
+    void end(std::string_view place, const base::Error& error);
+
+    // Commands
+    void onOpen();
+    void onSave();
+    void onSaveFileAs();
+    void onSaveObjectAs();
+    void onShowAll();
+    void onInfo();
+    void onDraw();
+    void onPicture(int step);
+    void onStep(int steps);
+    void onStepwise();
+    void onAdaption();
+    void onScaleChanged();
+    void checkObjectNumber();
+
+    // Helpers
+    bool refusedObject(int object);
+    void showObject(int object);
+    void takeTextBox();
+    void drawObject();
+    void drawLegend();
+    void advance();
+    void endWaitingDrawing();
+    void pictureFault();
+    void beep();
+    void updateTitle();
+    int lastObject() const;
+    std::optional<std::string> chooseFile(bool forSaving, const std::string& preset);
+    bool write(const std::string& path, bool wholeFile);
+    double mapX(double design) const;
+    double mapY(double design) const;
+
+    Installation installation_;
+    std::string dirs_[16];
+    std::string currentFile_;
+    Document document_;
+    Colours colours_;
+    bool fileLoaded_ = false;
+    bool trafficFile_ = false;
+    int current_ = 0;
+    double scaleValue_ = 4;
+    bool ended_ = false;
+    int beeps_ = 0;
+
+    base::Random random_;
+    vec::Interpreter interpreter_;
+    platform::Canvas canvas_;
+    std::unique_ptr<vec::Steps> steps_;
+    int stepCount_ = 0;
+    int lastStop_ = 0;
+    int stepsToGo_ = 0;
+
+    Surface* surface_ = nullptr;
+    QCheckBox* stepwise_ = nullptr;
+    QLabel* stepCountLabel_ = nullptr;
+    QPushButton* nextStep_ = nullptr;
+    QPushButton* tenSteps_ = nullptr;
+    QPushButton* hundredSteps_ = nullptr;
+    QPushButton* lastStep_ = nullptr;
+    QLabel* resolution_ = nullptr;
+    QCheckBox* adaption_ = nullptr;
+    QLabel* scaleLabel_ = nullptr;
+    QLineEdit* scale_ = nullptr;
+    QLabel* adapted_ = nullptr;
+    QLabel* angleLabel_ = nullptr;
+    QLineEdit* angle_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QLineEdit* objectNumber_ = nullptr;
+    QPushButton* draw_ = nullptr;
+    QPlainTextEdit* text_ = nullptr;
+    QLabel* warning_ = nullptr;
+};
+
+}  // namespace linesmith

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <regex>
+
+#include "base/file.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "platform/qt/application.h"
+#include "testing/installation.h"
+#include "tools/linesmith/main_window.h"
+
+namespace linesmith {
+namespace {
+
+// The menu of each language starts the editor with the folder of the settings, and every shipped picture draws.
+TEST(Shipped, TheMenuStartsItAndEveryPictureDraws) {
+    platform::qt::useOffscreen();
+    platform::qt::ensureApplication();
+    for (const auto& [language, entry] :
+         {std::pair{"USA", "Picture editor,LINESMITH.EXE /="}, std::pair{"D", "Bildeditor,LINESMITH.EXE /="}}) {
+        test::Installation home(language);
+        EXPECT_THAT(home.readLines(std::string("ii/VKON5") + language), testing::Contains(entry));
+        EXPECT_TRUE(home.has("LINESMITH.EXE"));
+        home.useFullPaths();
+        home.saveSettings();
+        MainWindow window({.vvorFolder = home.folder(), .screen = {1024, 768}});
+        window.resize(1024, 768);
+        window.show();
+        ASSERT_TRUE(window.start());
+        // A picture that cannot be drawn would stand here as a message.
+        int faults = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++faults;
+                box->accept();
+            }
+        });
+        watch.start(5);
+        const std::vector<std::string> files = base::listFiles(home.path("vec"), "*.vec");
+        ASSERT_FALSE(files.empty());
+        // The search exercise's files run their letters on from the count, which the editor cannot tell apart from
+        // it: it says so, as it does for any header without a blank after its count. They come last, as a refused
+        // file ends the editor.
+        std::vector<std::string> unreadable;
+        for (const std::string& file : files) {
+            const std::string path = base::joinPath(home.path("vec"), file);
+            // The polyhedra's corners and faces share the picture files' layout but are no drawing commands.
+            if (base::upper(file) == "SOLIDS.VEC") continue;
+            if (!std::regex_search(base::readFile(path).substr(0, 8), std::regex("^[0-9]+ "))) {
+                unreadable.push_back(path);
+                continue;
+            }
+            ASSERT_TRUE(window.openFile(path)) << file;
+            ASSERT_GE(window.document().lastObject(), 0) << file;
+            window.activateWindow();
+            QApplication::processEvents();
+            for (int object = 1; object <= window.document().lastObject(); ++object) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : &window, Qt::Key_F3);
+            }
+            EXPECT_EQ(window.currentObject(), window.document().lastObject()) << file;
+        }
+        EXPECT_EQ(faults, 0) << language;
+        EXPECT_LE(unreadable.size(), 5u) << "only the search exercise's files";
+        for (const std::string& path : unreadable) EXPECT_FALSE(window.openFile(path)) << path;
+        EXPECT_EQ(faults, static_cast<int>(unreadable.size())) << language;
+    }
+}
+
+}  // namespace
+}  // namespace linesmith

@@ -1,0 +1,491 @@
+#include <gmock/gmock.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "base/file.h"
+#include "base/path.h"
+#include "formats/vvor.h"
+#include "platform/qt/application.h"
+#include "testing/scratch_folder.h"
+#include "tools/linesmith/main_window.h"
+#include "tools/linesmith/views.h"
+
+namespace linesmith {
+namespace {
+
+using testing::HasSubstr;
+
+/// Answers the modal windows as they come up, one step each, in order.
+class Modals {
+public:
+    using Step = std::function<void(QWidget&)>;
+    Modals() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == last_ || steps_.empty()) return;
+            last_ = modal;
+            if (std::getenv("LINESMITH_TEST_TRACE"))
+                fprintf(stderr, "modal %s %s\n", modal->metaObject()->className(), qPrintable(modal->windowTitle()));
+            const Step step = steps_.front();
+            steps_.pop_front();
+            step(*modal);
+        });
+        timer_.start();
+    }
+    ~Modals() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " windows did not come"; }
+    void will(Step step) { steps_.push_back(std::move(step)); }
+
+private:
+    QTimer timer_;
+    std::deque<Step> steps_;
+    QPointer<QWidget> last_;
+};
+
+void press(QWidget& window, const QString& caption) {
+    for (auto* button : window.findChildren<QAbstractButton*>()) {
+        if (button->text().remove('&') == caption) {
+            QTimer::singleShot(0, button, &QAbstractButton::click);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+/// A message box: its text is checked, then it is closed with OK.
+Modals::Step message(std::string title, std::string text) {
+    return [title, text](QWidget& box) {
+        EXPECT_EQ(box.windowTitle().toStdString(), title);
+        EXPECT_EQ(dynamic_cast<QMessageBox&>(box).text().toStdString(), text);
+        press(box, "OK");
+    };
+}
+
+/// A file dialog: it offers `offered` and is given `chosen`, or cancelled when that is empty.
+Modals::Step fileDialog(std::string offered, std::string chosen) {
+    return [offered, chosen](QWidget& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        if (!offered.empty()) {
+            EXPECT_EQ(files.findChild<QLineEdit*>("fileNameEdit")->text().toStdString(), offered);
+        }
+        if (chosen.empty()) {
+            QMetaObject::invokeMethod(&files, "reject", Qt::QueuedConnection);
+            return;
+        }
+        files.setDirectory(QString::fromStdString(base::folderOf(chosen)));
+        // As typing does, the name replaces what the dialog had selected.
+        for (auto* view : files.findChildren<QAbstractItemView*>()) view->clearSelection();
+        files.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(base::fileNameOf(chosen)));
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    };
+}
+
+std::string colourLines(int count) {
+    std::string lines;
+    for (int entry = 0; entry < count; ++entry) {
+        // A grey ramp: 0 is black and the last white.
+        const std::string level = std::to_string(entry * 255 / (count - 1));
+        lines += level + "," + level + "," + level + "\r\n";
+    }
+    return lines;
+}
+
+const std::string twoObjects = "2  \r\nK4,\r\n*circle\r\n10,0,\r\n10,90,\r\n*corner\r\n";
+
+class Linesmith : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        platform::qt::useOffscreen();
+        platform::qt::ensureApplication();
+    }
+    void SetUp() override {
+        formats::VvorSettings settings;
+        settings.path(formats::Path::Programs) = folder + "/";
+        settings.path(formats::Path::VectorPictures) = folder + "/vec/";
+        scratch.write("VVOR", formats::vvorBytes(settings));
+        scratch.write("stdvga16", colourLines(16));
+        scratch.write("stdvga64", colourLines(64));
+        base::createFolder(path("vec"));
+    }
+    void TearDown() override { window.reset(); }
+
+    std::string path(const std::string& name) const { return scratch / name; }
+    void start(platform::Size screen = {1024, 768}) {
+        window = std::make_unique<MainWindow>(Installation{.vvorFolder = folder, .screen = screen});
+        window->resize(screen.width, screen.height);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(window->start());
+        QApplication::processEvents();
+    }
+    template <class Control>
+    Control& control(const char* name) const {
+        auto* found = window->findChild<Control*>(name);
+        if (!found) throw std::runtime_error(name);
+        return *found;
+    }
+    QPlainTextEdit& textBox() const { return control<QPlainTextEdit>("TextVec"); }
+    std::string boxText() const { return textBox().toPlainText().toStdString(); }
+    std::string label(const char* name) const { return control<QLabel>(name).text().toStdString(); }
+    void click(const char* name) {
+        QTest::mouseClick(&control<QAbstractButton>(name), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    void key(Qt::Key key) {
+        // The keys work wherever the focus is; where none is, the user has been typing in the text box.
+        // Offscreen, a window is not made active again when a modal one above it closes, as a desktop does.
+        window->activateWindow();
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &textBox(), key);
+        QApplication::processEvents();
+    }
+    void choose(const QString& menu, const QString& item = {}) {
+        for (QAction* top : window->menuBar()->actions()) {
+            if (top->text() != menu) continue;
+            if (item.isEmpty()) {
+                top->trigger();
+            } else {
+                for (QAction* action : top->menu()->actions())
+                    if (action->text() == item) action->trigger();
+            }
+            QApplication::processEvents();
+            return;
+        }
+        FAIL() << "no menu " << menu.toStdString();
+    }
+    void open(const std::string& name) {
+        modals.will(fileDialog("", path(name)));
+        choose("file", "open");
+    }
+    /// The colour at an offset from where pictures start, y downwards.
+    platform::Colour at(int x, int y) const {
+        const platform::Point origin = window->pictureOrigin();
+        return *window->canvas().pixel(platform::PointF(origin.x + x, origin.y + y));
+    }
+
+    test::ScratchFolder scratch;
+    const std::string folder = scratch.path().string();
+    std::unique_ptr<MainWindow> window;
+    Modals modals;
+};
+
+const platform::Colour white{255, 255, 255};
+const platform::Colour blank = surfaceColour;
+
+TEST_F(Linesmith, StartsWithTheTrafficSignsAndStepsThroughThem) {
+    scratch.write("Vec/traf_d.vec", twoObjects);
+    start();
+    EXPECT_EQ(window->windowTitle().toStdString(), "linesmith " + folder + "/Vec\\traf_d.vec         2 Objects");
+    EXPECT_EQ(label("LabelResolution"), "resolution 1024x768");
+    // 4 times 1.6 is 6.4, and a traffic sign takes the even 6: a radius of 4 units is 6 pixels.
+    EXPECT_EQ(label("LabelAdapted"), "adapted 6");
+    EXPECT_EQ(boxText(), "K4,\n*circle");
+    EXPECT_EQ(at(6, 0), white);
+    EXPECT_EQ(at(0, 0), blank);
+    // F3 and F2 work wherever the focus is, and beep at the ends.
+    control<QLineEdit>("TextAngle").setFocus();
+    key(Qt::Key_F3);
+    EXPECT_EQ(boxText(), "10,0,\n10,90,\n*corner");
+    EXPECT_EQ(control<QLineEdit>("TextStartObject").text(), "1");
+    EXPECT_EQ(at(15, -7), white);
+    key(Qt::Key_F3);
+    EXPECT_EQ(window->beeps(), 1);
+    key(Qt::Key_F2);
+    EXPECT_EQ(window->currentObject(), 0);
+    // Unticking the adaption draws at the scale itself; a new scale is refused outside 1 to 30.
+    click("CheckResolutionAdaption");
+    EXPECT_FALSE(control<QLabel>("LabelAdapted").isVisible());
+    EXPECT_EQ(at(4, 0), white);
+    control<QLineEdit>("TextScale").setText("31");
+    modals.will(message("linesmith", "scale value 1...30"));
+    key(Qt::Key_F5);
+    EXPECT_EQ(at(4, 0), white);
+}
+
+TEST_F(Linesmith, WithoutTheDefaultFileNothingIsDrawnOrSaved) {
+    start({1920, 1080});
+    EXPECT_EQ(window->windowTitle().toStdString(), "linesmith " + folder + "/Vec\\traf_d.vec         1 Objects");
+    EXPECT_EQ(label("LabelAdapted"), "adapted 9");
+    EXPECT_EQ(boxText(), "");
+    choose("file", "save file");
+    choose("file", "save file as");
+    choose("showAll");
+    EXPECT_TRUE(base::listFiles(folder, "*.vec").empty());
+    EXPECT_FALSE(base::fileExists(path("Vec/traf_d.vec")));
+}
+
+TEST_F(Linesmith, EditsAreDrawnAndSavedByteForByte) {
+    scratch.write("signs.vec",
+                  "2  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\nK4,\r\n*circle\r\n10,0,\r\n*\r\n**\r\nnote");
+    start();
+    // A name without ".VEC" is not opened.
+    modals.will(fileDialog("", path("VVOR")));
+    choose("file", "open");
+    EXPECT_FALSE(window->fileLoaded());
+    open("signs.vec");
+    EXPECT_EQ(label("LabelAdapted"), "adapted 6.4");
+    textBox().setPlainText("C4,K4,\n\nB8,0,K2,\n*red circle");
+    key(Qt::Key_F5);
+    // Slot 4 of the header is entry 4 of the 64 colours, not the standard slot 4.
+    EXPECT_EQ(at(6, 0), (platform::Colour{16, 16, 16}));
+    // "save file" takes what the box holds.
+    textBox().setPlainText("C4,K4,\n*red circle\n");
+    choose("file", "save file");
+    const std::string edited =
+        "2  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\nC4,K4,\r\n*red circle\r\n10,0,\r\n*\r\n**\r\nnote";
+    EXPECT_EQ(scratch.read("signs.vec"), edited);
+    // Moving on drops what the box holds and draw did not take; a deleted end line is written all the same.
+    key(Qt::Key_F3);
+    textBox().setPlainText("K9,");
+    key(Qt::Key_F2);
+    EXPECT_EQ(boxText(), "C4,K4,\n*red circle");
+    textBox().setPlainText("K3,");
+    key(Qt::Key_F5);
+
+    // Save file as offers a new file in the picture folder; a cancel writes nothing, an existing file is asked for.
+    modals.will(fileDialog("NewFile.vec", ""));
+    choose("file", "save file as");
+    EXPECT_FALSE(base::fileExists(path("vec/NewFile.vec")));
+    scratch.write("copy.vec", "old");
+    modals.will(fileDialog("NewFile.vec", path("copy.vec")));
+    modals.will([](QWidget& box) {
+        EXPECT_THAT(dynamic_cast<QMessageBox&>(box).text().toStdString(), HasSubstr("already exists"));
+        press(box, "No");
+    });
+    modals.will(fileDialog("", ""));
+    choose("file", "save file as");
+    EXPECT_EQ(scratch.read("copy.vec"), "old");
+    modals.will(fileDialog("NewFile.vec", path("vec/NewFile.vec")));
+    choose("file", "save file as");
+    const std::string saved = "2  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\nK3,\r\n*\r\n10,0,\r\n*\r\n**\r\nnote";
+    EXPECT_EQ(scratch.read("vec/NewFile.vec"), saved);
+    // The open file stays the target of "save file".
+    choose("file", "save file");
+    EXPECT_EQ(scratch.read("signs.vec"), saved);
+
+    key(Qt::Key_F3);
+    modals.will(fileDialog("Object1.vec", path("vec/one.vec")));
+    choose("file", "save object as");
+    EXPECT_EQ(scratch.read("vec/one.vec"), "1  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\n10,0,\r\n*\r\n");
+}
+
+TEST_F(Linesmith, AWriteErrorIsReportedAndTheEditorStaysOpen) {
+    scratch.write("signs.vec", twoObjects);
+    start();
+    open("signs.vec");
+    // The file has become a folder with something in it, which no file can replace.
+    std::filesystem::remove(path("signs.vec"));
+    scratch.write("signs.vec/inside", "kept");
+    modals.will([](QWidget& box) {
+        EXPECT_EQ(box.windowTitle().toStdString(), "Fehler");
+        EXPECT_THAT(dynamic_cast<QMessageBox&>(box).text().toStdString(), HasSubstr("linesmith:save"));
+        press(box, "OK");
+    });
+    choose("file", "save file");
+    EXPECT_FALSE(window->ended());
+    EXPECT_EQ(scratch.read("signs.vec/inside"), "kept");
+    EXPECT_TRUE(base::listFiles(folder, "*.tmp*").empty());
+}
+
+TEST_F(Linesmith, ObjectNumbersOutOfRangeAreRefused) {
+    scratch.write("signs.vec", twoObjects);
+    start();
+    open("signs.vec");
+    auto& number = control<QLineEdit>("TextStartObject");
+    number.setFocus();
+    number.setText("9");
+    modals.will(message("linesmith", "maximum Object No is  1"));
+    key(Qt::Key_F5);
+    EXPECT_EQ(window->currentObject(), 0);
+    EXPECT_EQ(window->beeps(), 1);
+    number.setText("1e20");
+    modals.will(message("linesmith", "maximum Object No is  1"));
+    key(Qt::Key_F5);
+    // Numbers beyond any scale are refused as well.
+    number.setText("0");
+    control<QLineEdit>("TextScale").setText("1e300");
+    EXPECT_EQ(label("LabelAdapted"), "adapted 6.4");
+    modals.will(message("linesmith", "scale value 1...30"));
+    key(Qt::Key_F5);
+    control<QLineEdit>("TextScale").setText("4");
+    number.setText("1");
+    key(Qt::Key_F5);
+    EXPECT_EQ(window->currentObject(), 1);
+    EXPECT_EQ(boxText(), "10,0,\n10,90,\n*corner");
+    // Leaving the box with a bad number brings the focus back to it.
+    number.setFocus();
+    number.setText("-1");
+    modals.will(message("linesmith", "maximum Object No is  1"));
+    textBox().setFocus();
+    QTest::qWait(100);
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &number);
+    EXPECT_EQ(window->beeps(), 3);
+}
+
+TEST_F(Linesmith, DrawsStepByStepWithTheCaretBeforeTheNextCommand) {
+    std::string lines;
+    for (int line = 0; line < 5; ++line) lines += "B1,0,C2,5,0,5,90,A0,\r\n";
+    scratch.write("steps.vec", "1  \r\n" + lines + "*25 commands\r\n");
+    start();
+    open("steps.vec");
+    click("CheckStepwise");
+    EXPECT_FALSE(control<QPushButton>("CommandDraw").isEnabled());
+    EXPECT_TRUE(control<QLabel>("LabelWarn").isVisible());
+    EXPECT_TRUE(textBox().isReadOnly());
+    EXPECT_EQ(at(1, 0), blank);
+    click("CommandTenSteps");
+    EXPECT_EQ(label("LabelStepCount"), "10");
+    // The 11th command is the first of the third line, the 21st that of the fifth.
+    EXPECT_EQ(textBox().textCursor().position(), 2 * 21);
+    click("CommandTenSteps");
+    EXPECT_EQ(label("LabelStepCount"), "20");
+    EXPECT_EQ(textBox().textCursor().position(), 4 * 21);
+    click("CommandTenSteps");
+    EXPECT_EQ(label("LabelStepCount"), "25");
+    EXPECT_EQ(at(44, -32), (platform::Colour{34, 34, 34}));
+    click("CommandNextStep");
+    EXPECT_EQ(label("LabelStepCount"), "1");
+    EXPECT_EQ(at(44, -32), blank);
+    // A command of the menu ends the waiting drawing first: the next step starts a new one.
+    choose("file", "save file");
+    EXPECT_EQ(scratch.read("steps.vec"), "1  \r\n" + lines + "*25 commands\r\n");
+    click("CommandTenSteps");
+    EXPECT_EQ(label("LabelStepCount"), "10");
+    // Unticking lets the waiting drawing run to its end.
+    click("CheckStepwise");
+    EXPECT_EQ(label("LabelStepCount"), "");
+    EXPECT_TRUE(control<QPushButton>("CommandDraw").isEnabled());
+    EXPECT_EQ(at(44, -32), (platform::Colour{34, 34, 34}));
+}
+
+TEST_F(Linesmith, MalformedPicturesEndWithTheReport) {
+    scratch.write("bad.vec", "3  \r\nK4,B5,\r\n*runs past its end\r\nK4,G27,\r\n*\r\nK4,5,0\r\n*no comma\r\n");
+    start();
+    const Modals::Step fault =
+        message("Fehler in Zpaint-Objekt", "Unvollständiger Befehl ?\nfehlt die Endemarke ,*,   ?\nfehlt ein Komma?");
+    // Opening draws the first object.
+    modals.will(fileDialog("", path("bad.vec")));
+    modals.will(fault);
+    choose("file", "open");
+    for (int object = 0; object < 3; ++object) {
+        if (object > 0) {
+            modals.will(fault);
+            key(Qt::Key_F3);
+        }
+        // What was drawn before the fault stays.
+        EXPECT_EQ(window->currentObject(), object);
+        EXPECT_EQ(at(6, 0), white) << object;
+    }
+    click("CheckStepwise");
+    modals.will(fault);
+    click("CommandLastStep");
+    EXPECT_FALSE(control<QPushButton>("CommandLastStep").isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CommandDraw").isEnabled());
+    EXPECT_EQ(at(6, 0), white);
+}
+
+TEST_F(Linesmith, TheAllObjectsViewReportsAMalformedPictureToo) {
+    scratch.write("bad.vec", "2  \r\nK4,G27,\r\n*\r\nC4,H4,20,0,20,90,20,180,#,\r\n*\r\n");
+    const Modals::Step fault =
+        message("Fehler in Zpaint-Objekt", "Unvollständiger Befehl ?\nfehlt die Endemarke ,*,   ?\nfehlt ein Komma?");
+    start({640, 480});
+    modals.will(fileDialog("", path("bad.vec")));
+    modals.will(fault);
+    choose("file", "open");
+    modals.will(fault);
+    modals.will([](QWidget& view) {
+        auto& all = dynamic_cast<AllObjectsView&>(view);
+        // What the picture drew before its fault stays; the next one is drawn over it, its polygon filled.
+        const platform::PointF centre(250, 200);
+        EXPECT_EQ(*all.canvas().pixel(centre + platform::PointF(4, 0)), white);
+        QTest::keyClick(&view, Qt::Key_Space);
+        EXPECT_EQ(*all.canvas().pixel(centre + platform::PointF(10, -10)), (platform::Colour{68, 68, 68}));
+        QTest::keyClick(&view, Qt::Key_Space);
+    });
+    // Back in the main window, its object is drawn again.
+    modals.will(fault);
+    choose("showAll");
+}
+
+TEST_F(Linesmith, AFileThatCannotBeLoadedEndsTheProgram) {
+    scratch.write("broken.vec", "2\r\nK4,\r\n*\r\n");
+    start();
+    modals.will(fileDialog("", path("broken.vec")));
+    modals.will([this](QWidget& box) {
+        EXPECT_EQ(box.windowTitle().toStdString(), "Fehler");
+        EXPECT_THAT(
+            dynamic_cast<QMessageBox&>(box).text().toStdString(),
+            HasSubstr("linesmith:M_open\n 5\nInvalid procedure call or argument\nDatei: " + path("broken.vec")));
+        press(box, "OK");
+    });
+    choose("file", "open");
+    EXPECT_TRUE(window->ended());
+}
+
+TEST_F(Linesmith, AllObjectsTwelveAPageOrOneOverTheOther) {
+    std::string objects;
+    for (int object = 0; object < 30; ++object) objects += "K" + std::to_string(object + 1) + ",\r\n*\r\n";
+    scratch.write("alfa.vec", "30 \r\n" + objects);
+    scratch.write("three.vec", "3  \r\nK4,\r\n*\r\nK8,\r\n*\r\nK12,\r\n*\r\n");
+    start({1920, 1080});
+    open("alfa.vec");
+    std::vector<std::string> captions;
+    modals.will([&](QWidget& view) {
+        auto& all = dynamic_cast<AllObjectsView&>(view);
+        // 4 times 1920 / 640: the first circle, of 1 unit, has a radius of 3 pixels.
+        EXPECT_EQ(*all.canvas().pixel(platform::PointF(std::round(80 * 3.0) + 3, std::round(80 * 2.25))), white);
+        for (int page = 0; page < 3; ++page) {
+            captions.push_back(view.windowTitle().toStdString());
+            QTest::keyClick(&view, Qt::Key_Space);
+        }
+    });
+    choose("showAll");
+    EXPECT_THAT(captions, testing::ElementsAre(HasSubstr("object  0 to  11"), HasSubstr("object  12 to  23"),
+                                               "object  24 to  29              any key to continue"));
+
+    open("three.vec");
+    ASSERT_EQ(window->document().path, path("three.vec"));
+    modals.will([&](QWidget& view) {
+        auto& all = dynamic_cast<AllObjectsView&>(view);
+        EXPECT_EQ(view.windowTitle().toStdString(), "Object  0 of  2              any key to continue");
+        QTest::keyClick(&view, Qt::Key_Space);
+        QTest::keyClick(&view, Qt::Key_Space);
+        // Drawn over each other: the first circle is still there.
+        const platform::PointF centre(250 * 3, 200 * 2.25);
+        for (const int radius : {12, 24, 36})
+            EXPECT_EQ(*all.canvas().pixel(centre + platform::PointF(radius, 0)), white) << radius;
+        EXPECT_EQ(view.windowTitle().toStdString(), "Object  2 of  2              any key to continue");
+        QTest::keyClick(&view, Qt::Key_Escape);
+    });
+    choose("showAll");
+
+    modals.will([](QWidget& info) {
+        EXPECT_EQ(info.windowTitle().toStdString(), "info");
+        std::string text;
+        for (auto* each : info.findChildren<QLabel*>()) text += each->text().toStdString() + "|";
+        EXPECT_THAT(text, HasSubstr(" traf_x|4 and 8|"));
+        EXPECT_THAT(text, HasSubstr(" adapted scale = basic scale * resolution_y_axis / 480|"));
+        info.close();
+    });
+    choose("info");
+}
+
+}  // namespace
+}  // namespace linesmith
