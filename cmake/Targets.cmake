@@ -119,6 +119,23 @@ function(velmora_library name)
   velmora_folder_tests(${name} ${name} ${arg_TEST_USES})
 endfunction()
 
+# A program outside the catalogue damages the files it reads in its own tests (testing/damage.h); one that does not
+# gets a failing test that says so, so that a new program cannot be left out.
+function(velmora_expect_damaged_files_test name)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/catalogue.txt)
+    return()
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} uses REGEX "forEachDamagedFile|damageFile")
+    if(uses)
+      return()
+    endif()
+  endforeach()
+  add_test(NAME ${name}.DamagedFiles.TestedByTheProgram
+    COMMAND sh -c "echo '${name} has no test that damages the files it reads (testing/damage.h)'; exit 1")
+endfunction()
+
 # A program with its tests and content. Its main.cpp is compiled a second time into the tests, with main renamed
 # to programMain, so that the player runs the very code that is shipped.
 function(velmora_program name)
@@ -148,4 +165,5 @@ function(velmora_program name)
       target_link_libraries(${name}_tests PRIVATE every_exercise)
     endif()
   endif()
+  velmora_expect_damaged_files_test(${name})
 endfunction()
