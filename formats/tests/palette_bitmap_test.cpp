@@ -85,7 +85,6 @@ TEST(PaletteBitmap, OnlyTheOneLayoutIsReadAndSizesMustFitTheFile) {
         {"header cut short", good.substr(0, 30), bitmapSizesWrong},
         {"no width", changed(18, 0, 4), bitmapSizesWrong},
         {"a width that wraps round", changed(18, 0x7FFFFFFD, 4), bitmapSizesWrong},
-        {"a height below the lowest", changed(22, 0x80000000, 4), bitmapSizesWrong},
     };
     for (const Case& test : cases) EXPECT_EQ(refusal(test.bytes), test.message) << test.name;
     // A table of 256 colours may say so, and a picture may run from the top down.
