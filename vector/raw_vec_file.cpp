@@ -101,6 +101,12 @@ RawVecFile readRawVecFile(std::string_view bytes, const RawLimits& limits) {
 std::string writeRawVecFile(const RawVecFile& file) {
     std::string bytes;
     for (const std::string& line : file.headerLines) append(bytes, line);
+    // A header cut short before its continuation lines would take the lines that follow into the options when the
+    // file is read again: empty ones make it whole.
+    if (!file.headerLines.empty() && optionsContinue(file.headerLines.front()) &&
+        (!file.objects.empty() || !file.trailingLines.empty())) {
+        for (size_t line = file.headerLines.size(); line <= continuationLines; ++line) append(bytes, "");
+    }
     for (const RawVecObject& object : file.objects) appendObject(bytes, object);
     for (const std::string& line : file.trailingLines) append(bytes, line);
     // A last line that had no line break keeps it that way, so that an unchanged file is written as read.
