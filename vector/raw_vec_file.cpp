@@ -1,5 +1,6 @@
 #include "vector/raw_vec_file.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/error.h"
@@ -39,8 +40,10 @@ int countOf(const std::string& firstLine) {
     const std::string field = firstLine.substr(0, blank);
     int count = 0;
     size_t at = 0;
+    // A count of many digits stays at a size that every limit refuses, rather than overflowing.
+    constexpr int beyondAnyLimit = 100'000'000;
     for (; at < field.size() && std::isdigit(static_cast<unsigned char>(field[at])); ++at)
-        count = count * 10 + (field[at] - '0');
+        count = std::min(count * 10 + (field[at] - '0'), beyondAnyLimit);
     if (at == 0 || at != field.size()) throw base::Error(base::ErrorCode::InvalidCall, "no count: " + field);
     return count;
 }

@@ -65,6 +65,7 @@ TEST(RawVecFile, RefusesWhatTheEditorCannotHold) {
     EXPECT_THROW(readRawVecFile("x  \r\n"), base::Error);
     EXPECT_THROW(readRawVecFile(""), base::Error);
     EXPECT_THROW(readRawVecFile("202 \r\n"), base::Error);
+    EXPECT_THROW(readRawVecFile("3744444444 ;"), base::Error) << "a count beyond the int range";
     EXPECT_NO_THROW(readRawVecFile("201 \r\n"));
     std::string longObject = "1  \r\n";
     for (int i = 0; i < 499; ++i) longObject += "K1,\r\n";
