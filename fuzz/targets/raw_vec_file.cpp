@@ -6,7 +6,7 @@ void fuzz::read(std::string_view bytes) {
     const vec::RawVecFile file = vec::readRawVecFile(bytes);
     const std::string written = vec::writeRawVecFile(file);
     const vec::RawVecFile again = vec::readRawVecFile(written);
-    if (again.headerLines != file.headerLines || again.objects.size() != file.objects.size() ||
+    if (again.options() != file.options() || again.objects.size() != file.objects.size() ||
         again.trailingLines != file.trailingLines) {
         std::abort();
     }
