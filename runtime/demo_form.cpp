@@ -14,7 +14,7 @@ platform::Look withText(platform::Look look, std::string text) {
 }  // namespace
 
 DemoForm::DemoForm(Session& session, const DemoLayout& layout)
-    : ExerciseForm(session, {.place = layout.place}),
+    : ExerciseForm(session, {.place = layout.place, .pointSize = layout.pointSize}),
       layout_(layout),
       start_(platform::now()),
       seconds_(*this, scaled(layout.seconds)),
@@ -63,7 +63,7 @@ void DemoForm::finish() {
         control->hide();
     wipe();
     closing_.show();
-    platform::wait(2);
+    platform::wait(layout_.closingSeconds);
     close();
 }
 

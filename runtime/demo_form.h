@@ -13,6 +13,8 @@ namespace runtime {
 /// texts' forward, back and end captions; their first letters press them too, in that order.
 struct DemoLayout {
     std::string_view place = "formdemo";
+    /// The form's own font, in design points.
+    double pointSize = 12;
     platform::Look forward;
     /// In place of the shared texts' forward caption, such as their next caption.
     std::string forwardCaption;
@@ -30,6 +32,7 @@ struct DemoLayout {
     /// the text centred at this height for two seconds, however it ended. Without one the form simply closes.
     std::string closingText;
     double closingTop = 220;
+    double closingSeconds = 2;
 };
 
 /// A demonstration that the client pages through with three buttons, for as long as the limit allows. The exercise
@@ -41,6 +44,8 @@ public:
     /// Seconds since the form was made; once it has ended, the seconds it ran.
     double elapsed() const;
     bool timeIsUp() const { return timeIsUp_; }
+    /// The demonstration has ended and shows its closing text.
+    bool finished() const { return end_ >= 0; }
 
 protected:
     /// Draws the page shown now on a wiped form.

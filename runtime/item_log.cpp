@@ -6,12 +6,11 @@
 
 namespace runtime {
 
-ItemLog::ItemLog(const Session& session, std::string_view readPlace, std::string_view firstLog)
+ItemLog::ItemLog(const Session& session, std::string_view readPlace, FirstFile first)
     : session_(session), readPlace_(readPlace) {
-    if (!session.has(formats::RunMode::OfferRepeat)) return;
-    // The name takes turns as each log is opened.
-    if (firstLog == "XX") name_ = "X";
-    openItemLog();
+    // The name switches as the log opens, so the one before the first is the other.
+    if (first == FirstFile::XX) name_ = "X";
+    if (session.has(formats::RunMode::OfferRepeat)) openItemLog();
 }
 
 void ItemLog::openItemLog() {
@@ -21,7 +20,7 @@ void ItemLog::openItemLog() {
 }
 
 void ItemLog::addTask(const std::vector<int>& items) {
-    if (name_.empty()) return;
+    if (!session_.has(formats::RunMode::OfferRepeat)) return;
     std::string lines;
     for (const int item : items) lines += std::to_string(item) + "\r\n";
     base::appendFile(session_.exchangeFile(name_), lines);
@@ -29,7 +28,7 @@ void ItemLog::addTask(const std::vector<int>& items) {
 }
 
 void ItemLog::addRecord(const std::vector<std::string>& lines) {
-    if (name_.empty()) return;
+    if (!session_.has(formats::RunMode::OfferRepeat)) return;
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     base::appendFile(session_.exchangeFile(name_), base::encode(text, session_.codePage()));

@@ -14,9 +14,11 @@ namespace runtime {
 /// and "XX" take turns: a repeat pass reads the one and writes the other.
 class ItemLog {
 public:
-    /// `readPlace` is what the report of an error names if the log cannot be read back. `firstLog` is the file that
-    /// the first pass writes, "X" or "XX".
-    ItemLog(const Session& session, std::string_view readPlace, std::string_view firstLog = "X");
+    /// Which of the two files the first pass writes.
+    enum class FirstFile { X, XX };
+
+    /// `readPlace` is what the report of an error names if the log cannot be read back.
+    ItemLog(const Session& session, std::string_view readPlace, FirstFile first = FirstFile::X);
 
     void addTask(const std::vector<int>& items);
     /// A task in a record format of the program's own: its lines, each ended by a line break, go into the log as they

@@ -40,13 +40,13 @@ protected:
 
     /// Writes the file into the language folder and starts the program on it; without a practice count the
     /// instruction is passed with the space bar at once.
-    Player& startOn(const OwnExerciseFile& file, OwnAlternative run) {
+    Player& startOn(const OwnExerciseFile& file, OwnAlternative run, const PlayerSetup& setup = {}) {
         std::string text = file.heading + "\n**\n";
         for (const std::string& line : file.texts) text += '"' + line + "\"\n";
         text += "**\n" + file.instruction + "\n*\n" + file.alternative + "\n***\n";
         installation.writeText(installation.languageFile(file.name), text);
         run.file = file.name;
-        Player& player = launch(run);
+        Player& player = launch(run, setup);
         if (run.option == 0) player.press(space);
         return player;
     }

@@ -54,6 +54,8 @@ inline constexpr Dialect arithmetic{.cornerOvershoot = 5, .dotAnglesInRadians = 
 inline constexpr Dialect colourWords{.cornerOvershoot = 5, .dotAnglesInRadians = true, .unroundedNumbers = true};
 /// 6retain.
 inline constexpr Dialect memorise{};
+/// The maps of the atlas: polygons of up to 10 corners, 23 stored points, no shadowed polygon.
+inline constexpr Dialect map{};
 /// 6bearing; to be limited to the play area.
 inline constexpr Dialect compass{.swappedChordArcs = true, .stopAtFault = true};
 /// 6gallery; to be limited to the play area.

@@ -161,7 +161,7 @@ void multiplyAnswers(std::vector<Question>& questions, double factor) {
 void run(runtime::Session& session) {
     Run quiz{.session = session,
              .parameters = readParameters(session),
-             .log = {session, "FormWiederholen: CommandJa_Click", "XX"}};
+             .log = {session, "FormWiederholen: CommandJa_Click", runtime::ItemLog::FirstFile::XX}};
     Parameters& parameters = quiz.parameters;
     quiz.scoring = scoringOf(parameters);
     quiz.levelsWalk = parameters.has(Mode::Levels) && session.has(formats::RunMode::Adaptive);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "base/text.h"
 #include "testing/damage.h"
@@ -121,6 +122,23 @@ TEST_P(EveryAlternative, PlaysToARecordWithoutAnError) {
     ASSERT_THAT(alternatives, testing::Not(IsEmpty()));
     for (int round = 0; round < rounds(); ++round) {
         for (const AlternativeRecord& alternative : alternatives) playAtRandom(GetParam(), alternative, round);
+    }
+}
+
+// The legend of all exercises lists what follows the mark in each exercise's text file.
+TEST_P(EveryAlternative, ItsTextFileDescribesTheExerciseForTheLegend) {
+    const Installation installation(GetParam());
+    std::set<std::string> files;
+    for (const AlternativeRecord& alternative : installation.alternatives(testedProgram()))
+        files.insert(base::trim(alternative.exerciseFile));
+    for (const std::string& file : files) {
+        const std::vector<std::string> lines = installation.readLines(installation.languageFile(file));
+        const auto mark = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("///"); });
+        ASSERT_NE(mark, lines.end()) << file << " has no description";
+        const bool described = std::any_of(mark, lines.end(), [](const std::string& line) {
+            return !base::trim(line.starts_with("///") ? line.substr(3) : line).empty();
+        });
+        EXPECT_TRUE(described) << file << " has an empty description";
     }
 }
 
