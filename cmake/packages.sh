@@ -1,9 +1,13 @@
 # Sourced by ./run and ./check, from the top folder.
 
-# need_packages run|check: installs what is missing of packages.txt.
+# need_packages run|check|fuzz: installs what is missing of packages.txt.
 need_packages() {
     local list package missing=() asRoot=()
-    if [ "$1" = check ]; then list=$(cat packages.txt); else list=$(sed '/^\[check\]/,$d' packages.txt); fi
+    case $1 in
+    fuzz) list=$(cat packages.txt) ;;
+    check) list=$(sed '/^\[fuzz\]/,$d' packages.txt) ;;
+    *) list=$(sed '/^\[check\]/,$d' packages.txt) ;;
+    esac
     list=$(grep -E '^[a-z0-9]' <<<"$list")
 
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

@@ -1,6 +1,7 @@
 #include "formats/palette_bitmap.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace formats {
 namespace {
@@ -56,8 +57,11 @@ PaletteBitmap readPaletteBitmap(std::string_view bytes) {
                         (picture.coloursUsed == 0 || picture.coloursUsed == paletteBitmapColours) &&
                         picture.dataOffset == paletteBitmapDataOffset;
     if (!layout) throw BadPaletteBitmap(std::string(otherBitmapLayout));
+    // In 64 bits: a width near the largest number would wrap round, and pixels are counted with int.
     const long long rows = std::llabs(static_cast<long long>(picture.height));
-    if (picture.width <= 0 || rows == 0 || picture.imageSize != picture.stride() * rows ||
+    const long long stride = (static_cast<long long>(picture.width) + 3) / 4 * 4;
+    if (picture.width <= 0 || rows == 0 || picture.imageSize != stride * rows ||
+        picture.imageSize > std::uint32_t{std::numeric_limits<std::int32_t>::max()} ||
         bytes.size() < paletteBitmapDataOffset + std::size_t{picture.imageSize}) {
         throw BadPaletteBitmap(std::string(bitmapSizesWrong));
     }

@@ -1,5 +1,6 @@
 #include "vector/raw_vec_file.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/error.h"
@@ -39,8 +40,10 @@ int countOf(const std::string& firstLine) {
     const std::string field = firstLine.substr(0, blank);
     int count = 0;
     size_t at = 0;
+    // A count of many digits stays at a size that every limit refuses, rather than overflowing.
+    constexpr int beyondAnyLimit = 100'000'000;
     for (; at < field.size() && std::isdigit(static_cast<unsigned char>(field[at])); ++at)
-        count = count * 10 + (field[at] - '0');
+        count = std::min(count * 10 + (field[at] - '0'), beyondAnyLimit);
     if (at == 0 || at != field.size()) throw base::Error(base::ErrorCode::InvalidCall, "no count: " + field);
     return count;
 }
@@ -101,6 +104,12 @@ RawVecFile readRawVecFile(std::string_view bytes, const RawLimits& limits) {
 std::string writeRawVecFile(const RawVecFile& file) {
     std::string bytes;
     for (const std::string& line : file.headerLines) append(bytes, line);
+    // A header cut short before its continuation lines would take the lines that follow into the options when the
+    // file is read again: empty ones make it whole.
+    if (!file.headerLines.empty() && optionsContinue(file.headerLines.front()) &&
+        (!file.objects.empty() || !file.trailingLines.empty())) {
+        for (size_t line = file.headerLines.size(); line <= continuationLines; ++line) append(bytes, "");
+    }
     for (const RawVecObject& object : file.objects) appendObject(bytes, object);
     for (const std::string& line : file.trailingLines) append(bytes, line);
     // A last line that had no line break keeps it that way, so that an unchanged file is written as read.

@@ -84,6 +84,7 @@ TEST(PaletteBitmap, OnlyTheOneLayoutIsReadAndSizesMustFitTheFile) {
         {"a row short", good.substr(0, good.size() - 24), bitmapSizesWrong},
         {"header cut short", good.substr(0, 30), bitmapSizesWrong},
         {"no width", changed(18, 0, 4), bitmapSizesWrong},
+        {"a width that wraps round", changed(18, 0x7FFFFFFD, 4), bitmapSizesWrong},
     };
     for (const Case& test : cases) EXPECT_EQ(refusal(test.bytes), test.message) << test.name;
     // A table of 256 colours may say so, and a picture may run from the top down.

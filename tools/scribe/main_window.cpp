@@ -112,6 +112,14 @@ DocumentView::DocumentView(bool vector, const std::string& path, const std::stri
     setWindowIcon(vector ? vectorDocumentIcon() : textDocumentIcon());
 }
 
+std::string DocumentView::fileText() const {
+    QString text = document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+    }
+    return text.toStdString();
+}
+
 void DocumentView::setPath(const std::string& path) {
     path_ = path;
     title_ = base::fileNameOf(path);
@@ -575,7 +583,7 @@ void MainWindow::onOpen() {
 }
 
 bool MainWindow::writeDocument(DocumentView& view, const std::string& path) {
-    const std::string bytes = fileOfEditorText(view.toPlainText().toStdString(), installation_.page);
+    const std::string bytes = fileOfEditorText(view.fileText(), installation_.page);
     try {
         base::writeFile(path, bytes);
     } catch (const base::Error&) {

@@ -43,6 +43,9 @@ public:
     const std::string& path() const { return path_; }
     const std::string& title() const { return title_; }
     void setPath(const std::string& path);
+    /// The text as it is saved, in UTF-8 with lines ended by LF. Unlike toPlainText(), it keeps no-break spaces,
+    /// which are a byte of the file like any other.
+    std::string fileText() const;
     /// In dialog units, four to a character.
     int tabStops() const { return tabStops_; }
     void setTabStops(int dialogUnits);

@@ -39,6 +39,13 @@ TEST(RawVecFile, HeaderOfTenLinesAndOneObjectOnItsOwn) {
     EXPECT_EQ(file.objects.at(0).lines.at(0), "K5,");
     EXPECT_EQ(writeRawVecObject(file, 0), "1  /c/p15,63,0,0,0,1,2,3,4,5,6,7,\r\nK5,\r\n*dot\r\n");
     EXPECT_THROW(writeRawVecObject(file, 1), base::Error);
+
+    // Cut short within its header, a file keeps its options and objects through a save.
+    const RawVecFile cut = readRawVecFile("2  /c;\r\n5,63,\r\n*a");
+    const RawVecFile saved = readRawVecFile(writeRawVecFile(cut));
+    EXPECT_EQ(saved.options(), cut.options());
+    EXPECT_EQ(saved.objects.size(), 2u);
+    EXPECT_EQ(writeRawVecFile(saved), writeRawVecFile(cut)) << "a second save changes nothing";
 }
 
 TEST(RawVecFile, AnObjectWithoutItsEndLineGetsOneWhenWritten) {
@@ -58,6 +65,7 @@ TEST(RawVecFile, RefusesWhatTheEditorCannotHold) {
     EXPECT_THROW(readRawVecFile("x  \r\n"), base::Error);
     EXPECT_THROW(readRawVecFile(""), base::Error);
     EXPECT_THROW(readRawVecFile("202 \r\n"), base::Error);
+    EXPECT_THROW(readRawVecFile("3744444444 ;"), base::Error) << "a count beyond the int range";
     EXPECT_NO_THROW(readRawVecFile("201 \r\n"));
     std::string longObject = "1  \r\n";
     for (int i = 0; i < 499; ++i) longObject += "K1,\r\n";

@@ -146,10 +146,11 @@ protected:
 };
 
 TEST_F(Editor, KeepsEveryByteOfAnOemFile) {
-    base::writeFile(path("frame.txt"), "\xc9\xcd\xbb\nBox \xb3 line\n\xfe end\n");
+    // The last byte before the end is a no-break space in this code page.
+    base::writeFile(path("frame.txt"), "\xc9\xcd\xbb\nBox \xb3 line\n\xfe end\xff\n");
     start();
     ASSERT_TRUE(window->openFile(path("frame.txt")));
-    EXPECT_EQ(view().toPlainText().toStdString(), "╔═╗\nBox │ line\n■ end\n");
+    EXPECT_EQ(window->activeView()->fileText(), "╔═╗\nBox │ line\n■ end\u00a0\n");
     EXPECT_EQ(caretPane(), "Line 1  Column 1");
     // Save on an unchanged document writes nothing.
     std::filesystem::remove(path("frame.txt"));
@@ -159,7 +160,7 @@ TEST_F(Editor, KeepsEveryByteOfAnOemFile) {
     type(QString::fromUtf8("more Ä"));
     EXPECT_EQ(caretPane(), "Line 4  Column 7");
     choose("File", "Save");
-    EXPECT_EQ(base::readFile(path("frame.txt")), "\xc9\xcd\xbb\r\nBox \xb3 line\r\n\xfe end\r\nmore \x8e");
+    EXPECT_EQ(base::readFile(path("frame.txt")), "\xc9\xcd\xbb\r\nBox \xb3 line\r\n\xfe end\xff\r\nmore \x8e");
     EXPECT_FALSE(view().document()->isModified());
 }
 
