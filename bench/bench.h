@@ -6,7 +6,7 @@
 #include <vector>
 
 // To add figures, add a file to figures/ that defines a Group; figures/canvas.cpp times code, and
-// figures/exercises.cpp programs.
+// figures/programs.cpp programs.
 
 namespace bench {
 

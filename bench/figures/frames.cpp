@@ -1,8 +1,13 @@
 // The full-screen programs: what composing a frame costs, and whether the frames keep their pace.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
 
+#include "bench/framebuffer.h"
 #include "bench/start_up.h"
 #include "ddraw/bouncer/court_window.h"
 #include "ddraw/signgrove/drive_window.h"
@@ -18,6 +23,25 @@ namespace {
 
 constexpr double frameLimit = 4;
 constexpr int timedFrames = 300;
+constexpr double framePeriod = 1000 / platform::framesPerSecond;
+/// A steady pace loses hardly a frame: one in a hundred.
+constexpr double mostDroppedPercent = 1;
+
+/// The frames that were due between those that were shown, as a share of all that were due, from the times (in ms) at
+/// which successive frames began.
+double droppedPercent(const std::vector<double>& starts) {
+    double dropped = 0;
+    for (size_t frame = 1; frame < starts.size(); ++frame) {
+        dropped += std::max(0.0, std::round((starts[frame] - starts[frame - 1]) / framePeriod) - 1);
+    }
+    return 100 * dropped / (static_cast<double>(starts.size() - 1) + dropped);
+}
+
+void reportPace(Bench& bench, const std::string& name, const std::vector<double>& starts) {
+    const double seconds = (starts.back() - starts.front()) / 1000;
+    bench.report({name + ": frames a second", static_cast<double>(starts.size() - 1) / seconds, "/s"});
+    bench.report({name + ": frames dropped", droppedPercent(starts), "%", mostDroppedPercent});
+}
 
 /// A play window that times its own frames while it runs at its usual pace.
 template <class Window>
@@ -27,6 +51,7 @@ public:
 
     void FrameStep() override {
         const double start = platform::now();
+        starts_.push_back(1000 * start);
         Window::FrameStep();
         milliseconds_.push_back(1000 * (platform::now() - start));
         if (milliseconds_.size() < timedFrames) return;
@@ -39,10 +64,12 @@ public:
         std::ranges::sort(milliseconds_);
         bench.report({name + ": composing a frame", median(milliseconds_), "ms", frameLimit});
         bench.report({name + ": the same, 99th percentile", milliseconds_[timedFrames * 99 / 100], "ms", frameLimit});
+        reportPace(bench, name, starts_);
     }
 
 private:
     std::vector<double> milliseconds_;
+    std::vector<double> starts_;
 };
 
 void measureFrames(Bench& bench, test::Installation& installation) {
@@ -84,14 +111,63 @@ void measurePace(Bench& bench) {
     window.showModal();
 }
 
+/// The exercises that animate inside a handler (turning, moving and revealing pictures) share platform::showFrame. The
+/// worst case changes the whole screen in every frame; a watcher counts the frames that reach the display.
+void measureAnimation(Bench& bench, const Framebuffer& screen) {
+    constexpr platform::Point watched{1000, 500};
+    std::atomic<bool> watching = true;
+    int changesSeen = 0;
+    std::thread watcher([&] {
+        std::uint32_t last = screen.row(watched.y)[watched.x];
+        while (watching) {
+            const std::uint32_t now = screen.row(watched.y)[watched.x];
+            changesSeen += now != last;
+            last = now;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    platform::Form form;
+    form.show();
+    platform::wait(0.3);
+    std::vector<double> starts;
+    for (int frame = 0; frame < timedFrames; ++frame) {
+        starts.push_back(1000 * platform::now());
+        form.canvas().fillRect(form.canvas().bounds(),
+                               frame % 2 == 0 ? platform::colours::blue : platform::colours::red);
+        platform::showFrame();
+    }
+    platform::wait(0.1);
+    watching = false;
+    watcher.join();
+    form.close();
+    reportPace(bench, "an animation in a form", starts);
+    const double unseen = 100.0 * std::max(0, timedFrames - changesSeen) / timedFrames;
+    bench.report({"an animation in a form: frames not on the display", unseen, "%", mostDroppedPercent});
+}
+
+/// Every program of the frame-driven framework has its frames measured here; one that is not fails the run.
+void requireAllMeasured() {
+    constexpr std::string_view measured[] = {"ticker", "bouncer", "tally", "signgrove", "speedcal"};
+    std::istringstream programs(BENCH_FRAME_DRIVEN);
+    for (std::string program; std::getline(programs, program, ',');) {
+        if (std::ranges::count(measured, program) == 0) {
+            throw std::runtime_error(program + ": the bench does not measure its frames");
+        }
+    }
+}
+
 const Group group("frames", [](Bench& bench) {
     test::Installation installation;
     installation.useFullPaths();
     reportStartUp(bench, "speedcal", {"speedcal", {installation.folder()}, installation.folder()}, 1.5);
+    const Framebuffer screen(bench.framebuffer());
     platform::runProgram([&] {
         measureFrames(bench, installation);
+        measureAnimation(bench, screen);
+        // Last: it ends the program.
         measurePace(bench);
     });
+    requireAllMeasured();
 });
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "platform/qt/application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <clocale>
+#include <thread>
 
 namespace platform::qt {
 namespace {
@@ -22,6 +25,10 @@ QApplication* createApplication() {
     static int count = 3;
     if (offscreenWanted || qEnvironmentVariableIsEmpty("DISPLAY")) arguments[2] = offscreen;
 
+    // The first text waits for the font configuration, which takes milliseconds to read: it is read while the toolkit
+    // connects to the display. Fontconfig is thread-safe, and if the toolkit asks first, one of the two readings is
+    // dropped.
+    std::thread([] { FcInit(); }).detach();
     auto* application = new QApplication(count, arguments);
     std::setlocale(LC_NUMERIC, "C");
     return application;
