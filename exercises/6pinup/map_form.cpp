@@ -117,7 +117,9 @@ private:
                                     base::toInt(scale().scaleY(32)));
         if (!board_.pickUp(slot)) return;
         slotEmptied_ = false;
+        // The picture keeps its pixels when its size stays, so the name held before would show through.
         held_.canvas().resize(tagSize(), colour(Slot::Background));
+        held_.canvas().clear(colour(Slot::Background));
         held_.canvas().drawText({0, 0}, lesson_.tasks.at(taskIndex_).tags.at(slot - 1).name, nameFont(*this),
                                 colour(Slot::Text));
     }

@@ -63,7 +63,9 @@ public:
         if (p_.helps()) ok_.moveTo(scaled({.bounds = {460, 420, 80, 33}}).bounds.topLeft());
         const int questionRight = question_.bounds().right();
         platform::Rect box = answer_.bounds();
-        if (questionRight > box.x) box.x = questionRight + base::toInt(scale().scaleX(10));
+        // A question that reaches the box, or ends just before it, keeps a gap to it.
+        const int gap = base::toInt(scale().scaleX(10));
+        if (questionRight + gap > box.x) box.x = questionRight + gap;
         box.width = std::min(box.width, ok_.bounds().x - box.x - base::toInt(scale().scaleX(20)));
         answer_.setBounds(box);
         player_.onEnd([this] {

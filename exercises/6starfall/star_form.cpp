@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -171,7 +173,15 @@ private:
                 continue;
             }
             const platform::PointF to = point(ends.at(1));
-            if (kind == 'L') target.line(from, to, ink);
+            if (kind == 'L') {
+                // A stroke is one design pixel thick: on a larger screen the strokes of a row-built glyph such as
+                // the star would otherwise stand apart as thin stripes.
+                const double thickX = from.x == to.x ? std::max(1.0, std::ceil(scale().scaleX(1))) : 1;
+                const double thickY = from.y == to.y ? std::max(1.0, std::ceil(scale().scaleY(1))) : 1;
+                for (double dy = 0; dy < thickY; ++dy)
+                    for (double dx = 0; dx < thickX; ++dx)
+                        target.line({from.x + dx, from.y + dy}, {to.x + dx, to.y + dy}, ink);
+            }
             if (kind == 'B') target.box(from, to, ink);
             if (kind == 'F') target.box(from, to, ink, ink);
         }

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "testing/exercise_test.h"
@@ -104,6 +106,29 @@ TEST_F(Pinning, ARunFromTheInstructionToTheResult) {
     EXPECT_THAT(lists().items, ElementsAre(0, 1, 2));
     EXPECT_THAT(installation.feedbackLines(), ElementsAre("Right: 50%"));
     EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+TEST_F(Pinning, TheNameInHandShowsOnlyItself) {
+    writeLesson("b10");
+    test::Player& player = start(1);
+    ASSERT_TRUE(player.waitFor("The instruction")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Put the names on the map."));
+    // West in hand over an empty stretch of the screen, as it looks the first time.
+    const auto held = [&player](int tag) {
+        player.click({30, 136 + 32 * tag});
+        player.moveMouse({460, 380});
+        std::vector<platform::Colour> pixels;
+        for (int y = 380; y < 402; ++y)
+            for (int x = 460; x < 500; ++x) pixels.push_back(player.pixel({x, y}));
+        player.click({460, 380}, MouseButton::Right);
+        return pixels;
+    };
+    const std::vector<platform::Colour> west = held(2);
+    const std::vector<platform::Colour> east = held(1);
+    EXPECT_NE(east, west);
+    // Picked up again after East, West must not carry East's letters along.
+    EXPECT_EQ(held(2), west);
 }
 
 TEST_F(Pinning, TheDemonstrationCostsItsMinutesAndWrongTasksComeBackUntilSolved) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "formats/palette_bitmap.h"
+#include "platform/controls.h"
 #include "testing/exercise_test.h"
 
 namespace reveal {
@@ -34,15 +35,20 @@ protected:
         return formats::paletteBitmapBytes(bitmap);
     }
 
-    void writeAlternative(const std::string& record1, const std::string& record2 = "1,1,0,0,-1,-1") {
+    void writeAlternative(const std::string& record1, const std::string& record2 = "1,1,0,0,-1,-1",
+                          const std::string& question = "Name it:") {
         installation.writeText(installation.languageFile("TINYR"),
                                "Tiny\n**\n\"-\"\n\"Press space.\"\n\"Played:/ %\"\n\"-\"\n\"Here we go.\"\n"
-                               "\"It is /.\"\n\"-\"\n\"Revealed:/ %\"\n\"Name it:\"\n\"@RGB0,250,246,232,1,0,0,0\"\n"
-                               "**\nThe instruction\n*\n" +
+                               "\"It is /.\"\n\"-\"\n\"Revealed:/ %\"\n\"" +
+                                   question +
+                                   "\"\n\"@RGB0,250,246,232,1,0,0,0\"\n"
+                                   "**\nThe instruction\n*\n" +
                                    record1 + "\n" + record2 + "\n0\n");
     }
 
-    test::Player& start(int tasks = 3) { return launch({.file = "TINYR", .tasks = tasks, .exercise = 43}); }
+    test::Player& start(int tasks = 3, const test::PlayerSetup& setup = {}) {
+        return launch({.file = "TINYR", .tasks = tasks, .exercise = 43}, setup);
+    }
 
     /// From the instruction past the demonstration offer, which is answered when the key is let go.
     void refuseDemonstration(test::Player& player) {
@@ -51,6 +57,22 @@ protected:
         ASSERT_TRUE(player.waitFor("Name it:")) << player.screenText();
     }
 };
+
+TEST_F(WhoOrWhat, AQuestionThatEndsAtTheBoxKeepsAGapToIt) {
+    // On a screen of this size the question ends just where the box would begin.
+    writeAlternative("b1,8,0,3,0,-1,1,0,TINY.LST,0,0", "1,1,0,0,-1,-1", "Who or what is this?");
+    test::Player& player = start(3, {.screen = {1024, 768}});
+    ASSERT_TRUE(player.waitFor("The instruction")) << player.screenText();
+    player.press('N');
+    ASSERT_TRUE(player.waitFor("Who or what is this?")) << player.screenText();
+    const auto question = player.find("Who or what is this?");
+    ASSERT_TRUE(question);
+    const platform::Control* box = nullptr;
+    for (const platform::Control* control : player.controls())
+        if (dynamic_cast<const platform::TextBox*>(control)) box = control;
+    ASSERT_NE(box, nullptr);
+    EXPECT_GE(box->bounds().x - question->bounds.right(), 8);
+}
 
 TEST_F(WhoOrWhat, TypedNamesFromTheInstructionToTheResult) {
     writeAlternative("b1,8,0,3,0,-1,1,0,TINY.LST,0,0");

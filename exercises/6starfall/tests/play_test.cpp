@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "platform/pointer.h"
@@ -14,14 +16,15 @@ constexpr platform::Colour starColour{190, 0, 0};
 class StarfallTest : public test::ExerciseTest {
 protected:
     /// Texts 0 to 4 and a colour line of white, black labels, red stars, a blue figure and a grey ground.
-    test::Player& start(const std::string& alternative, int tasks, int practice = 0) {
+    test::Player& start(const std::string& alternative, int tasks, int practice = 0,
+                        const test::PlayerSetup& setup = {}) {
         return startOn({.name = "STARZ",
                         .heading = "Stars",
                         .texts = {"Use the mouse", "caught \\ of /", "Fallen:", "Caught:", "Level",
                                   "63,0,4,1,56,0,0,0,0,0,0,0,0,0,0,0"},
                         .instruction = "Catch the stars.",
                         .alternative = alternative},
-                       {.tasks = tasks, .option = practice, .exercise = 38});
+                       {.tasks = tasks, .option = practice, .exercise = 38}, setup);
     }
 
     /// The grid cells of the stars on the screen, of a 640 x 480 screen, lowest first.
@@ -90,6 +93,19 @@ TEST_F(StarfallTest, CaughtStarsMakeThePerCentOfTheRunAndOfItsHalves) {
     EXPECT_EQ(result.level, -999);
     EXPECT_THAT(lists().values, ElementsAre(100, 100, 0, 0));
     EXPECT_THAT(installation.feedbackLines(), ElementsAre("caught 2 of 4"));
+}
+
+TEST_F(StarfallTest, AStarStaysSolidOnALargerScreen) {
+    // At twice the size each stroke of the star is two pixels thick, so that its rows do not fall apart into stripes.
+    test::Player& player = start("b0,0.2,0", 2, 0, {.screen = {1280, 960}});
+    player.wait(1);
+    const platform::Canvas screen = player.screen();
+    std::optional<platform::PointF> top;
+    for (int y = 0; y < 860 && !top; ++y)
+        for (int x = 0; x < 1280 && !top; ++x)
+            if (screen.pixel({double(x), double(y)}) == starColour) top = platform::PointF{double(x), double(y)};
+    ASSERT_TRUE(top) << "no star on the screen";
+    EXPECT_EQ(screen.pixel({top->x, top->y + 1}), starColour);
 }
 
 TEST_F(StarfallTest, TheArrowKeysMoveTheFigureWithinTheGrid) {
