@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+// Random use of a tool built on Qt Widgets: clicks, keys and words on the real widgets of whatever is on top, menus
+// and modal dialogs included. The acts come from the event loop, so they go on inside a dialog's own loop.
+
+namespace test {
+
+class RandomWidgets {
+public:
+    /// File dialogs only ever get a plain name, in `folder`, so that nothing is written outside it; print dialogs are
+    /// always cancelled.
+    RandomWidgets(QWidget& window, std::string folder, int seed);
+
+    /// Acts `acts` times, then returns with every menu and dialog that those acts opened closed again.
+    void use(int acts);
+    /// Closes the window as a user does, answering each question that comes with one of its buttons, until `ended`
+    /// holds. False if it never does.
+    bool close(const std::function<bool()>& ended);
+
+private:
+    struct State;
+    void act(State& state);
+    void closeOne(State& state);
+
+    QWidget& window_;
+    std::string folder_;
+    unsigned seed_;
+};
+
+}  // namespace test
