@@ -1,6 +1,7 @@
 #include "testing/random_widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -27,8 +28,8 @@ struct RandomWidgets::State {
     QEventLoop loop;
 };
 
-RandomWidgets::RandomWidgets(QWidget& window, std::string folder, int seed)
-    : window_(window), folder_(std::move(folder)), seed_(static_cast<unsigned>(seed)) {}
+RandomWidgets::RandomWidgets(QWidget& window, std::string folder, std::vector<std::string> names, int seed)
+    : window_(window), folder_(std::move(folder)), names_(std::move(names)), seed_(static_cast<unsigned>(seed)) {}
 
 namespace {
 
@@ -61,10 +62,11 @@ void RandomWidgets::act(State& state) {
     if (auto* files = qobject_cast<QFileDialog*>(top)) {
         if (random.chance(0.4)) return files->reject();
         files->setDirectory(QString::fromStdString(folder_));
-        static constexpr std::array<const char*, 4> names{"new.txt", "NEW.VEC", "list.lst", "a"};
         auto* name = files->findChild<QLineEdit*>("fileNameEdit");
-        if (!name) return files->reject();
-        name->setText(random.pick(names));
+        if (!name || names_.empty()) return files->reject();
+        // As typing does, the name replaces what the dialog had selected.
+        for (auto* view : files->findChildren<QAbstractItemView*>()) view->clearSelection();
+        name->setText(QString::fromStdString(random.pick(names_)));
         return QTest::keyClick(name, Qt::Key_Return);
     }
 

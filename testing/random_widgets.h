@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -12,9 +13,9 @@ namespace test {
 
 class RandomWidgets {
 public:
-    /// File dialogs only ever get a plain name, in `folder`, so that nothing is written outside it; print dialogs are
-    /// always cancelled.
-    RandomWidgets(QWidget& window, std::string folder, int seed);
+    /// File dialogs only ever get one of `names`, in `folder`, so that nothing is written outside it; print dialogs
+    /// are always cancelled.
+    RandomWidgets(QWidget& window, std::string folder, std::vector<std::string> names, int seed);
 
     /// Acts `acts` times, then returns with every menu and dialog that those acts opened closed again.
     void use(int acts);
@@ -29,6 +30,7 @@ private:
 
     QWidget& window_;
     std::string folder_;
+    std::vector<std::string> names_;
     unsigned seed_;
 };
 

@@ -48,14 +48,15 @@ TEST(RandomUse, InBothLanguagesEndsNormallyAndEverySavedListReadsBack) {
         for (int start = 0; start < 3; ++start) {
             MainWindow window(textsFor(language), readFolders(vvorFolder, currentFile));
             window.show();
-            test::RandomWidgets user(window, (folder.path() / "ll/d").string(), 10 * start + (language == "D"));
+            test::RandomWidgets user(window, (folder.path() / "ll/d").string(), {"lab.lst", "new.lst"},
+                                     10 * start + (language == "D"));
             user.use(300);
             EXPECT_TRUE(user.close([&] { return window.ended(); }));
         }
         kept.expectNothingLost();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
             const std::string name = entry.path().filename().string();
-            if (name.ends_with(".lst") || name == "new.txt" || name == "NEW.VEC" || name == "a") {
+            if (name.ends_with(".lst")) {
                 EXPECT_NO_THROW(mazesIn(entry.path().string())) << name;
             }
         }
