@@ -126,6 +126,12 @@ void RandomWidgets::closeOne(State& state) {
     }
     if (auto* box = qobject_cast<QMessageBox*>(top)) {
         const QList<QAbstractButton*> buttons = box->buttons();
+        // One who wants to be done mostly answers that nothing is to be kept, but not always.
+        for (QAbstractButton* button : buttons) {
+            const QMessageBox::ButtonRole role = box->buttonRole(button);
+            if ((role == QMessageBox::NoRole || role == QMessageBox::DestructiveRole) && state.random.chance(0.6))
+                return button->click();
+        }
         if (!buttons.isEmpty()) return buttons[state.random.below(static_cast<int>(buttons.size()))]->click();
     }
     if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog != &window_) return dialog->reject();
@@ -165,7 +171,9 @@ bool RandomWidgets::close(const std::function<bool()>& ended) {
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QTimer::singleShot(0, &timer, [&] {
-            if (state.ended() || ++attempts > 200) return state.loop.quit();
+            // Past the limit only the dialogs on the way are closed, so that the loop can end.
+            if (state.ended() || (++attempts > 200 && topWidget(window_) == &window_)) return state.loop.quit();
+            state.closing = attempts <= 200;
             closeOne(state);
         });
     });
