@@ -98,7 +98,7 @@ void KeptFiles::expectNothingLost() const {
         EXPECT_EQ(faultOf(folder_, name, isTable(name) ? recordsOf(bytes) : 0), "") << name;
     }
     for (const auto& [name, bytes] : now) {
-        if (!files_.contains(name) && isTable(name)) {
+        if (!files_.contains(name) && (isTable(name) || base::upper(fs::path(name).filename().string()) == "VVOR")) {
             EXPECT_EQ(faultOf(folder_, name, 0), "") << name;
         }
     }

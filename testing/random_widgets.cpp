@@ -57,6 +57,7 @@ void clickMenuItem(QMenu& menu, base::Random& random) {
 void RandomWidgets::act(State& state) {
     base::Random& random = state.random;
     QWidget* top = topWidget(window_);
+    if (steer(*top)) return;
     if (auto* menu = qobject_cast<QMenu*>(top)) return clickMenuItem(*menu, random);
     if (isPrintDialog(*top)) return static_cast<QDialog*>(top)->reject();
     if (auto* files = qobject_cast<QFileDialog*>(top)) {

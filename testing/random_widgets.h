@@ -17,6 +17,10 @@ public:
     /// are always cancelled.
     RandomWidgets(QWidget& window, std::string folder, std::vector<std::string> names, int seed);
 
+    /// Acts in place of a random act on a window that chance must not steer, such as one that could reach any
+    /// folder of the machine; returns whether it took the act.
+    std::function<bool(QWidget& top)> steer = [](QWidget&) { return false; };
+
     /// Acts `acts` times, then returns with every menu and dialog that those acts opened closed again.
     void use(int acts);
     /// Closes the window as a user does, answering each question that comes with one of its buttons, until `ended`
