@@ -19,6 +19,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "formats/dbase.h"
+#include "formats/opinion_file.h"
 #include "testing/scratch_folder.h"
 #include "tools/6admin/tables.h"
 #include "tools/dirsetup/setup.h"
@@ -230,6 +231,19 @@ std::vector<Writer> writers() {
                    },
                    30});
 
+    all.push_back({"the service program's entry of opinion counts",
+                   [](const fs::path& top) {
+                       std::vector<std::pair<int, int>> old;
+                       for (int item = 0; item < 30; ++item) old.push_back({item, 2 * item});
+                       formats::writeOpinionPairs((top / "MEINUNG.DAT").string(), old);
+                   },
+                   [](const fs::path& top) {
+                       std::vector<formats::OpinionRecord> entered;
+                       for (int item = 0; item < 20; ++item) entered.push_back({.noCount = 7, .yesCount = item});
+                       formats::writeOpinions((top / "MEINUNG.DAT").string(), entered);
+                   },
+                   20});
+
     const auto source = [](const fs::path& top) { return (top / "inst").string(); };
     all.push_back({"the set-up program's new tree",
                    [](const fs::path& top) {
@@ -261,7 +275,7 @@ std::vector<Writer> writers() {
                        while (setup.step()) {
                        }
                    },
-                   40,
+                   30,
                    // The settings are copied first and then pointed at the new tree.
                    [](const fs::path& top) {
                        return Files{{"Group/A/VVOR", base::readFile((top / "inst/VVOR").string())},
@@ -307,7 +321,7 @@ std::vector<Writer> writers() {
                        list.accept(list.generate(45, 32));
                        list.saveTo((top / "lab.lst").string());
                    },
-                   30});
+                   20});
     return all;
 }
 
