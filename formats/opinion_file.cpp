@@ -81,6 +81,15 @@ void writeOpinion(std::string_view path, int number, const OpinionRecord& record
     file.sync();
 }
 
+void writeOpinions(std::string_view path, const std::vector<OpinionRecord>& records) {
+    std::string bytes = base::fileExists(path) ? base::readFile(path) : std::string();
+    std::string written;
+    for (const OpinionRecord& record : records) written += asText(record);
+    if (bytes.size() < written.size()) bytes.resize(written.size(), '\0');
+    bytes.replace(0, written.size(), written);
+    base::writeFile(path, bytes);
+}
+
 void writeZeroOpinions(std::string_view path, int count) {
     base::writeFile(path, std::string(static_cast<size_t>(std::max(count, 0)) * opinionRecordSize, '\0'));
 }

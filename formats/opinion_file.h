@@ -36,6 +36,9 @@ OpinionRecord readOpinion(std::string_view path, int number);
 /// Writes record `number` (from 1), creating the file and extending it as needed.
 void writeOpinion(std::string_view path, int number, const OpinionRecord& record);
 
+/// Writes records 1 to the number of `records`, keeping those behind them, and replaces the file in one step.
+void writeOpinions(std::string_view path, const std::vector<OpinionRecord>& records);
+
 /// Replaces the file with `count` zero records.
 void writeZeroOpinions(std::string_view path, int count);
 /// Replaces the file with one record for each pair: the first value the no count, the second the yes count.

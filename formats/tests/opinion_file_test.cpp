@@ -43,6 +43,20 @@ TEST(OpinionFile, ARecordBeyondTheEndReadsAsZeroAndWritingThereExtendsTheFile) {
     EXPECT_THROW(readOpinion(path, 0), std::exception);
 }
 
+TEST(OpinionFile, TheFirstRecordsAreWrittenTogetherAndThoseBehindThemKept) {
+    const test::ScratchFolder folder;
+    const std::string path = folder / "MEIN";
+    writeOpinionPairs(path, {{1, 2}, {3, 4}, {5, 6}});
+    writeOpinions(path, {{.noCount = 9, .yesCount = 8}, {}});
+    EXPECT_EQ(folder.read("MEIN"),
+              "\x09\x00\x00\x00\x08\x00\x00\x00"
+              "\x00\x00\x00\x00\x00\x00\x00\x00"
+              "\x05\x00\x00\x00\x06\x00\x00\x00"s);
+    // More records than the file holds extend it; a missing file is made.
+    writeOpinions(folder / "NEW", {{}, {.noCount = 1}});
+    EXPECT_EQ(folder.read("NEW"), std::string(8, '\0') + "\x01"s + std::string(7, '\0'));
+}
+
 TEST(OpinionFile, PairsGoNoFirstThenYes) {
     const test::ScratchFolder folder;
     const std::string path = folder / "MEIN";

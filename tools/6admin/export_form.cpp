@@ -85,8 +85,7 @@ private:
             return close();
         }
         const runtime::Place place(admin_.session, "vdatei:vdatei", table);
-        if (deleting_) deleteValueFiles(folder);
-        const int records = exportResults(*results, folder);
+        const int records = exportResults(*results, folder, deleting_);
         // Wide enough for the done line, which the label's first caption was not.
         tableLabel_.setBounds(admin_.scale().mapRect({8, 160, 564, 33}));
         tableLabel_.setText(base::str(records) + " records " + admin_.texts.service[21]);

@@ -97,7 +97,8 @@ private:
         for (Control* control : std::initializer_list<Control*>{&countLabel_, &count_, &ok_, &cancelButton_})
             control->hide();
         const runtime::Place place(admin_.session, "Meinungen:CommandOK", path_);
-        for (int item = 1; item <= *count; ++item) formats::writeOpinion(path_, item, {});
+        // In one step, so that a reset cut short leaves the old counts.
+        if (*count > 0) formats::writeOpinions(path_, std::vector<formats::OpinionRecord>(static_cast<size_t>(*count)));
         messageBox(admin_.texts.service[21]);
         close();
     }
@@ -120,10 +121,9 @@ private:
 
     void finish() {
         const runtime::Place place(admin_.session, "Meinungen:CommandOK", path_);
-        for (size_t item = 0; item < pairs_.size(); ++item) {
-            formats::writeOpinion(path_, static_cast<int>(item) + 1,
-                                  {.noCount = pairs_[item].first, .yesCount = pairs_[item].second});
-        }
+        std::vector<formats::OpinionRecord> records;
+        for (const auto& [no, yes] : pairs_) records.push_back({.noCount = no, .yesCount = yes});
+        formats::writeOpinions(path_, records);
         for (Control* control :
              std::initializer_list<Control*>{&no_, &yes_, &noLabel_, &yesLabel_, &countLabel_, &ok_, &cancelButton_})
             control->hide();

@@ -1,6 +1,7 @@
 #include "tools/6admin/tables.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/file.h"
 #include "base/number.h"
@@ -30,25 +31,39 @@ bool isExerciseNumber(const std::string& name) {
 
 }  // namespace
 
-void deleteValueFiles(const std::string& folder) {
+std::vector<std::string> valueFiles(const std::string& folder) {
+    std::vector<std::string> names;
     for (const std::string& name : base::listFiles(folder)) {
-        if (isExerciseNumber(name)) base::removeFile(base::joinPath(folder, name));
+        if (isExerciseNumber(name)) names.push_back(name);
     }
+    return names;
 }
 
 std::string dayFirstDate(const std::string& yearFirst) {
     return base::mid(yearFirst, 6, 2) + "." + base::mid(yearFirst, 4, 2) + "." + base::left(yearFirst, 4);
 }
 
-int exportResults(const formats::DbfTable& results, const std::string& folder) {
+int exportResults(const formats::DbfTable& results, const std::string& folder, bool deletingOld) {
+    // Each file is built whole and replaced in one step, and the old files go only after the new ones stand, so
+    // that an export cut short leaves every file as it was or as it is meant to be.
+    std::map<std::string, std::string> files;
     for (int number = 1; number <= results.recordCount(); ++number) {
         const formats::DbfRecord record = results.record(number);
         const int code = base::toInt16(base::val(record.trimmed(codeField)));
         const bool adapted = base::val(record.trimmed(adaptedField)) != notAdapted;
-        base::appendFile(
-            base::joinPath(folder, formats::valueHistoryName(code)),
+        const std::string path = base::joinPath(folder, formats::valueHistoryName(code));
+        auto [file, added] = files.try_emplace(path);
+        if (added && !deletingOld && base::fileExists(path)) file->second = base::readFile(path);
+        file->second +=
             formats::valueHistoryLine(base::val(record.trimmed(valueField)), dayFirstDate(record.trimmed(dateField)),
-                                      record.trimmed(timeField), adapted ? -code : code));
+                                      record.trimmed(timeField), adapted ? -code : code);
+    }
+    for (const auto& [path, bytes] : files) base::writeFile(path, bytes);
+    if (deletingOld) {
+        for (const std::string& name : valueFiles(folder)) {
+            const std::string path = base::joinPath(folder, name);
+            if (!files.contains(path)) base::removeFile(path);
+        }
     }
     return results.recordCount();
 }
@@ -73,6 +88,27 @@ TidyOutcome tidyAlternatives(formats::DbfTable& table, const base::DateTime& tod
         }
     }
     return outcome;
+}
+
+TidyOutcome tidyAlternativesFile(const std::string& path, base::CodePage page, const base::DateTime& today) {
+    // The records are tidied in a copy, which then replaces the table in one step: a tidy cut short leaves the table
+    // as it was.
+    const std::string target = base::resolvePath(path);
+    const std::string scratch = base::folderOf(target) + "." + base::fileNameOf(target) + ".tidying";
+    base::writeFile(scratch, base::readFile(path));
+    try {
+        TidyOutcome outcome;
+        {
+            formats::DbfTable copy(scratch, page, formats::DbfTable::Access::Write);
+            outcome = tidyAlternatives(copy, today);
+        }
+        base::writeFile(path, base::readFile(scratch));
+        base::removeFile(scratch);
+        return outcome;
+    } catch (...) {
+        base::removeFile(scratch);
+        throw;
+    }
 }
 
 }  // namespace admin

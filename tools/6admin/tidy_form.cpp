@@ -55,7 +55,8 @@ private:
             return close();
         }
         const runtime::Place place(admin_.session, "alDatei:killBlanks", path);
-        const TidyOutcome outcome = tidyAlternatives(*table, runtime::currentDateTime());
+        // Held open for writing to keep other programs off the table while its copy is tidied.
+        const TidyOutcome outcome = tidyAlternativesFile(path, admin_.session.codePage(), runtime::currentDateTime());
         table.reset();
         if (outcome.lengthFault) {
             messageBox(path + " reclen error");

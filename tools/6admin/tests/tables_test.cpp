@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -135,6 +137,7 @@ TEST_F(Tidy, LeadingBlanksOfTheOlderProgramMoveToItsEndAndDeletedRecordsStayDele
     EXPECT_EQ(record(3), "*c" + std::string(26, ' ') + "de    ");
     const std::string header = home.readBytes("dbf/AL5USA.DBF").substr(1, 3);
     EXPECT_EQ(header, std::string({26, 3, 9}));
+    EXPECT_FALSE(std::filesystem::exists(home.path("dbf/.AL5USA.DBF.tidying"))) << "the copy that was tidied is gone";
 }
 
 TEST_F(Tidy, AnEmptyTableCountsOnePassAndAMissingOneLetsThePathBeMended) {

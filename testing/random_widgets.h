@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// Random use of a tool built on Qt Widgets: clicks, keys and words on the real widgets of whatever is on top, menus
+// and modal dialogs included. The acts come from the event loop, so they go on inside a dialog's own loop.
+
+namespace test {
+
+class RandomWidgets {
+public:
+    /// File dialogs only ever get one of `names`, in `folder`, so that nothing is written outside it; print dialogs
+    /// are always cancelled.
+    RandomWidgets(QWidget& window, std::string folder, std::vector<std::string> names, int seed);
+
+    /// Acts in place of a random act on a window that chance must not steer, such as one that could reach any
+    /// folder of the machine; returns whether it took the act.
+    std::function<bool(QWidget& top)> steer = [](QWidget&) { return false; };
+
+    /// Acts `acts` times, then returns with every menu and dialog that those acts opened closed again.
+    void use(int acts);
+    /// Closes the window as a user does, answering each question that comes with one of its buttons, until `ended`
+    /// holds. False if it never does.
+    bool close(const std::function<bool()>& ended);
+
+private:
+    struct State;
+    void act(State& state);
+    void closeOne(State& state);
+
+    QWidget& window_;
+    std::string folder_;
+    std::vector<std::string> names_;
+    unsigned seed_;
+};
+
+}  // namespace test

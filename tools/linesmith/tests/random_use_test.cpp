@@ -1,0 +1,62 @@
+// Whatever clicks and keys reach the picture editor's window, menus and dialogs, it ends as a user ends it, and every
+// picture file it has saved opens again.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "base/file.h"
+#include "formats/vvor.h"
+#include "platform/qt/application.h"
+#include "testing/random_tool.h"
+#include "testing/random_widgets.h"
+#include "testing/scratch_folder.h"
+#include "tools/linesmith/document.h"
+#include "tools/linesmith/main_window.h"
+
+namespace linesmith {
+namespace {
+
+std::string colourLines(int count) {
+    std::string lines;
+    for (int entry = 0; entry < count; ++entry) lines += std::to_string(entry * 255 / (count - 1)) + ",0,0\r\n";
+    return lines;
+}
+
+TEST(RandomUse, EndsNormallyAndEverySavedPictureFileOpensAgain) {
+    platform::qt::useOffscreen();
+    platform::qt::ensureApplication();
+    test::ScratchFolder scratch;
+    const std::string folder = scratch.path().string();
+    formats::VvorSettings settings;
+    settings.path(formats::Path::Programs) = folder + "/";
+    settings.path(formats::Path::VectorPictures) = folder + "/vec/";
+    scratch.write("VVOR", formats::vvorBytes(settings));
+    scratch.write("stdvga16", colourLines(16));
+    scratch.write("stdvga64", colourLines(64));
+    scratch.write("vec/signs.vec",
+                  "3  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\nK4,\r\n*circle\r\n10,0,\r\n10,90,\r\n"
+                  "*corner\r\nB4,0,K2,\r\n*dot\r\n**\r\nnote");
+    const test::KeptFiles kept(folder);
+
+    for (int start = 0; start < 4; ++start) {
+        SCOPED_TRACE(start);
+        MainWindow window(Installation{.vvorFolder = folder, .screen = {1024, 768}});
+        window.resize(1024, 768);
+        window.show();
+        ASSERT_TRUE(window.start());
+        if (start % 2 == 0) {
+            ASSERT_TRUE(window.openFile(scratch / "vec/signs.vec"));
+        }
+        test::RandomWidgets user(window, scratch / "vec", {"signs.vec", "new.vec", "Object1.vec"}, start);
+        user.use(400);
+        EXPECT_TRUE(user.close([&] { return !window.isVisible(); }));
+    }
+    kept.expectNothingLost();
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path() / "vec")) {
+        EXPECT_NO_THROW(loadDocument(entry.path().string())) << entry.path();
+    }
+}
+
+}  // namespace
+}  // namespace linesmith

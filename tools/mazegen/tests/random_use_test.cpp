@@ -1,0 +1,67 @@
+// Whatever clicks and keys reach the maze generator's window, menus and dialogs, it ends as a user ends it, and every
+// list it has saved reads back whole.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "base/file.h"
+#include "formats/maze_file.h"
+#include "formats/vvor.h"
+#include "platform/qt/application.h"
+#include "testing/random_tool.h"
+#include "testing/random_widgets.h"
+#include "testing/scratch_folder.h"
+#include "tools/mazegen/main_window.h"
+
+namespace mazegen {
+namespace {
+
+int mazesIn(const std::string& path) {
+    formats::MazeListReader reader(base::readFile(path));
+    int mazes = 0;
+    for (; !reader.atEnd(); ++mazes) reader.next();
+    return mazes;
+}
+
+TEST(RandomUse, InBothLanguagesEndsNormallyAndEverySavedListReadsBack) {
+    platform::qt::useOffscreen();
+    platform::qt::ensureApplication();
+    for (const std::string language : {"D", "USA"}) {
+        SCOPED_TRACE(language);
+        test::ScratchFolder folder;
+        const std::string vvorFolder = folder.path().string() + "/";
+        formats::VvorSettings settings;
+        for (std::string& path : settings.paths) path = vvorFolder;
+        settings.path(formats::Path::TextBase) = vvorFolder + "ll\\";
+        settings.path(formats::Path::Exchange) = vvorFolder + "ii\\";
+        settings.languageCode = language;
+        formats::WriteVvor(vvorFolder, settings);
+        std::string palette;
+        for (int i = 0; i < 64; ++i) palette += std::to_string(i) + ",0,0\r\n";
+        folder.write("stdvga64", palette);
+        folder.write("ii/keep", "");
+        folder.write("ll/d/lab.lst", "*\r\n5,4\r\n0,0,0,1\r\n0,0,0,1\r\n0,0,0,1\r\n0,0,0,1\r\n0,0,0,1\r\n");
+        const test::KeptFiles kept(folder.path().string());
+
+        std::string currentFile;
+        for (int start = 0; start < 3; ++start) {
+            MainWindow window(textsFor(language), readFolders(vvorFolder, currentFile));
+            window.show();
+            test::RandomWidgets user(window, (folder.path() / "ll/d").string(), {"lab.lst", "new.lst"},
+                                     10 * start + (language == "D"));
+            user.use(300);
+            EXPECT_TRUE(user.close([&] { return window.ended(); }));
+        }
+        kept.expectNothingLost();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(".lst")) {
+                EXPECT_NO_THROW(mazesIn(entry.path().string())) << name;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mazegen

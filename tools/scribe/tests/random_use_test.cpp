@@ -1,0 +1,45 @@
+// Whatever clicks and keys reach the text editor's window, menus and dialogs, it ends as a user ends it, with every
+// file it can reach whole and its settings readable.
+
+#include <gmock/gmock.h>
+
+#include "base/file.h"
+#include "platform/qt/application.h"
+#include "testing/random_tool.h"
+#include "testing/random_widgets.h"
+#include "testing/scratch_folder.h"
+#include "tools/scribe/main_window.h"
+#include "tools/scribe/settings_file.h"
+#include "tools/scribe/texts.h"
+
+namespace scribe {
+namespace {
+
+TEST(RandomUse, InBothLanguagesEndsNormallyAndLosesNoFile) {
+    platform::qt::useOffscreen();
+    platform::qt::ensureApplication();
+    for (const Texts* texts : {&englishTexts(), &germanTexts()}) {
+        test::ScratchFolder scratch;
+        const std::string folder = scratch.path().string();
+        scratch.write("letter.txt", "Dear Anna,\r\n\xc9\xcd\xbb box\r\n");
+        scratch.write("picture.vec", "1  \r\nK4,\r\n*circle\r\n**\r\n");
+        const test::KeptFiles kept(folder);
+        for (int start = 0; start < 3; ++start) {
+            SCOPED_TRACE(start);
+            MainWindow window(Installation{.folder = folder, .settingsPath = scratch / "scribe.ini", .texts = texts});
+            window.resize(900, 600);
+            window.show();
+            if (start != 1) {
+                ASSERT_TRUE(window.openFile(scratch / "letter.txt"));
+            }
+            test::RandomWidgets user(window, folder, {"letter.txt", "picture.vec", "new.txt"}, start);
+            user.use(400);
+            EXPECT_TRUE(user.close([&] { return !window.isVisible(); }));
+        }
+        kept.expectNothingLost();
+        EXPECT_NO_THROW(SettingsFile::load(scratch / "scribe.ini"));
+    }
+}
+
+}  // namespace
+}  // namespace scribe
