@@ -31,7 +31,7 @@ public:
     SoundForm(runtime::Session& session, const Parameters& parameters, const vec::VecFile* pictures,
               const runtime::Palette& pictureColours)
         : TrialForm(session, parameters,
-                    {.answerTop = parameters.pictureFile.empty() ? 420 : 400,
+                    {.answerTop = 400,
                      .feedbackTop = 450,
                      .rightSlot = static_cast<int>(Slot::FigureRight),
                      .wrongSlot = static_cast<int>(Slot::FigureWrong)}),

@@ -40,8 +40,8 @@ struct ArrowGlyph {
 const ArrowGlyph& glyph(char arrow) {
     static const ArrowGlyph up{{{{6, 0, 6, 13}, {6, 0, 9, 3}, {6, 0, 3, 3}}}, 12};
     static const ArrowGlyph down{{{{6, 0, 6, 13}, {6, 13, 9, 10}, {6, 13, 3, 10}}}, 12};
-    static const ArrowGlyph right{{{{5, 6, 15, 6}, {15, 6, 12, 3}, {15, 6, 12, 9}}}, 14};
-    static const ArrowGlyph left{{{{5, 6, 15, 6}, {5, 6, 8, 3}, {5, 6, 8, 9}}}, 14};
+    static const ArrowGlyph right{{{{5, 6, 15, 6}, {15, 6, 12, 3}, {15, 6, 12, 9}}}, 20};
+    static const ArrowGlyph left{{{{5, 6, 15, 6}, {5, 6, 8, 3}, {5, 6, 8, 9}}}, 20};
     switch (arrow) {
         case arrowUp:
             return up;

@@ -327,8 +327,8 @@ private:
             label.show();
         };
         say(correctCount_, Text::CorrectCount, counts.correct.both(), 30);
-        say(falseCount_, Text::FalseCount, counts.wrong.both(), 190);
-        say(missingCount_, Text::MissingCount, counts.missing.both(), 350);
+        say(falseCount_, Text::FalseCount, counts.wrong.both(), 170);
+        say(missingCount_, Text::MissingCount, counts.missing.both(), 310);
     }
 
     platform::Look label(Slot slot) const {

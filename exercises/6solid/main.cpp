@@ -35,10 +35,13 @@ void run(runtime::Session& session) {
     runtime::StartScreen screen{.offer = offer};
     if (helpAllowed) screen.extraLines.push_back(" " + parameters.texts[static_cast<int>(Text::HelpNote)]);
     if (offer) {
-        screen.extraLines.insert(
-            screen.extraLines.end(),
-            {"", base::replace(session.texts.demoOfferLine1, " /", base::str(base::ROUNDX(limit / 60, 0))),
-             session.texts.demoOfferLine2});
+        screen.extraLines.push_back("");
+        // A demonstration without seconds per solid has no end of its own: a limit of 0 minutes would mislead.
+        if (limit > 0) {
+            screen.extraLines.push_back(
+                base::replace(session.texts.demoOfferLine1, " /", base::str(base::ROUNDX(limit / 60, 0))));
+        }
+        screen.extraLines.push_back(session.texts.demoOfferLine2);
     }
     const runtime::StartChoice choice = runtime::showStartForm(session, screen);
     // The stored option word says whether help was allowed and whether the demonstration was taken.

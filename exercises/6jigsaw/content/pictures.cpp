@@ -19,8 +19,9 @@ constexpr platform::Size pictureSize{420, 380};
 constexpr int pictureCount = 36;
 /// Where a thing's picture shows its background, the puzzle's own shows through.
 constexpr Colour keyColour{1, 2, 3};
-/// The numbers of pieces that the alternatives ask for.
-const std::vector<int> pieceCounts{6, 9, 12, 16, 20, 30};
+/// The numbers of pieces that the alternatives ask for. Cut into nearly square cells, a picture of this size shows
+/// 6, 9, 12, 16, 20 and 30 of them, the numbers that the alternatives are named for.
+const std::vector<int> pieceCounts{9, 12, 16, 20, 24, 33};
 
 Colour mix(Colour a, Colour b, double share) {
     const auto channel = [&](int from, int to) { return static_cast<std::uint8_t>(from + (to - from) * share); };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "exercises/6jigsaw/puzzle.h"
 
@@ -25,6 +26,13 @@ TEST(Grid, CellsAreNearlySquareAndTheRowsCountFromOnePixelLess) {
     EXPECT_THROW(cutInto(10, 10, 500), std::runtime_error);
     EXPECT_THROW(cutInto(300, 200, 1), std::runtime_error);
     EXPECT_THROW(cutInto(400, 400, 300), std::runtime_error);
+}
+
+// The shipped pictures are 420 x 380, and the alternatives are named by the pieces shown, not the pieces asked for.
+TEST(Grid, TheShippedAlternativesShowThePiecesTheyAreNamedFor) {
+    for (const auto& [asked, shown] : {std::pair{9, 6}, {12, 9}, {16, 12}, {20, 16}, {24, 20}, {33, 30}}) {
+        EXPECT_EQ(cutInto(420, 380, asked).cells(), shown) << asked;
+    }
 }
 
 TEST(Grid, AShuffleSwapsEveryCellOnce) {

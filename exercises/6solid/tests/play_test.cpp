@@ -93,12 +93,20 @@ TEST_F(Solids, FacesEdgesAndNameByTheFunctionKeysFromTheInstructionToTheResult) 
     EXPECT_EQ(resultLines().at(5), " 3, 2, 10, 20, 2, 3,--");
 }
 
+TEST_F(Solids, AnOfferedDemonstrationWithoutSecondsPerSolidNamesNoLimit) {
+    test::Player& player = start("1737,0,10,0,0,0,1,1,TESTS.VEC,TNAMES,0,1,0", 2);
+    ASSERT_TRUE(player.shows("The instruction"));
+    EXPECT_TRUE(player.shows("You may leave it at any time.")) << player.screenText();
+    EXPECT_FALSE(player.shows("for up to")) << player.screenText();
+}
+
 TEST_F(Solids, TheMouseWithAutoRepeatAfterADemonstrationThatCostsAMinute) {
     // Faces at 45 to 120 and edges at 120 to 195: up in the upper part of the arrows, down below it.
     const platform::Point facesUp{570, 60};
     const platform::Point edgesDown{570, 160};
     test::Player& player = start("1737,0,10,0,0,40,1,1,TESTS.VEC,TNAMES,0,1,0", 2);
     ASSERT_TRUE(player.shows("The instruction"));
+    EXPECT_TRUE(player.shows("for up to 1 min.")) << "two solids of 40 seconds";
     player.press('Y');
     ASSERT_TRUE(player.waitFor("Demo, solid 1")) << player.screenText();
     EXPECT_TRUE(player.shows("Faces:"));
