@@ -325,9 +325,34 @@ void MapView::saveUnderMark(GridPoint at) {
 
 void MapView::fillAreas(int place, int slot) {
     const GridPoint at = placePoint(place);
-    canvas().floodFill(scale().map({double(at.x), double(at.y)}), colour(slot), colour(outline));
+    fillArea(scale().map({double(at.x), double(at.y)}), slot);
     for (const GridPoint extra : placeMarking(places_.places.at(place).extra, layout_.centre).extraPoints) {
-        canvas().floodFill(scale().map({double(extra.x), double(extra.y)}), colour(slot), colour(outline));
+        fillArea(scale().map({double(extra.x), double(extra.y)}), slot);
+    }
+}
+
+void MapView::fillArea(PointF seed, int slot) {
+    // The point of a small island can fall a pixel or two beside it on some screens; a fill begun on the sea would
+    // flood it. So the fill starts on the nearest pixel of land or of a shown area, and not at all without one.
+    const std::uint32_t mark = probes_.mark;
+    const auto onLand = [&](PointF at) {
+        const std::optional<platform::Colour> found = canvas().pixel(at);
+        if (!found) return false;
+        const std::uint32_t value = found->pixel();
+        return value == probes_.area || value == probes_.secondArea || value == mark;
+    };
+    constexpr int reach = 3;
+    for (int ring = 0; ring <= reach; ++ring) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const PointF at{seed.x + dx, seed.y + dy};
+                if (onLand(at)) {
+                    canvas().floodFill(at, colour(slot), colour(outline));
+                    return;
+                }
+            }
+        }
     }
 }
 

@@ -67,6 +67,7 @@ private:
     void designLine(double x1, double y1, double x2, double y2, int slot);
     void saveUnderMark(GridPoint at);
     void fillAreas(int place, int slot);
+    void fillArea(platform::PointF seed, int slot);
     const platform::Font& font() const { return form_.font(); }
     platform::Canvas& canvas() { return form_.canvas(); }
     const runtime::Scale& scale() const { return form_.scale(); }
