@@ -8,6 +8,7 @@
 #include "exercises/6alike/forms.h"
 #include "exercises/6alike/trial_form.h"
 #include "fonts/stroke_font.h"
+#include "runtime/media_files.h"
 #include "runtime/require.h"
 #include "runtime/session.h"
 
@@ -154,9 +155,7 @@ private:
 }  // namespace
 
 Outcome playTexts(runtime::Session& session, const Parameters& parameters) {
-    const std::string path = session.file(formats::Path::VectorPictures, std::string(fontFile));
-    runtime::checkFile(session, path);
-    fonts::StrokeFont font = fonts::StrokeFont::LoadFont(path);
+    fonts::StrokeFont font = runtime::loadStrokeFont(session, fontFile);
     Outcome outcome;
     TextForm form(session, parameters, font, outcome);
     outcome.tally = form.play();
