@@ -66,12 +66,7 @@ private:
         const std::vector<TextItem>& items = parameters().items;
         const int count = static_cast<int>(items.size());
         // Two tasks in a row never show the same item, unless there is only one.
-        if (count > 1) {
-            while (current_ == previous_) current_ = session().random.below(count);
-        } else {
-            current_ = 0;
-        }
-        previous_ = current_;
+        current_ = draw_.next(session().random, count);
         const TextItem& item = items[static_cast<size_t>(current_)];
         runtime::Sketch pen = sketch();
         pen.fillBox({40, static_cast<double>(boxTop_)}, {300, static_cast<double>(boxBottom_)},
@@ -148,7 +143,7 @@ private:
     int boxBottom_ = 0;
     // The second item never comes first.
     int current_ = 1;
-    int previous_ = 1;
+    ItemDraw draw_{1};
     std::string answerPair_ = "01";
 };
 
