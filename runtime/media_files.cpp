@@ -35,6 +35,12 @@ vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Se
     return vec::fngrafin(path, session.random, selection, session.profile.loader, session.codePage());
 }
 
+fonts::StrokeFont loadStrokeFont(const Session& session, std::string_view name) {
+    const std::string path = session.file(formats::Path::VectorPictures, name);
+    checkFile(session, path);
+    return fonts::StrokeFont::LoadFont(path);
+}
+
 bool needsEvenScale(std::string_view pictureFile) {
     return base::upper(pictureFile).starts_with("TRAF");
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "fonts/stroke_font.h"
 #include "platform/canvas.h"
 #include "runtime/session.h"
 #include "vector/vec_file.h"
@@ -31,6 +32,9 @@ std::string fnxfile(Session& session, std::string_view name);
 
 /// Checks and loads a picture file.
 vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection = {});
+
+/// The stroke font of that name in the picture folder, checked as every file that a data file names.
+fonts::StrokeFont loadStrokeFont(const Session& session, std::string_view name);
 
 /// Traffic signs are drawn at even scales only. See Scale::scaleFontSize.
 bool needsEvenScale(std::string_view pictureFile);

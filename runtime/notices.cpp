@@ -122,4 +122,11 @@ bool offerRepeat(Session& session, int failedTasks, const RepeatStyle& style) {
     return true;
 }
 
+void offerRepeats(Session& session, const std::function<int()>& failed, const std::function<void()>& pass,
+                  const RepeatOffer& offer) {
+    const bool asked = !offer.onlyWhenAsked || session.has(formats::RunMode::OfferRepeat);
+    while (asked && failed() > 0 && offerRepeat(session, failed(), offer.style)) pass();
+    flushTaskLines(session);
+}
+
 }  // namespace runtime

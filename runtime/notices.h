@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -54,5 +55,17 @@ extern const RepeatStyle serifRepeatStyle;
 /// Asks whether the tasks of this phase that went wrong are to be done once more, and notes the answer. On a yes the
 /// session stands before the first task of the repeat pass.
 bool offerRepeat(Session& session, int failedTasks, const RepeatStyle& style = {});
+
+struct RepeatOffer {
+    RepeatStyle style = {};
+    /// Only where the run's mode asks for the offer; otherwise whenever tasks went wrong.
+    bool onlyWhenAsked = false;
+};
+
+/// Offers the tasks that went wrong once more, for as long as a pass leaves some: `failed` counts them, and `pass`
+/// plays a repeat pass of them. Then writes the events since the result, the answers to the repeat questions among
+/// them, also where no pass was played.
+void offerRepeats(Session& session, const std::function<int()>& failed, const std::function<void()>& pass,
+                  const RepeatOffer& offer = {});
 
 }  // namespace runtime

@@ -114,7 +114,11 @@ void endRun(Session& session, const Ending& ending) {
         writeFeedbackFile(session, ending.feedbackLines);
         general.resultState.set(formats::ResultLine::FeedbackFile);
     }
-    if (ending.taskNo) general.taskNo = *ending.taskNo;
+    if (ending.taskNo) {
+        general.taskNo = *ending.taskNo;
+    } else if (ending.tasksDone) {
+        general.taskNo = *ending.tasksDone + 1;
+    }
     if (ending.tasksDone) return writeRdatOk(session, *ending.tasksDone);
     writeRdatOk(session);
 }

@@ -226,7 +226,7 @@ struct Ending {
     std::vector<std::string> feedbackLines = {};
     /// For an exercise that counts its tasks in its own way.
     std::optional<int> tasksDone = {};
-    /// Value 16, where it is not the task after the last.
+    /// Value 16, where it is not the task after the last; with `tasksDone` alone it is the task after those done.
     std::optional<int> taskNo = {};
     /// With a points rule: the points to start with, where the run has learnt them only as it went, such as after a
     /// demonstration whose time costs points. In place of the run's facts.

@@ -96,13 +96,13 @@ void run(runtime::Session& session) {
     const runtime::Tally tally = playTasks(session, lesson, {}, failedStarts);
     const bool repeatOffered = session.has(formats::RunMode::OfferRepeat) && !failedStarts.empty();
     writeResult(session, lesson, tally, demoSeconds, limit, repeatOffered);
-    while (!failedStarts.empty() && session.has(formats::RunMode::OfferRepeat) &&
-           runtime::offerRepeat(session, static_cast<int>(failedStarts.size()))) {
-        const std::vector<int> repeatStarts = std::exchange(failedStarts, {});
-        playTasks(session, lesson, repeatStarts, failedStarts);
-    }
-    // Also after a repeat pass: the answers to the repeat questions are kept.
-    runtime::flushTaskLines(session);
+    runtime::offerRepeats(
+        session, [&] { return static_cast<int>(failedStarts.size()); },
+        [&] {
+            const std::vector<int> repeatStarts = std::exchange(failedStarts, {});
+            playTasks(session, lesson, repeatStarts, failedStarts);
+        },
+        {.onlyWhenAsked = true});
 }
 
 }  // namespace

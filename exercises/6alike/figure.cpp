@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/pen_walk.h"
+
 namespace alike {
 namespace {
 
 constexpr double pi = std::numbers::pi;
-/// Degrees to radians, to the precision that the paths have always been drawn with.
-constexpr double radiansPerDegree = 0.017453294;
 
 int nearest(double value) {
     return static_cast<int>(std::nearbyint(value));
@@ -44,38 +44,23 @@ std::array<int, 4> Figure::frame() const {
 std::vector<Square> Figure::path() const {
     const int right = boxLeft + boxWidth - size;
     const int bottom = boxTop + boxHeight - size;
-    double x = boxLeft + startX;
-    double y = boxTop + startY;
-    double turn = heading;
+    const runtime::PenCourse course{.curvature = curvature,
+                                    .leftBounce = leftBounce,
+                                    .topBounce = topBounce,
+                                    .speed = speed,
+                                    .verticalFactor = verticalFactor};
+    const runtime::PenBox box{.left = static_cast<double>(boxLeft),
+                              .top = static_cast<double>(boxTop),
+                              .right = static_cast<double>(right),
+                              .bottom = static_cast<double>(bottom)};
+    runtime::Pen pen{.x = boxLeft + startX, .y = boxTop + startY, .heading = heading};
     int colour = firstColour;
     std::vector<Square> squares;
     squares.reserve(static_cast<size_t>(steps) + 1);
     for (int step = 0; step <= steps; ++step) {
         if (step == colourChange) colour = secondColour;
-        squares.push_back({nearest(x), nearest(y), nearest(x + size), nearest(y + size), colour});
-        const double t = turn * radiansPerDegree;
-        turn += curvature;
-        x += speed * std::cos(t);
-        y += verticalFactor * speed * std::sin(t);
-        if (x < boxLeft) {
-            x = boxLeft;
-            turn = -leftBounce;
-        }
-        if (y < boxTop) {
-            y = boxTop;
-            turn = topBounce + 90;
-        }
-        if (x > right) {
-            turn = leftBounce + 180;
-            x = right - 1;
-        }
-        if (y > bottom) {
-            turn = 270 - topBounce;
-            y = bottom - 1;
-        }
-        while (turn < -360) turn += 360;
-        // A whole number of degrees from here on, the remainder taking the sign of the dividend.
-        turn = std::fmod(std::nearbyint(turn), 360.0);
+        squares.push_back({nearest(pen.x), nearest(pen.y), nearest(pen.x + size), nearest(pen.y + size), colour});
+        runtime::stepPen(pen, course, box);
     }
     return squares;
 }

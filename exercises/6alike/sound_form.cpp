@@ -46,12 +46,7 @@ private:
         const std::vector<SoundItem>& items = parameters().sounds;
         const int count = static_cast<int>(items.size());
         // Two tasks in a row never play the same item, unless there is only one.
-        if (count > 1) {
-            while (current_ == previous_) current_ = session().random.below(count);
-        } else {
-            current_ = 0;
-        }
-        previous_ = current_;
+        current_ = draw_.next(session().random, count);
         const SoundItem& item = items[static_cast<size_t>(current_)];
         int wordTop = withText() && !withPicture() ? wordTopAlone : wordBounds.y;
         if (withPicture()) {
@@ -122,7 +117,7 @@ private:
     platform::SoundPlayer player_;
     // The first item never comes first.
     int current_ = 0;
-    int previous_ = 0;
+    ItemDraw draw_{0};
 };
 
 }  // namespace

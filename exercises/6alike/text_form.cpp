@@ -8,6 +8,7 @@
 #include "exercises/6alike/forms.h"
 #include "exercises/6alike/trial_form.h"
 #include "fonts/stroke_font.h"
+#include "runtime/media_files.h"
 #include "runtime/require.h"
 #include "runtime/session.h"
 
@@ -65,12 +66,7 @@ private:
         const std::vector<TextItem>& items = parameters().items;
         const int count = static_cast<int>(items.size());
         // Two tasks in a row never show the same item, unless there is only one.
-        if (count > 1) {
-            while (current_ == previous_) current_ = session().random.below(count);
-        } else {
-            current_ = 0;
-        }
-        previous_ = current_;
+        current_ = draw_.next(session().random, count);
         const TextItem& item = items[static_cast<size_t>(current_)];
         runtime::Sketch pen = sketch();
         pen.fillBox({40, static_cast<double>(boxTop_)}, {300, static_cast<double>(boxBottom_)},
@@ -147,16 +143,14 @@ private:
     int boxBottom_ = 0;
     // The second item never comes first.
     int current_ = 1;
-    int previous_ = 1;
+    ItemDraw draw_{1};
     std::string answerPair_ = "01";
 };
 
 }  // namespace
 
 Outcome playTexts(runtime::Session& session, const Parameters& parameters) {
-    const std::string path = session.file(formats::Path::VectorPictures, std::string(fontFile));
-    runtime::checkFile(session, path);
-    fonts::StrokeFont font = fonts::StrokeFont::LoadFont(path);
+    fonts::StrokeFont font = runtime::loadStrokeFont(session, fontFile);
     Outcome outcome;
     TextForm form(session, parameters, font, outcome);
     outcome.tally = form.play();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/random.h"
 #include "exercises/6alike/parameters.h"
 #include "platform/timer.h"
 #include "runtime/task_form.h"
@@ -15,6 +16,27 @@ struct TrialLayout {
     int feedbackSlot = 12;
     int rightSlot = 12;
     int wrongSlot = 13;
+};
+
+/// Draws the item of each task out of a list: never the item of the task before, unless the list has only one.
+class ItemDraw {
+public:
+    /// `previous` counts as the item of the task before the first.
+    explicit ItemDraw(int previous) : current_(previous), previous_(previous) {}
+
+    int next(base::Random& random, int count) {
+        if (count > 1) {
+            while (current_ == previous_) current_ = random.below(count);
+        } else {
+            current_ = 0;
+        }
+        previous_ = current_;
+        return current_;
+    }
+
+private:
+    int current_;
+    int previous_;
 };
 
 /// The same-or-different trial of the three task forms: a task is shown, then answered yes or no by a click on a

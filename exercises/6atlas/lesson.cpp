@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/number.h"
 #include "base/text.h"
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
@@ -43,23 +42,7 @@ void selectPalette(runtime::Session& session, const Lesson& lesson) {
     if (parameters.paletteSelector != paletteFromMap) {
         return palette.useIndexes(parameters.texts.fromEnd(parameters.paletteSelector));
     }
-    base::FieldReader fields(lesson.map.header + ",");
-    const std::string first = fields.text();
-    const size_t mark = first.find("/p");
-    const int redefined = mark == std::string::npos ? 0 : base::toInt16(base::val(first.substr(mark + 2)));
-    for (int entry = 0; entry < redefined; ++entry) {
-        const int index = fields.integer();
-        runtime::require(index >= 0 && index < 64, "a colour of the map file's header is one of 0 to 63");
-        int parts[3];
-        for (int& part : parts) {
-            part = fields.integer();
-            runtime::require(part >= 0 && part <= 63, "a colour of the map file's header goes from 0 to 63");
-        }
-        palette.tableEntry(index) = platform::Colour(parts[0] * 4, parts[1] * 4, parts[2] * 4);
-    }
-    std::string indexes;
-    while (!fields.atEnd()) indexes += fields.text() + ",";
-    palette.useIndexes(indexes);
+    palette.useHeader(lesson.map.header);
 }
 
 PlaceTable loadPlaces(runtime::Session& session, const Lesson& lesson) {

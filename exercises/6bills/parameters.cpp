@@ -3,6 +3,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/gxx.h"
+#include "runtime/exercise_file.h"
 #include "runtime/require.h"
 
 namespace bills {
@@ -98,8 +99,7 @@ Parameters readParameters(runtime::Session& session) {
     parameters.variantLetter = variantLetterOf(parameters.listCode);
 
     const std::string path = session.textFile(parameters.listFile);
-    runtime::checkFile(session, path);
-    base::FieldReader list = base::FieldReader::open(path, session.codePage());
+    base::FieldReader list = runtime::openTextFile(session, path);
     parameters.money = readMoneyList(list);
     parameters.adaptive = session.has(formats::RunMode::Adaptive);
     parameters.mousePresent = session.commandLine.mousePresent;

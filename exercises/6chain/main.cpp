@@ -85,8 +85,7 @@ const runtime::ExerciseTable<Setup, RunCount> table{
             return runtime::Ending{
                 .legend = [&](runtime::Legend& legend) { storeLegend(legend, setup.parameters, count); },
                 .feedbackLines = count.feedbackLines(setup.parameters.texts),
-                .tasksDone = count.targets(),
-                .taskNo = count.targets() + 1};
+                .tasksDone = count.targets()};
         },
     .practiceEnd = runtime::PracticeEnd::OwnScreen,
 };

@@ -71,8 +71,7 @@ const runtime::ExerciseTable<Setup, Dictated> table{
         [](runtime::Session&, const Setup&, const Dictated& dictated) {
             const int linesRead = dictated.item.linesRead;
             return runtime::Ending{.legend = [&](runtime::Legend& legend) { storeOutcome(legend, dictated.outcome); },
-                                   .tasksDone = linesRead,
-                                   .taskNo = linesRead + 1};
+                                   .tasksDone = linesRead};
         },
 };
 

@@ -81,8 +81,7 @@ runtime::Ending ending(const Material& material, const Outcome& outcome) {
                     storeConditions(legend, material);
                     if (material.parameters.has(Option::SumsInPause)) legend.set(sumsInPause, outcome.rightSums);
                 },
-            .tasksDone = tasksDone,
-            .taskNo = tasksDone + 1};
+            .tasksDone = tasksDone};
 }
 
 }  // namespace gallery

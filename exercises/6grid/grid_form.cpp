@@ -10,6 +10,7 @@
 #include "formats/vvor.h"
 #include "platform/pointer.h"
 #include "platform/timer.h"
+#include "runtime/media_files.h"
 #include "runtime/require.h"
 #include "runtime/task_form.h"
 
@@ -99,8 +100,7 @@ public:
                  platform::Colour ink, platform::Colour mark) {
         const std::string path = session.file(formats::Path::VectorPictures, "char");
         const runtime::Place place(session, "form2Bfont:load", path);
-        runtime::checkFile(session, path);
-        fonts::StrokeFont font = fonts::StrokeFont::LoadFont(path);
+        fonts::StrokeFont font = runtime::loadStrokeFont(session, "char");
         const platform::Size size{30 * std::max(base::length(characters), 1), 30};
         plain_ = platform::Canvas(size, background);
         marked_ = platform::Canvas(size, background);

@@ -153,9 +153,7 @@ void runGrid(runtime::Session& session, Alternative& alternative, base::FieldRea
          .offered = mouseState(session),
          .variantLetter = alternative.has(Option::LetterB) ? std::optional<std::string>("B") : std::nullopt,
          .secondsPerPoint = parameters.secondsPerPoint});
-    const std::string fontPath = session.file(formats::Path::VectorPictures, alternative.texts[Text::FontName]);
-    runtime::checkFile(session, fontPath);
-    fonts::StrokeFont font = fonts::StrokeFont::LoadFont(fontPath);
+    fonts::StrokeFont font = runtime::loadStrokeFont(session, alternative.texts[Text::FontName]);
     setupPalette(session, alternative, parameters.items);
     runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
     int framed = 0;

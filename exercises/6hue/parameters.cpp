@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/file.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/exercise_file.h"
 #include "runtime/require.h"
 
 namespace hue {
@@ -42,17 +42,23 @@ Alternative openAlternative(runtime::Session& session, base::FieldReader& fields
     return alternative;
 }
 
+namespace {
+
+/// A list in a file of its own, read from behind its head line; none where the alternative's line holds the list.
+std::optional<base::FieldReader> ownList(const runtime::Session& session, const std::string& listFile) {
+    if (listFile.empty()) return std::nullopt;
+    base::FieldReader file = runtime::openTextFile(session, session.textFile(listFile));
+    file.line();
+    return file;
+}
+
+}  // namespace
+
 std::vector<ColourEntry> readColours(runtime::Session& session, base::FieldReader& fields, base::Random& random) {
     runtime::Place place(session, "Module1: farbin");
     const int count = std::min(mostListed, fields.integer());
     const std::string listFile = base::trim(fields.text());
-    std::optional<base::FieldReader> own;
-    if (!listFile.empty()) {
-        const std::string path = session.textFile(listFile);
-        runtime::checkFile(session, path);
-        own.emplace(base::readText(path, session.codePage()), path);
-        own->line();
-    }
+    std::optional<base::FieldReader> own = ownList(session, listFile);
     base::FieldReader& list = own ? *own : fields;
     std::vector<ColourEntry> entries;
     for (;;) {
@@ -167,13 +173,7 @@ GridParameters readGrid(runtime::Session& session, const Alternative& alternativ
     runtime::require(parameters.rows >= 1 && parameters.columns >= 1, "the grid needs at least one row and column");
     while (parameters.cells() > 100) --parameters.columns;
 
-    std::optional<base::FieldReader> own;
-    if (!listFile.empty()) {
-        const std::string path = session.textFile(listFile);
-        runtime::checkFile(session, path);
-        own.emplace(base::readText(path, session.codePage()), path);
-        own->line();
-    }
+    std::optional<base::FieldReader> own = ownList(session, listFile);
     base::FieldReader& list = own ? *own : fields;
     for (;;) {
         std::string text = list.text();

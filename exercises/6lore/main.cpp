@@ -48,11 +48,12 @@ void sortAndRepeat(runtime::Session& session, const Lesson& lesson, const std::o
     runtime::ItemLog log(session, "formwiederholen:CommandJa_Click");
     const runtime::Tally tally = playSorting(session, lesson, log);
     writeResult(session, lesson, demonstration, tally, log.taskCount() > 0 ? Ending::RepeatFollows : Ending::Final);
-    while (log.taskCount() > 0 && runtime::offerRepeat(session, log.taskCount())) {
-        log.startRepeat();
-        playSorting(session, lesson, log);
-    }
-    runtime::flushTaskLines(session);
+    runtime::offerRepeats(
+        session, [&] { return log.taskCount(); },
+        [&] {
+            log.startRepeat();
+            playSorting(session, lesson, log);
+        });
 }
 
 /// The program keeps its own order, not the runtime's: a run may be only the demonstration, the demonstration comes

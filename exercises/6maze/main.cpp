@@ -73,8 +73,7 @@ const runtime::ExerciseTable<Setup, Sums> table{
                                  .helpSeconds = p.helpSeconds};
             return runtime::Ending{
                 .legend = [&sums, tasks, rule](runtime::Legend& legend) { storeLegend(legend, sums, tasks, rule); },
-                .tasksDone = tasks,
-                .taskNo = tasks + 1};
+                .tasksDone = tasks};
         },
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "exercises/6mimic/parameters.h"
+#include "runtime/pen_walk.h"
 
 /// The random walk of the pen that draws the model figure, without a window. Places are design pixels.
 namespace mimic {
@@ -13,19 +14,11 @@ inline float draw(base::Random& random) {
 
 struct Walk {
     double startAngle = 0;
-    double angleStep = 0;
-    double bounceX = 0;
-    double bounceY = 0;
-    float stepLength = 0;
-    double yFactor = 0;
+    runtime::PenCourse course;
     /// Where the pen starts, from the area's top left corner.
     double startX = 0;
     double startY = 0;
-
-    double x = 0;
-    double y = 0;
-    /// Degrees; a whole number after every step.
-    double angle = 0;
+    runtime::Pen pen;
 
     /// Draws a new walk that starts in the area at `corner`.
     static Walk drawIn(base::Random& random, const Parameters& parameters, runtime::DesignPoint corner);

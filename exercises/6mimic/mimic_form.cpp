@@ -85,7 +85,8 @@ private:
         paintArea(parameters_.model);
         const Colour pen = colour(Slot::Model);
         for (int mark = 0; mark <= parameters_.stepCount; ++mark) {
-            sketch().fillBox({walk_.x, walk_.y}, {walk_.x + parameters_.penSize, walk_.y + parameters_.penSize}, pen);
+            const runtime::Pen& at = walk_.pen;
+            sketch().fillBox({at.x, at.y}, {at.x + parameters_.penSize, at.y + parameters_.penSize}, pen);
             if (mark % marksPerFrame == 0) {
                 platform::showFrame();
                 platform::processEvents();

@@ -1,6 +1,5 @@
 #include "exercises/6pinup/lesson.h"
 
-#include "base/number.h"
 #include "base/text.h"
 #include "runtime/errors.h"
 #include "runtime/media_files.h"
@@ -11,22 +10,7 @@ void useColours(runtime::Palette& palette, const Parameters& parameters, const s
     if (parameters.colourLine != colourLineInMapHeader)
         return palette.useIndexes(parameters.texts.fromEnd(parameters.colourLine));
 
-    base::FieldReader fields(mapHeader + ",");
-    const std::string first = fields.text();
-    const size_t mark = first.find("/p");
-    const int redefined = mark == std::string::npos ? 0 : base::toInt16(base::val(first.substr(mark + 2)));
-    for (int entry = 0; entry < redefined; ++entry) {
-        const int index = fields.integer();
-        int parts[3];
-        for (int& part : parts) {
-            part = fields.integer();
-            runtime::require(part >= 0 && part <= 63, "a colour of the map file's header goes from 0 to 63");
-        }
-        palette.tableEntry(index) = platform::Colour(parts[0] * 4, parts[1] * 4, parts[2] * 4);
-    }
-    std::string indexes;
-    while (!fields.atEnd()) indexes += fields.text() + ",";
-    palette.useIndexes(indexes);
+    palette.useHeader(mapHeader);
 }
 
 Lesson readLesson(runtime::Session& session) {

@@ -99,12 +99,12 @@ void run(runtime::Session& session) {
     runtime::ItemLog log(session, "whlng:labelja_click");
     const runtime::Tally tally = playMaps(session, lesson, block, log);
     writeResult(session, lesson, demonstration, tally, log.taskCount() > 0);
-    while (log.taskCount() > 0 && runtime::offerRepeat(session, log.taskCount())) {
-        log.startRepeat();
-        playMaps(session, lesson, block, log);
-    }
-    // Also after a repeat pass that logged nothing: the answers to the repeat questions are kept.
-    runtime::flushTaskLines(session);
+    runtime::offerRepeats(
+        session, [&] { return log.taskCount(); },
+        [&] {
+            log.startRepeat();
+            playMaps(session, lesson, block, log);
+        });
 }
 
 }  // namespace

@@ -230,13 +230,14 @@ void run(runtime::Session& session) {
     }
     if (parameters.has(Mode::SecondPass)) quiz.countedPass(taskCount, true);
     if (parameters.demoOnly()) return writeStudyOnlyResult(session, startTime);
-    while (session.has(formats::RunMode::OfferRepeat) && quiz.log.taskCount() > 0 &&
-           runtime::offerRepeat(session, quiz.log.taskCount(), runtime::serifRepeatStyle)) {
-        quiz.log.startRepeat();
-        Pass pass = quiz.makePass(true);
-        playPass(session, pass);
-    }
-    runtime::flushTaskLines(session);
+    runtime::offerRepeats(
+        session, [&] { return quiz.log.taskCount(); },
+        [&] {
+            quiz.log.startRepeat();
+            Pass pass = quiz.makePass(true);
+            playPass(session, pass);
+        },
+        {.style = runtime::serifRepeatStyle, .onlyWhenAsked = true});
 }
 
 }  // namespace

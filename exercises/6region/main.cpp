@@ -47,8 +47,7 @@ const runtime::ExerciseTable<Setup, Sums> table{
             const bool helps = setup.parameters.helps;
             return runtime::Ending{
                 .legend = [&sums, tasks, helps](runtime::Legend& legend) { storeLegend(legend, sums, tasks, helps); },
-                .tasksDone = tasks,
-                .taskNo = tasks + 1};
+                .tasksDone = tasks};
         },
 };
 

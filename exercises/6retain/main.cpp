@@ -133,8 +133,7 @@ const runtime::ExerciseTable<Setup, Outcome> table{
                                            [&](runtime::Legend& legend) {
                                                storeWordLegend(legend, session, setup.parameters, outcome.recall);
                                            },
-                                       .tasksDone = words,
-                                       .taskNo = words + 1};
+                                       .tasksDone = words};
             }
             return runtime::Ending{.legend = [&](runtime::Legend& legend) {
                 storeLegend(legend, session, *setup.material, outcome.score);

@@ -9,6 +9,7 @@
 #include "runtime/choice_list.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
+#include "runtime/media_files.h"
 
 namespace retain {
 namespace {
@@ -23,8 +24,7 @@ constexpr runtime::DesignRect nextTaskButton{270, 432, 100, 33};
 fonts::StrokeFont loadFont(runtime::Session& session) {
     const std::string path = session.file(formats::Path::VectorPictures, "char");
     const runtime::Place place(session, "formeinprägstring:LoadFont", path);
-    runtime::checkFile(session, path);
-    return fonts::StrokeFont::LoadFont(path);
+    return runtime::loadStrokeFont(session, "char");
 }
 
 class StringForm : public MemoryForm {

@@ -50,8 +50,7 @@ runtime::Ending ending(const runtime::Session& session, const Parameters& parame
                     if (values.meanListLength) legend.set(meanListLength, *values.meanListLength);
                     legend.set(demoSeconds, seconds);
                 },
-            .tasksDone = tasks,
-            .taskNo = tasks + 1};
+            .tasksDone = tasks};
 }
 
 }  // namespace reveal

@@ -52,8 +52,7 @@ runtime::Ending wordEnding(const runtime::Session& session, const Parameters& pa
                 },
             .feedbackLines = {line(0, tasks), line(1, outcome.all.hits), line(2, outcome.all.letters),
                               line(3, result.penalty), line(4, outcome.all.letters + result.penalty)},
-            .tasksDone = tasks,
-            .taskNo = tasks + 1};
+            .tasksDone = tasks};
 }
 
 runtime::Ending opinionEnding(const runtime::Session& session, const OpinionOutcome& outcome) {
@@ -70,8 +69,7 @@ runtime::Ending opinionEnding(const runtime::Session& session, const OpinionOutc
                     legend.setHalfTimes(half > 0 ? capped(outcome.firstHalfSeconds / half) : formats::notMeasuredReal,
                                         capped((outcome.seconds - outcome.firstHalfSeconds) / (tasks - half)));
                 },
-            .tasksDone = tasks,
-            .taskNo = tasks + 1};
+            .tasksDone = tasks};
 }
 
 void run(runtime::Session& session) {

@@ -4,6 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/media_files.h"
 #include "runtime/require.h"
 
 namespace seek {
@@ -66,9 +67,7 @@ Opened openAlternative(runtime::Session& session) {
 }
 
 fonts::StrokeFont loadStrokeFont(runtime::Session& session, const Common& common) {
-    const std::string path = session.file(formats::Path::VectorPictures, common.texts[0]);
-    runtime::checkFile(session, path);
-    return fonts::StrokeFont::LoadFont(path);
+    return runtime::loadStrokeFont(session, common.texts[0]);
 }
 
 std::vector<std::string> readTextLines(base::FieldReader& fields) {

@@ -45,8 +45,7 @@ const runtime::ExerciseTable<Setup, Sums> table{
             const int tasks = session.phase.taskCount;
             return runtime::Ending{
                 .legend = [&sums, tasks](runtime::Legend& legend) { storeLegend(legend, sums, tasks); },
-                .tasksDone = tasks,
-                .taskNo = tasks + 1};
+                .tasksDone = tasks};
         },
 };
 

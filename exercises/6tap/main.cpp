@@ -106,11 +106,10 @@ void run(runtime::Session& session) {
                               }});
 
     std::vector<int> missed = round.missed;
-    while (!missed.empty() && session.has(formats::RunMode::OfferRepeat) &&
-           runtime::offerRepeat(session, static_cast<int>(missed.size()), repeatStyle)) {
-        missed = playRound(session, parameters, entries, missed, nullptr).missed;
-    }
-    runtime::flushTaskLines(session);
+    runtime::offerRepeats(
+        session, [&] { return static_cast<int>(missed.size()); },
+        [&] { missed = playRound(session, parameters, entries, missed, nullptr).missed; },
+        {.style = repeatStyle, .onlyWhenAsked = true});
 }
 
 }  // namespace

@@ -107,12 +107,14 @@ void run(runtime::Session& session) {
     const runtime::Tally tally = play(lists);
     if (reading) reading->totalSeconds = platform::now() - readingStart;
     writeResult(session, parameters, tally, lists, log.taskCount() > 0, reading);
-    while (log.taskCount() > 0 && runtime::offerRepeat(session, log.taskCount(), runtime::serifRepeatStyle)) {
-        log.startRepeat();
-        ListCounts repeated;
-        play(repeated);
-    }
-    runtime::flushTaskLines(session);
+    runtime::offerRepeats(
+        session, [&] { return log.taskCount(); },
+        [&] {
+            log.startRepeat();
+            ListCounts repeated;
+            play(repeated);
+        },
+        {.style = runtime::serifRepeatStyle});
 }
 
 }  // namespace

@@ -263,7 +263,8 @@ TEST_F(Locating, FaultyMapsAndListsAreReportedWithACancelRecord) {
              Case{"1  <99999;0;0;0>\n", "", 0, "99999"},
              Case{"", "1  1,Isle,/l\n*1,West,,,+0,+0,50\n", 0, "fields"},
              Case{"", "1  1,Isle,/l\n*3,West,,,+0,+0,50,180,0\n", 0, "label number 3"},
-             Case{"1  <1000;0;0;0> /p1,5,64,0,0,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\n", "", 99, "0 to 63"},
+             Case{"1  <1000;0;0;0> /p1,5,64,0,0,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\n", "", 99,
+                  "Overflow (picture colour)"},
              Case{"1  <1000;0;0;0>\nG23,\n*bad point\n", "", 0, ""},
          }) {
         SCOPED_TRACE(std::string(c.map) + c.list);
