@@ -32,9 +32,6 @@ constexpr std::string_view helpLines[] = {
     "",
     "im Thumbnails-Bildschirm:",
     "klicken Sie auf ein Bild um es in Originalgröße anzuzeigen.",
-    "",
-    "Beschneiden von BMP 640*480*16 ist in MALEN möglich!",
-    "oder mit Programmme\\Zubehör\\Paint",
 };
 
 /// In design pixels, counted from the left margin.

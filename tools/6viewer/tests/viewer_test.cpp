@@ -325,7 +325,7 @@ TEST_F(Viewer, HelpOpensByKeyAndButton) {
     start();
     player->press(key::f1);
     EXPECT_TRUE(player->shows("öffnet [Textbox1]."));
-    EXPECT_TRUE(player->shows("oder mit Programmme\\Zubehör\\Paint"));
+    EXPECT_TRUE(player->shows("klicken Sie auf ein Bild um es in Originalgröße anzuzeigen."));
     player->press(key::escape);
     player->click("help <F1>");
     EXPECT_TRUE(player->shows("<Esc> kehrt zum übergeordneten Programm zurück."));
