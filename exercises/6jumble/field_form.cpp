@@ -163,12 +163,8 @@ private:
         else
             feedback_.setText("");
         feedback_.show();
-        const ResultLines lines = characterResultLines(session(), seconds, tally(), parameters_.secondsPerPoint);
-        for (const auto& [label, text] : {std::pair{&timeUsed_, &lines.time}, std::pair{&score_, &lines.score}}) {
-            if (text->empty()) continue;
-            setText(*label, *text);
-            label->show();
-        }
+        showCharacterResultLines(session(), seconds, tally(), parameters_.secondsPerPoint, timeUsed_, score_,
+                                 scale().font(labelPoints));
     }
 
     /// Labels keep their size, so a long text gets a smaller font.

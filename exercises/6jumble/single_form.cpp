@@ -215,12 +215,8 @@ private:
                 comment2_.show();
             }
         }
-        const ResultLines lines = characterResultLines(session(), seconds, tally(), parameters_.secondsPerPoint);
-        for (const auto& [label, text] : {std::pair{&timeUsed_, &lines.time}, std::pair{&score_, &lines.score}}) {
-            if (text->empty()) continue;
-            setText(*label, *text);
-            label->show();
-        }
+        showCharacterResultLines(session(), seconds, tally(), parameters_.secondsPerPoint, timeUsed_, score_,
+                                 scale().font(labelPoints));
     }
 
     void setText(platform::Label& label, const std::string& text) {
