@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6trivia/poem_form.h"
+#include "exercises/6trivia/task_item.h"
 #include "runtime/choice_list.h"
 #include "runtime/countdown.h"
 #include "runtime/feedback.h"
@@ -52,13 +53,9 @@ private:
 
     void presentTask() override {
         const runtime::Phase& phase = session().phase;
-        if (phase.repeatPass > 0) {
-            // The repeat pass reads its poems from the log of the pass before, in the order they were shown.
-            if (log_.earlier().atEnd()) return close();
-            poem_ = readPoem(log_.earlier());
-        } else {
-            poem_ = base::at(parameters_.poems, block_.at(phase.taskNo - 1));
-        }
+        std::optional<Poem> next = taskItem(phase, log_, parameters_.poems, block_, readPoem);
+        if (!next) return close();
+        poem_ = std::move(*next);
         verdict_.hide();
         pleaseWait_.hide();
         if (parameters_.shuffle) shuffleChoices(poem_, session().random);

@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6trivia/question_form.h"
+#include "exercises/6trivia/task_item.h"
 #include "runtime/answer_box.h"
 #include "runtime/buttons.h"
 #include "runtime/choice_list.h"
@@ -70,13 +71,9 @@ public:
 private:
     void presentTask() override {
         const runtime::Phase& phase = session().phase;
-        if (phase.repeatPass > 0) {
-            // The repeat pass reads its questions from the log of the pass before, in the order they were shown.
-            if (log_.earlier().atEnd()) return close();
-            item_ = readItem(log_.earlier());
-        } else {
-            item_ = base::at(parameters_.items, block_.at(phase.taskNo - 1));
-        }
+        std::optional<Item> next = taskItem(phase, log_, parameters_.items, block_, readItem);
+        if (!next) return close();
+        item_ = std::move(*next);
         for (platform::Label* label : {&verdict_, &score_, &helpText_, &pleaseWait_}) label->hide();
         wipe();
         sketch().line({0, 20}, {640, 20}, colour(Slot::Text));
