@@ -12,6 +12,7 @@
 #include "runtime/choice_list.h"
 #include "runtime/countdown.h"
 #include "runtime/feedback.h"
+#include "runtime/list_or_box.h"
 #include "runtime/result_plan.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
@@ -157,21 +158,17 @@ private:
             helpText_.show();
             helpButton_.setEnabled(false);
         }
-        if (box_.visible()) box_.setFocus();
+        byListOrBox_.refocus();
     }
 
     /// OK, Enter, a double click or the end of the time: the list's highlighted entry, or what is typed.
     void takeAnswer() {
-        if (!answering()) return;
-        if (list_.isOpen()) return list_.choose();
-        judge(-1);
+        if (answering()) byListOrBox_.take([this] { judge(-1); });
     }
 
     void judge(int chosen) {
         const runtime::Place place(session(), "Form2: feedback");
-        timeLeft_.stop();
-        box_.setEnabled(false);
-        helpButton_.hide();
+        byListOrBox_.stop();
         const bool isList = item_.kind == AnswerKind::List;
         const bool right = isList ? chosen == item_.right : typedAnswerRight(item_, box_.text());
         const double seconds = answer({.right = right,
@@ -256,6 +253,7 @@ private:
                                          .textColour = colour(Slot::Text),
                                          .align = platform::Alignment::Centre}),
                                  countdownRule()};
+    const runtime::ListOrBox byListOrBox_{list_, box_, timeLeft_, helpButton_};
 };
 
 }  // namespace
