@@ -144,15 +144,8 @@ private:
         commands_.hide();
         ++counts_.actions;
         const double percent = field_.percentRight();
-        const double seconds = answer({.right = percent >= 100,
-                                       .value = base::toInt(percent),
-                                       .points = percent,
-                                       .helps = helpUses_,
-                                       .helpMark = runtime::digitChar(helpUses_, counts_.helpEnabled)});
-        if (percent >= 100) runtime::playSuccessIfWanted(session());
-        if (percent == 0) runtime::playWarnIfWanted(session());
-        if (session().phase.taskNo == runtime::halfTask(session().phase.taskCount))
-            counts_.firstHalfActions = counts_.actions;
+        const double seconds = bookCharacterTask(session(), counts_, percent, helpUses_,
+                                                 [this](const runtime::Answer& judged) { return answer(judged); });
         showFeedback(percent, seconds);
     }
 

@@ -4,6 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/feedback.h"
 #include "runtime/fitting.h"
 #include "runtime/session.h"
 #include "runtime/texts.h"
@@ -77,6 +78,19 @@ std::vector<std::string> feedbackLines(const Parameters& parameters, const runti
         return {runtime::fillIn(parameters.texts[Text::FeedbackLine], base::str(base::toInt(meanPercent(all))))};
     return {runtime::fillIn(parameters.texts[Text::FeedbackLine], base::str(base::toInt(percentOfRightTasks(all)))),
             runtime::fillIn(parameters.texts[Text::ClicksLine], base::str(all.helps))};
+}
+
+double bookCharacterTask(runtime::Session& session, Counts& counts, double percent, int helpUses,
+                         const std::function<double(const runtime::Answer&)>& answer) {
+    const double seconds = answer({.right = percent >= 100,
+                                   .value = base::toInt(percent),
+                                   .points = percent,
+                                   .helps = helpUses,
+                                   .helpMark = runtime::digitChar(helpUses, counts.helpEnabled)});
+    if (percent >= 100) runtime::playSuccessIfWanted(session);
+    if (percent == 0) runtime::playWarnIfWanted(session);
+    if (session.phase.taskNo == runtime::halfTask(session.phase.taskCount)) counts.firstHalfActions = counts.actions;
+    return seconds;
 }
 
 void showCharacterResultLines(const runtime::Session& session, double seconds, const runtime::Tally& tally,

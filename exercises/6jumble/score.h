@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/controls.h"
 #include "runtime/result_plan.h"
 #include "runtime/tally.h"
+#include "runtime/task_form.h"
 
 namespace jumble {
 
@@ -64,6 +66,11 @@ struct Counts {
     int firstHalfActions = 0;
     bool helpEnabled = false;
 };
+
+/// Books a single-character or field task that is `percent` right, through the form's `answer`, with the sounds the
+/// settings ask for; the actions up to the middle task are the first half's. Returns the task's seconds.
+double bookCharacterTask(runtime::Session& session, Counts& counts, double percent, int helpUses,
+                         const std::function<double(const runtime::Answer&)>& answer);
 
 /// The values that the halves of the run give, over the usual ones.
 void storeCharacterLegend(runtime::Legend& legend, const runtime::Tally& tally, const Counts& counts,
