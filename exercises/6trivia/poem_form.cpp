@@ -5,8 +5,8 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "exercises/6trivia/form_parts.h"
 #include "exercises/6trivia/poem_form.h"
-#include "exercises/6trivia/task_item.h"
 #include "runtime/choice_list.h"
 #include "runtime/countdown.h"
 #include "runtime/feedback.h"
@@ -179,19 +179,8 @@ private:
                                                      .pointSize = static_cast<double>(parameters_.poemHead.fontSize)},
                                             .align = platform::Alignment::Centre,
                                             .visible = false})};
-    platform::Label pleaseWait_{*this, scaled({.bounds = {220, 450, 200, 25},
-                                               .text = session().texts.waitText,
-                                               .font = {.pointSize = 12},
-                                               .textColour = colour(Slot::Text),
-                                               .align = platform::Alignment::Centre,
-                                               .visible = false})};
-    runtime::Countdown timeLeft_{*this,
-                                 scaled({.bounds = {220, 450, 200, 25},
-                                         .text = session().texts.secondsLeftText,
-                                         .font = {.pointSize = 12},
-                                         .textColour = colour(Slot::Text),
-                                         .align = platform::Alignment::Centre}),
-                                 {.hiddenPart = 0.3, .end = runtime::CountdownRule::End::AtTick, .earlyBy = 0}};
+    platform::Label pleaseWait_{*this, pleaseWaitLook(*this)};
+    runtime::Countdown timeLeft_{*this, timeLeftLook(*this, 450), countdownRule()};
 };
 
 }  // namespace

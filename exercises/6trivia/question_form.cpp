@@ -5,8 +5,8 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "exercises/6trivia/form_parts.h"
 #include "exercises/6trivia/question_form.h"
-#include "exercises/6trivia/task_item.h"
 #include "runtime/answer_box.h"
 #include "runtime/buttons.h"
 #include "runtime/choice_list.h"
@@ -33,11 +33,6 @@ runtime::TaskLayout layout(const Parameters& parameters) {
                                          .pointSize = 13},
             .sounds = runtime::AnswerSounds::None,
             .after = parameters.autoPause > 0 ? runtime::AfterAnswer::Stay : runtime::AfterAnswer::OfferContinue};
-}
-
-/// The seconds left show once about 30 per cent of the limit has passed.
-runtime::CountdownRule countdownRule() {
-    return {.hiddenPart = 0.3, .end = runtime::CountdownRule::End::AtTick, .earlyBy = 0};
 }
 
 platform::Font timesFont(platform::Font font) {
@@ -235,24 +230,13 @@ private:
                                              .textColour = colour(Slot::Help),
                                              .align = platform::Alignment::Centre,
                                              .visible = false})};
-    platform::Label pleaseWait_{*this, scaled({.bounds = {220, 450, 200, 25},
-                                               .text = session().texts.waitText,
-                                               .font = {.pointSize = 12},
-                                               .textColour = colour(Slot::Text),
-                                               .align = platform::Alignment::Centre,
-                                               .visible = false})};
+    platform::Label pleaseWait_{*this, pleaseWaitLook(*this)};
     runtime::LabelButton helpButton_{*this, scaled({.bounds = {330, 420, 110, 32},
                                                     .text = session().texts.helpCaption,
                                                     .font = {.pointSize = 13},
                                                     .visible = false})};
     runtime::ButtonKey helpKey_{*this, helpButton_, platform::key::f1};
-    runtime::Countdown timeLeft_{*this,
-                                 scaled({.bounds = {220, 453, 200, 25},
-                                         .text = session().texts.secondsLeftText,
-                                         .font = {.pointSize = 12},
-                                         .textColour = colour(Slot::Text),
-                                         .align = platform::Alignment::Centre}),
-                                 countdownRule()};
+    runtime::Countdown timeLeft_{*this, timeLeftLook(*this, 453), countdownRule()};
     const runtime::ListOrBox byListOrBox_{list_, box_, timeLeft_, helpButton_};
 };
 
