@@ -7,6 +7,7 @@
 #include "runtime/exercise_form.h"
 #include "runtime/session.h"
 #include "runtime/tally.h"
+#include "runtime/task_form.h"
 
 namespace hue {
 
@@ -27,6 +28,18 @@ private:
     double shownAt_ = 0;
     platform::Timer timer_{[this] { tick(); }};
 };
+
+/// Where a list task writes what it says of an answer, in design units.
+struct VerdictLook {
+    platform::PointF lineAt{320, 352};
+    double linePoints = 14;
+    platform::PointF timesAt{320, 385};
+};
+
+/// Under an answer of the list tasks: the praise or error line, and the time and score line unless the alternative
+/// hides it, each centred on its place.
+void showVerdict(runtime::TaskForm& form, const Alternative& alternative, bool right, double seconds,
+                 const VerdictLook& look = {});
 
 /// Plays one block of colour selection tasks.
 runtime::Tally playSelectionBlock(runtime::Session& session, const Alternative& alternative, SelectionRules& rules,
