@@ -49,10 +49,7 @@ private:
         const Pieces pieces = sumTask(parameters_, money_, session().random);
         instruction_.setText(runtime::fillIn(texts(Text::SumInstruction), parameters_.currency.text));
         instruction_.show();
-        {
-            const runtime::Place place(session(), "module1:münzVorgabe");
-            area_.lay(pieces);
-        }
+        layPieces(pieces);
         typed_.show();
         typed_.setFocus();
         startAnswer();
@@ -104,6 +101,14 @@ protected:
             platform::messageBox(missing.what());
             runtime::writerdatcancel(session());
         }
+    }
+
+    /// Lays out the pieces the client starts from, for an amount to reach that takes `solutionCount` pieces at the
+    /// fewest.
+    void layFor(long target, int solutionCount, const Pieces& pieces) {
+        target_ = target;
+        solutionCount_ = solutionCount;
+        layPieces(pieces);
     }
 
     /// The hint of the fewest-pieces variants, or nothing.
@@ -162,12 +167,7 @@ private:
         beginTask();
         for (platform::Label* label : {&instruction_, &hint_, &feedback_}) label->hide();
         const LayTask task = drawn(layTask);
-        target_ = task.amount;
-        solutionCount_ = task.solutionCount;
-        {
-            const runtime::Place place(session(), "module1:münzVorgabe");
-            area_.lay(task.pieces);
-        }
+        layFor(task.amount, task.solutionCount, task.pieces);
         instruction_.setText(runtime::fillIn(texts(Text::LayInstruction), amount(target_, 1)));
         instruction_.show();
         hint_.setText(fewestHint());
@@ -189,12 +189,7 @@ private:
         beginTask();
         for (platform::Label* label : {&priceLead_, &paidLead_, &price_, &paid_, &hint_, &feedback_}) label->hide();
         const GiveTask task = drawn(giveTask);
-        target_ = task.change;
-        solutionCount_ = task.solutionCount;
-        {
-            const runtime::Place place(session(), "module1:münzVorgabe");
-            area_.lay(task.purse);
-        }
+        layFor(task.change, task.solutionCount, task.purse);
         price_.setText(amount(task.price));
         paid_.setText(amount(task.paid));
         hint_.setText(fewestHint());

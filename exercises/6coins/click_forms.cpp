@@ -26,10 +26,7 @@ private:
         feedback_.hide();
         task_ = highLowTask(parameters_, session().random);
         money_.lastCoin = static_cast<int>(task_.pieces.size()) - 1;
-        {
-            const runtime::Place place(session(), "module1:münzVorgabe");
-            area_.lay(task_.pieces);
-        }
+        layPieces(task_.pieces);
         instruction_.setText(texts(parameters_.has(Option::Low) ? Text::Lowest : Text::Highest));
         instruction_.show();
         startAnswer();
@@ -104,10 +101,7 @@ private:
         startAgain_.show();
         const Pieces pieces = distinctKinds(parameters_.maxKind, session().random);
         money_.lastCoin = parameters_.maxKind;
-        {
-            const runtime::Place place(session(), "module1:münzVorgabe");
-            area_.lay(pieces);
-        }
+        layPieces(pieces);
         startAnswer();
     }
 

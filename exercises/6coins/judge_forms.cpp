@@ -49,10 +49,7 @@ private:
         for (platform::Label* label : {&price_, &paid_, &feedback_}) label->hide();
         for (runtime::LabelButton& button : buttons_) button.setEnabled(true);
         task_ = changeTask(parameters_, money_, session().random);
-        {
-            const runtime::Place place(session(), "module1:münzVorgabe");
-            area_.lay(task_.pieces);
-        }
+        layPieces(task_.pieces);
         price_.setText(amount(task_.price));
         paid_.setText(amount(task_.paid));
         for (platform::Label* label : {&question_, &priceLead_, &paidLead_, &price_, &paid_}) label->show();
@@ -126,10 +123,7 @@ private:
         task_ = enough() ? enoughTask(parameters_, money_, random) : exactTask(parameters_, money_, random);
         instruction_.setText(runtime::fillIn(texts(Text::EnoughPrice), amount(task_.price, 1)));
         question_.setText(texts(enough() ? Text::EnoughQuestion : Text::ExactQuestion));
-        {
-            const runtime::Place place(session(), "module1:münzVorgabe");
-            area_.lay(task_.pieces);
-        }
+        layPieces(task_.pieces);
         instruction_.show();
         question_.show();
         startAnswer();

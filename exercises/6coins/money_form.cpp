@@ -22,6 +22,11 @@ void MoneyForm::beginTask() {
     area_.drawCounter();
 }
 
+void MoneyForm::layPieces(const Pieces& pieces) {
+    const runtime::Place place(session(), "module1:münzVorgabe");
+    area_.lay(pieces);
+}
+
 double MoneyForm::book(bool right, bool notFewest) {
     const runtime::Place place(session(), "module1:taskAbrechnung");
     return answer({.right = right, .points = notFewest ? 1.0 : 0.0, .levelMark = money_.noteAnswer(right)});

@@ -18,6 +18,8 @@ protected:
 
     /// Clears the drawing and draws the counter box, if the form has one.
     void beginTask();
+    /// Lays the task's pieces out on the coin area.
+    void layPieces(const Pieces& pieces);
     /// Books the judged task; a right amount with too many pieces earns points without counting as right.
     double book(bool right, bool notFewest = false);
 

@@ -87,9 +87,7 @@ private:
 }  // namespace
 
 Errors playAnalog(runtime::Session& session, const Parameters& parameters) {
-    AnalogForm form(session, parameters);
-    form.play();
-    return form.errors();
+    return ClockForm::playTasks<AnalogForm>(session, parameters);
 }
 
 }  // namespace halt

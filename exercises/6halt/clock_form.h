@@ -15,6 +15,14 @@ class ClockForm : public runtime::TaskForm {
 public:
     const Errors& errors() const { return errors_; }
 
+    /// Plays the tasks of session.phase on a clock of kind `Form` and returns their errors.
+    template <class Form>
+    static Errors playTasks(runtime::Session& session, const Parameters& parameters) {
+        Form form(session, parameters);
+        form.play();
+        return form.errors();
+    }
+
 protected:
     /// The instruction's place is in design pixels.
     ClockForm(runtime::Session& session, const Parameters& parameters, std::string_view place, double pointSize,

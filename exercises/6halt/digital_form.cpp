@@ -135,9 +135,7 @@ private:
 }  // namespace
 
 Errors playDigital(runtime::Session& session, const Parameters& parameters) {
-    DigitalForm form(session, parameters);
-    form.play();
-    return form.errors();
+    return ClockForm::playTasks<DigitalForm>(session, parameters);
 }
 
 }  // namespace halt

@@ -8,10 +8,10 @@ namespace hue {
 namespace {
 
 /// Each colour of the run as a bar with its word beside it, until the client goes on or its seconds have passed.
-class DemoForm : public runtime::ExerciseForm {
+class DemoForm : public TimedDemo {
 public:
     DemoForm(runtime::Session& session, const Alternative& alternative, const SelectionParameters& parameters)
-        : ExerciseForm(session, {.place = "DemoSTyp", .continueBounds = {280, 420, 80, 30}}),
+        : TimedDemo(session, {.place = "DemoSTyp", .continueBounds = {280, 420, 80, 30}}),
           alternative_(alternative),
           parameters_(parameters) {}
 
@@ -28,29 +28,32 @@ private:
             canvas().drawText(sketch().at({320, top - 4}), "    " + base::trim(parameters_.colours[colour - 1].word),
                               wordFont, this->colour(colour));
         }
-        offerContinue();
-        if (parameters_.demoSeconds > 0) {
-            shownAt_ = platform::now();
-            timer_.start(1000);
-        }
-    }
-
-    void onContinue() override {
-        timer_.stop();
-        close();
-    }
-
-    void tick() {
-        if (platform::now() - shownAt_ > static_cast<float>(parameters_.demoSeconds)) onContinue();
+        offerTimedContinue(parameters_.demoSeconds);
     }
 
     const Alternative& alternative_;
     const SelectionParameters& parameters_;
-    double shownAt_ = 0;
-    platform::Timer timer_{[this] { tick(); }};
 };
 
 }  // namespace
+
+void TimedDemo::offerTimedContinue(double seconds) {
+    offerContinue();
+    seconds_ = seconds;
+    if (seconds_ > 0) {
+        shownAt_ = platform::now();
+        timer_.start(1000);
+    }
+}
+
+void TimedDemo::onContinue() {
+    timer_.stop();
+    close();
+}
+
+void TimedDemo::tick() {
+    if (platform::now() - shownAt_ > static_cast<float>(seconds_)) onContinue();
+}
 
 void showSelectionDemo(runtime::Session& session, const Alternative& alternative,
                        const SelectionParameters& parameters) {

@@ -3,10 +3,43 @@
 #include "exercises/6hue/selection.h"
 #include "exercises/6hue/vector_text.h"
 #include "fonts/stroke_font.h"
+#include "platform/timer.h"
+#include "runtime/exercise_form.h"
 #include "runtime/session.h"
 #include "runtime/tally.h"
+#include "runtime/task_form.h"
 
 namespace hue {
+
+/// A demonstration that stays until the client goes on or, where it has seconds of its own, until they have passed.
+class TimedDemo : public runtime::ExerciseForm {
+public:
+    using ExerciseForm::ExerciseForm;
+
+protected:
+    /// Offers the continue button; for `seconds` above 0 the form also goes on by itself once they have passed.
+    void offerTimedContinue(double seconds);
+
+private:
+    void onContinue() override;
+    void tick();
+
+    double seconds_ = 0;
+    double shownAt_ = 0;
+    platform::Timer timer_{[this] { tick(); }};
+};
+
+/// Where a list task writes what it says of an answer, in design units.
+struct VerdictLook {
+    platform::PointF lineAt{320, 352};
+    double linePoints = 14;
+    platform::PointF timesAt{320, 385};
+};
+
+/// Under an answer of the list tasks: the praise or error line, and the time and score line unless the alternative
+/// hides it, each centred on its place.
+void showVerdict(runtime::TaskForm& form, const Alternative& alternative, bool right, double seconds,
+                 const VerdictLook& look = {});
 
 /// Plays one block of colour selection tasks.
 runtime::Tally playSelectionBlock(runtime::Session& session, const Alternative& alternative, SelectionRules& rules,

@@ -256,13 +256,8 @@ private:
         }
         const double seconds = answer({.right = right});
         // Only what this answer asks for: an earlier task's text is not shown again.
-        const std::string line = right ? runtime::praiseIfWanted(session()) : runtime::errorLineIfWanted(session());
-        if (!line.empty()) printCentred({129, 445}, line, colour(Slot::Info), scale().font(14.25));
-        if (!alternative_.has(Option::HideTimeScore)) {
-            const double score = runtime::runningScore(session(), tally().all());
-            const std::string times = runtime::timeScoreText(session(), seconds, score);
-            if (!times.empty()) printCentred({330, 413}, times, colour(Slot::Info), scale().font(9.75));
-        }
+        showVerdict(*this, alternative_, right, seconds,
+                    {.lineAt = {129, 445}, .linePoints = 14.25, .timesAt = {330, 413}});
         if (words() && session().settings.feedbackFlags.has(formats::Feedback::Solution)) {
             blinks_ = 0;
             blink_.start(100);

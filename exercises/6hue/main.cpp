@@ -58,17 +58,38 @@ base::Flags<formats::Feedback> shownFeedback(const Alternative& alternative) {
     return {formats::Feedback::AnswerTime, formats::Feedback::Score};
 }
 
-void runSelection(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
-    const SelectionParameters parameters = readSelection(session, alternative, fields);
+/// What every kind of task stores about its run; the letter stands behind the mode word where the kind has one.
+void describe(runtime::Session& session, const Alternative& alternative, std::optional<std::string> variantLetter,
+              double secondsPerPoint) {
     runtime::describeRun(session, selectionPlan,
                          {.modeWord = alternative.word,
                           .feedback = shownFeedback(alternative),
                           .offered = mouseState(session),
-                          .secondsPerPoint = parameters.secondsPerPoint});
-    setupPalette(session, alternative, parameters.colours);
+                          .variantLetter = std::move(variantLetter),
+                          .secondsPerPoint = secondsPerPoint});
+}
+
+/// The start form, with the rule of the score, once the run's colours stand in the palette.
+template <class Colours>
+void start(runtime::Session& session, const Alternative& alternative, const Colours& colours, double secondsPerPoint) {
+    setupPalette(session, alternative, colours);
+    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, secondsPerPoint)});
+}
+
+/// Ends a run of one block: its legend, and the chance of a right answer by guessing.
+void endBlockRun(runtime::Session& session, const runtime::Tally& tally, double secondsPerPoint, double chance) {
+    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                  storeBlockLegend(legend, tally, secondsPerPoint, session.phase.taskCount);
+                                  legend.set(formats::value28, chance);
+                              }});
+}
+
+void runSelection(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
+    const SelectionParameters parameters = readSelection(session, alternative, fields);
+    describe(session, alternative, std::nullopt, parameters.secondsPerPoint);
     // Outside the grid search an accepted offer only exchanges the task counts: the run has as many tasks as the
     // practice would have had, and is stored as any other.
-    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
+    start(session, alternative, parameters.colours, parameters.secondsPerPoint);
     SelectionRules rules(parameters, alternative.texts, session.random);
     const int blocks = parameters.taskBlocks();
     int totalRight = 0, totalTasks = 0, blocksDone = 0;
@@ -108,62 +129,35 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
 
 void runMemory(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
     const MemoryParameters parameters = readMemory(session, alternative, fields);
-    runtime::describeRun(session, selectionPlan,
-                         {.modeWord = alternative.word,
-                          .feedback = shownFeedback(alternative),
-                          .offered = mouseState(session),
-                          .variantLetter = "M",
-                          .secondsPerPoint = parameters.secondsPerPoint});
-    setupPalette(session, alternative, parameters.colours);
-    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
+    describe(session, alternative, "M", parameters.secondsPerPoint);
+    start(session, alternative, parameters.colours, parameters.secondsPerPoint);
     const runtime::Tally tally = playMemory(session, alternative, parameters);
     const double chance = 1.0 / static_cast<double>(parameters.colours.size() - 1);
-    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  storeBlockLegend(legend, tally, parameters.secondsPerPoint, session.phase.taskCount);
-                                  legend.set(formats::value28, static_cast<double>(static_cast<float>(chance)));
-                              }});
+    endBlockRun(session, tally, parameters.secondsPerPoint, static_cast<double>(static_cast<float>(chance)));
 }
 
 void runYesNo(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
     const YesNoParameters parameters = readYesNo(session, alternative, fields);
-    runtime::describeRun(session, selectionPlan,
-                         {.modeWord = alternative.word,
-                          .feedback = shownFeedback(alternative),
-                          .offered = mouseState(session),
-                          .variantLetter = "8",
-                          .secondsPerPoint = parameters.secondsPerPoint});
+    describe(session, alternative, "8", parameters.secondsPerPoint);
     const VectorText letters(
         runtime::loadPictures(session, session.file(formats::Path::VectorPictures, std::string(letterFile))));
-    setupPalette(session, alternative, parameters.colours);
-    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
+    start(session, alternative, parameters.colours, parameters.secondsPerPoint);
     showYesNoDemo(session, alternative, parameters, letters);
     const runtime::Tally tally = playYesNo(session, alternative, parameters, letters);
-    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  storeBlockLegend(legend, tally, parameters.secondsPerPoint, session.phase.taskCount);
-                                  legend.set(formats::value28, 0.5);
-                              }});
+    endBlockRun(session, tally, parameters.secondsPerPoint, 0.5);
 }
 
 void runGrid(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
     const GridParameters parameters = readGrid(session, alternative, fields);
-    runtime::describeRun(
-        session, selectionPlan,
-        {.modeWord = alternative.word,
-         .feedback = shownFeedback(alternative),
-         .offered = mouseState(session),
-         .variantLetter = alternative.has(Option::LetterB) ? std::optional<std::string>("B") : std::nullopt,
-         .secondsPerPoint = parameters.secondsPerPoint});
+    describe(session, alternative, alternative.has(Option::LetterB) ? std::optional<std::string>("B") : std::nullopt,
+             parameters.secondsPerPoint);
     fonts::StrokeFont font = runtime::loadStrokeFont(session, alternative.texts[Text::FontName]);
-    setupPalette(session, alternative, parameters.items);
-    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
+    start(session, alternative, parameters.items, parameters.secondsPerPoint);
     int framed = 0;
     const runtime::Tally tally =
         runtime::runPhases(session, [&] { return playGrid(session, alternative, parameters, font, framed); });
     const double chance = 1.0 / static_cast<double>(parameters.items.size());
-    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  storeBlockLegend(legend, tally, parameters.secondsPerPoint, session.phase.taskCount);
-                                  legend.set(formats::value28, static_cast<double>(static_cast<float>(chance)));
-                              }});
+    endBlockRun(session, tally, parameters.secondsPerPoint, static_cast<double>(static_cast<float>(chance)));
 }
 
 void run(runtime::Session& session) {

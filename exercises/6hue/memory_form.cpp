@@ -77,13 +77,7 @@ private:
         const bool right = field == target_;
         if (!right) list_.pointFromRight(target_, colour(Slot::Text));
         const double seconds = answer({.right = right});
-        const std::string line = right ? runtime::praiseIfWanted(session()) : runtime::errorLineIfWanted(session());
-        if (!line.empty()) printCentred({320, 352}, line, colour(Slot::Info), scale().font(18));
-        if (!alternative_.has(Option::HideTimeScore)) {
-            const double score = runtime::runningScore(session(), tally().all());
-            const std::string times = runtime::timeScoreText(session(), seconds, score);
-            if (!times.empty()) printCentred({320, 385}, times, colour(Slot::Info), scale().font(9.75));
-        }
+        showVerdict(*this, alternative_, right, seconds, {.linePoints = 18});
     }
 
     const Alternative& alternative_;

@@ -99,13 +99,7 @@ private:
             list_.pointFromRight(task_.target, colour(Slot::Text));
         }
         const double seconds = answer({.right = right});
-        const std::string line = right ? runtime::praiseIfWanted(session()) : runtime::errorLineIfWanted(session());
-        if (!line.empty()) printCentred({320, 352}, line, colour(Slot::Info), scale().font(14));
-        if (!alternative_.has(Option::HideTimeScore)) {
-            const double score = runtime::runningScore(session(), tally().all());
-            const std::string times = runtime::timeScoreText(session(), seconds, score);
-            if (!times.empty()) printCentred({320, 385}, times, colour(Slot::Info), scale().font(9.75));
-        }
+        showVerdict(*this, alternative_, right, seconds);
     }
 
     const Alternative& alternative_;
@@ -134,6 +128,19 @@ private:
 };
 
 }  // namespace
+
+void showVerdict(runtime::TaskForm& form, const Alternative& alternative, bool right, double seconds,
+                 const VerdictLook& look) {
+    runtime::Session& session = form.session();
+    const std::string line = right ? runtime::praiseIfWanted(session) : runtime::errorLineIfWanted(session);
+    if (!line.empty())
+        form.printCentred(look.lineAt, line, form.colour(Slot::Info), form.scale().font(look.linePoints));
+    if (!alternative.has(Option::HideTimeScore)) {
+        const double score = runtime::runningScore(session, form.tally().all());
+        const std::string times = runtime::timeScoreText(session, seconds, score);
+        if (!times.empty()) form.printCentred(look.timesAt, times, form.colour(Slot::Info), form.scale().font(9.75));
+    }
+}
 
 runtime::Tally playSelectionBlock(runtime::Session& session, const Alternative& alternative, SelectionRules& rules,
                                   Subtype subtype) {

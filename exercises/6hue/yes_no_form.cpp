@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "exercises/6hue/forms.h"
-#include "platform/clock.h"
-#include "platform/timer.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
 #include "runtime/require.h"
@@ -31,11 +29,11 @@ void drawRows(runtime::ExerciseForm& form, const VectorText& letters, const YesN
 
 /// Every colour of the run in its own ink, laid out as the tasks will be, until the client goes on or its seconds
 /// have passed.
-class YesNoDemo : public runtime::ExerciseForm {
+class YesNoDemo : public TimedDemo {
 public:
     YesNoDemo(runtime::Session& session, const Alternative& alternative, const YesNoParameters& parameters,
               const VectorText& letters)
-        : ExerciseForm(session, {.place = "DemoOKTyp", .continueBounds = {280, 440, 80, 30}}),
+        : TimedDemo(session, {.place = "DemoOKTyp", .continueBounds = {280, 440, 80, 30}}),
           alternative_(alternative),
           parameters_(parameters),
           letters_(letters) {}
@@ -60,28 +58,13 @@ private:
         std::vector<std::string> words;
         for (const ColourEntry& entry : parameters_.colours) words.push_back(entry.word);
         drawRows(*this, letters_, parameters_, words);
-        offerContinue();
-        if (parameters_.demoSeconds > 0) {
-            shownAt_ = platform::now();
-            timer_.start(1000);
-        }
-    }
-
-    void onContinue() override {
-        timer_.stop();
-        close();
-    }
-
-    void tick() {
-        if (platform::now() - shownAt_ > static_cast<float>(parameters_.demoSeconds)) onContinue();
+        offerTimedContinue(parameters_.demoSeconds);
     }
 
     const Alternative& alternative_;
     const YesNoParameters& parameters_;
     const VectorText& letters_;
     platform::Label title_{*this, titleLook()};
-    double shownAt_ = 0;
-    platform::Timer timer_{[this] { tick(); }};
 };
 
 constexpr runtime::TaskLayout layout{

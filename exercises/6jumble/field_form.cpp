@@ -144,15 +144,8 @@ private:
         commands_.hide();
         ++counts_.actions;
         const double percent = field_.percentRight();
-        const double seconds = answer({.right = percent >= 100,
-                                       .value = base::toInt(percent),
-                                       .points = percent,
-                                       .helps = helpUses_,
-                                       .helpMark = runtime::digitChar(helpUses_, counts_.helpEnabled)});
-        if (percent >= 100) runtime::playSuccessIfWanted(session());
-        if (percent == 0) runtime::playWarnIfWanted(session());
-        if (session().phase.taskNo == runtime::halfTask(session().phase.taskCount))
-            counts_.firstHalfActions = counts_.actions;
+        const double seconds = bookCharacterTask(session(), counts_, percent, helpUses_,
+                                                 [this](const runtime::Answer& judged) { return answer(judged); });
         showFeedback(percent, seconds);
     }
 
@@ -163,12 +156,8 @@ private:
         else
             feedback_.setText("");
         feedback_.show();
-        const ResultLines lines = characterResultLines(session(), seconds, tally(), parameters_.secondsPerPoint);
-        for (const auto& [label, text] : {std::pair{&timeUsed_, &lines.time}, std::pair{&score_, &lines.score}}) {
-            if (text->empty()) continue;
-            setText(*label, *text);
-            label->show();
-        }
+        showCharacterResultLines(session(), seconds, tally(), parameters_.secondsPerPoint, timeUsed_, score_,
+                                 scale().font(labelPoints));
     }
 
     /// Labels keep their size, so a long text gets a smaller font.

@@ -4,6 +4,8 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/feedback.h"
+#include "runtime/fitting.h"
 #include "runtime/session.h"
 #include "runtime/texts.h"
 
@@ -78,21 +80,38 @@ std::vector<std::string> feedbackLines(const Parameters& parameters, const runti
             runtime::fillIn(parameters.texts[Text::ClicksLine], base::str(all.helps))};
 }
 
-ResultLines characterResultLines(const runtime::Session& session, double seconds, const runtime::Tally& tally,
-                                 double secondsPerPoint) {
+double bookCharacterTask(runtime::Session& session, Counts& counts, double percent, int helpUses,
+                         const std::function<double(const runtime::Answer&)>& answer) {
+    const double seconds = answer({.right = percent >= 100,
+                                   .value = base::toInt(percent),
+                                   .points = percent,
+                                   .helps = helpUses,
+                                   .helpMark = runtime::digitChar(helpUses, counts.helpEnabled)});
+    if (percent >= 100) runtime::playSuccessIfWanted(session);
+    if (percent == 0) runtime::playWarnIfWanted(session);
+    if (session.phase.taskNo == runtime::halfTask(session.phase.taskCount)) counts.firstHalfActions = counts.actions;
+    return seconds;
+}
+
+void showCharacterResultLines(const runtime::Session& session, double seconds, const runtime::Tally& tally,
+                              double secondsPerPoint, platform::Label& time, platform::Label& score,
+                              const platform::Font& font) {
     using formats::Feedback;
     const formats::PrbTexts& texts = session.texts;
-    ResultLines lines;
     if (session.has(Feedback::AnswerTime)) {
-        lines.time =
-            base::trim(texts.timeLead) + " " + runtime::roundText(seconds, 2) + " " + base::trim(texts.timeUnit);
+        runtime::setFittedText(
+            time, base::trim(texts.timeLead) + " " + runtime::roundText(seconds, 2) + " " + base::trim(texts.timeUnit),
+            font);
+        time.show();
     }
     if (session.has(Feedback::Score)) {
         const double points = characterPoints.score(tally.all(), secondsPerPoint, characterPoints.start);
-        lines.score =
-            base::trim(texts.scoreLead) + " " + runtime::roundText(points, 2) + " " + base::trim(texts.scoreUnit) + ".";
+        runtime::setFittedText(
+            score,
+            base::trim(texts.scoreLead) + " " + runtime::roundText(points, 2) + " " + base::trim(texts.scoreUnit) + ".",
+            font);
+        score.show();
     }
-    return lines;
 }
 
 }  // namespace jumble

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "exercises/6jumble/parameters.h"
+#include "platform/controls.h"
 #include "runtime/result_plan.h"
 #include "runtime/tally.h"
+#include "runtime/task_form.h"
 
 namespace jumble {
 
@@ -26,14 +29,11 @@ inline constexpr runtime::PointsRule characterPoints{
 inline constexpr runtime::PointsRule textPoints{
     .start = 100, .perRight = 20, .perHelp = 1, .halves = runtime::PointsRule::Halves::Sum};
 
-/// The time and score lines that the single-character and field tasks show after an answer; each is empty where the
-/// settings ask for none.
-struct ResultLines {
-    std::string time;
-    std::string score;
-};
-ResultLines characterResultLines(const runtime::Session& session, double seconds, const runtime::Tally& tally,
-                                 double secondsPerPoint);
+/// Shows the time and score lines that the single-character and field tasks give after an answer, each in its label
+/// at the given font; a line the settings ask for none of stays hidden.
+void showCharacterResultLines(const runtime::Session& session, double seconds, const runtime::Tally& tally,
+                              double secondsPerPoint, platform::Label& time, platform::Label& score,
+                              const platform::Font& font);
 
 /// The single-character and field tasks: the tally's points are the per cent of a task right, its helps the F1 steps.
 inline constexpr runtime::ResultPlan characterPlan{
@@ -66,6 +66,11 @@ struct Counts {
     int firstHalfActions = 0;
     bool helpEnabled = false;
 };
+
+/// Books a single-character or field task that is `percent` right, through the form's `answer`, with the sounds the
+/// settings ask for; the actions up to the middle task are the first half's. Returns the task's seconds.
+double bookCharacterTask(runtime::Session& session, Counts& counts, double percent, int helpUses,
+                         const std::function<double(const runtime::Answer&)>& answer);
 
 /// The values that the halves of the run give, over the usual ones.
 void storeCharacterLegend(runtime::Legend& legend, const runtime::Tally& tally, const Counts& counts,

@@ -190,15 +190,8 @@ private:
         ++counts_.actions;
         const Characters::Comparison comparison = characters_.compare(parameters_.texts);
         const double percent = comparison.matches * 100.0 / comparison.compared;
-        const double seconds = answer({.right = percent >= 100,
-                                       .value = base::toInt(percent),
-                                       .points = percent,
-                                       .helps = helpUses_,
-                                       .helpMark = runtime::digitChar(helpUses_, counts_.helpEnabled)});
-        if (percent >= 100) runtime::playSuccessIfWanted(session());
-        if (percent == 0) runtime::playWarnIfWanted(session());
-        if (session().phase.taskNo == runtime::halfTask(session().phase.taskCount))
-            counts_.firstHalfActions = counts_.actions;
+        const double seconds = bookCharacterTask(session(), counts_, percent, helpUses_,
+                                                 [this](const runtime::Answer& judged) { return answer(judged); });
         showFeedback(percent, seconds, comparison);
     }
 
@@ -215,12 +208,8 @@ private:
                 comment2_.show();
             }
         }
-        const ResultLines lines = characterResultLines(session(), seconds, tally(), parameters_.secondsPerPoint);
-        for (const auto& [label, text] : {std::pair{&timeUsed_, &lines.time}, std::pair{&score_, &lines.score}}) {
-            if (text->empty()) continue;
-            setText(*label, *text);
-            label->show();
-        }
+        showCharacterResultLines(session(), seconds, tally(), parameters_.secondsPerPoint, timeUsed_, score_,
+                                 scale().font(labelPoints));
     }
 
     void setText(platform::Label& label, const std::string& text) {

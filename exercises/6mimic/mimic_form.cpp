@@ -36,10 +36,6 @@ constexpr std::uint8_t inDrawing = 2;
 /// Marks of the figure drawn between two frames of its animation.
 constexpr int marksPerFrame = 4;
 
-int whole(double value) {
-    return static_cast<int>(base::roundHalfEven(value));
-}
-
 class MimicForm : public runtime::TaskForm {
 public:
     MimicForm(runtime::Session& session, const Parameters& parameters, MimicOutcome& outcome)
@@ -54,8 +50,8 @@ public:
           parameters_(parameters),
           outcome_(outcome),
           half_(runtime::halfTask(session.phase.taskCount)),
-          width_(whole(scale().scaleX(parameters.areaWidth))),
-          height_(whole(scale().scaleY(parameters.areaHeight))),
+          width_(base::toInt(scale().scaleX(parameters.areaWidth))),
+          height_(base::toInt(scale().scaleY(parameters.areaHeight))),
           // One mark for each pixel of an area as the screen shows it.
           marks_(static_cast<size_t>(width_ + 1) * (height_ + 1)) {
         if (parameters.drawing.x + parameters.areaWidth > 580) {

@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6numeral/notation.h"
+#include "exercises/6numeral/time_left.h"
 #include "exercises/6numeral/typed_form.h"
 #include "exercises/6numeral/words.h"
 #include "runtime/answer_box.h"
@@ -26,12 +27,6 @@ constexpr runtime::TaskLayout layout(bool helpShown) {
                                          .pointSize = 8.25,
                                          .enterPresses = true},
             .firstHalf = runtime::FirstHalf::RoundedDown};
-}
-
-/// Seconds are shown once a third of the limit has passed, in whole seconds.
-runtime::CountdownRule countdownRule(double limit) {
-    if (limit <= 0) return {};
-    return {.hiddenPart = 1.0 / 3, .end = runtime::CountdownRule::End::AtTick, .earlyBy = 0};
 }
 
 /// How the question or the answer is written.
@@ -254,13 +249,7 @@ private:
                                                     .font = {.pointSize = 8.25},
                                                     .visible = false})};
     runtime::ButtonKey helpKey_{*this, helpButton_, platform::key::f1};
-    runtime::Countdown timeLeft_{*this,
-                                 scaled({.bounds = {0, 460, 640, 25},
-                                         .text = session().texts.secondsLeftText,
-                                         .font = {.pointSize = 12},
-                                         .textColour = colour(Slot::Text),
-                                         .align = platform::Alignment::Centre}),
-                                 countdownRule(parameters_.timeLimit)};
+    runtime::Countdown timeLeft_{*this, timeLeftLook(*this), countdownRule(parameters_.timeLimit)};
 };
 
 }  // namespace

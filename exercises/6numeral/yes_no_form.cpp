@@ -7,6 +7,7 @@
 
 #include "base/flags.h"
 #include "exercises/6numeral/notation.h"
+#include "exercises/6numeral/time_left.h"
 #include "exercises/6numeral/words.h"
 #include "runtime/buttons.h"
 #include "runtime/countdown.h"
@@ -35,11 +36,6 @@ constexpr runtime::TaskLayout layout{
     .form = {.place = "form3: feedback", .pointSize = 8.25, .continueBounds = {500, 392, 80, 30}},
     .sounds = runtime::AnswerSounds::SuccessAndWarning,
     .firstHalf = runtime::FirstHalf::RoundedDown};
-
-runtime::CountdownRule countdownRule(double limit) {
-    if (limit <= 0) return {};
-    return {.hiddenPart = 1.0 / 3, .end = runtime::CountdownRule::End::AtTick, .earlyBy = 0};
-}
 
 class YesNoForm : public runtime::TaskForm {
 public:
@@ -135,13 +131,7 @@ private:
     runtime::CaptionKey noKey_{*this, no_};
     platform::Label verdict_{*this, line(430, Slot::Right)};
     platform::Label score_{*this, line(460, Slot::Score)};
-    runtime::Countdown timeLeft_{*this,
-                                 scaled({.bounds = {0, 460, 640, 25},
-                                         .text = session().texts.secondsLeftText,
-                                         .font = {.pointSize = 12},
-                                         .textColour = colour(Slot::Text),
-                                         .align = platform::Alignment::Centre}),
-                                 countdownRule(parameters_.timeLimit)};
+    runtime::Countdown timeLeft_{*this, timeLeftLook(*this), countdownRule(parameters_.timeLimit)};
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "runtime/countdown.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/list_or_box.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
 
@@ -160,7 +161,7 @@ private:
         help_.setVisible(pass_.helpOn);
         help_.setEnabled(true);
         startAnswer();
-        if (box_.visible()) box_.setFocus();
+        byListOrBox_.refocus();
         timeLeft_.start(parameters_.answerSeconds);
     }
 
@@ -312,21 +313,17 @@ private:
             if (helpStep_ >= 1) help_.setEnabled(false);
         }
         ++helpStep_;
-        if (box_.visible()) box_.setFocus();
+        byListOrBox_.refocus();
     }
 
     /// OK, Enter or the end of the time: the list's framed entry, or what is typed.
     void takeAnswer() {
-        if (!answering()) return;
-        if (list_.isOpen()) return list_.choose();
-        judge(-1);
+        if (answering()) byListOrBox_.take([this] { judge(-1); });
     }
 
     void judge(int chosen) {
         const runtime::Place place(session(), "Form2: feedback");
-        timeLeft_.stop();
-        box_.setEnabled(false);
-        help_.hide();
+        byListOrBox_.stop();
         okButton().hide();
         feedback3_.setText("");
         const runtime::Session& run = session();
@@ -549,6 +546,7 @@ private:
                                          .textColour = colour(Slot::Text),
                                          .align = platform::Alignment::Centre}),
                                  {.hiddenPart = 1 / 3.333, .end = runtime::CountdownRule::End::AtTick, .earlyBy = 0}};
+    const runtime::ListOrBox byListOrBox_{list_, box_, timeLeft_, help_};
 };
 
 }  // namespace

@@ -37,10 +37,6 @@ std::vector<Point> clipToNearer(const std::vector<Point>& polygon, Pixel s, Pixe
     return kept;
 }
 
-int rounded(double value) {
-    return static_cast<int>(base::roundHalfEven(value));
-}
-
 }  // namespace
 
 int turn(Pixel p1, Pixel p2, Pixel p3) {
@@ -55,8 +51,8 @@ std::vector<Pixel> placeSeeds(int count, const SeedArea& area, base::Random& ran
     for (int i = 0; i < count; ++i) {
         for (int draws = 0;; ++draws) {
             runtime::require(draws < mostDraws, "the districts' dots cannot be placed apart");
-            const Pixel candidate{rounded(area.left + random.unit() * area.width),
-                                  rounded(area.top + random.unit() * area.height)};
+            const Pixel candidate{base::toInt(area.left + random.unit() * area.width),
+                                  base::toInt(area.top + random.unit() * area.height)};
             bool apart = true;
             for (const Pixel& other : seeds) {
                 const double dx = candidate.x - other.x;
@@ -94,7 +90,7 @@ std::vector<std::vector<Edge>> districtBorders(const std::vector<Pixel>& seeds, 
             const Point& p = cell[i];
             const Point& q = cell[(i + 1) % cell.size()];
             if (onFrame(p, q)) continue;
-            const Edge edge{{rounded(p.x), rounded(p.y)}, {rounded(q.x), rounded(q.y)}};
+            const Edge edge{{base::toInt(p.x), base::toInt(p.y)}, {base::toInt(q.x), base::toInt(q.y)}};
             if (edge.a != edge.b) borders[s].push_back(edge);
         }
     }

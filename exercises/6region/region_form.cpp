@@ -27,10 +27,6 @@ constexpr runtime::TaskLayout layout{
     .after = runtime::AfterAnswer::Stay,
 };
 
-int rounded(double value) {
-    return static_cast<int>(base::roundHalfEven(value));
-}
-
 /// The client sprays each dot's district in its colour; the true borders then show how far the colour kept away.
 class RegionForm : public runtime::TaskForm {
 public:
@@ -38,10 +34,10 @@ public:
         : TaskForm(session, layout), p_(parameters), previousCount_(previousCount) {
         okButton().onClick = [this] { feedback(); };
         help_.onClick = [this] { showHelp(); };
-        halfTask_ = rounded(session.phase.taskCount / 2.0);
-        map_ = {rounded(scale().mapX(0)), rounded(scale().mapY(0)), rounded(scale().mapX(639)),
-                rounded(scale().mapY(420))};
-        dotRadius_ = rounded(scale().scaleX(5));
+        halfTask_ = base::toInt(session.phase.taskCount / 2.0);
+        map_ = {base::toInt(scale().mapX(0)), base::toInt(scale().mapY(0)), base::toInt(scale().mapX(639)),
+                base::toInt(scale().mapY(420))};
+        dotRadius_ = base::toInt(scale().scaleX(5));
         if (session.has(formats::General::CancelButton)) reserved_ = sketch().area({612, 0, 28, 24});
     }
 
@@ -165,8 +161,8 @@ private:
             if (!spraying_) break;
             for (int step = 0; step <= 62; ++step) {
                 const double angle = step * 0.1;
-                const int px = rounded(radius * std::cos(angle) * session().random.unit() + sprayAt_.x);
-                const int py = rounded(radius * std::sin(angle) * session().random.unit() + sprayAt_.y);
+                const int px = base::toInt(radius * std::cos(angle) * session().random.unit() + sprayAt_.x);
+                const int py = base::toInt(radius * std::sin(angle) * session().random.unit() + sprayAt_.y);
                 spray(px, py, pi);
             }
         }
@@ -218,7 +214,7 @@ private:
             for (const Edge& edge : borders_[s]) testEdge(edge, static_cast<int>(s));
         }
         canvas().fillRect(
-            platform::Rect::fromEdges(map_.left, map_.bottom + 1, map_.right + 1, rounded(scale().mapY(479)) + 1),
+            platform::Rect::fromEdges(map_.left, map_.bottom + 1, map_.right + 1, base::toInt(scale().mapY(479)) + 1),
             colour(slot::background));
         const double score = samples_ > 0 ? 640.0 * errors_ / samples_ / scale().playArea().width : 0;
         sums_.score += score;
@@ -229,7 +225,7 @@ private:
             sums_.halfScore = sums_.score;
             sums_.halfSeconds = sums_.seconds;
         }
-        runtime::recordTask(session(), {.value = rounded(score),
+        runtime::recordTask(session(), {.value = base::toInt(score),
                                         .seconds = seconds,
                                         .item = count_,
                                         .helpMark = runtime::digitChar(std::min(taskHelps_, 9), p_.helps)});
@@ -253,7 +249,7 @@ private:
                 if (alongX ? (dxPerStep > 0 ? xx > limit : xx < limit) : (dyPerStep > 0 ? yy > limit : yy < limit)) {
                     return;
                 }
-                const Point at{rounded(xx), rounded(yy)};
+                const Point at{base::toInt(xx), base::toInt(yy)};
                 const std::optional<Colour> shown = canvas().pixel(platform::PointF(at));
                 if (!shown || *shown == own || *shown == frameColour_ || reserved(at.x, at.y)) return;
                 canvas().point(platform::PointF(at), colour(slot::marks));

@@ -94,20 +94,19 @@ Course makeCourse(const runtime::Scale& scale, base::Random& random, const Cours
         if (line == last) break;
     }
 
-    const auto whole = [](double value) { return static_cast<int>(base::roundHalfEven(value)); };
-    const int start = whole(startAt);
+    const int start = base::toInt(startAt);
     switch (course.direction) {
         case Direction::Up:
-            course.start = {start, whole(scale.mapY(maxY))};
+            course.start = {start, base::toInt(scale.mapY(maxY))};
             break;
         case Direction::Down:
-            course.start = {start, whole(scale.mapY(0))};
+            course.start = {start, base::toInt(scale.mapY(0))};
             break;
         case Direction::Right:
-            course.start = {whole(scale.mapX(0)), start};
+            course.start = {base::toInt(scale.mapX(0)), start};
             break;
         case Direction::Left:
-            course.start = {whole(scale.mapX(maxX)), start};
+            course.start = {base::toInt(scale.mapX(maxX)), start};
             break;
     }
     return course;

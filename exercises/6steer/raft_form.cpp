@@ -37,10 +37,6 @@ enum class Slot {
 constexpr Colour white{255, 255, 255};
 constexpr double feedbackPoints = 9.75;
 
-int whole(double value) {
-    return static_cast<int>(base::roundHalfEven(value));
-}
-
 class RaftForm : public runtime::TaskForm {
 public:
     RaftForm(runtime::Session& session, const Parameters& parameters, RaftOutcome& outcome)
@@ -52,8 +48,8 @@ public:
           parameters_(parameters),
           outcome_(outcome),
           half_(runtime::halfTask(session.phase.taskCount)),
-          raftHalf_(parameters.pointerMode ? whole(scale().scaleMin(5)) : 0),
-          box_(whole(scale().scaleMin(12))),
+          raftHalf_(parameters.pointerMode ? base::toInt(scale().scaleMin(5)) : 0),
+          box_(base::toInt(scale().scaleMin(12))),
           timer_([this] { drift(); }) {
         if (parameters.has(Option::Upwards)) directions_.push_back(Direction::Up);
         if (parameters.has(Option::Downwards)) directions_.push_back(Direction::Down);
@@ -94,7 +90,8 @@ private:
         for (const auto& [from, to] : course_.lines) canvas().line(from, to, colour(Slot::Course));
 
         last_ = course_.start;
-        if (!parameters_.pointerMode) last_ = {whole(last_.x - scale().scaleX(8)), whole(scale().mapY(468))};
+        if (!parameters_.pointerMode)
+            last_ = {base::toInt(last_.x - scale().scaleX(8)), base::toInt(scale().mapY(468))};
         raft_ = last_;
         platform::warpPointer(last_);
         save(corner(last_));
@@ -148,7 +145,7 @@ private:
             canvas().circle(at, scale().scaleMin(5), white, white);
             return;
         }
-        const int bars = whole(scale().scaleMin(3));
+        const int bars = base::toInt(scale().scaleMin(3));
         const double length = scale().scaleMin(12);
         for (int bar = 0; bar <= bars; ++bar) {
             const double offset = 3 * bar + 1;
@@ -175,16 +172,16 @@ private:
         // The pointer cannot go back across the start edge.
         switch (course_.direction) {
             case Direction::Up:
-                if (at.y >= bottom) at.y = whole(bottom);
+                if (at.y >= bottom) at.y = base::toInt(bottom);
                 break;
             case Direction::Down:
-                if (at.y <= top) at.y = whole(top);
+                if (at.y <= top) at.y = base::toInt(top);
                 break;
             case Direction::Right:
-                if (at.x <= left) at.x = whole(left);
+                if (at.x <= left) at.x = base::toInt(left);
                 break;
             case Direction::Left:
-                if (at.x >= right) at.x = whole(right);
+                if (at.x >= right) at.x = base::toInt(right);
                 break;
         }
         platform::warpPointer(at);
@@ -211,16 +208,16 @@ private:
             if (reachedGoal_) {
                 switch (course_.direction) {
                     case Direction::Up:
-                        at.y = whole(top);
+                        at.y = base::toInt(top);
                         break;
                     case Direction::Down:
-                        at.y = whole(bottom);
+                        at.y = base::toInt(bottom);
                         break;
                     case Direction::Right:
-                        at.x = whole(right);
+                        at.x = base::toInt(right);
                         break;
                     case Direction::Left:
-                        at.x = whole(left);
+                        at.x = base::toInt(left);
                         break;
                 }
                 raft_ = at;
@@ -259,7 +256,7 @@ private:
 
     void sideways(int x) {
         // The raft stays on the field, whose edges are banks.
-        x = std::clamp(x, whole(scale().mapX(0)), whole(scale().mapX(640)) - 1);
+        x = std::clamp(x, base::toInt(scale().mapX(0)), base::toInt(scale().mapX(640)) - 1);
         raft_.x = x;
         restore();
         if (offCourse()) return endTask();
@@ -277,13 +274,13 @@ private:
             last_.y = raft_.y;
             return;
         }
-        if (raft_.y < scale().mapY(4)) raft_.y = whole(scale().mapY(0));  // the top is reached
+        if (raft_.y < scale().mapY(4)) raft_.y = base::toInt(scale().mapY(0));  // the top is reached
         endTask();
     }
 
     /// Whether a corner of the drifting raft lies on a bank, which is pure black, or the raft has left the screen.
     bool offCourse() {
-        const int reach = whole(scale().scaleX(11));
+        const int reach = base::toInt(scale().scaleX(11));
         for (const Point offset : {Point{0, 0}, Point{0, reach}, Point{reach, 0}, Point{reach, reach}}) {
             const std::optional<Colour> pixel = canvas().pixel(raft_ + offset);
             if (!pixel || *pixel == platform::colours::black) return true;
@@ -369,10 +366,10 @@ private:
         int row = 25;
         const platform::Font font = scale().font(feedbackPoints);
         const double widest = std::max(platform::textWidth(font, first), platform::textWidth(font, second));
-        const int width = whole(std::max(widest + scale().scaleX(20), scale().scaleX(130)));
-        const int left = whole(scale().mapX(8 * column));
+        const int width = base::toInt(std::max(widest + scale().scaleX(20), scale().scaleX(130)));
+        const int left = base::toInt(scale().mapX(8 * column));
         const auto place = [&](platform::Label& label, const std::string& text) {
-            label.setBounds({left, whole(scale().mapY(16 * (row - 1))), width, whole(scale().scaleY(16))});
+            label.setBounds({left, base::toInt(scale().mapY(16 * (row - 1))), width, base::toInt(scale().scaleY(16))});
             label.setText(text);
             label.show();
         };

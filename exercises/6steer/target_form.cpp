@@ -31,10 +31,6 @@ enum class Slot {
     Target = 4,
 };
 
-int whole(double value) {
-    return static_cast<int>(base::roundHalfEven(value));
-}
-
 /// Asks before a task whether the client wants to see the target's path first.
 class PathQuestion : public runtime::ExerciseForm {
 public:
@@ -83,7 +79,7 @@ public:
           parameters_(parameters),
           outcome_(outcome),
           half_(runtime::halfTask(session.phase.taskCount)),
-          box_(whole(scale().scaleMin(2 * targetRadius + 3))),
+          box_(base::toInt(scale().scaleMin(2 * targetRadius + 3))),
           timer_([this] { tick(); }) {
         outcome_ = {};
     }
@@ -137,7 +133,7 @@ private:
     }
 
     Point boxCorner(const Target& target) const {
-        return {whole(scale().mapX(target.x - 1)), whole(scale().mapY(target.y - 1))};
+        return {base::toInt(scale().mapX(target.x - 1)), base::toInt(scale().mapY(target.y - 1))};
     }
     void save(const Target& target) {
         const Point corner = boxCorner(target);

@@ -95,17 +95,21 @@ void skipItem(base::FieldReader& source) {
     }
 }
 
-void shuffleEntries(Item& item, base::Random& random) {
-    const int count = static_cast<int>(item.answers.size());
+void shuffleKeepingRight(std::vector<std::string>& entries, int& right, base::Random& random) {
+    const int count = static_cast<int>(entries.size());
     for (int i = 0; i < count; ++i) {
         const int j = random.below(count);
-        std::swap(item.answers[i], item.answers[j]);
-        if (i == item.right) {
-            item.right = j;
-        } else if (j == item.right) {
-            item.right = i;
+        std::swap(entries[i], entries[j]);
+        if (i == right) {
+            right = j;
+        } else if (j == right) {
+            right = i;
         }
     }
+}
+
+void shuffleEntries(Item& item, base::Random& random) {
+    shuffleKeepingRight(item.answers, item.right, random);
 }
 
 std::optional<double> typedNumber(std::string_view typed) {

@@ -51,6 +51,9 @@ void skipItem(base::FieldReader& source);
 /// Swaps each entry with one drawn from the whole list, and follows the right one.
 void shuffleEntries(Item& item, base::Random& random);
 
+/// Shuffles a list of entries, each changing places with one drawn at random in turn; `right` follows its entry.
+void shuffleKeepingRight(std::vector<std::string>& entries, int& right, base::Random& random);
+
 /// What the client typed, as a number: a decimal comma reads as a point, the letter O as 0. Nothing typed is no number.
 std::optional<double> typedNumber(std::string_view typed);
 

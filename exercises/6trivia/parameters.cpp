@@ -37,12 +37,12 @@ auto readInline(base::FieldReader& source, int most, Read read) {
     return items;
 }
 
-/// A reading variant: help steps, times, the file with the text and its questions, and the colour line.
-Parameters readReading(runtime::Session& session, Parameters parameters, base::FieldReader& fields) {
-    parameters.kind = Kind::Reading;
+/// The head that reading and poem variants share: help steps, times (a reading text has one of its own), the item
+/// file and the colour line.
+void readTextHead(runtime::Session& session, Parameters& parameters, base::FieldReader& fields) {
     parameters.helpSteps = base::toInt16(fields.number());
     fields.skipFields(3);
-    parameters.readingTimeLimit = fields.number();
+    if (parameters.kind == Kind::Reading) parameters.readingTimeLimit = fields.number();
     parameters.taskTimeLimit = fields.number();
     parameters.autoPause = fields.number();
     parameters.secondsPerPoint = fields.integer();
@@ -51,6 +51,12 @@ Parameters readReading(runtime::Session& session, Parameters parameters, base::F
     const int paletteOffset = fields.integer();
     session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
     require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
+}
+
+/// A reading variant: help steps, times, the file with the text and its questions, and the colour line.
+Parameters readReading(runtime::Session& session, Parameters parameters, base::FieldReader& fields) {
+    parameters.kind = Kind::Reading;
+    readTextHead(session, parameters, fields);
     parameters.shuffle = parameters.has(Option::ShuffleReadingEntries);
     parameters.formulas = base::lower(parameters.itemFile).find("potenz") != std::string::npos;
 
@@ -82,16 +88,7 @@ Parameters readReading(runtime::Session& session, Parameters parameters, base::F
 /// A poem variant: help steps, times, the poem file and the colour line.
 Parameters readPoems(runtime::Session& session, Parameters parameters, base::FieldReader& fields) {
     parameters.kind = Kind::Poems;
-    parameters.helpSteps = base::toInt16(fields.number());
-    fields.skipFields(3);
-    parameters.taskTimeLimit = fields.number();
-    parameters.autoPause = fields.number();
-    parameters.secondsPerPoint = fields.integer();
-    parameters.itemFile = base::trim(fields.text());
-    fields.skipFields(1);
-    const int paletteOffset = fields.integer();
-    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
-    require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
+    readTextHead(session, parameters, fields);
     parameters.shuffle = parameters.has(Option::ShufflePoemChoices);
 
     const runtime::Place place(session, "Form1: sged");

@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "exercises/6trivia/form_parts.h"
 #include "exercises/6trivia/poem_form.h"
 #include "runtime/choice_list.h"
 #include "runtime/countdown.h"
@@ -52,13 +53,9 @@ private:
 
     void presentTask() override {
         const runtime::Phase& phase = session().phase;
-        if (phase.repeatPass > 0) {
-            // The repeat pass reads its poems from the log of the pass before, in the order they were shown.
-            if (log_.earlier().atEnd()) return close();
-            poem_ = readPoem(log_.earlier());
-        } else {
-            poem_ = base::at(parameters_.poems, block_.at(phase.taskNo - 1));
-        }
+        std::optional<Poem> next = taskItem(phase, log_, parameters_.poems, block_, readPoem);
+        if (!next) return close();
+        poem_ = std::move(*next);
         verdict_.hide();
         pleaseWait_.hide();
         if (parameters_.shuffle) shuffleChoices(poem_, session().random);
@@ -182,19 +179,8 @@ private:
                                                      .pointSize = static_cast<double>(parameters_.poemHead.fontSize)},
                                             .align = platform::Alignment::Centre,
                                             .visible = false})};
-    platform::Label pleaseWait_{*this, scaled({.bounds = {220, 450, 200, 25},
-                                               .text = session().texts.waitText,
-                                               .font = {.pointSize = 12},
-                                               .textColour = colour(Slot::Text),
-                                               .align = platform::Alignment::Centre,
-                                               .visible = false})};
-    runtime::Countdown timeLeft_{*this,
-                                 scaled({.bounds = {220, 450, 200, 25},
-                                         .text = session().texts.secondsLeftText,
-                                         .font = {.pointSize = 12},
-                                         .textColour = colour(Slot::Text),
-                                         .align = platform::Alignment::Centre}),
-                                 {.hiddenPart = 0.3, .end = runtime::CountdownRule::End::AtTick, .earlyBy = 0}};
+    platform::Label pleaseWait_{*this, pleaseWaitLook(*this)};
+    runtime::Countdown timeLeft_{*this, timeLeftLook(*this, 450), countdownRule()};
 };
 
 }  // namespace

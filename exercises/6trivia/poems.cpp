@@ -4,6 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "exercises/6trivia/items.h"
 #include "runtime/require.h"
 
 namespace trivia {
@@ -88,16 +89,7 @@ std::vector<std::string> preparedLines(std::vector<std::string> lines) {
 }
 
 void shuffleChoices(Poem& poem, base::Random& random) {
-    const int count = static_cast<int>(poem.choices.size());
-    for (int i = 0; i < count; ++i) {
-        const int j = random.below(count);
-        std::swap(poem.choices[i], poem.choices[j]);
-        if (i == poem.right) {
-            poem.right = j;
-        } else if (j == poem.right) {
-            poem.right = i;
-        }
-    }
+    shuffleKeepingRight(poem.choices, poem.right, random);
 }
 
 PoemFileHead readPoemFileHead(const std::string& line) {

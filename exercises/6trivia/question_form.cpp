@@ -5,12 +5,14 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "exercises/6trivia/form_parts.h"
 #include "exercises/6trivia/question_form.h"
 #include "runtime/answer_box.h"
 #include "runtime/buttons.h"
 #include "runtime/choice_list.h"
 #include "runtime/countdown.h"
 #include "runtime/feedback.h"
+#include "runtime/list_or_box.h"
 #include "runtime/result_plan.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
@@ -31,11 +33,6 @@ runtime::TaskLayout layout(const Parameters& parameters) {
                                          .pointSize = 13},
             .sounds = runtime::AnswerSounds::None,
             .after = parameters.autoPause > 0 ? runtime::AfterAnswer::Stay : runtime::AfterAnswer::OfferContinue};
-}
-
-/// The seconds left show once about 30 per cent of the limit has passed.
-runtime::CountdownRule countdownRule() {
-    return {.hiddenPart = 0.3, .end = runtime::CountdownRule::End::AtTick, .earlyBy = 0};
 }
 
 platform::Font timesFont(platform::Font font) {
@@ -70,13 +67,9 @@ public:
 private:
     void presentTask() override {
         const runtime::Phase& phase = session().phase;
-        if (phase.repeatPass > 0) {
-            // The repeat pass reads its questions from the log of the pass before, in the order they were shown.
-            if (log_.earlier().atEnd()) return close();
-            item_ = readItem(log_.earlier());
-        } else {
-            item_ = base::at(parameters_.items, block_.at(phase.taskNo - 1));
-        }
+        std::optional<Item> next = taskItem(phase, log_, parameters_.items, block_, readItem);
+        if (!next) return close();
+        item_ = std::move(*next);
         for (platform::Label* label : {&verdict_, &score_, &helpText_, &pleaseWait_}) label->hide();
         wipe();
         sketch().line({0, 20}, {640, 20}, colour(Slot::Text));
@@ -160,21 +153,17 @@ private:
             helpText_.show();
             helpButton_.setEnabled(false);
         }
-        if (box_.visible()) box_.setFocus();
+        byListOrBox_.refocus();
     }
 
     /// OK, Enter, a double click or the end of the time: the list's highlighted entry, or what is typed.
     void takeAnswer() {
-        if (!answering()) return;
-        if (list_.isOpen()) return list_.choose();
-        judge(-1);
+        if (answering()) byListOrBox_.take([this] { judge(-1); });
     }
 
     void judge(int chosen) {
         const runtime::Place place(session(), "Form2: feedback");
-        timeLeft_.stop();
-        box_.setEnabled(false);
-        helpButton_.hide();
+        byListOrBox_.stop();
         const bool isList = item_.kind == AnswerKind::List;
         const bool right = isList ? chosen == item_.right : typedAnswerRight(item_, box_.text());
         const double seconds = answer({.right = right,
@@ -241,24 +230,14 @@ private:
                                              .textColour = colour(Slot::Help),
                                              .align = platform::Alignment::Centre,
                                              .visible = false})};
-    platform::Label pleaseWait_{*this, scaled({.bounds = {220, 450, 200, 25},
-                                               .text = session().texts.waitText,
-                                               .font = {.pointSize = 12},
-                                               .textColour = colour(Slot::Text),
-                                               .align = platform::Alignment::Centre,
-                                               .visible = false})};
+    platform::Label pleaseWait_{*this, pleaseWaitLook(*this)};
     runtime::LabelButton helpButton_{*this, scaled({.bounds = {330, 420, 110, 32},
                                                     .text = session().texts.helpCaption,
                                                     .font = {.pointSize = 13},
                                                     .visible = false})};
     runtime::ButtonKey helpKey_{*this, helpButton_, platform::key::f1};
-    runtime::Countdown timeLeft_{*this,
-                                 scaled({.bounds = {220, 453, 200, 25},
-                                         .text = session().texts.secondsLeftText,
-                                         .font = {.pointSize = 12},
-                                         .textColour = colour(Slot::Text),
-                                         .align = platform::Alignment::Centre}),
-                                 countdownRule()};
+    runtime::Countdown timeLeft_{*this, timeLeftLook(*this, 453), countdownRule()};
+    const runtime::ListOrBox byListOrBox_{list_, box_, timeLeft_, helpButton_};
 };
 
 }  // namespace
