@@ -73,10 +73,7 @@ private:
     void onCancel() override { admin_.leave(*this); }
 
     std::optional<formats::DbfTable> openTable(const std::string& path) {
-        if (!base::fileExists(path)) {
-            messageBox(admin_.texts.fileMissing(path));
-            return std::nullopt;
-        }
+        if (!present(path)) return std::nullopt;
         try {
             return formats::DbfTable(path, admin_.session.codePage());
         } catch (const formats::DbfError& error) {

@@ -309,10 +309,7 @@ public:
     /// False when there is nothing to show; the user has been told.
     bool load() {
         const std::string path = admin_.personalFolder() + "ROU.DAT";
-        if (!base::fileExists(path)) {
-            messageBox(admin_.texts.fileMissing(path));
-            return false;
-        }
+        if (!present(path)) return false;
         const runtime::Place place(admin_.session, "JaNein:nextRoute", path);
         runs_ = formats::readRouteLog(base::readFile(path), admin_.session.codePage());
         path_ = path;
@@ -370,10 +367,7 @@ private:
 }  // namespace
 
 void showRoutes(Admin& admin) {
-    const runtime::Place place(admin.session, "JaNein:load");
-    RouteReview form(admin);
-    if (!form.load()) return admin.fromMenu ? void() : endProgram();
-    form.showModal();
+    showLoaded<RouteReview>(admin, "JaNein:load");
 }
 
 }  // namespace admin
