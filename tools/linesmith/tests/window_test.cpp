@@ -22,6 +22,7 @@
 #include "platform/qt/application.h"
 #include "testing/scratch_folder.h"
 #include "tools/linesmith/main_window.h"
+#include "tools/linesmith/tests/editor_folder.h"
 #include "tools/linesmith/views.h"
 
 namespace linesmith {
@@ -94,16 +95,6 @@ Modals::Step fileDialog(std::string offered, std::string chosen) {
     };
 }
 
-std::string colourLines(int count) {
-    std::string lines;
-    for (int entry = 0; entry < count; ++entry) {
-        // A grey ramp: 0 is black and the last white.
-        const std::string level = std::to_string(entry * 255 / (count - 1));
-        lines += level + "," + level + "," + level + "\r\n";
-    }
-    return lines;
-}
-
 const std::string twoObjects = "2  \r\nK4,\r\n*circle\r\n10,0,\r\n10,90,\r\n*corner\r\n";
 
 class Linesmith : public testing::Test {
@@ -113,12 +104,7 @@ protected:
         platform::qt::ensureApplication();
     }
     void SetUp() override {
-        formats::VvorSettings settings;
-        settings.path(formats::Path::Programs) = folder + "/";
-        settings.path(formats::Path::VectorPictures) = folder + "/vec/";
-        scratch.write("VVOR", formats::vvorBytes(settings));
-        scratch.write("stdvga16", colourLines(16));
-        scratch.write("stdvga64", colourLines(64));
+        test_support::writeEditorFolder(scratch);
         base::createFolder(path("vec"));
     }
     void TearDown() override { window.reset(); }
