@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -25,12 +26,17 @@ protected:
     void showCancelField();
     /// Whether the file is there; when it is not, the user has been told which one is missing.
     bool present(const std::string& path);
+    /// True only the first time it is asked: where a form starts its work on being shown, not on each return to it.
+    bool firstActivation() { return !std::exchange(activated_, true); }
     void onPaint() override;
     void onKeyDown(platform::KeyEvent& event) override;
     void onCloseRequest() override { onCancel(); }
 
     Admin& admin_;
     platform::Label cancel_;
+
+private:
+    bool activated_ = false;
 };
 
 /// Opens a form that first reads its file (`load`, false when the user has been told there is none); without the file

@@ -37,8 +37,7 @@ public:
 
 private:
     void onActivate() override {
-        if (started_) return;
-        started_ = true;
+        if (!firstActivation()) return;
         nextRun();
     }
     void onCancel() override { admin_.leave(*this); }
@@ -108,7 +107,6 @@ private:
     std::string path_;
     std::vector<formats::FlightRecord> runs_;
     size_t next_ = 0;
-    bool started_ = false;
 };
 
 }  // namespace

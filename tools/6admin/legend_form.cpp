@@ -59,8 +59,7 @@ private:
     }
 
     void onActivate() override {
-        if (started_) return;
-        started_ = true;
+        if (!firstActivation()) return;
         const runtime::Place place(admin_.session, "admin:Legenda");
         const std::string proposed =
             base::replace(admin_.session.settings.path(formats::Path::ReportTarget), "*", legendName);
@@ -123,7 +122,6 @@ private:
     ListBox list_;
     Label done_;
     Button doneButton_;
-    bool started_ = false;
 };
 
 }  // namespace

@@ -73,8 +73,7 @@ public:
 
 private:
     void onActivate() override {
-        if (started_) return;
-        started_ = true;
+        if (!firstActivation()) return;
         beep();
         nextRun();
     }
@@ -251,7 +250,6 @@ private:
     double replayStart_ = 0;
     bool waiting_ = false;
     bool hearing_ = false;
-    bool started_ = false;
 };
 
 }  // namespace

@@ -78,8 +78,7 @@ private:
     }
 
     void onActivate() override {
-        if (started_) return;
-        started_ = true;
+        if (!firstActivation()) return;
         drawMap();
     }
     void onCancel() override {
@@ -279,7 +278,6 @@ private:
     Label continue_;
     Timer timer_;
     size_t segment_ = 0;
-    bool started_ = false;
 };
 
 /// Offers the stored route runs one after the other, to be drawn or passed over.
