@@ -98,6 +98,15 @@ void reportError(const Session& session, const std::exception& error) {
                          platform::MessageIcon::Error);
 }
 
+void runReportingTo(const Profile& profile, const std::function<void(Session&)>& body) {
+    Session session(profile, {});
+    try {
+        body(session);
+    } catch (const std::exception& error) {
+        reportError(session, error);
+    }
+}
+
 WordedError badFile(const std::string& path, const std::string& fault) {
     return WordedError("File " + path + " is faulty (" + fault + ")");
 }

@@ -23,6 +23,11 @@ namespace runtime {
 /// Logs and shows an error, then returns. For the rare error after which the run goes on; runExercise does the rest.
 void reportError(const Session& session, const std::exception& error);
 
+struct Profile;
+/// For a tool that has no exercise run around it: `body` works on a session of the tool's own, and an error that
+/// leaves it is logged and shown (reportError) before the tool ends.
+void runReportingTo(const Profile& profile, const std::function<void(Session&)>& body);
+
 /// The play window of a full-screen program could not be set up.
 struct DisplayFailure : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -81,6 +81,8 @@ private:
     std::optional<std::string> unusedCode(std::string code);
     void writeBooklet();
     void writeIndications();
+    /// Asks where to write a list (offering `name` in the output folder), writes it with `write` and opens it.
+    void writeChosenFile(const char* name, bool (*write)(ProgramState&, const std::string&));
     void writeLegend();
     std::string writingNotice(const std::string& path) const {
         return germanOrEnglish(state_, "Schreibe ", "Writing ") + path;
@@ -270,21 +272,21 @@ std::optional<std::string> Actions::unusedCode(std::string code) {
     return code;
 }
 
-void Actions::writeBooklet() {
-    const auto path = chooseFileToSave(&window_, outputFile(state_, "NORMS.txt"));
+void Actions::writeChosenFile(const char* name, bool (*write)(ProgramState&, const std::string&)) {
+    const auto path = chooseFileToSave(&window_, outputFile(state_, name));
     if (!path) return;
     ProgressPanel panel(&window_);
     panel.tell(writingNotice(*path));
-    if (writeNormsBooklet(state_, *path)) edit(path);
+    if (write(state_, *path)) edit(path);
+}
+
+void Actions::writeBooklet() {
+    writeChosenFile("NORMS.txt", writeNormsBooklet);
 }
 
 void Actions::writeIndications() {
     if (!settings_.toolFlags.has(formats::Tool::Chooser)) return void(writeIndicationText(state_, ""));
-    const auto path = chooseFileToSave(&window_, outputFile(state_, "bookofi.txt"));
-    if (!path) return;
-    ProgressPanel panel(&window_);
-    panel.tell(writingNotice(*path));
-    if (writeIndicationText(state_, *path)) edit(path);
+    writeChosenFile("bookofi.txt", writeIndicationText);
 }
 
 void Actions::writeLegend() {

@@ -1,5 +1,7 @@
 #include "tools/6admin/admin_form.h"
 
+#include "base/path.h"
+#include "platform/message_box.h"
 #include "runtime/buttons.h"
 
 namespace admin {
@@ -19,6 +21,12 @@ Look AdminForm::look(Rect design, std::string text, double points) const {
 void AdminForm::showCancelField() {
     cancel_.show();
     runtime::drawCancelButton(canvas(), cancel_.bounds());
+}
+
+bool AdminForm::present(const std::string& path) {
+    if (base::fileExists(path)) return true;
+    messageBox(admin_.texts.fileMissing(path));
+    return false;
 }
 
 void AdminForm::onPaint() {

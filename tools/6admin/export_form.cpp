@@ -61,7 +61,7 @@ private:
     void start() {
         const std::string table = base::trim(table_.text());
         const std::string folder = base::trim(folder_.text());
-        if (!base::fileExists(table)) return messageBox(admin_.texts.fileMissing(table));
+        if (!present(table)) return;
         if (!base::folderExists(folder)) return messageBox(folder + "\n" + admin_.texts.service[6]);
         for (Control* control :
              std::initializer_list<Control*>{&heading_, &tableLabel_, &table_, &folderLabel_, &folder_, &question_,

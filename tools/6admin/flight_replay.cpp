@@ -28,10 +28,7 @@ public:
     /// False when there is nothing to show; the user has been told.
     bool load() {
         const std::string path = admin_.personalFolder() + std::string(formats::flightFileName);
-        if (!base::fileExists(path)) {
-            messageBox(admin_.texts.fileMissing(path));
-            return false;
-        }
+        if (!present(path)) return false;
         const runtime::Place place(admin_.session, "Ufos:nextUfo", path);
         runs_ = formats::parseFlightRecords(base::readText(path, admin_.session.codePage()));
         path_ = path;
@@ -40,8 +37,7 @@ public:
 
 private:
     void onActivate() override {
-        if (started_) return;
-        started_ = true;
+        if (!firstActivation()) return;
         nextRun();
     }
     void onCancel() override { admin_.leave(*this); }
@@ -111,16 +107,12 @@ private:
     std::string path_;
     std::vector<formats::FlightRecord> runs_;
     size_t next_ = 0;
-    bool started_ = false;
 };
 
 }  // namespace
 
 void showFlights(Admin& admin) {
-    const runtime::Place place(admin.session, "Ufos:load");
-    FlightReplay form(admin);
-    if (!form.load()) return admin.fromMenu ? void() : endProgram();
-    form.showModal();
+    showLoaded<FlightReplay>(admin, "Ufos:load");
 }
 
 }  // namespace admin

@@ -59,8 +59,7 @@ private:
     }
 
     void onActivate() override {
-        if (started_) return;
-        started_ = true;
+        if (!firstActivation()) return;
         const runtime::Place place(admin_.session, "admin:Legenda");
         const std::string proposed =
             base::replace(admin_.session.settings.path(formats::Path::ReportTarget), "*", legendName);
@@ -73,10 +72,7 @@ private:
     void onCancel() override { admin_.leave(*this); }
 
     std::optional<formats::DbfTable> openTable(const std::string& path) {
-        if (!base::fileExists(path)) {
-            messageBox(admin_.texts.fileMissing(path));
-            return std::nullopt;
-        }
+        if (!present(path)) return std::nullopt;
         try {
             return formats::DbfTable(path, admin_.session.codePage());
         } catch (const formats::DbfError& error) {
@@ -126,7 +122,6 @@ private:
     ListBox list_;
     Label done_;
     Button doneButton_;
-    bool started_ = false;
 };
 
 }  // namespace

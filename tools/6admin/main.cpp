@@ -56,11 +56,8 @@ void run(runtime::Session& session, const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     return platform::runProgram([&] {
-        runtime::Session session(profile, {});
-        try {
+        runtime::runReportingTo(profile, [&](runtime::Session& session) {
             run(session, Arguments::parse(formats::argumentText(argc, argv)));
-        } catch (const std::exception& error) {
-            runtime::reportError(session, error);
-        }
+        });
     });
 }

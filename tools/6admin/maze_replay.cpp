@@ -60,10 +60,7 @@ public:
     /// False when there is nothing to replay; the user has been told.
     bool load() {
         const std::string path = admin_.personalFolder() + "LAB.DAT";
-        if (!base::fileExists(path)) {
-            messageBox(admin_.texts.fileMissing(path));
-            return false;
-        }
+        if (!present(path)) return false;
         const runtime::Place place(admin_.session, "laby:nextLab", path);
         runs_ = formats::readMazeLog(base::readFile(path), admin_.session.codePage());
         for (const formats::MazeLogRecord& run : runs_) {
@@ -76,8 +73,7 @@ public:
 
 private:
     void onActivate() override {
-        if (started_) return;
-        started_ = true;
+        if (!firstActivation()) return;
         beep();
         nextRun();
     }
@@ -254,16 +250,12 @@ private:
     double replayStart_ = 0;
     bool waiting_ = false;
     bool hearing_ = false;
-    bool started_ = false;
 };
 
 }  // namespace
 
 void showMazes(Admin& admin) {
-    const runtime::Place place(admin.session, "laby:load");
-    MazeReplay form(admin);
-    if (!form.load()) return admin.fromMenu ? void() : endProgram();
-    form.showModal();
+    showLoaded<MazeReplay>(admin, "laby:load");
 }
 
 }  // namespace admin

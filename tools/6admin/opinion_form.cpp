@@ -41,10 +41,7 @@ public:
     /// False when there is no file to write into; the user has been told.
     bool load() {
         // The word-guessing exercise sets the file up; a count written here without it would be read by nobody.
-        if (!base::fileExists(path_)) {
-            messageBox(admin_.texts.fileMissing(path_));
-            return false;
-        }
+        if (!present(path_)) return false;
         countLabel_.setText(admin_.texts.service[14]);
         showCancelField();
         count_.setFocus();

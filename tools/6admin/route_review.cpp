@@ -78,8 +78,7 @@ private:
     }
 
     void onActivate() override {
-        if (started_) return;
-        started_ = true;
+        if (!firstActivation()) return;
         drawMap();
     }
     void onCancel() override {
@@ -279,7 +278,6 @@ private:
     Label continue_;
     Timer timer_;
     size_t segment_ = 0;
-    bool started_ = false;
 };
 
 /// Offers the stored route runs one after the other, to be drawn or passed over.
@@ -309,10 +307,7 @@ public:
     /// False when there is nothing to show; the user has been told.
     bool load() {
         const std::string path = admin_.personalFolder() + "ROU.DAT";
-        if (!base::fileExists(path)) {
-            messageBox(admin_.texts.fileMissing(path));
-            return false;
-        }
+        if (!present(path)) return false;
         const runtime::Place place(admin_.session, "JaNein:nextRoute", path);
         runs_ = formats::readRouteLog(base::readFile(path), admin_.session.codePage());
         path_ = path;
@@ -370,10 +365,7 @@ private:
 }  // namespace
 
 void showRoutes(Admin& admin) {
-    const runtime::Place place(admin.session, "JaNein:load");
-    RouteReview form(admin);
-    if (!form.load()) return admin.fromMenu ? void() : endProgram();
-    form.showModal();
+    showLoaded<RouteReview>(admin, "JaNein:load");
 }
 
 }  // namespace admin

@@ -46,7 +46,7 @@ private:
 
     void tidy() {
         const std::string path = base::trim(path_.text());
-        if (!base::fileExists(path)) return messageBox(admin_.texts.fileMissing(path));
+        if (!present(path)) return;
         std::optional<formats::DbfTable> table;
         try {
             table.emplace(path, admin_.session.codePage(), formats::DbfTable::Access::Write);

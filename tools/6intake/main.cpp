@@ -28,11 +28,8 @@ std::optional<intake::Answers> askQuestions(runtime::Session& session, const int
 int main(int argc, char** argv) {
     return platform::runProgram([&] {
         const auto arguments = intake::Arguments::parse(formats::argumentText(argc, argv));
-        runtime::Session session(profile, {});
-        try {
+        runtime::runReportingTo(profile, [&](runtime::Session& session) {
             if (const auto answers = askQuestions(session, arguments)) intake::speichern(session, arguments, *answers);
-        } catch (const std::exception& error) {
-            runtime::reportError(session, error);
-        }
+        });
     });
 }

@@ -30,11 +30,7 @@ void browse(runtime::Session& session, const std::string& vvorFolder) {
 
 int main(int argc, char** argv) {
     return platform::runProgram([&] {
-        runtime::Session session(profile, {});
-        try {
-            browse(session, formats::argumentText(argc, argv));
-        } catch (const std::exception& error) {
-            runtime::reportError(session, error);
-        }
+        runtime::runReportingTo(profile,
+                                [&](runtime::Session& session) { browse(session, formats::argumentText(argc, argv)); });
     });
 }

@@ -52,6 +52,19 @@ protected:
         await("the keyboard layout", [&] { return !layout->running(); });
     }
 
+    /// The standard series "S0": ten lines of `title`, the run line that asks to compare, prefers the current program
+    /// and lets full-screen programs in, then `entries`.
+    void writeSeries(const std::string& title, const std::vector<std::string>& entries) {
+        std::vector<std::string> series(10, title);
+        const int runMode = base::Flags{formats::RunMode::AskToCompare, formats::RunMode::PreferCurrentProgram,
+                                        formats::RunMode::AllowFullScreenPrograms}
+                                .word();
+        series.push_back(
+            base::format("96,%d,%d,1,%d", runMode, formats::standardOutput.word(), formats::standardFeedback.word()));
+        series.insert(series.end(), entries.begin(), entries.end());
+        home.writeLines("series/S0", series);
+    }
+
     void await(const std::string& what, const std::function<bool()>& done) const {
         if (eventually(done, patience)) return;
         const std::string picture = TempDir() + "velmora-whole-road-" + std::to_string(getpid()) + ".png";
@@ -176,14 +189,7 @@ protected:
 
 TEST_F(WholeRoad, ANewPersonComesBackAndTrainsASeriesWhoseResultsAForeignReaderFinds) {
     const std::string name = "Jürgen Größe";
-    std::vector<std::string> series(10, "Two short exercises");
-    const int runMode = base::Flags{formats::RunMode::AskToCompare, formats::RunMode::PreferCurrentProgram,
-                                    formats::RunMode::AllowFullScreenPrograms}
-                            .word();
-    series.insert(series.end(), {base::format("96,%d,%d,1,%d", runMode, formats::standardOutput.word(),
-                                              formats::standardFeedback.word()),
-                                 "1,1,4", "13,5,2", "95"});
-    home.writeLines("series/S0", series);
+    writeSeries("Two short exercises", {"1,1,4", "13,5,2", "95"});
 
     begin();
     pick({"alt+p", "n"});
@@ -225,14 +231,7 @@ TEST_F(WholeRoad, ANewPersonComesBackAndTrainsASeriesWhoseResultsAForeignReaderF
 
 TEST_F(WholeRoad, ASeriesCrossesTheSubsystemsAndTheMenuOpensTheResultsAndTheTools) {
     const std::string name = "Käthe Süß";
-    std::vector<std::string> series(10, "Across the suite");
-    const int runMode = base::Flags{formats::RunMode::AskToCompare, formats::RunMode::PreferCurrentProgram,
-                                    formats::RunMode::AllowFullScreenPrograms}
-                            .word();
-    series.insert(series.end(), {base::format("96,%d,%d,1,%d", runMode, formats::standardOutput.word(),
-                                              formats::standardFeedback.word()),
-                                 "14,1,2", "31,1,2", "49,1,1", "58,1,1", "13,5,2", "12,1,2", "95"});
-    home.writeLines("series/S0", series);
+    writeSeries("Across the suite", {"14,1,2", "31,1,2", "49,1,1", "58,1,1", "13,5,2", "12,1,2", "95"});
     const auto keys = [this](std::vector<std::string> names) { return [this, names] { press(names); }; };
     const auto typing = [this](std::string text) { return [this, text] { type(text); }; };
     const auto space = keys({"space"});

@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "formats/catalogue.h"
 #include "formats/dbase.h"
+#include "formats/route_log.h"
 #include "platform/controls.h"
 #include "testing/installation.h"
 #include "testing/player.h"
@@ -61,5 +63,28 @@ protected:
     test::Installation home;
     std::optional<test::Player> player;
 };
+
+/// A route run of two streets of which one was driven as shown, on a map of 2 by 2 blocks.
+inline formats::RouteLogRecord sampleRoute(std::string name, int sex) {
+    return {.name = std::move(name),
+            .age = 70,
+            .sex = sex,
+            .date = "09.03.2026",
+            .time = "10:00:00",
+            .segments = 2,
+            .matches = 1,
+            .percent = 50,
+            .columnCount = 2,
+            .rowCount = 2,
+            .streetHalfWidth = 5,
+            .borderInset = 20,
+            .mapHeight = 400,
+            .mapWidth = 600,
+            .columnX = {20, 200, 400, 580},
+            .rowY = {20, 150, 300, 380},
+            .diagonals = {"-1,-1/"},
+            .shown = {{1, 1}, {2, 1}, {2, 2}},
+            .driven = {{1, 1}, {1, 2}, {2, 2}}};
+}
 
 }  // namespace admin_test

@@ -178,27 +178,7 @@ namespace {
 
 class Routes : public Mazes {
 protected:
-    static formats::RouteLogRecord route(int sex) {
-        return {.name = "Anna",
-                .age = 70,
-                .sex = sex,
-                .date = "09.03.2026",
-                .time = "10:00:00",
-                .segments = 2,
-                .matches = 1,
-                .percent = 50,
-                .columnCount = 2,
-                .rowCount = 2,
-                .streetHalfWidth = 5,
-                .borderInset = 20,
-                .mapHeight = 400,
-                .mapWidth = 600,
-                .columnX = {20, 200, 400, 580},
-                .rowY = {20, 150, 300, 380},
-                .diagonals = {"-1,-1/"},
-                .shown = {{1, 1}, {2, 1}, {2, 2}},
-                .driven = {{1, 1}, {1, 2}, {2, 2}}};
-    }
+    static formats::RouteLogRecord route(int sex) { return sampleRoute("Anna", sex); }
     void write(const std::vector<formats::RouteLogRecord>& runs) {
         std::vector<std::string> lines;
         for (const auto& run : runs)

@@ -43,26 +43,7 @@ protected:
                  .colours = {0, 63, 37},
                  .flights = {{100, 100, 5, 5, 20}, {200, 200, 2, 3, -30}}}) +
                 "\r\n");
-        home.writeLines(folder + "ROU.DAT", formats::routeLogLines({.name = "Anna Alt",
-                                                                    .age = 70,
-                                                                    .sex = 2,
-                                                                    .date = "09.03.2026",
-                                                                    .time = "10:00:00",
-                                                                    .segments = 2,
-                                                                    .matches = 1,
-                                                                    .percent = 50,
-                                                                    .columnCount = 2,
-                                                                    .rowCount = 2,
-                                                                    .streetHalfWidth = 5,
-                                                                    .borderInset = 20,
-                                                                    .mapHeight = 400,
-                                                                    .mapWidth = 600,
-                                                                    .columnX = {20, 200, 400, 580},
-                                                                    .rowY = {20, 150, 300, 380},
-                                                                    .diagonals = {"-1,-1/"},
-                                                                    .shown = {{1, 1}, {2, 1}, {2, 2}},
-                                                                    .driven = {{1, 1}, {1, 2}, {2, 2}}},
-                                                                   page));
+        home.writeLines(folder + "ROU.DAT", formats::routeLogLines(sampleRoute("Anna Alt", 2), page));
         formats::writeZeroOpinions(home.path("ii/MEIN"), 4);
         home.settings().path(formats::Path::ReportTarget) = home.folder() + "*";
     }

@@ -6,6 +6,7 @@
 
 #include "platform/qt/application.h"
 #include "testing/damage.h"
+#include "testing/message_boxes.h"
 #include "tools/linesmith/main_window.h"
 
 namespace linesmith {
@@ -16,32 +17,24 @@ namespace {
 TEST(DamagedFiles, EndInTheEditorsOwnMessageOrDoNoHarm) {
     platform::qt::useOffscreen();
     platform::qt::ensureApplication();
-    int messages = 0;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++messages;
-            box->accept();
-        }
-    });
-    watch.start(2);
+    const test::MessageBoxes messages;
     test::forEachDamagedFile(
         [](test::Installation& home) {
             home.useFullPaths();
             home.saveSettings();
         },
         [&](const test::Installation& home, int) {
-            const int before = messages;
+            const int before = messages.answered();
             MainWindow window({.vvorFolder = home.folder(), .screen = {1024, 768}});
             window.resize(1024, 768);
             window.show();
             if (!window.start()) {
-                EXPECT_GT(messages, before) << "a refused start names its fault";
+                EXPECT_GT(messages.answered(), before) << "a refused start names its fault";
                 return;
             }
             // A picture of the shipped ones; when it is damaged, the editor says so or shows what it can.
             if (home.has("vec/ANIMALS.VEC") && !window.openFile(home.path("vec/ANIMALS.VEC"))) {
-                EXPECT_GT(messages, before) << "a refused file names its fault";
+                EXPECT_GT(messages.answered(), before) << "a refused file names its fault";
             }
             window.close();
         });

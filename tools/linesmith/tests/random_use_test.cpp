@@ -13,27 +13,17 @@
 #include "testing/scratch_folder.h"
 #include "tools/linesmith/document.h"
 #include "tools/linesmith/main_window.h"
+#include "tools/linesmith/tests/editor_folder.h"
 
 namespace linesmith {
 namespace {
-
-std::string colourLines(int count) {
-    std::string lines;
-    for (int entry = 0; entry < count; ++entry) lines += std::to_string(entry * 255 / (count - 1)) + ",0,0\r\n";
-    return lines;
-}
 
 TEST(RandomUse, EndsNormallyAndEverySavedPictureFileOpensAgain) {
     platform::qt::useOffscreen();
     platform::qt::ensureApplication();
     test::ScratchFolder scratch;
     const std::string folder = scratch.path().string();
-    formats::VvorSettings settings;
-    settings.path(formats::Path::Programs) = folder + "/";
-    settings.path(formats::Path::VectorPictures) = folder + "/vec/";
-    scratch.write("VVOR", formats::vvorBytes(settings));
-    scratch.write("stdvga16", colourLines(16));
-    scratch.write("stdvga64", colourLines(64));
+    test_support::writeEditorFolder(scratch);
     scratch.write("vec/signs.vec",
                   "3  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\nK4,\r\n*circle\r\n10,0,\r\n10,90,\r\n"
                   "*corner\r\nB4,0,K2,\r\n*dot\r\n**\r\nnote");

@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "platform/qt/application.h"
 #include "testing/installation.h"
+#include "testing/message_boxes.h"
 #include "tools/linesmith/main_window.h"
 
 namespace linesmith {
@@ -33,15 +34,7 @@ TEST(Shipped, TheMenuStartsItAndEveryPictureDraws) {
         window.show();
         ASSERT_TRUE(window.start());
         // A picture that cannot be drawn would stand here as a message.
-        int faults = 0;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++faults;
-                box->accept();
-            }
-        });
-        watch.start(5);
+        const test::MessageBoxes faults(5);
         const std::vector<std::string> files = base::listFiles(home.path("vec"), "*.vec");
         ASSERT_FALSE(files.empty());
         // The search exercise's files run their letters on from the count, which the editor cannot tell apart from
@@ -66,10 +59,10 @@ TEST(Shipped, TheMenuStartsItAndEveryPictureDraws) {
             }
             EXPECT_EQ(window.currentObject(), window.document().lastObject()) << file;
         }
-        EXPECT_EQ(faults, 0) << language;
+        EXPECT_EQ(faults.answered(), 0) << language;
         EXPECT_LE(unreadable.size(), 5u) << "only the search exercise's files";
         for (const std::string& path : unreadable) EXPECT_FALSE(window.openFile(path)) << path;
-        EXPECT_EQ(faults, static_cast<int>(unreadable.size())) << language;
+        EXPECT_EQ(faults.answered(), static_cast<int>(unreadable.size())) << language;
     }
 }
 

@@ -20,8 +20,10 @@
 #include "base/path.h"
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/scratch_folder.h"
 #include "tools/linesmith/main_window.h"
+#include "tools/linesmith/tests/editor_folder.h"
 #include "tools/linesmith/views.h"
 
 namespace linesmith {
@@ -29,54 +31,17 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Answers the modal windows as they come up, one step each, in order.
-class Modals {
-public:
-    using Step = std::function<void(QWidget&)>;
-    Modals() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == last_ || steps_.empty()) return;
-            last_ = modal;
-            if (std::getenv("LINESMITH_TEST_TRACE"))
-                fprintf(stderr, "modal %s %s\n", modal->metaObject()->className(), qPrintable(modal->windowTitle()));
-            const Step step = steps_.front();
-            steps_.pop_front();
-            step(*modal);
-        });
-        timer_.start();
-    }
-    ~Modals() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " windows did not come"; }
-    void will(Step step) { steps_.push_back(std::move(step)); }
-
-private:
-    QTimer timer_;
-    std::deque<Step> steps_;
-    QPointer<QWidget> last_;
-};
-
-void press(QWidget& window, const QString& caption) {
-    for (auto* button : window.findChildren<QAbstractButton*>()) {
-        if (button->text().remove('&') == caption) {
-            QTimer::singleShot(0, button, &QAbstractButton::click);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << caption.toStdString();
-}
-
 /// A message box: its text is checked, then it is closed with OK.
-Modals::Step message(std::string title, std::string text) {
+test::ModalSteps::Step message(std::string title, std::string text) {
     return [title, text](QWidget& box) {
         EXPECT_EQ(box.windowTitle().toStdString(), title);
         EXPECT_EQ(dynamic_cast<QMessageBox&>(box).text().toStdString(), text);
-        press(box, "OK");
+        test::pressButton(box, "OK");
     };
 }
 
 /// A file dialog: it offers `offered` and is given `chosen`, or cancelled when that is empty.
-Modals::Step fileDialog(std::string offered, std::string chosen) {
+test::ModalSteps::Step fileDialog(std::string offered, std::string chosen) {
     return [offered, chosen](QWidget& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
         if (!offered.empty()) {
@@ -94,16 +59,6 @@ Modals::Step fileDialog(std::string offered, std::string chosen) {
     };
 }
 
-std::string colourLines(int count) {
-    std::string lines;
-    for (int entry = 0; entry < count; ++entry) {
-        // A grey ramp: 0 is black and the last white.
-        const std::string level = std::to_string(entry * 255 / (count - 1));
-        lines += level + "," + level + "," + level + "\r\n";
-    }
-    return lines;
-}
-
 const std::string twoObjects = "2  \r\nK4,\r\n*circle\r\n10,0,\r\n10,90,\r\n*corner\r\n";
 
 class Linesmith : public testing::Test {
@@ -113,12 +68,7 @@ protected:
         platform::qt::ensureApplication();
     }
     void SetUp() override {
-        formats::VvorSettings settings;
-        settings.path(formats::Path::Programs) = folder + "/";
-        settings.path(formats::Path::VectorPictures) = folder + "/vec/";
-        scratch.write("VVOR", formats::vvorBytes(settings));
-        scratch.write("stdvga16", colourLines(16));
-        scratch.write("stdvga64", colourLines(64));
+        test_support::writeEditorFolder(scratch);
         base::createFolder(path("vec"));
     }
     void TearDown() override { window.reset(); }
@@ -181,7 +131,7 @@ protected:
     test::ScratchFolder scratch;
     const std::string folder = scratch.path().string();
     std::unique_ptr<MainWindow> window;
-    Modals modals;
+    test::ModalSteps modals;
 };
 
 const platform::Colour white{255, 255, 255};
@@ -265,7 +215,7 @@ TEST_F(Linesmith, EditsAreDrawnAndSavedByteForByte) {
     modals.will(fileDialog("NewFile.vec", path("copy.vec")));
     modals.will([](QWidget& box) {
         EXPECT_THAT(dynamic_cast<QMessageBox&>(box).text().toStdString(), HasSubstr("already exists"));
-        press(box, "No");
+        test::pressButton(box, "No");
     });
     modals.will(fileDialog("", ""));
     choose("file", "save file as");
@@ -294,7 +244,7 @@ TEST_F(Linesmith, AWriteErrorIsReportedAndTheEditorStaysOpen) {
     modals.will([](QWidget& box) {
         EXPECT_EQ(box.windowTitle().toStdString(), "Fehler");
         EXPECT_THAT(dynamic_cast<QMessageBox&>(box).text().toStdString(), HasSubstr("linesmith:save"));
-        press(box, "OK");
+        test::pressButton(box, "OK");
     });
     choose("file", "save file");
     EXPECT_FALSE(window->ended());
@@ -378,7 +328,7 @@ TEST_F(Linesmith, DrawsStepByStepWithTheCaretBeforeTheNextCommand) {
 TEST_F(Linesmith, MalformedPicturesEndWithTheReport) {
     scratch.write("bad.vec", "3  \r\nK4,B5,\r\n*runs past its end\r\nK4,G27,\r\n*\r\nK4,5,0\r\n*no comma\r\n");
     start();
-    const Modals::Step fault =
+    const test::ModalSteps::Step fault =
         message("Fehler in Zpaint-Objekt", "Unvollständiger Befehl ?\nfehlt die Endemarke ,*,   ?\nfehlt ein Komma?");
     // Opening draws the first object.
     modals.will(fileDialog("", path("bad.vec")));
@@ -403,7 +353,7 @@ TEST_F(Linesmith, MalformedPicturesEndWithTheReport) {
 
 TEST_F(Linesmith, TheAllObjectsViewReportsAMalformedPictureToo) {
     scratch.write("bad.vec", "2  \r\nK4,G27,\r\n*\r\nC4,H4,20,0,20,90,20,180,#,\r\n*\r\n");
-    const Modals::Step fault =
+    const test::ModalSteps::Step fault =
         message("Fehler in Zpaint-Objekt", "Unvollständiger Befehl ?\nfehlt die Endemarke ,*,   ?\nfehlt ein Komma?");
     start({640, 480});
     modals.will(fileDialog("", path("bad.vec")));
@@ -433,7 +383,7 @@ TEST_F(Linesmith, AFileThatCannotBeLoadedEndsTheProgram) {
         EXPECT_THAT(
             dynamic_cast<QMessageBox&>(box).text().toStdString(),
             HasSubstr("linesmith:M_open\n 5\nInvalid procedure call or argument\nDatei: " + path("broken.vec")));
-        press(box, "OK");
+        test::pressButton(box, "OK");
     });
     choose("file", "open");
     EXPECT_TRUE(window->ended());

@@ -13,6 +13,7 @@
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
 #include "tools/mazegen/main_window.h"
+#include "tools/mazegen/tests/installation.h"
 
 namespace mazegen {
 namespace {
@@ -29,18 +30,9 @@ TEST(RandomUse, InBothLanguagesEndsNormallyAndEverySavedListReadsBack) {
     platform::qt::ensureApplication();
     for (const std::string language : {"D", "USA"}) {
         SCOPED_TRACE(language);
-        test::ScratchFolder folder;
-        const std::string vvorFolder = folder.path().string() + "/";
-        formats::VvorSettings settings;
-        for (std::string& path : settings.paths) path = vvorFolder;
-        settings.path(formats::Path::TextBase) = vvorFolder + "ll\\";
-        settings.path(formats::Path::Exchange) = vvorFolder + "ii\\";
-        settings.languageCode = language;
-        formats::WriteVvor(vvorFolder, settings);
-        std::string palette;
-        for (int i = 0; i < 64; ++i) palette += std::to_string(i) + ",0,0\r\n";
-        folder.write("stdvga64", palette);
-        folder.write("ii/keep", "");
+        test_support::Installation installation(language);
+        test::ScratchFolder& folder = installation.folder;
+        const std::string& vvorFolder = installation.vvorFolder;
         folder.write("ll/d/lab.lst", "*\r\n5,4\r\n0,0,0,1\r\n0,0,0,1\r\n0,0,0,1\r\n0,0,0,1\r\n0,0,0,1\r\n");
         const test::KeptFiles kept(folder.path().string());
 

@@ -7,6 +7,7 @@
 
 #include "platform/qt/application.h"
 #include "testing/damage.h"
+#include "testing/message_boxes.h"
 #include "tools/scribe/main_window.h"
 #include "tools/scribe/oem_text.h"
 #include "tools/scribe/texts.h"
@@ -40,16 +41,7 @@ void prepare(test::Installation& home) {
 TEST(DamagedFiles, EndInTheEditorsOwnMessageOrDoNoHarm) {
     platform::qt::useOffscreen();
     platform::qt::ensureApplication();
-    int messages = 0;
-    QTimer closer;
-    closer.setInterval(2);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++messages;
-            box->done(QMessageBox::Ok);
-        }
-    });
-    closer.start();
+    const test::MessageBoxes messages;
     test::forEachDamagedFile(prepare, [&](const test::Installation& home, int) {
         const std::string language = languageOfVvor(home.path("VVOR"));
         Installation installation{.folder = home.folder(),
@@ -60,12 +52,12 @@ TEST(DamagedFiles, EndInTheEditorsOwnMessageOrDoNoHarm) {
         window.showPlaced();
         window.newDocument(false);
         for (const std::string_view name : {text, picture}) {
-            const int before = messages;
+            const int before = messages.answered();
             const bool there = home.has(name);
             const std::string bytes = there ? home.readBytes(name) : "";
             if (!window.openFile(home.path(name))) {
                 EXPECT_FALSE(there) << name << " is there but was not opened";
-                EXPECT_GT(messages, before) << "no message for " << name;
+                EXPECT_GT(messages.answered(), before) << "no message for " << name;
                 continue;
             }
             // Saved again, the file keeps every byte.

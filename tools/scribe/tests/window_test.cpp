@@ -20,6 +20,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/scratch_folder.h"
 #include "tools/scribe/dialogs.h"
 #include "tools/scribe/main_window.h"
@@ -29,53 +30,8 @@ namespace {
 
 using testing::HasSubstr;
 
-QString withoutMnemonic(QString text) {
-    return text.remove('&').section('\t', 0, 0);
-}
-
-/// Answers the modal dialogs as they come up, one step each, in order.
-class Answers {
-public:
-    using Step = std::function<void(QWidget&)>;
-    Answers() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || dialog == last_ || steps_.empty()) return;
-            last_ = dialog;
-            if (std::getenv("SCRIBE_TEST_TRACE"))
-                fprintf(stderr, "modal %s %s\n", dialog->metaObject()->className(),
-                        dialog->windowTitle().toStdString().c_str());
-            const Step step = steps_.front();
-            steps_.pop_front();
-            step(*dialog);
-        });
-        timer_.start();
-    }
-    ~Answers() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " dialogs did not come"; }
-    void will(Step step) { steps_.push_back(std::move(step)); }
-
-private:
-    QTimer timer_;
-    std::deque<Step> steps_;
-    /// Cleared when it is destroyed, so that a new dialog at the same address counts as new.
-    QPointer<QWidget> last_;
-};
-
 QLineEdit& edit(QWidget& dialog, int index) {
     return *dialog.findChildren<QLineEdit*>().at(index);
-}
-
-void click(QWidget& dialog, const QString& caption) {
-    for (auto* button : dialog.findChildren<QAbstractButton*>())
-        if (withoutMnemonic(button->text()) == caption) {
-            // Later, so that a dialog that the click opens is answered from the event loop.
-            if (std::getenv("SCRIBE_TEST_TRACE"))
-                fprintf(stderr, "click %s enabled %d\n", caption.toStdString().c_str(), button->isEnabled());
-            QTimer::singleShot(0, button, &QAbstractButton::click);
-            return;
-        }
-    ADD_FAILURE() << "no button " << caption.toStdString();
 }
 
 std::string labels(QWidget& dialog) {
@@ -109,9 +65,9 @@ protected:
     /// A command of the menu bar, as the user picks it.
     void choose(const QString& menu, const QString& item) {
         for (QAction* top : window->menuBar()->actions()) {
-            if (withoutMnemonic(top->text()) != menu) continue;
+            if (test::withoutMnemonic(top->text()) != menu) continue;
             for (QAction* action : top->menu()->actions()) {
-                if (withoutMnemonic(action->text()) != item) continue;
+                if (test::withoutMnemonic(action->text()) != item) continue;
                 ASSERT_TRUE(action->isEnabled()) << item.toStdString();
                 action->trigger();
                 QApplication::processEvents();
@@ -122,7 +78,7 @@ protected:
     }
     bool hasMenu(const QString& menu) const {
         for (QAction* top : window->menuBar()->actions())
-            if (withoutMnemonic(top->text()) == menu) return true;
+            if (test::withoutMnemonic(top->text()) == menu) return true;
         return false;
     }
     QPlainTextEdit& view() const { return *window->activeView(); }
@@ -142,7 +98,7 @@ protected:
     test::ScratchFolder scratch;
     const std::string folder = scratch.path().string();
     std::unique_ptr<MainWindow> window;
-    Answers answers;
+    test::ModalSteps answers;
 };
 
 TEST_F(Editor, KeepsEveryByteOfAnOemFile) {
@@ -171,11 +127,11 @@ TEST_F(Editor, AsksBeforeChangesAreLost) {
     type("new ");
     answers.will([](QWidget& box) {
         EXPECT_THAT(labels(box), HasSubstr("Save changes to keep.txt?"));
-        click(box, "Cancel");
+        test::pressButton(box, "Cancel");
     });
     EXPECT_FALSE(window->close());
     EXPECT_EQ(base::readFile(path("keep.txt")), "old\r\n");
-    answers.will([](QWidget& box) { click(box, "Yes"); });
+    answers.will([](QWidget& box) { test::pressButton(box, "Yes"); });
     EXPECT_TRUE(window->close());
     EXPECT_EQ(base::readFile(path("keep.txt")), "new old\r\n");
 }
@@ -190,7 +146,7 @@ TEST_F(Editor, FindsAndReplacesThroughItsDialog) {
     edit(*dialog, 0).setText("apfel");
     edit(*dialog, 1).setText("Pflaume");
     dialog->findChildren<QCheckBox*>().at(1)->setChecked(true);  // match case
-    click(*dialog, "Replace All");
+    test::pressButton(*dialog, "Replace All");
     QApplication::processEvents();
     EXPECT_EQ(view().toPlainText().toStdString(), "Apfel Pflaume Birne\nPflaume\n");
     // Find next goes on from the caret; the caret pane follows it.
@@ -201,7 +157,7 @@ TEST_F(Editor, FindsAndReplacesThroughItsDialog) {
     EXPECT_EQ(caretPane(), "Line 1  Column 15");
     answers.will([](QWidget& box) {
         EXPECT_THAT(labels(box), HasSubstr("Cannot find the string 'Birne'."));
-        click(box, "OK");
+        test::pressButton(box, "OK");
     });
     choose("Edit", "Find Next");
     choose("File", "Save");
@@ -238,11 +194,11 @@ TEST_F(Editor, NewDocumentWithPageBreakIsSavedAndPrinted) {
     answers.will([](QWidget& dialog) {
         dialog.findChild<QLineEdit*>("top")->setText("300");
         dialog.findChild<QLineEdit*>("bottom")->setText("300");
-        click(dialog, "OK");
+        test::pressButton(dialog, "OK");
     });
     answers.will([](QWidget& box) {
         EXPECT_THAT(labels(box), HasSubstr("Could not start print job."));
-        click(box, "OK");
+        test::pressButton(box, "OK");
     });
     choose("File", "Page Setup...");
     EXPECT_EQ(window->pageSetup().marginTop, 300);
@@ -259,7 +215,7 @@ TEST_F(Editor, PrintsAFileNamedOnTheCommandLine) {
     EXPECT_THAT(base::readFile(path("two.pdf")), HasSubstr("/Count 2"));
     answers.will([](QWidget& box) {
         EXPECT_THAT(labels(box), HasSubstr("Cannot find this file."));
-        click(box, "OK");
+        test::pressButton(box, "OK");
     });
     EXPECT_FALSE(window->printFile(path("none.txt"), ""));
 }
@@ -275,15 +231,15 @@ TEST_F(Editor, ScalesAPictureFile) {
     ASSERT_TRUE(hasMenu("Special"));
     answers.will([](QWidget& dialog) {
         dialog.findChild<QLineEdit*>("factor")->setText("1001");
-        click(dialog, "OK");
+        test::pressButton(dialog, "OK");
     });
     answers.will([](QWidget& box) {
         EXPECT_THAT(labels(box), HasSubstr("between 0 and 1000"));
-        click(box, "OK");
+        test::pressButton(box, "OK");
     });
     answers.will([](QWidget& dialog) {
         dialog.findChild<QLineEdit*>("factor")->setText("200");
-        click(dialog, "OK");
+        test::pressButton(dialog, "OK");
     });
     choose("Special", "Scale .Vec File");
     EXPECT_EQ(view().toPlainText().toStdString(), "1  \nK20,B10,90,\n*circle\n");
@@ -293,10 +249,10 @@ TEST_F(Editor, ScalesAPictureFile) {
     // A command one number short changes nothing.
     key(Qt::Key_End, Qt::ControlModifier);
     type("R5,");
-    answers.will([](QWidget& dialog) { click(dialog, "OK"); });
+    answers.will([](QWidget& dialog) { test::pressButton(dialog, "OK"); });
     answers.will([](QWidget& box) {
         EXPECT_THAT(labels(box), HasSubstr("An invalid argument was encountered."));
-        click(box, "OK");
+        test::pressButton(box, "OK");
     });
     choose("Special", "Scale .Vec File");
     EXPECT_EQ(view().toPlainText().toStdString(), "1  \nK20,B10,90,\n*circle\nR5,");
@@ -310,16 +266,16 @@ TEST_F(Editor, SpeaksGermanAndKeepsItsSettings) {
     EXPECT_EQ(caretPane(), "Zeile 1  Spalte 1");
     answers.will([](QWidget& dialog) {
         edit(dialog, 0).setText("17");
-        click(dialog, "OK");
+        test::pressButton(dialog, "OK");
     });
     answers.will([](QWidget& box) {
         EXPECT_THAT(labels(box), HasSubstr("zwischen 1 und 16"));
-        click(box, "OK");
+        test::pressButton(box, "OK");
     });
     // The refused value leaves the dialog open; it takes the next one.
     answers.will([](QWidget& dialog) {
         edit(dialog, 0).setText("4");
-        click(dialog, "OK");
+        test::pressButton(dialog, "OK");
     });
     choose("Ansicht", "Tabulatoren setzen...");
     EXPECT_EQ(window->activeView()->tabStops(), 16);

@@ -1,0 +1,84 @@
+#include "testing/message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace test {
+
+namespace {
+
+bool tracing() {
+    return std::getenv("VELMORA_TEST_TRACE") != nullptr;
+}
+
+}  // namespace
+
+MessageBoxes::MessageBoxes(int everyMs) : timer_(std::make_unique<QTimer>()) {
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++answered_;
+            box->done(QMessageBox::Ok);
+        }
+    });
+    timer_->start(everyMs);
+}
+
+MessageBoxes::~MessageBoxes() = default;
+
+struct ModalSteps::State {
+    QTimer timer;
+    std::deque<Step> steps;
+    /// Cleared when it is destroyed, so that a new window at the same address counts as new.
+    QPointer<QWidget> last;
+};
+
+ModalSteps::ModalSteps() : state_(std::make_unique<State>()) {
+    State& state = *state_;
+    state.timer.setInterval(5);
+    QObject::connect(&state.timer, &QTimer::timeout, [&state] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == state.last || state.steps.empty()) return;
+        state.last = modal;
+        if (tracing()) {
+            std::fprintf(stderr, "modal %s %s\n", modal->metaObject()->className(),
+                         modal->windowTitle().toStdString().c_str());
+        }
+        const Step step = state.steps.front();
+        state.steps.pop_front();
+        step(*modal);
+    });
+    state.timer.start();
+}
+
+ModalSteps::~ModalSteps() {
+    EXPECT_TRUE(state_->steps.empty()) << state_->steps.size() << " windows did not come";
+}
+
+void ModalSteps::will(Step step) {
+    state_->steps.push_back(std::move(step));
+}
+
+QString withoutMnemonic(QString text) {
+    return text.remove('&').section('\t', 0, 0);
+}
+
+void pressButton(QWidget& window, const QString& caption) {
+    for (auto* button : window.findChildren<QAbstractButton*>()) {
+        if (withoutMnemonic(button->text()) == caption) {
+            if (tracing())
+                std::fprintf(stderr, "click %s enabled %d\n", caption.toStdString().c_str(), button->isEnabled());
+            QTimer::singleShot(0, button, &QAbstractButton::click);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+}  // namespace test

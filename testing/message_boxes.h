@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QTimer;
+class QWidget;
+
+// Answering the modal windows of a tool built on Qt Widgets from its tests. The answers come from the event loop, so
+// they also reach a window that runs its own loop. With VELMORA_TEST_TRACE set, each window and click is named on
+// the error stream.
+
+namespace test {
+
+/// While it lives, presses OK on every message box that comes up, as a user who has read it does, and counts them;
+/// `everyMs` is how often it looks.
+class MessageBoxes {
+public:
+    explicit MessageBoxes(int everyMs = 2);
+    ~MessageBoxes();
+    MessageBoxes(const MessageBoxes&) = delete;
+    MessageBoxes& operator=(const MessageBoxes&) = delete;
+
+    int answered() const { return answered_; }
+
+private:
+    std::unique_ptr<QTimer> timer_;
+    int answered_ = 0;
+};
+
+/// Answers the modal windows as they come up, one step each, in order; a step whose window never came fails the test.
+class ModalSteps {
+public:
+    using Step = std::function<void(QWidget&)>;
+    ModalSteps();
+    ~ModalSteps();
+    ModalSteps(const ModalSteps&) = delete;
+    ModalSteps& operator=(const ModalSteps&) = delete;
+
+    void will(Step step);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+/// A caption as the user reads it: without its mnemonic mark and any shortcut after a tab.
+QString withoutMnemonic(QString text);
+
+/// Clicks the button of `window` with that caption, later, so that a window the click opens is answered from the
+/// event loop; fails the test when there is none.
+void pressButton(QWidget& window, const QString& caption);
+
+}  // namespace test
