@@ -39,6 +39,13 @@ protected:
         return texts;
     }
 
+    /// Waits, clicks the answer and goes on to the next task.
+    static void answerAfter(test::Player& player, double seconds, platform::Point at) {
+        player.wait(seconds);
+        player.click(at);
+        player.press(space);
+    }
+
     test::Player& startOn(const std::string& alternative, int tasks, const test::PlayerSetup& setup = {}) {
         return ExerciseTest::startOn({.name = "ISLEX",
                                       .heading = "Isle",
@@ -57,22 +64,16 @@ TEST_F(Locating, DistancesInKmScoreEachHalf) {
 
     // North Cape lies at (320, 206): 10 km off after 2 seconds.
     player.moveMouse({320, 216});
-    player.wait(2);
-    player.click({320, 216});
-    player.press(space);
+    answerAfter(player, 2, {320, 216});
     // A click off the map is no answer.
     ASSERT_TRUE(player.waitFor("South Bay"));
     player.click({600, 300});
     EXPECT_FALSE(player.shows("+ >>"));
     // South Bay at (320, 306): 30 km off after 1 second.
-    player.wait(1);
-    player.click({350, 306});
-    player.press(space);
+    answerAfter(player, 1, {350, 306});
     // East Point at (400, 256): 80 km off, beyond 5 times the tolerance, after 3 seconds.
     ASSERT_TRUE(player.waitFor("East Point"));
-    player.wait(3);
-    player.click({400, 336});
-    player.press(space);
+    answerAfter(player, 3, {400, 336});
     player.press(space);
     ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
 
@@ -105,18 +106,12 @@ TEST_F(Locating, HitsOnAreasAndAMarkThatStaysIsTakenAwayBeforeThePlaceComesAgain
     // The dividing line is no answer area: only the warning, and the task waits.
     player.click({320, 300});
     EXPECT_FALSE(player.shows("+ >>"));
-    player.wait(2);
-    player.click({250, 256});
-    player.press(space);
+    answerAfter(player, 2, {250, 256});
     ASSERT_TRUE(player.waitFor("East Half"));
-    player.wait(2);
-    player.click({280, 300});
-    player.press(space);
+    answerAfter(player, 2, {280, 300});
     // The third task draws among all places but the last: the west half again, still in the mark's colour.
     ASSERT_TRUE(player.waitFor("West Half"));
-    player.wait(2);
-    player.click({260, 220});
-    player.press(space);
+    answerAfter(player, 2, {260, 220});
     player.press(space);
     ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
 
@@ -205,9 +200,7 @@ TEST_F(Locating, HelpStepsCostFivePointsAndOnlyWhileTheTaskWaits) {
     EXPECT_FALSE(player.shows("North Cape")) << player.screenText();
     player.press(space);
     ASSERT_TRUE(player.waitFor("bay"));
-    player.wait(1);
-    player.click({320, 306});
-    player.press(space);
+    answerAfter(player, 1, {320, 306});
     player.press(space);
     ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
 
@@ -307,9 +300,7 @@ TEST_F(Locating, ATaskOverMidnightTakesItsTrueTime) {
     test::Player& player =
         startOn("0,0,b10,0,16,0,10,3,ISLE.VEC,,ISLE.LST,0,-1,0", 1, {.startTime = "2026-03-09 23:59:58"});
     ASSERT_TRUE(player.waitFor("Where is it?")) << player.screenText();
-    player.wait(5);
-    player.click({320, 206});
-    player.press(space);
+    answerAfter(player, 5, {320, 206});
     player.press(space);
     ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
     EXPECT_DOUBLE_EQ(general().meanTime, 5);
