@@ -46,6 +46,7 @@ constexpr Position positions[]{
     {30, &PrbTexts::waitText},
     {31, &PrbTexts::helpHint},
     {32, &PrbTexts::helpCostLead},
+    {33, &PrbTexts::scoreUnitOne},
     {36, &PrbTexts::helpCountLead},
     {37, &PrbTexts::demoDurationLead},
     {38, &PrbTexts::repeatLead},
@@ -118,6 +119,12 @@ bool PrbTexts::isContinueKey(int keyCode) const {
     return keyCode != 0 && std::ranges::any_of(base::split(continueKeys, ','), [keyCode](const std::string& code) {
                return base::val(code) == keyCode;
            });
+}
+
+const std::string& PrbTexts::scoreUnitFor(int count) const {
+    // A file from before the singular existed holds "-" here, and then the plural has to do.
+    const bool hasSingular = !base::trim(scoreUnitOne).empty() && base::trim(scoreUnitOne) != "-";
+    return count == 1 && hasSingular ? scoreUnitOne : scoreUnit;
 }
 
 PrbTexts prbinput(std::string_view path, base::CodePage page, PrbReading reading) {

@@ -37,6 +37,7 @@ struct PrbTexts {
     std::string waitText;                 ///< 30: while the next task comes by itself
     std::string helpHint;                 ///< 31
     std::string helpCostLead;             ///< 32: before the points that a help costs
+    std::string scoreUnitOne;             ///< 33: the score unit after the number 1
     std::string helpCountLead;            ///< 36
     std::string demoDurationLead;         ///< 37: before the seconds that a demonstration ran
     std::string repeatLead;               ///< 38: "Of" 10 "tasks" 3 "were not solved."
@@ -80,6 +81,8 @@ struct PrbTexts {
     std::string praiseText() const;
     std::string errorText() const;
     bool isContinueKey(int keyCode) const;
+    /// The score unit that reads right after the number: the singular for 1, where the file has one.
+    const std::string& scoreUnitFor(int count) const;
 };
 
 /// The forms-based programs read fields behind line 10 and need 74; the full-screen programs read all 78 as lines.

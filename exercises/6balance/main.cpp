@@ -60,8 +60,9 @@ const runtime::ExerciseTable<Setup, Played> table{
             runtime::StartScreen screen{.offer = runtime::offerAllowed(session, runtime::PracticeNumber::Switch)};
             if (setup.helpEnabled) {
                 const formats::PrbTexts& texts = session.texts;
-                screen.extraLines = {"", " " + texts.helpHint,
-                                     " " + texts.helpCostLead + base::str(helpStepCost) + texts.scoreUnit + "."};
+                screen.extraLines = {
+                    "", " " + texts.helpHint,
+                    " " + texts.helpCostLead + base::str(helpStepCost) + texts.scoreUnitFor(helpStepCost) + "."};
             }
             return screen;
         },

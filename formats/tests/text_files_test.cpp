@@ -88,6 +88,22 @@ TEST(Prb, ReadersByFieldAndByLineFindTheSamePositions) {
     }
 }
 
+TEST(Prb, TheScoreUnitAfterOneIsTheSingularWhereTheFileHasOne) {
+    const test::ScratchFolder folder;
+    std::vector<std::string> lines(10, "-");
+    for (int number = 11; number <= 78; ++number) lines.push_back('"' + std::to_string(number) + '"');
+    lines[13] = "\" points\"";
+    lines[32] = "\" point\"";
+    folder.write("prb", base::joinLines(lines));
+    const PrbTexts texts = prbinput(folder / "prb", page);
+    EXPECT_THAT((std::vector{texts.scoreUnitFor(1), texts.scoreUnitFor(0), texts.scoreUnitFor(2)}),
+                ElementsAre(" point", " points", " points"));
+
+    lines[32] = "\"-\"";
+    folder.write("prb", base::joinLines(lines));
+    EXPECT_EQ(prbinput(folder / "prb", page).scoreUnitFor(1), " points");
+}
+
 TEST(ErrorLog, HasALineFormForEachKindOfProgram) {
     const test::ScratchFolder folder;
     const base::DateTime when{2007, 3, 5, 9, 4, 2};

@@ -122,7 +122,7 @@ TEST_F(Balancing, BalanceTasksWithHelpFromTheInstructionToTheResult) {
     test::Player& player = start("b0000,10,0", 2, 1);
     ASSERT_TRUE(player.shows("Hang the weights.")) << player.screenText();
     EXPECT_TRUE(player.shows("Press F1 if you need help.")) << player.screenText();
-    EXPECT_TRUE(player.shows("Each help costs 1 points.")) << player.screenText();
+    EXPECT_TRUE(player.shows("Each help costs 1 point.")) << player.screenText();
     player.press('Y');
 
     // The practice: OK at once, with the beam not level.
