@@ -214,6 +214,77 @@ void checkSeeds(const Projection& map, const std::vector<Ring>& rings, const std
     if (!faults.empty()) throw std::runtime_error(faults);
 }
 
+/// Draws the outlines one pixel wide on a grid of design pixels times `zoom` and fills from every seed, as a screen of
+/// that scale would, and names each stretch of water that no seed reaches: it would keep the screen's colour, a dark
+/// patch on the map. A strait can be shut on one screen and open on the next, so every scale of the common screens is
+/// tried.
+void checkEveryStretchFilled(const Projection& map, const std::vector<Ring>& rings, const std::vector<Area>& areas,
+                             const std::string& file) {
+    std::string faults;
+    // Across and down: 640 x 480, 800 x 600, 1024 x 768, 1366 x 768 and 1920 x 1080.
+    for (const auto& [zoomX, zoomY] :
+         {std::pair{1.0, 1.0}, {1.25, 1.25}, {1.6, 1.6}, {1366 / 640.0, 1.6}, {3.0, 2.25}}) {
+        const int width = static_cast<int>((map.right - map.left) * zoomX) + 3;
+        const int height = static_cast<int>((map.bottom - map.top) * zoomY) + 3;
+        enum : char { open, wall, filled };
+        std::vector<char> grid(static_cast<size_t>(width) * height, open);
+        const auto cell = [&](Point at) {
+            return std::pair{static_cast<int>(std::lround((at.x - map.left) * zoomX)) + 1,
+                             static_cast<int>(std::lround((at.y - map.top) * zoomY)) + 1};
+        };
+        const auto line = [&](Point a, Point b) {
+            const auto [x0, y0] = cell(a);
+            const auto [x1, y1] = cell(b);
+            const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
+            for (int i = 0; i <= steps; ++i) {
+                const int x = x0 + static_cast<int>(std::lround(double(x1 - x0) * i / steps));
+                const int y = y0 + static_cast<int>(std::lround(double(y1 - y0) * i / steps));
+                grid[static_cast<size_t>(y) * width + x] = wall;
+            }
+        };
+        const std::vector<Point> corners{
+            {map.left, map.top}, {map.right, map.top}, {map.right, map.bottom}, {map.left, map.bottom}};
+        for (size_t i = 0; i < corners.size(); ++i) line(corners[i], corners[(i + 1) % corners.size()]);
+        for (const Ring& ring : rings) {
+            for (size_t i = 0; i < ring.points.size(); ++i)
+                line(map.design(ring.points[i]), map.design(ring.points[(i + 1) % ring.points.size()]));
+        }
+        const auto fill = [&](int x, int y) {
+            std::vector<std::pair<int, int>> pending{{x, y}};
+            int count = 0;
+            while (!pending.empty()) {
+                const auto [px, py] = pending.back();
+                pending.pop_back();
+                if (px < 0 || py < 0 || px >= width || py >= height) continue;
+                char& here = grid[static_cast<size_t>(py) * width + px];
+                if (here != open) continue;
+                here = filled;
+                ++count;
+                pending.insert(pending.end(), {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}});
+            }
+            return count;
+        };
+        for (const Area& area : areas) {
+            const auto [x, y] = cell(map.design(area.seed));
+            fill(x, y);
+        }
+        // Outside the frame lies no map; a stretch of a pixel or two between lines that meet is no patch anyone sees.
+        fill(0, 0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (grid[static_cast<size_t>(y) * width + x] != open) continue;
+                const int size = fill(x, y);
+                if (size <= 4 * zoomX * zoomY) continue;
+                const double designX = map.left + (x - 1) / zoomX, designY = map.top + (y - 1) / zoomY;
+                faults += file + ": " + std::to_string(size) + " pixels about design point " + number(designX) + " " +
+                          number(designY) + " are reached by no fill at " + number(zoomX) + " x " + number(zoomY) +
+                          "\n";
+            }
+        }
+    }
+    if (!faults.empty()) throw std::runtime_error(faults);
+}
+
 struct MapSource {
     std::string file;
     Projection projection;
@@ -235,6 +306,7 @@ void writeMap(databuild::Output& output, const MapSource& source) {
     map.right = right;
     map.bottom = bottom;
     checkSeeds(map, source.land, source.areas);
+    checkEveryStretchFilled(map, source.land, source.areas, source.file);
     std::vector<std::string> lines;
     const int objects = 1 + static_cast<int>(source.layers.size());
     lines.push_back(countColumns(objects) + source.header);

@@ -248,6 +248,8 @@ std::vector<Area> worldAreas() {
     return {
         {"Europe", {15.0, 50.0}, 10},
         {"Asia", {95.0, 55.0}, 3},
+        // The Malay Peninsula, which its narrow neck shuts off from the rest of Asia on small screens.
+        {"Asia", {99.2, 8.4}, 3},
         {"Africa", {20.0, 5.0}, 3},
         {"North America", {-100.0, 50.0}, 10},
         {"South America", {-60.0, -10.0}, 3},
@@ -276,6 +278,11 @@ std::vector<Area> worldAreas() {
         {"", {34.0, 43.3}, sea},
         {"", {19.0, 57.5}, sea},
         {"", {38.4, 20.4}, sea},
+        // Gulfs that the coarse coasts shut off from the open sea on small screens.
+        {"", {51.0, 27.0}, sea},
+        {"", {15.5, 43.0}, sea},
+        {"", {26.0, 59.9}, sea},
+        {"", {101.5, 10.0}, sea},
     };
 }
 
@@ -489,9 +496,16 @@ std::vector<Ring> africaLand() {
 }
 
 std::vector<Area> africaAreas() {
-    return {{"Africa", {20.0, 5.0}, 10}, {"Arabia", {45.0, 24.0}, 3}, {"Madagascar", {46.5, -19.5}, 10},
-            {"", {-15.0, 0.0}, sea},     {"", {45.0, -10.0}, sea},    {"", {18.0, 34.5}, sea},
-            {"", {38.4, 20.4}, sea},     {"", {50.5, 27.0}, sea}};
+    return {{"Africa", {20.0, 5.0}, 10},
+            {"Arabia", {45.0, 24.0}, 3},
+            {"Madagascar", {46.5, -19.5}, 10},
+            {"", {-15.0, 0.0}, sea},
+            {"", {45.0, -10.0}, sea},
+            {"", {18.0, 34.5}, sea},
+            {"", {38.4, 20.4}, sea},
+            {"", {50.5, 27.0}, sea},
+            // The strip of sea between the Moroccan coast and the map's top edge.
+            {"", {-2.5, 35.65}, sea}};
 }
 
 std::vector<Ring> africaWaters() {
