@@ -89,10 +89,26 @@ private:
     }
     int scaledRadius() const { return base::toInt(scale().scaleMin(p_.puckRadius)); }
 
+    /// The two result lines stand under the map, the first where the map's height puts it. Under the tallest maps
+    /// that place runs into the map and the second line into the first, so there both move down and the first
+    /// grows smaller. A map that changes with the level moves them again.
+    void placeFeedback() {
+        const int mapBottom = grid_.mapHeight - grid_.borderInset;
+        const int secondTop = std::min(grid_.labelLine + 2, 480 - minimalSecondHeight);
+        const int firstTop = std::max(grid_.labelLine - 30, mapBottom + 2);
+        const int firstHeight = std::min(30, secondTop - firstTop);
+        const platform::Look first = scaled(
+            {.bounds = {0, firstTop, 640, firstHeight}, .font = {.pointSize = firstPointSize * firstHeight / 30}});
+        feedback1_.setBounds(first.bounds);
+        feedback1_.setFont(first.font);
+        feedback2_.setBounds(scaled({.bounds = {100, secondTop, 430, std::min(20, 480 - secondTop)}}).bounds);
+    }
+
     void presentTask() override {
         const runtime::Phase& phase = session().phase;
         feedback1_.hide();
         feedback2_.hide();
+        placeFeedback();
         wipe(colour(Slot::Background));
         sketch().fillBox({1.0 * grid_.borderInset, 1.0 * grid_.borderInset},
                          {1.0 * (grid_.mapWidth - grid_.borderInset), 1.0 * (grid_.mapHeight - grid_.borderInset)},
@@ -532,13 +548,13 @@ private:
     bool replayEscArmed_ = false;
     bool replayAbort_ = false;
     Sums sums_;
-    platform::Label feedback1_{*this, scaled({.bounds = {0, grid_.labelLine - 30, 640, 30},
-                                              .font = {.pointSize = 20.25},
-                                              .align = platform::Alignment::Centre,
-                                              .visible = false})};
-    platform::Label feedback2_{*this, scaled({.bounds = {100, std::min(grid_.labelLine + 2, 458), 430, 20},
-                                              .align = platform::Alignment::Centre,
-                                              .visible = false})};
+    static constexpr double firstPointSize = 20.25;
+    /// Design pixels that the second line's small letters need.
+    static constexpr int minimalSecondHeight = 14;
+    // Placed for each map by placeFeedback.
+    platform::Label feedback1_{
+        *this, scaled({.font = {.pointSize = firstPointSize}, .align = platform::Alignment::Centre, .visible = false})};
+    platform::Label feedback2_{*this, scaled({.align = platform::Alignment::Centre, .visible = false})};
 };
 
 }  // namespace

@@ -19,10 +19,11 @@ constexpr std::string_view texts =
 
 class Tour : public test::ExerciseTest {
 protected:
-    test::Player& start(std::string_view lineA, std::string_view lineB, int tasks, int practice = 0) {
+    test::Player& start(std::string_view lineA, std::string_view lineB, int tasks, int practice = 0,
+                        const test::PlayerSetup& setup = {}) {
         installation.writeText(installation.languageFile("SMALL"),
                                std::string(texts) + std::string(lineA) + "\n" + std::string(lineB) + "\n***\n");
-        return launch({.file = "SMALL", .tasks = tasks, .option = practice, .exercise = 47});
+        return launch({.file = "SMALL", .tasks = tasks, .option = practice, .exercise = 47}, setup);
     }
 };
 
@@ -44,6 +45,29 @@ std::vector<Segment> segments(const std::vector<formats::RoutePoint>& route) {
     std::vector<Segment> list;
     for (size_t k = 2; k < route.size(); ++k) list.push_back({route[k - 1], route[k]});
     return list;
+}
+
+TEST_F(Tour, UnderTheTallestMapTheResultLinesStayClearOfTheMapAndOfEachOther) {
+    // Ten columns on the tallest map leave the least room below it.
+    test::Player& player = start("b0,10,8,16,456,4", "12,4,.02,.1", 1, 0, {.screen = {800, 600}});
+    ASSERT_TRUE(player.shows("The instruction")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Drive", 60)) << player.screenText();
+    player.press(enter);
+    ASSERT_TRUE(player.waitFor("Right", 30)) << player.screenText();
+
+    // The map's lowest row, down the left edge, where no text stands.
+    const platform::Canvas screen = player.screen({0, 0, 800, 600});
+    const auto at = [&](int y) { return screen.pixel(platform::PointF{20, 1.0 * y}); };
+    int mapBottom = 599;
+    while (mapBottom > 0 && at(mapBottom) == at(599)) --mapBottom;
+    const std::optional<test::ScreenText> score = player.find("Right");
+    const std::optional<test::ScreenText> goOn = player.find("Go on");
+    ASSERT_TRUE(score && goOn) << player.screenText();
+    EXPECT_GT(score->bounds.y, mapBottom);
+    EXPECT_FALSE(score->bounds.intersects(goOn->bounds));
+    EXPECT_LE(goOn->bounds.bottom(), 600);
+    EXPECT_FALSE(score->clipped || goOn->clipped);
 }
 
 TEST_F(Tour, DrivenRoutesAreComparedSegmentBySegmentAndLogged) {
