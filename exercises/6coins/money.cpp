@@ -90,12 +90,6 @@ GreedyPass greedyPass(const Currency& currency, const Pieces& purse, long amount
     return pass;
 }
 
-long sumOf(const Currency& currency, const Pieces& pieces) {
-    long sum = 0;
-    for (const int kind : pieces) sum += valueOf(currency, kind);
-    return sum;
-}
-
 int randomInt(base::Random& random, int n) {
     return random.below(n) + 1;
 }

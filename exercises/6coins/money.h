@@ -37,9 +37,6 @@ struct GreedyPass {
 };
 GreedyPass greedyPass(const Currency& currency, const Pieces& purse, long amount);
 
-/// The sum of the pieces' values.
-long sumOf(const Currency& currency, const Pieces& pieces);
-
 /// The amounts of a run and, in adaptive mode, its level: what a run starts with and what each task draws.
 class Money {
 public:
