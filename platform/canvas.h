@@ -136,19 +136,12 @@ public:
     void ellipseIn(Rect rect, Pen pen, Fill fill = {});
     /// Counter-clockwise from `start` to `end`, both end pixels included. Equal angles give the whole ellipse.
     void arc(const Ellipse& shape, double start, double end, Pen pen);
-    /// An arc and its two radii.
-    void pie(const Ellipse& shape, double start, double end, Pen pen, Fill fill = {});
 
     /// Spreads up, down, left and right over every colour but `border`. False when `seed` is outside or on the border.
     bool floodFill(PointF seed, Colour fill, Colour border);
-    /// Spreads over the pixels that have the colour found at `seed`.
-    bool floodArea(PointF seed, Colour fill);
 
     /// Draws `text` with the top left corner of its first cell at `at` and returns the cells' rectangle.
     Rect drawText(PointF at, std::string_view text, const Font& font, Colour colour, const TextOptions& options = {});
-    /// Draws `text` from the top of `rect`, wrapped to its width and cut off at its edges.
-    void drawWrappedText(Rect rect, std::string_view text, const Font& font, Colour colour,
-                         Alignment alignment = Alignment::Left, const TextOptions& options = {});
     /// Draws at the current position and moves it behind the text. A line break leads to the canvas's left edge.
     void print(std::string_view text, const Font& font, Colour colour, const TextOptions& options = {});
     /// Prints and then moves to the start of the next line.

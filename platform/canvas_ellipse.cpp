@@ -97,7 +97,7 @@ private:
     double sweep_;
 };
 
-/// Joins the rounded end point of an arc, to which callers draw their lines, to the nearest pixel of the arc.
+/// Joins the rounded end point of an arc to the nearest pixel of the arc.
 class ArcEnd {
 public:
     ArcEnd(Point end, Point otherEnd) : end_(end), nearest_(otherEnd) {}
@@ -122,16 +122,15 @@ private:
     bool found_ = false;
 };
 
-void drawArc(Raster raster, const Ellipse& shape, double start, double end, Pen pen, Fill fill) {
+void drawArc(Raster raster, const Ellipse& shape, double start, double end, Pen pen) {
     const Sector sector(shape, start, end);
     ArcEnd first(shape.pointAt(start).rounded(), shape.pointAt(end).rounded());
     ArcEnd last(shape.pointAt(end).rounded(), shape.pointAt(start).rounded());
     forEachRun(boxOf(shape), pen, raster.clip(), [&](int y, Run run, bool onOutline) {
-        if (!onOutline && !fill) return;
+        if (!onOutline) return;
         for (int x = run.left; x <= run.right; ++x) {
             if (!sector.contains({x, y})) continue;
-            raster.run(y, x, x, onOutline ? pen : Pen(*fill));
-            if (!onOutline) continue;
+            raster.run(y, x, x, pen);
             first.consider({x, y});
             last.consider({x, y});
         }
@@ -169,14 +168,7 @@ void Canvas::ellipseIn(Rect rect, Pen pen, Fill fill) {
 void Canvas::arc(const Ellipse& shape, double start, double end, Pen pen) {
     if (!isDrawable(shape) || !std::isfinite(end - start)) return;
     position_ = shape.centre;
-    drawArc(raster(), shape, start, end, pen, {});
-}
-
-void Canvas::pie(const Ellipse& shape, double start, double end, Pen pen, Fill fill) {
-    if (!isDrawable(shape) || !std::isfinite(end - start)) return;
-    drawArc(raster(), shape, start, end, pen, fill);
-    line(shape.centre, shape.pointAt(start), pen);
-    line(shape.pointAt(end), shape.centre, pen);
+    drawArc(raster(), shape, start, end, pen);
 }
 
 }  // namespace platform

@@ -52,11 +52,4 @@ bool Canvas::floodFill(PointF seed, Colour fill, Colour border) {
     return true;
 }
 
-bool Canvas::floodArea(PointF seed, Colour fill) {
-    const auto found = pixel(seed);
-    if (!found || !clip().contains(seed.rounded())) return false;
-    flood(*this, raster(), seed.rounded(), fill, [area = found->pixel()](std::uint32_t p) { return p == area; });
-    return true;
-}
-
 }  // namespace platform

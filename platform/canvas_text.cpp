@@ -85,19 +85,6 @@ Rect Canvas::drawText(PointF at, std::string_view text, const Font& font, Colour
     return all;
 }
 
-void Canvas::drawWrappedText(Rect rect, std::string_view text, const Font& font, Colour colour, Alignment alignment,
-                             const TextOptions& options) {
-    const auto outerClip = std::exchange(clip_, rect.intersected(clip()));
-    int y = rect.y;
-    for (const std::string& line : wrapText(font, text, rect.width)) {
-        const int spare = rect.width - textWidth(font, line);
-        const int indent = alignment == Alignment::Left ? 0 : alignment == Alignment::Centre ? spare / 2 : spare;
-        drawLine(*this, {rect.x + indent, y}, line, font, colour, options);
-        y += textHeight(font);
-    }
-    clip_ = outerClip;
-}
-
 void Canvas::print(std::string_view text, const Font& font, Colour colour, const TextOptions& options) {
     bool first = true;
     for (const std::string& line : textLines(text)) {

@@ -39,10 +39,6 @@ void setPointerShape(PointerShape shape) {
     applyLook();
 }
 
-PointerShape pointerShape() {
-    return look().shape;
-}
-
 bool pointerVisible() {
     return look().visible;
 }

@@ -14,7 +14,6 @@ void setPointerVisible(bool visible);
 /// The look of the pointer while it is visible. A hidden pointer keeps its shape for when it is shown again.
 enum class PointerShape { Arrow, CrossHair };
 void setPointerShape(PointerShape shape);
-PointerShape pointerShape();
 bool pointerVisible();
 
 /// Puts the pointer there without a move event.

@@ -3,6 +3,7 @@
 #include "base/file.h"
 #include "base/text.h"
 #include "runtime/calculator_pad.h"
+#include "runtime/errors.h"
 #include "runtime/fitting.h"
 #include "runtime/texts.h"
 
@@ -61,6 +62,17 @@ void CalculatorInfo::setinfobox() {
     scrollBar_.show();
     // With the focus it answers the arrow keys.
     scrollBar_.setFocus();
+}
+
+bool CalculatorInfo::open(std::string_view place) {
+    const Place here(form_.session(), place);
+    try {
+        setinfobox();
+        return true;
+    } catch (const base::Error& error) {
+        reportError(form_.session(), error);
+        return false;
+    }
 }
 
 void CalculatorInfo::killpbox() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/exercise_form.h"
@@ -22,12 +23,15 @@ class CalculatorInfo {
 public:
     CalculatorInfo(ExerciseForm& form, const CalculatorInfoStyle& style);
 
-    /// Reads the help and opens the box. Throws base::Error if the file cannot be read.
-    void setinfobox();
+    /// Reads the help and opens the box, at the error place `place`. The tasks can be solved without it, so a help
+    /// that cannot be read is reported and the run goes on. Whether the box opened.
+    bool open(std::string_view place);
     /// Closes the box, if it is open.
     void killpbox();
 
 private:
+    /// Throws base::Error if the help cannot be read.
+    void setinfobox();
     /// The lines of the help that can be scrolled to: so many that the last page is full.
     int shownLines() const;
     platform::Rect boxBounds() const;

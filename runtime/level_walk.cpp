@@ -4,11 +4,6 @@
 
 namespace runtime {
 
-namespace {
-constexpr int lowestLevel = 1;
-constexpr int highestLevel = 9;
-}  // namespace
-
 LevelWalk::LevelWalk(double low, double high)
     : highest_(high),
       stepLow_(std::max(1.0, low / 9 * 3)),
@@ -17,18 +12,12 @@ LevelWalk::LevelWalk(double low, double high)
       high_(stepHigh_ * 3) {}
 
 void LevelWalk::note(bool right) {
-    history_ = history_.substr(1) + (right ? "1" : "0");
-    const int previous = level_;
-    if (history_ == "00") --level_;
-    if (history_ == "11") {
-        ++level_;
-        history_ = "00";
-    }
-    level_ = std::clamp(level_, lowestLevel, highestLevel);
-    if (level_ < previous) {
+    const int previous = window_.level();
+    window_.note(right);
+    if (window_.level() < previous) {
         low_ -= stepLow_;
         high_ -= stepHigh_;
-    } else if (level_ > previous) {
+    } else if (window_.level() > previous) {
         low_ += stepLow_;
         high_ += stepHigh_;
     }

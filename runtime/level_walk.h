@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "runtime/level_window.h"
 
 namespace runtime {
 
@@ -16,7 +16,7 @@ public:
     /// Takes an answer and moves the level and the range.
     void note(bool right);
 
-    int level() const { return level_; }
+    int level() const { return window_.level(); }
     /// The range to draw from: within 1 and the alternative's upper end, the upper end at least the lower. The ends
     /// themselves are kept as they walked, so that a step back returns to them.
     double drawLow() const;
@@ -28,8 +28,8 @@ private:
     double stepHigh_;
     double low_;
     double high_;
-    int level_ = 3;
-    std::string history_ = "01";
+    /// It starts as if a wrong and a right answer had just been given.
+    LevelWindow window_{"01"};
 };
 
 }  // namespace runtime

@@ -1,6 +1,7 @@
 #include "runtime/media_files.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/number.h"
 #include "base/path.h"
@@ -8,6 +9,7 @@
 #include "formats/gxx.h"
 #include "runtime/errors.h"
 #include "runtime/profile.h"
+#include "runtime/require.h"
 
 namespace runtime {
 
@@ -27,6 +29,30 @@ PictureSetName pictureSetName(Session& session, std::string_view name, PictureSe
 
 std::string fnxfile(Session& session, std::string_view name) {
     return pictureSetName(session, name, PictureSetNaming::Marked).name;
+}
+
+std::string chooseListCode(std::string& file, std::string_view extension, const std::vector<std::string>& codes,
+                           size_t mostCodes, base::Random& random) {
+    file = base::upper(base::trim(file));
+    std::string code = "q";
+    for (const std::string& each : codes) {
+        if (base::contains(file, "_" + each + ".")) code = each;
+    }
+    const int count = static_cast<int>(std::min(codes.size(), mostCodes));
+    const auto noCode = [] { return WordedError("Error 111"); };
+    std::optional<std::string> taken;
+    if (file.ends_with("X" + std::string(extension))) {
+        if (count < 1) throw noCode();
+        taken = codes[0];
+    } else if (file.ends_with("Y" + std::string(extension))) {
+        if (count < 2) throw noCode();
+        taken = codes[static_cast<size_t>(random.below(count - 1) + 1)];
+    }
+    if (taken) {
+        code = *taken;
+        file = file.substr(0, file.size() - extension.size() - 1) + code + std::string(extension);
+    }
+    return code;
 }
 
 vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection) {

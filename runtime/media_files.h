@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "base/random.h"
 
 #include "fonts/stroke_font.h"
 #include "platform/canvas.h"
@@ -29,6 +32,13 @@ PictureSetName pictureSetName(Session& session, std::string_view name, PictureSe
 
 /// The name of a picture file, with the chosen picture set in place of the X of "_X.".
 std::string fnxfile(Session& session, std::string_view name);
+
+/// The regional code of a list file that the alternative names, from the client's codes of its kind. A name that
+/// ends in "X" and `extension` takes the first code, one that ends in "Y" one of the others at random, each in place
+/// of the letter; any other name keeps the code that it holds as "_code.", or has "q". Only the first `mostCodes` codes
+/// are drawn from. The name comes back trimmed and in upper case. Throws WordedError where there is no code to take.
+std::string chooseListCode(std::string& file, std::string_view extension, const std::vector<std::string>& codes,
+                           size_t mostCodes, base::Random& random);
 
 /// Checks and loads a picture file.
 vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection = {});

@@ -20,6 +20,15 @@ int halfTask(int taskCount) {
     return base::toInt(taskCount / 2.0);
 }
 
+std::optional<double> meanOver(double sum, double count) {
+    return count > 0 ? std::optional(sum / count) : std::nullopt;
+}
+
+std::optional<double> meanOfHalves(std::optional<double> first, std::optional<double> second) {
+    if (first && second) return (*first + *second) / 2;
+    return first ? first : second;
+}
+
 int blockSize(int taskCount) {
     return std::max(1, (taskCount + formats::maxStoredTasks - 1) / formats::maxStoredTasks);
 }

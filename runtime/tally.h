@@ -26,6 +26,11 @@ struct Totals {
 /// The task that ends the first half: 5 tasks give 2 and 7 give 4. A run of one task has no halves.
 int halfTask(int taskCount);
 
+/// A sum over a count, such as the mean of a half; nothing where the count is 0.
+std::optional<double> meanOver(double sum, double count);
+/// The mean of the two halves' means. A half that was not measured leaves the other alone; nothing if neither was.
+std::optional<double> meanOfHalves(std::optional<double> first, std::optional<double> second);
+
 /// The tasks that make one entry of the lists in a run too long to list each: the smallest number of tasks that
 /// leaves at most 40 blocks. 100 tasks give blocks of 3, and the last task is then in none.
 int blockSize(int taskCount);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "testing/installation.h"
@@ -49,6 +50,22 @@ protected:
         Player& player = launch(run, setup);
         if (run.option == 0) player.press(space);
         return player;
+    }
+
+    /// A fault ends the run: a message box that names `fault` comes up, and once it is confirmed with Enter the run
+    /// ends with a cancel record.
+    testing::AssertionResult endsOnFault(Player& player, std::string_view fault, double seconds = 5) {
+        if (!player.waitUntil([&] { return player.messageBox().has_value(); }, seconds)) {
+            return testing::AssertionFailure() << "no message box came up; the screen shows " << player.screenText();
+        }
+        const std::string box = *player.messageBox();
+        if (box.find(fault) == std::string::npos) {
+            return testing::AssertionFailure() << "the message box does not name \"" << fault << "\": " << box;
+        }
+        player.press(enter);
+        if (!player.waitForEnd(seconds)) return testing::AssertionFailure() << "the run did not end";
+        if (!installation.result().cancel) return testing::AssertionFailure() << "the run left no cancel record";
+        return testing::AssertionSuccess();
     }
 
     // What the run has left. The last two throw if the record is missing.

@@ -1,6 +1,5 @@
 // Two texts side by side, of one line or several: are they the same?
 
-#include <algorithm>
 #include <cmath>
 
 #include "base/text.h"
@@ -8,6 +7,7 @@
 #include "exercises/6alike/forms.h"
 #include "exercises/6alike/trial_form.h"
 #include "fonts/stroke_font.h"
+#include "runtime/level_window.h"
 #include "runtime/media_files.h"
 #include "runtime/require.h"
 #include "runtime/session.h"
@@ -49,7 +49,7 @@ public:
           outcome_(outcome),
           adaptive_(session.has(formats::RunMode::Adaptive) && parameters.has(Option::LevelTexts)),
           multiLine_(parameters.has(Option::MultiLineTexts)) {
-        outcome_.level = 3;
+        outcome_.level = levels_.level();
         outcome_.kinds = {};
         // The first item fixes the rows: its leading lines that are not empty, and one more.
         rows_ = 1;
@@ -113,13 +113,8 @@ private:
 
     std::string levelAfter(bool right) override {
         if (!adaptive_) return {};
-        answerPair_ = answerPair_.substr(1) + (right ? '1' : '0');
-        if (answerPair_ == "00") --outcome_.level;
-        if (answerPair_ == "11") {
-            ++outcome_.level;
-            answerPair_ = "00";
-        }
-        outcome_.level = std::clamp(outcome_.level, 1, 9);
+        levels_.note(right);
+        outcome_.level = levels_.level();
         return std::to_string(outcome_.level);
     }
 
@@ -144,7 +139,8 @@ private:
     // The second item never comes first.
     int current_ = 1;
     ItemDraw draw_{1};
-    std::string answerPair_ = "01";
+    /// It starts as if a wrong and a right answer had just been given.
+    runtime::LevelWindow levels_{"01"};
 };
 
 }  // namespace

@@ -24,10 +24,6 @@ double demoMinutes(double demoSeconds) {
     return std::max(0.0, demoSeconds / 60);
 }
 
-int halfTaskCount(int taskCount) {
-    return base::toInt(taskCount / 2.0);
-}
-
 PassScore::PassScore(const Setup& setup) : setup_(setup), tally_(setup.taskCount) {}
 
 void PassScore::addAnswer(double seconds, bool hit, double distanceKm) {

@@ -14,9 +14,6 @@ enum class ScoreMode {
 /// The minutes spent in the demonstration, which cost half a point each in each half: none when there was none.
 double demoMinutes(double demoSeconds);
 
-/// The tasks of the first half: 5 give 2 and 7 give 4; a single task has no first half.
-int halfTaskCount(int taskCount);
-
 /// Scores one pass over the places. Each half is worth 50 points plus 20 per task (distance mode) or per hit (hit
 /// mode); every `toleranceKm` of error costs a point, every help step 5 points, every demonstration minute half a
 /// point. A half without tasks is not measured and adds nothing to the total.

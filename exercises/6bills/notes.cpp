@@ -9,7 +9,6 @@ namespace bills {
 namespace {
 
 constexpr int startLevel = 3;
-constexpr int highestLevel = 9;
 /// The file's interval is that of level 4.
 constexpr double intervalLevel = 4;
 /// Two in three tasks of choice mode show an amount that is off by one of the notes.
@@ -26,8 +25,7 @@ Notes::Notes(const Parameters& parameters, base::Random& random)
 
 void Notes::startRun() {
     if (!parameters_.adaptive) return;
-    level_ = startLevel;
-    history_ = "00";
+    levels_.restart("00", startLevel);
     maxNotes_ = parameters_.maxNotes;
     interval_ = parameters_.noteInterval * intervalLevel / startLevel;
 }
@@ -59,17 +57,12 @@ Task Notes::nextTask() {
 
 std::string Notes::noteAnswer(bool right, double seconds) {
     if (!parameters_.adaptive) return {};
-    const std::string mark = std::to_string(level_);
-    history_ = std::string(1, history_.back()) + (right ? '1' : '0');
-    if (history_ == "00") {
-        --level_;
-    } else if (history_ == "11" && static_cast<float>(parameters_.levelUpTime) > static_cast<float>(seconds)) {
-        ++level_;
-        history_ = "00";
-    }
-    level_ = std::clamp(level_, 1, highestLevel);
-    interval_ = parameters_.noteInterval * intervalLevel / level_;
-    maxNotes_ = std::max(0, base::toInt(static_cast<float>(level_ * parameters_.maxNotes) / 9.0f));
+    const std::string mark = std::to_string(levels_.level());
+    // Two right answers raise the level only when the second came quicker than the alternative's time.
+    levels_.note(right, static_cast<float>(parameters_.levelUpTime) > static_cast<float>(seconds));
+    const int level = levels_.level();
+    interval_ = parameters_.noteInterval * intervalLevel / level;
+    maxNotes_ = std::max(0, base::toInt(static_cast<float>(level * parameters_.maxNotes) / 9.0f));
     return mark;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/random.h"
 #include "exercises/6bills/parameters.h"
+#include "runtime/level_window.h"
 
 namespace bills {
 
@@ -31,15 +32,14 @@ public:
 
     double interval() const { return interval_; }
     int maxNotes() const { return maxNotes_; }
-    int level() const { return level_; }
+    int level() const { return levels_.level(); }
 
 private:
     const Parameters& parameters_;
     base::Random& random_;
     double interval_;
     int maxNotes_;
-    int level_ = 3;
-    std::string history_ = "00";
+    runtime::LevelWindow levels_{"00"};
 };
 
 /// Int(n x random) + 1: from 1 to n.

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "formats/gxx.h"
 #include "runtime/exercise_file.h"
+#include "runtime/media_files.h"
 #include "runtime/require.h"
 
 namespace bills {
@@ -11,36 +12,11 @@ namespace {
 
 using runtime::require;
 
-constexpr std::string_view firstCodeEnding = "X.LST";
-constexpr std::string_view otherCodeEnding = "Y.LST";
-
-runtime::WordedError noCode() {
-    return runtime::WordedError("Error 111");
-}
-
 }  // namespace
 
 std::string chooseCode(std::string& listFile, const std::vector<std::string>& codes, base::Random& random) {
-    listFile = base::upper(base::trim(listFile));
     require(codes.size() <= mostCodes, "\"GXX\" holds more than 31 codes of banknotes");
-    std::string code = "q";
-    for (const std::string& each : codes) {
-        if (base::contains(listFile, "_" + each + ".")) code = each;
-    }
-    const int count = static_cast<int>(codes.size());
-    std::optional<std::string> taken;
-    if (listFile.ends_with(firstCodeEnding)) {
-        if (count < 1) throw noCode();
-        taken = codes[0];
-    } else if (listFile.ends_with(otherCodeEnding)) {
-        if (count < 2) throw noCode();
-        taken = codes[static_cast<size_t>(random.below(count - 1) + 1)];
-    }
-    if (taken) {
-        code = *taken;
-        listFile = listFile.substr(0, listFile.size() - firstCodeEnding.size()) + code + ".LST";
-    }
-    return code;
+    return runtime::chooseListCode(listFile, ".LST", codes, mostCodes, random);
 }
 
 std::string variantLetterOf(const std::string& code) {

@@ -29,25 +29,12 @@ RunCount::RunCount(int taskCount, Rhythm base, bool adaptive)
 Rhythm RunCount::rhythm() const {
     if (!adaptive_) return base_;
     // Level 1 doubles the base times, and each level above takes an eighth of them off.
-    const auto atLevel = [this](double base) { return 2 * base - (level_ - 1) * base / 8; };
+    const auto atLevel = [this](double base) { return 2 * base - (levels_.level() - 1) * base / 8; };
     return {atLevel(base_.show), atLevel(base_.input)};
 }
 
 int RunCount::level() const {
-    return adaptive_ ? level_ : formats::notMeasured;
-}
-
-void RunCount::noteLevel(char result) {
-    history_ = history_.substr(1) + result;
-    const int before = level_;
-    if (history_ == "000") {
-        --level_;
-    } else if (history_ == "111") {
-        ++level_;
-        history_ = "000";
-    }
-    level_ = std::clamp(level_, lowestLevel, highestLevel);
-    levelChanged_ = level_ != before;
+    return adaptive_ ? levels_.level() : formats::notMeasured;
 }
 
 Verdict RunCount::evaluate(bool expected, bool reacted) {
@@ -64,14 +51,16 @@ Verdict RunCount::evaluate(bool expected, bool reacted) {
         lastEntry_ = {.hit = reacted, .falseAlarms = falseAlarmsSinceTarget_};
         falseAlarmsSinceTarget_ = 0;
         if (adaptive_) {
-            noteLevel(reacted ? '1' : '0');
-            lastEntry_.level = level_;
+            const int before = levels_.level();
+            levels_.note(reacted);
+            levelChanged_ = levels_.level() != before;
+            lastEntry_.level = levels_.level();
         }
     } else if (reacted) {
         ++errors_;
         ++falseAlarmsSinceTarget_;
         // Noted, but the level moves only at a target.
-        history_ = history_.substr(1) + '0';
+        levels_.push(false);
         verdict = Verdict::FalseAlarm;
     }
     if (targets_ == halfTarget_) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/exercise_file.h"
+#include "runtime/level_window.h"
 
 /// Counting one run of items: targets, hits, errors and the halves, and the level of an adaptive run. No windows.
 namespace chain {
@@ -30,8 +31,6 @@ struct Rhythm {
     static double milliseconds(double seconds);
 };
 
-inline constexpr int lowestLevel = 1;
-inline constexpr int highestLevel = 9;
 inline constexpr int startLevel = 3;
 
 class RunCount {
@@ -71,8 +70,6 @@ public:
     std::vector<std::string> feedbackLines(const runtime::TextBlock& texts) const;
 
 private:
-    void noteLevel(char result);
-
     int taskCount_;
     Rhythm base_;
     bool adaptive_;
@@ -85,8 +82,8 @@ private:
     int position_ = 1;
     int cycleBase_ = 0;
     int falseAlarmsSinceTarget_ = 0;
-    int level_ = startLevel;
-    std::string history_ = "111";
+    /// The last three targets and false alarms; it starts as if three targets had been hit.
+    runtime::LevelWindow levels_{"111", startLevel};
     bool levelChanged_ = false;
     TargetEntry lastEntry_;
 };

@@ -90,12 +90,6 @@ GreedyPass greedyPass(const Currency& currency, const Pieces& purse, long amount
     return pass;
 }
 
-long sumOf(const Currency& currency, const Pieces& pieces) {
-    long sum = 0;
-    for (const int kind : pieces) sum += valueOf(currency, kind);
-    return sum;
-}
-
 int randomInt(base::Random& random, int n) {
     return random.below(n) + 1;
 }
@@ -115,8 +109,8 @@ void Money::runInit() {
     lastCoin = parameters_.maxPieceIndex;
     deviation = 0;
     if (adaptive()) {
-        level_ = previousLevel_ = 3;
-        levelHistory_ = "11";
+        levels_.restart("11", 3);
+        previousLevel_ = 3;
         levelStep();
         return;
     }
@@ -133,20 +127,21 @@ void Money::levelStep() {
     const long smallest = valueOf(currency_, 0);
     const long half = static_cast<long>(std::floor(currency_.amountUnit * 50));
     const long whole = static_cast<long>(std::floor(currency_.amountUnit * 100));
-    if (level_ <= 2) {
+    const int level = levels_.level();
+    if (level <= 2) {
         lastCoin = 10;
         minAmount_ = std::max(units(10), 2 * smallest);
         paidAmount_ = std::max(units(100), units(20.0 * smallest));
-        if (level_ == 2) paidAmount_ += half;
+        if (level == 2) paidAmount_ += half;
         purse_ = currency_.purseB;
-    } else if (level_ <= 4) {
+    } else if (level <= 4) {
         lastCoin = 12;
         minAmount_ = std::max(units(20), 2 * smallest);
         paidAmount_ = std::max(units(200), units(20.0 * smallest));
-        if (level_ == 4) paidAmount_ += half;
-        purse_ = level_ == 4 ? currency_.purseA : currency_.purseB;
+        if (level == 4) paidAmount_ += half;
+        purse_ = level == 4 ? currency_.purseA : currency_.purseB;
     } else {
-        const int change = level_ > previousLevel_ ? 1 : level_ < previousLevel_ ? -1 : 0;
+        const int change = level > previousLevel_ ? 1 : level < previousLevel_ ? -1 : 0;
         lastCoin += change;
         paidAmount_ += change * whole;
         purse_ = currency_.purseA;
@@ -158,7 +153,7 @@ void Money::levelStep() {
 void Money::maxoptim() {
     const std::string& code = parameters_.countryCode;
     if (code == "USA") {
-        const bool high = !adaptive() || level_ > 3;
+        const bool high = !adaptive() || levels_.level() > 3;
         paidAmount_ = high ? 300 : 100;
         minAmount_ = high ? 70 : 5;
         return;
@@ -198,16 +193,10 @@ long Money::newAmount() {
 
 std::string Money::noteAnswer(bool right) {
     if (!adaptive()) return {};
-    levelHistory_ = levelHistory_.substr(1) + (right ? "1" : "0");
-    previousLevel_ = level_;
-    if (levelHistory_ == "00") --level_;
-    if (levelHistory_ == "11") {
-        ++level_;
-        levelHistory_ = "00";
-    }
-    level_ = std::clamp(level_, 1, 9);
+    previousLevel_ = levels_.level();
+    levels_.note(right);
     levelStep();
-    return std::to_string(level_);
+    return std::to_string(levels_.level());
 }
 
 HighLowTask highLowTask(const Parameters& parameters, base::Random& random) {

@@ -7,6 +7,7 @@
 
 #include "base/random.h"
 #include "exercises/6coins/parameters.h"
+#include "runtime/level_window.h"
 
 namespace coins {
 
@@ -36,9 +37,6 @@ struct GreedyPass {
 };
 GreedyPass greedyPass(const Currency& currency, const Pieces& purse, long amount);
 
-/// The sum of the pieces' values.
-long sumOf(const Currency& currency, const Pieces& pieces);
-
 /// The amounts of a run and, in adaptive mode, its level: what a run starts with and what each task draws.
 class Money {
 public:
@@ -60,7 +58,7 @@ public:
     int lastCoin = 0;
     /// How far the wrong amounts of the phase were off, together.
     long deviation = 0;
-    std::optional<int> level() const { return adaptive() ? std::optional(level_) : std::nullopt; }
+    std::optional<int> level() const { return adaptive() ? std::optional(levels_.level()) : std::nullopt; }
 
 private:
     bool adaptive() const { return parameters_.adaptive; }
@@ -74,9 +72,9 @@ private:
     long minAmount_ = 0;
     long paidAmount_ = 0;
     Pieces purse_;
-    int level_ = 3;
+    /// It starts as if two right answers had just been given.
+    runtime::LevelWindow levels_{"11"};
     int previousLevel_ = 3;
-    std::string levelHistory_ = "11";
 };
 
 /// From 1 to n, and 1 for n below 1.

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "formats/gxx.h"
 #include "runtime/exercise_file.h"
+#include "runtime/media_files.h"
 #include "runtime/require.h"
 
 namespace coins {
@@ -11,14 +12,8 @@ namespace {
 
 using runtime::require;
 
-constexpr std::string_view firstCodeEnding = "X.VEC";
-constexpr std::string_view otherCodeEnding = "Y.VEC";
 constexpr int headerPalette = 99;
 constexpr int mostCodes = 43;
-
-runtime::WordedError noCode() {
-    return runtime::WordedError("Error 111");
-}
 
 }  // namespace
 
@@ -36,25 +31,7 @@ std::optional<Form> selectForm(base::Flags<Option> options) {
 }
 
 std::string chooseCurrency(std::string& moneyFile, const std::vector<std::string>& codes, base::Random& random) {
-    moneyFile = base::upper(base::trim(moneyFile));
-    std::string code = "q";
-    for (const std::string& each : codes) {
-        if (base::contains(moneyFile, "_" + each + ".")) code = each;
-    }
-    const int count = static_cast<int>(std::min<size_t>(codes.size(), mostCodes));
-    std::optional<std::string> taken;
-    if (moneyFile.ends_with(firstCodeEnding)) {
-        if (count < 1) throw noCode();
-        taken = codes[0];
-    } else if (moneyFile.ends_with(otherCodeEnding)) {
-        if (count < 2) throw noCode();
-        taken = codes[static_cast<size_t>(random.below(count - 1) + 1)];
-    }
-    if (taken) {
-        code = *taken;
-        moneyFile = moneyFile.substr(0, moneyFile.size() - firstCodeEnding.size()) + code + ".VEC";
-    }
-    return code;
+    return runtime::chooseListCode(moneyFile, ".VEC", codes, mostCodes, random);
 }
 
 Parameters readParameters(runtime::Session& session) {

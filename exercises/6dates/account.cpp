@@ -90,13 +90,4 @@ formats::TaskLists Account::lists() const {
     return lists;
 }
 
-std::string Account::listLine() const {
-    std::string line;
-    for (const int flag : rightFlags_) line += " " + std::to_string(flag) + ",";
-    for (const int candidate : candidates_) line += " " + std::to_string(candidate) + ",";
-    line += demoList_;
-    if (parameters_.adaptive) line += "," + advanceList_;
-    return line;
-}
-
 }  // namespace dates

@@ -35,9 +35,8 @@ public:
 
     /// The result values of the end. An empty half, as in a run of one task, is not measured.
     void fill(formats::GeneralResultRecord& record) const;
-    /// The list line: right flags and candidates per row, a demonstration letter per task, and where the window
-    /// moves by itself "," and a digit per task.
-    std::string listLine() const;
+    /// The lists: right flags and candidates per row, a demonstration letter per task, and where the window moves by
+    /// itself a digit per task.
     formats::TaskLists lists() const;
     /// Tasks booked so far, for a cancel record.
     int tasksBooked() const { return tasksBooked_; }

@@ -31,23 +31,15 @@ constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::Score, formats::ResultLine::Comparison},
 };
 
-/// The mean of the two halves' means; a half without a task is not measured and leaves the other alone.
-std::optional<double> per(double sum, int tasks) {
-    return tasks > 0 ? std::optional(sum / tasks) : std::nullopt;
-}
-double meanOf(std::optional<double> first, std::optional<double> second, double notMeasured) {
-    if (first && second) return (*first + *second) / 2;
-    return first ? *first : second.value_or(notMeasured);
-}
-
 void storeResult(runtime::Legend& legend, const Parameters& parameters, const MimicOutcome& outcome) {
-    const auto firstPercent = per(outcome.first.percent, outcome.first.tasks);
-    const auto secondPercent = per(outcome.second.percent, outcome.second.tasks);
-    const auto firstTime = per(outcome.first.seconds, outcome.first.tasks);
-    const auto secondTime = per(outcome.second.seconds, outcome.second.tasks);
-    legend.setScore(meanOf(firstPercent, secondPercent, formats::notMeasured));
+    // A half without a task is not measured and leaves the other alone.
+    const auto firstPercent = runtime::meanOver(outcome.first.percent, outcome.first.tasks);
+    const auto secondPercent = runtime::meanOver(outcome.second.percent, outcome.second.tasks);
+    const auto firstTime = runtime::meanOver(outcome.first.seconds, outcome.first.tasks);
+    const auto secondTime = runtime::meanOver(outcome.second.seconds, outcome.second.tasks);
+    legend.setScore(runtime::meanOfHalves(firstPercent, secondPercent).value_or(formats::notMeasured));
     legend.setHalfScores(firstPercent.value_or(formats::notMeasured), secondPercent.value_or(formats::notMeasured));
-    const double meanTime = meanOf(firstTime, secondTime, formats::notMeasured);
+    const double meanTime = runtime::meanOfHalves(firstTime, secondTime).value_or(formats::notMeasured);
     legend.setMeanTime(meanTime == formats::notMeasured ? meanTime : std::min(meanTime, runtime::longestStoredTime));
     legend.setHalfTimes(firstTime.value_or(formats::notMeasuredReal), secondTime.value_or(formats::notMeasuredReal));
     if (parameters.askPicture) legend.setHelpCount(outcome.rejected);

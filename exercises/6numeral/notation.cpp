@@ -181,8 +181,4 @@ char wordLanguage(int flags, int base) {
     return letter;
 }
 
-bool needsCentralEuropean(char language) {
-    return language == 't' || language == 'k' || language == 'l';
-}
-
 }  // namespace numeral

@@ -44,7 +44,5 @@ double parseNumber(std::string_view text);
 
 /// The letter of the number-word language chosen by the five flag bits from `base` on.
 char wordLanguage(int flags, int base);
-/// The languages whose letters need the Central European character set.
-bool needsCentralEuropean(char language);
 
 }  // namespace numeral

@@ -241,17 +241,6 @@ std::string longAnswerText(std::string_view answer, std::string_view label) {
     return lead + first + "\n" + rest;
 }
 
-void LevelWalk::answer(bool right) {
-    window_ = window_.substr(1) + (right ? "1" : "0");
-    if (window_ == "00") {
-        --level_;
-    } else if (window_ == "11") {
-        ++level_;
-        window_ = "00";
-    }
-    level_ = std::clamp(level_, 1, 9);
-}
-
 void PassScore::add(bool right, double seconds, int helpPoints, double deviation) {
     ++task_;
     time_ += seconds;

@@ -92,17 +92,6 @@ QuestionLines questionLines(std::string_view lead, std::string_view question, co
 /// label, then the rest.
 std::string longAnswerText(std::string_view answer, std::string_view label);
 
-/// The level of a run whose level walks: two right answers in a row raise it, two wrong lower it, from 1 to 9.
-class LevelWalk {
-public:
-    int level() const { return level_; }
-    void answer(bool right);
-
-private:
-    int level_ = 3;
-    std::string window_ = "01";
-};
-
 /// How the pass is scored.
 enum class Scoring { Percent, Points, Deviation };
 

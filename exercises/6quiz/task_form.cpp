@@ -13,6 +13,7 @@
 #include "runtime/countdown.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/level_window.h"
 #include "runtime/list_or_box.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
@@ -395,7 +396,7 @@ private:
         std::string levelMark;
         if (!pass_.levelDigits.empty() && !repeatPass()) {
             // Under the deviation the level walks by right and wrong, not by the digits of the deviation.
-            level_.answer(right);
+            level_.note(right);
             levelMark = base::str(level_.level()).substr(1);
         }
         pass_.level = level_.level();
@@ -493,7 +494,8 @@ private:
     Pass& pass_;
     const Parameters& parameters_;
     QuestionPicker picker_;
-    LevelWalk level_;
+    /// The level of a run whose level walks: it starts as if a wrong and a right answer had just been given.
+    runtime::LevelWindow level_{"01"};
     std::vector<std::string> pool_;
     int listLength_ = 4;
     std::string repetitionText_ = session().phase.repeatPass > 0 ? " Repetition" + base::str(session().phase.repeatPass)

@@ -367,13 +367,7 @@ private:
 
     void openInfo() {
         if (answered_ && !parameters_.has(Option::KeepCalculator)) return;
-        const runtime::Place place(session(), "Form2: setinfobox");
-        try {
-            info_.setinfobox();
-            infoButton_.hide();
-        } catch (const base::Error& error) {
-            runtime::reportError(session(), error);
-        }
+        if (info_.open("Form2: setinfobox")) infoButton_.hide();
     }
 
     platform::Look button(int top, const std::string& caption) const {

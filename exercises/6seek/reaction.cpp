@@ -43,17 +43,6 @@ ReactionParameters readReactionParameters(runtime::Session& session, const Commo
     return parameters;
 }
 
-void ReactionLevel::target(bool hit) {
-    push(hit ? '1' : '0');
-    if (recent_ == "000") {
-        --level_;
-    } else if (recent_ == "111") {
-        ++level_;
-        recent_ = "000";
-    }
-    level_ = std::clamp(level_, 1, 9);
-}
-
 int ItemStream::next() {
     int item = shown_;
     const int others = static_cast<int>(parameters_.items.size()) - 1;

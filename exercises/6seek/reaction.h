@@ -6,6 +6,7 @@
 #include "base/flags.h"
 #include "base/random.h"
 #include "exercises/6seek/parameters.h"
+#include "runtime/level_window.h"
 
 namespace seek {
 
@@ -53,19 +54,17 @@ class ReactionLevel {
 public:
     static constexpr int startLevel = 3;
 
-    int level() const { return level_; }
+    int level() const { return window_.level(); }
     /// An error on another item.
-    void error() { push('0'); }
+    void error() { window_.push(false); }
     /// The outcome of a target: a hit, or a miss (which has been counted as an error already).
-    void target(bool hit);
+    void target(bool hit) { window_.note(hit); }
     /// The extra display time at this level: from the base once over at level 1 down to nothing at level 9.
-    double extraSeconds(double baseSeconds) const { return baseSeconds - (level_ - 1) * baseSeconds / 8; }
+    double extraSeconds(double baseSeconds) const { return baseSeconds - (level() - 1) * baseSeconds / 8; }
 
 private:
-    void push(char result) { recent_ = recent_.substr(1) + result; }
-
-    int level_ = startLevel;
-    std::string recent_ = "111";
+    /// Three outcomes; it starts as if three had been right.
+    runtime::LevelWindow window_{"111", startLevel};
 };
 
 /// Draws the items: none follows itself, so the target never comes twice in a row.

@@ -77,13 +77,7 @@ private:
 
     /// The task can be solved without the box, so a failure does not end the run.
     void openInfo() {
-        const runtime::Place place(session(), "Form2: setinfobox");
-        try {
-            info_.setinfobox();
-            infoButton_.hide();
-        } catch (const base::Error& error) {
-            runtime::reportError(session(), error);
-        }
+        if (info_.open("Form2: setinfobox")) infoButton_.hide();
     }
 
     /// Takes the number on the calculator as the answer.

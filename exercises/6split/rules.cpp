@@ -166,13 +166,9 @@ void RunSums::store(runtime::Legend& legend, double lengthSum) const {
     using formats::notMeasuredReal;
     const int secondHalfTasks = taskCount_ - halfTask_;
     // A half without tasks keeps its values unmeasured, and the whole run is then that of the other half alone.
-    const auto meanOfHalves = [](std::optional<double> first, std::optional<double> second) -> std::optional<double> {
-        if (first && second) return (*first + *second) / 2;
-        return first ? first : second;
-    };
     std::optional<double> secondHalfPercent;
     if (secondHalfTasks > 0) secondHalfPercent = percentSum_ / secondHalfTasks;
-    if (const auto score = meanOfHalves(firstHalfPercent_, secondHalfPercent)) legend.setScore(*score);
+    if (const auto score = runtime::meanOfHalves(firstHalfPercent_, secondHalfPercent)) legend.setScore(*score);
     legend.setHalfScores(firstHalfPercent_.value_or(formats::notMeasured),
                          secondHalfPercent.value_or(formats::notMeasured));
 
@@ -188,7 +184,7 @@ void RunSums::store(runtime::Legend& legend, double lengthSum) const {
     legend.setHalfTimes(firstHalfTime.value_or(notMeasuredReal), secondHalfTime.value_or(notMeasuredReal));
     if (firstHalfMarks_ > 0) legend.set(firstHalfTimePerMark, firstHalfTime_ / firstHalfMarks_);
     if (secondHalfMarks > 0) legend.set(secondHalfTimePerMark, (timeSum_ - firstHalfTime_) / secondHalfMarks);
-    if (const auto mean = meanOfHalves(firstHalfTime, secondHalfTime)) {
+    if (const auto mean = runtime::meanOfHalves(firstHalfTime, secondHalfTime)) {
         legend.setMeanTime(std::min(*mean, runtime::longestStoredTime));
     }
     if (sumMarks_ > 0) legend.setTimePerRight(std::min(timeSum_ / sumMarks_, runtime::longestStoredTime));

@@ -1,22 +1,13 @@
 #include "exercises/6steer/score.h"
 
 #include "base/number.h"
+#include "runtime/tally.h"
 
 namespace steer {
 namespace {
 
 using formats::Feedback;
 using formats::ListFlag;
-
-/// The mean of the two halves; a half that has no task is not measured and leaves the other alone.
-double meanOfHalves(std::optional<double> first, std::optional<double> second, double notMeasured) {
-    if (first && second) return (*first + *second) / 2;
-    return first ? *first : second.value_or(notMeasured);
-}
-
-std::optional<double> per(double sum, double count) {
-    return count > 0 ? std::optional(sum / count) : std::nullopt;
-}
 
 }  // namespace
 
@@ -47,13 +38,13 @@ runtime::RunFacts runFacts(const runtime::Session& session, const Parameters& pa
 }
 
 void storeRaft(runtime::Legend& legend, const Parameters& parameters, const RaftOutcome& outcome) {
-    const auto firstProgress = per(outcome.first.sum, outcome.first.tasks);
-    const auto secondProgress = per(outcome.second.sum, outcome.second.tasks);
-    const auto firstTime = per(outcome.first.seconds, outcome.first.tasks);
-    const auto secondTime = per(outcome.second.seconds, outcome.second.tasks);
-    legend.setScore(meanOfHalves(firstProgress, secondProgress, formats::notMeasured));
+    const auto firstProgress = runtime::meanOver(outcome.first.sum, outcome.first.tasks);
+    const auto secondProgress = runtime::meanOver(outcome.second.sum, outcome.second.tasks);
+    const auto firstTime = runtime::meanOver(outcome.first.seconds, outcome.first.tasks);
+    const auto secondTime = runtime::meanOver(outcome.second.seconds, outcome.second.tasks);
+    legend.setScore(runtime::meanOfHalves(firstProgress, secondProgress).value_or(formats::notMeasured));
     legend.setHalfScores(firstProgress.value_or(formats::notMeasured), secondProgress.value_or(formats::notMeasured));
-    legend.setMeanTime(meanOfHalves(firstTime, secondTime, formats::notMeasured));
+    legend.setMeanTime(runtime::meanOfHalves(firstTime, secondTime).value_or(formats::notMeasured));
     legend.setHalfTimes(firstTime.value_or(formats::notMeasuredReal), secondTime.value_or(formats::notMeasuredReal));
     if (outcome.first.tasks + outcome.second.tasks > 0) legend.set(courseWidth, base::toInt16(outcome.width));
     if (!parameters.pointerMode) legend.set(secondsPerStep, outcome.tickSeconds);
@@ -62,10 +53,10 @@ void storeRaft(runtime::Legend& legend, const Parameters& parameters, const Raft
 
 void storeTarget(runtime::Legend& legend, const Parameters& parameters, const TargetOutcome& outcome) {
     const double samples = parameters.samplesPerTask;
-    const auto first = per(outcome.first.sum, outcome.first.tasks * samples);
-    const auto second = per(outcome.second.sum, outcome.second.tasks * samples);
-    const auto all =
-        per(outcome.first.sum + outcome.second.sum, (outcome.first.tasks + outcome.second.tasks) * samples);
+    const auto first = runtime::meanOver(outcome.first.sum, outcome.first.tasks * samples);
+    const auto second = runtime::meanOver(outcome.second.sum, outcome.second.tasks * samples);
+    const auto all = runtime::meanOver(outcome.first.sum + outcome.second.sum,
+                                       (outcome.first.tasks + outcome.second.tasks) * samples);
     legend.setScore(all.value_or(formats::notMeasured));
     legend.setHalfScores(first.value_or(formats::notMeasured), second.value_or(formats::notMeasured));
     if (parameters.pathMode != PathMode::Never) legend.setHelpCount(outcome.previews);

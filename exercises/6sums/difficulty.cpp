@@ -43,21 +43,17 @@ Difficulty::Difficulty(const Ranges& full, const std::optional<RangeSteps>& step
     : full_(full), ranges_(full), steps_(steps) {
     if (!steps) return;
     for (int kind = 0; kind < operandKinds; ++kind) {
-        ranges_.operands[kind].high = full.operands[kind].low + (*steps)[kind] * level_;
+        ranges_.operands[kind].high = full.operands[kind].low + (*steps)[kind] * levels_.level();
     }
 }
 
 void Difficulty::noteAnswer(bool right) {
     if (!steps_) return;
-    const int change = right != previousRight_ ? 0 : right ? 1 : -1;
-    // A rise counts as a miss: the new level has to be earned afresh, and one wrong answer takes it back.
-    previousRight_ = right && change == 0;
-
-    const int levelBefore = level_;
-    level_ = std::clamp(level_ + change, 1, highestLevel);
+    const int levelBefore = levels_.level();
+    levels_.note(right);
     for (int kind = 0; kind < operandKinds; ++kind) {
         Range& range = ranges_.operands[kind];
-        const Currency moved = range.high + (*steps_)[kind] * (level_ - levelBefore);
+        const Currency moved = range.high + (*steps_)[kind] * (levels_.level() - levelBefore);
         range.high = std::max(range.low + 1, std::min(moved, full_.operands[kind].high));
     }
 }

@@ -5,6 +5,7 @@
 
 #include "base/currency.h"
 #include "exercises/6sums/parameters.h"
+#include "runtime/level_window.h"
 
 namespace sums {
 
@@ -44,7 +45,7 @@ public:
     Difficulty(const Ranges& full, const std::optional<RangeSteps>& steps);
 
     bool adaptive() const { return steps_.has_value(); }
-    int level() const { return level_; }
+    int level() const { return levels_.level(); }
     const Ranges& ranges() const { return ranges_; }
 
     void noteAnswer(bool right);
@@ -53,8 +54,9 @@ private:
     Ranges full_;
     Ranges ranges_;
     std::optional<RangeSteps> steps_;
-    int level_ = 3;
-    bool previousRight_ = true;
+    /// It starts as if a right answer had just been given. A rise counts as a miss: the new level has to be earned
+    /// afresh, and one wrong answer takes it back.
+    runtime::LevelWindow levels_{"11", 3, highestLevel};
 };
 
 }  // namespace sums

@@ -73,12 +73,12 @@ int LevelPicker::choose(base::Random& random) {
     bool found = false;
     for (int tries = 1; tries <= mostTries + 1 && !found; ++tries) {
         pick = randomInt(random, count) - 1;
-        found = !used_[pick] && levels_[pick] == level_;
+        found = !used_[pick] && levels_[pick] == level();
     }
     if (!found) {
         for (int index = 0; index < count; ++index) {
-            const int level = levels_[index];
-            if (!used_[index] && level != 0 && std::abs(level - level_) < 3) {
+            const int itemLevel = levels_[index];
+            if (!used_[index] && itemLevel != 0 && std::abs(itemLevel - level()) < 3) {
                 pick = index;
                 break;
             }
@@ -89,15 +89,8 @@ int LevelPicker::choose(base::Random& random) {
 }
 
 int LevelPicker::record(bool right) {
-    lastTwo_ = std::string(1, lastTwo_[1]) + (right ? '1' : '0');
-    if (lastTwo_ == "00") {
-        --level_;
-    } else if (lastTwo_ == "11") {
-        ++level_;
-        lastTwo_ = "00";
-    }
-    level_ = std::clamp(level_, 1, 9);
-    return level_;
+    window_.note(right);
+    return window_.level();
 }
 
 }  // namespace tap

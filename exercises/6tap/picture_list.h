@@ -6,6 +6,7 @@
 
 #include "base/field_reader.h"
 #include "base/random.h"
+#include "runtime/level_window.h"
 
 /// The picture list and the choice of its items, without a window.
 namespace tap {
@@ -74,14 +75,13 @@ public:
     int choose(base::Random& random);
     /// Moves the level by the answer just given, and returns it.
     int record(bool right);
-    int level() const { return level_; }
+    int level() const { return window_.level(); }
 
 private:
     std::vector<int> levels_;
     std::vector<bool> used_;
-    int level_ = startLevel;
-    /// The last two results as digits; it starts as after a wrong and a right answer.
-    std::string lastTwo_ = "01";
+    /// The last two results; it starts as after a wrong and a right answer.
+    runtime::LevelWindow window_{"01", startLevel};
 };
 
 }  // namespace tap

@@ -89,12 +89,6 @@ Item readItem(base::FieldReader& source) {
     return item;
 }
 
-void skipItem(base::FieldReader& source) {
-    for (int closed = 0; closed < 3;) {
-        if (nextLine(source).starts_with('*')) ++closed;
-    }
-}
-
 void shuffleKeepingRight(std::vector<std::string>& entries, int& right, base::Random& random) {
     const int count = static_cast<int>(entries.size());
     for (int i = 0; i < count; ++i) {

@@ -45,8 +45,6 @@ struct Item {
 /// Reads one item where the reader stands. An item that breaks the limits of the format, or a source that ends within
 /// it, is refused: a question over 19 lines would otherwise run into its answers.
 Item readItem(base::FieldReader& source);
-/// Skips one item, counting its three closing lines.
-void skipItem(base::FieldReader& source);
 
 /// Swaps each entry with one drawn from the whole list, and follows the right one.
 void shuffleEntries(Item& item, base::Random& random);

@@ -54,6 +54,15 @@ TEST(Tally, BlocksKeepTheListsAtFortyEntries) {
     }
 }
 
+TEST(Tally, AHalfWithoutTasksLeavesTheMeanToTheOther) {
+    EXPECT_EQ(meanOver(9, 3), 3);
+    EXPECT_EQ(meanOver(9, 0), std::nullopt);
+    EXPECT_EQ(meanOfHalves(2, 5), 3.5);
+    EXPECT_EQ(meanOfHalves(std::nullopt, 5), 5);
+    EXPECT_EQ(meanOfHalves(2, std::nullopt), 2);
+    EXPECT_EQ(meanOfHalves(std::nullopt, std::nullopt), std::nullopt);
+}
+
 TEST(Tally, CanSplitAtTheHalfRoundedDown) {
     for (const auto& [tasks, half] : {std::pair{7, 3}, {6, 3}, {3, 1}, {1, 0}}) {
         SCOPED_TRACE(tasks);

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     // linked into an installation would keep its settings outside it, shared by every installation linked alike.
     scribe::Installation installation{.folder = ".", .settingsPath = "scribe.ini"};
     const std::string language = scribe::languageOfVvor("VVOR");
-    installation.texts = language == "D" ? &scribe::germanTexts() : &scribe::englishTexts();
+    installation.texts = &scribe::textsFor(language);
     installation.page = scribe::filePage(language.empty() ? "USA" : language);
 
     scribe::MainWindow window(installation);

@@ -110,8 +110,8 @@ std::string languageOfVvor(const std::string& vvorPath) {
     return {};
 }
 
-const Texts& textsOfInstallation(const std::string& folder) {
-    return languageOfVvor(base::joinPath(folder, "VVOR")) == "D" ? germanTexts() : englishTexts();
+const Texts& textsFor(const std::string& language) {
+    return language == "D" ? germanTexts() : englishTexts();
 }
 
 }  // namespace scribe

@@ -66,10 +66,9 @@ struct Texts {
 const Texts& englishTexts();
 const Texts& germanTexts();
 
-/// The texts of the language on line 25 of the "VVOR" in `folder`: German for exactly "D" with its line break,
-/// English for everything else.
-const Texts& textsOfInstallation(const std::string& folder);
-/// The language code of that line, when it is one with a line break.
+/// The language code on line 25 of a "VVOR", when it is one with a line break.
 std::string languageOfVvor(const std::string& vvorPath);
+/// The texts of that language: German for exactly "D", English for everything else.
+const Texts& textsFor(const std::string& language);
 
 }  // namespace scribe

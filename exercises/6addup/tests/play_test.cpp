@@ -259,11 +259,7 @@ TEST_F(Dropping, AlternativesThatCannotBePlayedAreReportedWithACancelRecord) {
         SCOPED_TRACE(c.parameters);
         writeLesson(c.parameters);
         test::Player& player = start(2);
-        ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5)) << player.screenText();
-        EXPECT_THAT(*player.messageBox(), testing::HasSubstr(c.fault));
-        player.press(enter);
-        ASSERT_TRUE(player.waitForEnd(5));
-        EXPECT_TRUE(installation.result().cancel.has_value());
+        ASSERT_TRUE(endsOnFault(player, c.fault));
         installation.remove("ii/R.DAT");
     }
     // Number pictures need no object kind.

@@ -270,11 +270,7 @@ TEST_F(Alike, ARunOfOneTaskHasOnlyASecondHalfAndTooLongAWaitIsRefused) {
     EXPECT_NEAR(g.score, 1, 1e-6);
 
     test::Player& refused = start("774,2,60.5,1,,,2,0,-1", 3);
-    ASSERT_TRUE(refused.waitUntil([&] { return refused.messageBox().has_value(); }, 5));
-    EXPECT_THAT(*refused.messageBox(), testing::HasSubstr("error edatei: ta>60  max=60"));
-    refused.press(enter);
-    ASSERT_TRUE(refused.waitForEnd(1));
-    EXPECT_TRUE(installation.result().cancel.has_value());
+    EXPECT_TRUE(endsOnFault(refused, "error edatei: ta>60  max=60"));
 }
 
 }  // namespace
@@ -345,11 +341,7 @@ TEST_F(AlikeSounds, AFileThatIsNoSoundEndsTheRunLikeAMissingOne) {
     installation.writeText("wav/alike/USA/noise.wav", "this is no sound\n");
     test::Player& player = start("1,cat,1,Cat,1\n2,noise,2,Noise,0\n***\n", 3);
     player.press(space);
-    ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5)) << player.screenText();
-    EXPECT_THAT(*player.messageBox(), testing::HasSubstr("noise.wav"));
-    player.press(enter);
-    ASSERT_TRUE(player.waitForEnd(1));
-    EXPECT_TRUE(installation.result().cancel.has_value());
+    ASSERT_TRUE(endsOnFault(player, "noise.wav"));
     EXPECT_THAT(installation.errorLog(), testing::Not(IsEmpty()));
 }
 

@@ -27,13 +27,6 @@ formats::GeneralResultRecord play(const PassScore::Setup& setup, const std::vect
     return general;
 }
 
-TEST(PassScore, HalvesSplitRoundingToEven) {
-    EXPECT_EQ(halfTaskCount(5), 2);
-    EXPECT_EQ(halfTaskCount(7), 4);
-    EXPECT_EQ(halfTaskCount(10), 5);
-    EXPECT_EQ(halfTaskCount(1), 0);
-}
-
 TEST(PassScore, HitModeTenTasks) {
     std::vector<Answer> answers;
     for (bool hit : {true, true, false, true, true, true, false, true, false, true}) {

@@ -266,11 +266,7 @@ TEST_F(Locating, FaultyMapsAndListsAreReportedWithACancelRecord) {
             *c.map ? std::string(c.map) + (std::string(c.map).find('*') == std::string::npos ? island : "") : good);
         installation.writeText(installation.languageFile("BAD.LST"), *c.list ? c.list : list);
         test::Player& player = startOn("0,0,b10,0,16,0,10,3,BAD.VEC,,BAD.LST,0,-1," + std::to_string(c.palette), 1);
-        ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5)) << player.screenText();
-        EXPECT_THAT(*player.messageBox(), testing::HasSubstr(c.fault));
-        player.press(enter);
-        ASSERT_TRUE(player.waitForEnd(5));
-        EXPECT_TRUE(installation.result().cancel.has_value());
+        ASSERT_TRUE(endsOnFault(player, c.fault));
         EXPECT_THAT(installation.errorLog(), testing::Not(IsEmpty()));
         installation.remove("ii/R.DAT");
     }

@@ -390,12 +390,8 @@ TEST_F(Balancing, ATimeDivisorOfZeroIsAFaultOfTheFile) {
     for (const std::string& line : texts) file += '"' + line + "\"\n";
     installation.writeText(installation.languageFile("TBALA"), file + "**\nHang the weights.\n*\nb0000,0,0\n***\n");
     test::Player& player = launch({.file = "TBALA", .tasks = 2, .exercise = 63});
-    ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5)) << player.screenText();
-    EXPECT_THAT(*player.messageBox(), testing::HasSubstr("time divisor 0"));
-    player.press(enter);
-    ASSERT_TRUE(player.waitForEnd(5));
+    ASSERT_TRUE(endsOnFault(player, "time divisor 0"));
     EXPECT_THAT(installation.errorLog(), ElementsAre(testing::HasSubstr("time divisor 0")));
-    EXPECT_TRUE(installation.result().cancel.has_value());
 }
 
 }  // namespace

@@ -9,6 +9,12 @@ namespace {
 
 using testing::ElementsAre;
 
+long sumOf(const Currency& currency, const Pieces& pieces) {
+    long sum = 0;
+    for (const int kind : pieces) sum += currency.value(kind);
+    return sum;
+}
+
 /// Kinds of 1, 2, 5, 10, 20, 50, 100 and 200, the smallest unit a cent.
 Currency euroLike() {
     Currency currency{.text = "T", .amountUnit = 100, .decimals = 2};

@@ -173,7 +173,9 @@ TEST(Account, ListsHalvesAndTheWindow) {
     EXPECT_EQ(window.skip, 8);
     account.evaluate(rowsOf({true, true, true, true}), 2, 20, true, window);
     account.evaluate(rowsOf({false, false, false, false}), 3, 30, false, window);
-    EXPECT_EQ(account.listLine(), " 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,-a-");
+    EXPECT_EQ(account.lists(), (formats::TaskLists{.values = {1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+                                                   .items = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+                                                   .helpText = "-a-"}));
     formats::GeneralResultRecord record;
     account.fill(record);
     EXPECT_DOUBLE_EQ(record.score, 175.0 / 3);
@@ -223,7 +225,8 @@ TEST(Account, TheAdaptiveWindowMovesAfterTwoRightFirstRows) {
     account.evaluate(rowsOf({false, true}), 3, 1, false, window);
     account.evaluate(rowsOf({true, true}), 4, 1, false, window);
     EXPECT_EQ(window.skip, 2);
-    EXPECT_THAT(account.listLine(), testing::EndsWith("----,0101"));
+    EXPECT_THAT(account.lists().helpText, testing::Optional(testing::EndsWith("----")));
+    EXPECT_EQ(account.lists().levelText, "0101");
     formats::GeneralResultRecord record;
     account.fill(record);
     EXPECT_EQ(record.level, 2);

@@ -87,8 +87,6 @@ TEST(Notation, TheHighestLanguageBitWinsAndPairsNameTheOtherLanguages) {
         EXPECT_EQ(wordLanguage(bits << 1, 1), letter) << bits;
         EXPECT_EQ(wordLanguage(bits << 7, 7), letter) << bits;
     }
-    EXPECT_TRUE(needsCentralEuropean('t'));
-    EXPECT_FALSE(needsCentralEuropean('d'));
 }
 
 TEST(Draw, NumbersDoNotRepeatUntilTheRangeIsUsedUp) {

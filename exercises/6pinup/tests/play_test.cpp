@@ -278,11 +278,7 @@ TEST_F(Pinning, DataThatCannotBeShownIsReportedAndLeavesACancelRecord) {
         writeLesson(c.flags);
         if (*c.list) installation.writeText(installation.languageFile("TINY.LST"), c.list);
         test::Player& player = start();
-        ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5)) << player.screenText();
-        EXPECT_THAT(*player.messageBox(), testing::HasSubstr(c.fault));
-        player.press(enter);
-        ASSERT_TRUE(player.waitForEnd(5));
-        EXPECT_TRUE(installation.result().cancel.has_value());
+        ASSERT_TRUE(endsOnFault(player, c.fault));
         EXPECT_THAT(installation.errorLog(), testing::Not(IsEmpty()));
         installation.remove("ii/R.DAT");
     }

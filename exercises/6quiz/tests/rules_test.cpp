@@ -192,20 +192,6 @@ TEST(Help, LettersOfTheAnswerOrOfItsFirstAlternative) {
     EXPECT_EQ(help.second, "two");
 }
 
-TEST(Level, TwoRightRaiseTwoWrongLowerWithinOneToNine) {
-    LevelWalk walk;
-    walk.answer(true);
-    EXPECT_EQ(walk.level(), 4);
-    walk.answer(false);
-    EXPECT_EQ(walk.level(), 3);
-    walk.answer(false);
-    EXPECT_EQ(walk.level(), 2);
-    for (int i = 0; i < 5; ++i) walk.answer(false);
-    EXPECT_EQ(walk.level(), 1);
-    for (int i = 0; i < 30; ++i) walk.answer(true);
-    EXPECT_EQ(walk.level(), 9);
-}
-
 TEST(Score, PercentPointsAndDeviationByTheHalves) {
     PassScore percent(Scoring::Percent, 3, 2);
     percent.add(true, 1, 0);

@@ -146,11 +146,7 @@ TEST_F(Shortcut, AGoalThatNoRoadReachesIsReportedWithACancelRecord) {
                            std::string(texts) + "b100000,2,0,0,0,0,0,0,0,.5,apart.net,0\n***\n");
     test::Player& player = launch({.file = "SMALL", .tasks = 2, .exercise = 45});
     player.press(space);
-    ASSERT_TRUE(player.messageBox());
-    EXPECT_THAT(*player.messageBox(), HasSubstr("keine Verbindung"));
-    player.press(enter);
-    ASSERT_TRUE(player.waitForEnd(2));
-    EXPECT_TRUE(installation.result().cancel);
+    ASSERT_TRUE(endsOnFault(player, "keine Verbindung"));
     EXPECT_THAT(installation.errorLog(), ElementsAre(HasSubstr("keine Verbindung")));
 }
 
@@ -173,11 +169,7 @@ TEST_F(Shortcut, AnUnknownCrossingInATaskLineIsReportedWithACancelRecord) {
                            std::string(texts) + "b100000,2,0,0,0,0,0,0,0,.5,bad.net,0\n***\n");
     test::Player& player = launch({.file = "SMALL", .tasks = 2, .exercise = 45});
     player.press(space);
-    ASSERT_TRUE(player.messageBox());
-    EXPECT_THAT(*player.messageBox(), HasSubstr("crossing"));
-    player.press(enter);
-    ASSERT_TRUE(player.waitForEnd(2)) << player.screenText();
-    EXPECT_TRUE(installation.result().cancel);
+    ASSERT_TRUE(endsOnFault(player, "crossing"));
     EXPECT_THAT(installation.errorLog(), ElementsAre(HasSubstr("6shortcut")));
 }
 

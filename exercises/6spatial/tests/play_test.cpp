@@ -263,9 +263,7 @@ TEST_F(Spatial, ACancelForAMissingSceneNotesTheAlternative) {
 TEST_F(Spatial, ARunWithoutTasksOrSolidsIsRefused) {
     for (const auto& [tasks, range] : {std::pair{0, "0,2"}, {2, "2,1"}}) {
         test::Player& player = start("b1,0,0,0,0", tasks, 0, range);
-        EXPECT_THAT(player.messageBox().value_or(""), testing::HasSubstr("form1:load"));
-        player.press(key::enter);
-        EXPECT_TRUE(player.ended() && installation.result().cancel);
+        EXPECT_TRUE(endsOnFault(player, "form1:load"));
     }
 }
 

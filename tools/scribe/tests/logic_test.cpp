@@ -170,9 +170,9 @@ TEST_F(Folder, LanguageComesFromLine25) {
         base::writeFile(path("VVOR"), lines + c.last + "more\r\n");
         EXPECT_EQ(languageOfVvor(path("VVOR")), c.code) << c.last;
     }
-    EXPECT_EQ(&textsOfInstallation(folder), &englishTexts());
+    EXPECT_EQ(&textsFor(languageOfVvor(path("VVOR"))), &englishTexts());
     base::writeFile(path("VVOR"), lines + "D\r\n");
-    EXPECT_EQ(&textsOfInstallation(folder), &germanTexts());
+    EXPECT_EQ(&textsFor(languageOfVvor(path("VVOR"))), &germanTexts());
     // Fewer lines: the last one read counts.
     base::writeFile(path("VVOR"), "a\r\nD\r\n");
     EXPECT_EQ(languageOfVvor(path("VVOR")), "D");
