@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "ddraw/framework/bitmap_colours.h"
+#include "ddraw/ticker/items.h"
 #include "exercises/6bills/parameters.h"
 #include "exercises/6coins/currency.h"
 #include "exercises/6dictate/item.h"
@@ -20,7 +22,8 @@
 #include "fuzz/fuzz.h"
 #include "runtime/exercise_file.h"
 
-// The parameters of an alternative and the item lists that exercises read from their own files. The first byte picks
+// The parameters of an alternative and the item lists that exercises read from their own files, and the colours of a
+// full-screen exercise's bitmap. The first byte picks
 // the reader and the alternative; the rest is the file. A std::runtime_error is the exercise's refusal of its data,
 // which it reports; a std::logic_error is a fault.
 void fuzz::read(std::string_view bytes) {
@@ -36,7 +39,7 @@ void fuzz::read(std::string_view bytes) {
         return runtime::openExerciseFile("list", page, alternative, layout);
     };
     const auto list = [&] { return base::FieldReader::open("list", page); };
-    const std::array<std::function<void()>, 15> readers{
+    const std::array<std::function<void()>, 17> readers{
         [&] {
             runtime::ExerciseFile file = parameters();
             grid::readParameters(file.fields);
@@ -109,6 +112,14 @@ void fuzz::read(std::string_view bytes) {
             base::FieldReader statements = list();
             riddle::readStatements(statements, count - 1, count);
         },
+        [&] {
+            const ticker::ItemFile file(list(), {.skipCount = count - 3, .maxItems = count % 4, .taskCount = count},
+                                        random);
+            for (int variant = 1; variant <= file.variantCount() && variant < 10; ++variant) {
+                file.ReadItems(variant, variant % 2 == 0, random);
+            }
+        },
+        [&] { ddraw::PaletteFromBitmap("list"); },
     };
     try {
         readers[choice % readers.size()]();
