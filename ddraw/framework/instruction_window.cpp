@@ -36,7 +36,6 @@ void ReadInstru(platform::Canvas& canvas, const runtime::Session& session, const
 InstructionWindow::InstructionWindow(runtime::Session& session, const Profile& profile, const Exercise& exercise,
                                      std::function<void(int)> start)
     : session_(session),
-      profile_(profile),
       exercise_(exercise),
       start_(std::move(start)),
       view_(session.scale.playArea()),

@@ -40,7 +40,6 @@ private:
     void startPlay();
 
     runtime::Session& session_;
-    const Profile& profile_;
     const Exercise& exercise_;
     std::function<void(int)> start_;
     const Viewport view_;

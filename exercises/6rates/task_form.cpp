@@ -1,6 +1,7 @@
 #include "exercises/6rates/task_form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 

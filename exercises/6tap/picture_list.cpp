@@ -1,5 +1,6 @@
 #include "exercises/6tap/picture_list.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/number.h"

@@ -16,7 +16,7 @@ using formats::notMeasured;
 using formats::ResultLine;
 using Lines = std::vector<std::string>;
 
-std::string withCount(const std::string& text, int count, std::string_view mark = "/") {
+std::string withCount(const std::string& text, long long count, std::string_view mark = "/") {
     return base::replace(text, mark, ' ' + std::to_string(count));
 }
 
@@ -35,7 +35,10 @@ void addCounts(const ProgramState& state, Lines& lines) {
     const auto add = [&](ResultLine line, const std::string& text) {
         if (general.resultState.has(line)) lines.push_back(text);
     };
-    const int total = countsTasksDone(state.alternative) ? state.run.apl() : general.rightCount + general.wrongCount;
+    // Each count may fill its field of the result file, and their sum must still be right.
+    const long long total = countsTasksDone(state.alternative)
+                                ? state.run.apl()
+                                : static_cast<long long>(general.rightCount) + general.wrongCount;
     const auto rightOfTotal = [&](MenuText id) {
         return withCount(withCount(texts[id], total), general.rightCount, "\\");
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,8 @@ struct RunResult {
     /// The result tables that refused a record of this run, and of which the therapist has been told.
     std::vector<std::string> refusingTables;
 
-    int apl() const { return general.taskNo - 1; }
+    /// A task number read at the floor of its field stays there.
+    int apl() const { return std::max(general.taskNo, std::numeric_limits<int>::min() + 1) - 1; }
 };
 
 /// Everything that the parts of the main program share. There is one, and it is passed by reference.

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "main/results/comparison.h"
 #include "main/results/definitions.h"
 #include "main/tests/training.h"
@@ -255,6 +257,16 @@ TEST_F(Feedback, ShowsTheLinesThatTheExerciseAsksFor) {
     settings.feedbackFlags.clear(formats::Feedback::FinalResult);
     EXPECT_THAT(lines(0xFFF), IsEmpty());
     EXPECT_EQ(buildFeedback(state).question, "compare?");
+}
+
+TEST_F(Feedback, CountsThatFillTheirFieldsAddUpToTheirRightSum) {
+    general.rightCount = std::numeric_limits<int>::max();
+    general.wrongCount = 6;
+    EXPECT_THAT(lines(0x18), ElementsAre("tasks 2147483653 2147483647", "answers 2147483653 2147483647", ""));
+    // Where the tasks done are counted, a task number at the floor of its field does not wrap round to the top.
+    state.alternative.code = 1702;
+    general.taskNo = std::numeric_limits<int>::min();
+    EXPECT_THAT(lines(0x08), ElementsAre("tasks -2147483648 2147483647", ""));
 }
 
 TEST_F(Feedback, JudgesTheHalvesByWhatIsBetterInThatExercise) {
