@@ -26,19 +26,21 @@ public:
     /// Forgets what the program did so far: the frames of an animation begin now.
     void begin();
     /// The program's work since begin() was frames of the animation `name`, due `period` seconds apart (0: at the pace
-    /// that the frames mostly keep, for one that the exercise's data set); it adds to
-    /// what that name has had so far. A rest of a quarter of a second ends a run of frames: the animation stood still,
-    /// waiting for the client.
-    void measure(const std::string& name, double period = 1 / platform::framesPerSecond);
+    /// that the frames mostly keep, for one that the exercise's data set); it adds to what that name has had so far.
+    /// A rest of a quarter of a second ends a run of frames: the animation stood still, waiting for the client. The
+    /// work before the first frame of a run, and after its last, is not timed as a frame; an animation needs `fewest`
+    /// timed frames in all.
+    void measure(const std::string& name, double period = 1 / platform::framesPerSecond, int fewest = 8);
 
     /// One line per animation: name, frames, median and 99th percentile of composing one (ms), frames a second,
-    /// per cent of frames dropped, each apart by a tab. Throws for an animation of fewer than `fewest` frames.
-    void write(const std::string& file, int fewest = 8) const;
+    /// per cent of frames dropped, each apart by a tab.
+    void write(const std::string& file) const;
 
 private:
     struct Series {
         std::string name;
         double period = 0;
+        int fewest = 0;
         std::vector<std::vector<test::Awake>> runs;
     };
 

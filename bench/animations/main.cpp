@@ -27,9 +27,9 @@ void Animation::begin() {
     player_->takeAwakes();
 }
 
-void Animation::measure(const std::string& name, double period) {
+void Animation::measure(const std::string& name, double period, int fewest) {
     auto series = std::ranges::find(series_, name, &Series::name);
-    if (series == series_.end()) series = series_.insert(series_.end(), {name, period, {}});
+    if (series == series_.end()) series = series_.insert(series_.end(), {name, period, fewest, {}});
     constexpr double rest = 0.25;
     const std::vector<test::Awake> awakes = player_->takeAwakes();
     // A driver that has lost its way sees no animation: what is on the screen tells where it is.
@@ -47,7 +47,7 @@ void Animation::measure(const std::string& name, double period) {
     if (!run.empty()) series->runs.push_back(std::move(run));
 }
 
-void Animation::write(const std::string& file, int fewest) const {
+void Animation::write(const std::string& file) const {
     std::ofstream out(file);
     for (const Series& series : series_) {
         // An animation at a pace of its own, which may come from the exercise's data, keeps to the pace it mostly has.
@@ -66,7 +66,9 @@ void Animation::write(const std::string& file, int fewest) const {
         double seconds = 0;
         double intervals = 0;
         for (const std::vector<test::Awake>& run : series.runs) {
-            for (const test::Awake& frame : run) milliseconds.push_back(1000 * frame.seconds);
+            // The first stretch of a run holds what the handler did before the animation's first frame, the task's
+            // new screen say, and the last what it did after the last one: neither is a frame.
+            for (size_t frame = 1; frame + 1 < run.size(); ++frame) milliseconds.push_back(1000 * run[frame].seconds);
             // The frames that were due between those that came.
             for (size_t frame = 1; frame < run.size(); ++frame) {
                 const double apart = run[frame].start - run[frame - 1].start;
@@ -75,9 +77,9 @@ void Animation::write(const std::string& file, int fewest) const {
                 ++intervals;
             }
         }
-        if (std::ssize(milliseconds) < fewest || intervals == 0) {
+        if (std::ssize(milliseconds) < series.fewest) {
             throw std::runtime_error(series.name + ": " + std::to_string(milliseconds.size()) + " frames, not " +
-                                     std::to_string(fewest));
+                                     std::to_string(series.fewest));
         }
         std::ranges::sort(milliseconds);
         char line[256];

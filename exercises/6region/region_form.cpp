@@ -157,7 +157,7 @@ private:
         const double pi = 4 * std::atan(1.0);
         while (spraying_ && answering()) {
             // Paced by the frames, not by the processor.
-            platform::wait(1.0 / 60);
+            platform::wait(1 / platform::framesPerSecond);
             if (!spraying_) break;
             for (int step = 0; step <= 62; ++step) {
                 const double angle = step * 0.1;
