@@ -10,7 +10,7 @@ void animate(Animation& animation) {
     animation.begin();
     player.press(platform::key::space);
     player.wait(1.2);
-    animation.measure("6bearing: the needle swinging", 0);
+    animation.measure("6bearing: needle swing", 0);
 }
 
 }  // namespace bench

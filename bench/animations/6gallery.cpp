@@ -24,14 +24,14 @@ void animate(Animation& animation) {
     animation.begin();
     player.press(platform::key::space);
     player.wait(0.4);
-    for (int figure = 2; figure <= 6; ++figure) {
+    for (int figure = 2; figure <= 4; ++figure) {
         // Seen before, says the space bar; the next figure follows the verdict.
         player.press(platform::key::space);
         player.waitFor(std::to_string(figure) + "/20", 3);
         player.wait(0.4);
     }
     constexpr int fewest = 2;
-    animation.measure("6gallery: an orbit traced", 1 / platform::framesPerSecond, fewest);
+    animation.measure("6gallery: orbit traced", 1 / platform::framesPerSecond, fewest);
 }
 
 }  // namespace bench

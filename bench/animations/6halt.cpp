@@ -8,8 +8,8 @@ void animate(Animation& animation) {
     test::Player& player = animation.start(exercise, 6);
     animation.begin();
     player.press(platform::key::space);
-    player.wait(3);
-    animation.measure("6halt: the clock running", 0);
+    player.wait(2);
+    animation.measure("6halt: running clock", 0);
 }
 
 }  // namespace bench

@@ -11,7 +11,7 @@ void animate(Animation& animation) {
     player.wait(0.3);
     animation.begin();
     player.wait(2);
-    animation.measure("6jumble: the field flickering", 0);
+    animation.measure("6jumble: flickering field", 0);
 }
 
 }  // namespace bench

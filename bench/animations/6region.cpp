@@ -19,7 +19,7 @@ void animate(Animation& animation) {
     animation.begin();
     player.mouseDown(inside);
     player.wait(2);
-    animation.measure("6region: spraying");
+    animation.measure("6region: spray");
     player.mouseUp(inside);
 }
 

@@ -9,7 +9,7 @@ void animate(Animation& animation) {
     animation.begin();
     player.press(platform::key::space);
     player.wait(3);
-    animation.measure("6saucer: a disc flying", 0);
+    animation.measure("6saucer: flying disc", 0);
 }
 
 }  // namespace bench

@@ -12,7 +12,7 @@ void animate(Animation& animation) {
     player.wait(1.5);
     // Eight steps.
     constexpr int fewest = 5;
-    animation.measure("6solid: the solid turning into view", 0, fewest);
+    animation.measure("6solid: turning into view", 0, fewest);
 }
 
 }  // namespace bench

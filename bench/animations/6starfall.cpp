@@ -8,8 +8,8 @@ void animate(Animation& animation) {
     test::Player& player = animation.start(exercise, 5);
     animation.begin();
     player.press(platform::key::space);
-    player.wait(3);
-    animation.measure("6starfall: stars falling", 0);
+    player.wait(2);
+    animation.measure("6starfall: falling stars", 0);
 }
 
 }  // namespace bench

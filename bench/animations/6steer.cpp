@@ -10,8 +10,8 @@ void animate(Animation& animation) {
     // The target waits for two seconds, and moves 0.6 seconds after the start signal.
     player.wait(2.8);
     animation.begin();
-    player.wait(3);
-    animation.measure("6steer: the target moving", 0);
+    player.wait(2);
+    animation.measure("6steer: moving target", 0);
 }
 
 }  // namespace bench

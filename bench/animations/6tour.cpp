@@ -9,8 +9,8 @@ void animate(Animation& animation) {
     player.press(platform::key::space);
     player.waitFor("Watch", 5);
     animation.begin();
-    player.wait(3);
-    animation.measure("6tour: the route shown", 0);
+    player.wait(2);
+    animation.measure("6tour: route shown", 0);
 }
 
 }  // namespace bench

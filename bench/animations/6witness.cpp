@@ -10,8 +10,8 @@ void animate(Animation& animation) {
     // The count-in takes three seconds.
     player.wait(4);
     animation.begin();
-    player.wait(3);
-    animation.measure("6witness: a scene", 0);
+    player.wait(2);
+    animation.measure("6witness: street scene", 0);
 }
 
 }  // namespace bench
