@@ -10,7 +10,7 @@ void animate(Animation& animation) {
     // The target waits for two seconds, and moves 0.6 seconds after the start signal.
     player.wait(2.8);
     animation.begin();
-    player.wait(2);
+    player.wait(1.5);
     animation.measure("6steer: moving target", 0);
 }
 

@@ -10,7 +10,7 @@ void animate(Animation& animation) {
     // The count-in takes three seconds.
     player.wait(4);
     animation.begin();
-    player.wait(2);
+    player.wait(1.5);
     animation.measure("6witness: street scene", 0);
 }
 
