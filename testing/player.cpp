@@ -11,6 +11,7 @@
 #include "platform/event_loop.h"
 #include "platform/message_form.h"
 #include "platform/qt/application.h"
+#include "platform/qt/display_host.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "testing/fiber.h"
@@ -87,16 +88,20 @@ void addTextsOf(platform::Form& form, std::vector<ScreenText>& texts) {
 /// The world of the running program: its stack, its clock and its working folder.
 struct Player::Run : platform::Host, platform::Clock {
     Run(std::function<int()> program, const std::string& folder, const PlayerSetup& setup)
-        : startDate(parseLocalTime(setup.startTime)), fiber([this, program] { exitCode = program(); }) {
-        platform::qt::useOffscreen();
+        : startDate(parseLocalTime(setup.startTime)),
+          onDisplay(setup.onDisplay),
+          fiber([this, program] { exitCode = program(); }) {
+        if (!onDisplay) platform::qt::useOffscreen();
         platform::qt::ensureApplication();
         if (!folder.empty()) std::filesystem::current_path(folder);
-        platform::useClock(this);
+        if (!onDisplay) platform::useClock(this);
         platform::useSoundListener([this](const std::string& path) {
             sounds.push_back(base::lower(std::filesystem::path(path).filename().string()));
         });
-        Screen::instance().simulate(setup.screen);
+        if (!onDisplay) Screen::instance().simulate(setup.screen);
         platform::EventLoop::instance().restart(this);
+        if (onDisplay) clock = platform::now();
+        started = clock;
     }
 
     ~Run() override {
@@ -108,7 +113,7 @@ struct Player::Run : platform::Host, platform::Clock {
         platform::EventLoop::instance().restart(nullptr);
         platform::closeSound();
         platform::useSoundListener({});
-        platform::useClock(nullptr);
+        if (!onDisplay) platform::useClock(nullptr);
         std::error_code ignored;
         std::filesystem::current_path(folderBefore, ignored);
     }
@@ -116,7 +121,16 @@ struct Player::Run : platform::Host, platform::Clock {
     double seconds() override { return clock; }
     std::time_t calendarTime() override { return startDate + static_cast<std::time_t>(clock - firstSecond); }
 
+    /// The time of the program: the virtual clock, or the real one on the display.
+    double time() const { return onDisplay ? platform::now() : clock; }
+
     void poll() override {
+        if (onDisplay) {
+            const double before = platform::now();
+            platform::qt::displayHost().poll();
+            shownSeconds += platform::now() - before;
+            return;
+        }
         // A loop that only polls would wait for ever on a clock that stands still.
         if (++pollsWithoutSleep > 10000) sleepUntil(clock + 0.001);
     }
@@ -124,12 +138,16 @@ struct Player::Run : platform::Host, platform::Clock {
     void sleepUntil(double deadline) override {
         pollsWithoutSleep = 0;
         wakeTime = deadline;
+        if (onDisplay) awakes.push_back({awokeAt, platform::now() - awokeAt - shownSeconds, awokeOnTime});
         if (!abandoned) fiber.yield();
         if (abandoned) platform::endProgram();
+        awokeAt = platform::now();
+        shownSeconds = 0;
     }
 
     /// Lets the program run until `done` holds or it sleeps beyond `limit`.
     bool advance(double limit, const std::function<bool()>& done = {}) {
+        if (onDisplay) return advanceOnDisplay(limit, done);
         for (;;) {
             fiber.resume();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -142,11 +160,27 @@ struct Player::Run : platform::Host, platform::Clock {
         return done && done();
     }
 
+    /// The display sleeps for the program, which wakes only when its time has come or input was given.
+    bool advanceOnDisplay(double limit, const std::function<bool()>& done) {
+        bool slept = false;
+        for (;;) {
+            awokeOnTime = slept;
+            fiber.resume();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (done && done()) return true;
+            if (fiber.ended()) return false;
+            const double until = std::min(wakeTime, limit);
+            slept = platform::now() < until;
+            while (platform::now() < until) platform::qt::displayHost().sleepUntil(until);
+            if (wakeTime > limit) return done && done();
+        }
+    }
+
     void give(RawInput input) {
         if (fiber.ended()) return;
-        input.time = clock;
+        input.time = time();
         platform::EventLoop::instance().queue(std::move(input));
-        advance(clock);
+        advance(time());
     }
 
     void giveMouse(Kind kind, Point position, MouseButton button) {
@@ -157,6 +191,12 @@ struct Player::Run : platform::Host, platform::Clock {
     const std::time_t startDate;
     double clock = firstSecond;
     double wakeTime = firstSecond;
+    const bool onDisplay;
+    double started = firstSecond;
+    double awokeAt = 0;
+    double shownSeconds = 0;
+    bool awokeOnTime = false;
+    std::vector<Awake> awakes;
     int pollsWithoutSleep = 0;
     int exitCode = 0;
     bool abandoned = false;
@@ -227,11 +267,11 @@ void Player::requestClose() {
 }
 
 void Player::wait(double seconds) {
-    run_->advance(run_->clock + seconds);
+    run_->advance(run_->time() + seconds);
 }
 
 bool Player::waitUntil(const std::function<bool()>& done, double limit) {
-    return run_->advance(run_->clock + limit, done);
+    return run_->advance(run_->time() + limit, done);
 }
 
 bool Player::waitFor(std::string_view text, double limit) {
@@ -243,7 +283,7 @@ bool Player::waitForEnd(double limit) {
 }
 
 double Player::elapsed() const {
-    return run_->clock - firstSecond;
+    return run_->time() - run_->started;
 }
 
 std::vector<ScreenText> Player::texts() const {
@@ -322,6 +362,10 @@ bool Player::ended() const {
 
 int Player::exitCode() const {
     return run_->exitCode;
+}
+
+std::vector<Awake> Player::takeAwakes() {
+    return std::exchange(run_->awakes, {});
 }
 
 }  // namespace test

@@ -29,6 +29,17 @@ struct ScreenText {
 struct PlayerSetup {
     platform::Size screen{640, 480};
     std::string startTime = "2026-03-09 10:00:00";  ///< the virtual local date and time
+    /// On the real display, in real time, at the display's size: for measuring, never in a test. The setup's screen
+    /// and start time are then not used.
+    bool onDisplay = false;
+};
+
+/// A stretch of the program's work between two sleeps, when it runs on the display.
+struct Awake {
+    double start = 0;    ///< seconds on the monotonic clock
+    double seconds = 0;  ///< its own work, without the time spent showing what it has drawn
+    /// It slept until the time it had asked for. Otherwise input woke it, or it had not slept at all.
+    bool onTime = false;
 };
 
 /// Runs a real program off-screen on a virtual clock, and plays the client.
@@ -101,6 +112,9 @@ public:
 
     bool ended() const;
     int exitCode() const;
+
+    /// On the display: how the program has worked since the last call, a stretch from each wake-up to the next sleep.
+    std::vector<Awake> takeAwakes();
 
 private:
     struct Run;

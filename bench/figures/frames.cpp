@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +17,7 @@
 #include "ddraw/tally/belt_window.h"
 #include "ddraw/ticker/scroll_window.h"
 #include "platform/application.h"
+#include "platform/process.h"
 #include "runtime/profile.h"
 #include "testing/installation.h"
 
@@ -145,8 +148,49 @@ void measureAnimation(Bench& bench, const Framebuffer& screen) {
     bench.report({"an animation in a form: frames not on the display", unseen, "%", mostDroppedPercent});
 }
 
-/// Every program of the frame-driven framework has its frames measured here; one that is not fails the run.
+std::vector<std::string> listed(std::string_view list) {
+    std::vector<std::string> items;
+    std::istringstream stream{std::string(list)};
+    for (std::string item; std::getline(stream, item, ',');) items.push_back(item);
+    return items;
+}
+
+/// The exercises that animate inside their forms, each played into its animations by a program of its own on this
+/// display (see animations/).
+void measureExercises(Bench& bench) {
+    const std::string results = std::filesystem::path(bench.framebuffer()).parent_path() / "animations";
+    for (const std::string& entry : listed(BENCH_ANIMATIONS)) {
+        const std::string exercise = entry.substr(0, entry.find('='));
+        bench.attempt(exercise + ": animations", [&] {
+            std::filesystem::remove(results);
+            platform::Process player({entry.substr(exercise.size() + 1), {results}});
+            if (player.wait() != 0) throw std::runtime_error("could not be played into its animations");
+            std::ifstream lines(results);
+            for (std::string line; std::getline(lines, line);) {
+                std::istringstream fields(line);
+                std::string name;
+                double frames = 0, median = 0, percentile = 0, perSecond = 0, dropped = 0;
+                std::getline(fields, name, '\t');
+                fields >> frames >> median >> percentile >> perSecond >> dropped;
+                if (!fields) throw std::runtime_error("unreadable: " + line);
+                bench.report({name + ": composing a frame", median, "ms", frameLimit});
+                bench.report({name + ": the same, 99th percentile", percentile, "ms", frameLimit});
+                bench.report({name + ": frames a second", perSecond, "/s"});
+                bench.report({name + ": frames dropped", dropped, "%", mostDroppedPercent});
+            }
+        });
+    }
+}
+
+/// Every program of the frame-driven framework, and every exercise that animates, has its frames measured here; one
+/// that does not fails the run.
 void requireAllMeasured() {
+    const std::vector<std::string> played = listed(BENCH_ANIMATIONS);
+    for (const std::string& exercise : listed(BENCH_ANIMATED)) {
+        if (std::ranges::none_of(played, [&](const std::string& entry) { return entry.starts_with(exercise + '='); }))
+            throw std::runtime_error(exercise + ": the bench does not play it into its animations");
+    }
+
     constexpr std::string_view measured[] = {"ticker", "bouncer", "tally", "signgrove", "speedcal"};
     std::istringstream programs(BENCH_FRAME_DRIVEN);
     for (std::string program; std::getline(programs, program, ',');) {
@@ -167,6 +211,7 @@ const Group group("frames", [](Bench& bench) {
         // Last: it ends the program.
         measurePace(bench);
     });
+    measureExercises(bench);
     requireAllMeasured();
 });
 

@@ -81,7 +81,7 @@ void CompassForm::swingNeedle(double restAngle) {
     const double reach = base::roundHalfEven(2 * random.unit() + 1);
     const double swing = random.chance(0.5) ? -reach : reach;
     for (int frame = 1; frame <= frames; ++frame) {
-        platform::hold(frameSeconds);
+        platform::showFrame(frameSeconds);
         drawNeedle(restAngle + swing * std::pow(damping, -frame / 2.0) * std::sin(frame));
     }
 }

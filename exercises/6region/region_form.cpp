@@ -155,9 +155,14 @@ private:
         sprayAt_ = at;
         const double radius = scale().scaleX(p_.sprayRadius);
         const double pi = 4 * std::atan(1.0);
+        // Paced by the frames, not by the processor, and on their grid, so that the time a frame takes does not slow
+        // the spray down.
+        constexpr double period = 1 / platform::framesPerSecond;
+        double nextFrame = platform::now();
         while (spraying_ && answering()) {
-            // Paced by the frames, not by the processor.
-            platform::wait(1.0 / 60);
+            nextFrame += period;
+            if (nextFrame < platform::now()) nextFrame = platform::now() + period;
+            platform::wait(nextFrame - platform::now());
             if (!spraying_) break;
             for (int step = 0; step <= 62; ++step) {
                 const double angle = step * 0.1;

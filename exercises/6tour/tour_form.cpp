@@ -210,7 +210,7 @@ private:
                 const int r = scaledRadius();
                 block.save(canvas(), platform::Rect::at({centre.x - r - 1, centre.y - r - 1}, {2 * r + 3, 2 * r + 3}));
                 canvas().circle(platform::PointF(centre), r, colour(Slot::Dot), colour(Slot::Dot));
-                platform::wait(std::max(p_.showDelay, 1.0 / 60));
+                platform::wait(std::max(p_.showDelay, 1 / platform::framesPerSecond));
                 block.restore(canvas());
                 x += speed * sx;
                 y += speed * sy;
