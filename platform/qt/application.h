@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QApplication;
 
 namespace platform::qt {
@@ -8,7 +10,8 @@ namespace platform::qt {
 /// or off-screen when there is none.
 QApplication& ensureApplication();
 
-/// Keeps the program off the display. It has an effect only before the first ensureApplication().
-void useOffscreen();
+/// Keeps the program off the display. It has an effect only before the first ensureApplication(). `screens` names a
+/// file that lays out the screens of the off-screen platform; without it there is one of 800 x 600.
+void useOffscreen(const std::string& screens = {});
 
 }  // namespace platform::qt
