@@ -54,10 +54,11 @@ int recordsOf(const std::string& bytes) {
 
 }  // namespace
 
-int useAtRandom(Player& player, RandomClient& client, int steps, int seed) {
+int useAtRandom(Player& player, RandomClient& client, int steps, int seed, ScreenChecks* checks) {
     base::Random random(seed);
     int step = 0;
     for (; step < steps && !player.ended(); ++step) {
+        if (checks) checks->look(player);
         if (player.messageBox()) {
             player.press(random.chance(0.7) ? platform::key::enter : platform::key::escape);
         } else {
