@@ -14,6 +14,7 @@
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
 #include "testing/installation.h"
+#include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
 #include "tools/dirsetup/setup.h"
 #include "tools/dirsetup/windows.h"
@@ -262,7 +263,7 @@ TEST(Work, TheNewTreeOfTheShippedInstallationFindsTheTextsTablesAndPictures) {
 class Windows : public testing::Test {
 protected:
     Windows() {
-        platform::qt::useOffscreen();
+        test::startWidgets();
         platform::qt::ensureApplication();
     }
     void make(const std::string& target, bool german = true) {
