@@ -136,6 +136,12 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
     if (auto* window = dynamic_cast<MainWindow*>(this->window())) window->reportCaret();
 }
 
+void DocumentView::insertFromMimeData(const QMimeData* source) {
+    // An empty clipboard of the X display has no text to insert, and the toolkit's own insertion crashes on it: Paste
+    // with nothing copied must do nothing.
+    if (source && source->hasText()) QPlainTextEdit::insertFromMimeData(source);
+}
+
 void DocumentView::mousePressEvent(QMouseEvent* event) {
     // A right click brings the document to the front and goes no further.
     if (event->button() == Qt::RightButton) {
