@@ -51,14 +51,14 @@ void startWidgets() {
     platform::qt::useOffscreen(screens);
 }
 
-void showOnScreen(QWidget& window, QSize size) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->geometry().size() != size) continue;
-        window.move(screen->geometry().topLeft());
-        break;
-    }
-    window.resize(size);
+bool showOnScreen(QWidget& window, QSize size, bool fill) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto screen = std::ranges::find_if(screens, [&](QScreen* one) { return one->geometry().size() == size; });
+    if (screen == screens.end()) return false;
+    window.move((*screen)->geometry().topLeft());
+    if (fill) window.resize(size);
     window.show();
+    return true;
 }
 
 namespace {

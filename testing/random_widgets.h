@@ -18,8 +18,9 @@ class WidgetChecks;
 /// real display do, or else off-screen on three screens side by side, of 1920 x 1080, 1366 x 768 and 1024 x 768. It
 /// has an effect only before the toolkit has started.
 void startWidgets();
-/// Shows a main window filling the screen of that size, where there is one, as a user who maximises it does.
-void showOnScreen(QWidget& window, QSize size);
+/// Shows a window on the screen of that size, filling it as a user who maximises a main window does, or at its own
+/// size. False, and nothing shown, where there is no such screen, as on a real display of another size.
+bool showOnScreen(QWidget& window, QSize size, bool fill = true);
 
 class RandomWidgets {
 public:

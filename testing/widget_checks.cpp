@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <climits>
+#include <cstdlib>
 
 #include "base/text.h"
 
@@ -126,10 +128,22 @@ void WidgetChecks::fault(const QWidget& window, const QWidget& widget, const std
 }
 
 void WidgetChecks::look(const QWidget& window) {
-    if (!window.isVisible() || isStandardDialog(window)) return;
+    // On a display a window is laid out at its final size once the server has mapped it.
+    if (!window.isVisible() || !window.testAttribute(Qt::WA_Mapped) || isStandardDialog(window)) return;
     // A text changed by the last act has asked its layout for room, which it gets once the request is served.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const bool first = seen_.insert(&window).second;
+    // For looking at them: each window as it first shows.
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS"); first && folder && *folder) {
+        std::string name = base::format("%s-%dx%d-%02d-%s", program_.c_str(), screen_.width(), screen_.height(),
+                                        static_cast<int>(seen_.size()), windowName(window).c_str());
+        for (char& letter : name) {
+            if (letter == '/' || letter == ' ' || letter == ',') letter = '_';
+        }
+        // Grabbing paints the window, which changes nothing that it shows.
+        const_cast<QWidget&>(window).grab().save(
+            QString::fromStdString(std::string(folder) + "/" + name.substr(0, 80) + ".png"));
+    }
     const QSize size = window.size();
     if (size.width() > screen_.width() || size.height() > screen_.height())
         fault(window, window, "", "is " + describe(size) + " on a screen of " + describe(screen_));

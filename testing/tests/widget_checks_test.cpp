@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -32,6 +33,7 @@ protected:
 
     std::vector<std::string> faultsOf(QWidget& window, QSize screen = {1024, 768}) {
         window.show();
+        QApplication::processEvents();
         WidgetChecks checks("tool", screen);
         checks.look(window);
         return checks.faults();
