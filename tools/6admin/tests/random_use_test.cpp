@@ -40,7 +40,9 @@ TEST_P(RandomUse, OfEveryMenuEntryEndsNormallyLosesNoFileAndShowsEveryTextWhole)
         EXPECT_THAT(checks.faults(), IsEmpty()) << "6admin, " << GetParam();
     }
     kept.expectNothingLost();
-    EXPECT_THAT(home.errorLog(), IsEmpty());
+    // Random letters typed into the name of the legend's file can make it a folder that does not exist, which the
+    // program reports as it reports any path that is not found. Nothing else may be logged.
+    EXPECT_THAT(home.errorLog(), testing::Each(testing::HasSubstr("76,Path not found,Datei: ")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomUse, testing::Values("USA", "D"), [](const auto& info) { return info.param; });

@@ -3,9 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 
 #include "base/file.h"
 #include "base/path.h"
@@ -44,6 +42,7 @@ TEST(RandomUse, InBothLanguagesEndsNormallyAndLeavesOnlyWholeFiles) {
 
         // Folder dialogs could reach any folder of the machine: they only ever get one of these.
         const std::vector<std::string> folders{scratch / "inst", scratch / "Group/A", scratch / "Group B", folder};
+        int started = 0;
         for (int start = 0; start < 3; ++start) {
             const QSize screen = test::testScreens.at(start);
             SCOPED_TRACE(base::format("%d, %d x %d", start, screen.width(), screen.height()));
@@ -51,10 +50,8 @@ TEST(RandomUse, InBothLanguagesEndsNormallyAndLeavesOnlyWholeFiles) {
             MainDialog window(textsFor(german), StartPaths{.source = scratch / "inst", .target = scratch / "Group/A"});
             window.source().setReadOnly(true);
             window.target().setReadOnly(true);
-            for (QScreen* shown : QGuiApplication::screens()) {
-                if (shown->geometry().size() == screen) window.move(shown->geometry().topLeft());
-            }
-            window.show();
+            if (!test::showOnScreen(window, screen, false)) continue;
+            ++started;
             test::RandomWidgets user(window, folder, {}, start);
             int turn = start;
             user.steer = [&](QWidget& top) {
@@ -78,7 +75,10 @@ TEST(RandomUse, InBothLanguagesEndsNormallyAndLeavesOnlyWholeFiles) {
             EXPECT_THAT(checks.faults(), testing::IsEmpty());
         }
         kept.expectNothingLost();
-        EXPECT_TRUE(base::fileExists(scratch / "Group/A/VVOR")) << "a tree was made";
+        // On a real display only the start at the display's size runs, and may make none.
+        if (started == 3) {
+            EXPECT_TRUE(base::fileExists(scratch / "Group/A/VVOR")) << "a tree was made";
+        }
     }
 }
 

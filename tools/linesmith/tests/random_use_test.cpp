@@ -36,7 +36,7 @@ TEST(RandomUse, EndsNormallyAndEverySavedPictureFileOpensAgain) {
         SCOPED_TRACE(base::format("%d, %d x %d", start, screen.width(), screen.height()));
         test::WidgetChecks checks("linesmith", screen);
         MainWindow window(Installation{.vvorFolder = folder, .screen = {screen.width(), screen.height()}});
-        test::showOnScreen(window, screen);
+        if (!test::showOnScreen(window, screen)) continue;
         ASSERT_TRUE(window.start());
         if (start % 2 == 0) {
             ASSERT_TRUE(window.openFile(scratch / "vec/signs.vec"));

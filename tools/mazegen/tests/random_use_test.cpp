@@ -44,7 +44,7 @@ TEST(RandomUse, InBothLanguagesEndsNormallyAndEverySavedListReadsBack) {
             SCOPED_TRACE(base::format("%d x %d", screen.width(), screen.height()));
             test::WidgetChecks checks("mazegen, " + language, screen);
             MainWindow window(textsFor(language), readFolders(vvorFolder, currentFile));
-            test::showOnScreen(window, screen);
+            if (!test::showOnScreen(window, screen)) continue;
             test::RandomWidgets user(window, (folder.path() / "ll/d").string(), {"lab.lst", "new.lst"},
                                      10 * start + (language == "D"));
             user.checks = &checks;

@@ -31,7 +31,7 @@ TEST(RandomUse, InBothLanguagesEndsNormallyAndLosesNoFile) {
             SCOPED_TRACE(base::format("%d, %d x %d", start, screen.width(), screen.height()));
             test::WidgetChecks checks(texts == &germanTexts() ? "scribe, German" : "scribe", screen);
             MainWindow window(Installation{.folder = folder, .settingsPath = scratch / "scribe.ini", .texts = texts});
-            test::showOnScreen(window, screen);
+            if (!test::showOnScreen(window, screen)) continue;
             if (start != 1) {
                 ASSERT_TRUE(window.openFile(scratch / "letter.txt"));
             }
