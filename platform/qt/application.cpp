@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <clocale>
 #include <thread>
 
@@ -45,6 +47,16 @@ QApplication* createApplication() {
 QApplication& ensureApplication() {
     static QApplication* const application = qApp ? qApp : createApplication();
     return *application;
+}
+
+void translateToolkit(const std::string& locale) {
+    QApplication& application = ensureApplication();
+    delete application.findChild<QTranslator*>("toolkit");
+    auto* translator = new QTranslator(&application);
+    translator->setObjectName("toolkit");
+    if (translator->load(QString::fromStdString("qtbase_" + locale),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(translator);
 }
 
 void useOffscreen(const std::string& screens) {
