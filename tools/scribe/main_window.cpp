@@ -33,6 +33,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "platform/qt/application.h"
 #include "tools/scribe/dialogs.h"
 #include "tools/scribe/images.h"
 #include "tools/scribe/oem_text.h"
@@ -158,6 +159,8 @@ MainWindow::MainWindow(const Installation& installation)
       settings_(SettingsFile::load(installation.settingsPath)) {
     setWindowTitle("scribe");
     setWindowIcon(programIcon());
+    // The file chooser, the print dialogs and their questions speak the window's language.
+    platform::qt::translateToolkit(installation.texts == &germanTexts() ? "de" : "en");
     setAcceptDrops(true);
     area_ = new QMdiArea;
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <tuple>
 
 #include "base/file.h"
 #include "base/path.h"
@@ -406,6 +408,16 @@ TEST_F(Windows, TheLanguageDialogOffersGermanFirstAndItsCloseEndsTheProgram) {
     });
     dialog.exec();
     EXPECT_EQ(dialog.german(), std::nullopt);
+}
+
+// The toolkit's own buttons, such as those of the questions, speak the window's language.
+TEST_F(Windows, TheQuestionsButtonsSpeakTheWindowsLanguage) {
+    for (const auto& [german, yes, no] : {std::tuple{true, "&Ja", "&Nein"}, std::tuple{false, "&Yes", "&No"}}) {
+        make(source.path + "/target", german);
+        QMessageBox box(QMessageBox::Question, "dirsetup", "?", QMessageBox::Yes | QMessageBox::No, window.get());
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), yes);
+        EXPECT_EQ(box.button(QMessageBox::No)->text().toStdString(), no);
+    }
 }
 
 }  // namespace
