@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
@@ -145,8 +146,9 @@ void WidgetChecks::look(const QWidget& window) {
             QString::fromStdString(std::string(folder) + "/" + name.substr(0, 80) + ".png"));
     }
     const QSize size = window.size();
-    if (size.width() > screen_.width() || size.height() > screen_.height())
-        fault(window, window, "", "is " + describe(size) + " on a screen of " + describe(screen_));
+    const QSize screen = screen_.isValid() || !window.screen() ? screen_ : window.screen()->geometry().size();
+    if (size.width() > screen.width() || size.height() > screen.height())
+        fault(window, window, "", "is " + describe(size) + " on a screen of " + describe(screen));
     lookAt(window, window, first);
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (widget->isVisible() && widget->window() == &window) lookAt(window, *widget, first);

@@ -20,8 +20,9 @@ inline constexpr std::array<QSize, 3> testScreens{QSize(1920, 1080), QSize(1366,
 
 class WidgetChecks {
 public:
-    /// `program` names the findings; `screen` is the size that every window must fit.
-    WidgetChecks(std::string program, QSize screen);
+    /// `program` names the findings; `screen` is the size that every window must fit, or with no size, that of the
+    /// screen the window is on.
+    WidgetChecks(std::string program, QSize screen = {});
 
     /// Looks at a window, dialog or menu as it is now. An editable field's text is judged only at the window's first
     /// look, before a user has typed into it.
