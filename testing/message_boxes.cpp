@@ -1,6 +1,6 @@
 #include "testing/message_boxes.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "testing/widget_checks.h"
 
 namespace test {
 
@@ -18,11 +21,19 @@ bool tracing() {
     return std::getenv("VELMORA_TEST_TRACE") != nullptr;
 }
 
+/// The program under test, named after its tests.
+std::string programName() {
+    const std::string name = program_invocation_short_name;
+    return name.ends_with("_tests") ? name.substr(0, name.size() - 6) : name;
+}
+
 }  // namespace
 
-MessageBoxes::MessageBoxes(int everyMs) : timer_(std::make_unique<QTimer>()) {
+MessageBoxes::MessageBoxes(int everyMs)
+    : timer_(std::make_unique<QTimer>()), checks_(std::make_unique<WidgetChecks>(programName())) {
     QObject::connect(timer_.get(), &QTimer::timeout, [this] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            checks_->look(*box);
             ++answered_;
             box->done(QMessageBox::Ok);
         }
@@ -30,13 +41,16 @@ MessageBoxes::MessageBoxes(int everyMs) : timer_(std::make_unique<QTimer>()) {
     timer_->start(everyMs);
 }
 
-MessageBoxes::~MessageBoxes() = default;
+MessageBoxes::~MessageBoxes() {
+    EXPECT_THAT(checks_->faults(), testing::IsEmpty());
+}
 
 struct ModalSteps::State {
     QTimer timer;
     std::deque<Step> steps;
     /// Cleared when it is destroyed, so that a new window at the same address counts as new.
     QPointer<QWidget> last;
+    WidgetChecks checks{programName()};
 };
 
 ModalSteps::ModalSteps() : state_(std::make_unique<State>()) {
@@ -50,6 +64,9 @@ ModalSteps::ModalSteps() : state_(std::make_unique<State>()) {
             std::fprintf(stderr, "modal %s %s\n", modal->metaObject()->className(),
                          modal->windowTitle().toStdString().c_str());
         }
+        // A window comes up before it has been laid out at its size: it is looked at once it has been.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        state.checks.look(*modal);
         const Step step = state.steps.front();
         state.steps.pop_front();
         step(*modal);
@@ -59,6 +76,7 @@ ModalSteps::ModalSteps() : state_(std::make_unique<State>()) {
 
 ModalSteps::~ModalSteps() {
     EXPECT_TRUE(state_->steps.empty()) << state_->steps.size() << " windows did not come";
+    EXPECT_THAT(state_->checks.faults(), testing::IsEmpty());
 }
 
 void ModalSteps::will(Step step) {

@@ -8,6 +8,10 @@
 class QTimer;
 class QWidget;
 
+namespace test {
+class WidgetChecks;
+}
+
 // Answering the modal windows of a tool built on Qt Widgets from its tests. The answers come from the event loop, so
 // they also reach a window that runs its own loop. With VELMORA_TEST_TRACE set, each window and click is named on
 // the error stream.
@@ -15,7 +19,8 @@ class QWidget;
 namespace test {
 
 /// While it lives, presses OK on every message box that comes up, as a user who has read it does, and counts them;
-/// `everyMs` is how often it looks.
+/// `everyMs` is how often it looks. Each box, and each window that ModalSteps answers, must pass the window checks
+/// on the screen it is on.
 class MessageBoxes {
 public:
     explicit MessageBoxes(int everyMs = 2);
@@ -27,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<QTimer> timer_;
+    std::unique_ptr<WidgetChecks> checks_;
     int answered_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "base/text.h"
 #include "formats/dbase.h"
 #include "formats/vvor.h"
+#include "platform/form.h"
 
 namespace test {
 namespace {
@@ -54,10 +56,24 @@ int recordsOf(const std::string& bytes) {
 
 }  // namespace
 
-int useAtRandom(Player& player, RandomClient& client, int steps, int seed) {
+int useAtRandom(Player& player, RandomClient& client, int steps, int seed, ScreenChecks* checks) {
     base::Random random(seed);
     int step = 0;
+    const char* shots = std::getenv("VELMORA_SCREENSHOTS");
+    static std::set<std::string> shown;
     for (; step < steps && !player.ended(); ++step) {
+        if (checks) checks->look(player);
+        // For looking at them: each form and message as it first shows.
+        const platform::Form* form = player.topForm();
+        const std::string sight = player.messageBox().value_or(form ? form->title() : "");
+        if (shots && *shots && form && shown.insert(sight + base::format("%d", player.screen().width())).second) {
+            std::string name = base::format("%d-%s-%03d", player.screen().width(),
+                                            base::trim(sight.substr(0, 30)).c_str(), static_cast<int>(shown.size()));
+            for (char& letter : name) {
+                if (letter == '/' || letter == ' ' || letter == '\n') letter = '_';
+            }
+            player.saveScreenshot(std::string(shots) + "/" + name + ".png");
+        }
         if (player.messageBox()) {
             player.press(random.chance(0.7) ? platform::key::enter : platform::key::escape);
         } else {

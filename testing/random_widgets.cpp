@@ -12,11 +12,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 
+#include "base/file.h"
 #include "base/random.h"
+#include "platform/qt/application.h"
+#include "testing/widget_checks.h"
 
 namespace test {
 
@@ -30,6 +36,30 @@ struct RandomWidgets::State {
 
 RandomWidgets::RandomWidgets(QWidget& window, std::string folder, std::vector<std::string> names, int seed)
     : window_(window), folder_(std::move(folder)), names_(std::move(names)), seed_(static_cast<unsigned>(seed)) {}
+
+void startWidgets() {
+    if (const char* display = std::getenv("VELMORA_TEST_DISPLAY"); display && *display) {
+        setenv("DISPLAY", display, 1);
+        return;
+    }
+    const std::string screens = (std::filesystem::temp_directory_path() / "velmora-test-screens.json").string();
+    base::writeFile(screens,
+                    R"({"screens": [)"
+                    R"({"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},)"
+                    R"({"name": "laptop", "x": 1920, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96},)"
+                    R"({"name": "small", "x": 3286, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96}]})");
+    platform::qt::useOffscreen(screens);
+}
+
+bool showOnScreen(QWidget& window, QSize size, bool fill) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto screen = std::ranges::find_if(screens, [&](QScreen* one) { return one->geometry().size() == size; });
+    if (screen == screens.end()) return false;
+    window.move((*screen)->geometry().topLeft());
+    if (fill) window.resize(size);
+    window.show();
+    return true;
+}
 
 namespace {
 
@@ -57,6 +87,7 @@ void clickMenuItem(QMenu& menu, base::Random& random) {
 void RandomWidgets::act(State& state) {
     base::Random& random = state.random;
     QWidget* top = topWidget(window_);
+    if (checks) checks->look(*top);
     if (steer(*top)) return;
     if (auto* menu = qobject_cast<QMenu*>(top)) return clickMenuItem(*menu, random);
     if (isPrintDialog(*top)) return static_cast<QDialog*>(top)->reject();
@@ -121,6 +152,7 @@ void RandomWidgets::act(State& state) {
 
 void RandomWidgets::closeOne(State& state) {
     QWidget* top = topWidget(window_);
+    if (checks) checks->look(*top);
     if (top == QApplication::activePopupWidget()) {
         top->close();
         return;

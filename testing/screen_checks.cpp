@@ -145,17 +145,29 @@ std::vector<std::string> ScreenChecks::faults() const {
 }
 
 void ScreenChecks::fault(const std::string& kind, const std::string& detail) {
-    faults_.try_emplace(kind, base::format("look %d: ", look_) + detail);
+    const std::string form = title_.empty() ? "" : base::format(" in \"%s\"", title_.c_str());
+    faults_.try_emplace(kind, base::format("look %d%s: ", look_, form.c_str()) + detail);
 }
 
 void ScreenChecks::look(const Player& player) {
     ++look_;
     const platform::Form* form = player.topForm();
     if (!form || player.ended() || player.messageBox()) return;
+    title_ = form->title();
     checkCorner(player, *form);
     checkControls(player, *form);
     checkPrintedTexts(player, *form);
     checkBesidePlayArea(player, *form);
+    checkClipped(player);
+}
+
+void ScreenChecks::checkClipped(const Player& player) {
+    // Printed text may move across the screen's edge on purpose; a control's must fit it.
+    for (const ScreenText& text : player.texts()) {
+        if (!text.clipped || !text.ofControl) continue;
+        fault("clipped " + text.text,
+              base::format("\"%s\" at %s does not fit its control", text.text.c_str(), describe(text.bounds).c_str()));
+    }
 }
 
 void ScreenChecks::checkBesidePlayArea(const Player& player, const platform::Form& form) {

@@ -14,7 +14,9 @@ namespace test {
 /// - a control whose frame, fill or text reaches out of the play area;
 /// - a text printed on the canvas over another text;
 /// - anything drawn beside a play area that is smaller than the screen, as by a form that forgot to map its design
-///   coordinates.
+///   coordinates;
+/// - a control's text that does not fit the control.
+/// Each fault names the form's title, where it has one.
 class ScreenChecks {
 public:
     ScreenChecks(platform::Size screen, platform::Size playArea);
@@ -30,6 +32,7 @@ private:
     void checkControls(const Player& player, const platform::Form& form);
     void checkPrintedTexts(const Player& player, const platform::Form& form);
     void checkBesidePlayArea(const Player& player, const platform::Form& form);
+    void checkClipped(const Player& player);
 
     platform::Size screen_;
     platform::Rect playArea_;
@@ -46,6 +49,7 @@ private:
     double unitWidth_;
     double unitHeight_;
     int look_ = 0;
+    std::string title_;
     std::map<std::string, std::string> faults_;
 };
 

@@ -1,9 +1,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 #include <QTreeView>
 
 #include "base/file.h"
@@ -18,6 +16,7 @@
 #include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/windows/progress_panel.h"
+#include "platform/qt/application.h"
 
 namespace hub {
 
@@ -81,10 +80,7 @@ std::optional<std::string> savePictureList(QWidget* parent, ProgramState& state,
 
 void translateStandardDialogs(const ProgramState& state) {
     constexpr std::array locales{"en", "de", "en", "fr", "nl", "it", "pl", "hu", "pt_BR", "nn", "es", "hr", "tr"};
-    delete qApp->findChild<QTranslator*>();
-    auto* translator = new QTranslator(qApp);
-    const QString name = QString("qtbase_") + locales.at(state.languageIndex());
-    if (translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) qApp->installTranslator(translator);
+    platform::qt::translateToolkit(locales.at(state.languageIndex()));
 }
 
 std::optional<std::string> chooseFolder(QWidget* parent, const std::string& title, const std::string& start) {

@@ -1,6 +1,6 @@
 #include "main/tests/dialog_user.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,6 +13,7 @@
 #include "main/dialogs/widgets.h"
 #include "main/windows/screen_layout.h"
 #include "platform/qt/application.h"
+#include "testing/widget_checks.h"
 
 namespace hub {
 
@@ -123,12 +124,9 @@ DialogUser::~DialogUser() {
 void DialogUser::inspect(QDialog& dialog) {
     const std::string title = dialog.windowTitle().toStdString();
     EXPECT_TRUE(QRect(0, 0, 1000, 720).contains(dialog.rect())) << title << " is too large for a small screen";
-    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->property("text").toString().isEmpty()) continue;
-        const bool fits = widget->hasHeightForWidth() ? widget->height() >= widget->heightForWidth(widget->width())
-                                                      : widget->width() >= widget->minimumSizeHint().width();
-        EXPECT_TRUE(fits) << title << " clips " << widget->property("text").toString().toStdString();
-    }
+    test::WidgetChecks checks("trainhub", test::testScreens.back());
+    checks.look(dialog);
+    EXPECT_THAT(checks.faults(), testing::IsEmpty());
     if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
         // A parameterised test's name ends in "/" and its parameter, which is no folder.
         const std::string test = base::replace(testing::UnitTest::GetInstance()->current_test_info()->name(), "/", "-");

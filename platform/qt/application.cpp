@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <clocale>
 #include <thread>
 
@@ -10,6 +12,7 @@ namespace platform::qt {
 namespace {
 
 bool offscreenWanted = false;
+std::string offscreenScreens;
 
 QApplication* createApplication() {
     // Scaling would resample the canvas, whose pixels programs read back.
@@ -23,7 +26,12 @@ QApplication* createApplication() {
     static char name[] = "velmora", option[] = "-platform", offscreen[] = "offscreen", display[] = "xcb";
     static char* arguments[] = {name, option, display, nullptr};
     static int count = 3;
+    static std::string configured;
     if (offscreenWanted || qEnvironmentVariableIsEmpty("DISPLAY")) arguments[2] = offscreen;
+    if (offscreenWanted && !offscreenScreens.empty()) {
+        configured = "offscreen:configfile=" + offscreenScreens;
+        arguments[2] = configured.data();
+    }
 
     // The first text waits for the font configuration, which takes milliseconds to read: it is read while the toolkit
     // connects to the display. Fontconfig is thread-safe, and if the toolkit asks first, one of the two readings is
@@ -41,8 +49,19 @@ QApplication& ensureApplication() {
     return *application;
 }
 
-void useOffscreen() {
+void translateToolkit(const std::string& locale) {
+    QApplication& application = ensureApplication();
+    delete application.findChild<QTranslator*>("toolkit");
+    auto* translator = new QTranslator(&application);
+    translator->setObjectName("toolkit");
+    if (translator->load(QString::fromStdString("qtbase_" + locale),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(translator);
+}
+
+void useOffscreen(const std::string& screens) {
     offscreenWanted = true;
+    offscreenScreens = screens;
 }
 
 }  // namespace platform::qt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QApplication;
 
 namespace platform::qt {
@@ -8,7 +10,12 @@ namespace platform::qt {
 /// or off-screen when there is none.
 QApplication& ensureApplication();
 
-/// Keeps the program off the display. It has an effect only before the first ensureApplication().
-void useOffscreen();
+/// The toolkit's own dialogs and buttons (file choosers, Yes and No) in the language of this locale, such as "de";
+/// replaces the one chosen before. Without translations installed they stay in English.
+void translateToolkit(const std::string& locale);
+
+/// Keeps the program off the display. It has an effect only before the first ensureApplication(). `screens` names a
+/// file that lays out the screens of the off-screen platform; without it there is one of 800 x 600.
+void useOffscreen(const std::string& screens = {});
 
 }  // namespace platform::qt

@@ -100,10 +100,6 @@ void playAtRandom(const std::string& language, const AlternativeRecord& alternat
         const std::size_t known = checks.faults().size();
         checks.look(player);
         if (checks.faults().size() > known) saveScreenshot(player, name + base::format("-%03d-fault", step));
-        for (const ScreenText& text : player.texts()) {
-            // Printed text may move across the screen's edge on purpose.
-            if (text.clipped && text.ofControl) clipped.insert(text.text);
-        }
     }
     const bool ended = client.cancel();
     saveResultFile(installation, name);

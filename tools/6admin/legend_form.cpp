@@ -63,7 +63,7 @@ private:
         const runtime::Place place(admin_.session, "admin:Legenda");
         const std::string proposed =
             base::replace(admin_.session.settings.path(formats::Path::ReportTarget), "*", legendName);
-        SaveForm dialog(admin_.scale(), base::resolvePath(proposed));
+        SaveForm dialog(admin_.scale(), base::resolvePath(proposed), admin_.session.settings.languageCode);
         dialog.showModal();
         if (!dialog.chosen()) return admin_.leave(*this);
         write(*dialog.chosen());

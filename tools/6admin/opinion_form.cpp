@@ -103,7 +103,9 @@ private:
     void begin() {
         const auto count = typed(count_);
         if (!count) return;
-        if (*count < 1 || *count > mostItems) return messageBox(base::numberText(*count) + " ????");
+        // The range says, in any language, what would have been taken.
+        if (*count < 1 || *count > mostItems)
+            return messageBox(base::numberText(*count) + " ????  (1 - " + base::numberText(mostItems) + ")");
         itemCount_ = *count;
         count_.hide();
         for (Control* control : std::initializer_list<Control*>{&noLabel_, &no_, &yesLabel_, &yes_}) control->show();

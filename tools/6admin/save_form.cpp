@@ -13,18 +13,42 @@ Look at(const runtime::Scale& scale, Rect design, std::string text = {}) {
     return {.bounds = scale.mapRect(design), .text = std::move(text), .font = scale.font(12)};
 }
 
+/// The form stands where the desktop's own save dialog would, and speaks the installation's language as that does.
+struct SaveTexts {
+    const char* caption;
+    const char* kind;
+    const char* cancel;
+    const char* yes;
+    const char* no;
+    const char* exists;
+};
+
+constexpr SaveTexts english{"Save as", "Text (*.txt)", "Cancel",
+                            "Yes",     "No",           " already exists.\nDo you want to replace it?"};
+constexpr SaveTexts german{"Speichern unter",
+                           "Text (*.txt)",
+                           "Abbrechen",
+                           "Ja",
+                           "Nein",
+                           " ist schon vorhanden.\nSoll die Datei ersetzt werden?"};
+
+const SaveTexts& textsIn(const std::string& languageCode) {
+    return base::upper(base::trim(languageCode)) == "D" ? german : english;
+}
+
 }  // namespace
 
-SaveForm::SaveForm(const runtime::Scale& scale, const std::string& proposed)
-    : caption_(*this, at(scale, {40, 120, 560, 26}, "Save as")),
-      kind_(*this, at(scale, {40, 150, 560, 26}, "Text (*.txt)")),
+SaveForm::SaveForm(const runtime::Scale& scale, const std::string& proposed, const std::string& languageCode)
+    : exists_(textsIn(languageCode).exists),
+      caption_(*this, at(scale, {40, 120, 560, 26}, textsIn(languageCode).caption)),
+      kind_(*this, at(scale, {40, 150, 560, 26}, textsIn(languageCode).kind)),
       name_(*this, at(scale, {40, 180, 560, 28}, proposed)),
       question_(*this, at(scale, {40, 230, 560, 52})),
       ok_(*this, at(scale, {180, 300, 100, 33}, "OK")),
-      cancel_(*this, at(scale, {360, 300, 100, 33}, "Cancel")),
-      yes_(*this, at(scale, {180, 300, 100, 33}, "Yes")),
-      no_(*this, at(scale, {360, 300, 100, 33}, "No")) {
-    setTitle("Save as");
+      cancel_(*this, at(scale, {360, 300, 100, 33}, textsIn(languageCode).cancel)),
+      yes_(*this, at(scale, {180, 300, 100, 33}, textsIn(languageCode).yes)),
+      no_(*this, at(scale, {360, 300, 100, 33}, textsIn(languageCode).no)) {
+    setTitle(textsIn(languageCode).caption);
     ok_.onClick = [this] { accept(); };
     cancel_.onClick = [this] { close(); };
     yes_.onClick = [this] {
@@ -56,7 +80,7 @@ void SaveForm::accept() {
 }
 
 void SaveForm::askToReplace(bool asking) {
-    question_.setText(asking ? base::trim(name_.text()) + " already exists.\nDo you want to replace it?" : "");
+    question_.setText(asking ? base::trim(name_.text()) + exists_ : "");
     question_.setVisible(asking);
     yes_.setVisible(asking);
     no_.setVisible(asking);

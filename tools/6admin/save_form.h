@@ -12,7 +12,8 @@ namespace admin {
 /// Asks for the name of a text file to write, proposing one, and asks before an existing file is replaced.
 class SaveForm : public platform::Form {
 public:
-    SaveForm(const runtime::Scale& scale, const std::string& proposed);
+    /// In German for the language code "D", in English for any other.
+    SaveForm(const runtime::Scale& scale, const std::string& proposed, const std::string& languageCode);
     /// Nothing when the user cancels.
     const std::optional<std::string>& chosen() const { return chosen_; }
 
@@ -22,6 +23,7 @@ private:
     void accept();
     void askToReplace(bool asking);
 
+    std::string exists_;
     platform::Label caption_;
     platform::Label kind_;
     platform::TextBox name_;

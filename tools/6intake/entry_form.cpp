@@ -13,7 +13,8 @@ using namespace platform;
 
 // In design pixels.
 constexpr int buttonLeft = 504;
-constexpr Size buttonSize{89, 30};
+// Wide enough for "Abbruch (Esc)" with room to spare at its edges.
+constexpr Size buttonSize{100, 30};
 constexpr int buttonStep = 42;
 constexpr int usualButtonTop = 192;
 /// A text box that reaches beyond this column sends the buttons below itself.

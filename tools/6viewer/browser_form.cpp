@@ -26,15 +26,15 @@ BrowserForm::BrowserForm(Viewer& viewer)
       viewer_(viewer),
       nextPath_(*this, look({20, 8, 65, 25}, "next Path")),
       list_(*this, look({20, 96, 580, 298})),
-      thumbnails_(*this, look({540, 35, 60, 25}, "thumbnails")),
-      help_(*this, look({540, 8, 60, 25}, "help <F1>")),
+      thumbnails_(*this, look({530, 35, 70, 25}, "thumbnails")),
+      help_(*this, look({530, 8, 70, 25}, "help <F1>")),
       maskBox_(*this, look({168, 10, 200, 25})),
       delete_(*this, look({20, 40, 65, 25}, "delete")),
       rename_(*this, look({96, 40, 65, 25}, "rename")),
       nameBox_(*this, look({168, 40, 200, 25})),
       editPath_(*this, look({96, 8, 65, 25}, "edit Path")),
       pathLabel_(*this, look({20, 75, 580, 15})),
-      editFile_(*this, look({540, 61, 60, 25}, "editdatei")) {
+      editFile_(*this, look({530, 61, 70, 25}, "editdatei")) {
     setTitle(programTitle);
     nextPath_.setToolTip("Suche nach nächtem Pfad");
     thumbnails_.setToolTip("Darstellung mehrere Bilder auf dem Bildschirm");

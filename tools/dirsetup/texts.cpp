@@ -47,7 +47,7 @@ const Texts& textsFor(bool german) {
         .noInstallationOn = "There is no VELMORA on ",
         .targetShortened = "Target Directory has been shortened",
         .invalidTarget = "invalid target!",
-        .sourceCaption = "Souce",
+        .sourceCaption = "Source",
         .targetCaption = "Target",
         .cancel = "Cancel",
         .sourceHint = "Directory?",

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "base/path.h"
+#include "platform/qt/application.h"
 
 namespace dirsetup {
 namespace {
@@ -154,6 +155,8 @@ WorkDialog::WorkDialog(QWidget* parent, const Texts& texts, Prompts& prompts, co
                     prompts_.tell("Dirsetup", message);
                     QApplication::exit(1);
                 }}) {
+    // Named like the main window, whose work it shows.
+    setWindowTitle(q(texts.caption));
     auto* layout = new QVBoxLayout(this);
     // Wide enough for a copy line's two paths, and in fixed pitch, so that the labelled paths line up.
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -200,6 +203,8 @@ void WorkDialog::list(const std::string& line) {
 MainDialog::MainDialog(const Texts& texts, const StartPaths& start) : texts_(texts) {
     prompts = standardPrompts(this);
     setWindowTitle(q(texts.caption));
+    // The questions' Yes and No speak the window's language.
+    platform::qt::translateToolkit(&texts == &textsFor(true) ? "de" : "en");
     auto* layout = new QVBoxLayout(this);
     const auto group = [&](const std::string& caption, const std::string& path, QLineEdit*& edit,
                            QPushButton*& change) {

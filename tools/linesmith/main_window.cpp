@@ -104,11 +104,11 @@ void MainWindow::buildControls() {
     hundredSteps_ = add(new QPushButton("+100"), "Command100Steps", {560, 24, 33, 17});
     lastStep_ = add(new QPushButton("last"), "CommandLastStep", {600, 24, 33, 17});
     resolution_ = add(new QLabel("resolution 640x480"), "LabelResolution", {488, 65, 129, 17});
-    adaption_ = add(new QCheckBox("adapt scale to resolution"), "CheckResolutionAdaption", {488, 88, 161, 17});
+    adaption_ = add(new QCheckBox("adapt scale to resolution"), "CheckResolutionAdaption", {488, 88, 152, 17});
     scaleLabel_ = add(new QLabel("scale"), "LabelScale", {488, 113, 29, 17});
     scale_ = add(new QLineEdit("4"), "TextScale", {520, 112, 25, 19});
-    adapted_ = add(new QLabel("adapted"), "LabelAdapted", {552, 113, 89, 17});
-    angleLabel_ = add(new QLabel("angle"), "LabelAngle", {488, 169, 40, 17});
+    adapted_ = add(new QLabel("adapted"), "LabelAdapted", {552, 113, 88, 17});
+    angleLabel_ = add(new QLabel("angle"), "LabelAngle", {488, 169, 30, 17});
     angle_ = add(new QLineEdit("0"), "TextAngle", {520, 168, 33, 19});
     previous_ = add(new QPushButton("<< F2"), "CommandPreviousPict", {488, 208, 41, 25});
     next_ = add(new QPushButton(" F3 >>"), "CommandNextPict", {536, 208, 41, 25});

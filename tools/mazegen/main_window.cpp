@@ -16,6 +16,7 @@
 #include "base/error.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "platform/qt/application.h"
 #include "tools/mazegen/error_box.h"
 #include "tools/mazegen/preview.h"
 
@@ -39,6 +40,8 @@ QComboBox* sizeChoice(QWidget* parent, int lowest, int highest, int shown) {
 MainWindow::MainWindow(const Texts& texts, const Folders& folders)
     : texts_(texts), folders_(folders), list_(folders.gatheredList) {
     setWindowTitle(q(texts.caption));
+    // The file chooser and its questions speak the window's language.
+    platform::qt::translateToolkit(&texts == &germanTexts() ? "de" : "en");
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     rows_ = sizeChoice(page, fewestRows, mostRows, 12);

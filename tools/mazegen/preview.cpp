@@ -20,6 +20,8 @@ constexpr double designHeight = 480;
 Preview::Preview(QWidget* parent, const Texts& texts, const formats::MazeGrid& maze)
     : QDialog(parent, Qt::FramelessWindowHint), texts_(texts), maze_(maze), question_(new QLabel(this)) {
     setModal(true);
+    // Frameless, but the task bar and the window list still name it.
+    setWindowTitle(QString::fromStdString(texts.caption));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);

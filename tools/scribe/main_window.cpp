@@ -33,6 +33,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "platform/qt/application.h"
 #include "tools/scribe/dialogs.h"
 #include "tools/scribe/images.h"
 #include "tools/scribe/oem_text.h"
@@ -136,6 +137,12 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
     if (auto* window = dynamic_cast<MainWindow*>(this->window())) window->reportCaret();
 }
 
+void DocumentView::insertFromMimeData(const QMimeData* source) {
+    // An empty clipboard of the X display has no text to insert, and the toolkit's own insertion crashes on it: Paste
+    // with nothing copied must do nothing.
+    if (source && source->hasText()) QPlainTextEdit::insertFromMimeData(source);
+}
+
 void DocumentView::mousePressEvent(QMouseEvent* event) {
     // A right click brings the document to the front and goes no further.
     if (event->button() == Qt::RightButton) {
@@ -152,6 +159,8 @@ MainWindow::MainWindow(const Installation& installation)
       settings_(SettingsFile::load(installation.settingsPath)) {
     setWindowTitle("scribe");
     setWindowIcon(programIcon());
+    // The file chooser, the print dialogs and their questions speak the window's language.
+    platform::qt::translateToolkit(installation.texts == &germanTexts() ? "de" : "en");
     setAcceptDrops(true);
     area_ = new QMdiArea;
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

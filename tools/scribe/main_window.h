@@ -53,6 +53,7 @@ public:
 private:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
     bool vector_;
     std::string path_;

@@ -19,6 +19,8 @@ constexpr auto page = base::CodePage::Oem850;
 
 class AdminTest : public testing::Test {
 protected:
+    explicit AdminTest(const std::string& language = "USA") : home(language) {}
+
     void start(const std::string& mode, const test::PlayerSetup& setup = {}) {
         home.saveSettings();
         player.reset();

@@ -95,5 +95,26 @@ TEST_F(Legend, AMissingTableIsReportedAndEndsTheProgram) {
     EXPECT_TRUE(player->ended());
 }
 
+// The form that stands for the desktop's save dialog speaks the installation's language, as that dialog would.
+class GermanLegend : public AdminTest {
+protected:
+    GermanLegend() : AdminTest("D") {}
+};
+
+TEST_F(GermanLegend, TheSaveFormAsksInGerman) {
+    home.settings().path(formats::Path::ReportTarget) = home.folder() + "*";
+    home.writeText("LEGENDA.TXT", "old");
+    start("///");
+    ASSERT_TRUE(player->shows("Speichern unter")) << player->screenText();
+    EXPECT_TRUE(player->shows("Abbrechen"));
+    EXPECT_FALSE(player->shows("Cancel"));
+    player->press(platform::key::enter);
+    ASSERT_TRUE(player->shows("ist schon vorhanden")) << player->screenText();
+    EXPECT_TRUE(player->shows("Nein"));
+    player->press(platform::key::escape);
+    player->press(platform::key::escape);
+    EXPECT_TRUE(player->waitForEnd(5));
+}
+
 }  // namespace
 }  // namespace admin_test

@@ -38,9 +38,9 @@ TEST_F(Opinions, AResetZeroesTheFirstItemsOnly) {
 TEST_F(Opinions, EnteredCountsAreWrittenTogetherAtTheEnd) {
     openEntry(7);
     player->type("0\n");
-    expectMessage("0 ????");
+    expectMessage("0 ????  (1 - 500)");
     retype("501\n");
-    expectMessage("501 ????");
+    expectMessage("501 ????  (1 - 500)");
     retype("2\n");
     ASSERT_TRUE(player->shows("itemNr  1")) << player->screenText();
     player->type("3");

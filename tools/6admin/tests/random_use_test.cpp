@@ -12,26 +12,40 @@ namespace {
 using testing::IsEmpty;
 namespace key = platform::key;
 
-class RandomUse : public AdminTest {};
+class RandomUse : public AdminTest, public testing::WithParamInterface<std::string> {
+protected:
+    RandomUse() : AdminTest(GetParam()) {}
+};
 
-TEST_F(RandomUse, OfEveryMenuEntryEndsNormallyAndLosesNoFile) {
+// Each entry at each size of screen, whose play area the settings make the whole screen.
+TEST_P(RandomUse, OfEveryMenuEntryEndsNormallyLosesNoFileAndShowsEveryTextWhole) {
     personFolder();
     home.writeBytes("results/GW.dbf", formats::buildDbfTable({{"F1", 'C', 10}}, {{"1"}, {"2"}}, page));
     const test::KeptFiles kept(home.folder());
-    for (int entry = 0; entry < 8; ++entry) {
-        SCOPED_TRACE(base::format("menu entry %d", entry));
-        constexpr platform::Size screen{1024, 768};
-        start("MEN", {.screen = screen});
-        for (int row = 0; row < entry; ++row) player->press(key::down);
-        player->press(key::enter);
-        test::RandomClient client(*player, screen, 100 + entry);
-        test::useAtRandom(*player, client, 150, entry);
-        EXPECT_TRUE(test::closeNormally(*player)) << player->screenText();
-        EXPECT_EQ(player->exitCode(), 0);
+    for (const platform::Size screen : test::toolScreens) {
+        home.settings().screenWidth = screen.width;
+        home.settings().screenHeight = screen.height;
+        test::ScreenChecks checks(screen, screen);
+        for (int entry = 0; entry < 8; ++entry) {
+            SCOPED_TRACE(
+                base::format("%s, menu entry %d at %d x %d", GetParam().c_str(), entry, screen.width, screen.height));
+            start("MEN", {.screen = screen});
+            for (int row = 0; row < entry; ++row) player->press(key::down);
+            player->press(key::enter);
+            test::RandomClient client(*player, screen, 100 + entry + screen.width);
+            test::useAtRandom(*player, client, 150, entry, &checks);
+            EXPECT_TRUE(test::closeNormally(*player)) << player->screenText();
+            EXPECT_EQ(player->exitCode(), 0);
+        }
+        EXPECT_THAT(checks.faults(), IsEmpty()) << "6admin, " << GetParam();
     }
     kept.expectNothingLost();
-    EXPECT_THAT(home.errorLog(), IsEmpty());
+    // Random letters typed into the name of the legend's file can make it a folder that does not exist, which the
+    // program reports as it reports any path that is not found. Nothing else may be logged.
+    EXPECT_THAT(home.errorLog(), testing::Each(testing::HasSubstr("76,Path not found,Datei: ")));
 }
+
+INSTANTIATE_TEST_SUITE_P(, RandomUse, testing::Values("USA", "D"), [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace admin_test

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <tuple>
 
 #include "base/file.h"
 #include "base/path.h"
@@ -14,6 +16,7 @@
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
 #include "testing/installation.h"
+#include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
 #include "tools/dirsetup/setup.h"
 #include "tools/dirsetup/windows.h"
@@ -262,7 +265,7 @@ TEST(Work, TheNewTreeOfTheShippedInstallationFindsTheTextsTablesAndPictures) {
 class Windows : public testing::Test {
 protected:
     Windows() {
-        platform::qt::useOffscreen();
+        test::startWidgets();
         platform::qt::ensureApplication();
     }
     void make(const std::string& target, bool german = true) {
@@ -405,6 +408,16 @@ TEST_F(Windows, TheLanguageDialogOffersGermanFirstAndItsCloseEndsTheProgram) {
     });
     dialog.exec();
     EXPECT_EQ(dialog.german(), std::nullopt);
+}
+
+// The toolkit's own buttons, such as those of the questions, speak the window's language.
+TEST_F(Windows, TheQuestionsButtonsSpeakTheWindowsLanguage) {
+    for (const auto& [german, yes, no] : {std::tuple{true, "&Ja", "&Nein"}, std::tuple{false, "&Yes", "&No"}}) {
+        make(source.path + "/target", german);
+        QMessageBox box(QMessageBox::Question, "dirsetup", "?", QMessageBox::Yes | QMessageBox::No, window.get());
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), yes);
+        EXPECT_EQ(box.button(QMessageBox::No)->text().toStdString(), no);
+    }
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 
 #include "base/file.h"
 #include "base/path.h"
+#include "base/text.h"
 #include "formats/dbase.h"
 #include "platform/qt/application.h"
 #include "testing/random_tool.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
+#include "testing/widget_checks.h"
 #include "tools/dirsetup/setup.h"
 #include "tools/dirsetup/windows.h"
 
@@ -19,7 +21,7 @@ namespace dirsetup {
 namespace {
 
 TEST(RandomUse, InBothLanguagesEndsNormallyAndLeavesOnlyWholeFiles) {
-    platform::qt::useOffscreen();
+    test::startWidgets();
     platform::qt::ensureApplication();
     for (const bool german : {false, true}) {
         test::ScratchFolder scratch;
@@ -40,12 +42,16 @@ TEST(RandomUse, InBothLanguagesEndsNormallyAndLeavesOnlyWholeFiles) {
 
         // Folder dialogs could reach any folder of the machine: they only ever get one of these.
         const std::vector<std::string> folders{scratch / "inst", scratch / "Group/A", scratch / "Group B", folder};
+        int started = 0;
         for (int start = 0; start < 3; ++start) {
-            SCOPED_TRACE(start);
+            const QSize screen = test::testScreens.at(start);
+            SCOPED_TRACE(base::format("%d, %d x %d", start, screen.width(), screen.height()));
+            test::WidgetChecks checks(german ? "dirsetup, German" : "dirsetup", screen);
             MainDialog window(textsFor(german), StartPaths{.source = scratch / "inst", .target = scratch / "Group/A"});
             window.source().setReadOnly(true);
             window.target().setReadOnly(true);
-            window.show();
+            if (!test::showOnScreen(window, screen, false)) continue;
+            ++started;
             test::RandomWidgets user(window, folder, {}, start);
             int turn = start;
             user.steer = [&](QWidget& top) {
@@ -63,11 +69,16 @@ TEST(RandomUse, InBothLanguagesEndsNormallyAndLeavesOnlyWholeFiles) {
                 }
                 return true;
             };
+            user.checks = &checks;
             user.use(300);
             EXPECT_TRUE(user.close([&] { return !window.isVisible(); }));
+            EXPECT_THAT(checks.faults(), testing::IsEmpty());
         }
         kept.expectNothingLost();
-        EXPECT_TRUE(base::fileExists(scratch / "Group/A/VVOR")) << "a tree was made";
+        // On a real display only the start at the display's size runs, and may make none.
+        if (started == 3) {
+            EXPECT_TRUE(base::fileExists(scratch / "Group/A/VVOR")) << "a tree was made";
+        }
     }
 }
 

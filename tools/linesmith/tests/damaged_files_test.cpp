@@ -7,6 +7,7 @@
 #include "platform/qt/application.h"
 #include "testing/damage.h"
 #include "testing/message_boxes.h"
+#include "testing/random_widgets.h"
 #include "tools/linesmith/main_window.h"
 
 namespace linesmith {
@@ -15,7 +16,7 @@ namespace {
 // The editor starts on the settings, the colours and its first picture file, and then opens another. A damaged file
 // ends in the editor's own message, never in a crash or a silent failure.
 TEST(DamagedFiles, EndInTheEditorsOwnMessageOrDoNoHarm) {
-    platform::qt::useOffscreen();
+    test::startWidgets();
     platform::qt::ensureApplication();
     const test::MessageBoxes messages;
     test::forEachDamagedFile(

@@ -6,11 +6,13 @@
 #include <filesystem>
 
 #include "base/file.h"
+#include "base/text.h"
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
 #include "testing/random_tool.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
+#include "testing/widget_checks.h"
 #include "tools/linesmith/document.h"
 #include "tools/linesmith/main_window.h"
 #include "tools/linesmith/tests/editor_folder.h"
@@ -19,7 +21,7 @@ namespace linesmith {
 namespace {
 
 TEST(RandomUse, EndsNormallyAndEverySavedPictureFileOpensAgain) {
-    platform::qt::useOffscreen();
+    test::startWidgets();
     platform::qt::ensureApplication();
     test::ScratchFolder scratch;
     const std::string folder = scratch.path().string();
@@ -30,17 +32,20 @@ TEST(RandomUse, EndsNormallyAndEverySavedPictureFileOpensAgain) {
     const test::KeptFiles kept(folder);
 
     for (int start = 0; start < 4; ++start) {
-        SCOPED_TRACE(start);
-        MainWindow window(Installation{.vvorFolder = folder, .screen = {1024, 768}});
-        window.resize(1024, 768);
-        window.show();
+        const QSize screen = test::testScreens.at(static_cast<size_t>(start) % test::testScreens.size());
+        SCOPED_TRACE(base::format("%d, %d x %d", start, screen.width(), screen.height()));
+        test::WidgetChecks checks("linesmith", screen);
+        MainWindow window(Installation{.vvorFolder = folder, .screen = {screen.width(), screen.height()}});
+        if (!test::showOnScreen(window, screen)) continue;
         ASSERT_TRUE(window.start());
         if (start % 2 == 0) {
             ASSERT_TRUE(window.openFile(scratch / "vec/signs.vec"));
         }
         test::RandomWidgets user(window, scratch / "vec", {"signs.vec", "new.vec", "Object1.vec"}, start);
+        user.checks = &checks;
         user.use(400);
         EXPECT_TRUE(user.close([&] { return !window.isVisible(); }));
+        EXPECT_THAT(checks.faults(), testing::IsEmpty());
     }
     kept.expectNothingLost();
     for (const auto& entry : std::filesystem::directory_iterator(scratch.path() / "vec")) {

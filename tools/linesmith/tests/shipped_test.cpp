@@ -13,6 +13,7 @@
 #include "platform/qt/application.h"
 #include "testing/installation.h"
 #include "testing/message_boxes.h"
+#include "testing/random_widgets.h"
 #include "tools/linesmith/main_window.h"
 
 namespace linesmith {
@@ -20,7 +21,7 @@ namespace {
 
 // The menu of each language starts the editor with the folder of the settings, and every shipped picture draws.
 TEST(Shipped, TheMenuStartsItAndEveryPictureDraws) {
-    platform::qt::useOffscreen();
+    test::startWidgets();
     platform::qt::ensureApplication();
     for (const auto& [language, entry] :
          {std::pair{"USA", "Picture editor,LINESMITH.EXE /="}, std::pair{"D", "Bildeditor,LINESMITH.EXE /="}}) {

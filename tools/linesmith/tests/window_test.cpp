@@ -21,6 +21,7 @@
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
 #include "testing/message_boxes.h"
+#include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
 #include "tools/linesmith/main_window.h"
 #include "tools/linesmith/tests/editor_folder.h"
@@ -64,7 +65,7 @@ const std::string twoObjects = "2  \r\nK4,\r\n*circle\r\n10,0,\r\n10,90,\r\n*cor
 class Linesmith : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        platform::qt::useOffscreen();
+        test::startWidgets();
         platform::qt::ensureApplication();
     }
     void SetUp() override {

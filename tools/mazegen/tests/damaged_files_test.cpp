@@ -4,6 +4,7 @@
 
 #include "platform/qt/application.h"
 #include "testing/damage.h"
+#include "testing/random_widgets.h"
 #include "tools/mazegen/error_box.h"
 #include "tools/mazegen/main_window.h"
 #include "tools/mazegen/maze_list.h"
@@ -16,7 +17,7 @@ using testing::HasSubstr;
 
 // As the program starts: the settings and the palette are read, and what fails is named in the tool's own box.
 TEST(DamagedFiles, EndInTheToolsOwnMessageOrDoNoHarm) {
-    platform::qt::useOffscreen();
+    test::startWidgets();
     platform::qt::ensureApplication();
     int refused = 0;
     test::forEachDamagedFile([](test::Installation& home) { home.useFullPaths(); },

@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
+#include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
 #include "tools/mazegen/error_box.h"
 #include "tools/mazegen/main_window.h"
@@ -102,7 +103,7 @@ TEST(MazeTool, AMissingSettingsFileOrPaletteNamesTheFileInTheMessage) {
 class Window : public testing::Test {
 protected:
     Window() {
-        platform::qt::useOffscreen();
+        test::startWidgets();
         platform::qt::ensureApplication();
     }
     void make(const std::string& language = "D") {

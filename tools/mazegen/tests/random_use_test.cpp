@@ -6,12 +6,14 @@
 #include <filesystem>
 
 #include "base/file.h"
+#include "base/text.h"
 #include "formats/maze_file.h"
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
 #include "testing/random_tool.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
+#include "testing/widget_checks.h"
 #include "tools/mazegen/main_window.h"
 #include "tools/mazegen/tests/installation.h"
 
@@ -26,7 +28,7 @@ int mazesIn(const std::string& path) {
 }
 
 TEST(RandomUse, InBothLanguagesEndsNormallyAndEverySavedListReadsBack) {
-    platform::qt::useOffscreen();
+    test::startWidgets();
     platform::qt::ensureApplication();
     for (const std::string language : {"D", "USA"}) {
         SCOPED_TRACE(language);
@@ -38,12 +40,17 @@ TEST(RandomUse, InBothLanguagesEndsNormallyAndEverySavedListReadsBack) {
 
         std::string currentFile;
         for (int start = 0; start < 3; ++start) {
+            const QSize screen = test::testScreens.at(start);
+            SCOPED_TRACE(base::format("%d x %d", screen.width(), screen.height()));
+            test::WidgetChecks checks("mazegen, " + language, screen);
             MainWindow window(textsFor(language), readFolders(vvorFolder, currentFile));
-            window.show();
+            if (!test::showOnScreen(window, screen)) continue;
             test::RandomWidgets user(window, (folder.path() / "ll/d").string(), {"lab.lst", "new.lst"},
                                      10 * start + (language == "D"));
+            user.checks = &checks;
             user.use(300);
             EXPECT_TRUE(user.close([&] { return window.ended(); }));
+            EXPECT_THAT(checks.faults(), testing::IsEmpty());
         }
         kept.expectNothingLost();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {

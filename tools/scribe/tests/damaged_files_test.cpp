@@ -8,6 +8,7 @@
 #include "platform/qt/application.h"
 #include "testing/damage.h"
 #include "testing/message_boxes.h"
+#include "testing/random_widgets.h"
 #include "tools/scribe/main_window.h"
 #include "tools/scribe/oem_text.h"
 #include "tools/scribe/texts.h"
@@ -39,7 +40,7 @@ void prepare(test::Installation& home) {
 // The editor starts on its settings and the installation's language, and opens a text and a picture. A damaged file
 // gives the editor's own message or is shown as it is, byte for byte.
 TEST(DamagedFiles, EndInTheEditorsOwnMessageOrDoNoHarm) {
-    platform::qt::useOffscreen();
+    test::startWidgets();
     platform::qt::ensureApplication();
     const test::MessageBoxes messages;
     test::forEachDamagedFile(prepare, [&](const test::Installation& home, int) {

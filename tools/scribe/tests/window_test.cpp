@@ -21,6 +21,7 @@
 #include "base/text.h"
 #include "platform/qt/application.h"
 #include "testing/message_boxes.h"
+#include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
 #include "tools/scribe/dialogs.h"
 #include "tools/scribe/main_window.h"
@@ -43,7 +44,7 @@ std::string labels(QWidget& dialog) {
 class Editor : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        platform::qt::useOffscreen();
+        test::startWidgets();
         platform::qt::ensureApplication();
     }
     void SetUp() override {
