@@ -31,6 +31,8 @@ public:
 private:
     void requireMore() const;
     void skipBlanks();
+    /// Where the first of `stops` lies from here on, or the end.
+    std::size_t nextStop(std::string_view stops) const;
     std::string takeUntil(std::string_view stops);
     void skipDelimiter();
     std::string field(std::string_view stops);
