@@ -17,8 +17,14 @@ FieldReader FieldReader::open(std::string_view path, CodePage page) {
 }
 
 std::string FieldReader::line() {
+    return std::string(lineView());
+}
+
+std::string_view FieldReader::lineView() {
     requireMore();
-    std::string result = takeUntil("\r\n");
+    const std::size_t start = position_;
+    position_ = nextStop("\r\n");
+    const std::string_view result = std::string_view(text_).substr(start, position_ - start);
     skipDelimiter();
     return result;
 }
