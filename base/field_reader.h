@@ -18,6 +18,8 @@ public:
     bool atEnd() const { return position_ >= text_.size(); }
     /// The rest of the current line, unchanged.
     std::string line();
+    /// The same without a copy, for a reader that passes over many lines. It stays valid while the reader lives.
+    std::string_view lineView();
     /// A field without its outer blanks, or whatever stands between its quotes.
     std::string text();
     /// A number also ends at a blank. An empty field, or one that is no number, gives 0.
@@ -31,6 +33,8 @@ public:
 private:
     void requireMore() const;
     void skipBlanks();
+    /// Where the first of `stops` lies from here on, or the end.
+    std::size_t nextStop(std::string_view stops) const;
     std::string takeUntil(std::string_view stops);
     void skipDelimiter();
     std::string field(std::string_view stops);

@@ -11,9 +11,9 @@
 namespace platform {
 namespace {
 
-std::vector<std::uint32_t> allocatePixels(Size size, Colour colour) {
+std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> allocatePixels(Size size, Colour colour) {
     const std::size_t count = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> pixels;
     pixels.reserve(count);
 
     // Getting a screen's worth of memory page by page takes a sixth of a program's start-up time.
@@ -25,7 +25,8 @@ std::vector<std::uint32_t> allocatePixels(Size size, Colour colour) {
         madvise(start, bytes, MADV_HUGEPAGE);
         madvise(start, bytes, MADV_POPULATE_WRITE);
     }
-    pixels.assign(count, colour.pixel());
+    pixels.resize(count);
+    fillPixels(pixels.data(), count, colour.pixel());
     return pixels;
 }
 
@@ -61,7 +62,7 @@ void Canvas::resize(Size size, Colour background) {
 }
 
 void Canvas::clear(Colour colour) {
-    std::ranges::fill(pixels_, colour.pixel());
+    fillPixels(pixels_.data(), pixels_.size(), colour.pixel());
     changed_ = bounds();
     position_ = {};
     texts_.clear();

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/colour.h"
@@ -66,6 +68,19 @@ struct VisibleText {
     std::string text;
     Rect rect;
     Colour colour;
+};
+
+/// Leaves the pixels of a new canvas unset, so that they are written once, with its background.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+    template <typename U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <typename U, typename... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
 };
 
 /// A picture in memory: the surface of a form or an off-screen picture. Shapes are rasterised exactly, without
@@ -175,7 +190,7 @@ private:
     void carryTexts(const Canvas& source, Rect from, Rect to, bool opaque);
 
     Size size_;
-    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> pixels_;
     std::optional<Rect> clip_;
     PointF position_;
     Rect changed_;

@@ -1,6 +1,8 @@
 #include "platform/raster.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -33,6 +35,16 @@ struct Extent {
 
 }  // namespace
 
+void fillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel) {
+    constexpr std::size_t blockSize = 16;
+    std::array<std::uint32_t, blockSize> block;
+    block.fill(pixel);
+    for (; count >= blockSize; count -= blockSize, first += blockSize) {
+        std::memcpy(first, block.data(), sizeof block);
+    }
+    std::fill_n(first, count, pixel);
+}
+
 void Raster::run(int y, int left, int right, Pen pen) {
     block(Rect::fromEdges(left, y, right + 1, y + 1), pen);
 }
@@ -45,7 +57,7 @@ void Raster::block(Rect rect, Pen pen) {
     for (int y = rect.y; y < rect.bottom(); ++y) {
         std::uint32_t* first = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + rect.x;
         if (pen.mode == Pen::Mode::Copy) {
-            std::fill_n(first, rect.width, ink);
+            fillPixels(first, static_cast<std::size_t>(rect.width), ink);
         } else {
             for (int x = 0; x < rect.width; ++x) first[x] ^= ink & 0xffffff;
         }

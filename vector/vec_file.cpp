@@ -29,7 +29,7 @@ int objectCount(std::string_view firstLine, const Loader& loader) {
 
 void skipObjects(base::FieldReader& lines, int count) {
     while (count > 0) {
-        if (closesObject(lines.line())) --count;
+        if (closesObject(lines.lineView())) --count;
     }
 }
 
@@ -37,8 +37,8 @@ void skipObjects(base::FieldReader& lines, int count) {
 VecObject readObject(base::FieldReader& lines) {
     std::string commands;
     while (!lines.atEnd()) {
-        const std::string line = lines.line();
-        if (closesObject(line)) return {.picture = Picture(commands), .name = line.substr(1)};
+        const std::string_view line = lines.lineView();
+        if (closesObject(line)) return {.picture = Picture(commands), .name = std::string(line.substr(1))};
         commands += line;
     }
     return {.picture = Picture(commands), .name = {}};

@@ -121,6 +121,22 @@ TEST(Fields, MixFieldsAndLines) {
     EXPECT_EQ(errorOf([&] { reader.text(); }), ErrorCode::InputPastEnd);
 }
 
+// The search for a line's or a field's end goes a piece of the text at a time: ends on either side of a piece's edge,
+// a bare CR, and a stop that comes only much later.
+TEST(Fields, LongLinesEndWhereTheirStopIs) {
+    for (const std::size_t length : {255u, 256u, 257u, 600u}) {
+        SCOPED_TRACE(length);
+        const std::string longText(length, 'x');
+        FieldReader reader(longText + "\r" + longText + "\n" + longText + "," + longText + "\r\nend");
+        EXPECT_EQ(reader.line(), longText);
+        EXPECT_EQ(reader.line(), longText);
+        EXPECT_EQ(reader.text(), longText);
+        EXPECT_EQ(reader.text(), longText);
+        EXPECT_EQ(reader.line(), "end");
+        EXPECT_TRUE(reader.atEnd());
+    }
+}
+
 TEST(Fields, AnUnclosedQuoteEndsWithItsLine) {
     FieldReader reader("\"open, still\r\nnext\r\n");
     EXPECT_EQ(reader.text(), "open, still");

@@ -149,6 +149,21 @@ TEST(CanvasFlood, CrossesEveryColourButTheBorder) {
     EXPECT_EQ(sketch(canvas), "oo#oooo|oo#ooo#|oo#oo#.|oooo#..");
 }
 
+// Filling goes by blocks of pixels: runs shorter than one, a block and a bit, and rows that end in a part of one.
+TEST(Canvas, FillsExactlyItsPixelsWhateverTheLength) {
+    for (const int width : {1, 15, 16, 17, 33, 47}) {
+        SCOPED_TRACE(width);
+        Canvas canvas(width + 2, 3, blue);
+        EXPECT_EQ(count(canvas, blue), (width + 2) * 3);
+        canvas.fillRect({1, 1, width, 1}, red);
+        EXPECT_EQ(count(canvas, red), width);
+        EXPECT_EQ(canvas.pixel({0, 1}), blue);
+        EXPECT_EQ(canvas.pixel({width + 1, 1}), blue);
+        canvas.clear(green);
+        EXPECT_EQ(count(canvas, green), (width + 2) * 3);
+    }
+}
+
 TEST(Canvas, ClipsAndReportsOnlyWhatChanged) {
     Canvas canvas(20, 20);
     EXPECT_EQ(canvas.takeChanged(), canvas.bounds());
