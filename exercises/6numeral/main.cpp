@@ -31,8 +31,8 @@ std::vector<std::string> ruleLines(const runtime::Session& session, const Parame
     std::vector lines = runtime::scoreRuleLines(session, parameters.timeDivisor);
     if (parameters.helpAllowed) {
         const int weight = parameters.helpWeight;
-        lines.insert(lines.end(),
-                     {"", " " + texts.helpHint, " " + texts.helpCostLead + base::str(weight) + texts.scoreUnit + "."});
+        lines.insert(lines.end(), {"", " " + texts.helpHint,
+                                   " " + texts.helpCostLead + base::str(weight) + texts.scoreUnitFor(weight) + "."});
     }
     return lines;
 }

@@ -72,7 +72,7 @@ std::vector<std::string> startLines(const runtime::Session& session, const Param
     if (helpOn) {
         lines.push_back(" " + session.texts.helpHint);
         lines.push_back(" " + session.texts.helpCostLead + base::str(10 / std::abs(parameters.helpLines())) +
-                        session.texts.scoreUnit + ".");
+                        session.texts.scoreUnitFor(10 / std::abs(parameters.helpLines())) + ".");
     }
     return lines;
 }

@@ -25,7 +25,7 @@ std::vector<std::string> ruleLines(const runtime::Session& session, const Parame
     const formats::PrbTexts& texts = session.texts;
     std::vector lines = runtime::scoreRuleLines(session, parameters.secondsPerPoint);
     if (parameters.help == HelpMode::OnRequest) {
-        const std::string cost = texts.helpCostLead + base::str(pointsPerHelp) + texts.scoreUnit;
+        const std::string cost = texts.helpCostLead + base::str(pointsPerHelp) + texts.scoreUnitFor(pointsPerHelp);
         lines.insert(lines.end(), {"", " " + texts.helpHint, " " + cost + "."});
     }
     return lines;

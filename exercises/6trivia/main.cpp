@@ -36,8 +36,8 @@ std::vector<std::string> startLines(const runtime::Session& session, const Param
     lines.push_back("");
     if (parameters.helpOn) {
         lines.push_back(" " + texts.helpHint);
-        lines.push_back(" " + texts.helpCostLead + base::str(10 / std::abs(parameters.helpSteps)) + texts.scoreUnit +
-                        ".");
+        lines.push_back(" " + texts.helpCostLead + base::str(10 / std::abs(parameters.helpSteps)) +
+                        texts.scoreUnitFor(10 / std::abs(parameters.helpSteps)) + ".");
     }
     return lines;
 }
