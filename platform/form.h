@@ -38,6 +38,8 @@ public:
 
     Rect bounds() const { return bounds_; }
     Canvas& canvas();
+    /// Null while nothing has drawn on the form.
+    const Canvas* canvasIfAny() const { return canvas_ ? &*canvas_ : nullptr; }
 
     Colour backColour() const { return backColour_; }
     /// Also clears the canvas.

@@ -124,8 +124,17 @@ struct Player::Run : platform::Host, platform::Clock {
     /// The time of the program: the virtual clock, or the real one on the display.
     double time() const { return onDisplay ? platform::now() : clock; }
 
+    /// Whether the program has drawn on a form since the screen last showed it.
+    void noteDrawing() {
+        for (const platform::Form* form : Screen::instance().visibleForms()) {
+            const platform::Canvas* canvas = form->canvasIfAny();
+            if (canvas && !canvas->changed().empty()) drew = true;
+        }
+    }
+
     void poll() override {
         if (onDisplay) {
+            noteDrawing();
             const double before = platform::now();
             platform::qt::displayHost().poll();
             shownSeconds += platform::now() - before;
@@ -138,11 +147,15 @@ struct Player::Run : platform::Host, platform::Clock {
     void sleepUntil(double deadline) override {
         pollsWithoutSleep = 0;
         wakeTime = deadline;
-        if (onDisplay) awakes.push_back({awokeAt, platform::now() - awokeAt - shownSeconds, awokeOnTime});
+        if (onDisplay) {
+            noteDrawing();
+            awakes.push_back({awokeAt, platform::now() - awokeAt - shownSeconds, awokeOnTime, drew});
+        }
         if (!abandoned) fiber.yield();
         if (abandoned) platform::endProgram();
         awokeAt = platform::now();
         shownSeconds = 0;
+        drew = false;
     }
 
     /// Lets the program run until `done` holds or it sleeps beyond `limit`.
@@ -196,6 +209,7 @@ struct Player::Run : platform::Host, platform::Clock {
     double awokeAt = 0;
     double shownSeconds = 0;
     bool awokeOnTime = false;
+    bool drew = false;
     std::vector<Awake> awakes;
     int pollsWithoutSleep = 0;
     int exitCode = 0;

@@ -40,6 +40,8 @@ struct Awake {
     double seconds = 0;  ///< its own work, without the time spent showing what it has drawn
     /// It slept until the time it had asked for. Otherwise input woke it, or it had not slept at all.
     bool onTime = false;
+    /// It drew on a form.
+    bool drew = false;
 };
 
 /// Runs a real program off-screen on a virtual clock, and plays the client.

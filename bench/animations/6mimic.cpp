@@ -6,7 +6,7 @@ namespace bench {
 void animate(Animation& animation) {
     constexpr int exercise = 33;
     test::Player& player = animation.start(exercise, 1);
-    for (int figure = 0; figure < 2; ++figure) {
+    for (int figure = 0; figure < 3; ++figure) {
         animation.begin();
         // The space bar passes the instruction, and then the comparison of the figure before.
         player.press(platform::key::space);

@@ -9,7 +9,7 @@ void animate(Animation& animation) {
     test::Player& player = animation.start(exercise, quarterTurns);
     player.press(platform::key::space);
     player.wait(0.5);
-    for (int turn = 0; turn < 3; ++turn) {
+    for (int turn = 0; turn < 5; ++turn) {
         animation.begin();
         player.press(turn % 2 == 0 ? platform::key::f2 : platform::key::f3);
         player.wait(0.7);

@@ -29,8 +29,10 @@ public:
     /// that the frames mostly keep, for one that the exercise's data set); it adds to what that name has had so far.
     /// A rest of a quarter of a second ends a run of frames: the animation stood still, waiting for the client. The
     /// work before the first frame of a run, and after its last, is not timed as a frame; an animation needs `fewest`
-    /// timed frames in all.
-    void measure(const std::string& name, double period = 1 / platform::framesPerSecond, int fewest = 8);
+    /// timed frames in all. With `drawnOnly`, a wake-up that draws nothing on a form's canvas is no frame either: for
+    /// an exercise with a timer that only watches, beside the animation.
+    void measure(const std::string& name, double period = 1 / platform::framesPerSecond, int fewest = 8,
+                 bool drawnOnly = false);
 
     /// One line per animation: name, frames, median and 99th percentile of composing one (ms), frames a second,
     /// per cent of frames dropped, each apart by a tab.

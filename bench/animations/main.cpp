@@ -27,7 +27,7 @@ void Animation::begin() {
     player_->takeAwakes();
 }
 
-void Animation::measure(const std::string& name, double period, int fewest) {
+void Animation::measure(const std::string& name, double period, int fewest, bool drawnOnly) {
     auto series = std::ranges::find(series_, name, &Series::name);
     if (series == series_.end()) series = series_.insert(series_.end(), {name, period, fewest, {}});
     constexpr double rest = 0.25;
@@ -37,7 +37,7 @@ void Animation::measure(const std::string& name, double period, int fewest) {
     std::vector<test::Awake> run;
     for (const test::Awake& awake : awakes) {
         // Input wakes the program too, and so does a timer that was due at once: that belongs to the frame before.
-        if (!run.empty() && !awake.onTime) {
+        if (!run.empty() && (!awake.onTime || (drawnOnly && !awake.drew))) {
             run.back().seconds += awake.seconds;
             continue;
         }
