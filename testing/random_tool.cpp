@@ -60,6 +60,7 @@ int useAtRandom(Player& player, RandomClient& client, int steps, int seed, Scree
     base::Random random(seed);
     int step = 0;
     const char* shots = std::getenv("VELMORA_SCREENSHOTS");
+    // Across the calls of one test program, so that a tool started many times saves each sight once per screen.
     static std::set<std::string> shown;
     for (; step < steps && !player.ended(); ++step) {
         if (checks) checks->look(player);
