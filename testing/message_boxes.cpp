@@ -10,7 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/qt/application.h"
+
 namespace test {
+
+QApplication& offscreenApplication() {
+    platform::qt::useOffscreen();
+    return platform::qt::ensureApplication();
+}
 
 namespace {
 

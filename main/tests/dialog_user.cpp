@@ -12,7 +12,7 @@
 #include "base/text.h"
 #include "main/dialogs/widgets.h"
 #include "main/windows/screen_layout.h"
-#include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 
 namespace hub {
 
@@ -111,8 +111,7 @@ void OpenDialog::choosePath(const std::string& path) const {
 }
 
 DialogUser::DialogUser() {
-    platform::qt::useOffscreen();
-    platform::qt::ensureApplication().installEventFilter(this);
+    test::offscreenApplication().installEventFilter(this);
     applyDesktopLook();
 }
 

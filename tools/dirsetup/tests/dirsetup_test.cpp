@@ -12,8 +12,8 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/vvor.h"
-#include "platform/qt/application.h"
 #include "testing/installation.h"
+#include "testing/message_boxes.h"
 #include "testing/scratch_folder.h"
 #include "tools/dirsetup/setup.h"
 #include "tools/dirsetup/windows.h"
@@ -261,10 +261,7 @@ TEST(Work, TheNewTreeOfTheShippedInstallationFindsTheTextsTablesAndPictures) {
 /// The windows, with the message boxes answered by the test.
 class Windows : public testing::Test {
 protected:
-    Windows() {
-        platform::qt::useOffscreen();
-        platform::qt::ensureApplication();
-    }
+    Windows() { test::offscreenApplication(); }
     void make(const std::string& target, bool german = true) {
         window = std::make_unique<MainDialog>(textsFor(german), StartPaths{.source = source.path, .target = target});
         window->prompts.tell = [this](const std::string& title, const std::string& message) {

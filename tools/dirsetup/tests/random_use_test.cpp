@@ -8,7 +8,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "formats/dbase.h"
-#include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/random_tool.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
@@ -19,8 +19,7 @@ namespace dirsetup {
 namespace {
 
 TEST(RandomUse, InBothLanguagesEndsNormallyAndLeavesOnlyWholeFiles) {
-    platform::qt::useOffscreen();
-    platform::qt::ensureApplication();
+    test::offscreenApplication();
     for (const bool german : {false, true}) {
         test::ScratchFolder scratch;
         const std::string folder = scratch.path().string();

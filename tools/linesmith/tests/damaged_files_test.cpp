@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "platform/qt/application.h"
 #include "testing/damage.h"
 #include "testing/message_boxes.h"
 #include "tools/linesmith/main_window.h"
@@ -15,8 +14,7 @@ namespace {
 // The editor starts on the settings, the colours and its first picture file, and then opens another. A damaged file
 // ends in the editor's own message, never in a crash or a silent failure.
 TEST(DamagedFiles, EndInTheEditorsOwnMessageOrDoNoHarm) {
-    platform::qt::useOffscreen();
-    platform::qt::ensureApplication();
+    test::offscreenApplication();
     const test::MessageBoxes messages;
     test::forEachDamagedFile(
         [](test::Installation& home) {

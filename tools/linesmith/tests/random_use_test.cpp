@@ -7,7 +7,7 @@
 
 #include "base/file.h"
 #include "formats/vvor.h"
-#include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/random_tool.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
@@ -19,8 +19,7 @@ namespace linesmith {
 namespace {
 
 TEST(RandomUse, EndsNormallyAndEverySavedPictureFileOpensAgain) {
-    platform::qt::useOffscreen();
-    platform::qt::ensureApplication();
+    test::offscreenApplication();
     test::ScratchFolder scratch;
     const std::string folder = scratch.path().string();
     test_support::writeEditorFolder(scratch);

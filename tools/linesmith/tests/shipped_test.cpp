@@ -10,7 +10,6 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
-#include "platform/qt/application.h"
 #include "testing/installation.h"
 #include "testing/message_boxes.h"
 #include "tools/linesmith/main_window.h"
@@ -20,8 +19,7 @@ namespace {
 
 // The menu of each language starts the editor with the folder of the settings, and every shipped picture draws.
 TEST(Shipped, TheMenuStartsItAndEveryPictureDraws) {
-    platform::qt::useOffscreen();
-    platform::qt::ensureApplication();
+    test::offscreenApplication();
     for (const auto& [language, entry] :
          {std::pair{"USA", "Picture editor,LINESMITH.EXE /="}, std::pair{"D", "Bildeditor,LINESMITH.EXE /="}}) {
         test::Installation home(language);

@@ -19,7 +19,6 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "formats/vvor.h"
-#include "platform/qt/application.h"
 #include "testing/message_boxes.h"
 #include "testing/scratch_folder.h"
 #include "tools/linesmith/main_window.h"
@@ -63,10 +62,7 @@ const std::string twoObjects = "2  \r\nK4,\r\n*circle\r\n10,0,\r\n10,90,\r\n*cor
 
 class Linesmith : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        platform::qt::useOffscreen();
-        platform::qt::ensureApplication();
-    }
+    static void SetUpTestSuite() { test::offscreenApplication(); }
     void SetUp() override {
         test_support::writeEditorFolder(scratch);
         base::createFolder(path("vec"));

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "platform/qt/application.h"
 #include "testing/damage.h"
+#include "testing/message_boxes.h"
 #include "tools/mazegen/error_box.h"
 #include "tools/mazegen/main_window.h"
 #include "tools/mazegen/maze_list.h"
@@ -16,8 +16,7 @@ using testing::HasSubstr;
 
 // As the program starts: the settings and the palette are read, and what fails is named in the tool's own box.
 TEST(DamagedFiles, EndInTheToolsOwnMessageOrDoNoHarm) {
-    platform::qt::useOffscreen();
-    platform::qt::ensureApplication();
+    test::offscreenApplication();
     int refused = 0;
     test::forEachDamagedFile([](test::Installation& home) { home.useFullPaths(); },
                              [&](const test::Installation& home, int) {

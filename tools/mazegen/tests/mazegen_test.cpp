@@ -14,7 +14,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/vvor.h"
-#include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/scratch_folder.h"
 #include "tools/mazegen/error_box.h"
 #include "tools/mazegen/main_window.h"
@@ -101,10 +101,7 @@ TEST(MazeTool, AMissingSettingsFileOrPaletteNamesTheFileInTheMessage) {
 /// The window, with the dialogs answered by the test and the preview answered by keys on its real widget.
 class Window : public testing::Test {
 protected:
-    Window() {
-        platform::qt::useOffscreen();
-        platform::qt::ensureApplication();
-    }
+    Window() { test::offscreenApplication(); }
     void make(const std::string& language = "D") {
         installation = std::make_unique<Installation>(language);
         folders = installation->folders();

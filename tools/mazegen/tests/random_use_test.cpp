@@ -8,7 +8,7 @@
 #include "base/file.h"
 #include "formats/maze_file.h"
 #include "formats/vvor.h"
-#include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/random_tool.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
@@ -26,8 +26,7 @@ int mazesIn(const std::string& path) {
 }
 
 TEST(RandomUse, InBothLanguagesEndsNormallyAndEverySavedListReadsBack) {
-    platform::qt::useOffscreen();
-    platform::qt::ensureApplication();
+    test::offscreenApplication();
     for (const std::string language : {"D", "USA"}) {
         SCOPED_TRACE(language);
         test_support::Installation installation(language);

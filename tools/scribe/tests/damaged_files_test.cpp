@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "platform/qt/application.h"
 #include "testing/damage.h"
 #include "testing/message_boxes.h"
 #include "tools/scribe/main_window.h"
@@ -39,8 +38,7 @@ void prepare(test::Installation& home) {
 // The editor starts on its settings and the installation's language, and opens a text and a picture. A damaged file
 // gives the editor's own message or is shown as it is, byte for byte.
 TEST(DamagedFiles, EndInTheEditorsOwnMessageOrDoNoHarm) {
-    platform::qt::useOffscreen();
-    platform::qt::ensureApplication();
+    test::offscreenApplication();
     const test::MessageBoxes messages;
     test::forEachDamagedFile(prepare, [&](const test::Installation& home, int) {
         const std::string language = languageOfVvor(home.path("VVOR"));

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/file.h"
-#include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/random_tool.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
@@ -16,8 +16,7 @@ namespace scribe {
 namespace {
 
 TEST(RandomUse, InBothLanguagesEndsNormallyAndLosesNoFile) {
-    platform::qt::useOffscreen();
-    platform::qt::ensureApplication();
+    test::offscreenApplication();
     for (const Texts* texts : {&englishTexts(), &germanTexts()}) {
         test::ScratchFolder scratch;
         const std::string folder = scratch.path().string();

@@ -19,7 +19,6 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
-#include "platform/qt/application.h"
 #include "testing/message_boxes.h"
 #include "testing/scratch_folder.h"
 #include "tools/scribe/dialogs.h"
@@ -42,10 +41,7 @@ std::string labels(QWidget& dialog) {
 
 class Editor : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        platform::qt::useOffscreen();
-        platform::qt::ensureApplication();
-    }
+    static void SetUpTestSuite() { test::offscreenApplication(); }
     void SetUp() override {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
