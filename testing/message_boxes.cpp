@@ -13,7 +13,14 @@
 
 #include "testing/widget_checks.h"
 
+#include "platform/qt/application.h"
+
 namespace test {
+
+QApplication& offscreenApplication() {
+    platform::qt::useOffscreen();
+    return platform::qt::ensureApplication();
+}
 
 namespace {
 

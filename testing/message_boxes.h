@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QApplication;
 class QTimer;
 class QWidget;
 
@@ -17,6 +18,9 @@ class WidgetChecks;
 // the error stream.
 
 namespace test {
+
+/// The application of a test of such a tool, off the display: the platform is told so before the application exists.
+QApplication& offscreenApplication();
 
 /// While it lives, presses OK on every message box that comes up, as a user who has read it does, and counts them;
 /// `everyMs` is how often it looks. Each box, and each window that ModalSteps answers, must pass the window checks

@@ -8,7 +8,6 @@
 #include "runtime/calculator_info.h"
 #include "runtime/calculator_pad.h"
 #include "runtime/countdown.h"
-#include "runtime/errors.h"
 #include "runtime/feedback.h"
 #include "runtime/results.h"
 #include "runtime/task_form.h"

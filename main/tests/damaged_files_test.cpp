@@ -12,8 +12,8 @@
 #include "main/state/start_up.h"
 #include "main/tests/stand_ins.h"
 #include "main/windows/main_window.h"
-#include "platform/qt/application.h"
 #include "testing/damage.h"
+#include "testing/message_boxes.h"
 
 namespace hub {
 namespace {
@@ -27,8 +27,7 @@ public:
 
     [[noreturn]] void takeAndExit() {
         alarm(120);
-        platform::qt::useOffscreen();
-        platform::qt::ensureApplication();
+        test::offscreenApplication();
         QTimer closer;
         closer.callOnTimeout([] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))

@@ -13,6 +13,7 @@
 #include "main/dialogs/widgets.h"
 #include "main/windows/screen_layout.h"
 #include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/widget_checks.h"
 
 namespace hub {
@@ -112,8 +113,7 @@ void OpenDialog::choosePath(const std::string& path) const {
 }
 
 DialogUser::DialogUser() {
-    platform::qt::useOffscreen();
-    platform::qt::ensureApplication().installEventFilter(this);
+    test::offscreenApplication().installEventFilter(this);
     applyDesktopLook();
 }
 

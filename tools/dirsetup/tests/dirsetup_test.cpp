@@ -16,6 +16,7 @@
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
 #include "testing/installation.h"
+#include "testing/message_boxes.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
 #include "tools/dirsetup/setup.h"

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "formats/dbase.h"
 #include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/random_tool.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"

@@ -4,6 +4,7 @@
 
 #include "platform/qt/application.h"
 #include "testing/damage.h"
+#include "testing/message_boxes.h"
 #include "testing/random_widgets.h"
 #include "tools/mazegen/error_box.h"
 #include "tools/mazegen/main_window.h"

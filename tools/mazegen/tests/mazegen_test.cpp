@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
 #include "tools/mazegen/error_box.h"

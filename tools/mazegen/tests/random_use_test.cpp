@@ -10,6 +10,7 @@
 #include "formats/maze_file.h"
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/random_tool.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"

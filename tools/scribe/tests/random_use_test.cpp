@@ -6,6 +6,7 @@
 #include "base/file.h"
 #include "base/text.h"
 #include "platform/qt/application.h"
+#include "testing/message_boxes.h"
 #include "testing/random_tool.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
