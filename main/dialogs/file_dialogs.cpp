@@ -16,6 +16,7 @@
 #include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/windows/progress_panel.h"
+#include "main/windows/screen_layout.h"
 #include "platform/qt/application.h"
 
 namespace hub {
@@ -42,7 +43,7 @@ std::optional<std::string> runChooser(QFileDialog& dialog) {
             header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
         }
     }
-    const QSize room = dialog.screen()->availableGeometry().size();
+    const QSize room = homeScreen().availableGeometry().size();
     dialog.resize(dialog.sizeHint().expandedTo(room * 0.7).boundedTo(room));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
