@@ -129,6 +129,7 @@ void DialogUser::inspect(QDialog& dialog) {
     // Room for the frame that a window manager puts around it.
     const QSize screen = homeScreen().size();
     EXPECT_TRUE(QRect(QPoint(), screen - QSize(24, 48)).contains(dialog.rect())) << title << " is too large";
+    EXPECT_TRUE(homeScreen().availableGeometry().contains(dialog.geometry())) << title << " is on another screen";
     test::WidgetChecks checks("trainhub", screen);
     checks.look(dialog);
     EXPECT_THAT(checks.faults(), testing::IsEmpty());
