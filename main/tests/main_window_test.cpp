@@ -251,6 +251,7 @@ public:
         }
     }
 
+    /// Each menu, with the help line on each of its items.
     void lookAtMenus() {
         for (QAction* title : window->menuBar()->actions()) {
             QMenu* menu = title->menu();
@@ -258,6 +259,12 @@ public:
             window->menuBar()->setActiveAction(title);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << title->text().toStdString();
             checks.look(*menu);
+            // Each item's explanation in the help line.
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || !action->isEnabled()) continue;
+                menu->setActiveAction(action);
+                checks.look(*window);
+            }
             menu->close();
         }
     }
@@ -276,6 +283,7 @@ TEST_P(WindowOnScreen, FitsItsMenusListsAndResults) {
 
     pick(ActionCode::ExerciseBoard);
     press({Qt::Key_F1});
+    EXPECT_THAT(screenText(), HasSubstr("About apples."));
     look("the exercises and the description of one");
     press({enter});
     look("its alternatives");
