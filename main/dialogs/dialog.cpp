@@ -9,6 +9,7 @@
 #include "main/dialogs/dialogs.h"
 #include "main/dialogs/widgets.h"
 #include "main/state/messages.h"
+#include "main/windows/screen_layout.h"
 #include "platform/help_viewer.h"
 
 namespace hub {
@@ -66,7 +67,8 @@ void Dialog::whileBusy(const std::function<void()>& work) {
 }
 
 void Dialog::place() {
-    const QRect area = screen()->availableGeometry();
+    // Where the main window is: a dialog not yet shown is said to be on whichever screen its default place falls on.
+    const QRect area = homeScreen().availableGeometry();
     layout()->activate();
     QSize size = sizeHint().expandedTo(minimumSize());
     if (hasHeightForWidth()) size.setHeight(heightForWidth(size.width()));

@@ -16,6 +16,7 @@
 #include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/windows/progress_panel.h"
+#include "main/windows/screen_layout.h"
 #include "platform/qt/application.h"
 
 namespace hub {
@@ -42,8 +43,10 @@ std::optional<std::string> runChooser(QFileDialog& dialog) {
             header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
         }
     }
-    const QSize room = dialog.screen()->availableGeometry().size();
-    dialog.resize(dialog.sizeHint().expandedTo(room * 0.7).boundedTo(room));
+    // Centred where the main window is, as the other dialogs are, whether or not it has a parent to be centred on.
+    const QRect room = homeScreen().availableGeometry();
+    dialog.resize(dialog.sizeHint().expandedTo(room.size() * 0.7).boundedTo(room.size()));
+    dialog.move(room.center() - dialog.rect().center());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
     return path.isEmpty() ? std::nullopt : std::optional(path.toStdString());

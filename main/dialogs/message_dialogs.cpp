@@ -5,6 +5,7 @@
 #include "main/dialogs/dialogs.h"
 #include "main/dialogs/widgets.h"
 #include "main/state/messages.h"
+#include "main/windows/screen_layout.h"
 
 namespace hub {
 
@@ -62,7 +63,7 @@ std::optional<std::string> askForOtherCode(QWidget* parent, ProgramState& state,
 void showSystemInformation(QWidget* parent, ProgramState& state) {
     const Texts& texts = state.texts;
     Dialog dialog(parent, state, texts[LanguageText::systemInformation]);
-    const QScreen* screen = dialog.screen();
+    const QScreen* screen = &homeScreen();
     const QString system =
         QSysInfo::prettyProductName() + ", " + QSysInfo::kernelType() + ' ' + QSysInfo::kernelVersion();
     addMessage(dialog,

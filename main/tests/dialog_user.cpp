@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -13,7 +14,7 @@
 #include "main/dialogs/widgets.h"
 #include "main/windows/screen_layout.h"
 #include "platform/qt/application.h"
-#include "testing/message_boxes.h"
+#include "testing/random_widgets.h"
 #include "testing/widget_checks.h"
 
 namespace hub {
@@ -113,8 +114,10 @@ void OpenDialog::choosePath(const std::string& path) const {
 }
 
 DialogUser::DialogUser() {
-    test::offscreenApplication().installEventFilter(this);
-    applyDesktopLook();
+    test::startWidgets();
+    platform::qt::ensureApplication().installEventFilter(this);
+    // The smallest screen of those that the program supports, unless a test names another.
+    useHomeScreenOfSize(test::testScreens.back());
 }
 
 DialogUser::~DialogUser() {
@@ -123,8 +126,11 @@ DialogUser::~DialogUser() {
 
 void DialogUser::inspect(QDialog& dialog) {
     const std::string title = dialog.windowTitle().toStdString();
-    EXPECT_TRUE(QRect(0, 0, 1000, 720).contains(dialog.rect())) << title << " is too large for a small screen";
-    test::WidgetChecks checks("trainhub", test::testScreens.back());
+    // Room for the frame that a window manager puts around it.
+    const QSize screen = homeScreen().size();
+    EXPECT_TRUE(QRect(QPoint(), screen - QSize(24, 48)).contains(dialog.rect())) << title << " is too large";
+    EXPECT_TRUE(homeScreen().availableGeometry().contains(dialog.geometry())) << title << " is on another screen";
+    test::WidgetChecks checks("trainhub", screen);
     checks.look(dialog);
     EXPECT_THAT(checks.faults(), testing::IsEmpty());
     if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
@@ -150,6 +156,14 @@ bool DialogUser::eventFilter(QObject* object, QEvent* event) {
         if (dialog->isVisible()) dialog->done(QDialog::Rejected);
     });
     return false;
+}
+
+bool useHomeScreenOfSize(QSize size) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto screen = std::ranges::find_if(screens, [&](const QScreen* one) { return one->size() == size; });
+    useHomeScreen(screen == screens.end() ? nullptr : *screen);
+    applyDesktopLook();
+    return screen != screens.end();
 }
 
 }  // namespace hub

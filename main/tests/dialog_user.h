@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <deque>
 #include <functional>
 #include <string>
@@ -63,6 +64,10 @@ private:
     std::deque<Step> steps_;
     int dialogsSeen_ = 0;
 };
+
+/// Lays the main window, its lists and dialogs out for the test layout's screen of this size and shows them there;
+/// false where there is none, as on a real display of another size, which leaves the primary screen.
+bool useHomeScreenOfSize(QSize size);
 
 /// A step that clicks these buttons in turn.
 template <class... Captions>

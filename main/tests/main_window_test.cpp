@@ -7,18 +7,23 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "base/file.h"
 #include "base/text.h"
 #include "formats/person.h"
+#include "main/dialogs/widgets.h"
 #include "main/person/person.h"
 #include "main/state/start_up.h"
 #include "main/tests/dialog_user.h"
 #include "main/tests/stand_ins.h"
+#include "main/windows/screen_layout.h"
+#include "testing/widget_checks.h"
 
 namespace hub {
 namespace {
@@ -64,6 +69,16 @@ public:
     void pick(const QString& caption) {
         item(caption).trigger();
         settle();
+    }
+
+    void pick(ActionCode code) {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->data().toInt() == static_cast<int>(code) && !action->menu()) {
+                action->trigger();
+                return settle();
+            }
+        }
+        ADD_FAILURE() << "no menu item for " << static_cast<int>(code);
     }
 
     void press(std::initializer_list<int> keys) {
@@ -167,16 +182,6 @@ class ClientWindows : public Windows, public WithParamInterface<std::string> {
 public:
     ClientWindows() : Windows(GetParam()) {}
 
-    void pick(ActionCode code) {
-        for (QAction* action : window->findChildren<QAction*>()) {
-            if (action->data().toInt() == static_cast<int>(code) && !action->menu()) {
-                action->trigger();
-                return settle();
-            }
-        }
-        ADD_FAILURE() << "no menu item for " << static_cast<int>(code);
-    }
-
     /// Exercise 1, its first alternative, and yes to the offer to compare.
     void runAndCompare(double score) {
         pick(ActionCode::ExerciseBoard);
@@ -219,6 +224,100 @@ TEST_P(ClientWindows, TwoClientsAndTheGuestEachSeeTheirOwnValuesAfterARunAndTheM
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClientWindows, Values("USA", "D"), [](const auto& info) { return info.param; });
+
+/// The main window at each screen size the program supports, in each language.
+class WindowOnScreen : public Windows, public WithParamInterface<std::tuple<QSize, std::string>> {
+public:
+    WindowOnScreen() : Windows(std::get<1>(GetParam())) {}
+
+    void SetUp() override {
+        if (!useHomeScreenOfSize(std::get<0>(GetParam()))) GTEST_SKIP() << "no screen of this size";
+    }
+
+    /// The window with what it shows now, and the exercise's description where that is open.
+    void look(const std::string& what) {
+        SCOPED_TRACE(what);
+        QApplication::processEvents();
+        EXPECT_TRUE(homeScreen().availableGeometry().contains(window->geometry()))
+            << "at " << window->geometry().x() << "," << window->geometry().y() << " " << window->width() << " x "
+            << window->height();
+        checks.look(*window);
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != window.get() && other->isVisible() && !qobject_cast<QMenu*>(other)) checks.look(*other);
+        }
+        if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+            const std::string test = base::replace(UnitTest::GetInstance()->current_test_info()->name(), "/", "-");
+            window->grab().save(qText(base::format("%s/%s-%s.png", folder, test.c_str(), what.c_str())));
+        }
+    }
+
+    /// Each menu, with the help line on each of its items.
+    void lookAtMenus() {
+        for (QAction* title : window->menuBar()->actions()) {
+            QMenu* menu = title->menu();
+            if (!menu || !title->isVisible()) continue;
+            window->menuBar()->setActiveAction(title);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << title->text().toStdString();
+            checks.look(*menu);
+            // Each item's explanation in the help line.
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || !action->isEnabled()) continue;
+                menu->setActiveAction(action);
+                checks.look(*window);
+            }
+            menu->close();
+        }
+    }
+
+    // With no size of its own: that of the screen each window is on.
+    test::WidgetChecks checks{"trainhub"};
+};
+
+TEST_P(WindowOnScreen, FitsItsMenusListsAndResults) {
+    writeSeries("series/PS/K12", {"2,1", "94"});
+    installation.writeLines("results/v/1", {"  50.0000,01.01.2025,08:00:00,101"});
+    open();
+    look("the start");
+    lookAtMenus();
+    look("no person chosen");
+
+    pick(ActionCode::ExerciseBoard);
+    press({Qt::Key_F1});
+    EXPECT_THAT(screenText(), HasSubstr("About apples."));
+    look("the exercises and the description of one");
+    press({enter});
+    look("its alternatives");
+    willRun({scores(8)});
+    user.will({[](const OpenDialog& dialog) { dialog.press(Qt::Key_Return); }});
+    press({enter});
+    look("the feedback");
+    press({base::lower(state.texts.yesKey()).at(0)});
+    look("the comparison");
+    press({enter});
+
+    user.will({typesCode});
+    pick(ActionCode::ChoosePerson);
+    ASSERT_EQ(state.person.code, "K12");
+    look("a person with a series");
+    lookAtMenus();
+    willRun({scores(2)});
+    user.will({[](const OpenDialog& dialog) { dialog.press(Qt::Key_Return); }});
+    pick(ActionCode::PersonalSeries);
+    look("the feedback in a series");
+    press({base::lower(state.texts.noKey()).at(0)});
+    ASSERT_FALSE(window->menuBar()->isVisible());
+    look("the series' closing text");
+    press({'x'});
+    look("the call for the therapist");
+    EXPECT_THAT(checks.faults(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowOnScreen, Combine(ValuesIn(test::testScreens), Values("USA", "D")),
+                         [](const auto& info) {
+                             const QSize size = std::get<0>(info.param);
+                             return base::format("%dx%d%s", size.width(), size.height(),
+                                                 std::get<1>(info.param).c_str());
+                         });
 
 TEST_F(Windows, AClickJustBeforeAProgramsEndBringsNoMessageButOneWhileItRunsOnDoes) {
     const auto click = [&] { QTest::mouseClick(window->centralWidget(), Qt::LeftButton, {}, {1, 1}); };

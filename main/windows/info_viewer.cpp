@@ -25,7 +25,7 @@ InfoViewer::InfoViewer(QWidget* owner, const formats::VvorSettings& settings)
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(text_);
 
-    const QRect room = screen()->availableGeometry();
+    const QRect room = homeScreen().availableGeometry();
     home_.setSize(layout.size(400, 140));
     home_.moveBottomLeft(room.bottomLeft() + QPoint(room.width() / 100, -room.height() / 100));
 }

@@ -60,7 +60,11 @@ MenuBar* MainWindow::createMenuBar() {
     return new MenuBar(state_,
                        {.onCommand = [this](const MenuCommand& command) { perform(command); },
                         .onOpen = [this] { closeStartPicture(); },
-                        .onHelpLine = [this](const std::string& line) { helpLine_->setText(toQString(line)); },
+                        .onHelpLine =
+                            [this](const std::string& line) {
+                                helpLine_->setText(toQString(line));
+                                helpLine_->setVisible(!line.empty());
+                            },
                         .onHelp = [this](ActionCode topic) { ShowHelp(this, state_, static_cast<int>(topic)); }});
 }
 
@@ -77,6 +81,12 @@ void MainWindow::layOutArea() {
     }
     column->addStretch(3);
     helpLine_->setWordWrap(true);
+    // Shown only while it explains something, so that it never lies hidden under a result window; its room stays, so
+    // that the closing text does not move.
+    QSizePolicy keepsRoom = helpLine_->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    helpLine_->setSizePolicy(keepsRoom);
+    helpLine_->hide();
     helpLine_->setFont(screen.font(12));
     column->addWidget(helpLine_);
 
@@ -99,7 +109,11 @@ void MainWindow::applySettings() {
 }
 
 void MainWindow::begin(const std::string& commandRest) {
-    setGeometry(screen()->availableGeometry());
+    // Until it is shown a window is said to be on whichever screen its default place falls on, which need not be the
+    // one that its fonts and lists were sized for.
+    QScreen& home = homeScreen();
+    setScreen(&home);
+    setGeometry(home.availableGeometry());
     showMaximized();
     area_->setFocus();
     schedule(0, [this, commandRest] { beginSession(session_, commandRest); });

@@ -11,6 +11,8 @@ namespace hub {
 
 namespace {
 
+QScreen* chosenScreen = nullptr;
+
 /// Buttons with room around their captions, and without the pictures that only the toolkit's own dialogs would have.
 class PlainButtons : public QProxyStyle {
 public:
@@ -26,8 +28,18 @@ public:
 
 }  // namespace
 
+QScreen& homeScreen() {
+    // A screen that has gone, such as a display unplugged, leaves the primary one.
+    if (chosenScreen && QGuiApplication::screens().contains(chosenScreen)) return *chosenScreen;
+    return *QGuiApplication::primaryScreen();
+}
+
+void useHomeScreen(QScreen* screen) {
+    chosenScreen = screen;
+}
+
 ScreenLayout::ScreenLayout(const formats::VvorSettings& settings) {
-    const QSize real = QGuiApplication::primaryScreen()->size();
+    const QSize real = homeScreen().size();
     const auto limited = [](int wanted, int most) { return wanted > 0 ? std::min(wanted, most) : most; };
     effective_ = {limited(settings.screenWidth, real.width()), limited(settings.screenHeight, real.height())};
 }
@@ -45,7 +57,7 @@ QFont ScreenLayout::mainFont() const {
 
 void applyDesktopLook() {
     constexpr int smallestCellHeight = 17;
-    const int cellHeight = std::max(smallestCellHeight, QGuiApplication::primaryScreen()->size().height() / 54);
+    const int cellHeight = std::max(smallestCellHeight, homeScreen().size().height() / 54);
     QApplication::setStyle(new PlainButtons);
     QApplication::setFont(platform::qt::toQFont(platform::Font{}.withCellHeight(cellHeight)));
     QPalette palette = QApplication::palette();

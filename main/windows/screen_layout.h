@@ -6,7 +6,15 @@
 
 #include "formats/vvor.h"
 
+class QScreen;
+
 namespace hub {
+
+/// The screen on which the main window and its lists, results and dialogs are shown and for which they are laid out:
+/// the primary one unless another is named. One screen for both, so that on a desktop of several screens the window
+/// is never laid out for one and maximised on another.
+QScreen& homeScreen();
+void useHomeScreen(QScreen* screen);
 
 /// Maps the 640 x 480 grid on which the windows are designed to the play area of the settings.
 class ScreenLayout {
