@@ -1,5 +1,7 @@
 #include "formats/catalogue.h"
 
+#include <limits>
+
 #include "base/field_reader.h"
 #include "base/number.h"
 #include "base/text.h"
@@ -53,7 +55,10 @@ AlternativeRecord parseAlternative(const DbfRecord& record) {
 
 AlternativeRecord readAlternative(const DbfTable& table, int exercise, int alternative) {
     if (alternative < 1 || alternative > alternativesPerExercise) return {};
-    return parseAlternative(table.record(alternativeRecordNumber(exercise, alternative)));
+    // A number from a damaged file may lie beyond what a record number can count.
+    const long long record = alternativesPerExercise * (exercise - 1LL) + alternative;
+    if (record < std::numeric_limits<int>::min() || record > std::numeric_limits<int>::max()) return {};
+    return parseAlternative(table.record(static_cast<int>(record)));
 }
 
 std::string buildAlternativesTable(const std::vector<AlternativeRecord>& alternatives, base::CodePage page) {

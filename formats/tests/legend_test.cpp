@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "base/code_page.h"
 #include "base/file.h"
 #include "base/text.h"
@@ -59,6 +61,15 @@ TEST(Legend, HeadingsBeginWithTheCurrentLanguageAndSortByTheirCharacters) {
     EXPECT_EQ(spanish[2].heading, " Zahlen sums    file: SUMS1");
     EXPECT_EQ(spanish[3].heading, "Reloj Uhr Clock    file: CLOCK");
     EXPECT_EQ(spanish[3].fileName, "CLOCK");
+}
+
+TEST(Catalogue, AnExerciseNumberFarBeyondTheTableHasNoAlternative) {
+    const Tables tables({{"Zahlen"}}, {"sums1"});
+    EXPECT_EQ(readAlternative(tables.alternatives, 1, 1).exerciseFile, "sums1");
+    // A damaged series or menu can name any number; these once came round to the first records.
+    for (const int exercise : {1 << 30 | 1, std::numeric_limits<int>::max()}) {
+        EXPECT_TRUE(readAlternative(tables.alternatives, exercise, 1).empty()) << exercise;
+    }
 }
 
 TEST(Legend, TheDescriptionIsWhatFollowsTheMark) {
