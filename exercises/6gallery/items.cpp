@@ -62,8 +62,9 @@ ItemList loadVectorPictures(runtime::Session& session, const Parameters& paramet
     ItemList list;
     list.header = file.header;
     for (vec::VecObject& object : file.objects) {
-        // Empty screens would all look alike and yet be scored as different pictures.
-        runtime::require(object.picture.tokens().size() > vec::Picture().tokens().size(), "A picture is missing");
+        // Empty screens would all look alike and yet be scored as different pictures. Each command ends with a comma;
+        // counting them leaves the cutting into tokens to the few pictures that a run shows.
+        runtime::require(object.picture.commands().find(',') != std::string_view::npos, "A picture is missing");
         list.items.push_back({object.number, std::move(object.picture)});
     }
     return list;
