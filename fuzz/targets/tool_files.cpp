@@ -52,7 +52,9 @@ void viewerItems(std::string_view bytes) {
 }
 
 void folderSettings(std::string_view bytes) {
+    // As the setup reads a settings file: a closing line break ends the last line.
     std::vector<std::string> vvor = base::splitLines(std::string(bytes));
+    if (!vvor.empty() && vvor.back().empty()) vvor.pop_back();
     const base::CodePage linesPage = dirsetup::pageOf(vvor);
     const dirsetup::Tree tree("/tmp/new tree/A");
     dirsetup::PathStep step = dirsetup::planPaths(vvor, "/velmora", tree, dirsetup::textsFor(false));
