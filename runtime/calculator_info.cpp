@@ -25,6 +25,16 @@ platform::Font boxFont(const Scale& scale, int width) {
 
 }  // namespace
 
+std::vector<std::string> calculatorHelpLines(const std::vector<std::string>& lines, int count) {
+    std::vector<std::string> help;
+    for (const std::string& line : lines) {
+        help.push_back(line);
+        if (isSectionLine(line, 1)) break;
+    }
+    help.resize(count);
+    return help;
+}
+
 CalculatorInfo::CalculatorInfo(ExerciseForm& form, const CalculatorInfoStyle& style)
     : form_(form),
       style_(style),
@@ -49,12 +59,8 @@ platform::Rect CalculatorInfo::boxBounds() const {
 
 void CalculatorInfo::setinfobox() {
     const Session& session = form_.session();
-    lines_.clear();
-    for (const std::string& line : base::readLines(session.textFile(calculatorFileName), session.codePage())) {
-        lines_.push_back(line);
-        if (isSectionLine(line, 1)) break;
-    }
-    lines_.resize(shownLines());
+    lines_ =
+        calculatorHelpLines(base::readLines(session.textFile(calculatorFileName), session.codePage()), shownLines());
 
     scrollBar_.setValue(0);
     draw();

@@ -18,6 +18,10 @@ struct CalculatorInfoStyle {
     platform::Colour outline;
 };
 
+/// The calculator's help from the lines of its file: up to its first section line, with that line, padded with empty
+/// lines or cut to `count`.
+std::vector<std::string> calculatorHelpLines(const std::vector<std::string>& lines, int count);
+
 /// The box that scrolls through the calculator's help lines.
 class CalculatorInfo {
 public:

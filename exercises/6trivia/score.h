@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/result_plan.h"
 
 namespace trivia {
@@ -8,31 +10,33 @@ namespace trivia {
 inline constexpr formats::DefinedValue listTasks = formats::value27;
 inline constexpr formats::DefinedValue tasksPerEntry = formats::value28;
 
-/// 100 points, 20 more for each right answer, a point less for each whole stretch of the alternative's seconds, and
-/// the help's points (the tally's points are the negative help points). Each half starts with 50 and pays for its own
-/// stretches; the run's score is their sum, and a run of one task is all second half.
-inline constexpr runtime::ResultPlan resultPlan{
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::HelpText},
-    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
-                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
-                 formats::Feedback::Score, formats::Feedback::FinalResult},
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::RightCount, formats::ResultLine::MeanTime,
-              formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score},
-    .points =
-        runtime::PointsRule{
-            .perRight = 20, .perPoint = 1, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
-    .shortRunIsSecondHalf = true,
-    .listsFromStart = true,
-};
+/// The plan of a run. A reading run has one score, reckoned at its end from the whole time since the reading began;
+/// the others get 100 points, 20 more for each right answer, a point less for each whole stretch of the alternative's
+/// seconds, and the help's points (the tally's points are the negative help points). Each half starts with 50 and pays
+/// for its own stretches; the run's score is their sum, and a run of one task is all second half.
+constexpr runtime::ResultPlan triviaPlan(bool reading) {
+    return {
+        .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::HelpText},
+        .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                     formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
+                     formats::Feedback::Score, formats::Feedback::FinalResult},
+        .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+                  formats::ResultLine::RightCount, formats::ResultLine::MeanTime,
+                  formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score},
+        // Built in place rather than reset in a copy, which clang 14 cannot evaluate at compile time.
+        .points = reading ? std::optional<runtime::PointsRule>()
+                          : std::optional<runtime::PointsRule>(
+                                runtime::PointsRule{.perRight = 20,
+                                                    .perPoint = 1,
+                                                    .wholeTimePoints = true,
+                                                    .halves = runtime::PointsRule::Halves::Sum}),
+        .shortRunIsSecondHalf = !reading,
+        .listsFromStart = true,
+    };
+}
 
-/// A reading run has one score, reckoned at its end from the whole time since the reading began.
-inline constexpr runtime::ResultPlan readingPlan = [] {
-    runtime::ResultPlan plan = resultPlan;
-    plan.points.reset();
-    plan.shortRunIsSecondHalf = false;
-    return plan;
-}();
+inline constexpr runtime::ResultPlan resultPlan = triviaPlan(false);
+inline constexpr runtime::ResultPlan readingPlan = triviaPlan(true);
 
 /// The seconds the reading text was open the first time.
 inline constexpr formats::DefinedValue readingSeconds = formats::value15;

@@ -14,6 +14,7 @@
 #include "runtime/tile_pattern.h"
 #include "tools/6viewer/display_form.h"
 #include "tools/6viewer/forms.h"
+#include "tools/6viewer/item_file.h"
 #include "vector/header_colours.h"
 #include "vector/vec_file.h"
 
@@ -27,25 +28,10 @@ using runtime::DesignPoint;
 /// Legible on every background that a picture file may choose.
 constexpr platform::Colour captionBack{192, 192, 192};
 
-/// A chaos or pattern file: its colour line, and a line for each picture up to the first that starts with "*".
-struct ItemFile {
-    std::string header;
-    std::vector<std::string> items;
-};
-
 ItemFile liesadollar(runtime::Session& session, const std::string& file) {
-    constexpr int mostItems = 201;
     runtime::checkFile(session, file, "module2:liesadollar");
     const runtime::Place place(session, "module2:liesadollar", file);
-    const std::vector<std::string> lines = base::readLines(file, session.codePage());
-    ItemFile result;
-    if (lines.empty()) return result;
-    result.header = lines.front();
-    for (size_t at = 1; at < lines.size() && std::ssize(result.items) < mostItems; ++at) {
-        if (lines[at].starts_with('*')) break;
-        result.items.push_back(lines[at]);
-    }
-    return result;
+    return readItemFile(base::readLines(file, session.codePage()));
 }
 
 /// A line of numbers of which each, the last one too, is closed by a comma.
