@@ -126,8 +126,8 @@ bool isTaskNumber(const std::string& text) {
 // The play area lies in the middle of the screen; the programs design their screens on a grid of 640 x 480.
 ScreenChecks::ScreenChecks(platform::Size screen, platform::Size playArea)
     : screen_(screen),
-      playArea_((screen.width - playArea.width) / 2, (screen.height - playArea.height) / 2, playArea.width,
-                playArea.height),
+      playArea_{(screen.width - playArea.width) / 2, (screen.height - playArea.height) / 2, playArea.width,
+                playArea.height},
       unitWidth_(playArea.width / 640.0),
       unitHeight_(playArea.height / 480.0) {}
 
