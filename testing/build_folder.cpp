@@ -1,5 +1,6 @@
 #include "testing/build_folder.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -7,6 +8,8 @@ namespace test {
 
 std::filesystem::path buildFolder() {
     namespace fs = std::filesystem;
+    // The fuzzers are built apart, without content of their own, and run on that of the build this names.
+    if (const char* folder = std::getenv("VELMORA_BUILD_FOLDER")) return folder;
     for (fs::path folder = fs::read_symlink("/proc/self/exe"); folder.has_relative_path();) {
         folder = folder.parent_path();
         if (fs::exists(folder / "CMakeCache.txt")) return folder;
