@@ -5,7 +5,16 @@
 #include <new>
 #include <utility>
 
-#ifdef __SANITIZE_ADDRESS__
+// GCC names the address sanitizer with a macro, clang with a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ASAN 1
+#endif
+#endif
+
+#ifdef VELMORA_ASAN
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -17,13 +26,18 @@ constexpr std::size_t stackSize = 8 << 20;
 /// The fiber that is being entered; makecontext cannot pass a pointer.
 Fiber* entering = nullptr;
 
-// The address sanitizer has to be told of every change of stack.
-#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer has to be told of every change of stack, and that a stack left behind by a fiber that never
+// returned holds nothing: the next fiber's stack may be mapped at the same place.
+#ifdef VELMORA_ASAN
 constexpr auto leavingStack = __sanitizer_start_switch_fiber;
 constexpr auto arrivedOnStack = __sanitizer_finish_switch_fiber;
+void forgetStack(void* stack, std::size_t size) {
+    __asan_unpoison_memory_region(stack, size);
+}
 #else
 void leavingStack(void**, const void*, std::size_t) {}
 void arrivedOnStack(void*, const void**, std::size_t*) {}
+void forgetStack(void*, std::size_t) {}
 #endif
 
 }  // namespace
@@ -40,6 +54,7 @@ Fiber::Fiber(std::function<void()> body)
 }
 
 Fiber::~Fiber() {
+    forgetStack(stack_, stackSize);
     munmap(stack_, stackSize);
 }
 
