@@ -7,7 +7,7 @@
 #include "base/flags.h"
 
 namespace runtime {
-class Session;
+struct Session;
 }
 
 namespace dates {
