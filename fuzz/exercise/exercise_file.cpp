@@ -4,6 +4,7 @@
 // fault too. The first byte picks the file and the alternative.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -31,7 +32,11 @@ bool playBriefly(const test::Installation& installation, const std::string& argu
     for (int step = 0; step < 30 && !player.ended() && !player.messageBox(); ++step) client.act();
     for (int messages = 0; !client.cancel() && player.messageBox() && messages < 10; ++messages)
         player.press(platform::key::enter);
-    return player.ended();
+    // A message that stays, one after another, is still the program's own end to the run.
+    if (player.ended() || player.messageBox()) return true;
+    // What the run was left showing, for the report that follows.
+    std::fprintf(stderr, "The run did not end. Its screen:\n%s\n", player.screenText().c_str());
+    return false;
 }
 
 Target find() {
