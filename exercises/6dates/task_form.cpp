@@ -76,7 +76,7 @@ public:
             } else if (p_.setting()) {
                 for (auto [fields, y, by] : {std::tuple{&up_, top + 1, 1}, std::tuple{&down_, top + 18, -1}}) {
                     fields->emplace_back(*this, scaled({.bounds = rect(622, y, 16, 17), .visible = false}));
-                    fields->back().onClick = [this, r, by] { step(r, by); };
+                    fields->back().onClick = [this, r, by = by] { step(r, by); };
                 }
             } else {
                 boxes_.emplace_back(*this, scaled({.bounds = rect(valueX_ + 4, top, right - valueX_ - 4, rowHeight),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -135,7 +136,7 @@ YesNoParameters readYesNo(runtime::Session& session, const Alternative& alternat
         std::vector<int> indexes;
         for (const ColourEntry& entry : parameters.colours) indexes.push_back(entry.index);
         std::ranges::sort(indexes);
-        const auto distinct = std::ranges::distance(indexes.begin(), std::ranges::unique(indexes).begin());
+        const auto distinct = std::distance(indexes.begin(), std::unique(indexes.begin(), indexes.end()));
         runtime::require(distinct > parameters.words, "a no-task needs a colour beyond those of its words");
     }
     return parameters;
