@@ -61,7 +61,7 @@ QWidget* openWindowOf(const QWidget* owner) {
 
 bool showHelp(QWidget* owner, std::string_view path, std::string_view topic) {
     if (!base::fileExists(path)) return false;
-    qt::ensureApplication();
+    qt::awaitFonts();
     QWidget* window = openWindowOf(owner);
     if (!window) window = createWindow(owner);
     // An anchor can only be found once the text has been laid out at the window's size.

@@ -90,7 +90,7 @@ std::vector<std::vector<std::string>> paginate(const LineDocument& document, Siz
 }
 
 PrintResult printLines(const LineDocument& document) {
-    qt::ensureApplication();
+    qt::awaitFonts();
     if (!pdfPrinter().empty()) return print(document, QPrinterInfo(), pdfPrinter());
     const QPrinterInfo device = noPrinter() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
     if (device.isNull()) return PrintResult::NoPrinter;
@@ -98,7 +98,7 @@ PrintResult printLines(const LineDocument& document) {
 }
 
 PrintResult printToPdf(const LineDocument& document, const std::string& hostPath) {
-    qt::ensureApplication();
+    qt::awaitFonts();
     return print(document, QPrinterInfo(), hostPath);
 }
 

@@ -38,7 +38,7 @@ Size Screen::size() {
 
 QWidget& Screen::window() {
     if (!window_) {
-        qt::ensureApplication();
+        qt::awaitFonts();
         window_ = new QWidget(nullptr, Qt::FramelessWindowHint);
         QPalette palette = window_->palette();
         palette.setColor(QPalette::Window, QColor(70, 76, 86));

@@ -6,13 +6,31 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <clocale>
-#include <thread>
+#include <future>
 
 namespace platform::qt {
 namespace {
 
 bool offscreenWanted = false;
 std::string offscreenScreens;
+std::shared_future<void> fontsRead;
+
+// The toolkit lists every installed face on its first text, and opening them costs the first screen milliseconds.
+// Type 1 faces are left out of that list: they duplicate families that are also installed as OpenType, whose faces
+// are used in their place, and no other family is lost.
+void readFontConfiguration() {
+    static const char withoutType1[] = R"(<?xml version="1.0"?>
+<fontconfig><selectfont><rejectfont>
+  <pattern><patelt name="fontformat"><string>Type 1</string></patelt></pattern>
+</rejectfont></selectfont></fontconfig>)";
+    FcConfig* config = FcInitLoadConfig();
+    if (!config) return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(withoutType1), FcFalse) &&
+        FcConfigBuildFonts(config)) {
+        FcConfigSetCurrent(config);
+    }
+    FcConfigDestroy(config);
+}
 
 QApplication* createApplication() {
     // Scaling would resample the canvas, whose pixels programs read back.
@@ -33,10 +51,9 @@ QApplication* createApplication() {
         arguments[2] = configured.data();
     }
 
-    // The first text waits for the font configuration, which takes milliseconds to read: it is read while the toolkit
-    // connects to the display. Fontconfig is thread-safe, and if the toolkit asks first, one of the two readings is
-    // dropped.
-    std::thread([] { FcInit(); }).detach();
+    // The font configuration takes milliseconds to read: it is read while the toolkit connects to the display, and
+    // awaitFonts() holds back the first text until it is in place.
+    fontsRead = std::async(std::launch::async, readFontConfiguration).share();
     auto* application = new QApplication(count, arguments);
     std::setlocale(LC_NUMERIC, "C");
     return application;
@@ -47,6 +64,11 @@ QApplication* createApplication() {
 QApplication& ensureApplication() {
     static QApplication* const application = qApp ? qApp : createApplication();
     return *application;
+}
+
+void awaitFonts() {
+    ensureApplication();
+    if (fontsRead.valid()) fontsRead.wait();
 }
 
 void translateToolkit(const std::string& locale) {

@@ -10,6 +10,10 @@ namespace platform::qt {
 /// or off-screen when there is none.
 QApplication& ensureApplication();
 
+/// Makes the application and waits until the fonts can be used. Call it before anything measures or draws a text or
+/// makes a widget, which might.
+void awaitFonts();
+
 /// The toolkit's own dialogs and buttons (file choosers, Yes and No) in the language of this locale, such as "de";
 /// replaces the one chosen before. Without translations installed they stay in English.
 void translateToolkit(const std::string& locale);

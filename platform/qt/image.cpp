@@ -37,7 +37,7 @@ Canvas toCanvas(const QImage& image, Colour background) {
 }
 
 QFont toQFont(const Font& font, bool crisp) {
-    ensureApplication();
+    awaitFonts();
     QFont result(installedFamily(font.family));
     result.setPixelSize(std::clamp(toPixel(font.pointSize * 96 / 72), 1, largestFontPixels));
     result.setBold(font.bold);
