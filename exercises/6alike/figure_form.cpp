@@ -1,5 +1,7 @@
 // Two paths of coloured squares side by side: is the right one a copy of the left?
 
+#include <cmath>
+
 #include "exercises/6alike/figure.h"
 #include "exercises/6alike/forms.h"
 #include "exercises/6alike/trial_form.h"

@@ -1,9 +1,11 @@
-#include "runtime/demo_form.h"
+#include <cmath>
+
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6atlas/forms.h"
 #include "exercises/6atlas/map_view.h"
 #include "platform/font.h"
+#include "runtime/demo_form.h"
 #include "runtime/feedback.h"
 
 namespace atlas {

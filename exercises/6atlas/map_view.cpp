@@ -21,7 +21,6 @@ constexpr int foreground = 1;
 constexpr int outline = 8;
 constexpr int gridLabel = 13;
 constexpr int legendFill = 13;
-constexpr int cursorColour = 15;
 
 }  // namespace
 

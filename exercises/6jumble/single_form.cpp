@@ -22,7 +22,6 @@ using single::Characters;
 
 constexpr double stepMilliseconds = 200;
 constexpr double labelPoints = 12;
-constexpr double keyPoints = 14;
 constexpr int altKey = 18;
 constexpr double referenceX = 160;
 constexpr double liveX = 480;

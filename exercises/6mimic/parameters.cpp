@@ -8,7 +8,9 @@
 namespace mimic {
 
 Parameters readParameters(runtime::Session& session) {
-    auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 21});
+    auto [texts, openedFields] = runtime::openExerciseFile(session, {.capacity = 21});
+    // A plain reference, so that the lambdas below may capture it.
+    auto& fields = openedFields;
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     const auto whole = [&] { return base::toInt16(fields.number()); };
     const auto point = [&] {

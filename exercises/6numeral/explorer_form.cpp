@@ -89,7 +89,9 @@ public:
         : ExerciseForm(session, {.place = "info"}), parameters_(parameters) {
         const std::array<std::pair<runtime::LabelButton*, int>, 4> steps{
             {{&minus1_, -1}, {&plus1_, 1}, {&minus100_, -100}, {&plus100_, 100}}};
-        for (const auto& [button, step] : steps) {
+        for (const auto& entry : steps) {
+            runtime::LabelButton* const button = entry.first;
+            const int step = entry.second;
             button->onClick = [this, step] {
                 const auto next = stepped(position_, step);
                 if (next) position_ = *next;

@@ -33,7 +33,8 @@ std::vector<const Face*> visibleFaces(const Solid& solid) {
     const std::vector<int> nearestFirst = base::ARRAYSORT(keys);
 
     std::vector<const Face*> visible;
-    for (const int index : nearestFirst | std::views::reverse) {
+    for (auto at = nearestFirst.rbegin(); at != nearestFirst.rend(); ++at) {
+        const int index = *at;
         if (solid.normal(solid.faces[index]).z < 0) visible.push_back(&solid.faces[index]);
     }
     return visible;

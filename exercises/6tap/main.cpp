@@ -27,7 +27,7 @@ constexpr runtime::Profile profile{
 };
 
 /// The repeat offer has the count, the note and the question on lines of their own.
-constexpr runtime::RepeatStyle repeatStyle{.leadTop = 112, .questionTop = 192, .noteTop = 144};
+const runtime::RepeatStyle repeatStyle{.leadTop = 112, .questionTop = 192, .noteTop = 144};
 
 bool inLevelMode(const runtime::Session& session, const Parameters& parameters) {
     return parameters.has(Option::LevelMode) &&
