@@ -4,13 +4,8 @@
 namespace bench {
 
 void animate(Animation& animation) {
-    constexpr int exercise = 10;
     constexpr int swinging = 5;
-    test::Player& player = animation.start(exercise, swinging);
-    animation.begin();
-    player.press(platform::key::space);
-    player.wait(1.2);
-    animation.measure("6bearing: needle swing", 0);
+    animation.play({.exercise = 10, .alternative = swinging, .seconds = 1.2, .name = "6bearing: needle swing"});
 }
 
 }  // namespace bench

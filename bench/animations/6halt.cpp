@@ -4,12 +4,7 @@
 namespace bench {
 
 void animate(Animation& animation) {
-    constexpr int exercise = 35;
-    test::Player& player = animation.start(exercise, 6);
-    animation.begin();
-    player.press(platform::key::space);
-    player.wait(2);
-    animation.measure("6halt: running clock", 0);
+    animation.play({.exercise = 35, .alternative = 6, .seconds = 2, .name = "6halt: running clock"});
 }
 
 }  // namespace bench

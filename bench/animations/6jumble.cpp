@@ -4,14 +4,9 @@
 namespace bench {
 
 void animate(Animation& animation) {
-    constexpr int exercise = 27;
     constexpr int halves = 8;
-    test::Player& player = animation.start(exercise, halves);
-    player.press(platform::key::space);
-    player.wait(0.3);
-    animation.begin();
-    player.wait(2);
-    animation.measure("6jumble: flickering field", 0);
+    animation.play(
+        {.exercise = 27, .alternative = halves, .leadIn = 0.3, .seconds = 2, .name = "6jumble: flickering field"});
 }
 
 }  // namespace bench

@@ -4,12 +4,7 @@
 namespace bench {
 
 void animate(Animation& animation) {
-    constexpr int exercise = 36;
-    test::Player& player = animation.start(exercise, 1);
-    animation.begin();
-    player.press(platform::key::space);
-    player.wait(3);
-    animation.measure("6saucer: flying disc", 0);
+    animation.play({.exercise = 36, .seconds = 3, .name = "6saucer: flying disc"});
 }
 
 }  // namespace bench

@@ -4,15 +4,14 @@
 namespace bench {
 
 void animate(Animation& animation) {
-    constexpr int exercise = 48;
     constexpr int shrinkingLetters = 6;
-    test::Player& player = animation.start(exercise, shrinkingLetters);
-    animation.begin();
-    player.press(platform::key::space);
     // Its steps come faster than frames while the letter is large, and slower only near its smallest size, after
     // some 2.5 seconds.
-    player.wait(1.8);
-    animation.measure("6seek: shrinking letter");
+    animation.play({.exercise = 48,
+                    .alternative = shrinkingLetters,
+                    .seconds = 1.8,
+                    .name = "6seek: shrinking letter",
+                    .period = 1 / platform::framesPerSecond});
 }
 
 }  // namespace bench

@@ -4,12 +4,7 @@
 namespace bench {
 
 void animate(Animation& animation) {
-    constexpr int exercise = 38;
-    test::Player& player = animation.start(exercise, 5);
-    animation.begin();
-    player.press(platform::key::space);
-    player.wait(2);
-    animation.measure("6starfall: falling stars", 0);
+    animation.play({.exercise = 38, .alternative = 5, .seconds = 2, .name = "6starfall: falling stars"});
 }
 
 }  // namespace bench

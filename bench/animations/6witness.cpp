@@ -4,14 +4,8 @@
 namespace bench {
 
 void animate(Animation& animation) {
-    constexpr int exercise = 52;
-    test::Player& player = animation.start(exercise, 1);
-    player.press(platform::key::space);
     // The count-in takes three seconds.
-    player.wait(4);
-    animation.begin();
-    player.wait(1.5);
-    animation.measure("6witness: street scene", 0);
+    animation.play({.exercise = 52, .leadIn = 4, .seconds = 1.5, .name = "6witness: street scene"});
 }
 
 }  // namespace bench

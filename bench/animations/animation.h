@@ -34,6 +34,19 @@ public:
     void measure(const std::string& name, double period = 1 / platform::framesPerSecond, int fewest = 8,
                  bool drawnOnly = false);
 
+    /// The play of most exercises: start on the alternative, pass the instruction with the space bar, and time the
+    /// next `seconds` as frames of `name` (see measure for `period`). With a `leadIn`, the frames begin only that long
+    /// after the space bar (a count-in, a target that waits); without, they begin with it.
+    struct Play {
+        int exercise = 0;
+        int alternative = 1;
+        double leadIn = 0;
+        double seconds = 0;
+        std::string name;
+        double period = 0;
+    };
+    void play(const Play& how);
+
     /// One line per animation: name, frames, median and 99th percentile of composing one (ms), frames a second,
     /// per cent of frames dropped, each apart by a tab.
     void write(const std::string& file) const;

@@ -47,6 +47,20 @@ void Animation::measure(const std::string& name, double period, int fewest, bool
     if (!run.empty()) series->runs.push_back(std::move(run));
 }
 
+void Animation::play(const Play& how) {
+    test::Player& program = start(how.exercise, how.alternative);
+    if (how.leadIn > 0) {
+        program.press(platform::key::space);
+        program.wait(how.leadIn);
+        begin();
+    } else {
+        begin();
+        program.press(platform::key::space);
+    }
+    program.wait(how.seconds);
+    measure(how.name, how.period);
+}
+
 void Animation::write(const std::string& file) const {
     std::ofstream out(file);
     for (const Series& series : series_) {
