@@ -17,6 +17,15 @@ inline void putFile(std::string_view path, std::string_view bytes) {
     base::File(path, base::File::Mode::Create).write(0, bytes);
 }
 
+/// A target that reads several kinds of file lets the first byte choose one of `kinds`, and the rest is the file.
+struct Choice {
+    int kind = 0;
+    std::string_view file;
+};
+inline Choice firstByteChooses(std::string_view bytes, int kinds) {
+    return {static_cast<unsigned char>(bytes[0]) % kinds, bytes.substr(1)};
+}
+
 }  // namespace fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -31,8 +31,9 @@ private:
 // language texts, the exercise names and the backup script.
 void fuzz::read(std::string_view bytes) {
     if (bytes.empty()) return;
-    const std::string_view file = bytes.substr(1);
-    switch (static_cast<unsigned char>(bytes[0]) % 5) {
+    const Choice choice = firstByteChooses(bytes, 5);
+    const std::string_view file = choice.file;
+    switch (choice.kind) {
         case 0:
             withSession(plainResult, [&](hub::Windowless& hub) {
                 const Standing feedback("ii/FB.DAT", file);

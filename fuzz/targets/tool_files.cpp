@@ -83,8 +83,9 @@ void serviceTables(std::string_view bytes, bool tidy) {
 
 void fuzz::read(std::string_view bytes) {
     if (bytes.empty()) return;
-    const std::string_view file = bytes.substr(1);
-    switch (static_cast<unsigned char>(bytes[0]) % 5) {
+    const Choice choice = firstByteChooses(bytes, 5);
+    const std::string_view file = choice.file;
+    switch (choice.kind) {
         case 0:
             return calculatorHelp(file);
         case 1:
