@@ -16,14 +16,12 @@ std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> allocatePixels(Size si
     std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> pixels;
     pixels.reserve(count);
 
-    // Getting a screen's worth of memory page by page takes a sixth of a program's start-up time.
-    constexpr std::size_t page = 4096;
-    constexpr std::size_t hugePage = 512 * page;
-    void* start = pixels.data();
-    std::size_t bytes = count * sizeof(std::uint32_t);
-    if (bytes > hugePage && std::align(page, page, start, bytes)) {
-        madvise(start, bytes, MADV_HUGEPAGE);
-        madvise(start, bytes, MADV_POPULATE_WRITE);
+    // Getting a screen's worth of memory page by page takes a sixth of a program's start-up time: such a block is
+    // asked for at once, in huge pages.
+    using Allocator = std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>>::allocator_type;
+    if (std::size_t bytes = Allocator::blockBytes(count); bytes >= Allocator::hugePage) {
+        madvise(pixels.data(), bytes, MADV_HUGEPAGE);
+        madvise(pixels.data(), bytes, MADV_POPULATE_WRITE);
     }
     pixels.resize(count);
     fillPixels(pixels.data(), count, colour.pixel());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -70,9 +71,33 @@ struct VisibleText {
     Colour colour;
 };
 
-/// Leaves the pixels of a new canvas unset, so that they are written once, with its background.
+/// Leaves the pixels of a new canvas unset, so that they are written once, with its background. A block of a huge page
+/// or more fills whole huge pages from a huge page's edge, so that the system can give all of it in huge pages.
 template <typename T>
 struct UnsetAllocator : std::allocator<T> {
+    static constexpr std::size_t hugePage = std::size_t{2} << 20;
+    using value_type = T;
+    UnsetAllocator() = default;
+    template <typename U>
+    UnsetAllocator(const UnsetAllocator<U>& /*other*/) noexcept {}
+    template <typename U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+
+    /// The bytes that a block of `count` takes.
+    static std::size_t blockBytes(std::size_t count) {
+        const std::size_t bytes = count * sizeof(T);
+        return bytes < hugePage ? bytes : (bytes + hugePage - 1) / hugePage * hugePage;
+    }
+    T* allocate(std::size_t count) {
+        if (count * sizeof(T) < hugePage) return std::allocator<T>::allocate(count);
+        return static_cast<T*>(::operator new (blockBytes(count), std::align_val_t{hugePage}));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        if (count * sizeof(T) < hugePage) return std::allocator<T>::deallocate(block, count);
+        ::operator delete (block, std::align_val_t{hugePage});
+    }
     template <typename U>
     void construct(U* place) noexcept {
         ::new (static_cast<void*>(place)) U;
