@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "base/file.h"
 #include "base/path.h"
@@ -17,6 +18,18 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Copies a file or a tree. A signal can cut a copy short, such as the fuzzers' timer, which then copies anew.
+void copyWhole(const fs::path& from, const fs::path& to, fs::copy_options options = fs::copy_options::none) {
+    for (;;) {
+        try {
+            fs::copy(from, to, options | fs::copy_options::overwrite_existing);
+            return;
+        } catch (const fs::filesystem_error& error) {
+            if (error.code() != std::errc::interrupted) throw;
+        }
+    }
+}
 
 void linkEntries(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
@@ -36,7 +49,7 @@ void fillFrom(const fs::path& content, const fs::path& folder) {
         } else if (name == "vec" || name == "bmp" || name == "wav") {
             linkEntries(entry, folder / name);
         } else {
-            fs::copy(entry, folder / name, fs::copy_options::recursive);
+            copyWhole(entry, folder / name, fs::copy_options::recursive);
         }
     }
 }
@@ -47,7 +60,7 @@ void replaceLinkByCopy(const fs::path& link) {
     if (fs::is_directory(target)) {
         linkEntries(target, link);
     } else {
-        fs::copy_file(target, link);
+        copyWhole(target, link);
     }
 }
 
