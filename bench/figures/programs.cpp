@@ -2,6 +2,7 @@
 // it, and each tool as the main program starts it. The list comes from the build, so a new program is measured, or
 // reported as not measured, without a change here.
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -20,12 +21,17 @@ constexpr double toolTimesFloor = 2;
 /// Programs whose start another group measures: trainhub's own, and the frames' calibration.
 constexpr std::string_view measuredElsewhere[] = {"trainhub", "speedcal"};
 
+/// The build's programs, or those of them that BENCH_ONLY names (separated by commas), to look into a few.
 std::vector<std::string> builtPrograms() {
     std::ifstream list(BENCH_PROGRAMS);
     if (!list) throw std::runtime_error("the build's list of programs is missing");
+    const char* only = std::getenv("BENCH_ONLY");
+    const std::string wanted = only ? "," + std::string(only) + "," : std::string();
     std::vector<std::string> programs;
     for (std::string name; std::getline(list, name);) {
-        if (!name.empty()) programs.push_back(name);
+        if (!name.empty() && (wanted.empty() || wanted.find("," + name + ",") != std::string::npos)) {
+            programs.push_back(name);
+        }
     }
     return programs;
 }
@@ -34,6 +40,9 @@ std::vector<std::string> builtPrograms() {
 std::optional<std::string> toolArguments(std::string_view program, test::Installation& installation) {
     const std::string& folder = installation.folder();
     if (program == "6intake") return formats::MouseFlagField(true) + folder + " INTAKE P.DAT";
+    // The service program with its menu, as the add-on programs start it.
+    if (program == "6admin") return formats::MouseFlagField(true) + "MEN " + folder;
+    if (program == "6viewer" || program == "linesmith") return folder;
     if (program == "dirsetup") return installation.settings().sourceFolder + " L=USA";
     if (program == "mazegen") return folder;
     if (program == "scribe") return std::string();
@@ -56,6 +65,7 @@ void measureTool(Bench& bench, const std::string& program) {
     platform::Command command{program, {}, installation.folder()};
     if (!arguments->empty()) command.arguments.push_back(*arguments);
     reportStartUp(bench, program, command, toolTimesFloor);
+    if (!installation.errorLog().empty()) throw std::runtime_error(installation.errorLog().front());
 }
 
 const Group exercises("exercises", [](Bench& bench) {
