@@ -2,7 +2,8 @@
 //
 // VELMORA_ROUNDS=n plays n times as much, with other seeds and settings each round.
 // VELMORA_SCREENSHOTS=folder saves pictures along the way, every 40 steps or every VELMORA_SCREENSHOT_STEPS, and the
-// "R.DAT" that each run leaves, so that two builds can be compared file by file.
+// "R.DAT" and "FB.DAT" that each run leaves, so that two builds can be compared file by file. VELMORA_RECORDS=folder
+// saves only those.
 
 #include <gmock/gmock.h>
 
@@ -46,10 +47,15 @@ int screenshotSteps() {
 }
 
 void saveResultFile(const Installation& installation, const std::string& name) {
-    const char* folder = std::getenv("VELMORA_SCREENSHOTS");
-    if (!folder || !installation.has("ii/R.DAT")) return;
+    const char* folder = std::getenv("VELMORA_RECORDS");
+    if (!folder) folder = std::getenv("VELMORA_SCREENSHOTS");
+    if (!folder) return;
     std::filesystem::create_directories(folder);
-    std::ofstream(std::string(folder) + '/' + name + ".R.DAT", std::ios::binary) << installation.readBytes("ii/R.DAT");
+    for (const std::string file : {"R.DAT", "FB.DAT"}) {
+        if (!installation.has("ii/" + file)) continue;
+        std::ofstream(std::string(folder) + '/' + name + '.' + file, std::ios::binary)
+            << installation.readBytes("ii/" + file);
+    }
 }
 
 void expectStorable(const RunResult& result) {
