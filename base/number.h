@@ -25,6 +25,15 @@ std::string numberText(Number value) {
     return text.substr(text.front() == ' ' ? 1 : 0);
 }
 
+/// The number as it is joined to a string: without the leading blank, and with a zero before the point ("0.5").
+template <class Number>
+std::string joinedText(Number value) {
+    std::string text = numberText(value);
+    const size_t point = text.starts_with('-') ? 1 : 0;
+    if (point < text.size() && text[point] == '.') text.insert(point, "0");
+    return text;
+}
+
 /// The number with which a text begins, 0 if there is none. Blanks are skipped, also between digits; "&H" and "&O"
 /// start a hexadecimal and an octal number.
 double val(std::string_view text);

@@ -124,6 +124,7 @@ std::string ResultWriter::real(double value) const {
 
 ResultWriter& ResultWriter::add(const GeneralResultRecord& record) {
     text_ += base::fieldText("g");
+    listFlags_ = record.listFlags;
     int written = 0;
     forEachValue(record, [&]<class Value>(const Value& value) {
         const bool newLine = layout_.generalOnFourLines && (written == 8 || written == 15 || written == 22);
@@ -143,7 +144,7 @@ ResultWriter& ResultWriter::add(const GeneralResultRecord& record) {
 
 ResultWriter& ResultWriter::add(const TaskCountRecord& record) {
     text_.append(base::fieldLine("e", record.tasksDone)).append(lineEnd);
-    addLists(record.lists);
+    addLists(record.lists, listFlags_);
     if (layout_.emptyLineAfterLists) text_ += lineEnd;
     return *this;
 }
@@ -152,7 +153,14 @@ ResultWriter& ResultWriter::add(const CancelRecord& record) {
     text_ += base::fieldLine("c", record.tasksDone, record.listFlags.word(), record.variantLetter, record.modeWord,
                              record.stateWord1.word(), record.stateWord2.word());
     text_ += lineEnd;
-    addLists(record.lists);
+    const TaskLists& lists = record.lists;
+    const auto empty = [](const std::optional<std::string>& text) { return !text || text->empty(); };
+    if (lists.values.empty() && lists.times.empty() && lists.items.empty() && empty(lists.helpText) &&
+        empty(lists.levelText)) {
+        addLists({}, {});
+    } else {
+        addLists(lists, record.listFlags);
+    }
     return *this;
 }
 
@@ -171,25 +179,31 @@ ResultWriter& ResultWriter::addQuotedDemoOnly(const SwEntry& entry) {
     return *this;
 }
 
-void ResultWriter::addLists(const TaskLists& lists) {
-    const auto whole = [&](int value) { return layout_.sixDecimals ? std::to_string(value) : base::str(value); };
+void ResultWriter::addLists(const TaskLists& lists, base::Flags<ListFlag> listFlags) {
+    const ListLine& form = layout_.lists;
+    const auto whole = [&](int value, ItemForm itemForm) {
+        return layout_.sixDecimals || itemForm == ItemForm::Joined ? base::joinedText(value) : base::str(value);
+    };
     for (size_t index = 0; index < lists.values.size(); ++index) {
         const int value = lists.values[index];
         const bool bare = index < lists.valueWithoutBlank.size() && lists.valueWithoutBlank[index];
-        text_ += (bare ? base::numberText(value) : whole(value)) + ',';
+        text_ += (bare ? base::numberText(value) : whole(value, form.values)) + ',';
     }
     for (const double time : lists.times) {
-        const std::string asReal = layout_.sixDecimals ? real(time) : base::str(static_cast<float>(time));
-        text_ += (layout_.timesAsCounts ? whole(static_cast<int>(time)) : asReal) + ',';
+        const std::string asReal = layout_.sixDecimals             ? real(time)
+                                   : form.times == ItemForm::Joined ? base::joinedText(static_cast<float>(time))
+                                                                    : base::str(static_cast<float>(time));
+        text_ += (layout_.timesAsCounts ? whole(static_cast<int>(time), form.times) : asReal) + ',';
     }
-    for (const int item : lists.items) text_ += (layout_.itemsAsReals ? real(item) : whole(item)) + ',';
-    for (const auto& text : {lists.helpText, lists.levelText}) {
-        if (text) text_ += *text + ',';
-    }
-    const bool commaAtEnd = lists.levelText ? !layout_.sixDecimals && layout_.commaAfterLevelText
-                                            : !lists.helpText || layout_.commaAfterHelpText;
-    if (!commaAtEnd) text_.pop_back();
-    if (layout_.endListLine || (lists.levelText && layout_.levelTextEndsLine)) text_ += lineEnd;
+    for (const int item : lists.items) text_ += (layout_.itemsAsReals ? real(item) : whole(item, form.items)) + ',';
+    const auto written = [&](const std::optional<std::string>& text, const CharacterList& list) {
+        return text && (!list.onlyWith || listFlags.has(*list.onlyWith));
+    };
+    const bool help = written(lists.helpText, form.help);
+    const bool level = written(lists.levelText, form.level);
+    if (help) text_ += *lists.helpText + std::string(level ? form.help.between : form.help.atEnd);
+    if (level) text_ += *lists.levelText + std::string(layout_.sixDecimals ? "" : form.level.atEnd);
+    if (layout_.endListLine || (level && layout_.levelTextEndsLine)) text_ += lineEnd;
 }
 
 void ResultWriter::replaceFile(std::string_view path, base::CodePage page) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,10 +15,37 @@ namespace formats {
 inline constexpr std::string_view resultFileName = "R.DAT";
 inline constexpr std::string_view feedbackFileName = "FB.DAT";
 
+/// How the entries of one of the three number lists are written; each is followed by a comma.
+enum class ItemForm {
+    /// The standard number text, with the blank that number output puts before a number that is not negative.
+    Number,
+    /// The number joined as a string, without that blank.
+    Joined,
+};
+
+/// The help or the level text: a digit or character a task, joined without separator.
+struct CharacterList {
+    /// What follows the text where another list follows it on the line.
+    std::string_view between = ",";
+    /// What follows it where it ends the line.
+    std::string_view atEnd = ",";
+    /// Where set, the text and what stands between it and the list before it are written only when the record's
+    /// list flags have this one.
+    std::optional<ListFlag> onlyWith = {};
+};
+
+/// The list line, list by list, in the order in which they stand on it.
+struct ListLine {
+    ItemForm values = ItemForm::Number;
+    ItemForm times = ItemForm::Number;
+    ItemForm items = ItemForm::Number;
+    CharacterList help = {};
+    CharacterList level = {};
+};
+
 /// The ways in which programs lay out "R.DAT". The reader takes them all.
 struct ResultLayout {
     /// The full-screen programs write every real with six decimals, the others in its standard number text.
-    /// They also put no comma behind the level text.
     bool sixDecimals = false;
     /// With six decimals, whether the item list counts as reals too.
     bool itemsAsReals = false;
@@ -27,12 +55,9 @@ struct ResultLayout {
     bool endListLine = true;
     /// Without endListLine: a level text still ends the list line.
     bool levelTextEndsLine = false;
-    /// Whether a comma follows a help text that ends the list line.
-    bool commaAfterHelpText = true;
     /// An empty line follows the list line of a result (not that of a cancel record).
     bool emptyLineAfterLists = false;
-    /// Whether a comma follows the level text, which always ends the list line. Six decimals put none there either.
-    bool commaAfterLevelText = true;
+    ListLine lists = {};
 };
 
 /// Collects records, then writes them in one step.
@@ -41,7 +66,8 @@ public:
     explicit ResultWriter(ResultLayout layout = {}) : layout_(layout) {}
 
     ResultWriter& add(const GeneralResultRecord& record);
-    /// These two write every list that has entries and every text that is set, whatever the list flags say.
+    /// These two write every list that has entries and every text that is set, whatever the list flags say, but for a
+    /// text that the layout writes only with its flag. A cancel record whose lists are all empty has an empty line.
     ResultWriter& add(const TaskCountRecord& record);
     ResultWriter& add(const CancelRecord& record);
     ResultWriter& add(std::span<const SwEntry> entries);
@@ -54,9 +80,11 @@ public:
 
 private:
     std::string real(double value) const;
-    void addLists(const TaskLists& lists);
+    void addLists(const TaskLists& lists, base::Flags<ListFlag> listFlags);
 
     ResultLayout layout_;
+    /// Those of the last general record, which the lists of a task count record follow.
+    base::Flags<ListFlag> listFlags_{};
     std::string text_;
 };
 

@@ -13,7 +13,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6angle",
     .offer = runtime::Offer::Practice,
-    .results = {.layout = {.commaAfterHelpText = false}, .cancelReplaces = true},
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}}}, .cancelReplaces = true},
     .start = {.titleLimits = {.risesByWidth = true}},
     .practiceEnd = {.textTop = 164},
 };

@@ -16,7 +16,7 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     .errors = {.missingFiles = runtime::MissingFiles::NotOpened},
     .results = {.countSentinel = formats::notMeasuredReal,
-                .layout = {.commaAfterHelpText = false},
+                .layout = {.lists = {.help = {.atEnd = ""}}},
                 .cancelReplaces = true},
     // The instruction and the three lines of the help notes stay above the offer.
     .start = {.continueBounds = {270, 420, 100, 30},

@@ -26,7 +26,7 @@ constexpr runtime::Profile profile{
                            .palette = "Modul1: readPal64",
                            .pictureFile = "vector: fngrafin"}},
     // A cancel after a written result replaces it: "R.DAT" only ever holds one run.
-    .results = {.layout = {.commaAfterLevelText = false}, .cancelReplaces = true},
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}, .cancelReplaces = true},
     // The title before a practice climbs until it would leave the play area.
     .start = {.titleLimits = {.top = -10, .right = runtime::designWidth}},
     .dialect = vec::dialects::arithmetic,

@@ -11,7 +11,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6clock",
     .offer = runtime::Offer::Practice,
-    .results = {.layout = {.commaAfterHelpText = false, .commaAfterLevelText = false}, .cancelReplaces = true},
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}, .cancelReplaces = true},
 };
 
 void run(runtime::Session& session) {

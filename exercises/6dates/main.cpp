@@ -19,7 +19,7 @@ constexpr runtime::Profile profile{
     .errors = {.missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
-    .results = {.layout = {.commaAfterHelpText = false, .commaAfterLevelText = false}, .cancelReplaces = true},
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}, .cancelReplaces = true},
     // The title after a yes is empty: its climb up to just above the screen is a pause of about three seconds.
     .start = {.titleLimits = {.top = -10, .right = 640}},
 };

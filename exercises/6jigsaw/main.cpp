@@ -18,7 +18,7 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     .errors = {.colourLineHeading = "6jigsaw"},
     .results = {.countSentinel = formats::notMeasuredReal,
-                .layout = {.commaAfterHelpText = false, .emptyLineAfterLists = true},
+                .layout = {.emptyLineAfterLists = true, .lists = {.help = {.atEnd = ""}}},
                 .cancelReplaces = true},
     .start = {.titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 200, .pointSize = 14.25, .continueBounds = {430, 420, 120, 33}},

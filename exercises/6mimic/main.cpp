@@ -16,7 +16,7 @@ using formats::Feedback;
 constexpr runtime::Profile profile{
     .logId = "6mimic",
     .offer = runtime::Offer::Practice,
-    .results = {.layout = {.commaAfterHelpText = false}, .cancelReplaces = true},
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}}}, .cancelReplaces = true},
     .practiceEnd = {.plainColours = true},
 };
 

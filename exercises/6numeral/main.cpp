@@ -20,7 +20,7 @@ constexpr runtime::Profile profile{
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = runtime::spacedFormPlaces},
-    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.commaAfterHelpText = false}},
+    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.lists = {.help = {.atEnd = ""}}}},
     .start = {.scaledRuleGaps = true, .mostPracticeTasks = 20, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
     .dialect = vec::dialects::numeral,

@@ -18,7 +18,7 @@ constexpr runtime::Profile profile{
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul: prbinput", .palette = "Modul: readPal64"}},
     .results = {.countSentinel = formats::notMeasuredReal,
-                .layout = {.commaAfterHelpText = false, .commaAfterLevelText = false}},
+                .layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}},
     .start = {.scaledRuleGaps = true, .pauseAfterNo = 0.5, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
 };

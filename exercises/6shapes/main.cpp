@@ -16,7 +16,7 @@ constexpr runtime::Profile profile{
                .errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = runtime::spacedFormPlaces},
-    .results = {.layout = {.commaAfterHelpText = false}},
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}}}},
     .start = {.scaledRuleGaps = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
 };

@@ -15,7 +15,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6solid",
     .offer = runtime::Offer::Demonstration,
-    .results = {.layout = {.generalOnFourLines = true, .commaAfterHelpText = false}, .cancelReplaces = true},
+    .results = {.layout = {.generalOnFourLines = true, .lists = {.help = {.atEnd = ""}}}, .cancelReplaces = true},
     .start = {.continueBounds = {270, 430, 100, 30}, .answerOnRelease = true},
 };
 

@@ -15,7 +15,7 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     // Every run draws the same lines, so that runs can be compared line by line.
     .startUp = {.seeding = runtime::Seeding::Unseeded},
-    .results = {.layout = {.commaAfterHelpText = false, .commaAfterLevelText = false}, .cancelReplaces = true},
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}, .cancelReplaces = true},
     // Holding the continue key must not run into the first line.
     .practiceEnd = {.continueOnRelease = true},
 };

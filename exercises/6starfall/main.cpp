@@ -15,7 +15,7 @@ constexpr runtime::Profile profile{
     .logId = "6starfall",
     .offer = runtime::Offer::Practice,
     // The digits of the levels end the list line.
-    .results = {.layout = {.commaAfterLevelText = false}},
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}},
 };
 
 struct Setup {

@@ -14,7 +14,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6steer",
     .offer = runtime::Offer::Practice,
-    .results = {.layout = {.commaAfterLevelText = false}, .cancelReplaces = true},
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}, .cancelReplaces = true},
 };
 
 using Outcome = std::variant<RaftOutcome, TargetOutcome>;

@@ -20,7 +20,7 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Demonstration,
     .errors = {.source = "Tapper"},
     .results = {.countSentinel = formats::notMeasuredReal,
-                .layout = {.endListLine = false, .levelTextEndsLine = true, .commaAfterLevelText = false},
+                .layout = {.endListLine = false, .levelTextEndsLine = true, .lists = {.level = {.atEnd = ""}}},
                 .noListsInRepeatPass = true,
                 .mostTaskLines = 40},
     .start = {.answerOnRelease = true},

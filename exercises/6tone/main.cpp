@@ -14,7 +14,7 @@ constexpr runtime::Profile profile{
     .logId = "Pitch&Step",
     // The colour table is read as part of the start form's loading, and so it is named in a report.
     .errors = {.reading = {.palette = "form1:load"}},
-    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.commaAfterHelpText = false}},
+    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.lists = {.help = {.atEnd = ""}}}},
 };
 
 struct Setup {

@@ -70,7 +70,7 @@ TEST(Results, FullScreenLists) {
 
 TEST(Results, ListLineWithoutACommaBehindItsLastText) {
     const auto written = [](const TaskLists& lists) {
-        return ResultWriter({.commaAfterHelpText = false, .commaAfterLevelText = false})
+        return ResultWriter({.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}})
             .add(TaskCountRecord{2, lists})
             .text();
     };
@@ -86,10 +86,52 @@ TEST(Results, ListLineWithoutACommaBehindItsLastText) {
 
 TEST(Results, LevelTextWithoutComma) {
     const TaskLists lists{.values = {1, 0}, .items = {0, 2}, .levelText = "43", .valueWithoutBlank = {true, true}};
-    const std::string text = ResultWriter({.commaAfterLevelText = false}).add(TaskCountRecord{2, lists}).text();
+    const std::string text = ResultWriter({.lists = {.level = {.atEnd = ""}}}).add(TaskCountRecord{2, lists}).text();
     EXPECT_EQ(text, "\"e\",2\r\n1,0, 0, 2,43\r\n");
     const auto records = parseResults(ResultWriter().add(withLists(21)).text() + text);
     EXPECT_EQ(std::get<TaskCountRecord>(records.at(1)).lists.levelText, "43");
+}
+
+// Each list of the line is declared: numbers with their blank or joined as strings, and the help and level texts
+// with what follows them and the list flag that they may depend on.
+TEST(Results, ListLineAsDeclared) {
+    struct Case {
+        ListLine form;
+        TaskLists lists;
+        int listFlags;
+        std::string line;
+    };
+    const TaskLists mixed{
+        .values = {1, 0}, .times = {2.673667, .5}, .items = {-3}, .helpText = "--", .levelText = "43"};
+    const Case cases[] = {
+        {{}, mixed, 31, " 1, 0, 2.673667, .5,-3,--,43,"},
+        {{.values = ItemForm::Joined, .times = ItemForm::Joined, .items = ItemForm::Joined},
+         mixed,
+         31,
+         "1,0,2.673667,0.5,-3,--,43,"},
+        {{.help = {.between = "", .atEnd = ""}, .level = {.atEnd = ""}}, mixed, 31, " 1, 0, 2.673667, .5,-3,--43"},
+        // A level text that belongs to its flag, with the comma before it.
+        {{.help = {.atEnd = ""}, .level = {.onlyWith = ListFlag::LevelText}}, mixed, 15, " 1, 0, 2.673667, .5,-3,--"},
+        {{.help = {.atEnd = ""}, .level = {.onlyWith = ListFlag::LevelText}},
+         mixed,
+         31,
+         " 1, 0, 2.673667, .5,-3,--,43,"},
+    };
+    for (const Case& c : cases) {
+        ResultWriter writer({.lists = c.form});
+        writer.add(withLists(c.listFlags)).add(TaskCountRecord{2, c.lists});
+        EXPECT_THAT(writer.text(), testing::EndsWith("\"e\",2\r\n" + c.line + "\r\n"));
+        CancelRecord cancel = CancelRecord::of(withLists(c.listFlags), 2, c.lists);
+        EXPECT_THAT(ResultWriter({.lists = c.form}).add(cancel).text(), testing::EndsWith("\r\n" + c.line + "\r\n"));
+    }
+}
+
+TEST(Results, ACancelRecordWhoseListsAreAllEmptyHasAnEmptyLine) {
+    const TaskLists empty{.helpText = "", .levelText = ""};
+    for (const ListLine& form : {ListLine{}, ListLine{.help = {.atEnd = ""}}}) {
+        const std::string text = ResultWriter({.lists = form}).add(CancelRecord::of(withLists(31), 0, empty)).text();
+        EXPECT_EQ(text, "\"c\",0,31,\"A\",0,0,0\r\n\r\n");
+    }
 }
 
 TEST(Results, DamagedFiles) {
