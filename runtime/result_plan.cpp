@@ -72,21 +72,43 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
     using formats::RunState;
     GeneralResultRecord& general = session.results.general;
     general.definitionRecord = facts.definition.value_or(plan.definition);
-    general.modeWord = facts.modeWord;
     noteFeedback(session, plan.feedback | facts.feedback);
     general.feedbackWord |= (plan.feedbackAlways | facts.feedbackAlways).word();
     if (facts.variantLetter) general.variantLetter = *facts.variantLetter;
-    general.listFlags = base::Flags<formats::ListFlag>((plan.lists | facts.lists).word() & ~facts.withoutLists.word());
-    if (plan.input == Input::MouseOrKeys) general.stateWord1.set(RunState::MouseOrKeys);
-    if (plan.input == Input::Mouse) general.stateWord1.set(RunState::Mouse);
-    general.stateWord1 = general.stateWord1 | plan.offered | facts.offered;
-    general.stateWord2 = general.stateWord2 | plan.used | facts.used;
+    PlannedRun run{.plan = plan,
+                   .listFlags = base::Flags<formats::ListFlag>((plan.lists | facts.lists).word() &
+                                                               ~facts.withoutLists.word()),
+                   .modeWord = facts.modeWord,
+                   .offered = plan.offered | facts.offered,
+                   .used = plan.used | facts.used,
+                   .secondsPerPoint = facts.secondsPerPoint,
+                   .startPoints = facts.startPoints,
+                   .answersPerTask = facts.answersPerTask.value_or(plan.answersPerTask)};
+    if (plan.input == Input::MouseOrKeys) run.offered.set(RunState::MouseOrKeys);
+    if (plan.input == Input::Mouse) run.offered.set(RunState::Mouse);
+    if (facts.adaptive) {
+        run.listFlags.set(formats::ListFlag::LevelText);
+        run.offered.set(RunState::Adaptive);
+        run.used.set(RunState::Adaptive);
+        session.results.lists.levelText = "";
+    }
     if (facts.helpText) session.results.lists.helpText.emplace();
-    if (facts.adaptive) noteAdaptive(session);
-    session.results.plan = PlannedRun{.plan = plan,
-                                      .secondsPerPoint = facts.secondsPerPoint,
-                                      .startPoints = facts.startPoints,
-                                      .answersPerTask = facts.answersPerTask.value_or(plan.answersPerTask)};
+    session.results.plan = run;
+    reachStep(session, RecordStep::Start);
+    reachStep(session, RecordStep::Described);
+}
+
+void reachStep(Session& session, RecordStep step) {
+    if (!session.results.plan) return;
+    const PlannedRun& run = *session.results.plan;
+    const RecordSteps& noted = run.plan.noted;
+    GeneralResultRecord& general = session.results.general;
+    if (noted.lists == step) general.listFlags = run.listFlags;
+    if (noted.modeWord == step) general.modeWord = run.modeWord;
+    if (noted.states == step) {
+        general.stateWord1 = general.stateWord1 | run.offered;
+        general.stateWord2 = general.stateWord2 | run.used;
+    }
 }
 
 void noteLists(Session& session, base::Flags<formats::ListFlag> lists) {

@@ -79,6 +79,26 @@ private:
     double tallyPoints(const Totals& totals) const;
 };
 
+/// The steps of a run at which parts of the record are noted. A cancel record holds what the run has set by the step
+/// at which it ends: before a part's step it holds what the start left there (0 where nothing has set it yet).
+enum class RecordStep {
+    /// As the program starts, before the alternative is read. Only the plan's lists can be noted then.
+    Start,
+    /// Once the alternative is read, when the run is described.
+    Described,
+    /// Once the run's further material is loaded and its devices checked (the table's `load`).
+    Loaded,
+    /// When the first task form of the run is loaded.
+    TaskForm,
+};
+
+/// At which step the list flags, the mode word and the plan's and facts' bits of the state words are noted.
+struct RecordSteps {
+    RecordStep lists = RecordStep::Described;
+    RecordStep modeWord = RecordStep::Described;
+    RecordStep states = RecordStep::Described;
+};
+
 /// What an exercise's result holds, declared once: the runtime notes it before the start form, so that a cancel
 /// record has it too, and stores the tally's counts, times and score at the end. What only the exercise knows goes
 /// through its Legend.
@@ -107,14 +127,18 @@ struct ResultPlan {
     /// A run too short to have a first half is all second half: with a points rule its gain (value 3) is reckoned
     /// from half the start, and its mean time is that of the second half (value 14).
     bool shortRunIsSecondHalf = false;
-    /// The result names its lists from before the alternative is read, so that the cancel record after a missing or
-    /// bad exercise file names them too. For an exercise that the runtime runs from its table.
-    bool listsFromStart = false;
+    /// When the lists, the mode word and the state bits become part of the record.
+    RecordSteps noted = {};
 };
 
 /// The plan and the facts of the run that the end of the run needs.
 struct PlannedRun {
     ResultPlan plan;
+    /// What the record gets at the steps that the plan names.
+    base::Flags<formats::ListFlag> listFlags = {};
+    int modeWord = 0;
+    base::Flags<formats::RunState> offered = {};
+    base::Flags<formats::RunState> used = {};
     double secondsPerPoint = 0;
     std::optional<double> startPoints = {};
     int answersPerTask = 1;
@@ -212,6 +236,10 @@ using LegendValues = std::function<void(Legend&)>;
 
 /// Notes the plan and the run's facts in the result, before the start form: a cancel record needs them.
 void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts = {});
+
+/// Notes what the plan puts into the record at `step`, which the run has reached. The table's run reaches each step
+/// itself, and a task form the last; a program with a run of its own calls it after its own loading and checks.
+void reachStep(Session& session, RecordStep step);
 
 /// For a run that knows only as its tasks begin which lists it keeps: these replace the lists noted so far, in a
 /// cancel record from now on and in the result.

@@ -44,6 +44,7 @@ TaskForm::TaskForm(Session& session, const TaskLayout& layout)
           continueLabel().hide();
           onContinue();
       }) {
+    reachStep(session, RecordStep::TaskForm);
     continueLabel().onClick = [this] {
         pause_.stop();
         pause_.onTick();

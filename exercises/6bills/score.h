@@ -31,7 +31,7 @@ inline constexpr runtime::ResultPlan resultPlan{
     .seconds = runtime::StoredSeconds::Single,
     .points = runtime::PointsRule{.perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
     .shortRunIsSecondHalf = true,
-    .listsFromStart = true,
+    .noted = {.lists = runtime::RecordStep::Start},
 };
 
 runtime::RunFacts runFacts(const Parameters& parameters);

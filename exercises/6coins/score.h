@@ -35,7 +35,7 @@ inline constexpr runtime::ResultPlan resultPlan{
     .points =
         runtime::PointsRule{
             .perRight = 20, .perPoint = 10, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
-    .listsFromStart = true,
+    .noted = {.lists = runtime::RecordStep::Start},
 };
 
 runtime::RunFacts runFacts(const Parameters& parameters);

@@ -19,7 +19,7 @@ inline constexpr runtime::ResultPlan resultPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::RightOfTotal, formats::ResultLine::WrongCounts, formats::ResultLine::Score,
               formats::ResultLine::Comparison},
-    .listsFromStart = true,
+    .noted = {.lists = runtime::RecordStep::Start},
 };
 
 runtime::RunFacts runFacts(const Parameters& parameters);

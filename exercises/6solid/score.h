@@ -20,7 +20,7 @@ inline constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score,
               formats::ResultLine::FeedbackFile},
     .seconds = runtime::StoredSeconds::Single,
-    .listsFromStart = true,
+    .noted = {.lists = runtime::RecordStep::Start},
 };
 
 }  // namespace solid

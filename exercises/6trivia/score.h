@@ -31,7 +31,7 @@ constexpr runtime::ResultPlan triviaPlan(bool reading) {
                                                     .wholeTimePoints = true,
                                                     .halves = runtime::PointsRule::Halves::Sum}),
         .shortRunIsSecondHalf = !reading,
-        .listsFromStart = true,
+        .noted = {.lists = runtime::RecordStep::Start},
     };
 }
 
