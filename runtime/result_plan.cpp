@@ -75,15 +75,15 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
     noteFeedback(session, plan.feedback | facts.feedback);
     general.feedbackWord |= (plan.feedbackAlways | facts.feedbackAlways).word();
     if (facts.variantLetter) general.variantLetter = *facts.variantLetter;
-    PlannedRun run{.plan = plan,
-                   .listFlags = base::Flags<formats::ListFlag>((plan.lists | facts.lists).word() &
-                                                               ~facts.withoutLists.word()),
-                   .modeWord = facts.modeWord,
-                   .offered = plan.offered | facts.offered,
-                   .used = plan.used | facts.used,
-                   .secondsPerPoint = facts.secondsPerPoint,
-                   .startPoints = facts.startPoints,
-                   .answersPerTask = facts.answersPerTask.value_or(plan.answersPerTask)};
+    PlannedRun run{
+        .plan = plan,
+        .listFlags = base::Flags<formats::ListFlag>((plan.lists | facts.lists).word() & ~facts.withoutLists.word()),
+        .modeWord = facts.modeWord,
+        .offered = plan.offered | facts.offered,
+        .used = plan.used | facts.used,
+        .secondsPerPoint = facts.secondsPerPoint,
+        .startPoints = facts.startPoints,
+        .answersPerTask = facts.answersPerTask.value_or(plan.answersPerTask)};
     if (plan.input == Input::MouseOrKeys) run.offered.set(RunState::MouseOrKeys);
     if (plan.input == Input::Mouse) run.offered.set(RunState::Mouse);
     if (facts.adaptive) {
