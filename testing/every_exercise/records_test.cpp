@@ -1,0 +1,245 @@
+// The records that a program leaves on each of its paths, byte for byte: a finished run, each cancel, each missing or
+// bad file. The cases of a program stand in its folder's tests/records.txt, one block a case:
+//
+//     case cancel on the start form
+//     alternative 2701 D              the alternative's code, and the language (USA where none is named)
+//     remove ll/D/2701.txt            a file removed before the run (a path in the installation); as often as needed
+//     empty bmp/x.bmp                 a file emptied before the run
+//     write ll/D/x.txt "1","2"        a file's text replaced (one line) before the run
+//     mouse 0                         the settings say that there is no mouse
+//     steps press Alt+X; box fehler   what the client does, in order, separated by ";"
+//     R.DAT                           the bytes of "R.DAT", a line each, CR LF added; a line "-" alone is empty
+//     "c",0,7,"A",5,0,0
+//     -
+//     .
+//     errwin                          the lines of "errwin.dat" in the order written, as the reader gives them
+//     6jumble,module1:prbinput,Datei nicht gefunden,...
+//     .
+//     FB.DAT                          the lines of "FB.DAT", where the run writes one; its absence is checked too
+//     .
+//
+// The steps: press KEY (Enter, Space, Esc, Tab, Left, Right, Up, Down, Backspace, F1 to F12, a letter or digit, with
+// Alt+, Ctrl+ or Shift+ before it, or a key code), type TEXT, click X Y (on the 640 x 480 screen that the cases run on,
+// so in design units), click "TEXT" (the text shown), move X Y, down X Y, up X Y, wait SECONDS, waitfor TEXT (up to a
+// minute), box TITLE (a message box with that title comes up, and Enter closes it), cancel (the cancel hot key, Alt+X).
+// After the last step the run must end within a minute.
+//
+// An "errwin" without lines expects none; a case without "errwin" expects none as well. The log's lines carry the time
+// of the virtual clock, which starts at 03-09-2026 10:00:00.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/text.h"
+#include "testing/every_exercise/tested_program.h"
+#include "testing/installation.h"
+#include "testing/player.h"
+
+namespace test {
+namespace {
+
+struct Expected {
+    bool given = false;
+    std::vector<std::string> lines;
+};
+
+struct RecordCase {
+    std::string name;
+    int alternative = 0;
+    std::string language = "USA";
+    std::vector<std::string> removed;
+    std::vector<std::string> emptied;
+    std::vector<std::pair<std::string, std::string>> written;
+    bool mouse = true;
+    std::vector<std::string> steps;
+    Expected result;
+    Expected errorLog;
+    Expected feedback;
+    int line = 0;
+};
+
+std::string tableOf(const std::string& program) {
+    for (const char* folder : {"exercises", "ddraw"}) {
+        const std::string path = std::string(VELMORA_SOURCE_DIR) + '/' + folder + '/' + program + "/tests/records.txt";
+        if (std::filesystem::exists(path)) return path;
+    }
+    return {};
+}
+
+std::vector<RecordCase> readCases(const std::string& path) {
+    std::vector<RecordCase> cases;
+    std::ifstream file(path);
+    std::string line;
+    Expected* block = nullptr;
+    int number = 0;
+    while (std::getline(file, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (block) {
+            if (line == ".") {
+                block = nullptr;
+            } else {
+                block->lines.push_back(line == "-" ? "" : line);
+            }
+            continue;
+        }
+        if (line.empty() || line.starts_with('#')) continue;
+        const auto blank = line.find(' ');
+        const std::string word = line.substr(0, blank);
+        const std::string rest = blank == std::string::npos ? "" : base::trim(line.substr(blank + 1));
+        if (word == "case") {
+            cases.push_back({.name = rest, .line = number});
+            continue;
+        }
+        if (cases.empty()) throw std::runtime_error(path + ": a line before the first case");
+        RecordCase& current = cases.back();
+        if (word == "alternative") {
+            std::istringstream words(rest);
+            words >> current.alternative;
+            if (std::string language; words >> language) current.language = language;
+        } else if (word == "remove") {
+            current.removed.push_back(rest);
+        } else if (word == "empty") {
+            current.emptied.push_back(rest);
+        } else if (word == "write") {
+            const auto gap = rest.find(' ');
+            current.written.emplace_back(rest.substr(0, gap), gap == std::string::npos ? "" : rest.substr(gap + 1));
+        } else if (word == "mouse") {
+            current.mouse = rest != "0";
+        } else if (word == "steps") {
+            for (const std::string& step : base::split(rest, ';')) current.steps.push_back(base::trim(step));
+        } else if (word == "R.DAT") {
+            block = &current.result;
+        } else if (word == "errwin") {
+            block = &current.errorLog;
+        } else if (word == "FB.DAT") {
+            block = &current.feedback;
+        } else {
+            throw std::runtime_error(base::format("%s:%d: no such line: %s", path.c_str(), number, line.c_str()));
+        }
+        if (block) block->given = true;
+    }
+    return cases;
+}
+
+int keyNamed(const std::string& name) {
+    using namespace platform::key;
+    static const std::vector<std::pair<std::string, int>> named{
+        {"Enter", enter},         {"Space", space},      {"Esc", escape}, {"Tab", tab},
+        {"Left", left},           {"Right", right},      {"Up", up},      {"Down", down},
+        {"Backspace", backspace}, {"Del", del},          {"Home", home},  {"End", end},
+        {"PageUp", pageUp},       {"PageDown", pageDown}};
+    for (const auto& [key, code] : named) {
+        if (key == name) return code;
+    }
+    if (name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+        return f1 + std::stoi(name.substr(1)) - 1;
+    }
+    if (name.size() == 1) return std::toupper(static_cast<unsigned char>(name[0]));
+    return std::stoi(name);
+}
+
+void press(Player& player, std::string keys) {
+    platform::Modifiers held;
+    for (const auto& [prefix, flag] : {std::pair{"Alt+", &held.alt}, {"Ctrl+", &held.ctrl}, {"Shift+", &held.shift}}) {
+        while (keys.starts_with(prefix)) {
+            *flag = true;
+            keys = keys.substr(std::string_view(prefix).size());
+        }
+    }
+    player.press(keyNamed(keys), held);
+}
+
+platform::Point pointIn(const std::string& rest) {
+    std::istringstream words(rest);
+    platform::Point point;
+    words >> point.x >> point.y;
+    return point;
+}
+
+void play(Player& player, const std::string& step) {
+    const auto blank = step.find(' ');
+    const std::string word = step.substr(0, blank);
+    const std::string rest = blank == std::string::npos ? "" : step.substr(blank + 1);
+    if (word == "press") {
+        press(player, rest);
+    } else if (word == "type") {
+        player.type(rest);
+    } else if (word == "click" && rest.starts_with('"')) {
+        ASSERT_TRUE(player.find(base::trim(rest, "\""))) << "no " << rest << " on the screen: " << player.screenText();
+        player.click(base::trim(rest, "\""));
+    } else if (word == "click") {
+        player.click(pointIn(rest));
+    } else if (word == "move") {
+        player.moveMouse(pointIn(rest));
+    } else if (word == "down") {
+        player.mouseDown(pointIn(rest));
+    } else if (word == "up") {
+        player.mouseUp(pointIn(rest));
+    } else if (word == "wait") {
+        player.wait(std::stod(rest));
+    } else if (word == "waitfor") {
+        ASSERT_TRUE(player.waitFor(rest, 60))
+            << "never shown: " << rest << "; the screen shows " << player.screenText();
+    } else if (word == "box") {
+        ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 60)) << "no message box";
+        const std::string box = *player.messageBox();
+        EXPECT_EQ(box.substr(0, box.find('\n')), rest) << "the message box: " << box;
+        player.press(platform::key::enter);
+    } else if (word == "cancel") {
+        player.press('X', {.alt = true});
+    } else {
+        FAIL() << "no such step: " << step;
+    }
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+void playCase(const RecordCase& record) {
+    SCOPED_TRACE(base::format("records.txt:%d: %s", record.line, record.name.c_str()));
+    Installation installation(record.language);
+    installation.setMousePresent(record.mouse);
+    const formats::AlternativeRecord alternative =
+        installation.alternative(record.alternative / 100, record.alternative % 100);
+    const std::string argument = installation.prepareRun(alternative);
+    for (const std::string& file : record.removed) installation.remove(file);
+    for (const std::string& file : record.emptied) installation.writeText(file, "");
+    for (const auto& [file, text] : record.written) installation.writeText(file, text + "\r\n");
+
+    Player player(installation.folder(), argument);
+    for (const std::string& step : record.steps) {
+        ASSERT_FALSE(player.ended()) << "the run ended before: " << step;
+        play(player, step);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(player.waitForEnd(60)) << "the run did not end; the screen shows " << player.screenText();
+
+    if (record.result.given) {
+        const std::string bytes = installation.has("ii/R.DAT") ? installation.readBytes("ii/R.DAT") : "";
+        EXPECT_EQ(bytes, joined(record.result.lines));
+    }
+    EXPECT_EQ(installation.errorLog(), record.errorLog.lines);
+    if (record.feedback.given) {
+        const bool written = installation.has("ii/FB.DAT");
+        EXPECT_EQ(written ? installation.readLines("ii/FB.DAT") : std::vector<std::string>{}, record.feedback.lines);
+        EXPECT_EQ(written, !record.feedback.lines.empty());
+    }
+}
+
+TEST(Records, OfEveryPathAreAsTheProgramWritesThem) {
+    const std::string table = tableOf(testedProgram());
+    if (table.empty()) GTEST_SKIP() << "no tests/records.txt";
+    const std::vector<RecordCase> cases = readCases(table);
+    ASSERT_FALSE(cases.empty());
+    for (const RecordCase& record : cases) playCase(record);
+}
+
+}  // namespace
+}  // namespace test
