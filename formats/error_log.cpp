@@ -70,8 +70,9 @@ std::string mainLogLine(const base::DateTime& when, std::string_view message, in
     return logLine(LogLineForm::DayFirst, when, message) + base::format(" ENO%04d", alternativeCode);
 }
 
-void appendLogLine(std::string_view exchangeFolder, std::string_view line, base::CodePage oem) {
-    base::appendFile(base::joinPath(exchangeFolder, errorLogName), base::encode(line, base::ansiPage(oem)) + "\r\n");
+void appendLogLine(std::string_view exchangeFolder, std::string_view line, base::CodePage oem, LogCodePage page) {
+    const base::CodePage written = page == LogCodePage::Oem ? oem : base::ansiPage(oem);
+    base::appendFile(base::joinPath(exchangeFolder, errorLogName), base::encode(line, written) + "\r\n");
 }
 
 std::string FileErrorText(int cause) {

@@ -21,8 +21,13 @@ enum class LogLineForm {
 std::string logLine(LogLineForm form, const base::DateTime& when, std::string_view message);
 /// The main program's line, which ends with the code of the current alternative.
 std::string mainLogLine(const base::DateTime& when, std::string_view message, int alternativeCode);
-/// Appends the line in the window code page that goes with `oem`. Throws base::Error.
-void appendLogLine(std::string_view exchangeFolder, std::string_view line, base::CodePage oem);
+/// The code page of a line of the log: the main program and the full-screen programs write in the window code page
+/// that goes with the language's OEM code page, the forms-based programs in the OEM code page itself, as their
+/// texts and paths come.
+enum class LogCodePage { Window, Oem };
+/// Appends the line. Throws base::Error.
+void appendLogLine(std::string_view exchangeFolder, std::string_view line, base::CodePage oem,
+                   LogCodePage page = LogCodePage::Window);
 
 /// The fixed English text for the cause of a file failure.
 std::string FileErrorText(int cause);

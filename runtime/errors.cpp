@@ -39,14 +39,14 @@ WordedError worded(const Session& session, const std::exception& error) {
 
 /// The one way that an error becomes a line of the log. Throws base::Error.
 void appendErrorLine(std::string_view folder, formats::LogLineForm form, std::string_view message,
-                     base::CodePage codePage) {
-    formats::appendLogLine(folder, formats::logLine(form, currentDateTime(), message), codePage);
+                     base::CodePage codePage, formats::LogCodePage page) {
+    formats::appendLogLine(folder, formats::logLine(form, currentDateTime(), message), codePage, page);
 }
 
 void appendToLog(const Session& session, const WordedError& error) {
     try {
         appendErrorLine(session.settings.path(formats::Path::Exchange), error.lineForm, error.what(),
-                        session.codePage());
+                        session.codePage(), session.profile.errors.logCodePage);
     } catch (const base::Error&) {
         // There is nowhere left to log this, and the box must still tell of the first error.
     }
@@ -119,7 +119,7 @@ void ErrorReport::logWith(const formats::VvorSettings& settings) {
 void LogError(const ErrorReport& report, const std::string& message, formats::LogLineForm form) {
     if (!report.exchangeFolder) return;
     try {
-        appendErrorLine(*report.exchangeFolder, form, message, report.codePage);
+        appendErrorLine(*report.exchangeFolder, form, message, report.codePage, formats::LogCodePage::Window);
     } catch (const base::Error& error) {
         platform::messageBox(formats::logFailureMessage(error));
     }

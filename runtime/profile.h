@@ -54,6 +54,7 @@ struct ErrorStyle {
     /// How the log line of a run-time error and that of a missing file are spelt.
     formats::LogLineForm errorLine = formats::LogLineForm::MonthFirstJoined;
     formats::LogLineForm missingFileLine = formats::LogLineForm::MonthFirst;
+    formats::LogCodePage logCodePage = formats::LogCodePage::Oem;
     std::string_view errorTitle = "Fehler";
     MissingFiles missingFiles = MissingFiles::Checked;
     FormPlaces form = {};

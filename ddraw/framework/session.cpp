@@ -16,6 +16,7 @@ runtime::Profile sessionProfile(std::string_view logId, runtime::ResultStyle res
                         .textReading = formats::PrbReading::Lines,
                         .readsSpeedFactor = true},
             .errors = {.errorLine = formats::LogLineForm::DayFirst,
+                       .logCodePage = formats::LogCodePage::Window,
                        .errorTitle = "",
                        .missingFiles = runtime::MissingFiles::NotOpened},
             .results = results,
