@@ -57,6 +57,18 @@ TEST_F(Errors, TheInnermostPlaceAndItsFileAreReported) {
     EXPECT_EQ(logLineOf(player, "Fehler"), "03-09-2026,10:00:00,toy,inner, 5,too few items,Datei: ITEMS");
 }
 
+// The texts and paths of a forms-based program come in the OEM code page, and so its log lines are written.
+TEST_F(Errors, TheLogIsInTheOemCodePageOfTheLanguage) {
+    test::Player& player = play(profile, [](Session& session) {
+        const Place place(session, "form1:load", "Übung");
+        require(false, "grün");
+    });
+    logLineOf(player, "Fehler");
+    EXPECT_EQ(installation.readBytes("ii/errwin.dat"),
+              "03-09-202610:00:00toy,form1:load, 5,gr\x81n,Datei: \x9a"
+              "bung\r\n");
+}
+
 TEST_F(Errors, AnAlternativeBeyondTheFileNamesTheFile) {
     prepare(2);
     argument.replace(7, 2, " 4");

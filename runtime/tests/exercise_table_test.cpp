@@ -50,5 +50,47 @@ TEST_F(ExerciseTableTest, TakesItsStepsInOrderAndGoesStraightOnFromAPracticeThat
     EXPECT_EQ(installation.result().general.value().modeWord, 7);
 }
 
+// A cancel record holds what the run has noted by the step at which it ends: here the mode word and the state bits
+// after loading, the lists at the task form.
+TEST_F(ExerciseTableTest, ACancelRecordHoldsWhatTheStepsReachedHaveNoted) {
+    static constexpr ResultPlan plan{
+        .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+        .input = Input::MouseOrKeys,
+        .noted = {.lists = RecordStep::TaskForm, .modeWord = RecordStep::Loaded, .states = RecordStep::Loaded}};
+    const auto table = [](bool loads) {
+        return ExerciseTable<int, Tally>{
+            .plan = plan,
+            .read =
+                [](Session& session) {
+                    session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+                    return 7;
+                },
+            .facts = [](const int& modeWord) { return RunFacts{.modeWord = modeWord}; },
+            .load = [loads](Session&, int&) { require(loads, "no device"); },
+            .play = [](Session& session, int&) { return DigitForm(session).play(); },
+            .end = [](Session&, const int&, const Tally& tally) { return Ending{.tally = &tally}; },
+        };
+    };
+    const auto cancelRecord = [&] { return installation.readLines("ii/R.DAT").at(0); };
+
+    test::Player& failed = play(Profile{.logId = "toy"}, table(false));
+    ASSERT_TRUE(failed.messageBox());
+    failed.press(platform::key::enter);
+    ASSERT_TRUE(failed.ended());
+    EXPECT_EQ(cancelRecord(), "\"c\",0,0,\"A\",0,0,0");
+
+    test::Player& onStart = play(Profile{.logId = "toy"}, table(true));
+    onStart.press('X', {.alt = true});
+    ASSERT_TRUE(onStart.ended());
+    EXPECT_EQ(cancelRecord(), "\"c\",0,0,\"A\",7,128,0");
+
+    test::Player& inTask = play(Profile{.logId = "toy"}, table(true));
+    inTask.press(platform::key::space);
+    ASSERT_TRUE(inTask.waitFor("1/3", 4)) << inTask.screenText();
+    inTask.press('X', {.alt = true});
+    ASSERT_TRUE(inTask.ended());
+    EXPECT_EQ(cancelRecord(), "\"c\",0,3,\"A\",7,128,0");
+}
+
 }  // namespace
 }  // namespace runtime
