@@ -72,19 +72,23 @@ TEST_F(ExerciseTableTest, ACancelRecordHoldsWhatTheStepsReachedHaveNoted) {
         };
     };
     const auto cancelRecord = [&] { return installation.readLines("ii/R.DAT").at(0); };
+    // Both must outlive the runs that the player keeps going.
+    static constexpr Profile profile{.logId = "toy"};
+    const auto withoutDevice = table(false);
+    const auto withDevice = table(true);
 
-    test::Player& failed = play(Profile{.logId = "toy"}, table(false));
+    test::Player& failed = play(profile, withoutDevice);
     ASSERT_TRUE(failed.messageBox());
     failed.press(platform::key::enter);
     ASSERT_TRUE(failed.ended());
     EXPECT_EQ(cancelRecord(), "\"c\",0,0,\"A\",0,0,0");
 
-    test::Player& onStart = play(Profile{.logId = "toy"}, table(true));
+    test::Player& onStart = play(profile, withDevice);
     onStart.press('X', {.alt = true});
     ASSERT_TRUE(onStart.ended());
     EXPECT_EQ(cancelRecord(), "\"c\",0,0,\"A\",7,128,0");
 
-    test::Player& inTask = play(Profile{.logId = "toy"}, table(true));
+    test::Player& inTask = play(profile, withDevice);
     inTask.press(platform::key::space);
     ASSERT_TRUE(inTask.waitFor("1/3", 4)) << inTask.screenText();
     inTask.press('X', {.alt = true});
