@@ -2,13 +2,12 @@
 
 #include <optional>
 
-#include "base/error.h"
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "databuild/layout.h"
 #include "databuild/manifest.h"
-#include "formats/vvor.h"
+#include "formats/start_files.h"
 
 namespace databuild {
 namespace {
@@ -37,28 +36,6 @@ bool holdsUserData(const std::string& name) {
 /// Programs rely on every other file, so those are put back when they are missing.
 bool mayBeDeleted(const std::string& name) {
     return name.starts_with("series/");
-}
-
-/// Whether the main program can start from these settings: the file has the lines that it reads, no more (a line break
-/// that crept in shifts all that follow), and it names folders that are there and a language whose menu is there.
-bool startsFrom(const fs::path& home, const std::string& bytes) {
-    const size_t lines = base::splitLines(bytes).size();
-    if (lines != formats::vvorLinesWithoutColours && lines != formats::vvorLines) return false;
-    formats::VvorSettings settings;
-    try {
-        formats::parseVvor(bytes, settings);
-    } catch (const base::Error&) {
-        return false;
-    }
-    const auto inHome = [&](std::string_view path) {
-        return base::isFullPath(path) ? std::string(path) : base::joinPath(home.string(), path);
-    };
-    using formats::Path;
-    for (const Path folder : {Path::Programs, Path::TextBase, Path::Tables, Path::Exchange}) {
-        if (!base::folderExists(inHome(settings.path(folder)))) return false;
-    }
-    return base::folderExists(inHome(settings.textDir())) &&
-           base::fileExists(inHome(settings.exchangeFile("VKON5" + settings.languageCode)));
 }
 
 class Installer {
@@ -114,7 +91,7 @@ private:
     /// The user's settings are kept under another name, so that the shipped ones take their place.
     void setAsideUnreadableSettings(const std::string& name) {
         const std::string path = pathOf(name);
-        if (!fs::exists(path) || startsFrom(home_, base::readFile(path))) return;
+        if (!fs::exists(path) || formats::mainProgramStartsFrom(base::readFile(path), home_.string())) return;
         std::string aside = name + ".unreadable";
         for (int number = 2; fs::exists(pathOf(aside)); ++number) aside = name + ".unreadable" + std::to_string(number);
         base::renameFile(path, pathOf(aside));

@@ -24,8 +24,8 @@ protected:
     }
 
     void ship(const std::string& version) const {
-        for (const char* name :
-             {"results/GW.DBF", "ll/D/PRB", "ll/D/EDITED", "series/S0", "ii/VAR", "ii/VKON5D", "ii/MEIN"}) {
+        for (const char* name : {"results/GW.DBF", "ll/D/PRB", "ll/D/WTXT5", "ll/D/EDITED", "dbf/table.dbf",
+                                 "series/S0", "ii/VAR", "ii/VKON5D", "ii/MEIN"}) {
             build.write(std::string("content/") + name, version);
         }
         build.write("content/VVOR", settings(version));
@@ -93,16 +93,16 @@ TEST_F(Installing, SetsAsideSettingsThatTheMainProgramCannotStartFromAndPutsTheS
     home.write("results/GW.DBF", "mine");
     EXPECT_THAT(installInto(home.path()).setAsideFiles, testing::IsEmpty());
     EXPECT_EQ(home.read("VVOR"), mine);
+    // The main program reads no further than its lines, and starts.
+    home.write("VVOR", mine + "0\r\n");
+    EXPECT_THAT(installInto(home.path()).setAsideFiles, testing::IsEmpty());
+    EXPECT_EQ(home.read("VVOR"), mine + "0\r\n");
 
     const std::string folders = "ll\\\r\nseries\\\r\nresults\\\r\ndbf\\";
     ASSERT_THAT(mine, testing::HasSubstr(folders));
     const auto replaced = [&](std::string_view from, std::string_view to) { return base::replace(mine, from, to); };
-    const std::string damaged[] = {"",
-                                   mine.substr(0, mine.size() / 2),
-                                   replaced("series\\", "ser\r\nies\\"),
-                                   replaced("dbf\\", "db*\\"),
-                                   replaced("\r\nD\r\n", "\r\nX\r\n"),
-                                   mine + "\r\n0\r\n"};
+    const std::string damaged[] = {"", mine.substr(0, mine.size() / 2), replaced("series\\", "ser\r\nies\\"),
+                                   replaced("dbf\\", "db*\\"), replaced("\r\nD\r\n", "\r\nX\r\n")};
     int number = 1;
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(number);

@@ -5,6 +5,7 @@
 
 #include "base/field_reader.h"
 #include "base/text.h"
+#include "formats/start_files.h"
 #include "formats/text_file.h"
 #include "main/state/messages.h"
 
@@ -131,7 +132,7 @@ private:
 }  // namespace
 
 std::string menuFilePath(const ProgramState& state, std::string_view languageCode) {
-    return state.settings.exchangeFile("VKON5" + std::string(languageCode));
+    return formats::menuFilePath(state.settings, languageCode);
 }
 
 void LoadMenuFile(ProgramState& state) {

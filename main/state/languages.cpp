@@ -8,6 +8,7 @@
 #include "formats/charset_file.h"
 #include "formats/gxx.h"
 #include "formats/language.h"
+#include "formats/start_files.h"
 #include "formats/text_file.h"
 #include "main/menu/menu_file.h"
 #include "main/state/messages.h"
@@ -35,14 +36,14 @@ void checkCharset(ProgramState& state) {
 
 void ReadLanguageTexts(ProgramState& state) {
     readOrEnd(state, [&] {
-        auto file = base::FieldReader::open(state.settings.textDir() + "WTXT5", state.codePage());
+        auto file = base::FieldReader::open(formats::languageTextsPath(state.settings), state.codePage());
         for (std::string& text : state.texts.LanguageTexts) text = base::replace(formats::ReadCsvLine(file), "\"", "");
     });
 }
 
 void ReadExerciseTable(ProgramState& state) {
     const bool polish = state.settings.languageCode == "PL";
-    const auto table = OpenDbfTable(state, state.settings.file(Path::Tables, polish ? "table2.dbf" : "table.dbf"));
+    const auto table = OpenDbfTable(state, formats::exerciseTablePath(state.settings));
     if (!table) return state.host.abort(EXIT_FAILURE);
     state.exerciseNames =
         formats::readExerciseNames(*table, polish ? 1 : state.languageIndex(), state.menu.exerciseCount);

@@ -1,6 +1,7 @@
 #include "main/state/settings.h"
 
 #include "base/text.h"
+#include "formats/start_files.h"
 #include "main/state/messages.h"
 
 namespace hub {
@@ -9,9 +10,7 @@ void ReadVvor(ProgramState& state) {
     formats::VvorSettings& settings = state.settings;
     settings = {};
     // Read in place: when the file is too short, its error goes to the log in the exchange folder that it has named.
-    readOrEnd(state, [&] { formats::ReadVvor(state.vvorDirectory, settings); });
-    settings.languageCode = base::upper(settings.languageCode);
-    settings.helpLanguage = base::upper(base::trim(settings.helpLanguage));
+    readOrEnd(state, [&] { formats::ReadMainProgramVvor(state.vvorDirectory, settings); });
     if (!settings.hasValidBitsPerPixel()) {
         showMessage(state, "error reading VVOR \nnBitPPixel invalid number", productName);
     }

@@ -23,6 +23,7 @@
 #include "main/tests/dialog_user.h"
 #include "main/tests/stand_ins.h"
 #include "main/windows/screen_layout.h"
+#include "main/windows/start_picture.h"
 #include "testing/widget_checks.h"
 
 namespace hub {
@@ -318,6 +319,39 @@ INSTANTIATE_TEST_SUITE_P(, WindowOnScreen, Combine(ValuesIn(test::testScreens), 
                              return base::format("%dx%d%s", size.width(), size.height(),
                                                  std::get<1>(info.param).c_str());
                          });
+
+TEST_F(Windows, TheStartPictureStaysUntilTheFirstKeyClickOrMenuAndNoProgramBringsItBack) {
+    const auto picture = [&] {
+        return std::ranges::count_if(window->findChildren<QWidget*>(),
+                                     [](QWidget* widget) { return dynamic_cast<StartPicture*>(widget); });
+    };
+    const auto entersAnna = [&] { installation.writeLines("ii/P.DAT", {"Anna Neu", "1,2,71,0,0,0,0,0,0,0", ""}); };
+    open();
+    ASSERT_EQ(picture(), 1);
+    QMenu& person = *window->menuBar()->actions().at(1)->menu();
+    person.popup({});
+    EXPECT_EQ(picture(), 0) << "opening a menu is a click on the main window";
+    person.close();
+
+    const std::function<void()> touches[] = {[&] { press({'a'}); }, [&] { clickBackground(); }};
+    for (const auto& touch : touches) {
+        window.reset();
+        open();
+        ASSERT_EQ(picture(), 1);
+        touch();
+        EXPECT_EQ(picture(), 0);
+    }
+
+    // The person entry takes the whole screen and hands its person over; the main window shows what it showed before.
+    window.reset();
+    open();
+    willRun({entersAnna});
+    pick(ActionCode::NewPerson);
+    EXPECT_EQ(state.person.name, "Anna Neu");
+    EXPECT_THAT(started(), ElementsAre(StartsWith("6INTAKE.EXE|")));
+    EXPECT_EQ(picture(), 0);
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+}
 
 TEST_F(Windows, AClickJustBeforeAProgramsEndBringsNoMessageButOneWhileItRunsOnDoes) {
     const auto click = [&] { QTest::mouseClick(window->centralWidget(), Qt::LeftButton, {}, {1, 1}); };

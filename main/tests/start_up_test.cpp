@@ -1,4 +1,5 @@
 #include "base/path.h"
+#include "formats/start_files.h"
 #include "main/menu/menu_file.h"
 #include "main/person/identification.h"
 #include "main/runner/single_instance.h"
@@ -6,6 +7,7 @@
 #include "main/state/messages.h"
 #include "main/state/settings.h"
 #include "main/tests/training.h"
+#include "testing/damage.h"
 
 namespace hub {
 namespace {
@@ -103,6 +105,45 @@ TEST_F(StartUp, ASettingsFileThatEndsAfterItsFoldersLogsInTheExchangeFolderThatI
     ASSERT_THAT(installation.errorLog(), SizeIs(2));
     EXPECT_EQ(installation.errorLog().at(0), "03-02-2025,14:05:09,MAIN:input past end");
     EXPECT_THAT(installation.errorLog().at(1), EndsWith("VVOR ENO0000"));
+}
+
+TEST_F(StartUp, StartsFromExactlyTheSettingsThatTheUpdateKeeps) {
+    const std::string shipped = installation.readBytes("VVOR");
+    std::vector<std::string> lines = base::splitLines(shipped);
+    const auto firstLines = [&](size_t count) {
+        return base::joinLines(std::vector(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)));
+    };
+    // A line break that crept in among the folders shifts them all.
+    std::vector<std::string> shifted = lines;
+    shifted.insert(shifted.begin() + 12, "");
+    // Each damage that a file may suffer, and whether the program is expected to start from what it leaves.
+    std::vector<std::pair<std::string, std::optional<bool>>> cases{
+        {shipped, true},
+        {"", false},
+        {shipped.substr(0, shipped.size() / 3), false},
+        {firstLines(formats::vvorLinesWithoutColours), true},
+        {firstLines(formats::vvorLinesWithoutColours + 1), false},
+        {shipped + "0\r\n", true},
+        {shipped + "\r\nanother line\r\n", true},
+        {base::replace(shipped, "\r\n", "\n"), true},
+        {base::joinLines(shifted), false},
+        {base::replace(shipped, "\r\nUSA\r\n", "\r\nusa\r\n"), true},
+        {base::replace(shipped, "\r\nUSA\r\n", "\r\nXY\r\n"), false},
+    };
+    base::Random random(58);
+    for (int round = 0; round < 20; ++round) {
+        test::damageFile(installation, "VVOR", test::Damage::Garbled, random);
+        cases.emplace_back(installation.readBytes("VVOR"), std::nullopt);
+        installation.writeBytes("VVOR", shipped);
+    }
+    for (const auto& [bytes, expected] : cases) {
+        installation.writeBytes("VVOR", bytes);
+        const bool starts = exitCodeOfLoading() == 0;
+        EXPECT_EQ(formats::mainProgramStartsFrom(bytes, installation.folder()), starts) << bytes;
+        if (expected) {
+            EXPECT_EQ(starts, *expected) << bytes;
+        }
+    }
 }
 
 TEST_F(StartUp, GoesOnWithoutCharsetAndHelpLines) {

@@ -8,11 +8,13 @@
 #include <map>
 
 #include "base/file.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "formats/person.h"
 #include "testing/build_folder.h"
 #include "testing/display.h"
 #include "testing/installation.h"
+#include "testing/scratch_folder.h"
 
 namespace test {
 namespace {
@@ -363,6 +365,38 @@ TEST_F(WholeRoad, TheOneInstanceSurvivesAKilledExercise) {
     quit();
     EXPECT_EQ(recordCount("GW"), 0);
     EXPECT_THAT(home.errorLog(), Contains(HasSubstr("R.DAT could not be opened")).Times(1));
+}
+
+TEST_F(WholeRoad, AnUpdateKeepsTheSettingsThatTheMainProgramStartsFromAndReplacesOnlyTheOthers) {
+    const ScratchFolder scratch;
+    const std::string folder = scratch / "velmora/";
+    const auto update = [&] {
+        const auto installer =
+            display.start({(buildFolder() / "databuild/tool/installer").string(), buildFolder().string(), folder});
+        std::string said;
+        for (std::string line; !(line = installer->readLine(patience)).empty();) said += line + '\n';
+        await("the update", [&] { return !installer->running(); });
+        return said;
+    };
+    update();
+    const std::string shipped = base::readFile(folder + "VVOR");
+
+    // A line more at the end, such as an editor leaves: the main program reads no further than its lines.
+    base::writeFile(folder + "VVOR", shipped + "0\r\n");
+    EXPECT_THAT(update(), Not(HasSubstr("could not be read")));
+    EXPECT_EQ(base::readFile(folder + "VVOR"), shipped + "0\r\n");
+    EXPECT_FALSE(base::fileExists(folder + "VVOR.unreadable"));
+    hub = display.start({folder + "trainhub"}, folder);
+    await("the main window", [&] { return display.activeProcess() == hub->id(); });
+    pick({"alt+f", "q"});
+    await("the main program's end", [&] { return !hub->running(); });
+
+    const std::string cut = shipped.substr(0, shipped.size() / 2);
+    base::writeFile(folder + "VVOR", cut);
+    EXPECT_THAT(update(), HasSubstr("Your settings could not be read, so Velmora could not start. They are kept as " +
+                                    folder + "VVOR.unreadable"));
+    EXPECT_EQ(base::readFile(folder + "VVOR.unreadable"), cut);
+    EXPECT_EQ(base::readFile(folder + "VVOR"), shipped);
 }
 
 }  // namespace

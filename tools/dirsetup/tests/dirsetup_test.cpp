@@ -260,6 +260,16 @@ TEST(Work, TheNewTreeOfTheShippedInstallationFindsTheTextsTablesAndPictures) {
     EXPECT_TRUE(base::fileExists(settings.exchangeFile("GXX")));
     EXPECT_TRUE(base::fileExists(target + "/results/gw.dbf"));
     EXPECT_EQ(settings.languageCode, "D");
+    // Results, reports and value histories go into the new tree; persons and their series stay in the installation.
+    using formats::Path;
+    const std::pair<std::string, std::string> files[] = {
+        {settings.file(Path::Results, "R\\K12.REP"), target + "/results/R/K12.REP"},
+        {settings.file(Path::Results, "v\\10"), target + "/results/v/10"},
+        {settings.file(Path::PersonCodes, "K12"), installation.path("codes/K12")},
+        {settings.file(Path::Series, "PS\\K12"), installation.path("series/PS/K12")},
+    };
+    for (const auto& [file, where] : files) EXPECT_EQ(base::resolvePath(file), base::resolvePath(where));
+    EXPECT_EQ(base::resolvePath(settings.path(Path::ReportTarget)), base::resolvePath(target + "/results/R/*"));
 }
 
 /// The windows, with the message boxes answered by the test.
