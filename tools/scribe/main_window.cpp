@@ -831,7 +831,9 @@ bool MainWindow::printToFile(DocumentView& view, bool selectionOnly) {
     }
     const std::string name = view.path().empty() ? view.title() : base::fileNameOf(view.path());
     const std::string stem = std::filesystem::path(name).stem().string();
-    const std::string hostFolder = base::resolvePath(folder.empty() ? "." : folder);
+    // The message names the whole path: the user looks for the file outside the suite.
+    const std::string hostFolder =
+        std::filesystem::absolute(base::resolvePath(folder.empty() ? "." : folder)).lexically_normal().string();
     std::error_code ignored;
     std::filesystem::create_directories(hostFolder, ignored);
     const std::string path =
