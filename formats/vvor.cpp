@@ -7,6 +7,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/scramble.h"
+#include "base/text.h"
 #include "formats/text_file.h"
 
 namespace formats {
@@ -124,6 +125,18 @@ std::string commaList(std::span<const int> values) {
 
 std::string VvorSettings::file(Path folder, std::string_view name) const {
     return base::joinPath(path(folder), name);
+}
+
+std::string VvorSettings::reportsFolder() const {
+    const std::string& pattern = path(Path::ReportTarget);
+    const std::string folder = isPortName(pattern) ? "" : base::folderOf(pattern);
+    return folder.empty() ? file(Path::Results, "R\\") : base::withSeparator(folder);
+}
+
+bool isPortName(std::string_view name) {
+    const std::string port = base::upper(name);
+    return port.size() == 5 && (port.starts_with("COM") || port.starts_with("LPT")) && port[3] >= '1' &&
+           port[3] <= '9' && port[4] == ':';
 }
 
 std::string VvorSettings::textDir() const {

@@ -87,6 +87,9 @@ struct VvorSettings {
     std::string textDir() const;
     /// One of the sounds that all exercises share, such as "tusch.wav".
     std::string sharedSound(std::string_view name) const;
+    /// Where reports go that are not printed, and printouts where there is no printer, with its closing separator:
+    /// the folder of the report pattern, or "R" in the results folder when the pattern names a printer.
+    std::string reportsFolder() const;
     Rgb windowColour(ColouredWindow window) const { return windowColours[static_cast<size_t>(window)]; }
     /// The OEM page of the language, in which all text files are stored.
     base::CodePage codePage() const { return base::oemPage(languageCode); }
@@ -100,6 +103,9 @@ enum class VvorExtent { ForExercises, Whole };
 inline constexpr int vvorLines = 41;
 /// Without the window colours and the source folder.
 inline constexpr int vvorLinesWithoutColours = 34;
+
+/// "COM1:" to "COM9:" and "LPT1:" to "LPT9:", which as the report pattern all stand for the default printer.
+bool isPortName(std::string_view name);
 
 std::string vvorPath(std::string_view vvorDirectory);
 /// Throws base::Error with the path as its detail: InputPastEnd for a short file, otherwise why it cannot be opened.

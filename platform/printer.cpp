@@ -1,9 +1,12 @@
 #include "platform/printer.h"
 
+#include <filesystem>
+
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "base/text.h"
 #include "platform/qt/application.h"
 #include "platform/qt/image.h"
 
@@ -60,13 +63,7 @@ bool drawPages(QPrinter& printer, const LineDocument& document) {
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
-PrintResult print(const LineDocument& document, const QPrinterInfo& device, const std::string& pdfPath) {
-    QPrinter printer(device, QPrinter::HighResolution);
-    if (!pdfPath.empty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(qt::toQString(pdfPath));
-        printer.setPageSize(QPageSize(QPageSize::A4));
-    }
+PrintResult print(const LineDocument& document, QPrinter& printer) {
     printer.setDocName(qt::toQString(document.title));
     printer.setPageMargins(QMarginsF() + marginMillimetres, QPageLayout::Millimeter);
     return drawPages(printer, document) ? PrintResult::Printed : PrintResult::Failed;
@@ -90,16 +87,46 @@ std::vector<std::vector<std::string>> paginate(const LineDocument& document, Siz
 }
 
 PrintResult printLines(const LineDocument& document) {
-    qt::awaitFonts();
-    if (!pdfPrinter().empty()) return print(document, QPrinterInfo(), pdfPrinter());
-    const QPrinterInfo device = noPrinter() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
-    if (device.isNull()) return PrintResult::NoPrinter;
-    return print(document, device, {});
+    const std::unique_ptr<QPrinter> printer = openPrinter();
+    return printer ? print(document, *printer) : PrintResult::NoPrinter;
 }
 
 PrintResult printToPdf(const LineDocument& document, const std::string& hostPath) {
+    return print(document, *openPdfPrinter(hostPath));
+}
+
+std::unique_ptr<QPrinter> openPrinter(const std::string& printerName) {
     qt::awaitFonts();
-    return print(document, QPrinterInfo(), hostPath);
+    if (!pdfPrinter().empty()) return openPdfPrinter(pdfPrinter());
+    if (noPrinter()) return nullptr;
+    const QPrinterInfo device =
+        printerName.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(qt::toQString(printerName));
+    if (device.isNull()) return nullptr;
+    return std::make_unique<QPrinter>(device, QPrinter::HighResolution);
+}
+
+std::unique_ptr<QPrinter> openPdfPrinter(const std::string& hostPath) {
+    qt::awaitFonts();
+    auto printer = std::make_unique<QPrinter>(QPrinterInfo(), QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(qt::toQString(hostPath));
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return printer;
+}
+
+std::string printoutFileName(std::string_view stem, const base::DateTime& now) {
+    std::string time = now.timeText();
+    std::erase(time, ':');
+    return std::string(stem) + '-' + now.compactDate() + '-' + time + ".pdf";
+}
+
+std::string printoutPath(const std::string& hostFolder, std::string_view stem, const base::DateTime& now) {
+    const std::filesystem::path folder(hostFolder);
+    std::filesystem::path path = folder / printoutFileName(stem, now);
+    for (int number = 2; std::filesystem::exists(path); ++number) {
+        path = folder / base::replace(printoutFileName(stem, now), ".pdf", "-" + std::to_string(number) + ".pdf");
+    }
+    return path.string();
 }
 
 void usePdfPrinter(const std::string& hostPath) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/date_time.h"
 #include "platform/geometry.h"
 
 // Only a program that calls these functions loads the printing library.
+
+class QPrinter;
 
 namespace platform {
 
@@ -26,6 +31,18 @@ enum class PrintResult { Printed, NoPrinter, Failed };
 [[nodiscard]] PrintResult printLines(const LineDocument& document);
 /// Prints into a PDF file of A4 pages.
 [[nodiscard]] PrintResult printToPdf(const LineDocument& document, const std::string& hostPath);
+
+/// The device that every print job goes to, for a program that lays out its own pages (with a header, a footer,
+/// margins or a font of its own): the PDF file that stands in for the printer, else the print system's printer of
+/// that name, or its default printer when the name is empty. Nothing when there is no printer.
+std::unique_ptr<QPrinter> openPrinter(const std::string& printerName = {});
+/// A device that prints into a PDF file of A4 pages, for the printout of a machine without a printer.
+std::unique_ptr<QPrinter> openPdfPrinter(const std::string& hostPath);
+/// The name of such a printout: `stem`, the date and the time of `now`.
+std::string printoutFileName(std::string_view stem, const base::DateTime& now);
+/// That name in a folder of the host; when a printout of the same second is there already, "-2", "-3", ... follows the
+/// time, so that none replaces another.
+std::string printoutPath(const std::string& hostFolder, std::string_view stem, const base::DateTime& now);
 
 /// Makes a PDF file stand in for the default printer; an empty path brings the printer back.
 void usePdfPrinter(const std::string& hostPath);

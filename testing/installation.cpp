@@ -36,6 +36,15 @@ void linkEntries(const fs::path& from, const fs::path& to) {
     for (const auto& entry : fs::directory_iterator(from)) fs::create_symlink(entry, to / entry.path().filename());
 }
 
+/// The same in every folder below: the picture viewer renames and deletes the bitmaps of its folders.
+void linkTree(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const fs::path target = to / entry.path().filename();
+        entry.is_directory() ? linkTree(entry, target) : fs::create_symlink(entry, target);
+    }
+}
+
 /// Programs save texts and pictures directly in these folders, so the folders are real and their entries linked.
 void fillFrom(const fs::path& content, const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(content)) {
@@ -46,7 +55,9 @@ void fillFrom(const fs::path& content, const fs::path& folder) {
                 const fs::path target = folder / name / inner.path().filename();
                 inner.is_directory() ? linkEntries(inner, target) : fs::create_symlink(inner, target);
             }
-        } else if (name == "vec" || name == "bmp" || name == "wav") {
+        } else if (name == "bmp") {
+            linkTree(entry, folder / name);
+        } else if (name == "vec" || name == "wav") {
             linkEntries(entry, folder / name);
         } else {
             copyWhole(entry, folder / name, fs::copy_options::recursive);

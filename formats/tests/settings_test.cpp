@@ -75,6 +75,22 @@ TEST(Vvor, KeepsCharactersThatTheCodePageLacks) {
     EXPECT_EQ(parseVvor(vvorBytes(settings)), settings);
 }
 
+TEST(Vvor, PrintoutsGoToTheReportPatternsFolderOrBesideTheResultsWhenItNamesAPort) {
+    VvorSettings settings;
+    settings.path(Path::Results) = "results\\";
+    for (const auto& [pattern, folder] : {std::pair{"LPT1:", "results\\R\\"},
+                                          {"com9:", "results\\R\\"},
+                                          {"reports\\*.TXT", "reports\\"},
+                                          {"/home/a/out/*", "/home/a/out/"},
+                                          {"LPT0:", "results\\R\\"},
+                                          {"LPT1", "results\\R\\"}}) {
+        settings.path(Path::ReportTarget) = pattern;
+        EXPECT_EQ(settings.reportsFolder(), folder) << pattern;
+    }
+    for (const char* name : {"LPT1:", "lpt9:", "COM1:"}) EXPECT_TRUE(isPortName(name)) << name;
+    for (const char* name : {"LPT0:", "LPT1", "COM12:", "PRN1:"}) EXPECT_FALSE(isPortName(name)) << name;
+}
+
 TEST(CommandLine, HasFixedColumns) {
     const ExerciseCommandLine line{"ÄB12", 12, 3, true, 12, -1, "/My files/ii/"};
     EXPECT_EQ(line.text(), "ÄB12 12 3-2 12-1/My files/ii/");

@@ -38,5 +38,15 @@ TEST(Printer, PrintsEveryPageAndReportsFailure) {
     usePdfPrinter({});
 }
 
+TEST(Printer, APrintoutWithoutAPrinterIsNamedByItsTimeAndReplacesNoOther) {
+    const base::DateTime now{.year = 2025, .month = 2, .day = 3, .hour = 14, .minute = 5, .second = 9};
+    EXPECT_EQ(printoutFileName("JM1", now), "JM1-20250203-140509.pdf");
+    const test::ScratchFolder folder;
+    EXPECT_EQ(printoutPath(folder.path().string(), "JM1", now), folder / "JM1-20250203-140509.pdf");
+    base::writeFile(folder / "JM1-20250203-140509.pdf", "");
+    base::writeFile(folder / "JM1-20250203-140509-2.pdf", "");
+    EXPECT_EQ(printoutPath(folder.path().string(), "JM1", now), folder / "JM1-20250203-140509-3.pdf");
+}
+
 }  // namespace
 }  // namespace platform

@@ -146,8 +146,9 @@ const std::vector<std::string>& scaleInformation() {
     return lines;
 }
 
-std::string windowTitle(const std::string& path, int lastObject) {
-    return "linesmith " + path + std::string(8, ' ') + base::str(lastObject + 1) + " Objects";
+std::string windowTitle(const std::optional<std::string>& path, int lastObject) {
+    if (!path) return "linesmith";
+    return "linesmith " + *path + std::string(8, ' ') + base::str(lastObject + 1) + " Objects";
 }
 
 std::string errorReport(std::string_view place, const base::Error& error, const std::string& currentFile) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,8 +68,8 @@ platform::Point gridPlace(int index);
 /// The lines of the scale information window.
 const std::vector<std::string>& scaleInformation();
 
-/// The window title for a file (named even when it was not found) and its number of objects.
-std::string windowTitle(const std::string& path, int lastObject);
+/// The window title for a loaded file and its number of objects; without a file, the program's name alone.
+std::string windowTitle(const std::optional<std::string>& path, int lastObject);
 /// The report of a failure that ends the program: its place, the error and the file it was working on.
 std::string errorReport(std::string_view place, const base::Error& error, const std::string& currentFile);
 inline constexpr std::string_view pictureFaultTitle = "Fehler in Zpaint-Objekt";

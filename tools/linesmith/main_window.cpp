@@ -250,7 +250,9 @@ void MainWindow::activated() {
 }
 
 void MainWindow::updateTitle() {
-    setWindowTitle(toQString(linesmith::windowTitle(currentFile_, lastObject())));
+    // Without the sign file at the start, no file is open and none is named.
+    setWindowTitle(toQString(
+        linesmith::windowTitle(fileLoaded_ ? std::optional<std::string>(currentFile_) : std::nullopt, lastObject())));
 }
 
 int MainWindow::lastObject() const {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -70,11 +71,14 @@ MainWindow::MainWindow(const Texts& texts, const Folders& folders)
     showCount();
 
     prompts.saveFile = [this](const std::string& proposed) -> std::optional<std::string> {
-        QFileDialog dialog(this, q(texts_.saveAs).remove('&'), q(proposed), q(texts_.listFilter));
+        // The dialog takes a name in the folder that it shows, so it opens in the proposed file's folder and
+        // proposes the bare name: a relative path in the name box would be taken relative to that folder again.
+        const QFileInfo file(q(proposed));
+        QFileDialog dialog(this, q(texts_.saveAs).remove('&'), file.absolutePath(), q(texts_.listFilter));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(q(proposed));
+        dialog.selectFile(file.fileName());
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return dialog.selectedFiles().front().toStdString();
     };

@@ -20,7 +20,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -33,6 +32,9 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/vvor.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
 #include "platform/qt/application.h"
 #include "tools/scribe/dialogs.h"
 #include "tools/scribe/images.h"
@@ -713,7 +715,7 @@ void MainWindow::onFont() {
 }
 
 void MainWindow::onPrinterFont() {
-    if (QPrinterInfo::availablePrinters().isEmpty() && !pdfPrinter) return showMessage(texts_.noPrinterDefaults);
+    if (!platform::openPrinter(printerName_)) return showMessage(texts_.noPrinterDefaults);
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, printerFontOf(printFont_, printFontSize_), this,
                                             q(texts_.printerFont).remove('&').remove("..."),
@@ -801,22 +803,44 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
 void MainWindow::onPrint() {
     DocumentView* view = activeView();
     if (!view) return;
-    if (pdfPrinter) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(q(base::resolvePath(*pdfPrinter)));
-        print(printer, *view, false);
+    // With a selection the print dialog offers to print only that, and has it chosen.
+    const bool selection = view->textCursor().hasSelection();
+    const std::unique_ptr<QPrinter> printer = platform::openPrinter(printerName_);
+    if (!printer) {
+        printToFile(*view, selection);
         return;
     }
-    if (QPrinterInfo::availablePrinters().isEmpty()) return showMessage(texts_.printFailed);
-    QPrinter printer(QPrinter::HighResolution);
-    if (!printerName_.empty()) printer.setPrinterName(q(printerName_));
-    QPrintDialog dialog(&printer, this);
-    const bool selection = view->textCursor().hasSelection();
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
-    if (selection) printer.setPrintRange(QPrinter::Selection);
-    if (dialog.exec() != QDialog::Accepted) return;
-    print(printer, *view, printer.printRange() == QPrinter::Selection);
+    // A PDF file that stands in for the printer has nothing to choose.
+    if (printer->outputFormat() == QPrinter::NativeFormat) {
+        QPrintDialog dialog(printer.get(), this);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+        if (selection) printer->setPrintRange(QPrinter::Selection);
+        if (dialog.exec() != QDialog::Accepted) return;
+    }
+    print(*printer, *view, printer->printRange() == QPrinter::Selection);
+}
+
+bool MainWindow::printToFile(DocumentView& view, bool selectionOnly) {
+    std::string folder;
+    try {
+        folder = formats::ReadVvor(installation_.folder, formats::VvorExtent::ForExercises).reportsFolder();
+    } catch (const base::Error&) {
+        // Without the suite's settings the printout lies beside the settings of the editor.
+        folder = base::folderOf(installation_.settingsPath);
+        if (!folder.empty()) folder = base::withSeparator(folder);
+    }
+    const std::string name = view.path().empty() ? view.title() : base::fileNameOf(view.path());
+    const std::string stem = std::filesystem::path(name).stem().string();
+    // The message names the whole path: the user looks for the file outside the suite.
+    const std::string hostFolder =
+        std::filesystem::absolute(base::resolvePath(folder.empty() ? "." : folder)).lexically_normal().string();
+    std::error_code ignored;
+    std::filesystem::create_directories(hostFolder, ignored);
+    const std::string path =
+        platform::printoutPath(hostFolder, stem.empty() ? "print" : stem, base::DateTime::from(platform::localTime()));
+    if (!print(*platform::openPdfPrinter(path), view, selectionOnly)) return false;
+    showMessage(texts_.printedToFile + path, false);
+    return true;
 }
 
 void MainWindow::onPreview() {
@@ -845,6 +869,17 @@ void MainWindow::onPreview() {
     // Two pages side by side when the user last chose so; the choice made in this preview is kept for the next.
     const auto opened = previewPages_ == 2 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView;
     if (widget) widget->setViewMode(opened);
+    // Its print button prints as the menu does, on the printer or, without one, into the printouts' folder: not into
+    // a file that the preview would ask for.
+    bool printAfterwards = false;
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() != QCoreApplication::translate("QPrintPreviewDialog", "Print")) continue;
+        action->disconnect(&dialog);
+        connect(action, &QAction::triggered, &dialog, [&dialog, &printAfterwards] {
+            printAfterwards = true;
+            dialog.accept();
+        });
+    }
     previewActive_ = true;
     rebuildMenus();
     dialog.exec();
@@ -852,21 +887,14 @@ void MainWindow::onPreview() {
     rebuildMenus();
     if (widget && widget->viewMode() != opened && widget->viewMode() != QPrintPreviewWidget::AllPagesView)
         previewPages_ = widget->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
+    if (printAfterwards) onPrint();
 }
 
 bool MainWindow::printFile(const std::string& path, const std::string& printerName) {
     if (!openFile(path)) return false;
-    QPrinter printer(QPrinter::HighResolution);
-    if (pdfPrinter) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(q(base::resolvePath(*pdfPrinter)));
-    } else if (!printerName.empty()) {
-        printer.setPrinterName(q(printerName));
-    } else if (QPrinterInfo::availablePrinters().isEmpty()) {
-        showMessage(texts_.printFailed);
-        return false;
-    }
-    return print(printer, *activeView(), false);
+    const std::unique_ptr<QPrinter> printer = platform::openPrinter(printerName);
+    if (!printer) return printToFile(*activeView(), false);
+    return print(*printer, *activeView(), false);
 }
 
 void MainWindow::onScale() {

@@ -95,9 +95,6 @@ public:
     /// Prints a file on a printer by name (the default one when empty) and returns whether it worked.
     bool printFile(const std::string& path, const std::string& printerName);
 
-    /// Tests print into this file instead of asking for a printer.
-    std::optional<std::string> pdfPrinter;
-
     void writeSettings();
     void reportCaret();
 
@@ -107,6 +104,9 @@ private:
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
+    /// On a machine without a printer: a PDF file in the folder where the main program puts its printouts, and a
+    /// message that says where.
+    bool printToFile(DocumentView& view, bool selectionOnly);
     void makeActions();
     void makeToolbar();
     void makeStatusBar();

@@ -68,7 +68,8 @@ Texts makeGerman() {
     t.replaceFile = "%1 ist schon vorhanden.\nM\u00f6chten Sie die Datei ersetzen?",
     t.noPrinterContext = "Der Drucker kann nicht angesprochen werden.",
     t.noPrinterDefaults = "Die Einstellungen des Druckers sind nicht verf\u00fcgbar.",
-    t.printFailed = "Der Druckauftrag konnte nicht gestartet werden.";
+    t.printFailed = "Der Druckauftrag konnte nicht gestartet werden.",
+    t.printedToFile = "Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n";
     return t;
 }
 

@@ -60,7 +60,8 @@ struct Texts {
                 saveChanges = "Save changes to %1?", yes = "&Yes", no = "&No",
                 replaceFile = "%1 already exists.\nDo you want to replace it?",
                 noPrinterContext = "Cannot get printer device context.",
-                noPrinterDefaults = "Cannot get printer device defaults.", printFailed = "Could not start print job.";
+                noPrinterDefaults = "Cannot get printer device defaults.", printFailed = "Could not start print job.",
+                printedToFile = "No printer is set up, so the printout is in the file\n";
 };
 
 const Texts& englishTexts();

@@ -28,8 +28,19 @@ using testing::Not;
 constexpr platform::Colour red{255, 0, 0};
 constexpr platform::Colour blue{0, 0, 255};
 
+std::vector<std::string> listedBy(const test::Player& player) {
+    for (const platform::Control* control : player.controls()) {
+        if (const auto* list = dynamic_cast<const platform::ListBox*>(control)) return list->items();
+    }
+    return {};
+}
+
 class Viewer : public testing::Test {
 protected:
+    Viewer() {
+        // The browser's tests bring their own pictures into the first folder, in place of the shipped ones.
+        for (const std::string& name : base::listFiles(home.path("bmp/S"))) home.remove("bmp/S/" + name);
+    }
     void start(platform::Size screen = {640, 480}) {
         home.saveSettings();
         player.emplace(home.folder(), home.folder(), test::PlayerSetup{.screen = screen});
@@ -44,12 +55,7 @@ protected:
         player->type(mask + "\n");
         player->press(key::escape);
     }
-    std::vector<std::string> listed() const {
-        for (const platform::Control* control : player->controls()) {
-            if (const auto* list = dynamic_cast<const platform::ListBox*>(control)) return list->items();
-        }
-        return {};
-    }
+    std::vector<std::string> listed() const { return listedBy(*player); }
     bool buttonShown(const std::string& caption) const {
         for (const platform::Control* control : player->controls()) {
             if (control->text() == caption && control->visible()) return true;
@@ -413,6 +419,48 @@ TEST_F(Viewer, TheCancelFieldClosesAFormAndTheCancelKeyEndsTheProgram) {
     player->press('X', {.alt = true});
     EXPECT_TRUE(player->ended());
     EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+/// The first twelve pages of a shipped installation: nine folders of bitmaps, then the three kinds of picture file.
+/// Each lists pictures, and each bitmap shows on the thumbnail pages. VELMORA_SCREENSHOTS names a folder for pictures
+/// of the pages.
+TEST(Shipped, EveryFolderThatTheBrowserStepsThroughHoldsPicturesThatShow) {
+    const char* folder = std::getenv("VELMORA_SCREENSHOTS");
+    if (folder) std::filesystem::create_directories(folder);
+    for (const platform::Size screen : {platform::Size{1920, 1080}, platform::Size{1024, 768}}) {
+        test::Installation home("D");
+        test::Player player(home.folder(), home.folder(), test::PlayerSetup{.screen = screen});
+        const auto look = [&](const std::string& name) {
+            for (const test::ScreenText& text : player.texts()) EXPECT_FALSE(text.clipped) << name << ": " << text.text;
+            if (folder)
+                player.saveScreenshot(std::string(folder) + "/" + std::to_string(screen.width) + "-" + name + ".png");
+        };
+        for (int page = 0; page < 12; ++page) {
+            const std::vector<std::string> names = listedBy(player);
+            ASSERT_THAT(names, Not(IsEmpty())) << "page " << page + 1 << " at " << screen.width;
+            if (page >= 9) {
+                player.click("next Path");
+                continue;
+            }
+            EXPECT_GE(names.size(), 12u) << "a full thumbnail page at least";
+            const std::string letter(1, "SAFGLMTVW"[page]);
+            look("folder-" + letter);
+            player.click("thumbnails");
+            for (size_t first = 0; first < names.size();) {
+                EXPECT_TRUE(player.shows(std::to_string(first + 1) + "  " + names[first])) << names[first];
+                look("thumbnails-" + letter + "-" + std::to_string(first + 1));
+                size_t next = first + 1;
+                while (next < names.size() && player.shows(std::to_string(next + 1) + "  " + names[next])) ++next;
+                ASSERT_GT(next, first);
+                first = next;
+                player.press(key::pageDown);
+            }
+            EXPECT_FALSE(player.messageBox()) << letter;
+            player.press(key::escape);
+            player.click("next Path");
+        }
+        EXPECT_THAT(home.errorLog(), IsEmpty());
+    }
 }
 
 /// Opens every kind of picture and steps through it at random, closing any messages.

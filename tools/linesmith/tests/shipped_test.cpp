@@ -34,6 +34,18 @@ TEST(Shipped, TheMenuStartsItAndEveryPictureDraws) {
         window.resize(1024, 768);
         window.show();
         ASSERT_TRUE(window.start());
+        // It starts on the shipped traffic signs and draws the first: the red ring of "no overtaking", white between
+        // its two cars.
+        EXPECT_TRUE(window.fileLoaded());
+        EXPECT_EQ(window.windowTitle().toStdString(),
+                  "linesmith " + base::joinPath(home.folder(), "Vec\\traf_d.vec") + "         9 Objects");
+        QApplication::processEvents();
+        const platform::Point middle = window.pictureOrigin();
+        const auto at = [&](int x) { return *window.canvas().pixel(platform::PointF(middle.x + x, middle.y)); };
+        // At 1024 x 768 the scale is 6: 1.5 pixels a unit, and the ring lies 40 to 49 units from the middle.
+        EXPECT_GT(at(-66).r, 150);
+        EXPECT_LT(at(-66).g, 100);
+        EXPECT_EQ(at(0), platform::colours::white);
         // A picture that cannot be drawn would stand here as a message.
         const test::MessageBoxes faults(5);
         const std::vector<std::string> files = base::listFiles(home.path("vec"), "*.vec");

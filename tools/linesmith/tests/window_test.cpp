@@ -170,7 +170,7 @@ TEST_F(Linesmith, StartsWithTheTrafficSignsAndStepsThroughThem) {
 
 TEST_F(Linesmith, WithoutTheDefaultFileNothingIsDrawnOrSaved) {
     start({1920, 1080});
-    EXPECT_EQ(window->windowTitle().toStdString(), "linesmith " + folder + "/Vec\\traf_d.vec         1 Objects");
+    EXPECT_EQ(window->windowTitle().toStdString(), "linesmith") << "no file is named";
     EXPECT_EQ(label("LabelAdapted"), "adapted 9");
     EXPECT_EQ(boxText(), "");
     choose("file", "save file");

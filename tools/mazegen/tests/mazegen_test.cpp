@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "base/error.h"
@@ -15,6 +18,7 @@
 #include "base/text.h"
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
+#include "testing/installation.h"
 #include "testing/message_boxes.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
@@ -109,8 +113,24 @@ protected:
     }
     void make(const std::string& language = "D") {
         installation = std::make_unique<Installation>(language);
-        folders = installation->folders();
+        open(language, installation->folders());
+    }
+    /// The shipped installation as the working folder, as the main program starts the tool: its folders are relative.
+    void makeShipped() {
+        shipped = std::make_unique<test::Installation>("D");
+        workingFolder = std::filesystem::current_path();
+        std::filesystem::current_path(shipped->folder());
+        std::string currentFile;
+        open("D", readFolders("", currentFile));
+    }
+    ~Window() override {
+        window.reset();
+        if (!workingFolder.empty()) std::filesystem::current_path(workingFolder);
+    }
+    void open(const std::string& language, const Folders& read) {
+        folders = read;
         window = std::make_unique<MainWindow>(textsFor(language), folders);
+        saveDialog = window->prompts.saveFile;
         window->prompts.tell = [this](const std::string& message) { told.push_back(message); };
         window->prompts.yesNo = [this](const std::string& question) {
             asked.push_back(question);
@@ -143,7 +163,10 @@ protected:
     int records(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '*')); }
 
     std::unique_ptr<Installation> installation;
+    std::unique_ptr<test::Installation> shipped;
+    std::filesystem::path workingFolder;
     Folders folders;
+    decltype(MainWindow::Prompts::saveFile) saveDialog;
     std::unique_ptr<MainWindow> window;
     std::vector<std::string> told;
     std::vector<std::string> asked;
@@ -209,6 +232,23 @@ TEST_F(Window, SavingWritesEveryMazeSinceTheListWasBegunAnew) {
     saveTarget = installation->folder / "no such folder/lab.lst";
     window->saveAs();
     EXPECT_THAT(window->messageLabel().text().toStdString(), HasSubstr("fehler Mazegen Speichern"));
+}
+
+TEST_F(Window, TheSaveDialogProposesTheListFileByItsNameInTheFolderThatItShows) {
+    makeShipped();
+    window->prompts.saveFile = saveDialog;
+    generateAnswering(Qt::Key_J);
+    test::ModalSteps answers;
+    answers.will([](QWidget& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.directory().absolutePath().toStdString(),
+                  std::filesystem::weakly_canonical(std::filesystem::current_path() / "ll/D").string());
+        EXPECT_EQ(files.findChild<QLineEdit*>("fileNameEdit")->text().toStdString(), "lab.lst");
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    });
+    window->saveAs();
+    EXPECT_TRUE(window->messageLabel().text().isEmpty()) << window->messageLabel().text().toStdString();
+    EXPECT_EQ(shipped->readBytes("ll/D/lab.lst"), gathered()) << "the exercise's list file, where it reads it";
 }
 
 TEST_F(Window, EndingAsksOnlyWhileAcceptedMazesAreUnsaved) {

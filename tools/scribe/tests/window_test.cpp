@@ -19,6 +19,8 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/vvor.h"
+#include "platform/printer.h"
 #include "platform/qt/application.h"
 #include "testing/message_boxes.h"
 #include "testing/random_widgets.h"
@@ -53,6 +55,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
+        platform::usePdfPrinter("");
         std::filesystem::remove_all(folder);
     }
 
@@ -181,7 +184,7 @@ TEST_F(Editor, NewDocumentWithPageBreakIsSavedAndPrinted) {
     EXPECT_EQ(base::readFile(path("pages.txt")), "first\f\r\nsecond");
     EXPECT_EQ(view().windowTitle().toStdString(), "pages.txt");
 
-    window->pdfPrinter = path("out.pdf");
+    platform::usePdfPrinter(base::resolvePath(path("out.pdf")));
     choose("File", "Print...");
     const std::string pdf = base::readFile(path("out.pdf"));
     int pages = 0;
@@ -211,7 +214,7 @@ TEST_F(Editor, NewDocumentWithPageBreakIsSavedAndPrinted) {
 TEST_F(Editor, PrintsAFileNamedOnTheCommandLine) {
     base::writeFile(path("two.txt"), "one\r\n\f\r\ntwo\r\n");
     start();
-    window->pdfPrinter = path("two.pdf");
+    platform::usePdfPrinter(base::resolvePath(path("two.pdf")));
     EXPECT_TRUE(window->printFile(path("two.txt"), ""));
     EXPECT_THAT(base::readFile(path("two.pdf")), HasSubstr("/Count 2"));
     answers.will([](QWidget& box) {
@@ -219,6 +222,67 @@ TEST_F(Editor, PrintsAFileNamedOnTheCommandLine) {
         test::pressButton(box, "OK");
     });
     EXPECT_FALSE(window->printFile(path("none.txt"), ""));
+}
+
+/// The pages of a PDF file.
+int pageCount(const std::string& pdf) {
+    const size_t at = pdf.find("/Count ");
+    return at == std::string::npos ? 0 : std::stoi(pdf.substr(at + 7));
+}
+
+TEST_F(Editor, WithoutAPrinterPrintsIntoAFileBesideTheMainProgramsPrintoutsAndSaysWhere) {
+    // The suite's settings, with reports printed on a port: printouts that cannot be printed go to "R" in the
+    // results folder, as the main program's do.
+    formats::VvorSettings settings;
+    for (std::string& line : settings.paths) line = folder + "/";
+    settings.path(formats::Path::Results) = folder + "/results/";
+    settings.path(formats::Path::ReportTarget) = "LPT1:";
+    formats::WriteVvor(folder, settings);
+    base::writeFile(path("two.txt"), "one\r\n\f\r\ntwo\r\n");
+    platform::useNoPrinter();
+    start();
+    ASSERT_TRUE(window->openFile(path("two.txt")));
+    std::string told;
+    const auto tell = [&told](QWidget& box) {
+        told = labels(box);
+        test::pressButton(box, "OK");
+    };
+    answers.will(tell);
+    choose("File", "Print...");
+    const std::vector<std::string> printed = base::listFiles(path("results/R"));
+    ASSERT_EQ(printed.size(), 1u) << told;
+    EXPECT_TRUE(printed[0].starts_with("two-") && printed[0].ends_with(".pdf")) << printed[0];
+    const std::string file = base::resolvePath(path("results/R/" + printed[0]));
+    EXPECT_EQ(pageCount(base::readFile(file)), 2) << "the page break holds in the file";
+    EXPECT_THAT(told, HasSubstr("No printer is set up, so the printout is in the file\n" + file));
+
+    // A report pattern with a folder takes them there; so does printing from the command line.
+    settings.path(formats::Path::ReportTarget) = folder + "/reports/*.TXT";
+    formats::WriteVvor(folder, settings);
+    answers.will(tell);
+    EXPECT_TRUE(window->printFile(path("two.txt"), ""));
+    ASSERT_EQ(base::listFiles(path("reports")).size(), 1u);
+    EXPECT_THAT(told, HasSubstr(base::resolvePath(path("reports")) + "/two-"));
+    // The preview's print button prints the same way, and a printout of the same second keeps the one before.
+    answers.will([](QWidget& dialog) {
+        for (QAction* action : dialog.findChildren<QAction*>())
+            if (action->text() == "Print") QMetaObject::invokeMethod(action, "trigger", Qt::QueuedConnection);
+    });
+    answers.will(tell);
+    choose("File", "Print Preview");
+    answers.will(tell);
+    EXPECT_TRUE(window->printFile(path("two.txt"), ""));
+    const std::vector<std::string> printouts = base::listFiles(path("reports"));
+    ASSERT_EQ(printouts.size(), 3u) << told;
+    for (const std::string& printout : printouts)
+        EXPECT_EQ(pageCount(base::readFile(path("reports/" + printout))), 2) << printout;
+
+    // The printer font is the printer's: without one it cannot be set.
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("Cannot get printer device defaults."));
+        test::pressButton(box, "OK");
+    });
+    choose("View", "Set Printer Font...");
 }
 
 TEST_F(Editor, ScalesAPictureFile) {
