@@ -1,6 +1,7 @@
 #include "runtime/exercise_file.h"
 
 #include "base/number.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "platform/message_box.h"
 #include "runtime/errors.h"
@@ -59,7 +60,11 @@ const std::string& TextBlock::text(long long index) const {
 
 ExerciseFile openExerciseFile(Session& session, const TextBlockLayout& layout) {
     const std::string path = session.textFile(session.commandLine.exerciseFile);
-    checkFile(session, path);
+    if (layout.checked) {
+        checkFile(session, path);
+    } else if (!base::fileExists(path)) {
+        throw base::Error(base::ErrorCode::FileNotFound);
+    }
     session.whereabouts.file = path;
     return openExerciseFile(path, session.codePage(), session.commandLine.alternativeNumber, layout);
 }

@@ -111,6 +111,11 @@ void recordJudgedTogether(Session& session, std::span<const TaskEntry> entries) 
     for (const TaskEntry& entry : entries) addEntry(session.results.lists, entry);
 }
 
+void noteProgress(Session& session, const formats::TaskCountRecord& soFar) {
+    session.results.lists = soFar.lists;
+    session.results.tasksDone = soFar.tasksDone;
+}
+
 void clearTasks(Session& session) {
     formats::TaskLists& lists = session.results.lists;
     lists.values.clear();

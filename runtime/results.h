@@ -44,6 +44,10 @@ void recordTask(Session& session, const TaskEntry& entry);
 /// typed text. The tasks done that a cancel record names stay as they were.
 void recordJudgedTogether(Session& session, std::span<const TaskEntry> entries);
 
+/// For a run that keeps its own lists, as the full-screen programs do: the lists and the tasks done so far, which a
+/// cancel record and the result then name.
+void noteProgress(Session& session, const formats::TaskCountRecord& soFar);
+
 /// Forgets the recorded tasks, for a new phase.
 void clearTasks(Session& session);
 

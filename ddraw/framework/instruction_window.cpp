@@ -140,7 +140,7 @@ void InstructionWindow::OfferVariants() {
 void InstructionWindow::ChooseVariant(int variant) {
     formats::storeVariant(variantFile(), variantPosition(), variant);
     takeVariant(variant);
-    variantLetter_.setText(session_.results.general.variantLetter);
+    variantLetter_.setText(formats::variantLetter(variant));
     offerMade_ ? enter(Step::Practice) : startPlay();
 }
 

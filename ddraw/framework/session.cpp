@@ -46,14 +46,13 @@ void play(const runtime::Session& session, std::string_view sound) {
 
 void writeRdatOk(runtime::Session& session, const formats::TaskCountRecord& tasks, int taskNo,
                  const runtime::LegendValues& legend) {
-    session.results.lists = tasks.lists;
+    runtime::noteProgress(session, tasks);
     runtime::endRun(session, {.legend = legend, .tasksDone = tasks.tasksDone, .taskNo = taskNo});
     platform::endProgram();
 }
 
 void writerdatcancel(runtime::Session& session, const formats::TaskCountRecord& tasksSoFar) {
-    session.results.lists = tasksSoFar.lists;
-    session.results.tasksDone = tasksSoFar.tasksDone;
+    runtime::noteProgress(session, tasksSoFar);
     runtime::writerdatcancel(session);
 }
 

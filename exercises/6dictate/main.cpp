@@ -38,7 +38,8 @@ Item nextItem(runtime::Session& session, Setup& setup) {
 }
 
 Setup readSetup(runtime::Session& session) {
-    runtime::ExerciseFile file = runtime::openExerciseFile(session);
+    // The exercise file is opened without a check: a missing one is an error of the start-up like any other.
+    runtime::ExerciseFile file = runtime::openExerciseFile(session, {.checked = false});
     Parameters parameters = readParameters(file.fields);
     return {std::move(file), std::move(parameters)};
 }

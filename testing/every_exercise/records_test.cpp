@@ -208,6 +208,7 @@ void playCase(const RecordCase& record) {
     installation.setMousePresent(record.mouse);
     const formats::AlternativeRecord alternative =
         installation.alternative(record.alternative / 100, record.alternative % 100);
+    ASSERT_EQ(base::trim(alternative.program), testedProgram()) << "the alternative is another program's";
     const std::string argument = installation.prepareRun(alternative);
     for (const std::string& file : record.removed) installation.remove(file);
     for (const std::string& file : record.emptied) installation.writeText(file, "");
