@@ -12,6 +12,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6dots",
     .offer = runtime::Offer::Practice,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
     .results = {.bangOnCancel = true, .cancelReplaces = true},
 };
 
@@ -24,10 +25,11 @@ const runtime::ExerciseTable<Parameters, RunTotals> table{
     .read = [](runtime::Session& session) { return readParameters(session); },
     .facts = [](const Parameters& parameters) { return runtime::RunFacts{.modeWord = parameters.options.word()}; },
     .load =
-        [](runtime::Session& session, Parameters&) {
+        [](runtime::Session& session, Parameters& parameters) {
             if ((session.settings.feedbackFlags.word() & shownFeedback.word()) != 0) {
                 session.results.general.feedbackWord |= shownFeedback.word();
             }
+            layOut(session, parameters);
         },
     .play = [](runtime::Session& session, Parameters& parameters) { return playDots(session, parameters); },
     .end =
