@@ -81,6 +81,9 @@ struct ResultStyle {
     bool noListsInRepeatPass = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
+    /// The variant letter that the record starts with, where it is not that of the first variant: a cancel record
+    /// written before the run is described has it too.
+    std::string_view variantLetterAtStart = {};
     /// Events waiting to be written beyond this many are not noted.
     int mostTaskLines = 80;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.
