@@ -15,7 +15,10 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     // Every run draws the same lines, so that runs can be compared line by line.
     .startUp = {.seeding = runtime::Seeding::Unseeded},
-    .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}, .cancelReplaces = true},
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}},
+                .cancelReplaces = true,
+                .variantLetterAtStart = "V"},
     // Holding the continue key must not run into the first line.
     .practiceEnd = {.continueOnRelease = true},
 };
@@ -23,10 +26,7 @@ constexpr runtime::Profile profile{
 const runtime::ExerciseTable<Parameters, PhaseOutcome> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return readParameters(session); },
-    .facts =
-        [](const Parameters& parameters) {
-            return runtime::RunFacts{.modeWord = parameters.modeWord, .variantLetter = "V"};
-        },
+    .facts = [](const Parameters& parameters) { return runtime::RunFacts{.modeWord = parameters.modeWord}; },
     .load =
         [](runtime::Session& session, Parameters&) {
             // In the pass list, a line that was not divided well enough comes again.
