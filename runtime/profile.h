@@ -57,6 +57,9 @@ struct ErrorStyle {
     formats::LogCodePage logCodePage = formats::LogCodePage::Oem;
     std::string_view errorTitle = "Fehler";
     MissingFiles missingFiles = MissingFiles::Checked;
+    /// With Checked: the files that the first form opens as it loads are not checked, so that a missing one is a
+    /// run-time error of the load, as with NotOpened; the later forms check theirs.
+    bool uncheckedAtLoad = false;
     FormPlaces form = {};
     ReadingPlaces reading = {};
     /// The lines that open the message about a wrong colour line; the log id and the place when empty.
