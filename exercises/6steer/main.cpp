@@ -15,7 +15,9 @@ constexpr runtime::Profile profile{
     .logId = "6steer",
     .offer = runtime::Offer::Practice,
     .errors = {.errorLine = formats::LogLineForm::MonthFirst},
-    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}, .cancelReplaces = true, .variantLetterAtStart = "V"},
+    .results = {.layout = {.lists = {.help = {.between = "", .atEnd = "", .afterEach = ","}, .level = {.atEnd = ""}}},
+                .cancelReplaces = true,
+                .variantLetterAtStart = "V"},
 };
 
 using Outcome = std::variant<RaftOutcome, TargetOutcome>;
