@@ -199,10 +199,18 @@ void ResultWriter::addLists(const TaskLists& lists, base::Flags<ListFlag> listFl
     const auto written = [&](const std::optional<std::string>& text, const CharacterList& list) {
         return text && (!list.onlyWith || listFlags.has(*list.onlyWith));
     };
+    const auto characters = [](const std::string& text, const CharacterList& list) {
+        if (list.afterEach.empty()) return text;
+        std::string each;
+        for (const char character : text) each.append(1, character).append(list.afterEach);
+        return each;
+    };
     const bool help = written(lists.helpText, form.help);
     const bool level = written(lists.levelText, form.level);
-    if (help) text_ += *lists.helpText + std::string(level ? form.help.between : form.help.atEnd);
-    if (level) text_ += *lists.levelText + std::string(layout_.sixDecimals ? "" : form.level.atEnd);
+    if (help)
+        text_ += characters(*lists.helpText, form.help) + std::string(level ? form.help.between : form.help.atEnd);
+    if (level)
+        text_ += characters(*lists.levelText, form.level) + std::string(layout_.sixDecimals ? "" : form.level.atEnd);
     if (layout_.endListLine || (level && layout_.levelTextEndsLine)) text_ += lineEnd;
 }
 

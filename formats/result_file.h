@@ -32,6 +32,8 @@ struct CharacterList {
     /// Where set, the text and what stands between it and the list before it are written only when the record's
     /// list flags have this one.
     std::optional<ListFlag> onlyWith = {};
+    /// What follows each character of the text, for a text whose characters each end with a comma.
+    std::string_view afterEach = {};
 };
 
 /// The list line, list by list, in the order in which they stand on it.

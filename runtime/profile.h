@@ -57,6 +57,9 @@ struct ErrorStyle {
     formats::LogCodePage logCodePage = formats::LogCodePage::Oem;
     std::string_view errorTitle = "Fehler";
     MissingFiles missingFiles = MissingFiles::Checked;
+    /// With Checked: the files that the first form opens as it loads are not checked, so that a missing one is a
+    /// run-time error of the load, as with NotOpened; the later forms check theirs.
+    bool uncheckedAtLoad = false;
     FormPlaces form = {};
     ReadingPlaces reading = {};
     /// The lines that open the message about a wrong colour line; the log id and the place when empty.
@@ -81,6 +84,9 @@ struct ResultStyle {
     bool noListsInRepeatPass = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
+    /// The variant letter that the record starts with, where it is not that of the first variant: a cancel record
+    /// written before the run is described has it too.
+    std::string_view variantLetterAtStart = {};
     /// Events waiting to be written beyond this many are not noted.
     int mostTaskLines = 80;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.

@@ -13,6 +13,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6angle",
     .offer = runtime::Offer::Practice,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
     .results = {.layout = {.lists = {.help = {.atEnd = ""}}}, .cancelReplaces = true},
     .start = {.titleLimits = {.risesByWidth = true}},
     .practiceEnd = {.textTop = 164},

@@ -15,7 +15,6 @@ inline constexpr runtime::ResultPlan resultPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::MeanTime, formats::ResultLine::Score, formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
-    .noted = {.lists = runtime::RecordStep::Start},
 };
 
 }  // namespace angle

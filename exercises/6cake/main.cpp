@@ -16,7 +16,9 @@ using formats::Feedback;
 constexpr runtime::Profile profile{
     .logId = "6cake",
     .offer = runtime::Offer::Practice,
-    .errors = {.missingFiles = runtime::MissingFiles::NotOpened, .reading = {.texts = "module1:prbinput2"}},
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst,
+               .missingFiles = runtime::MissingFiles::NotOpened,
+               .reading = {.texts = "module1:prbinput2"}},
     .results = {.cancelReplaces = true},
     .start = {.titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 210, .pointSize = 14.25, .continueBounds = {430, 420, 80, 30}},

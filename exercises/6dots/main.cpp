@@ -12,6 +12,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6dots",
     .offer = runtime::Offer::Practice,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
     .results = {.bangOnCancel = true, .cancelReplaces = true},
 };
 
@@ -19,22 +20,32 @@ constexpr runtime::Profile profile{
 constexpr base::Flags<formats::Feedback> shownFeedback{formats::Feedback::Praise, formats::Feedback::ErrorText,
                                                        formats::Feedback::Solution, formats::Feedback::Spare};
 
-const runtime::ExerciseTable<Parameters, RunTotals> table{
+struct Setup {
+    Parameters parameters;
+    /// The settings ask for any of the result texts.
+    bool feedbackShown = false;
+};
+
+const runtime::ExerciseTable<Setup, RunTotals> table{
     .plan = resultPlan,
-    .read = [](runtime::Session& session) { return readParameters(session); },
-    .facts = [](const Parameters& parameters) { return runtime::RunFacts{.modeWord = parameters.options.word()}; },
-    .load =
-        [](runtime::Session& session, Parameters&) {
-            if ((session.settings.feedbackFlags.word() & shownFeedback.word()) != 0) {
-                session.results.general.feedbackWord |= shownFeedback.word();
-            }
+    .read =
+        [](runtime::Session& session) {
+            return Setup{.parameters = readParameters(session),
+                         .feedbackShown = (session.settings.feedbackFlags.word() & shownFeedback.word()) != 0};
         },
-    .play = [](runtime::Session& session, Parameters& parameters) { return playDots(session, parameters); },
+    .facts =
+        [](const Setup& setup) {
+            return runtime::RunFacts{
+                .modeWord = setup.parameters.options.word(),
+                .feedbackAlways = setup.feedbackShown ? shownFeedback : base::Flags<formats::Feedback>{}};
+        },
+    .load = [](runtime::Session& session, Setup& setup) { layOut(session, setup.parameters); },
+    .play = [](runtime::Session& session, Setup& setup) { return playDots(session, setup.parameters); },
     .end =
-        [](runtime::Session&, const Parameters& parameters, const RunTotals& totals) {
+        [](runtime::Session&, const Setup& setup, const RunTotals& totals) {
             return runtime::Ending{
-                .legend = [&](runtime::Legend& legend) { totals.store(legend, parameters); },
-                .feedbackLines = totals.feedbackLines(parameters),
+                .legend = [&](runtime::Legend& legend) { totals.store(legend, setup.parameters); },
+                .feedbackLines = totals.feedbackLines(setup.parameters),
             };
         },
 };

@@ -4,7 +4,9 @@
 
 #include "base/number.h"
 #include "exercises/6dots/rules.h"
+#include "platform/message_box.h"
 #include "runtime/require.h"
+#include "runtime/results.h"
 
 namespace dots {
 
@@ -36,11 +38,17 @@ Parameters readParameters(runtime::Session& session) {
     runtime::require(parameters.spreadFactor >= 0, "the spread factor must not be negative");
     runtime::require(parameters.radius >= 1, "the radius must be at least 1");
     session.palette.useIndexes(parameters.texts.fromEnd(colourLineOffset));
-
-    const auto spacing = layoutSpacing(pointCount, parameters.radius);
-    if (!spacing) throw runtime::WordedError(" Efile Error: N of points and/or radius too high!");
-    parameters.spacing = *spacing;
     return parameters;
+}
+
+void layOut(runtime::Session& session, Parameters& parameters) {
+    const auto spacing = layoutSpacing(parameters.pointCount(), parameters.radius);
+    if (!spacing) {
+        // Not a fault of the program's work but of the alternative: the box alone says so, and nothing is logged.
+        platform::messageBox(" Efile Error: N of points and/or radius too high!");
+        runtime::writerdatcancel(session);
+    }
+    parameters.spacing = *spacing;
 }
 
 }  // namespace dots

@@ -70,7 +70,10 @@ struct Parameters {
     std::string labelSequence() const;
 };
 
-/// Also fills the session's palette. Throws for points that cannot be laid out.
+/// Also fills the session's palette.
 Parameters readParameters(runtime::Session& session);
+/// Finds the spacing at which the points of a task fit on the play area. An alternative whose points never fit ends
+/// the run with a message box and the cancel record.
+void layOut(runtime::Session& session, Parameters& parameters);
 
 }  // namespace dots

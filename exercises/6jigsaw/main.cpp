@@ -16,10 +16,12 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "WhoOrWhat",
     .offer = runtime::Offer::Practice,
-    .errors = {.colourLineHeading = "6jigsaw"},
+    // The file check names the program as "WhoOrWhat", as stored logs of it do; run-time errors name it by itself.
+    .errors = {.source = "6jigsaw", .uncheckedAtLoad = true, .colourLineHeading = "6jigsaw"},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.emptyLineAfterLists = true, .lists = {.help = {.atEnd = ""}}},
-                .cancelReplaces = true},
+                .cancelReplaces = true,
+                .noVariantLetterYet = true},
     .start = {.titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 200, .pointSize = 14.25, .continueBounds = {430, 420, 120, 33}},
 };
@@ -83,9 +85,6 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
             setup.helpAllowed =
                 (session.has(formats::RunMode::HelpOnRequest) || setup.parameters.options.has(Option::Help)) &&
                 setup.parameters.helpLimit > 0;
-            if (setup.helpAllowed) {
-                runtime::noteOffer(session, formats::RunState::Help);
-            }
             readPictures(session, setup);
         },
     .start =
@@ -109,6 +108,8 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
         },
     .play =
         [](runtime::Session& session, Setup& setup) {
+            // The help is on offer from the task form on: a cancel on the start form does not name it.
+            if (setup.helpAllowed) runtime::noteOffer(session, formats::RunState::Help);
             return playPuzzles(session, {.parameters = setup.parameters,
                                          .pictures = setup.pictures,
                                          .countedTasks = session.commandLine.taskCount,

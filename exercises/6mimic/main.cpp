@@ -16,7 +16,8 @@ using formats::Feedback;
 constexpr runtime::Profile profile{
     .logId = "6mimic",
     .offer = runtime::Offer::Practice,
-    .results = {.layout = {.lists = {.help = {.atEnd = ""}}}, .cancelReplaces = true},
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}}}, .cancelReplaces = true, .variantLetterAtStart = "V"},
     .practiceEnd = {.plainColours = true},
 };
 
@@ -51,9 +52,7 @@ const runtime::ExerciseTable<Parameters, MimicOutcome> table{
     .read = [](runtime::Session& session) { return readParameters(session); },
     .facts =
         [](const Parameters& parameters) {
-            runtime::RunFacts facts{.modeWord = parameters.options.word(), .variantLetter = "V", .helpText = true};
-            if (parameters.askPicture) facts.offered = {formats::RunState::Help};
-            return facts;
+            return runtime::RunFacts{.modeWord = parameters.options.word(), .helpText = true};
         },
     .play = [](runtime::Session& session, Parameters& parameters) { return playFigures(session, parameters); },
     .end =

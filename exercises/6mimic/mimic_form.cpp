@@ -61,6 +61,8 @@ public:
         yes_.onClick = [this] { accept(); };
         no_.onClick = [this] { reject(); };
         outcome_ = {};
+        // The picture question is on offer from the task form on: a cancel on the start form does not name it.
+        if (parameters.askPicture) runtime::noteOffer(session, formats::RunState::Help);
     }
     ~MimicForm() override {
         platform::confinePointer(std::nullopt);

@@ -15,26 +15,45 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     // Every run draws the same lines, so that runs can be compared line by line.
     .startUp = {.seeding = runtime::Seeding::Unseeded},
-    .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}, .cancelReplaces = true},
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}},
+                .cancelReplaces = true,
+                .variantLetterAtStart = "V"},
     // Holding the continue key must not run into the first line.
     .practiceEnd = {.continueOnRelease = true},
 };
 
-const runtime::ExerciseTable<Parameters, PhaseOutcome> table{
+/// The result texts of a task stand for praise, the error text and the solution.
+constexpr base::Flags<formats::Feedback> resultTexts{formats::Feedback::Praise, formats::Feedback::ErrorText,
+                                                     formats::Feedback::Solution};
+
+struct Setup {
+    Parameters parameters;
+    /// The settings ask for any of the result texts, which every task then shows.
+    bool resultTextsShown = false;
+};
+
+const runtime::ExerciseTable<Setup, PhaseOutcome> table{
     .plan = resultPlan,
-    .read = [](runtime::Session& session) { return readParameters(session); },
+    .read =
+        [](runtime::Session& session) {
+            return Setup{.parameters = readParameters(session),
+                         .resultTextsShown = (session.settings.feedbackFlags.word() & resultTexts.word()) != 0};
+        },
     .facts =
-        [](const Parameters& parameters) {
-            return runtime::RunFacts{.modeWord = parameters.modeWord, .variantLetter = "V"};
+        [](const Setup& setup) {
+            return runtime::RunFacts{
+                .modeWord = setup.parameters.modeWord,
+                .feedbackAlways = setup.resultTextsShown ? resultTexts : base::Flags<formats::Feedback>{}};
         },
     .load =
-        [](runtime::Session& session, Parameters&) {
+        [](runtime::Session& session, Setup&) {
             // In the pass list, a line that was not divided well enough comes again.
             if (session.has(formats::RunMode::Adaptive)) runtime::noteAdaptive(session);
         },
-    .play = [](runtime::Session& session, Parameters& parameters) { return playLines(session, parameters); },
+    .play = [](runtime::Session& session, Setup& setup) { return playLines(session, setup.parameters); },
     .end =
-        [](runtime::Session& session, const Parameters&, const PhaseOutcome& outcome) {
+        [](runtime::Session& session, const Setup&, const PhaseOutcome& outcome) {
             return runtime::Ending{.legend = [&session, &outcome](runtime::Legend& legend) {
                 outcome.sums.store(legend, outcome.lengthSum);
                 legend.setLevel(session.has(formats::RunMode::Adaptive) ? outcome.sums.passed() : formats::notMeasured);

@@ -105,7 +105,6 @@ private:
         using formats::Feedback;
         runtime::Session& run = session();
         if (!run.has(Feedback::Praise) && !run.has(Feedback::ErrorText) && !run.has(Feedback::Solution)) return;
-        run.results.general.feedbackWord |= resultFeedbackBits;
         const runtime::TextBlock& texts = parameters_.texts;
         setText(1, runtime::fillIn(texts[Text::Deviation], base::numberText(judged.deviation),
                                    base::numberText(base::toInt(line_.halfLineMarks()))));
@@ -179,8 +178,6 @@ private:
                        .textColour = colour(Slot::Text),
                        .align = platform::Alignment::Centre});
     }
-
-    static constexpr int resultFeedbackBits = 28;  // praise, error text and solution: the result texts stand for all
 
     const Parameters& parameters_;
     LineMaker lines_;

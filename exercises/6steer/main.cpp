@@ -14,7 +14,10 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6steer",
     .offer = runtime::Offer::Practice,
-    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}, .cancelReplaces = true},
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
+    .results = {.layout = {.lists = {.help = {.between = "", .atEnd = "", .afterEach = ","}, .level = {.atEnd = ""}}},
+                .cancelReplaces = true,
+                .variantLetterAtStart = "V"},
 };
 
 using Outcome = std::variant<RaftOutcome, TargetOutcome>;

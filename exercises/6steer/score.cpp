@@ -12,7 +12,7 @@ using formats::ListFlag;
 }  // namespace
 
 runtime::RunFacts runFacts(const runtime::Session& session, const Parameters& parameters) {
-    runtime::RunFacts facts{.modeWord = parameters.options.word(), .variantLetter = "V"};
+    runtime::RunFacts facts{.modeWord = parameters.options.word()};
     if (parameters.targetTask()) {
         facts.definition = 26;
         facts.lists = {ListFlag::Times, ListFlag::HelpText};

@@ -177,13 +177,8 @@ private:
                 runtime::fillIn(parameters_.texts[Text::TargetResult], runtime::roundText(mean, 2));
             printCentred({320, 176}, text, colour(Slot::Text));
         }
-        // The lists hold the mean distance and the answer to the path question, with a comma behind it, of each task.
-        formats::TaskLists& lists = session().results.lists;
-        lists.times.push_back(mean);
-        // The writer puts the comma behind the last one.
-        if (lists.helpText)
-            *lists.helpText += lists.helpText->empty() ? std::string{pathAnswer_} : std::string{',', pathAnswer_};
-        session().results.tasksDone = session().phase.taskNo;
+        // The lists hold the mean distance and the answer to the path question of each task.
+        runtime::recordTask(session(), {.valueListed = false, .seconds = mean, .helpMark = pathAnswer_});
         offerContinue();
     }
 

@@ -116,6 +116,8 @@ TEST(Results, ListLineAsDeclared) {
          mixed,
          31,
          " 1, 0, 2.673667, .5,-3,--,43,"},
+        // A text whose characters each end with a comma.
+        {{.help = {.between = "", .atEnd = "", .afterEach = ","}}, mixed, 31, " 1, 0, 2.673667, .5,-3,-,-,43,"},
     };
     for (const Case& c : cases) {
         ResultWriter writer({.lists = c.form});

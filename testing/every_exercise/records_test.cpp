@@ -6,6 +6,7 @@
 //     remove ll/D/2701.txt            a file removed before the run (a path in the installation); as often as needed
 //     empty bmp/x.bmp                 a file emptied before the run
 //     write ll/D/x.txt "1","2"        a file's text replaced (one line) before the run
+//     text ll/D/x.txt                 a file's text replaced by the lines that follow, up to "."
 //     mouse 0                         the settings say that there is no mouse
 //     steps press Alt+X; box fehler   what the client does, in order, separated by ";"
 //     R.DAT                           the bytes of "R.DAT", a line each, CR LF added; a line "-" alone is empty
@@ -53,6 +54,8 @@ struct RecordCase {
     std::vector<std::string> removed;
     std::vector<std::string> emptied;
     std::vector<std::pair<std::string, std::string>> written;
+    /// The files replaced by a "text" block, with their lines.
+    std::vector<std::pair<std::string, Expected>> texts;
     bool mouse = true;
     std::vector<std::string> steps;
     Expected result;
@@ -107,6 +110,9 @@ std::vector<RecordCase> readCases(const std::string& path) {
         } else if (word == "write") {
             const auto gap = rest.find(' ');
             current.written.emplace_back(rest.substr(0, gap), gap == std::string::npos ? "" : rest.substr(gap + 1));
+        } else if (word == "text") {
+            current.texts.push_back({rest, {}});
+            block = &current.texts.back().second;
         } else if (word == "mouse") {
             current.mouse = rest != "0";
         } else if (word == "steps") {
@@ -213,6 +219,7 @@ void playCase(const RecordCase& record) {
     for (const std::string& file : record.removed) installation.remove(file);
     for (const std::string& file : record.emptied) installation.writeText(file, "");
     for (const auto& [file, text] : record.written) installation.writeText(file, text + "\r\n");
+    for (const auto& [file, text] : record.texts) installation.writeText(file, joined(text.lines));
 
     Player player(installation.folder(), argument);
     for (const std::string& step : record.steps) {

@@ -172,14 +172,24 @@ TEST_F(Dots, AClickInsideACircleCountsForItsPointOnAFiveToFourScreenAndFewPoints
 }
 
 TEST_F(Dots, FaultyAlternativesEndWithACancelRecord) {
-    for (const char* line : {"b10000,2,0,0,8,14,0.5,0,1,2,3,4,5,6,7,8", "b10,2,0,0,6,14,-1,0,1,2,3,4,5,6",
-                             "b10,2,0,0,6,200,0,0,1,2,3,4,5,6"}) {
+    // Eight points and no rule for the next, or a negative spread: no layout could ever be made of them.
+    for (const char* line : {"b10000,2,0,0,8,14,0.5,0,1,2,3,4,5,6,7,8", "b10,2,0,0,6,14,-1,0,1,2,3,4,5,6"}) {
         test::Player& player = start(line, 2);
         ASSERT_TRUE(player.messageBox()) << line;
         player.press(enter);
         EXPECT_TRUE(player.ended());
-        EXPECT_THAT(resultLines().at(0), testing::StartsWith(R"("c",0,3,"A",)"));
+        EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,0,"A",0,0,0)", "")) << line;
+        EXPECT_THAT(installation.errorLog(), testing::SizeIs(1)) << line;
+        installation.remove("ii/errwin.dat");
     }
+    // Points too large to fit: the alternative is read by then, and only the box tells of it.
+    test::Player& player = start("b10,2,0,0,6,200,0,0,1,2,3,4,5,6", 2);
+    ASSERT_TRUE(player.messageBox());
+    EXPECT_EQ(*player.messageBox(), "Velmora\n Efile Error: N of points and/or radius too high!");
+    player.press(enter);
+    EXPECT_TRUE(player.waitForEnd(10)) << "after the bang";
+    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,3,"A",2,256,256)", ""));
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
 }  // namespace
