@@ -7,29 +7,16 @@
 
 namespace hub {
 
-bool IsPortName(std::string_view name) {
-    const std::string port = base::upper(name);
-    return port.size() == 5 && (port.starts_with("COM") || port.starts_with("LPT")) && port[3] >= '1' &&
-           port[3] <= '9' && port[4] == ':';
-}
-
 std::string outputFile(const ProgramState& state, const std::string& fileName) {
     const std::string& pattern = state.settings.path(formats::Path::ReportTarget);
     return IsPortName(pattern) ? fileName : base::replace(pattern, "*", fileName);
 }
 
-std::string reportsFolder(const ProgramState& state) {
-    const std::string& pattern = state.settings.path(formats::Path::ReportTarget);
-    const std::string folder = IsPortName(pattern) ? "" : base::folderOf(pattern);
-    return folder.empty() ? state.settings.file(formats::Path::Results, "R\\") : base::withSeparator(folder);
-}
-
 bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName) {
     platform::PrintResult result = platform::printLines(document);
     if (result == platform::PrintResult::NoPrinter) {
-        const base::DateTime now = currentTime();
-        const std::string path = base::resolvePath(reportsFolder(state) + fileName + '-' + now.compactDate() + '-' +
-                                                   base::replace(now.timeText(), ":", "") + ".pdf");
+        const std::string path =
+            platform::printoutPath(base::resolvePath(state.settings.reportsFolder()), fileName, currentTime());
         result = platform::printToPdf(document, path);
         if (result == platform::PrintResult::Printed) {
             showMessage(state,

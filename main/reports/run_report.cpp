@@ -220,7 +220,7 @@ void OutputReport(ProgramState& state, const ResultDefinition& definition) {
                                             .lines = BuildRunReport(state, definition, "Printer")};
         if (printDocument(state, report, code)) return;
         // The run's report is never lost: it goes where it would go without a printer.
-        path = reportsFolder(state) + path;
+        path = state.settings.reportsFolder() + path;
     }
     WriteReportFile(state, path, BuildRunReport(state, definition, path));
 }
