@@ -42,7 +42,7 @@ struct ExerciseTable {
 template <typename Setup, typename Outcome>
 int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTable<Setup, Outcome>& frame) {
     return runExercise(argc, argv, profile, [&frame](Session& session) {
-        if (frame.plan.noted.lists == RecordStep::Start) session.results.general.listFlags = frame.plan.lists;
+        if (frame.plan.noted.lists == RecordStep::Start) noteLists(session, frame.plan.lists);
         Setup setup = frame.read(session);
         describeRun(session, frame.plan, frame.facts ? frame.facts(setup) : RunFacts{});
         if (frame.load) frame.load(session, setup);

@@ -3,6 +3,7 @@
 #include "base/file.h"
 #include "base/text.h"
 #include "runtime/person.h"
+#include "runtime/record.h"
 
 namespace runtime {
 namespace {
@@ -57,7 +58,7 @@ void LateralRecord::add(const Grid<Verdict>& verdicts, const std::string& instru
 }
 
 Lines LateralRecord::heading() const {
-    const formats::GeneralResultRecord& general = session_.results.general;
+    const formats::GeneralResultRecord& general = record(session_).general;
     return {rule(), personLine(*person_),
             base::format("ExerciseNo %d, Alternative %d, Variant %s, Mode %d", session_.commandLine.exerciseNumber,
                          session_.commandLine.alternativeNumber, general.variantLetter.c_str(), general.modeWord),

@@ -7,6 +7,7 @@
 #include "runtime/exercise_form.h"
 #include "runtime/keys.h"
 #include "runtime/profile.h"
+#include "runtime/record.h"
 #include "runtime/results.h"
 
 namespace runtime {
@@ -109,7 +110,7 @@ const RepeatStyle serifRepeatStyle{.font = {.family = "Times New Roman", .pointS
                                    .plainColours = false};
 
 bool offerRepeat(Session& session, int failedTasks, const RepeatStyle& style) {
-    formats::GeneralResultRecord& general = session.results.general;
+    formats::GeneralResultRecord& general = record(session).general;
     general.stateWord1.set(formats::RunState::Repeat);
     clearTasks(session);
     RepeatForm form(session, failedTasks, style);

@@ -3,6 +3,7 @@
 #include "formats/variant_file.h"
 #include "runtime/notices.h"
 #include "runtime/profile.h"
+#include "runtime/record.h"
 #include "runtime/results.h"
 
 namespace runtime {
@@ -19,7 +20,7 @@ void startMainPhase(Session& session) {
 
 void startBlock(Session& session, int variant) {
     startMainPhase(session);
-    session.results.general.variantLetter = formats::variantLetter(variant);
+    record(session).general.variantLetter = formats::variantLetter(variant);
 }
 
 }  // namespace runtime

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/record.h"
 #include "runtime/results.h"
 #include "runtime/session.h"
 #include "runtime/tally.h"
@@ -70,7 +71,7 @@ double PointsRule::halfScore(const Totals& half, double secondsPerPoint, double 
 
 void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts) {
     using formats::RunState;
-    GeneralResultRecord& general = session.results.general;
+    GeneralResultRecord& general = record(session).general;
     general.definitionRecord = facts.definition.value_or(plan.definition);
     noteFeedback(session, plan.feedback | facts.feedback);
     general.feedbackWord |= (plan.feedbackAlways | facts.feedbackAlways).word();
@@ -90,19 +91,19 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
         run.listFlags.set(formats::ListFlag::LevelText);
         run.offered.set(RunState::Adaptive);
         run.used.set(RunState::Adaptive);
-        session.results.lists.levelText = "";
+        record(session).lists.levelText = "";
     }
-    if (facts.helpText) session.results.lists.helpText.emplace();
-    session.results.plan = run;
+    if (facts.helpText) record(session).lists.helpText.emplace();
+    record(session).plan = run;
     reachStep(session, RecordStep::Start);
     reachStep(session, RecordStep::Described);
 }
 
 void reachStep(Session& session, RecordStep step) {
-    if (!session.results.plan) return;
-    const PlannedRun& run = *session.results.plan;
+    if (!record(session).plan) return;
+    const PlannedRun& run = *record(session).plan;
     const RecordSteps& noted = run.plan.noted;
-    GeneralResultRecord& general = session.results.general;
+    GeneralResultRecord& general = record(session).general;
     if (noted.lists == step) general.listFlags = run.listFlags;
     if (noted.modeWord == step) general.modeWord = run.modeWord;
     if (noted.states == step) {
@@ -112,11 +113,11 @@ void reachStep(Session& session, RecordStep step) {
 }
 
 void noteLists(Session& session, base::Flags<formats::ListFlag> lists) {
-    session.results.general.listFlags = lists;
+    record(session).general.listFlags = lists;
 }
 
 void endRun(Session& session, const Ending& ending) {
-    Results& results = session.results;
+    Results& results = record(session);
     GeneralResultRecord& general = results.general;
     const PlannedRun& run = results.plan.value();
     const ResultPlan& plan = run.plan;
@@ -146,12 +147,12 @@ void endRun(Session& session, const Ending& ending) {
 }
 
 double storedSeconds(const Session& session, double seconds) {
-    const bool single = session.results.plan && session.results.plan->plan.seconds == StoredSeconds::Single;
+    const bool single = record(session).plan && record(session).plan->plan.seconds == StoredSeconds::Single;
     return single ? static_cast<float>(seconds) : seconds;
 }
 
 double runningScore(const Session& session, const Totals& totals) {
-    const PlannedRun& run = session.results.plan.value();
+    const PlannedRun& run = record(session).plan.value();
     const PointsRule& rule = run.plan.points.value();
     return rule.score(totals, run.secondsPerPoint, run.startPoints.value_or(rule.start));
 }

@@ -11,6 +11,7 @@
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
 #include "runtime/profile.h"
+#include "runtime/record.h"
 
 namespace runtime {
 namespace {
@@ -30,7 +31,7 @@ void store(Session& session, const std::string& records, Earlier earlier) {
         for (const std::string_view stale : session.profile.results.deletedWithResult) {
             if (!stale.empty()) base::removeFile(session.exchangeFile(stale));
         }
-        if (earlier == Earlier::Keep && session.results.written) {
+        if (earlier == Earlier::Keep && record(session).written) {
             base::appendFile(path, bytes);
         } else {
             base::writeFile(path, bytes);
@@ -40,11 +41,11 @@ void store(Session& session, const std::string& records, Earlier earlier) {
         const ErrorStyle& style = session.profile.errors;
         throw WordedError(formats::couldNotCreateMessage(error), std::string(style.errorTitle), style.errorLine);
     }
-    session.results.taskLines.clear();
+    record(session).taskLines.clear();
 }
 
 void writeCancelRecord(Session& session) {
-    const Results& results = session.results;
+    const Results& results = record(session);
     const int tasksDone = session.phase.counted() ? results.tasksDone : 0;
     formats::ResultWriter writer = writerOf(session);
     const bool listed = session.phase.repeatPass == 0 || !session.profile.results.noListsInRepeatPass;
@@ -63,27 +64,27 @@ void playBangToItsEnd(const Session& session) {
 }  // namespace
 
 void noteFeedback(Session& session, base::Flags<formats::Feedback> given) {
-    session.results.general.feedbackWord = session.settings.feedbackFlags.word() & given.word();
+    record(session).general.feedbackWord = session.settings.feedbackFlags.word() & given.word();
 }
 
 void noteAdaptive(Session& session) {
-    formats::GeneralResultRecord& general = session.results.general;
+    formats::GeneralResultRecord& general = record(session).general;
     general.listFlags.set(formats::ListFlag::LevelText);
     general.stateWord1.set(formats::RunState::Adaptive);
     general.stateWord2.set(formats::RunState::Adaptive);
-    session.results.lists.levelText = "";
+    record(session).lists.levelText = "";
 }
 
 void noteVariant(Session& session, int variant) {
-    session.results.general.variantLetter = formats::variantLetter(variant);
+    record(session).general.variantLetter = formats::variantLetter(variant);
 }
 
 void noteOffer(Session& session, formats::RunState offer) {
-    session.results.general.stateWord1.set(offer);
+    record(session).general.stateWord1.set(offer);
 }
 
 void noteOfferTaken(Session& session, formats::RunState offer) {
-    session.results.general.stateWord2.set(offer);
+    record(session).general.stateWord2.set(offer);
 }
 
 namespace {
@@ -103,43 +104,43 @@ void addEntry(formats::TaskLists& lists, const TaskEntry& entry) {
 }  // namespace
 
 void recordTask(Session& session, const TaskEntry& entry) {
-    addEntry(session.results.lists, entry);
-    session.results.tasksDone = session.phase.taskNo;
+    addEntry(record(session).lists, entry);
+    record(session).tasksDone = session.phase.taskNo;
 }
 
 void recordJudgedTogether(Session& session, std::span<const TaskEntry> entries) {
-    for (const TaskEntry& entry : entries) addEntry(session.results.lists, entry);
+    for (const TaskEntry& entry : entries) addEntry(record(session).lists, entry);
 }
 
 void noteProgress(Session& session, const formats::TaskCountRecord& soFar) {
-    session.results.lists = soFar.lists;
-    session.results.tasksDone = soFar.tasksDone;
+    record(session).lists = soFar.lists;
+    record(session).tasksDone = soFar.tasksDone;
 }
 
 void clearTasks(Session& session) {
-    formats::TaskLists& lists = session.results.lists;
+    formats::TaskLists& lists = record(session).lists;
     lists.values.clear();
     lists.valueWithoutBlank.clear();
     lists.times.clear();
     lists.items.clear();
     if (lists.helpText) lists.helpText->clear();
     if (lists.levelText) lists.levelText->clear();
-    session.results.tasksDone = 0;
+    record(session).tasksDone = 0;
 }
 
 void addTaskLine(Session& session, std::string_view code, std::string_view text, int number) {
-    std::vector<formats::SwEntry>& lines = session.results.taskLines;
+    std::vector<formats::SwEntry>& lines = record(session).taskLines;
     if (!session.has(formats::Output::SwRecords) || std::ssize(lines) >= session.profile.results.mostTaskLines) return;
     lines.push_back(formats::SwEntry::make(code, text, number, currentDateTime()));
 }
 
 void writeRdatOk(Session& session) {
-    session.results.general.taskNo = session.phase.taskNo;
+    record(session).general.taskNo = session.phase.taskNo;
     writeRdatOk(session, session.phase.taskNo - 1);
 }
 
 void writeRdatOk(Session& session, int tasksDone) {
-    Results& results = session.results;
+    Results& results = record(session);
     formats::ResultWriter writer = writerOf(session);
     writer.add(results.general);
     if (session.profile.results.taskCountRecord) writer.add(formats::TaskCountRecord{tasksDone, results.lists});
@@ -150,7 +151,7 @@ void writeRdatOk(Session& session, int tasksDone) {
 }
 
 void flushTaskLines(Session& session) {
-    store(session, writerOf(session).add(session.results.taskLines).text(), Earlier::Keep);
+    store(session, writerOf(session).add(record(session).taskLines).text(), Earlier::Keep);
 }
 
 void writeDemoOnlyResult(Session& session, const DemoOnlyLine& line) {
@@ -162,7 +163,7 @@ void writeDemoOnlyResult(Session& session, const DemoOnlyLine& line) {
         return;
     }
     addTaskLine(session, event::demonstrationOnly, "-", number);
-    store(session, writerOf(session).add(session.results.taskLines).add(formats::DemoOnlyRecord{}).text(),
+    store(session, writerOf(session).add(record(session).taskLines).add(formats::DemoOnlyRecord{}).text(),
           Earlier::Replace);
 }
 

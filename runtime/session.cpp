@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "runtime/errors.h"
 #include "runtime/profile.h"
+#include "runtime/record.h"
 
 namespace runtime {
 namespace {
@@ -125,6 +126,14 @@ void startUp(Session& session) {
     if (session.profile.startUp.readsColourTable) readColourTable(session);
     if (session.profile.startUp.readsCharset) checkCharset(session);
     measureScreen(session);
+}
+
+Results& record(Session& session) {
+    return session.results;
+}
+
+const Results& record(const Session& session) {
+    return session.results;
 }
 
 base::DateTime currentDateTime() {

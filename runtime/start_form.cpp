@@ -14,6 +14,7 @@
 #include "runtime/fitting.h"
 #include "runtime/keys.h"
 #include "runtime/profile.h"
+#include "runtime/record.h"
 #include "runtime/results.h"
 #include "runtime/start_parts.h"
 
@@ -172,7 +173,7 @@ private:
         title_.start([this] { close(); });
     }
 
-    const formats::GeneralResultRecord& general() const { return session().results.general; }
+    const formats::GeneralResultRecord& general() const { return record(session()).general; }
 
     const StartStyle& style_;
     const StartScreen& screen_;

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "runtime/feedback.h"
+#include "runtime/record.h"
 #include "runtime/result_plan.h"
 
 namespace runtime {
@@ -97,7 +98,7 @@ double TaskForm::answer(const Answer& judged) {
                 .seconds = seconds,
                 .points = judged.points,
                 .helps = judged.helps});
-    const bool timed = session().results.general.listFlags.has(formats::ListFlag::Times);
+    const bool timed = record(session()).general.listFlags.has(formats::ListFlag::Times);
     const double listed = judged.listedDecimals ? base::ROUNDX(seconds, *judged.listedDecimals) : seconds;
     recordTask(session(), {.value = judged.value.value_or(judged.right),
                            .seconds = timed ? std::optional(listed) : std::nullopt,
