@@ -113,6 +113,9 @@ struct StartUpStyle {
     /// set reads no "charset".
     bool readsColourTable = true;
     bool readsCharset = true;
+    /// The shared texts' file is looked for before it is read, so that a missing one is reported as a missing file
+    /// (the not-found line and box at the texts' reading place) rather than as a fault in reading it.
+    bool checksTextFile = false;
 };
 
 /// The look and the keys of the start form, in design pixels.
