@@ -20,6 +20,7 @@ constexpr runtime::ResultPlan triviaPlan(bool reading) {
         .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
                      formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
                      formats::Feedback::Score, formats::Feedback::FinalResult},
+        .input = runtime::Input::MouseOrKeys,
         .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
                   formats::ResultLine::RightCount, formats::ResultLine::MeanTime,
                   formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score},
