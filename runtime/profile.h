@@ -25,6 +25,9 @@ enum class MissingFiles {
     /// From the reader that cannot open it: the file "could not be opened", for the cause that the system gives. The
     /// full-screen programs word it so.
     NotOpened,
+    /// From the reader, as NotOpened, in the runtime's own steps; but the files that the program itself checks
+    /// (`checkOwnFile`) before it reads them are reported as not found.
+    OwnChecks,
 };
 
 /// The places that the first form's own steps name in the error log.
@@ -81,6 +84,8 @@ struct ResultStyle {
     bool noListsInRepeatPass = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
+    /// Where set, the variant letter that the record holds from the start, before the alternative is read.
+    std::string_view variantLetterAtStart = {};
     /// Events waiting to be written beyond this many are not noted.
     int mostTaskLines = 80;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.
