@@ -16,7 +16,7 @@ constexpr runtime::Profile profile{
 
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
-    runtime::describeRun(session, resultPlan, runFacts(parameters));
+    runtime::describeRun(session, resultPlan, runFacts(parameters, session.commandLine.mousePresent));
     if (parameters.has(Mode::Demonstration)) return showDemonstration(session, parameters);
 
     runtime::StartScreen screen;
