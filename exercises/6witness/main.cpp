@@ -15,7 +15,9 @@ namespace {
 
 constexpr runtime::Profile profile{
     .logId = "WhoOrWhat",
-    .errors = {.colourLineHeading = "6witness"},
+    // Only the scene's sounds are looked for before they are played; any other missing file is a fault of the
+    // step that reads it.
+    .errors = {.missingFiles = runtime::MissingFiles::OwnChecks, .colourLineHeading = "6witness"},
     .results = {.cancelReplaces = true},
     .palette = runtime::fullScreenPalette,
 };
@@ -27,9 +29,10 @@ constexpr int feedbackGiven = 0b11001011111;
 /// The record of the table that explains the score.
 constexpr int definitionRecord = 5;
 
-base::FieldReader openRaw(runtime::Session& session, const std::string& name) {
+/// A missing file is the fault of the step that opens it, which names it.
+base::FieldReader openRaw(runtime::Session& session, const std::string& name, std::string_view step) {
     const std::string path = session.textFile(name);
-    runtime::checkFile(session, path);
+    const runtime::Place place(session, step, path);
     return base::FieldReader(base::readFile(path), path);
 }
 
@@ -45,7 +48,7 @@ void presetResult(runtime::Session& session, const Parameters& parameters) {
 void run(runtime::Session& session) {
     Parameters parameters = readParameters(session);
     presetResult(session, parameters);
-    base::FieldReader sceneFile = openRaw(session, parameters.sceneFile);
+    base::FieldReader sceneFile = openRaw(session, parameters.sceneFile, profile.errors.form.load);
     const SceneHead head = readSceneHead(sceneFile);
     const int taskCount = session.phase.taskCount;
     const int variants = std::min(head.sections / std::max(taskCount, 1), 26);
@@ -58,7 +61,7 @@ void run(runtime::Session& session) {
     const runtime::StartChoice choice = runtime::showStartForm(session, {.variants = variants});
     for (int i = 0; i < head.sections / variants * (choice.variant - 1); ++i) runtime::lweg(sceneFile, 1);
 
-    base::FieldReader sayingsFile = openRaw(session, parameters.sayingsFile);
+    base::FieldReader sayingsFile = openRaw(session, parameters.sayingsFile, "form1:ReadRestOfList");
     const formats::VariantMode mode = session.settings.runModeSelection;
     const std::vector<Saying> sayings = readSayings(sayingsFile, taskCount, [&](int blocks) {
         if (mode == formats::VariantMode::First) return 0;
