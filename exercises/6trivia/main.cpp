@@ -82,7 +82,11 @@ void run(runtime::Session& session) {
                             .secondsPerPoint = static_cast<double>(parameters.secondsPerPoint)};
     facts.offered.set(formats::RunState::Help, parameters.helpOn);
     const bool reads = parameters.kind == Kind::Reading;
-    runtime::describeRun(session, reads ? readingPlan : resultPlan, facts);
+    runtime::describeRun(session,
+                         reads                                ? readingPlan
+                         : parameters.kind == Kind::Knowledge ? resultPlan
+                                                              : poemPlan,
+                         facts);
     const int itemCount = parameters.itemCount();
     const int taskCount = session.phase.taskCount;
     // The reading time runs from the instruction on, unless the alternative starts it with the text.
