@@ -14,6 +14,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Logik",
     .offer = runtime::Offer::Practice,
+    .startUp = {.checksTextFile = true},
     .errors = {.missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .errorTitle = "",
                .form = runtime::spacedFormPlaces,
@@ -43,8 +44,10 @@ runtime::StartScreen startScreen(runtime::Session& session, const Parameters& pa
 
 void run(runtime::Session& session) {
     Alternative alternative = readAlternative(session);
+    runtime::describeRun(session, planOf(alternative.parameters), runFacts(alternative.parameters));
+    openRecords(session, alternative);
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
     const Parameters& parameters = alternative.parameters;
-    runtime::describeRun(session, planOf(parameters), runFacts(parameters));
     if (parameters.browser()) return browseSayings(session, parameters, alternative.records);
 
     const runtime::StartScreen screen = startScreen(session, parameters);
