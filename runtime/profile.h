@@ -138,6 +138,9 @@ struct StartStyle {
     bool scaledRuleGaps = false;
     /// Instructions show a middle dot for each diaeresis sign.
     bool middleDots = false;
+    /// The instruction file is read without being looked for first: a missing one is a fault of its reading, at the
+    /// paint place.
+    bool instructionUnchecked = false;
     /// Instructions may hold tables with arrow signs and the sign of the Enter key: see InstructionLayout.
     bool keySigns = false;
     /// Instructions may have columns and key boxes: see InstructionLayout.
