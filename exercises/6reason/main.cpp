@@ -17,9 +17,10 @@ constexpr runtime::Profile profile{
     .startUp = {.checksTextFile = true},
     .errors = {.missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .errorTitle = "",
-               .form = runtime::spacedFormPlaces,
+               .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
                .reading = {.texts = "Modul1: prbinput"}},
-    .start = {.titleLimits = {.top = -10, .right = runtime::designWidth}},
+    // A missing instruction is a fault of the painting that reads it.
+    .start = {.instructionUnchecked = true, .titleLimits = {.top = -10, .right = runtime::designWidth}},
     .practiceEnd = {.textTop = 220,
                     .pointSize = 18,
                     .continueBounds = {270, 380, 100, 30},
