@@ -7,6 +7,7 @@
 #include "runtime/exercise.h"
 #include "runtime/exercise_file.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/start_form.h"
 
@@ -24,10 +25,17 @@ constexpr runtime::Profile profile{
 
 /// The result's state word.
 constexpr int resultState = 0b011000010111;
-/// The feedback bits that this program gives.
-constexpr int feedbackGiven = 0b11001011111;
-/// The record of the table that explains the score.
-constexpr int definitionRecord = 5;
+
+/// What the record holds from the start: the lists of per cents and of the chance of a guess, the feedback that the
+/// program gives, answers by mouse or keys, and the table's record that explains the score.
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 5,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::Score,
+                 formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .input = runtime::Input::MouseOrKeys,
+};
 
 /// A missing file is the fault of the step that opens it, which names it.
 base::FieldReader openRaw(runtime::Session& session, const std::string& name, std::string_view step) {
@@ -36,18 +44,9 @@ base::FieldReader openRaw(runtime::Session& session, const std::string& name, st
     return base::FieldReader(base::readFile(path), path);
 }
 
-void presetResult(runtime::Session& session, const Parameters& parameters) {
-    formats::GeneralResultRecord& general = session.results.general;
-    general.listFlags = base::Flags<formats::ListFlag>({formats::ListFlag::Values, formats::ListFlag::Times});
-    general.stateWord1 = base::Flags<formats::RunState>(128);
-    general.feedbackWord = feedbackGiven & session.settings.feedbackFlags.word();
-    general.modeWord = parameters.options.word();
-    general.definitionRecord = definitionRecord;
-}
-
 void run(runtime::Session& session) {
     Parameters parameters = readParameters(session);
-    presetResult(session, parameters);
+    runtime::describeRun(session, resultPlan, {.modeWord = parameters.options.word()});
     base::FieldReader sceneFile = openRaw(session, parameters.sceneFile, profile.errors.form.load);
     const SceneHead head = readSceneHead(sceneFile);
     const int taskCount = session.phase.taskCount;
