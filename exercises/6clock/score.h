@@ -23,8 +23,9 @@ inline constexpr runtime::ResultPlan resultPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::HelpCount,
               formats::ResultLine::Score, formats::ResultLine::Comparison},
-    // The variant letter is the series' once its first task form is loaded; before, the record keeps the first.
-    .noted = {.variantLetter = runtime::RecordStep::TaskForm},
+    // The lists enter the record only once the run is no demonstration, and the variant letter is the series' once
+    // its first task form is loaded; before, the record keeps the first.
+    .noted = {.lists = runtime::RecordStep::Loaded, .variantLetter = runtime::RecordStep::TaskForm},
 };
 
 /// The alternative's facts; state word 1 notes the mouse where one is present.
