@@ -191,6 +191,7 @@ void ResultWriter::addLists(const TaskLists& lists, base::Flags<ListFlag> listFl
     }
     for (const double time : lists.times) {
         const std::string asReal = layout_.sixDecimals              ? real(time)
+                                   : !form.timesPicture.empty()     ? base::FORMATPBDLL(form.timesPicture, time)
                                    : form.times == ItemForm::Joined ? base::joinedText(static_cast<float>(time))
                                                                     : base::str(static_cast<float>(time));
         text_ += (layout_.timesAsCounts ? whole(static_cast<int>(time), form.times) : asReal) + ',';

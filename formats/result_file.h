@@ -41,6 +41,9 @@ struct ListLine {
     ItemForm values = ItemForm::Number;
     ItemForm times = ItemForm::Number;
     ItemForm items = ItemForm::Number;
+    /// Where set, each time is written by this number picture ("###.#####": right-aligned, with as many decimals as
+    /// the picture has places after its point) in place of its form.
+    std::string_view timesPicture = {};
     CharacterList help = {};
     CharacterList level = {};
 };

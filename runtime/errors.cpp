@@ -78,13 +78,25 @@ Place::~Place() {
     if (std::uncaught_exceptions() == exceptionsBefore_) session_.whereabouts = std::move(outer_);
 }
 
-void checkFile(const Session& session, std::string_view path, std::string_view place) {
+namespace {
+
+void throwIfMissing(const Session& session, std::string_view path, std::string_view place) {
     const ErrorStyle& style = session.profile.errors;
-    if (style.missingFiles == MissingFiles::NotOpened || base::fileExists(path)) return;
+    if (base::fileExists(path)) return;
     if (place.empty()) place = session.whereabouts.place;
     if (style.uncheckedAtLoad && place == style.form.load) return;
     if (place == style.form.load && !style.form.loadFileCheck.empty()) place = style.form.loadFileCheck;
     throw WordedError(formats::missingFileMessage(session.profile.logId, place, path), "fehler", style.missingFileLine);
+}
+
+}  // namespace
+
+void checkFile(const Session& session, std::string_view path, std::string_view place) {
+    if (session.profile.errors.missingFiles == MissingFiles::Checked) throwIfMissing(session, path, place);
+}
+
+void checkOwnFile(const Session& session, std::string_view path, std::string_view place) {
+    if (session.profile.errors.missingFiles != MissingFiles::NotOpened) throwIfMissing(session, path, place);
 }
 
 void require(bool condition, const std::string& complaint) {

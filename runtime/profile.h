@@ -25,6 +25,9 @@ enum class MissingFiles {
     /// From the reader that cannot open it: the file "could not be opened", for the cause that the system gives. The
     /// full-screen programs word it so.
     NotOpened,
+    /// From the reader, as NotOpened, in the runtime's own steps; but the files that the program itself checks
+    /// (`checkOwnFile`) before it reads them are reported as not found.
+    OwnChecks,
 };
 
 /// The places that the first form's own steps name in the error log.
@@ -119,6 +122,9 @@ struct StartUpStyle {
     /// set reads no "charset".
     bool readsColourTable = true;
     bool readsCharset = true;
+    /// The shared texts' file is looked for before it is read, so that a missing one is reported as a missing file
+    /// (the not-found line and box at the texts' reading place) rather than as a fault in reading it.
+    bool checksTextFile = false;
 };
 
 /// The look and the keys of the start form, in design pixels.
@@ -136,6 +142,9 @@ struct StartStyle {
     bool scaledRuleGaps = false;
     /// Instructions show a middle dot for each diaeresis sign.
     bool middleDots = false;
+    /// The instruction file is read without being looked for first: a missing one is a fault of its reading, at the
+    /// paint place.
+    bool instructionUnchecked = false;
     /// Instructions may hold tables with arrow signs and the sign of the Enter key: see InstructionLayout.
     bool keySigns = false;
     /// Instructions may have columns and key boxes: see InstructionLayout.

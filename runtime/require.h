@@ -48,6 +48,9 @@ public:
 /// Throws the "file not found" error unless the file exists, or the profile leaves that to the reader. Without a
 /// place, the current one is named.
 void checkFile(const Session& session, std::string_view path, std::string_view place = {});
+/// The same for a file that the program itself looks for before it reads it: it is checked under
+/// `MissingFiles::OwnChecks` as well.
+void checkOwnFile(const Session& session, std::string_view path, std::string_view place = {});
 
 /// Throws with `complaint` as the description unless `condition` holds: for data that no run can be made from.
 void require(bool condition, const std::string& complaint);

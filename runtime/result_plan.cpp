@@ -75,13 +75,13 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
     general.definitionRecord = facts.definition.value_or(plan.definition);
     noteFeedback(session, plan.feedback | facts.feedback);
     general.feedbackWord |= (plan.feedbackAlways | facts.feedbackAlways).word();
-    if (facts.variantLetter) general.variantLetter = *facts.variantLetter;
     PlannedRun run{
         .plan = plan,
         .listFlags = base::Flags<formats::ListFlag>((plan.lists | facts.lists).word() & ~facts.withoutLists.word()),
         .modeWord = facts.modeWord,
         .offered = plan.offered | facts.offered,
         .used = plan.used | facts.used,
+        .variantLetter = facts.variantLetter,
         .secondsPerPoint = facts.secondsPerPoint,
         .startPoints = facts.startPoints,
         .answersPerTask = facts.answersPerTask.value_or(plan.answersPerTask)};
@@ -106,6 +106,7 @@ void reachStep(Session& session, RecordStep step) {
     GeneralResultRecord& general = record(session).general;
     if (noted.lists == step) general.listFlags = run.listFlags;
     if (noted.modeWord == step) general.modeWord = run.modeWord;
+    if (noted.variantLetter == step && run.variantLetter) general.variantLetter = *run.variantLetter;
     if (noted.states == step) {
         general.stateWord1 = general.stateWord1 | run.offered;
         general.stateWord2 = general.stateWord2 | run.used;

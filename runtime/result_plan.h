@@ -92,11 +92,13 @@ enum class RecordStep {
     TaskForm,
 };
 
-/// At which step the list flags, the mode word and the plan's and facts' bits of the state words are noted.
+/// At which step the list flags, the mode word, the plan's and facts' bits of the state words and the facts' variant
+/// letter are noted.
 struct RecordSteps {
     RecordStep lists = RecordStep::Described;
     RecordStep modeWord = RecordStep::Described;
     RecordStep states = RecordStep::Described;
+    RecordStep variantLetter = RecordStep::Described;
 };
 
 /// What an exercise's result holds, declared once: the runtime notes it before the start form, so that a cancel
@@ -139,6 +141,7 @@ struct PlannedRun {
     int modeWord = 0;
     base::Flags<formats::RunState> offered = {};
     base::Flags<formats::RunState> used = {};
+    std::optional<std::string> variantLetter = {};
     double secondsPerPoint = 0;
     std::optional<double> startPoints = {};
     int answersPerTask = 1;

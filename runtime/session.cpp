@@ -37,8 +37,9 @@ void readSettings(Session& session) {
 
 void readSharedTexts(Session& session) {
     const Place place(session, session.profile.errors.reading.texts);
-    session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage(),
-                                      session.profile.startUp.textReading);
+    const std::string path = session.textFile(formats::prbFileName);
+    if (session.profile.startUp.checksTextFile) checkFile(session, path);
+    session.texts = formats::prbinput(path, session.codePage(), session.profile.startUp.textReading);
     if (session.profile.startUp.blankAfterSolutionLead) session.texts.solutionLead += ' ';
 }
 

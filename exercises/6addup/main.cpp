@@ -22,13 +22,13 @@ constexpr runtime::Profile profile{
     .loader = vec::loaders::countedInOrder,
 };
 
-Lesson readLesson(runtime::Session& session) {
-    Lesson lesson{.parameters = readParameters(session)};
+/// The pictures and colours, read once the run is described: a cancel record after a missing picture file has the
+/// lists, the option word and the state bits.
+void loadPictures(runtime::Session& session, Lesson& lesson) {
     const Parameters& parameters = lesson.parameters;
     lesson.pictures =
         runtime::loadPictures(session, session.file(formats::Path::VectorPictures, parameters.pictureFile));
     session.palette.useIndexes(parameters.texts.fromEnd(parameters.colourLine));
-    return lesson;
 }
 
 /// The first pass's result, written before any repeat: the repeat passes are not scored.
@@ -69,12 +69,13 @@ void writeResult(runtime::Session& session, const Lesson& lesson, const runtime:
 /// The order is the program's own: the demonstration before the tasks, and the tasks that went wrong repeated with
 /// their numbers after the result is stored.
 void run(runtime::Session& session) {
-    const Lesson lesson = readLesson(session);
+    Lesson lesson{.parameters = readParameters(session)};
     const Parameters& parameters = lesson.parameters;
     runtime::describeRun(session, resultPlan,
                          {.modeWord = parameters.options.word(),
                           .secondsPerPoint = parameters.secondsPerPoint,
                           .answersPerTask = parameters.rowCount});
+    loadPictures(session, lesson);
 
     const double limit = parameters.demoSeconds();
     const bool offer = limit > 0 && (runtime::offerAllowed(session) || parameters.has(Option::OfferDemonstration));

@@ -16,11 +16,17 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Alike",
     .offer = runtime::Offer::Practice,
-    .errors = {.reading = {.texts = "module1:prbinput",
+    // Only the bitmaps and sounds of the tasks are looked for before they are read; any other missing file is a
+    // fault of the step that reads it.
+    .errors = {.missingFiles = runtime::MissingFiles::OwnChecks,
+               .reading = {.texts = "module1:prbinput",
                            .palette = "module1:readpal64",
                            .pictureFile = "module1:fngrafin"}},
-    // Values 10 to 12 and 27 that a run does not measure read as the real values do.
-    .results = {.countSentinel = formats::notMeasuredReal},
+    // Values 10 to 12 and 27 that a run does not measure read as the real values do. The level digits end the list
+    // line without a comma.
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.lists = {.level = {.atEnd = ""}}},
+                .variantLetterAtStart = "V"},
     .start = {.continueOnRelease = true, .answerOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 210,
                     .pointSize = 14.25,
@@ -78,6 +84,13 @@ const runtime::ExerciseTable<Setup, Outcome> table{
                                                                                    : nullptr;
             if (tooLong != nullptr) {
                 platform::messageBox(tooLong, "6alike");
+                runtime::writerdatcancel(session);
+            }
+            // The option word and the lists are the record's from here on: the refusals above come before them, a
+            // missing sound item file after them.
+            runtime::reachStep(session, runtime::RecordStep::Loaded);
+            if (!setup.parameters.missingSoundItems.empty()) {
+                platform::messageBox("file " + setup.parameters.missingSoundItems + " not found", "6alike");
                 runtime::writerdatcancel(session);
             }
         },

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/number.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "platform/message_box.h"
 #include "runtime/media_files.h"
@@ -85,10 +86,15 @@ Parameters readParameters(runtime::Session& session, runtime::Palette& rgbColour
     fields.skipFields(1);
     parameters.colourLineOffset = base::toInt16(fields.number());
     if (parameters.form() == Form::Sounds) {
-        base::FieldReader items = runtime::openTextFile(session, session.textFile(parameters.itemFile));
-        parameters.soundHeader = items.line();
-        parameters.sounds = readSoundItems(items);
-        runtime::require(!parameters.sounds.empty(), "the sound comparison has no items");
+        const std::string path = session.textFile(parameters.itemFile);
+        if (!base::fileExists(path)) {
+            parameters.missingSoundItems = path;
+        } else {
+            base::FieldReader items = runtime::openTextFile(session, path);
+            parameters.soundHeader = items.line();
+            parameters.sounds = readSoundItems(items);
+            runtime::require(!parameters.sounds.empty(), "the sound comparison has no items");
+        }
     } else if (parameters.form() == Form::Texts) {
         const bool adaptive = session.has(formats::RunMode::Adaptive) && parameters.has(Option::LevelTexts);
         if (parameters.itemFile.empty()) {

@@ -89,6 +89,8 @@ struct Parameters {
     /// The first line of the sound item file, which holds the sound pattern after "/p=".
     std::string soundHeader;
     std::vector<SoundItem> sounds;
+    /// The sound item file where it is missing, which the run reports with a message of its own once it has loaded.
+    std::string missingSoundItems;
 
     bool has(Option option) const { return options.has(option); }
     Form form() const {

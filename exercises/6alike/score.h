@@ -16,6 +16,7 @@ inline constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::WrongCounts,
               formats::ResultLine::Score, formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
+    .noted = {.lists = runtime::RecordStep::Loaded, .modeWord = runtime::RecordStep::Loaded},
 };
 
 /// The text comparison's per cent right of the kinds 1 to 3, and their mean times.

@@ -82,7 +82,7 @@ private:
     /// Returns where the word goes: below the picture, but not too low.
     int drawBitmap(const SoundItem& item, int wordTop) {
         const std::string path = session().file(formats::Path::Bitmaps, item.picture);
-        runtime::checkFile(session(), path, "Sound:newtask");
+        runtime::checkOwnFile(session(), path, "Sound:newtask");
         const auto [picture, zoom, size] =
             runtime::loadBitmap(scale(), path, {640, lowestWordTop - bitmapTop - 20}, colour(Slot::Background));
         const platform::Point corner{scale().playArea().centre().x - size.width / 2,
@@ -96,7 +96,7 @@ private:
     void playSound(const SoundItem& item) {
         player_.close();
         const std::string path = soundPath(session().settings, parameters().soundHeader, item.sound);
-        runtime::checkFile(session(), path, "Sound:NewTask");
+        runtime::checkOwnFile(session(), path, "Sound:NewTask");
         // A file that is no sound would leave the task silent and still be scored.
         if (!player_.open(path)) throw runtime::badFile(path, "the file is no sound");
         player_.play();

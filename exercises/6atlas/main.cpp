@@ -13,7 +13,10 @@ constexpr runtime::Profile profile{
     .logId = "6atlasy",
     .offer = runtime::Offer::Demonstration,
     .errors = {.source = "Atlas"},
-    .results = {.countSentinel = formats::notMeasuredReal, .noListsInRepeatPass = true},
+    // The help marks end the list line without a comma.
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.lists = {.help = {.atEnd = ""}}},
+                .noListsInRepeatPass = true},
     .dialect = vec::dialects::map,
     .loader = vec::loaders::arithmetic,
 };

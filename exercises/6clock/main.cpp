@@ -4,6 +4,7 @@
 #include "exercises/6clock/score.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace clocks {
 namespace {
@@ -16,8 +17,9 @@ constexpr runtime::Profile profile{
 
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
-    runtime::describeRun(session, resultPlan, runFacts(parameters));
+    runtime::describeRun(session, resultPlan, runFacts(parameters, session.commandLine.mousePresent));
     if (parameters.has(Mode::Demonstration)) return showDemonstration(session, parameters);
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
 
     runtime::StartScreen screen;
     if (parameters.helpAllowed) screen.extraLines = {"", " " + parameters.texts[Text::HelpLine]};

@@ -4,9 +4,10 @@
 
 namespace clocks {
 
-runtime::RunFacts runFacts(const Parameters& parameters) {
+runtime::RunFacts runFacts(const Parameters& parameters, bool mouse) {
     runtime::RunFacts facts{.modeWord = parameters.modes.word(), .variantLetter = "V", .helpText = true};
-    if (parameters.helpAllowed) facts.offered = {formats::RunState::Help};
+    if (parameters.helpAllowed) facts.offered.set(formats::RunState::Help);
+    if (mouse) facts.offered.set(formats::RunState::MouseOrKeys);
     // Judged answers keep a digit a task in the level text, and are noted as the adaptive runs are.
     facts.adaptive = parameters.judged;
     return facts;

@@ -20,13 +20,16 @@ inline constexpr runtime::ResultPlan resultPlan{
     .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
                  formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::Spare,
                  formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
-    .input = runtime::Input::MouseOrKeys,
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::HelpCount,
               formats::ResultLine::Score, formats::ResultLine::Comparison},
+    // The lists enter the record only once the run is no demonstration, and the variant letter is the series' once
+    // its first task form is loaded; before, the record keeps the first.
+    .noted = {.lists = runtime::RecordStep::Loaded, .variantLetter = runtime::RecordStep::TaskForm},
 };
 
-runtime::RunFacts runFacts(const Parameters& parameters);
+/// The alternative's facts; state word 1 notes the mouse where one is present.
+runtime::RunFacts runFacts(const Parameters& parameters, bool mouse);
 void storeLegend(runtime::Legend& legend, const Parameters& parameters, const Outcome& outcome);
 
 }  // namespace clocks

@@ -14,11 +14,13 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Logik",
     .offer = runtime::Offer::Practice,
+    .startUp = {.checksTextFile = true},
     .errors = {.missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .errorTitle = "",
-               .form = runtime::spacedFormPlaces,
+               .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
                .reading = {.texts = "Modul1: prbinput"}},
-    .start = {.titleLimits = {.top = -10, .right = runtime::designWidth}},
+    // A missing instruction is a fault of the painting that reads it.
+    .start = {.instructionUnchecked = true, .titleLimits = {.top = -10, .right = runtime::designWidth}},
     .practiceEnd = {.textTop = 220,
                     .pointSize = 18,
                     .continueBounds = {270, 380, 100, 30},
@@ -43,8 +45,10 @@ runtime::StartScreen startScreen(runtime::Session& session, const Parameters& pa
 
 void run(runtime::Session& session) {
     Alternative alternative = readAlternative(session);
+    runtime::describeRun(session, planOf(alternative.parameters), runFacts(alternative.parameters));
+    openRecords(session, alternative);
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
     const Parameters& parameters = alternative.parameters;
-    runtime::describeRun(session, planOf(parameters), runFacts(parameters));
     if (parameters.browser()) return browseSayings(session, parameters, alternative.records);
 
     const runtime::StartScreen screen = startScreen(session, parameters);

@@ -11,15 +11,6 @@ namespace {
 
 constexpr runtime::TextBlockLayout textLayout{.capacity = 21, .overlong = runtime::Overlong::Refused};
 
-/// The records follow in the exercise file, or stand in a file of their own whose first line counts them.
-base::FieldReader recordsOf(runtime::Session& session, Parameters& parameters, base::FieldReader& file,
-                            std::string_view place) {
-    if (parameters.recordFile.empty()) return std::move(file);
-    base::FieldReader records = runtime::openTextFile(session, session.textFile(parameters.recordFile), place);
-    parameters.fileTaskCount = base::toInt16(base::val(records.line()));
-    return records;
-}
-
 void readConceptHeader(runtime::Session& session, Parameters& parameters, base::FieldReader& file) {
     parameters.choiceCount = base::toInt16(file.number());
     file.skipFields(1);
@@ -81,33 +72,41 @@ Alternative readAlternative(runtime::Session& session) {
                           .options = runtime::readOptions<Option>(file)};
     const int taskCount = session.commandLine.taskCount;
     switch (parameters.exercise) {
-        case Exercise::Concepts: {
+        case Exercise::Concepts:
             readConceptHeader(session, parameters, file);
-            base::FieldReader records = recordsOf(session, parameters, file, "Form1: sbeg");
             runtime::require(taskCount >= 1 && taskCount <= mostRows, "a run has 1 to 40 tasks");
             runtime::require(parameters.scoreDivisor > 0, "the seconds that cost a point must be more than 0");
-            return {std::move(parameters), std::move(records)};
-        }
-        case Exercise::Logic: {
+            break;
+        case Exercise::Logic:
             readLogicHeader(session, parameters, file);
-            base::FieldReader records = recordsOf(session, parameters, file, "Form1: slog");
             runtime::require(taskCount >= 1, "a run has at least one task");
             runtime::require(parameters.scoreDivisor > 0, "the seconds that cost a point must be more than 0");
-            return {std::move(parameters), std::move(records)};
-        }
-        case Exercise::Sayings: {
+            break;
+        case Exercise::Sayings:
             readSayingHeader(session, parameters, file);
-            base::FieldReader records =
-                runtime::openTextFile(session, session.textFile(parameters.recordFile), "Form1: swei");
-            parameters.fileTaskCount = base::toInt16(records.number());
             if (!parameters.browser()) {
                 runtime::require(taskCount >= 1 && taskCount + sayingDistractors <= mostRows,
                                  "a run of sayings has 1 to 24 tasks");
             }
-            return {std::move(parameters), std::move(records)};
-        }
+            break;
     }
-    throw base::Error(base::ErrorCode::InvalidCall);
+    return {std::move(parameters), std::move(file)};
+}
+
+void openRecords(runtime::Session& session, Alternative& alternative) {
+    Parameters& parameters = alternative.parameters;
+    if (parameters.recordFile.empty()) return;
+    const std::string path = session.textFile(parameters.recordFile);
+    if (parameters.exercise == Exercise::Sayings) {
+        // A missing file of sayings is a fault of the step that reads it, not one that is looked for.
+        const runtime::Place place(session, "Form1: swei", path);
+        alternative.records = base::FieldReader::open(path, session.codePage());
+        parameters.fileTaskCount = base::toInt16(alternative.records.number());
+        return;
+    }
+    const auto place = parameters.exercise == Exercise::Concepts ? "Form1: sbeg" : "Form1: slog";
+    alternative.records = runtime::openTextFile(session, path, place);
+    parameters.fileTaskCount = base::toInt16(base::val(alternative.records.line()));
 }
 
 namespace {

@@ -101,7 +101,12 @@ struct Alternative {
 };
 
 /// Reads the alternative that the command line names; an exercise number that is none of the program's is refused.
+/// Its records are those of the exercise file until `openRecords`.
 Alternative readAlternative(runtime::Session& session);
+
+/// Opens the file of records that the alternative names, if it names one, and reads how many it holds. The run
+/// calls it once it is described: a cancel record after a missing file holds what the alternative has set by then.
+void openRecords(runtime::Session& session, Alternative& alternative);
 
 /// The example (row 0) and the tasks of the variant, from 1 for "A".
 std::vector<ConceptTask> readConceptTasks(base::FieldReader& records, const Parameters& parameters, int taskCount,

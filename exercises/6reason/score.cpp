@@ -4,7 +4,9 @@ namespace reason {
 
 const runtime::ResultPlan& planOf(const Parameters& parameters) {
     if (parameters.exercise == Exercise::Sayings) return sayingPlan;
-    if (parameters.exercise == Exercise::Logic && parameters.has(Option::TypedAnswer)) return typedPointsPlan;
+    if (parameters.exercise == Exercise::Logic) {
+        return parameters.has(Option::TypedAnswer) ? typedPointsPlan : logicListPlan;
+    }
     return pointsPlan;
 }
 

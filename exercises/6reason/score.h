@@ -26,9 +26,17 @@ inline constexpr runtime::ResultPlan pointsPlan{
     .points = runtime::PointsRule{.perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
 };
 
+/// The same for logic answers chosen from a list. The lists enter the record once the task file is read, and the
+/// state word's bit of answers by mouse or keys with the list's form.
+inline constexpr runtime::ResultPlan logicListPlan = [] {
+    runtime::ResultPlan plan = pointsPlan;
+    plan.noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::TaskForm};
+    return plan;
+}();
+
 /// The same for typed logic answers, which the state word does not call answers by mouse or keys.
 inline constexpr runtime::ResultPlan typedPointsPlan = [] {
-    runtime::ResultPlan plan = pointsPlan;
+    runtime::ResultPlan plan = logicListPlan;
     plan.input = runtime::Input::Unstated;
     return plan;
 }();

@@ -22,11 +22,14 @@ namespace {
 
 constexpr runtime::Profile profile{
     .logId = "TriviaA",
+    .startUp = {.checksTextFile = true},
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirst,
                .errorTitle = "",
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
+    // Times have five decimals; the help text ends the list line without a comma of its own.
+    .results = {.layout = {.lists = {.timesPicture = "###.#####", .help = {.atEnd = ""}}}},
     .start = {.continueBounds = {270, 420, 100, 30}},
 };
 
@@ -79,7 +82,11 @@ void run(runtime::Session& session) {
                             .secondsPerPoint = static_cast<double>(parameters.secondsPerPoint)};
     facts.offered.set(formats::RunState::Help, parameters.helpOn);
     const bool reads = parameters.kind == Kind::Reading;
-    runtime::describeRun(session, reads ? readingPlan : resultPlan, facts);
+    runtime::describeRun(session,
+                         reads                                ? readingPlan
+                         : parameters.kind == Kind::Knowledge ? resultPlan
+                                                              : poemPlan,
+                         facts);
     const int itemCount = parameters.itemCount();
     const int taskCount = session.phase.taskCount;
     // The reading time runs from the instruction on, unless the alternative starts it with the text.

@@ -14,12 +14,17 @@ inline constexpr formats::DefinedValue tasksPerEntry = formats::value28;
 /// the others get 100 points, 20 more for each right answer, a point less for each whole stretch of the alternative's
 /// seconds, and the help's points (the tally's points are the negative help points). Each half starts with 50 and pays
 /// for its own stretches; the run's score is their sum, and a run of one task is all second half.
-constexpr runtime::ResultPlan triviaPlan(bool reading) {
+/// Only the knowledge questions note the feedback of the answer time and the running score.
+constexpr runtime::ResultPlan triviaPlan(bool reading, bool knowledge) {
+    using formats::Feedback;
     return {
         .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::HelpText},
-        .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
-                     formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
-                     formats::Feedback::Score, formats::Feedback::FinalResult},
+        .feedback = knowledge ? base::Flags<Feedback>{Feedback::SuccessSound, Feedback::WarningSound, Feedback::Praise,
+                                                      Feedback::ErrorText, Feedback::Solution, Feedback::AnswerTime,
+                                                      Feedback::Score, Feedback::FinalResult}
+                              : base::Flags<Feedback>{Feedback::SuccessSound, Feedback::WarningSound, Feedback::Praise,
+                                                      Feedback::ErrorText, Feedback::Solution, Feedback::FinalResult},
+        .input = runtime::Input::MouseOrKeys,
         .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
                   formats::ResultLine::RightCount, formats::ResultLine::MeanTime,
                   formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score},
@@ -35,8 +40,9 @@ constexpr runtime::ResultPlan triviaPlan(bool reading) {
     };
 }
 
-inline constexpr runtime::ResultPlan resultPlan = triviaPlan(false);
-inline constexpr runtime::ResultPlan readingPlan = triviaPlan(true);
+inline constexpr runtime::ResultPlan resultPlan = triviaPlan(false, true);
+inline constexpr runtime::ResultPlan poemPlan = triviaPlan(false, false);
+inline constexpr runtime::ResultPlan readingPlan = triviaPlan(true, false);
 
 /// The seconds the reading text was open the first time.
 inline constexpr formats::DefinedValue readingSeconds = formats::value15;

@@ -7,6 +7,7 @@
 #include "runtime/exercise.h"
 #include "runtime/exercise_file.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/start_form.h"
 
@@ -15,37 +16,38 @@ namespace {
 
 constexpr runtime::Profile profile{
     .logId = "WhoOrWhat",
-    .errors = {.colourLineHeading = "6witness"},
+    // Only the scene's sounds are looked for before they are played; any other missing file is a fault of the
+    // step that reads it.
+    .errors = {.missingFiles = runtime::MissingFiles::OwnChecks, .colourLineHeading = "6witness"},
     .results = {.cancelReplaces = true},
     .palette = runtime::fullScreenPalette,
 };
 
 /// The result's state word.
 constexpr int resultState = 0b011000010111;
-/// The feedback bits that this program gives.
-constexpr int feedbackGiven = 0b11001011111;
-/// The record of the table that explains the score.
-constexpr int definitionRecord = 5;
 
-base::FieldReader openRaw(runtime::Session& session, const std::string& name) {
+/// What the record holds from the start: the lists of per cents and of the chance of a guess, the feedback that the
+/// program gives, answers by mouse or keys, and the table's record that explains the score.
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 5,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::Score,
+                 formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .input = runtime::Input::MouseOrKeys,
+};
+
+/// A missing file is the fault of the step that opens it, which names it.
+base::FieldReader openRaw(runtime::Session& session, const std::string& name, std::string_view step) {
     const std::string path = session.textFile(name);
-    runtime::checkFile(session, path);
+    const runtime::Place place(session, step, path);
     return base::FieldReader(base::readFile(path), path);
-}
-
-void presetResult(runtime::Session& session, const Parameters& parameters) {
-    formats::GeneralResultRecord& general = session.results.general;
-    general.listFlags = base::Flags<formats::ListFlag>({formats::ListFlag::Values, formats::ListFlag::Times});
-    general.stateWord1 = base::Flags<formats::RunState>(128);
-    general.feedbackWord = feedbackGiven & session.settings.feedbackFlags.word();
-    general.modeWord = parameters.options.word();
-    general.definitionRecord = definitionRecord;
 }
 
 void run(runtime::Session& session) {
     Parameters parameters = readParameters(session);
-    presetResult(session, parameters);
-    base::FieldReader sceneFile = openRaw(session, parameters.sceneFile);
+    runtime::describeRun(session, resultPlan, {.modeWord = parameters.options.word()});
+    base::FieldReader sceneFile = openRaw(session, parameters.sceneFile, profile.errors.form.load);
     const SceneHead head = readSceneHead(sceneFile);
     const int taskCount = session.phase.taskCount;
     const int variants = std::min(head.sections / std::max(taskCount, 1), 26);
@@ -58,7 +60,7 @@ void run(runtime::Session& session) {
     const runtime::StartChoice choice = runtime::showStartForm(session, {.variants = variants});
     for (int i = 0; i < head.sections / variants * (choice.variant - 1); ++i) runtime::lweg(sceneFile, 1);
 
-    base::FieldReader sayingsFile = openRaw(session, parameters.sayingsFile);
+    base::FieldReader sayingsFile = openRaw(session, parameters.sayingsFile, "form1:ReadRestOfList");
     const formats::VariantMode mode = session.settings.runModeSelection;
     const std::vector<Saying> sayings = readSayings(sayingsFile, taskCount, [&](int blocks) {
         if (mode == formats::VariantMode::First) return 0;

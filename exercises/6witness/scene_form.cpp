@@ -232,7 +232,7 @@ private:
 
     void playWave(const std::string& name) {
         const std::string path = session().settings.sharedSound(name);
-        runtime::checkFile(session(), path, "szene:startWave");
+        runtime::checkOwnFile(session(), path, "szene:startWave");
         platform::playSound(path);
         soundWatch_.start(100);
     }

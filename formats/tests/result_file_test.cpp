@@ -118,6 +118,11 @@ TEST(Results, ListLineAsDeclared) {
          " 1, 0, 2.673667, .5,-3,--,43,"},
         // A text whose characters each end with a comma.
         {{.help = {.between = "", .atEnd = "", .afterEach = ","}}, mixed, 31, " 1, 0, 2.673667, .5,-3,-,-,43,"},
+        // Times by a number picture: right-aligned, five decimals, rounded.
+        {{.timesPicture = "###.#####", .help = {.atEnd = ""}},
+         {.values = {1, 0}, .times = {2.673667, 117.156104}, .helpText = "-0"},
+         11,
+         " 1, 0,  2.67367,117.15610,-0"},
     };
     for (const Case& c : cases) {
         ResultWriter writer({.lists = c.form});

@@ -29,7 +29,8 @@ struct Language {
 
 /// The pairs: each thing once with its own name, and once with the name of the thing after it.
 std::vector<std::string> itemLines(const PictureSet& set, const Language& language, bool bitmaps, int count) {
-    std::vector<std::string> lines{"/p=@ws\\alike\\" + language.code + "\\*.wav," + language.header};
+    // The sound folder's code stands for a folder that ends with its separator.
+    std::vector<std::string> lines{"/p=@wsalike\\" + language.code + "\\*.wav," + language.header};
     const int size = static_cast<int>(set.size());
     for (int n = 0; n < count; ++n) {
         const int shown = n / 2 % size;

@@ -248,6 +248,7 @@ TEST_F(Alike, ASingleTextItemIsRepeatedAndKindsAndLevelsAreCounted) {
     const formats::TaskLists listed = lists();
     EXPECT_THAT(listed.items, ElementsAre(1, 1, 1, 1, 1));
     EXPECT_EQ(listed.levelText, "44432");
+    EXPECT_THAT(installation.readBytes("ii/R.DAT"), testing::EndsWith(", 1, 1, 1, 1, 1,44432\r\n"));
     EXPECT_EQ(g.level, 2);
     EXPECT_EQ(g.modeWord, 1797);
 }
@@ -271,6 +272,8 @@ TEST_F(Alike, ARunOfOneTaskHasOnlyASecondHalfAndTooLongAWaitIsRefused) {
 
     test::Player& refused = start("774,2,60.5,1,,,2,0,-1", 3);
     EXPECT_TRUE(endsOnFault(refused, "error edatei: ta>60  max=60"));
+    // The refusal comes before the option word and the lists are noted; the mouse's bit is there already.
+    EXPECT_EQ(installation.readBytes("ii/R.DAT"), "\"c\",0,0,\"V\",0,128,0\r\n\r\n");
 }
 
 }  // namespace
@@ -289,7 +292,7 @@ protected:
 
     /// By default a spoken word with a written one, answer fields, five seconds, no pause.
     test::Player& start(const std::string& items, int tasks, const std::string& settings = "6148,1,5,0,SNDS,,2,0,0") {
-        installation.writeText(installation.languageFile("SNDS"), "/p=@ws\\alike\\USA\\*.wav,spoken\n" + items);
+        installation.writeText(installation.languageFile("SNDS"), "/p=@wsalike\\USA\\*.wav,spoken\n" + items);
         installation.writeText(installation.languageFile("SMALL"), std::string(soundTexts) + settings + "\n***\n");
         return launch({.file = "SMALL", .tasks = tasks});
     }
@@ -325,6 +328,20 @@ TEST_F(AlikeSounds, TheWordShownWithTheSoundIsJudgedAndTheItemsAreListed) {
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines.back(), testing::EndsWith(" 2, 1, 2,"));
     EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+TEST_F(AlikeSounds, AMissingSoundIsReportedByItsPathAndCancelsTheRun) {
+    installation.remove("wav/alike/USA/dog.wav");
+    test::Player& player = start("1,cat,1,Cat,1\n2,dog,2,Dog,0\n***\n", 3);
+    player.press(space);
+    // The first task is the dog's: the code of the sound folder stands for "wav\", which ends with its separator.
+    ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5));
+    EXPECT_EQ(*player.messageBox(), "fehler\nAlike\nSound:NewTask\nDatei nicht gefunden\nwav\\alike\\USA\\dog.wav");
+    player.press(enter);
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_THAT(installation.errorLog(),
+                ElementsAre("03-09-2026,10:00:00,Alike,Sound:NewTask,Datei nicht gefunden,wav\\alike\\USA\\dog.wav"));
+    EXPECT_EQ(installation.readBytes("ii/R.DAT"), "\"c\",0,3,\"V\",6148,128,0\r\n\r\n");
 }
 
 TEST_F(AlikeSounds, APictureFileWithoutColoursTakesThoseOfTheSuitesPictures) {
