@@ -42,6 +42,9 @@ inline constexpr FormPlaces spacedFormPlaces = {
 /// The places that the runtime's reading steps name in the error log.
 struct ReadingPlaces {
     std::string_view texts = "module1:prbinput";
+    /// Where set, the language texts are checked before they are read, as other files are, and a missing file is
+    /// reported from this place; otherwise the reader's fault is reported from `texts`.
+    std::string_view textsCheck = {};
     std::string_view palette = "module1:readpal64";
     std::string_view pictureSet = "form1:fnxfile$";
     std::string_view pictureFile = "modulzpaint:fngrafin";

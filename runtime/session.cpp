@@ -35,7 +35,9 @@ void readSettings(Session& session) {
 }
 
 void readSharedTexts(Session& session) {
-    const Place place(session, session.profile.errors.reading.texts);
+    const ReadingPlaces& places = session.profile.errors.reading;
+    if (!places.textsCheck.empty()) checkFile(session, session.textFile(formats::prbFileName), places.textsCheck);
+    const Place place(session, places.texts);
     session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage(),
                                       session.profile.startUp.textReading);
     if (session.profile.startUp.blankAfterSolutionLead) session.texts.solutionLead += ' ';
