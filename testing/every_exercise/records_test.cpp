@@ -7,6 +7,7 @@
 //     empty bmp/x.bmp                 a file emptied before the run
 //     write ll/D/x.txt "1","2"        a file's text replaced (one line) before the run
 //     mouse 0                         the settings say that there is no mouse
+//     runmode 3 1                     the settings' run modes (flag word 4) with bit 3 set (0: cleared)
 //     steps press Alt+X; box fehler   what the client does, in order, separated by ";"
 //     R.DAT                           the bytes of "R.DAT", a line each, CR LF added; a line "-" alone is empty
 //     "c",0,7,"A",5,0,0
@@ -54,6 +55,7 @@ struct RecordCase {
     std::vector<std::string> emptied;
     std::vector<std::pair<std::string, std::string>> written;
     bool mouse = true;
+    std::vector<std::pair<int, bool>> runModes;
     std::vector<std::string> steps;
     Expected result;
     Expected errorLog;
@@ -109,6 +111,12 @@ std::vector<RecordCase> readCases(const std::string& path) {
             current.written.emplace_back(rest.substr(0, gap), gap == std::string::npos ? "" : rest.substr(gap + 1));
         } else if (word == "mouse") {
             current.mouse = rest != "0";
+        } else if (word == "runmode") {
+            std::istringstream words(rest);
+            int bit = 0;
+            int set = 1;
+            words >> bit >> set;
+            current.runModes.emplace_back(bit, set != 0);
         } else if (word == "steps") {
             for (const std::string& step : base::split(rest, ';')) current.steps.push_back(base::trim(step));
         } else if (word == "R.DAT") {
@@ -206,6 +214,9 @@ void playCase(const RecordCase& record) {
     SCOPED_TRACE(base::format("records.txt:%d: %s", record.line, record.name.c_str()));
     Installation installation(record.language);
     installation.setMousePresent(record.mouse);
+    for (const auto& [bit, set] : record.runModes) {
+        installation.settings().runModeFlags.set(static_cast<formats::RunMode>(bit), set);
+    }
     const formats::AlternativeRecord alternative =
         installation.alternative(record.alternative / 100, record.alternative % 100);
     const std::string argument = installation.prepareRun(alternative);
