@@ -82,6 +82,7 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
     general.listFlags = profile.results.listsAtStart;
     if (profile.results.noVariantLetterYet) general.variantLetter.clear();
+    if (!profile.results.variantLetterAtStart.empty()) general.variantLetter = profile.results.variantLetterAtStart;
 }
 
 Session::Session(const Profile& programProfile, formats::ExerciseCommandLine parsed, formats::VvorSettings vvor)
