@@ -50,7 +50,7 @@ void readSpeedFactor(Session& session) {
 
 void readColourTable(Session& session) {
     const std::string path = session.file(formats::Path::Programs, session.profile.palette.file);
-    checkFile(session, path, session.profile.errors.reading.palette);
+    if (session.profile.startUp.colourTableChecked) checkFile(session, path, session.profile.errors.reading.palette);
     const Place place(session, session.profile.errors.form.load, path);
     session.palette.readTable(path);
 }
