@@ -12,9 +12,13 @@ namespace {
 
 constexpr runtime::Profile profile{
     .logId = "Pitch&Step",
-    // The colour table is read as part of the start form's loading, and so it is named in a report.
-    .errors = {.reading = {.palette = "form1:load"}},
-    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.lists = {.help = {.atEnd = ""}}}},
+    // The colour table is opened as part of the start form's loading, without a check of its own.
+    .startUp = {.colourTableChecked = false},
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.lists = {.help = {.atEnd = ""}}},
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items,
+                                 formats::ListFlag::HelpText}},
 };
 
 struct Setup {
