@@ -14,6 +14,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6starfall",
     .offer = runtime::Offer::Practice,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
     // The digits of the levels end the list line.
     .results = {.layout = {.lists = {.level = {.atEnd = ""}}}},
 };
