@@ -16,7 +16,7 @@ constexpr runtime::Profile profile{
                .errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = runtime::spacedFormPlaces,
-               .reading = {.texts = "Modul: prbinput", .palette = "Modul: readPal64"}},
+               .reading = {.textsCheck = "Modul: prbinput", .palette = "Modul: readPal64"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}},
     .start = {.scaledRuleGaps = true, .pauseAfterNo = 0.5, .titleLimits = {.top = -10, .right = 640}},
@@ -32,7 +32,11 @@ const runtime::ExerciseTable<Parameters, PassOutcome> table{
             // Any number of practice tasks but 0 makes the offer.
             return runtime::StartScreen{.offer = runtime::offerAllowed(session, runtime::PracticeNumber::Switch)};
         },
-    .play = [](runtime::Session& session, Parameters& parameters) { return playTasks(session, parameters); },
+    .play =
+        [](runtime::Session& session, Parameters& parameters) {
+            if (!parameters.currenciesRead) readCurrencies(session, parameters);
+            return playTasks(session, parameters);
+        },
     .end =
         [](runtime::Session&, const Parameters& parameters, const PassOutcome& outcome) {
             return runtime::Ending{.tally = &outcome.tally, .legend = [&](runtime::Legend& legend) {
