@@ -117,7 +117,8 @@ struct StartUpStyle {
     /// A program whose colours all come from its exercise file reads no colour table, and one that sets no character
     /// set reads no "charset".
     bool readsColourTable = true;
-    /// Without it the colour table is opened without a check: a missing one is an error of the loading.
+    /// Without it the colour table is opened without a check: a missing one is an error of its reading, reported from
+    /// the palette's place.
     bool colourTableChecked = true;
     bool readsCharset = true;
 };

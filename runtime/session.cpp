@@ -50,8 +50,10 @@ void readSpeedFactor(Session& session) {
 
 void readColourTable(Session& session) {
     const std::string path = session.file(formats::Path::Programs, session.profile.palette.file);
-    if (session.profile.startUp.colourTableChecked) checkFile(session, path, session.profile.errors.reading.palette);
-    const Place place(session, session.profile.errors.form.load, path);
+    const bool checked = session.profile.startUp.colourTableChecked;
+    if (checked) checkFile(session, path, session.profile.errors.reading.palette);
+    const Place place(session, checked ? session.profile.errors.form.load : session.profile.errors.reading.palette,
+                      path);
     session.palette.readTable(path);
 }
 
