@@ -14,7 +14,7 @@ constexpr runtime::Profile profile{
     .logId = "Pitch&Step",
     // The colour table is opened as part of the start form's loading, without a check of its own.
     .startUp = {.colourTableChecked = false},
-    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst, .reading = {.palette = "form1:load"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.lists = {.help = {.atEnd = ""}}},
                 .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items,
