@@ -8,6 +8,7 @@
 //     write ll/D/x.txt "1","2"        a file's text replaced (one line) before the run
 //     mouse 0                         the settings say that there is no mouse
 //     runmode 3 1                     the settings' run modes (flag word 4) with bit 3 set (0: cleared)
+//     tasks 1                         the run's task count, in place of the alternative's
 //     steps press Alt+X; box fehler   what the client does, in order, separated by ";"
 //     R.DAT                           the bytes of "R.DAT", a line each, CR LF added; a line "-" alone is empty
 //     "c",0,7,"A",5,0,0
@@ -32,6 +33,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "base/text.h"
@@ -56,6 +58,7 @@ struct RecordCase {
     std::vector<std::pair<std::string, std::string>> written;
     bool mouse = true;
     std::vector<std::pair<int, bool>> runModes;
+    std::optional<int> tasks;
     std::vector<std::string> steps;
     Expected result;
     Expected errorLog;
@@ -117,6 +120,8 @@ std::vector<RecordCase> readCases(const std::string& path) {
             int set = 1;
             words >> bit >> set;
             current.runModes.emplace_back(bit, set != 0);
+        } else if (word == "tasks") {
+            current.tasks = std::stoi(rest);
         } else if (word == "steps") {
             for (const std::string& step : base::split(rest, ';')) current.steps.push_back(base::trim(step));
         } else if (word == "R.DAT") {
@@ -217,8 +222,9 @@ void playCase(const RecordCase& record) {
     for (const auto& [bit, set] : record.runModes) {
         installation.settings().runModeFlags.set(static_cast<formats::RunMode>(bit), set);
     }
-    const formats::AlternativeRecord alternative =
+    formats::AlternativeRecord alternative =
         installation.alternative(record.alternative / 100, record.alternative % 100);
+    if (record.tasks) alternative.taskCount = *record.tasks;
     const std::string argument = installation.prepareRun(alternative);
     for (const std::string& file : record.removed) installation.remove(file);
     for (const std::string& file : record.emptied) installation.writeText(file, "");
