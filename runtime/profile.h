@@ -154,6 +154,8 @@ struct StartStyle {
     /// "VAR" is read and written with its checks (see formats::VariantCheck), which speak in message boxes under the
     /// title of the program's errors.
     bool checkedVariantFile = false;
+    /// Without it the instruction is read without a check of its own: a missing one is an error of the painting.
+    bool instructionChecked = true;
 };
 
 /// How a program departs from the runtime's defaults. The runtime never asks which program it is in.
