@@ -15,11 +15,15 @@ constexpr runtime::Profile profile{
     .errors = {.source = "6rates",
                .errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
-               .form = runtime::spacedFormPlaces,
+               .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
                .reading = {.textsCheck = "Modul: prbinput", .palette = "Modul: readPal64"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}},
-    .start = {.scaledRuleGaps = true, .pauseAfterNo = 0.5, .titleLimits = {.top = -10, .right = 640}},
+    // The instruction is printed without a check: a missing one is an error of the painting.
+    .start = {.scaledRuleGaps = true,
+              .pauseAfterNo = 0.5,
+              .titleLimits = {.top = -10, .right = 640},
+              .instructionChecked = false},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
 };
 
