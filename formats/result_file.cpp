@@ -131,7 +131,8 @@ ResultWriter& ResultWriter::add(const GeneralResultRecord& record) {
         text_ += newLine ? lineEnd : ",";
         ++written;
         if constexpr (std::same_as<Value, double>) {
-            text_ += real(value);
+            const bool single = !layout_.sixDecimals && ((layout_.singleValues >> (written - 1)) & 1U) != 0;
+            text_ += single ? base::numberText(static_cast<float>(value)) : real(value);
         } else if constexpr (requires { value.word(); }) {
             text_ += base::fieldText(value.word());
         } else {
@@ -190,7 +191,7 @@ void ResultWriter::addLists(const TaskLists& lists, base::Flags<ListFlag> listFl
         text_ += (bare ? base::numberText(value) : whole(value, form.values)) + ',';
     }
     for (const double time : lists.times) {
-        const std::string asReal = layout_.sixDecimals             ? real(time)
+        const std::string asReal = layout_.sixDecimals              ? real(time)
                                    : form.times == ItemForm::Joined ? base::joinedText(static_cast<float>(time))
                                                                     : base::str(static_cast<float>(time));
         text_ += (layout_.timesAsCounts ? whole(static_cast<int>(time), form.times) : asReal) + ',';
