@@ -16,7 +16,8 @@ constexpr runtime::Profile profile{
     .startUp = {.colourTableChecked = false},
     .errors = {.errorLine = formats::LogLineForm::MonthFirst, .reading = {.palette = "form1:load"}},
     .results = {.countSentinel = formats::notMeasuredReal,
-                .layout = {.lists = {.help = {.atEnd = ""}}},
+                // The demonstration's seconds and the chance of guessing are singles.
+                .layout = {.lists = {.help = {.atEnd = ""}}, .singleValues = 1U << 14 | 1U << 27},
                 .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items,
                                  formats::ListFlag::HelpText}},
 };
