@@ -16,7 +16,9 @@ constexpr runtime::Profile profile{
                .errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
-               .reading = {.textsCheck = "Modul: prbinput", .palette = "Modul: readPal64"}},
+               .reading = {.texts = "Form1: Form_Load",
+                           .textsCheck = "Modul: prbinput",
+                           .palette = "Modul: readPal64"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}},
     // The instruction is printed without a check: a missing one is an error of the painting.
