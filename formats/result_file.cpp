@@ -131,7 +131,8 @@ ResultWriter& ResultWriter::add(const GeneralResultRecord& record) {
         text_ += newLine ? lineEnd : ",";
         ++written;
         if constexpr (std::same_as<Value, double>) {
-            text_ += real(value);
+            const bool single = !layout_.sixDecimals && ((layout_.singleValues >> (written - 1)) & 1U) != 0;
+            text_ += single ? base::numberText(static_cast<float>(value)) : real(value);
         } else if constexpr (requires { value.word(); }) {
             text_ += base::fieldText(value.word());
         } else {

@@ -63,6 +63,8 @@ struct ResultLayout {
     /// An empty line follows the list line of a result (not that of a cancel record).
     bool emptyLineAfterLists = false;
     ListLine lists = {};
+    /// The values of the general record (bit n - 1 for value n) that hold a single, and are written at its precision.
+    unsigned singleValues = 0;
 };
 
 /// Collects records, then writes them in one step.

@@ -45,6 +45,9 @@ inline constexpr FormPlaces spacedFormPlaces = {
 /// The places that the runtime's reading steps name in the error log.
 struct ReadingPlaces {
     std::string_view texts = "module1:prbinput";
+    /// Where set, the language texts are checked before they are read, as other files are, and a missing file is
+    /// reported from this place; otherwise the reader's fault is reported from `texts`.
+    std::string_view textsCheck = {};
     std::string_view palette = "module1:readpal64";
     std::string_view pictureSet = "form1:fnxfile$";
     std::string_view pictureFile = "modulzpaint:fngrafin";
@@ -121,10 +124,10 @@ struct StartUpStyle {
     /// A program whose colours all come from its exercise file reads no colour table, and one that sets no character
     /// set reads no "charset".
     bool readsColourTable = true;
+    /// Without it the colour table is opened without a check: a missing one is an error of its reading, reported from
+    /// the palette's place.
+    bool colourTableChecked = true;
     bool readsCharset = true;
-    /// The shared texts' file is looked for before it is read, so that a missing one is reported as a missing file
-    /// (the not-found line and box at the texts' reading place) rather than as a fault in reading it.
-    bool checksTextFile = false;
 };
 
 /// The look and the keys of the start form, in design pixels.
@@ -142,9 +145,6 @@ struct StartStyle {
     bool scaledRuleGaps = false;
     /// Instructions show a middle dot for each diaeresis sign.
     bool middleDots = false;
-    /// The instruction file is read without being looked for first: a missing one is a fault of its reading, at the
-    /// paint place.
-    bool instructionUnchecked = false;
     /// Instructions may hold tables with arrow signs and the sign of the Enter key: see InstructionLayout.
     bool keySigns = false;
     /// Instructions may have columns and key boxes: see InstructionLayout.
@@ -161,6 +161,8 @@ struct StartStyle {
     /// "VAR" is read and written with its checks (see formats::VariantCheck), which speak in message boxes under the
     /// title of the program's errors.
     bool checkedVariantFile = false;
+    /// Without it the instruction is read without a check of its own: a missing one is an error of the painting.
+    bool instructionChecked = true;
 };
 
 /// How a program departs from the runtime's defaults. The runtime never asks which program it is in.

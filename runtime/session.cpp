@@ -36,10 +36,11 @@ void readSettings(Session& session) {
 }
 
 void readSharedTexts(Session& session) {
-    const Place place(session, session.profile.errors.reading.texts);
-    const std::string path = session.textFile(formats::prbFileName);
-    if (session.profile.startUp.checksTextFile) checkFile(session, path);
-    session.texts = formats::prbinput(path, session.codePage(), session.profile.startUp.textReading);
+    const ReadingPlaces& places = session.profile.errors.reading;
+    if (!places.textsCheck.empty()) checkFile(session, session.textFile(formats::prbFileName), places.textsCheck);
+    const Place place(session, places.texts);
+    session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage(),
+                                      session.profile.startUp.textReading);
     if (session.profile.startUp.blankAfterSolutionLead) session.texts.solutionLead += ' ';
 }
 
@@ -50,8 +51,10 @@ void readSpeedFactor(Session& session) {
 
 void readColourTable(Session& session) {
     const std::string path = session.file(formats::Path::Programs, session.profile.palette.file);
-    checkFile(session, path, session.profile.errors.reading.palette);
-    const Place place(session, session.profile.errors.form.load, path);
+    const bool checked = session.profile.startUp.colourTableChecked;
+    if (checked) checkFile(session, path, session.profile.errors.reading.palette);
+    const Place place(session, checked ? session.profile.errors.form.load : session.profile.errors.reading.palette,
+                      path);
     session.palette.readTable(path);
 }
 

@@ -232,7 +232,7 @@ void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraL
     const StartStyle& style = session.profile.start;
     const Place place(session, where.empty() ? session.profile.errors.form.paint : where);
     const std::string path = session.exchangeFile("instru");
-    if (!style.instructionUnchecked) checkFile(session, path);
+    if (style.instructionChecked) checkFile(session, path);
     std::vector<std::string> lines = base::readLines(path, session.codePage());
     lines.insert(lines.end(), extraLines.begin(), extraLines.end());
     if (style.middleDots) {

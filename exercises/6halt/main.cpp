@@ -12,6 +12,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6halt",
     .offer = runtime::Offer::Practice,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
 };
 
 const runtime::ExerciseTable<Parameters, Errors> table{

@@ -17,9 +17,12 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Lookup",
     .offer = runtime::Offer::Practice,
+    // The colour table is read without a check of its own.
+    .startUp = {.colourTableChecked = false},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.generalOnFourLines = true},
-                .cancelReplaces = true},
+                .cancelReplaces = true,
+                .listsAtStart = {formats::ListFlag::Values}},
     .start = {.titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 20.25, .continueBounds = {475, 420, 100, 30}},
 };
@@ -30,11 +33,16 @@ const runtime::ExerciseTable<Parameters, Outcome> table{
     .facts = [](const Parameters& parameters) { return runFacts(parameters); },
     .load =
         [](runtime::Session& session, Parameters& parameters) {
-            for (const std::optional<std::string>& fault : {limitFault(parameters), entryFault(parameters.directory)}) {
-                if (!fault) continue;
+            const auto refuse = [&](const std::optional<std::string>& fault) {
+                if (!fault) return;
                 platform::messageBox(*fault);
                 runtime::writerdatcancel(session);
-            }
+            };
+            refuse(limitFault(parameters));
+            // The mouse bit of the state word is set between the check of the limits and the reading of the list.
+            runtime::reachStep(session, runtime::RecordStep::Loaded);
+            readDirectory(session, parameters);
+            refuse(entryFault(parameters.directory));
         },
     .start =
         [](runtime::Session&, const Parameters& parameters) {

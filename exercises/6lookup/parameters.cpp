@@ -7,7 +7,10 @@
 namespace lookup {
 
 Parameters readParameters(runtime::Session& session) {
-    auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 30, .firstIndex = 1});
+    // A missing file is an error of the loading, reported by the reader that cannot open it.
+    auto [texts, fields] =
+        runtime::openExerciseFile(session.textFile(session.commandLine.exerciseFile), session.codePage(),
+                                  session.commandLine.alternativeNumber, {.capacity = 30, .firstIndex = 1});
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     parameters.errorPenalty = base::toInt16(fields.number());
     parameters.answerSeconds = fields.number();
@@ -16,13 +19,14 @@ Parameters readParameters(runtime::Session& session) {
     fields.text();
     parameters.paletteOffset = base::toInt16(fields.number());
     parameters.length = runLength(session.commandLine.taskCount, parameters.answerSeconds, parameters.pauseSeconds);
-
-    const std::string path = session.textFile(parameters.listFile);
-    runtime::checkFile(session, path);
-    parameters.directory = readDirectory(base::readLines(path, session.codePage()));
-    session.palette.useIndexes(parameters.texts.fromEnd(parameters.paletteOffset));
     parameters.mousePresent = session.commandLine.mousePresent;
     return parameters;
+}
+
+void readDirectory(runtime::Session& session, Parameters& parameters) {
+    // A missing list, like the exercise file, is an error of the loading.
+    parameters.directory = readDirectory(base::readLines(session.textFile(parameters.listFile), session.codePage()));
+    session.palette.useIndexes(parameters.texts.fromEnd(parameters.paletteOffset));
 }
 
 std::optional<std::string> limitFault(const Parameters& parameters) {

@@ -50,8 +50,10 @@ struct Parameters {
     const std::string& text(Text index) const { return texts[index]; }
 };
 
-/// Reads the exercise file and the directory, and sets the session's palette.
+/// Reads the alternative from the exercise file.
 Parameters readParameters(runtime::Session& session);
+/// Reads the alternative's directory, and sets the session's palette.
+void readDirectory(runtime::Session& session, Parameters& parameters);
 
 /// The message for an answer time or pause above 60 seconds, or nothing.
 std::optional<std::string> limitFault(const Parameters& parameters);

@@ -19,7 +19,7 @@ inline constexpr runtime::ResultPlan resultPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::RightOfTotal, formats::ResultLine::WrongCounts, formats::ResultLine::Score,
               formats::ResultLine::Comparison},
-    .noted = {.lists = runtime::RecordStep::Start},
+    .noted = {.lists = runtime::RecordStep::Start, .states = runtime::RecordStep::Loaded},
 };
 
 runtime::RunFacts runFacts(const Parameters& parameters);

@@ -19,8 +19,14 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
-               .form = runtime::spacedFormPlaces},
-    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.lists = {.help = {.atEnd = ""}}}},
+               .form = runtime::spacedFormPlaces,
+               .reading = {.texts = "Form1: Form_Load",
+                           .textsCheck = "Modul: prbinput",
+                           .palette = "Modul: readPal64"}},
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.lists = {.help = {.atEnd = ""},
+                                     .level = {.atEnd = "", .onlyWith = formats::ListFlag::LevelText}}},
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::HelpText}},
     .start = {.scaledRuleGaps = true, .mostPracticeTasks = 20, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
     .dialect = vec::dialects::numeral,
@@ -39,8 +45,8 @@ std::vector<std::string> ruleLines(const runtime::Session& session, const Parame
 
 /// What lasts across both phases: the numbers drawn, which the counted run does not repeat.
 struct Setup {
-    explicit Setup(runtime::Session& session)
-        : parameters(readParameters(session)),
+    Setup(runtime::Session& session, Parameters read)
+        : parameters(std::move(read)),
           numbers(parameters.list, session.random, parameters.numberMin, parameters.numberMax, parameters.adaptive) {}
     Setup(const Setup&) = delete;
 
@@ -50,8 +56,6 @@ struct Setup {
 
 const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .plan = resultPlan,
-    .read = [](runtime::Session& session) { return Setup(session); },
-    .facts = [](const Setup& setup) { return runFacts(setup.parameters); },
     .start =
         [](runtime::Session& session, const Setup& setup) {
             return runtime::StartScreen{.extraLines = ruleLines(session, setup.parameters)};
@@ -75,12 +79,15 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
 
 int main(int argc, char** argv) {
     using namespace numeral;
-    // The explorer has no instruction and no tasks; otherwise the run takes the usual order.
+    // The explorer has no instruction and no tasks, and leaves the rest of the alternative unread; otherwise the run
+    // takes the usual order.
     return runtime::runExercise(argc, argv, profile, [](runtime::Session& session) {
-        session.results.general.listFlags = table.plan.lists;
-        Setup setup = table.read(session);
-        runtime::describeRun(session, table.plan, table.facts(setup));
-        if (setup.parameters.has(Mode2::Explorer)) runExplorer(session, setup.parameters);
+        Parameters parameters = readParameters(session);
+        runtime::describeRun(session, table.plan, runFacts(parameters));
+        if (parameters.has(Mode2::Explorer)) runExplorer(session, parameters);
+        readNumberList(session, parameters);
+        runtime::reachStep(session, runtime::RecordStep::Loaded);
+        Setup setup(session, std::move(parameters));
         runtime::showStartForm(session, table.start(session, setup));
         const runtime::Tally tally = runtime::runPhases(session, [&] { return table.play(session, setup); });
         runtime::endRun(session, table.end(session, setup, tally));

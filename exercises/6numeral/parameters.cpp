@@ -52,8 +52,11 @@ Parameters readParameters(runtime::Session& session) {
     // The score divides by it, and a draw from an empty range never ends.
     require(parameters.timeDivisor != 0, "The seconds per point must not be 0");
     require(parameters.numberMin >= 0 && parameters.numberMin <= parameters.numberMax, "The number range is empty");
-    if (!parameters.listFile.empty()) parameters.list = readList(session, parameters.listFile);
     return parameters;
+}
+
+void readNumberList(const runtime::Session& session, Parameters& parameters) {
+    if (!parameters.listFile.empty()) parameters.list = readList(session, parameters.listFile);
 }
 
 std::string numberSource(const runtime::Session& session, const Parameters& parameters) {

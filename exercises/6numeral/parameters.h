@@ -79,6 +79,9 @@ struct Parameters {
 
 /// Also sets the session's palette.
 Parameters readParameters(runtime::Session& session);
+/// The alternative's number list, where it names one; read once the run is described, as the record then holds the
+/// alternative's mode word.
+void readNumberList(const runtime::Session& session, Parameters& parameters);
 
 /// What the task forms show at the top left, if the settings ask for it: the practice word during the practice, else
 /// the number list's name or "random".

@@ -25,13 +25,13 @@ inline constexpr runtime::ResultPlan resultPlan{
                  formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
                  formats::Feedback::Score},
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
-              formats::ResultLine::Comparison},
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime,
+              formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score, formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
     .points =
         runtime::PointsRule{
             .perRight = 20, .perPoint = 1, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
-    .noted = {.lists = runtime::RecordStep::Start},
+    .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
 };
 
 runtime::RunFacts runFacts(const Parameters& parameters);

@@ -16,6 +16,7 @@
 #include "runtime/fitting.h"
 #include "runtime/result_plan.h"
 #include "runtime/task_form.h"
+#include "runtime/texts.h"
 
 namespace numeral {
 namespace {
@@ -80,7 +81,9 @@ private:
         no_.hide();
         (yes ? saidYes_ : saidNo_).show();
         const bool right = yes == statementTrue_;
-        const double seconds = answer({.right = right, .levelMark = numbers_.noteAnswer(right)});
+        const double seconds = answer({.right = right,
+                                       .helpMark = runtime::digitChar(0, parameters_.helpAllowed),
+                                       .levelMark = numbers_.noteAnswer(right)});
         const bool errorShown =
             session().has(formats::Feedback::ErrorText) || session().has(formats::Feedback::Solution);
         verdict_.setText(right ? runtime::praiseIfWanted(session()) : errorShown ? session().texts.errorLine : "");

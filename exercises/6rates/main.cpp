@@ -15,11 +15,17 @@ constexpr runtime::Profile profile{
     .errors = {.source = "6rates",
                .errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
-               .form = runtime::spacedFormPlaces,
-               .reading = {.texts = "Modul: prbinput", .palette = "Modul: readPal64"}},
+               .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
+               .reading = {.texts = "Form1: Form_Load",
+                           .textsCheck = "Modul: prbinput",
+                           .palette = "Modul: readPal64"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}},
-    .start = {.scaledRuleGaps = true, .pauseAfterNo = 0.5, .titleLimits = {.top = -10, .right = 640}},
+    // The instruction is printed without a check: a missing one is an error of the painting.
+    .start = {.scaledRuleGaps = true,
+              .pauseAfterNo = 0.5,
+              .titleLimits = {.top = -10, .right = 640},
+              .instructionChecked = false},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
 };
 
@@ -32,7 +38,11 @@ const runtime::ExerciseTable<Parameters, PassOutcome> table{
             // Any number of practice tasks but 0 makes the offer.
             return runtime::StartScreen{.offer = runtime::offerAllowed(session, runtime::PracticeNumber::Switch)};
         },
-    .play = [](runtime::Session& session, Parameters& parameters) { return playTasks(session, parameters); },
+    .play =
+        [](runtime::Session& session, Parameters& parameters) {
+            if (!parameters.currenciesRead) readCurrencies(session, parameters);
+            return playTasks(session, parameters);
+        },
     .end =
         [](runtime::Session&, const Parameters& parameters, const PassOutcome& outcome) {
             return runtime::Ending{.tally = &outcome.tally, .legend = [&](runtime::Legend& legend) {

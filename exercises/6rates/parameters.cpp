@@ -50,7 +50,10 @@ CurrencyList readCurrencyList(base::FieldReader& file) {
 }
 
 Parameters readParameters(runtime::Session& session) {
-    auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 31, .overlong = runtime::Overlong::Cut});
+    // A missing file is an error of the loading, reported by the reader that cannot open it.
+    auto [texts, fields] = runtime::openExerciseFile(session.textFile(session.commandLine.exerciseFile),
+                                                     session.codePage(), session.commandLine.alternativeNumber,
+                                                     {.capacity = 31, .overlong = runtime::Overlong::Cut});
     Parameters parameters{.modeWord = formats::fntonum(fields.text()),
                           .options = runtime::readOptions<Option>(fields),
                           .amountMin = fields.number(),
@@ -78,6 +81,14 @@ Parameters readParameters(runtime::Session& session) {
     session.palette.useIndexes(parameters.texts.fromEnd(0));
     session.palette.useIndexes(parameters.texts.fromEnd(parameters.paletteOffset));
 
+    parameters.adaptive = session.has(formats::RunMode::Adaptive);
+    parameters.mousePresent = session.commandLine.mousePresent;
+    const int freeSteps = parameters.has(Option::HelpTableAtStart) ? 1 : 0;
+    parameters.helpAllowed = freeSteps < parameters.helpSteps && session.has(formats::RunMode::HelpOnRequest);
+    return parameters;
+}
+
+void readCurrencies(runtime::Session& session, Parameters& parameters) {
     const std::string path = session.textFile(parameters.currencyFile);
     const runtime::Place place(session, "Form2: Load", path);
     base::FieldReader list = runtime::openTextFile(session, path, "Form2: Load");
@@ -87,12 +98,7 @@ Parameters readParameters(runtime::Session& session) {
         runtime::require(parameters.currencies.count() <= mostHelpRows,
                          "The help table has room for " + base::numberText(mostHelpRows) + " currencies");
     }
-
-    parameters.adaptive = session.has(formats::RunMode::Adaptive);
-    parameters.mousePresent = session.commandLine.mousePresent;
-    const int freeSteps = parameters.has(Option::HelpTableAtStart) ? 1 : 0;
-    parameters.helpAllowed = freeSteps < parameters.helpSteps && session.has(formats::RunMode::HelpOnRequest);
-    return parameters;
+    parameters.currenciesRead = true;
 }
 
 }  // namespace rates

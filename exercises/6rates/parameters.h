@@ -63,7 +63,9 @@ struct Parameters {
     int paletteOffset = 0;
 
     runtime::TextBlock texts;
+    /// Read as the task form loads.
     CurrencyList currencies;
+    bool currenciesRead = false;
     /// The settings and the alternative let help be asked for.
     bool helpAllowed = false;
     bool adaptive = false;
@@ -76,5 +78,7 @@ struct Parameters {
 
 /// Also sets the session's palette.
 Parameters readParameters(runtime::Session& session);
+/// The currency list, which the task form reads as it loads, once the start form is done.
+void readCurrencies(runtime::Session& session, Parameters& parameters);
 
 }  // namespace rates

@@ -30,7 +30,7 @@ inline constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime,
               formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score, formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
-    .noted = {.lists = runtime::RecordStep::Start},
+    .noted = {.lists = runtime::RecordStep::TaskForm, .states = runtime::RecordStep::TaskForm},
 };
 
 /// The sums of one pass, from which the score comes.

@@ -14,13 +14,12 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Logik",
     .offer = runtime::Offer::Practice,
-    .startUp = {.checksTextFile = true},
     .errors = {.missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .errorTitle = "",
                .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
-               .reading = {.texts = "Modul1: prbinput"}},
+               .reading = {.texts = "Modul1: prbinput", .textsCheck = "Modul1: prbinput"}},
     // A missing instruction is a fault of the painting that reads it.
-    .start = {.instructionUnchecked = true, .titleLimits = {.top = -10, .right = runtime::designWidth}},
+    .start = {.titleLimits = {.top = -10, .right = runtime::designWidth}, .instructionChecked = false},
     .practiceEnd = {.textTop = 220,
                     .pointSize = 18,
                     .continueBounds = {270, 380, 100, 30},

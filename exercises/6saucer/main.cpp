@@ -19,8 +19,9 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6saucer",
     .offer = runtime::Offer::Practice,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
     // The digits of the levels end the list line.
-    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}},
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}, .variantLetterAtStart = "V"},
 };
 
 struct Setup {

@@ -14,8 +14,9 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6starfall",
     .offer = runtime::Offer::Practice,
-    // The digits of the levels end the list line.
-    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}},
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst},
+    // The digits of the levels end the list line; the percentages of values 1 to 3 are singles.
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}, .singleValues = 0b111}},
 };
 
 struct Setup {

@@ -12,9 +12,14 @@ namespace {
 
 constexpr runtime::Profile profile{
     .logId = "Pitch&Step",
-    // The colour table is read as part of the start form's loading, and so it is named in a report.
-    .errors = {.reading = {.palette = "form1:load"}},
-    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.lists = {.help = {.atEnd = ""}}}},
+    // The colour table is opened as part of the start form's loading, without a check of its own.
+    .startUp = {.colourTableChecked = false},
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst, .reading = {.palette = "form1:load"}},
+    .results = {.countSentinel = formats::notMeasuredReal,
+                // The demonstration's seconds and the chance of guessing are singles.
+                .layout = {.lists = {.help = {.atEnd = ""}}, .singleValues = 1U << 14 | 1U << 27},
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items,
+                                 formats::ListFlag::HelpText}},
 };
 
 struct Setup {

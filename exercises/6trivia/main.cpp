@@ -22,12 +22,13 @@ namespace {
 
 constexpr runtime::Profile profile{
     .logId = "TriviaA",
-    .startUp = {.checksTextFile = true},
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirst,
                .errorTitle = "",
                .form = runtime::spacedFormPlaces,
-               .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
+               .reading = {.texts = "Modul1: prbinput",
+                           .textsCheck = "Modul1: prbinput",
+                           .palette = "Modul1: readPal64"}},
     // Times have five decimals; the help text ends the list line without a comma of its own.
     .results = {.layout = {.lists = {.timesPicture = "###.#####", .help = {.atEnd = ""}}}},
     .start = {.continueBounds = {270, 420, 100, 30}},

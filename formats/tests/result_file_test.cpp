@@ -6,6 +6,8 @@ namespace formats {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 
 const std::string numbered =
     "\"g\",1.5,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,\"B\",19,\"x\",21,22,23,24,25,26,27,28\r\n";
@@ -66,6 +68,16 @@ TEST(Results, FullScreenLists) {
     EXPECT_EQ(written(levels), "\"e\",2\r\n4,5,33\r\n");
     const auto records = parseResults(ResultWriter().add(withLists(17)).text() + written(levels));
     EXPECT_EQ(std::get<TaskCountRecord>(records.at(1)).lists, levels);
+}
+
+TEST(Results, ValuesThatHoldASingleAreWrittenAtItsPrecision) {
+    GeneralResultRecord general;
+    general.real3 = static_cast<float>(9.09);
+    general.real4 = 1.0 / 3;
+    general.secondHalfTime = static_cast<float>(9.09);
+    const std::string text = ResultWriter({.singleValues = 1U << 14 | 1U << 27}).add(general).text();
+    EXPECT_THAT(text, HasSubstr(",9.09000015258789,9.09,"));
+    EXPECT_THAT(text, EndsWith(",.3333333\r\n"));
 }
 
 TEST(Results, ListLineWithoutACommaBehindItsLastText) {

@@ -8,6 +8,8 @@
 //     write ll/D/x.txt "1","2"        a file's text replaced (one line) before the run
 //     text ll/D/x.txt                 a file's text replaced by the lines that follow, up to "."
 //     mouse 0                         the settings say that there is no mouse
+//     runmode 3 1                     the settings' run modes (flag word 4) with bit 3 set (0: cleared)
+//     tasks 1                         the run's task count, in place of the alternative's
 //     steps press Alt+X; box fehler   what the client does, in order, separated by ";"
 //     R.DAT                           the bytes of "R.DAT", a line each, CR LF added; a line "-" alone is empty
 //     "c",0,7,"A",5,0,0
@@ -32,6 +34,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "base/text.h"
@@ -57,6 +60,8 @@ struct RecordCase {
     /// The files replaced by a "text" block, with their lines.
     std::vector<std::pair<std::string, Expected>> texts;
     bool mouse = true;
+    std::vector<std::pair<int, bool>> runModes;
+    std::optional<int> tasks;
     std::vector<std::string> steps;
     Expected result;
     Expected errorLog;
@@ -115,6 +120,14 @@ std::vector<RecordCase> readCases(const std::string& path) {
             block = &current.texts.back().second;
         } else if (word == "mouse") {
             current.mouse = rest != "0";
+        } else if (word == "runmode") {
+            std::istringstream words(rest);
+            int bit = 0;
+            int set = 1;
+            words >> bit >> set;
+            current.runModes.emplace_back(bit, set != 0);
+        } else if (word == "tasks") {
+            current.tasks = std::stoi(rest);
         } else if (word == "steps") {
             for (const std::string& step : base::split(rest, ';')) current.steps.push_back(base::trim(step));
         } else if (word == "R.DAT") {
@@ -212,9 +225,13 @@ void playCase(const RecordCase& record) {
     SCOPED_TRACE(base::format("records.txt:%d: %s", record.line, record.name.c_str()));
     Installation installation(record.language);
     installation.setMousePresent(record.mouse);
-    const formats::AlternativeRecord alternative =
+    for (const auto& [bit, set] : record.runModes) {
+        installation.settings().runModeFlags.set(static_cast<formats::RunMode>(bit), set);
+    }
+    formats::AlternativeRecord alternative =
         installation.alternative(record.alternative / 100, record.alternative % 100);
     ASSERT_EQ(base::trim(alternative.program), testedProgram()) << "the alternative is another program's";
+    if (record.tasks) alternative.taskCount = *record.tasks;
     const std::string argument = installation.prepareRun(alternative);
     for (const std::string& file : record.removed) installation.remove(file);
     for (const std::string& file : record.emptied) installation.writeText(file, "");

@@ -96,7 +96,8 @@ TEST_F(Conversion, RunsOfOneTaskOrNoneKeepWhatWasNotMeasured) {
         EXPECT_EQ(general.meanTime, 5);
         // The task is the second half: 50 + 20 - Int(5 / 10), and its mean time over half a task.
         EXPECT_EQ(general.secondHalfScore, 70);
-        EXPECT_EQ(general.real3, -99999);
+        // The empty first half's mean time: no seconds over half a task.
+        EXPECT_EQ(general.real3, 0);
         EXPECT_EQ(general.real4, 5 / 0.5);
     }
     {

@@ -315,7 +315,8 @@ TEST_F(Rates, AnErrorDuringATaskIsReportedAndTheRunGoesOn) {
     EXPECT_THAT(installation.errorLog().front(), HasSubstr("Form2: setinfobox"));
 }
 
-TEST_F(Rates, AlternativesThatNoTaskCanBeMadeFromAreRefusedAtTheStart) {
+// The alternative's own values are refused before the start form, its currency list as the task form loads.
+TEST_F(Rates, AlternativesThatNoTaskCanBeMadeFromAreRefusedBeforeTheFirstTask) {
     struct Case {
         std::string parameters;
         std::string list;
@@ -333,7 +334,10 @@ TEST_F(Rates, AlternativesThatNoTaskCanBeMadeFromAreRefusedAtTheStart) {
         installation.writeText(installation.languageFile("SMALL.TXT"), c.list);
         std::filesystem::remove(installation.path("ii/errwin.dat"));
         test::Player& player = start(c.parameters, 2);
-        if (player.messageBox()) player.press(key::enter);
+        ASSERT_TRUE(player.waitUntil([&] { return player.messageBox() || player.shows("The instruction"); }, 5));
+        if (!player.messageBox()) player.press(key::space);
+        ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5)) << c.parameters;
+        player.press(key::enter);
         ASSERT_TRUE(player.waitForEnd(2)) << c.parameters;
         EXPECT_TRUE(installation.result().cancel.has_value()) << c.parameters;
         ASSERT_EQ(installation.errorLog().size(), 1u) << c.parameters;

@@ -95,6 +95,14 @@ TEST_F(StarfallTest, CaughtStarsMakeThePerCentOfTheRunAndOfItsHalves) {
     EXPECT_THAT(installation.feedbackLines(), ElementsAre("caught 2 of 4"));
 }
 
+TEST_F(StarfallTest, ThePerCentsAreWrittenAsTheSinglesTheyAre) {
+    // One of three stars: 100 / 3 per cent, in the seven digits of a single; the halves are stars 1 and 2, then 3.
+    start("b1,0.1,0", 3);
+    play([](int star) { return star == 0; });
+    ASSERT_TRUE(player_->waitForEnd());
+    EXPECT_THAT(installation.readLines("ii/R.DAT").at(0), testing::StartsWith("\"g\",33.33333,50,0,"));
+}
+
 TEST_F(StarfallTest, AStarStaysSolidOnALargerScreen) {
     // At twice the size each stroke of the star is two pixels thick, so that its rows do not fall apart into stripes.
     test::Player& player = start("b0,0.2,0", 2, 0, {.screen = {1280, 960}});
