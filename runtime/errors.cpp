@@ -92,6 +92,10 @@ void require(bool condition, const std::string& complaint) {
 
 void reportError(const Session& session, const std::exception& error) {
     const WordedError report = worded(session, error);
+    if (!report.logged) {
+        platform::messageBox(report.what(), report.title);
+        return;
+    }
     appendToLog(session, report);
     const std::string message = report.what();
     platform::messageBox(base::contains(message, "\n") ? message : base::replace(message, ",", "\n"), report.title,
@@ -105,6 +109,12 @@ void runReportingTo(const Profile& profile, const std::function<void(Session&)>&
     } catch (const std::exception& error) {
         reportError(session, error);
     }
+}
+
+WordedError boxOnly(const std::string& message, std::string boxTitle) {
+    WordedError error(message, std::move(boxTitle));
+    error.logged = false;
+    return error;
 }
 
 WordedError badFile(const std::string& path, const std::string& fault) {

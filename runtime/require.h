@@ -43,7 +43,12 @@ public:
 
     std::string title;
     formats::LogLineForm lineForm;
+    /// Whether the report writes a line to the log; a refusal that the client only needs to read has its box alone.
+    bool logged = true;
 };
+
+/// An error told by its message box alone, without a line in the log and without an icon.
+WordedError boxOnly(const std::string& message, std::string boxTitle = {});
 
 /// Throws the "file not found" error unless the file exists, or the profile leaves that to the reader. Without a
 /// place, the current one is named.
