@@ -16,7 +16,8 @@ constexpr runtime::Profile profile{
     .logId = "6coins",
     .offer = runtime::Offer::Practice,
     .errors = {.missingFiles = runtime::MissingFiles::NotOpened},
-    .results = {.cancelReplaces = true},
+    // The level digits end the line without a comma.
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}, .cancelReplaces = true},
     .start = {.answerOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 200,
                     .pointSize = 14.25,
