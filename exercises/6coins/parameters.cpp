@@ -36,8 +36,6 @@ std::string chooseCurrency(std::string& moneyFile, const std::vector<std::string
 }
 
 Parameters readParameters(runtime::Session& session) {
-    // No variant letter until the currency is chosen.
-    runtime::noteReadSoFar(session, 0, "");
     auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 41});
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     // The option word is in a cancel record from here on, and the variant letter once the currency is chosen: also
