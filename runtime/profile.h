@@ -25,6 +25,9 @@ enum class MissingFiles {
     /// From the reader that cannot open it: the file "could not be opened", for the cause that the system gives. The
     /// full-screen programs word it so.
     NotOpened,
+    /// As NotOpened for the files that the first form reads as it loads (at the place `FormPlaces::load`), as Checked
+    /// for those read later.
+    NotOpenedAtLoad,
 };
 
 /// The places that the first form's own steps name in the error log.
@@ -138,6 +141,8 @@ struct StartStyle {
     bool answerOnRelease = false;
     /// The result calls the offer made only once it has been answered.
     bool offerCountsWhenAnswered = false;
+    /// The answer to a demonstration offer is noted as a task line of the result.
+    bool demonstrationAnswerLine = true;
     /// An accepted practice has at most this many tasks, whatever the alternative asks; 0 sets no limit.
     int mostPracticeTasks = 0;
     /// Seconds that the offer's screen stays after a no, before the tasks come.
