@@ -80,9 +80,15 @@ Place::~Place() {
 
 void checkFile(const Session& session, std::string_view path, std::string_view place) {
     const ErrorStyle& style = session.profile.errors;
-    if (style.missingFiles == MissingFiles::NotOpened || base::fileExists(path)) return;
     if (place.empty()) place = session.whereabouts.place;
     if (style.missingFiles == MissingFiles::NotOpenedAtLoad && place == style.form.load) return;
+    checkSettingsFile(session, path, place);
+}
+
+void checkSettingsFile(const Session& session, std::string_view path, std::string_view place) {
+    const ErrorStyle& style = session.profile.errors;
+    if (style.missingFiles == MissingFiles::NotOpened || base::fileExists(path)) return;
+    if (place.empty()) place = session.whereabouts.place;
     if (place == style.form.load && !style.form.loadFileCheck.empty()) place = style.form.loadFileCheck;
     throw WordedError(formats::missingFileMessage(session.profile.logId, place, path), "fehler", style.missingFileLine);
 }

@@ -26,7 +26,7 @@ enum class MissingFiles {
     /// full-screen programs word it so.
     NotOpened,
     /// As NotOpened for the files that the first form reads as it loads (at the place `FormPlaces::load`), as Checked
-    /// for those read later.
+    /// for the settings and for the files read later.
     NotOpenedAtLoad,
 };
 

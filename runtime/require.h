@@ -53,6 +53,9 @@ WordedError boxOnly(const std::string& message, std::string boxTitle = {});
 /// Throws the "file not found" error unless the file exists, or the profile leaves that to the reader. Without a
 /// place, the current one is named.
 void checkFile(const Session& session, std::string_view path, std::string_view place = {});
+/// The same for the settings, which are checked whatever the profile leaves to the readers at load: without them the
+/// run has nowhere to report to.
+void checkSettingsFile(const Session& session, std::string_view path, std::string_view place = {});
 
 /// Throws with `complaint` as the description unless `condition` holds: for data that no run can be made from.
 void require(bool condition, const std::string& complaint);
