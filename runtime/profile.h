@@ -84,6 +84,8 @@ struct ResultStyle {
     bool noListsInRepeatPass = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
+    /// Where set, the variant letter until a variant is chosen, in place of the first.
+    std::string_view variantLetterYet = {};
     /// Events waiting to be written beyond this many are not noted.
     int mostTaskLines = 80;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.

@@ -80,6 +80,7 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
     general.listFlags = profile.results.listsAtStart;
     if (profile.results.noVariantLetterYet) general.variantLetter.clear();
+    if (!profile.results.variantLetterYet.empty()) general.variantLetter = profile.results.variantLetterYet;
 }
 
 Session::Session(const Profile& programProfile, formats::ExerciseCommandLine parsed, formats::VvorSettings vvor)
