@@ -36,7 +36,6 @@ void run(runtime::Session& session) {
     const Parameters& parameters = material.parameters;
     // The alternative is in a cancel record for a fault in the item list.
     runtime::describeRun(session, resultPlan, runFacts(parameters));
-    if (parameters.helps()) session.results.general.helpCount = 0;
     const ItemList list = openItemList(session, parameters);
 
     runtime::StartScreen screen{.offer = true, .offerQuestion = session.texts.demoQuestion};
