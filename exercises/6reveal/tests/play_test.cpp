@@ -206,6 +206,8 @@ TEST_F(WhoOrWhat, HelpStepsAndHintLetters) {
     EXPECT_EQ(result.stateWord1.word(), 128 + 32 + 1);
     EXPECT_EQ(result.stateWord2.word(), 1);
     EXPECT_EQ(lists().helpText, "2");
+    // The help digit ends the line: one task, right, its seconds, the item of line 1, then the 2 help steps.
+    EXPECT_THAT(installation.readBytes("ii/R.DAT"), testing::MatchesRegex("(.|\r|\n)*\r\n 1, [0-9.]+, 1,2\r\n"));
     EXPECT_DOUBLE_EQ(result.score, 100);
 }
 
