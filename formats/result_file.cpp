@@ -157,7 +157,7 @@ ResultWriter& ResultWriter::add(const CancelRecord& record) {
     const TaskLists& lists = record.lists;
     const auto empty = [](const std::optional<std::string>& text) { return !text || text->empty(); };
     if (lists.values.empty() && lists.times.empty() && lists.items.empty() && empty(lists.helpText) &&
-        empty(lists.levelText)) {
+        empty(lists.levelText) && !layout_.lists.emptyTextsKeepBetween) {
         addLists({}, {});
     } else {
         addLists(lists, record.listFlags);
@@ -191,10 +191,11 @@ void ResultWriter::addLists(const TaskLists& lists, base::Flags<ListFlag> listFl
         text_ += (bare ? base::numberText(value) : whole(value, form.values)) + ',';
     }
     for (const double time : lists.times) {
-        const std::string asReal = layout_.sixDecimals              ? real(time)
-                                   : !form.timesPicture.empty()     ? base::FORMATPBDLL(form.timesPicture, time)
-                                   : form.times == ItemForm::Joined ? base::joinedText(static_cast<float>(time))
-                                                                    : base::str(static_cast<float>(time));
+        std::string asReal = layout_.sixDecimals              ? real(time)
+                             : !form.timesPicture.empty()     ? base::FORMATPBDLL(form.timesPicture, time)
+                             : form.times == ItemForm::Joined ? base::joinedText(static_cast<float>(time))
+                                                              : base::str(static_cast<float>(time));
+        if (form.timeWidth > 0 && std::ssize(asReal) > form.timeWidth) asReal.resize(form.timeWidth);
         text_ += (layout_.timesAsCounts ? whole(static_cast<int>(time), form.times) : asReal) + ',';
     }
     for (const int item : lists.items) text_ += (layout_.itemsAsReals ? real(item) : whole(item, form.items)) + ',';

@@ -44,8 +44,13 @@ struct ListLine {
     /// Where set, each time is written by this number picture ("###.#####": right-aligned, with as many decimals as
     /// the picture has places after its point) in place of its form.
     std::string_view timesPicture = {};
+    /// Where not 0: the text of each time, its blank included, is cut to this many characters.
+    int timeWidth = 0;
     CharacterList help = {};
     CharacterList level = {};
+    /// A cancel record whose lists are all empty still writes what stands between an empty help text and an empty
+    /// level text, rather than an empty line.
+    bool emptyTextsKeepBetween = false;
 };
 
 /// The ways in which programs lay out "R.DAT". The reader takes them all.

@@ -84,19 +84,32 @@ void throwIfMissing(const Session& session, std::string_view path, std::string_v
     const ErrorStyle& style = session.profile.errors;
     if (base::fileExists(path)) return;
     if (place.empty()) place = session.whereabouts.place;
-    if (style.uncheckedAtLoad && place == style.form.load) return;
     if (place == style.form.load && !style.form.loadFileCheck.empty()) place = style.form.loadFileCheck;
     throw WordedError(formats::missingFileMessage(session.profile.logId, place, path), "fehler", style.missingFileLine);
+}
+
+bool atLoad(const Session& session, std::string_view place) {
+    return (place.empty() ? session.whereabouts.place : place) == session.profile.errors.form.load;
 }
 
 }  // namespace
 
 void checkFile(const Session& session, std::string_view path, std::string_view place) {
-    if (session.profile.errors.missingFiles == MissingFiles::Checked) throwIfMissing(session, path, place);
+    const MissingFiles missing = session.profile.errors.missingFiles;
+    if (missing == MissingFiles::Checked || (missing == MissingFiles::NotOpenedAtLoad && !atLoad(session, place))) {
+        throwIfMissing(session, path, place);
+    }
 }
 
 void checkOwnFile(const Session& session, std::string_view path, std::string_view place) {
     if (session.profile.errors.missingFiles != MissingFiles::NotOpened) throwIfMissing(session, path, place);
+}
+
+void checkSettingsFile(const Session& session, std::string_view path, std::string_view place) {
+    const MissingFiles missing = session.profile.errors.missingFiles;
+    if (missing == MissingFiles::Checked || missing == MissingFiles::NotOpenedAtLoad) {
+        throwIfMissing(session, path, place);
+    }
 }
 
 void require(bool condition, const std::string& complaint) {
@@ -105,6 +118,10 @@ void require(bool condition, const std::string& complaint) {
 
 void reportError(const Session& session, const std::exception& error) {
     const WordedError report = worded(session, error);
+    if (!report.logged) {
+        platform::messageBox(report.what(), report.title);
+        return;
+    }
     appendToLog(session, report);
     const std::string message = report.what();
     platform::messageBox(base::contains(message, "\n") ? message : base::replace(message, ",", "\n"), report.title,
@@ -118,6 +135,12 @@ void runReportingTo(const Profile& profile, const std::function<void(Session&)>&
     } catch (const std::exception& error) {
         reportError(session, error);
     }
+}
+
+WordedError boxOnly(const std::string& message, std::string boxTitle) {
+    WordedError error(message, std::move(boxTitle));
+    error.logged = false;
+    return error;
 }
 
 WordedError badFile(const std::string& path, const std::string& fault) {

@@ -32,14 +32,17 @@ std::string fnxfile(Session& session, std::string_view name) {
 }
 
 std::string chooseListCode(std::string& file, std::string_view extension, const std::vector<std::string>& codes,
-                           size_t mostCodes, base::Random& random) {
+                           size_t mostCodes, base::Random& random, CodeFault fault) {
     file = base::upper(base::trim(file));
     std::string code = "q";
     for (const std::string& each : codes) {
         if (base::contains(file, "_" + each + ".")) code = each;
     }
     const int count = static_cast<int>(std::min(codes.size(), mostCodes));
-    const auto noCode = [] { return WordedError("Error 111"); };
+    const auto noCode = [fault] {
+        constexpr std::string_view message = "Error 111";
+        return fault == CodeFault::BoxOnly ? boxOnly(std::string(message)) : WordedError(std::string(message));
+    };
     std::optional<std::string> taken;
     if (file.ends_with("X" + std::string(extension))) {
         if (count < 1) throw noCode();

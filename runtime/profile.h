@@ -28,6 +28,9 @@ enum class MissingFiles {
     /// From the reader, as NotOpened, in the runtime's own steps; but the files that the program itself checks
     /// (`checkOwnFile`) before it reads them are reported as not found.
     OwnChecks,
+    /// As NotOpened for the files that the first form reads as it loads (at the place `FormPlaces::load`), as Checked
+    /// for the settings and for the files read later.
+    NotOpenedAtLoad,
 };
 
 /// The places that the first form's own steps name in the error log.
@@ -63,9 +66,6 @@ struct ErrorStyle {
     formats::LogCodePage logCodePage = formats::LogCodePage::Oem;
     std::string_view errorTitle = "Fehler";
     MissingFiles missingFiles = MissingFiles::Checked;
-    /// With Checked: the files that the first form opens as it loads are not checked, so that a missing one is a
-    /// run-time error of the load, as with NotOpened; the later forms check theirs.
-    bool uncheckedAtLoad = false;
     FormPlaces form = {};
     ReadingPlaces reading = {};
     /// The lines that open the message about a wrong colour line; the log id and the place when empty.
@@ -153,6 +153,8 @@ struct StartStyle {
     bool answerOnRelease = false;
     /// The result calls the offer made only once it has been answered.
     bool offerCountsWhenAnswered = false;
+    /// The answer to a demonstration offer is noted as a task line of the result.
+    bool demonstrationAnswerLine = true;
     /// An accepted practice has at most this many tasks, whatever the alternative asks; 0 sets no limit.
     int mostPracticeTasks = 0;
     /// Seconds that the offer's screen stays after a no, before the tasks come.

@@ -43,7 +43,12 @@ public:
 
     std::string title;
     formats::LogLineForm lineForm;
+    /// Whether the report writes a line to the log; a refusal that the client only needs to read has its box alone.
+    bool logged = true;
 };
+
+/// An error told by its message box alone, without a line in the log and without an icon.
+WordedError boxOnly(const std::string& message, std::string boxTitle = {});
 
 /// Throws the "file not found" error unless the file exists, or the profile leaves that to the reader. Without a
 /// place, the current one is named.
@@ -51,6 +56,9 @@ void checkFile(const Session& session, std::string_view path, std::string_view p
 /// The same for a file that the program itself looks for before it reads it: it is checked under
 /// `MissingFiles::OwnChecks` as well.
 void checkOwnFile(const Session& session, std::string_view path, std::string_view place = {});
+/// The same for the settings, which are checked whatever the profile leaves to the readers at load: without them the
+/// run has nowhere to report to.
+void checkSettingsFile(const Session& session, std::string_view path, std::string_view place = {});
 
 /// Throws with `complaint` as the description unless `condition` holds: for data that no run can be made from.
 void require(bool condition, const std::string& complaint);

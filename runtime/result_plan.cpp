@@ -113,6 +113,11 @@ void reachStep(Session& session, RecordStep step) {
     }
 }
 
+void noteReadSoFar(Session& session, int modeWord, const std::optional<std::string>& variantLetter) {
+    session.results.general.modeWord = modeWord;
+    if (variantLetter) session.results.general.variantLetter = *variantLetter;
+}
+
 void noteLists(Session& session, base::Flags<formats::ListFlag> lists) {
     record(session).general.listFlags = lists;
 }

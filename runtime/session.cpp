@@ -30,7 +30,7 @@ void seedRandom(Session& session) {
 
 void readSettings(Session& session) {
     const std::string& folder = session.commandLine.vvorDirectory;
-    checkFile(session, formats::vvorPath(folder));
+    checkSettingsFile(session, formats::vvorPath(folder));
     session.settings = formats::ReadVvor(folder, formats::VvorExtent::ForExercises);
     seedRandom(session);
 }

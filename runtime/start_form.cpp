@@ -151,7 +151,9 @@ private:
         if (yes) noteOfferTaken(session(), offerState());
 
         if (!offersPractice()) {
-            addTaskLine(session(), event::demonstrationAnswer, answerLetter(session(), yes), -1);
+            if (style_.demonstrationAnswerLine) {
+                addTaskLine(session(), event::demonstrationAnswer, answerLetter(session(), yes), -1);
+            }
         } else if (yes) {
             const int most = session().profile.start.mostPracticeTasks;
             const int asked = session().commandLine.alternativeOption;

@@ -16,6 +16,8 @@ inline constexpr runtime::ResultPlan resultPlan{
     .feedback = {formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::Score, formats::ResultLine::Comparison},
+    // The task form sets the list flags and the bits of the mouse and the adaptation as it loads.
+    .noted = {.lists = runtime::RecordStep::TaskForm, .states = runtime::RecordStep::TaskForm},
 };
 
 /// The option word, the feedback that the run gives, the mouse and the adaptation.

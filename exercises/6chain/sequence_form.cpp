@@ -11,6 +11,7 @@
 #include "runtime/exercise_form.h"
 #include "runtime/feedback.h"
 #include "runtime/require.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 
 namespace chain {
@@ -45,6 +46,8 @@ public:
           inputTimer_([this] { inputOver(); }) {
         // Lamps start unlit.
         for (const int slot : lampSlots) session.palette.set(slot, tableColour(ColourEntry::Background));
+        // The form is the run's task form, though not a runtime::TaskForm: its items come by the clock.
+        runtime::reachStep(session, runtime::RecordStep::TaskForm);
     }
 
 private:

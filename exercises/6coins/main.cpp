@@ -16,7 +16,8 @@ constexpr runtime::Profile profile{
     .logId = "6coins",
     .offer = runtime::Offer::Practice,
     .errors = {.missingFiles = runtime::MissingFiles::NotOpened},
-    .results = {.cancelReplaces = true},
+    // The level digits end the line without a comma; the variant letter is the currency's, none before it is chosen.
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}, .cancelReplaces = true, .noVariantLetterYet = true},
     .start = {.answerOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 200,
                     .pointSize = 14.25,

@@ -35,7 +35,10 @@ inline constexpr runtime::ResultPlan resultPlan{
     .points =
         runtime::PointsRule{
             .perRight = 20, .perPoint = 10, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
-    .noted = {.lists = runtime::RecordStep::Start},
+    // A run of one task has no first half: its gain and mean time are those of the second.
+    .shortRunIsSecondHalf = true,
+    // The lists enter the record once the mouse is checked.
+    .noted = {.lists = runtime::RecordStep::Loaded},
 };
 
 runtime::RunFacts runFacts(const Parameters& parameters);

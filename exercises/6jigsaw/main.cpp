@@ -17,7 +17,9 @@ constexpr runtime::Profile profile{
     .logId = "WhoOrWhat",
     .offer = runtime::Offer::Practice,
     // The file check names the program as "WhoOrWhat", as stored logs of it do; run-time errors name it by itself.
-    .errors = {.source = "6jigsaw", .uncheckedAtLoad = true, .colourLineHeading = "6jigsaw"},
+    .errors = {.source = "6jigsaw",
+               .missingFiles = runtime::MissingFiles::NotOpenedAtLoad,
+               .colourLineHeading = "6jigsaw"},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.emptyLineAfterLists = true, .lists = {.help = {.atEnd = ""}}},
                 .cancelReplaces = true,

@@ -17,7 +17,15 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Labyrinthe",
     .offer = runtime::Offer::Practice,
-    .results = {.countSentinel = -99999},
+    // The exercise file is opened without a check: a missing one is an error of the loading form.
+    .errors = {.missingFiles = runtime::MissingFiles::NotOpenedAtLoad},
+    // A time keeps its first 8 characters. The help digits end the line, or are followed by a comma and the level
+    // digits, which end it: the comma stands there even before the first task.
+    .results = {.countSentinel = -99999,
+                .layout = {.lists = {.timeWidth = 8,
+                                     .help = {.atEnd = ""},
+                                     .level = {.atEnd = ""},
+                                     .emptyTextsKeepBetween = true}}},
     .practiceEnd = {.pointSize = 14.25},
 };
 

@@ -491,7 +491,7 @@ private:
         }
         runtime::recordTask(session(), {.value = solved_ ? 1 : 0,
                                         .seconds = seconds,
-                                        .helpMark = runtime::digitChar(taskHelps_, p_.helps),
+                                        .helpMark = runtime::digitChar(taskHelps_, true),
                                         .levelMark = levelMark});
         feedback_.show();
         platform::setPointerVisible(true);

@@ -13,7 +13,12 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Bezirke",
     .offer = runtime::Offer::Practice,
-    .errors = {.form = {.loadFileCheck = "True"}},
+    // The settings are checked at the place "True"; a missing exercise file is an error of the loading form.
+    .errors = {.missingFiles = runtime::MissingFiles::NotOpenedAtLoad, .form = {.loadFileCheck = "True"}},
+    // The help digits end the list line without a comma.
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}}},
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items,
+                                 formats::ListFlag::HelpText}},
 };
 
 struct Setup {

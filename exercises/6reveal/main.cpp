@@ -14,11 +14,18 @@ constexpr runtime::Profile profile{
     .logId = "6reveal",
     .offer = runtime::Offer::Demonstration,
     .startUp = {.readsColourTable = false, .readsCharset = false},
-    .errors = {.form = {.load = "Form1:load"}, .colourLineHeading = "6reveal"},
+    // A file missing at start-up is an error of the loading form; the pictures and sounds of the tasks are checked.
+    .errors = {.missingFiles = runtime::MissingFiles::NotOpenedAtLoad,
+               .form = {.load = "Form1:load"},
+               .colourLineHeading = "6reveal"},
+    // The help digits end the list line without a comma.
     .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.lists = {.help = {.atEnd = ""}}},
                 .cancelReplaces = true,
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
                 .deletedWithResult = {"Palet.bmp", "temp.bmp"}},
-    .start = {.answerOnRelease = true},
+    // The answer to the demonstration offer is no part of the result.
+    .start = {.answerOnRelease = true, .demonstrationAnswerLine = false},
     .palette = {.fileEntries = 0},
 };
 
@@ -27,9 +34,9 @@ constexpr runtime::Profile profile{
 void run(runtime::Session& session) {
     Material material{.parameters = readParameters(session)};
     const Parameters& parameters = material.parameters;
-    const ItemList list = openItemList(session, parameters);
+    // The alternative is in a cancel record for a fault in the item list.
     runtime::describeRun(session, resultPlan, runFacts(parameters));
-    if (parameters.helps()) session.results.general.helpCount = 0;
+    const ItemList list = openItemList(session, parameters);
 
     runtime::StartScreen screen{.offer = true, .offerQuestion = session.texts.demoQuestion};
     if (parameters.has(Mode::Variants)) {

@@ -14,10 +14,6 @@ constexpr int maxItems = 200;
 constexpr int maxNames = 16;
 constexpr int maxVariants = 26;
 
-[[noreturn]] void refuse(const std::string& message) {
-    throw runtime::WordedError(message, "", formats::LogLineForm::MonthFirstJoined);
-}
-
 Item itemOf(const std::string& line, bool withSound, int number) {
     const std::vector<std::string> fields = base::split(line, ',');
     Item item{.number = number};
@@ -68,7 +64,11 @@ Parameters readParameters(runtime::Session& session) {
     parameters.pictureTop = fields.integer();
     parameters.colourOffset = fields.integer();
 
-    if (!parameters.has(Mode::Pictures)) refuse("6reveal.exe nur Alternativen mit Bildern");
+    if (!parameters.has(Mode::Pictures)) {
+        // The refusal is only for the client to read; its cancel record names the mode bits that refused.
+        runtime::noteReadSoFar(session, parameters.mode.word());
+        throw runtime::boxOnly("6reveal.exe nur Alternativen mit Bildern");
+    }
     parameters.question = parameters.texts[questionIndex];
     // One letter is an answer only where a letter can be one: one hint letter short, or a prefix of one.
     if (std::abs(std::trunc(parameters.minPrefixLength)) != 1 || parameters.has(Mode::ChoiceList)) {
@@ -138,7 +138,9 @@ std::vector<Item> readItems(runtime::Session& session, const Parameters& paramet
     }
     // A task without an item would have no picture and no names.
     if (static_cast<int>(items.size()) < tasks) {
-        refuse("6reveal,form1:readRestOfList,Liste " + parameters.itemList + " hat weniger Bilder als Aufgaben");
+        throw runtime::WordedError(
+            "6reveal,form1:readRestOfList,Liste " + parameters.itemList + " hat weniger Bilder als Aufgaben", "",
+            formats::LogLineForm::MonthFirstJoined);
     }
     return items;
 }

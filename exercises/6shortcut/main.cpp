@@ -15,6 +15,9 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6shortcut",
     .offer = runtime::Offer::Practice,
+    // The detours and times are joined as texts; the variant letter is a small "a" until the variant is known.
+    .results = {.layout = {.lists = {.values = formats::ItemForm::Joined, .times = formats::ItemForm::Joined}},
+                .variantLetterAtStart = "a"},
 };
 
 struct Setup {
@@ -30,6 +33,8 @@ const runtime::ExerciseTable<Setup, Sums> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return Setup(session); },
     .facts = [](const Setup& setup) { return runtime::RunFacts{.modeWord = setup.parameters.mode.word()}; },
+    // The network file is checked once the alternative is in the record.
+    .load = [](runtime::Session& session, Setup& setup) { readNetworkFile(session, setup.parameters); },
     .start = [](runtime::Session&,
                 const Setup& setup) { return runtime::StartScreen{.variants = setup.parameters.networkCount}; },
     .chosen =

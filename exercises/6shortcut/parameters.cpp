@@ -43,12 +43,14 @@ Parameters readParameters(runtime::Session& session) {
     // Round trips need a goal between the start and the end.
     if (parameters.goalCount < 4) parameters.mode.set(Mode::RoundTrips, false);
 
+    for (const Rgb& entry : colours) session.palette.set(entry.slot, entry.colour);
+    return parameters;
+}
+
+void readNetworkFile(runtime::Session& session, Parameters& parameters) {
     runtime::checkFile(session, parameters.networkPath);
     parameters.networkText = base::readText(parameters.networkPath, session.codePage());
     parameters.networkCount = networkCount(parameters.networkText);
-
-    for (const Rgb& entry : colours) session.palette.set(entry.slot, entry.colour);
-    return parameters;
 }
 
 }  // namespace shortcut

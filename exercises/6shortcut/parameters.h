@@ -69,5 +69,7 @@ struct Parameters {
 
 /// Also sets the session's palette. Throws for a missing network file.
 Parameters readParameters(runtime::Session& session);
+/// The network file that the alternative names: its text and the number of its networks.
+void readNetworkFile(runtime::Session& session, Parameters& parameters);
 
 }  // namespace shortcut

@@ -11,6 +11,8 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6tour",
     .offer = runtime::Offer::Practice,
+    // The level digits end the list line without a comma.
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}},
 };
 
 runtime::RunFacts facts(const runtime::Session& session, const Parameters& parameters) {

@@ -135,6 +135,8 @@ TEST(Results, ListLineAsDeclared) {
          {.values = {1, 0}, .times = {2.673667, 117.156104}, .helpText = "-0"},
          11,
          " 1, 0,  2.67367,117.15610,-0"},
+        // Times cut to their first characters, the blank included.
+        {{.timeWidth = 4}, mixed, 31, " 1, 0, 2.6, .5,-3,--,43,"},
     };
     for (const Case& c : cases) {
         ResultWriter writer({.lists = c.form});
@@ -151,6 +153,10 @@ TEST(Results, ACancelRecordWhoseListsAreAllEmptyHasAnEmptyLine) {
         const std::string text = ResultWriter({.lists = form}).add(CancelRecord::of(withLists(31), 0, empty)).text();
         EXPECT_EQ(text, "\"c\",0,31,\"A\",0,0,0\r\n\r\n");
     }
+    // Unless the layout keeps what stands between the empty help and level texts.
+    const ListLine kept{.help = {.atEnd = ""}, .level = {.atEnd = ""}, .emptyTextsKeepBetween = true};
+    EXPECT_EQ(ResultWriter({.lists = kept}).add(CancelRecord::of(withLists(27), 0, empty)).text(),
+              "\"c\",0,27,\"A\",0,0,0\r\n,\r\n");
 }
 
 TEST(Results, DamagedFiles) {

@@ -46,6 +46,29 @@ TEST_F(Errors, EachMissingFileNamesItsPlace) {
     }
 }
 
+TEST_F(Errors, TheFilesOfTheLoadingFormCanBeLeftToTheirReaders) {
+    // The exercise file then fails as its reader opens it; the instructions, read later, are still checked.
+    constexpr Profile unchecked{.logId = "toy", .errors = {.missingFiles = MissingFiles::NotOpenedAtLoad}};
+    const struct {
+        std::string file, title, logged;
+    } cases[] = {
+        {"ii/INSTRU", "fehler", "03-09-2026,10:00:00,toy,form1:paint,Datei nicht gefunden,"},
+        {"ll/USA/TOYEX", "Fehler", "03-09-202610:00:00toy,form1:load, 53,File not found,Datei: "},
+    };
+    prepare();
+    for (const auto& [file, title, logged] : cases) {
+        installation.remove(file);
+        installation.writeText("ii/R.DAT", "");
+        EXPECT_THAT(logLineOf(play(unchecked, digits()), title), StartsWith(logged)) << file;
+    }
+}
+
+TEST_F(Errors, ARefusalCanBeItsBoxAlone) {
+    test::Player& player = play(profile, [](Session&) { throw boxOnly("Mouse is missing!"); });
+    EXPECT_EQ(player.messageBox().value_or("none"), "Velmora\nMouse is missing!");
+    EXPECT_EQ(logLineOf(player, "Velmora"), "");
+}
+
 TEST_F(Errors, TheInnermostPlaceAndItsFileAreReported) {
     test::Player& player =
         play({.logId = "toy", .errors = {.errorLine = formats::LogLineForm::MonthFirst}}, [](Session& session) {

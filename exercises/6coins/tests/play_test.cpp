@@ -362,6 +362,28 @@ TEST_F(Coins, APracticeRunIsFollowedByTheCountedTasksWithFreshTotals) {
     EXPECT_TRUE(general().stateWord2.has(formats::RunState::Practice));
 }
 
+TEST_F(Coins, ARunOfOneTaskIsAllSecondHalfAndItsLevelDigitEndsTheLine) {
+    installation.settings().runModeFlags = {formats::RunMode::Adaptive};
+    test::Player& player = start(R"(b10000,5,-1,3,1,20,"M_T.VEC",99)", 1);
+    ASSERT_TRUE(player.shows("Total in T:")) << player.screenText();
+    player.wait(7);
+    player.type("0\n");
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd());
+
+    // Wrong after 7 seconds, at 5 seconds a point: 100 - 1 in all, 50 - 1 for the only half there is.
+    const formats::GeneralResultRecord& result = general();
+    EXPECT_EQ(result.score, 99);
+    EXPECT_EQ(result.firstHalfScore, -999);
+    EXPECT_EQ(result.secondHalfScore, 49);
+    EXPECT_EQ(result.firstHalfTime, -99999);
+    EXPECT_DOUBLE_EQ(result.secondHalfTime, 7);
+    // Level 3 with the history "11": a wrong answer keeps it, and its digit ends the line without a comma.
+    EXPECT_EQ(result.level, 3);
+    EXPECT_EQ(result.listFlags.word(), 19);
+    EXPECT_THAT(installation.readBytes("ii/R.DAT"), testing::EndsWith("\"e\",1\r\n 0, 7,3\r\n"));
+}
+
 TEST_F(Coins, SortingCountsOnlyWhenEveryPieceLiesInOrder) {
     test::Player& player = start(R"(b100000001,5,-1,22,1,20,"M_T.VEC",99)", 2);
     ASSERT_TRUE(player.shows("the lowest on the left."));

@@ -130,6 +130,8 @@ TEST_F(Region, UncolouredDistrictsAreAllGapAndSprayedOnesLessSo) {
     EXPECT_EQ(lists().times.at(0), 2);
     EXPECT_EQ(lists().helpText, "00");
     EXPECT_THAT(lists().items, ElementsAre(2, 2));
+    EXPECT_THAT(installation.readBytes("ii/R.DAT"), testing::EndsWith(" 2, 2,00\r\n"))
+        << "the help digits end the line";
     EXPECT_NEAR(g.score, (unsprayed + sprayed) / 2, 0.06);
     EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
 }

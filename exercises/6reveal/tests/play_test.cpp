@@ -206,6 +206,8 @@ TEST_F(WhoOrWhat, HelpStepsAndHintLetters) {
     EXPECT_EQ(result.stateWord1.word(), 128 + 32 + 1);
     EXPECT_EQ(result.stateWord2.word(), 1);
     EXPECT_EQ(lists().helpText, "2");
+    // The help digit ends the line: one task, right, its seconds, the item of line 1, then the 2 help steps.
+    EXPECT_THAT(installation.readBytes("ii/R.DAT"), testing::MatchesRegex("(.|\r|\n)*\r\n 1, [0-9.]+, 1,2\r\n"));
     EXPECT_DOUBLE_EQ(result.score, 100);
 }
 
@@ -362,6 +364,16 @@ TEST_F(WhoOrWhat, TheDemonstrationShowsEachPictureWithItsNameAndCountsItsSeconds
     EXPECT_EQ(general().rightCount, 3);
 }
 
+TEST_F(WhoOrWhat, AnAlternativeWithoutPicturesIsRefusedByABoxAlone) {
+    writeAlternative("b10,8,0,3,0,-1,1,0,TINY.LST,0,0", "1,1,0,0,-1,-1");
+    test::Player& player = start();
+    EXPECT_EQ(player.messageBox().value_or(""), "Velmora\n6reveal.exe nur Alternativen mit Bildern");
+    player.press(enter);
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_EQ(installation.readBytes("ii/R.DAT"), "\"c\",0,7,\"A\",2,0,0\r\n\r\n");
+    EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
+}
+
 TEST_F(WhoOrWhat, FaultyDataEndsTheRunWithItsMessageAndACancelRecord) {
     struct Case {
         const char* record;
@@ -370,7 +382,6 @@ TEST_F(WhoOrWhat, FaultyDataEndsTheRunWithItsMessageAndACancelRecord) {
         const char* record2 = "1,1,0,0,-1,-1";
     };
     const std::vector<Case> cases{
-        {"b10,8,0,3,0,-1,1,0,TINY.LST,0,0", "", "6reveal.exe nur Alternativen mit Bildern"},
         {"b1,8,0,3,0,-1,1,0,SHORT.LST,0,0", "2\nt\\cat.bmp,cat,*\nt\\dog.bmp,dog,*\n*\n",
          "weniger Bilder als Aufgaben"},
         {"b1000001,8,0,3,0,-1,1,0,TINY.LST,0,0", "", "weniger Bilder als Aufgaben"},

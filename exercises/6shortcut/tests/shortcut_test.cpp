@@ -90,6 +90,8 @@ TEST_F(Shortcut, TheDrivenWayIsComparedWithTheShortest) {
     EXPECT_EQ(g.listFlags.word(), 3);
     EXPECT_THAT(lists().values, ElementsAre(0, 41));
     EXPECT_THAT(lists().times, ElementsAre(1, 2));
+    EXPECT_THAT(installation.readBytes("ii/R.DAT"), testing::EndsWith("\"e\",2\r\n0,41,1,2,\r\n"))
+        << "the detours and times joined as texts";
     EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
 }
 

@@ -170,5 +170,22 @@ TEST_F(Tour, KeysFinishAtTheBorderWhenTheyPassItAndOneTaskHasNoFirstHalf) {
     EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
 }
 
+TEST_F(Tour, WithLevelsTheLevelDigitsEndTheListLine) {
+    installation.settings().runModeFlags = {formats::RunMode::Adaptive};
+    test::Player& player = start("b1000000,4,3,24,300,6", "5,1,.02,0", 1);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Drive", 120)) << "the demonstration comes to its end";
+    // Ended at once after 2 seconds: nothing matches, and below 40 % the level falls from 3 to 2.
+    player.wait(2);
+    player.press(platform::key::enter);
+    ASSERT_TRUE(player.waitFor("Right", 30)) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(2));
+    const formats::GeneralResultRecord g = general();
+    EXPECT_EQ(g.listFlags.word(), 19);
+    EXPECT_EQ(g.level, 2);
+    EXPECT_THAT(installation.readBytes("ii/R.DAT"), testing::EndsWith("\"e\",1\r\n 0, 2,2\r\n"));
+}
+
 }  // namespace
 }  // namespace tour
