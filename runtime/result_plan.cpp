@@ -81,6 +81,7 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
         .modeWord = facts.modeWord,
         .offered = plan.offered | facts.offered,
         .used = plan.used | facts.used,
+        .offeredByTaskForm = facts.offeredByTaskForm,
         .secondsPerPoint = facts.secondsPerPoint,
         .startPoints = facts.startPoints,
         .answersPerTask = facts.answersPerTask.value_or(plan.answersPerTask)};
@@ -109,6 +110,7 @@ void reachStep(Session& session, RecordStep step) {
         general.stateWord1 = general.stateWord1 | run.offered;
         general.stateWord2 = general.stateWord2 | run.used;
     }
+    if (step == RecordStep::TaskForm) general.stateWord1 = general.stateWord1 | run.offeredByTaskForm;
 }
 
 void noteLists(Session& session, base::Flags<formats::ListFlag> lists) {

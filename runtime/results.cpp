@@ -18,7 +18,10 @@ namespace {
 constexpr double maxEventNumber = 999999;
 
 formats::ResultWriter writerOf(const Session& session) {
-    return formats::ResultWriter(session.profile.results.layout);
+    formats::ResultLayout layout = session.profile.results.layout;
+    if (session.results.plan && session.results.plan->plan.listLine)
+        layout.lists = *session.results.plan->plan.listLine;
+    return formats::ResultWriter(layout);
 }
 
 enum class Earlier { Replace, Keep };
