@@ -59,7 +59,7 @@ const std::string& TextBlock::text(long long index) const {
 
 ExerciseFile openExerciseFile(Session& session, const TextBlockLayout& layout) {
     const std::string path = session.textFile(session.commandLine.exerciseFile);
-    checkFile(session, path);
+    if (session.profile.errors.exerciseFileChecked) checkFile(session, path);
     session.whereabouts.file = path;
     return openExerciseFile(path, session.codePage(), session.commandLine.alternativeNumber, layout);
 }

@@ -57,6 +57,12 @@ struct ErrorStyle {
     formats::LogCodePage logCodePage = formats::LogCodePage::Oem;
     std::string_view errorTitle = "Fehler";
     MissingFiles missingFiles = MissingFiles::Checked;
+    /// Whether the exercise file is looked for before it is opened. Without it a missing one is the error of the step
+    /// that opens it, reported with its number.
+    bool exerciseFileChecked = true;
+    /// Whether the shared texts are looked for before they are read, and a missing file reported as such at the
+    /// texts' place, rather than as the error of reading them.
+    bool textsChecked = false;
     FormPlaces form = {};
     ReadingPlaces reading = {};
     /// The lines that open the message about a wrong colour line; the log id and the place when empty.
@@ -81,6 +87,8 @@ struct ResultStyle {
     bool noListsInRepeatPass = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
+    /// The variant letter until the run sets one, in place of the first variant's.
+    std::string_view letterAtStart = {};
     /// Events waiting to be written beyond this many are not noted.
     int mostTaskLines = 80;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.

@@ -36,6 +36,7 @@ void readSettings(Session& session) {
 
 void readSharedTexts(Session& session) {
     const Place place(session, session.profile.errors.reading.texts);
+    if (session.profile.errors.textsChecked) checkFile(session, session.textFile(formats::prbFileName));
     session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage(),
                                       session.profile.startUp.textReading);
     if (session.profile.startUp.blankAfterSolutionLead) session.texts.solutionLead += ' ';
@@ -80,6 +81,7 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
     general.listFlags = profile.results.listsAtStart;
     if (profile.results.noVariantLetterYet) general.variantLetter.clear();
+    if (!profile.results.letterAtStart.empty()) general.variantLetter = profile.results.letterAtStart;
 }
 
 Session::Session(const Profile& programProfile, formats::ExerciseCommandLine parsed, formats::VvorSettings vvor)
