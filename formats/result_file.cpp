@@ -189,10 +189,15 @@ void ResultWriter::addLists(const TaskLists& lists, base::Flags<ListFlag> listFl
         const bool bare = index < lists.valueWithoutBlank.size() && lists.valueWithoutBlank[index];
         text_ += (bare ? base::numberText(value) : whole(value, form.values)) + ',';
     }
-    for (const double time : lists.times) {
-        const std::string asReal = layout_.sixDecimals             ? real(time)
-                                   : form.times == ItemForm::Joined ? base::joinedText(static_cast<float>(time))
-                                                                    : base::str(static_cast<float>(time));
+    for (size_t index = 0; index < lists.times.size(); ++index) {
+        const double time = lists.times[index];
+        const bool full = index < lists.timeInFull.size() && lists.timeInFull[index];
+        const auto inForm = [&](auto number) {
+            return form.times == ItemForm::Joined ? base::joinedText(number) : base::str(number);
+        };
+        const std::string asReal = layout_.sixDecimals ? real(time)
+                                   : full              ? inForm(time)
+                                                       : inForm(static_cast<float>(time));
         text_ += (layout_.timesAsCounts ? whole(static_cast<int>(time), form.times) : asReal) + ',';
     }
     for (const int item : lists.items) text_ += (layout_.itemsAsReals ? real(item) : whole(item, form.items)) + ',';
