@@ -13,14 +13,28 @@ constexpr runtime::Profile profile{
     .logId = "Jumblework",
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirst,
+               .exerciseFileChecked = false,
                .form = {.load = "form1:load", .loadFileCheck = "True"},
                .reading = {.palette = "module1:readpal16"}},
-    .results = {.countSentinel = formats::notMeasuredReal, .cancelReplaces = true},
+    // The help digits end the line without a comma.
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.lists = {.help = {.atEnd = ""}}},
+                .cancelReplaces = true,
+                .letterAtStart = "a",
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items}},
     .palette = {.file = formats::palette16Name, .fileEntries = 16, .slots = 17},
 };
 
 const runtime::ResultPlan& planOf(const Parameters& parameters) {
-    return parameters.kind == Kind::TextLines ? textPlan : characterPlan;
+    switch (parameters.kind) {
+        case Kind::TextLines:
+            return textPlan;
+        case Kind::CharacterField:
+            return fieldPlan;
+        case Kind::SingleCharacter:
+            break;
+    }
+    return characterPlan;
 }
 
 runtime::RunFacts factsOf(const runtime::Session& session, const Parameters& parameters, const Counts& counts) {
@@ -31,8 +45,8 @@ runtime::RunFacts factsOf(const runtime::Session& session, const Parameters& par
         .modeWord = parameters.options.word() | (parameters.kind == Kind::CharacterField ? fieldMark : 0),
         .helpText = parameters.kind != Kind::TextLines,
         .secondsPerPoint = parameters.secondsPerPoint};
-    if (parameters.kind == Kind::CharacterField ||
-        (parameters.kind == Kind::SingleCharacter && session.commandLine.mousePresent))
+    if (parameters.kind == Kind::CharacterField) facts.offeredByTaskForm.set(RunState::MouseOrKeys);
+    if (parameters.kind == Kind::SingleCharacter && session.commandLine.mousePresent)
         facts.offered.set(RunState::MouseOrKeys);
     if (counts.helpEnabled) facts.offered.set(RunState::Help);
     return facts;
