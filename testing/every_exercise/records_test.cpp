@@ -6,6 +6,8 @@
 //     remove ll/D/2701.txt            a file removed before the run (a path in the installation); as often as needed
 //     empty bmp/x.bmp                 a file emptied before the run
 //     write ll/D/x.txt "1","2"        a file's text replaced (one line) before the run
+//     replace ll/D/x.txt b10, => b0,  the first text in a file replaced by the second, after the writes; as often as
+//                                     needed
 //     mouse 0                         the settings say that there is no mouse
 //     steps press Alt+X; box fehler   what the client does, in order, separated by ";"
 //     R.DAT                           the bytes of "R.DAT", a line each, CR LF added; a line "-" alone is empty
@@ -29,6 +31,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,6 +56,7 @@ struct RecordCase {
     std::vector<std::string> removed;
     std::vector<std::string> emptied;
     std::vector<std::pair<std::string, std::string>> written;
+    std::vector<std::array<std::string, 3>> replaced;
     bool mouse = true;
     std::vector<std::string> steps;
     Expected result;
@@ -107,6 +111,14 @@ std::vector<RecordCase> readCases(const std::string& path) {
         } else if (word == "write") {
             const auto gap = rest.find(' ');
             current.written.emplace_back(rest.substr(0, gap), gap == std::string::npos ? "" : rest.substr(gap + 1));
+        } else if (word == "replace") {
+            const auto gap = rest.find(' ');
+            const auto arrow = rest.find(" => ");
+            if (gap == std::string::npos || arrow == std::string::npos || arrow < gap) {
+                throw std::runtime_error(base::format("%s:%d: replace FILE TEXT => TEXT", path.c_str(), number));
+            }
+            current.replaced.push_back(
+                {rest.substr(0, gap), rest.substr(gap + 1, arrow - gap - 1), rest.substr(arrow + 4)});
         } else if (word == "mouse") {
             current.mouse = rest != "0";
         } else if (word == "steps") {
@@ -212,6 +224,7 @@ void playCase(const RecordCase& record) {
     for (const std::string& file : record.removed) installation.remove(file);
     for (const std::string& file : record.emptied) installation.writeText(file, "");
     for (const auto& [file, text] : record.written) installation.writeText(file, text + "\r\n");
+    for (const auto& [file, from, to] : record.replaced) installation.replaceText(file, from, to);
 
     Player player(installation.folder(), argument);
     for (const std::string& step : record.steps) {
