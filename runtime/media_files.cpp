@@ -56,7 +56,8 @@ std::string chooseListCode(std::string& file, std::string_view extension, const 
 }
 
 vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection) {
-    checkFile(session, path, session.profile.errors.reading.pictureFile);
+    if (session.profile.errors.pictureFilesChecked)
+        checkFile(session, path, session.profile.errors.reading.pictureFile);
     const Place place(session, session.whereabouts.place, path);
     return vec::fngrafin(path, session.random, selection, session.profile.loader, session.codePage());
 }
