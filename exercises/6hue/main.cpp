@@ -21,11 +21,12 @@ constexpr runtime::Profile profile{
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
                // The report of a fault names the program, as its other boxes do.
                .errorTitle = "6hue",
+               .textsChecked = true,
                .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
                .reading = {.texts = "Modul1: prbinput",
                            .palette = "Modul1: readPal64",
                            .pictureFile = "Modul2: fngrafin"}},
-    .results = {.appendResults = true},
+    .results = {.appendResults = true, .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times}},
     .start = {.continueOnRelease = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220,
                     .pointSize = 18,
