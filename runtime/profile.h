@@ -65,6 +65,9 @@ struct ErrorStyle {
     /// Whether the shared texts are looked for before they are read, and a missing file reported as such at the
     /// texts' place, rather than as the error of reading them.
     bool textsChecked = false;
+    /// The colour table's reader reports each of its errors at its own place, a missing file too, rather than a
+    /// missing file as such and a bad one at the place of the load.
+    bool paletteReaderReports = false;
     FormPlaces form = {};
     ReadingPlaces reading = {};
     /// The lines that open the message about a wrong colour line; the log id and the place when empty.

@@ -49,8 +49,9 @@ void readSpeedFactor(Session& session) {
 
 void readColourTable(Session& session) {
     const std::string path = session.file(formats::Path::Programs, session.profile.palette.file);
-    checkFile(session, path, session.profile.errors.reading.palette);
-    const Place place(session, session.profile.errors.form.load, path);
+    const ErrorStyle& style = session.profile.errors;
+    if (!style.paletteReaderReports) checkFile(session, path, style.reading.palette);
+    const Place place(session, style.paletteReaderReports ? style.reading.palette : style.form.load, path);
     session.palette.readTable(path);
 }
 
