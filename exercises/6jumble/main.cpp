@@ -14,6 +14,7 @@ constexpr runtime::Profile profile{
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirst,
                .exerciseFileChecked = false,
+               .paletteReaderReports = true,
                .form = {.load = "form1:load", .loadFileCheck = "True"},
                .reading = {.palette = "module1:readpal16"}},
     // The help digits end the line without a comma.
