@@ -38,21 +38,6 @@ const runtime::ResultPlan& planOf(const Parameters& parameters) {
     return characterPlan;
 }
 
-runtime::RunFacts factsOf(const runtime::Session& session, const Parameters& parameters, const Counts& counts) {
-    using formats::RunState;
-    // The field task marks its runs in the option word.
-    constexpr int fieldMark = 1 << 8;
-    runtime::RunFacts facts{
-        .modeWord = parameters.options.word() | (parameters.kind == Kind::CharacterField ? fieldMark : 0),
-        .helpText = parameters.kind != Kind::TextLines,
-        .secondsPerPoint = parameters.secondsPerPoint};
-    if (parameters.kind == Kind::CharacterField) facts.offeredByTaskForm.set(RunState::MouseOrKeys);
-    if (parameters.kind == Kind::SingleCharacter && session.commandLine.mousePresent)
-        facts.offered.set(RunState::MouseOrKeys);
-    if (counts.helpEnabled) facts.offered.set(RunState::Help);
-    return facts;
-}
-
 /// The letter that the result notes until a variant is chosen.
 std::string kindLetter(Kind kind) {
     switch (kind) {
@@ -66,10 +51,25 @@ std::string kindLetter(Kind kind) {
     return "a";
 }
 
+runtime::RunFacts factsOf(const runtime::Session& session, const Parameters& parameters, const Counts& counts) {
+    using formats::RunState;
+    // The field task marks its runs in the option word.
+    constexpr int fieldMark = 1 << 8;
+    runtime::RunFacts facts{
+        .modeWord = parameters.options.word() | (parameters.kind == Kind::CharacterField ? fieldMark : 0),
+        .variantLetter = kindLetter(parameters.kind),
+        .helpText = parameters.kind != Kind::TextLines,
+        .secondsPerPoint = parameters.secondsPerPoint};
+    if (parameters.kind == Kind::CharacterField) facts.offeredByTaskForm.set(RunState::MouseOrKeys);
+    if (parameters.kind == Kind::SingleCharacter && session.commandLine.mousePresent)
+        facts.offered.set(RunState::MouseOrKeys);
+    if (counts.helpEnabled) facts.offered.set(RunState::Help);
+    return facts;
+}
+
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
     Counts counts{.helpEnabled = parameters.kind != Kind::TextLines && session.has(formats::RunMode::HelpOnRequest)};
-    session.results.general.variantLetter = kindLetter(parameters.kind);
     const runtime::ResultPlan& plan = planOf(parameters);
     runtime::describeRun(session, plan, factsOf(session, parameters, counts));
     session.palette.useTableInOrder();

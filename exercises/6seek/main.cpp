@@ -83,8 +83,10 @@ void runCount(runtime::Session& session, const Common& common, base::FieldReader
 
 void runArrowKeys(runtime::Session& session, const Common& common, base::FieldReader& fields) {
     const KeyTaskParameters parameters = readKeyTaskParameters(session, common, fields);
-    if (parameters.secondList) session.results.general.variantLetter = "D";
-    runtime::describeRun(session, keyTaskPlan, {.modeWord = common.optionBits});
+    // The second list of items is noted as variant D.
+    runtime::describeRun(session, keyTaskPlan,
+                         {.modeWord = common.optionBits,
+                          .variantLetter = parameters.secondList ? std::optional<std::string>("D") : std::nullopt});
     runtime::showStartForm(session);
     int lastItem = 1;
     PenaltyAccount account;
