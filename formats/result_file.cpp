@@ -158,9 +158,14 @@ ResultWriter& ResultWriter::add(const CancelRecord& record) {
     if (lists.values.empty() && lists.times.empty() && lists.items.empty() && empty(lists.helpText) &&
         empty(lists.levelText)) {
         addLists({}, {});
+    } else if (layout_.cancelListsOnOwnLine) {
+        TaskLists withoutLevel = lists;
+        withoutLevel.levelText.reset();
+        addLists(withoutLevel, record.listFlags);
     } else {
         addLists(lists, record.listFlags);
     }
+    if (layout_.cancelListsOnOwnLine && !layout_.endListLine) text_ += lineEnd;
     return *this;
 }
 
