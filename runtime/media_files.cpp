@@ -64,7 +64,7 @@ vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Se
 
 fonts::StrokeFont loadStrokeFont(const Session& session, std::string_view name) {
     const std::string path = session.file(formats::Path::VectorPictures, name);
-    checkFile(session, path);
+    if (session.profile.errors.pictureFilesChecked) checkFile(session, path);
     return fonts::StrokeFont::LoadFont(path);
 }
 

@@ -60,7 +60,7 @@ struct ErrorStyle {
     /// Whether the exercise file is looked for before it is opened. Without it a missing one is the error of the step
     /// that opens it, reported with its number.
     bool exerciseFileChecked = true;
-    /// The same for the picture files.
+    /// The same for the picture files and the stroke fonts beside them.
     bool pictureFilesChecked = true;
     /// Whether the shared texts are looked for before they are read, and a missing file reported as such at the
     /// texts' place, rather than as the error of reading them.
