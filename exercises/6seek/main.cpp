@@ -16,6 +16,7 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirst,
+               .pictureFilesChecked = false,
                .textsChecked = true,
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput", .palette = "Form1: Paint"}},
