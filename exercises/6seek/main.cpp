@@ -72,6 +72,8 @@ void runKeyReaction(runtime::Session& session, const Common& common, base::Field
 }
 
 void runCount(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    // Every alternative loads the stroke font, whether its task writes with it or not.
+    loadStrokeFont(session, common);
     const CountParameters parameters = readCountParameters(session, common, fields);
     runtime::describeRun(session, countPlan, {.modeWord = parameters.options.word()});
     runtime::showStartForm(session);
@@ -83,6 +85,7 @@ void runCount(runtime::Session& session, const Common& common, base::FieldReader
 }
 
 void runArrowKeys(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    loadStrokeFont(session, common);
     const KeyTaskParameters parameters = readKeyTaskParameters(session, common, fields);
     // The second list of items is noted as variant D.
     runtime::describeRun(session, keyTaskPlan,
@@ -100,6 +103,7 @@ void runArrowKeys(runtime::Session& session, const Common& common, base::FieldRe
 }
 
 void runMouseGrid(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    loadStrokeFont(session, common);
     const MouseGridParameters parameters = readMouseGridParameters(session, common, fields);
     runtime::describeRun(session, mouseGridPlan, {.modeWord = common.optionBits});
     runtime::showStartForm(session);
