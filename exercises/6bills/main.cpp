@@ -16,7 +16,8 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     .errors = {.exerciseFileChecked = false,
                .paletteReaderReports = true,
-               .form = {.load = "Form1:load"},
+               // The settings file is checked with the place True.
+               .form = {.load = "Form1:load", .loadFileCheck = "True"},
                .reading = {.texts = "Module:prbinput", .palette = "module1:readPal64"},
                .colourLineHeading = "6bills"},
     .results = {.countSentinel = formats::notMeasuredReal, .cancelReplaces = true},

@@ -22,7 +22,9 @@ constexpr runtime::Profile profile{
     .errors = {.errorLine = formats::LogLineForm::MonthFirstJoined,
                .missingFileLine = formats::LogLineForm::MonthFirst,
                .exerciseFileChecked = false,
-               .pictureFilesChecked = false},
+               .pictureFilesChecked = false,
+               // The settings file is checked with the place True.
+               .form = {.loadFileCheck = "True"}},
     .results = {.countSentinel = -99999,
                 .noListsInRepeatPass = true,
                 .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items}},
