@@ -159,9 +159,14 @@ ResultWriter& ResultWriter::add(const CancelRecord& record) {
     if (lists.values.empty() && lists.times.empty() && lists.items.empty() && empty(lists.helpText) &&
         empty(lists.levelText) && !layout_.lists.emptyTextsKeepBetween) {
         addLists({}, {});
+    } else if (layout_.cancelListsOnOwnLine) {
+        TaskLists withoutLevel = lists;
+        withoutLevel.levelText.reset();
+        addLists(withoutLevel, record.listFlags);
     } else {
         addLists(lists, record.listFlags);
     }
+    if (layout_.cancelListsOnOwnLine && !layout_.endListLine) text_ += lineEnd;
     return *this;
 }
 
@@ -190,11 +195,16 @@ void ResultWriter::addLists(const TaskLists& lists, base::Flags<ListFlag> listFl
         const bool bare = index < lists.valueWithoutBlank.size() && lists.valueWithoutBlank[index];
         text_ += (bare ? base::numberText(value) : whole(value, form.values)) + ',';
     }
-    for (const double time : lists.times) {
-        std::string asReal = layout_.sixDecimals              ? real(time)
-                             : !form.timesPicture.empty()     ? base::FORMATPBDLL(form.timesPicture, time)
-                             : form.times == ItemForm::Joined ? base::joinedText(static_cast<float>(time))
-                                                              : base::str(static_cast<float>(time));
+    for (size_t index = 0; index < lists.times.size(); ++index) {
+        const double time = lists.times[index];
+        const bool full = index < lists.timeInFull.size() && lists.timeInFull[index];
+        const auto inForm = [&](auto number) {
+            return form.times == ItemForm::Joined ? base::joinedText(number) : base::str(number);
+        };
+        std::string asReal = layout_.sixDecimals          ? real(time)
+                             : !form.timesPicture.empty() ? base::FORMATPBDLL(form.timesPicture, time)
+                             : full                       ? inForm(time)
+                                                          : inForm(static_cast<float>(time));
         if (form.timeWidth > 0 && std::ssize(asReal) > form.timeWidth) asReal.resize(form.timeWidth);
         text_ += (layout_.timesAsCounts ? whole(static_cast<int>(time), form.times) : asReal) + ',';
     }

@@ -67,6 +67,9 @@ struct ResultLayout {
     bool levelTextEndsLine = false;
     /// An empty line follows the list line of a result (not that of a cancel record).
     bool emptyLineAfterLists = false;
+    /// Without endListLine: the lists after a cancel record still stand on a line of their own, without the level
+    /// text.
+    bool cancelListsOnOwnLine = false;
     ListLine lists = {};
     /// The values of the general record (bit n - 1 for value n) that hold a single, and are written at its precision.
     unsigned singleValues = 0;

@@ -132,6 +132,9 @@ struct TaskLists {
     /// For each of the first values, whether it is written without the blank that stands before a number. Readers
     /// leave it empty.
     std::vector<bool> valueWithoutBlank{};
+    /// For each of the first times, whether it is written at the full precision of a double rather than as a single.
+    /// Readers leave it empty.
+    std::vector<bool> timeInFull{};
 
     friend bool operator==(const TaskLists&, const TaskLists&) = default;
 };

@@ -60,10 +60,15 @@ const std::string& TextBlock::text(long long index) const {
 
 ExerciseFile openExerciseFile(Session& session, const TextBlockLayout& layout) {
     const std::string path = session.textFile(session.commandLine.exerciseFile);
-    if (layout.checked) {
-        checkFile(session, path);
-    } else if (!base::fileExists(path)) {
-        throw base::Error(base::ErrorCode::FileNotFound);
+    switch (session.profile.errors.exerciseFile) {
+        case ExerciseFileCheck::Checked:
+            checkFile(session, path);
+            break;
+        case ExerciseFileCheck::OpenError:
+            break;
+        case ExerciseFileCheck::OpenErrorWithoutFile:
+            if (!base::fileExists(path)) throw base::Error(base::ErrorCode::FileNotFound);
+            break;
     }
     session.whereabouts.file = path;
     return openExerciseFile(path, session.codePage(), session.commandLine.alternativeNumber, layout);

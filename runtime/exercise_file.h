@@ -51,9 +51,6 @@ struct TextBlockLayout {
     int lastIndexWhenFull = 0;
     /// A further line that begins with "**" stands between the texts and the first alternative.
     bool secondStarLine = false;
-    /// Whether the file is checked before it is opened. Unchecked, a missing file is the reader's run-time error
-    /// (53), reported at the current place like any other, and the report names no file.
-    bool checked = true;
 };
 
 /// The texts of an exercise. Those that a short block lacks are empty.

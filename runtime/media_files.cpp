@@ -59,14 +59,15 @@ std::string chooseListCode(std::string& file, std::string_view extension, const 
 }
 
 vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection) {
-    checkFile(session, path, session.profile.errors.reading.pictureFile);
+    if (session.profile.errors.pictureFilesChecked)
+        checkFile(session, path, session.profile.errors.reading.pictureFile);
     const Place place(session, session.whereabouts.place, path);
     return vec::fngrafin(path, session.random, selection, session.profile.loader, session.codePage());
 }
 
 fonts::StrokeFont loadStrokeFont(const Session& session, std::string_view name) {
     const std::string path = session.file(formats::Path::VectorPictures, name);
-    checkFile(session, path);
+    if (session.profile.errors.pictureFilesChecked) checkFile(session, path);
     return fonts::StrokeFont::LoadFont(path);
 }
 

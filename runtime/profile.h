@@ -33,6 +33,16 @@ enum class MissingFiles {
     NotOpenedAtLoad,
 };
 
+/// How a missing exercise file is found out.
+enum class ExerciseFileCheck {
+    /// It is looked for before it is opened, and reported as missing.
+    Checked,
+    /// It is the error of the step that opens it, reported with its number and the file.
+    OpenError,
+    /// The same, from a step that has no file in hand, so that the report names none.
+    OpenErrorWithoutFile,
+};
+
 /// The places that the first form's own steps name in the error log.
 struct FormPlaces {
     std::string_view load = "form1:load";
@@ -66,6 +76,9 @@ struct ErrorStyle {
     formats::LogCodePage logCodePage = formats::LogCodePage::Oem;
     std::string_view errorTitle = "Fehler";
     MissingFiles missingFiles = MissingFiles::Checked;
+    ExerciseFileCheck exerciseFile = ExerciseFileCheck::Checked;
+    /// The same for the picture files and the stroke fonts beside them.
+    bool pictureFilesChecked = true;
     FormPlaces form = {};
     ReadingPlaces reading = {};
     /// The lines that open the message about a wrong colour line; the log id and the place when empty.

@@ -82,6 +82,7 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
         .offered = plan.offered | facts.offered,
         .used = plan.used | facts.used,
         .variantLetter = facts.variantLetter,
+        .offeredByTaskForm = facts.offeredByTaskForm,
         .secondsPerPoint = facts.secondsPerPoint,
         .startPoints = facts.startPoints,
         .answersPerTask = facts.answersPerTask.value_or(plan.answersPerTask)};
@@ -111,11 +112,12 @@ void reachStep(Session& session, RecordStep step) {
         general.stateWord1 = general.stateWord1 | run.offered;
         general.stateWord2 = general.stateWord2 | run.used;
     }
+    if (step == RecordStep::TaskForm) general.stateWord1 = general.stateWord1 | run.offeredByTaskForm;
 }
 
 void noteReadSoFar(Session& session, int modeWord, const std::optional<std::string>& variantLetter) {
-    session.results.general.modeWord = modeWord;
-    if (variantLetter) session.results.general.variantLetter = *variantLetter;
+    record(session).general.modeWord = modeWord;
+    if (variantLetter) record(session).general.variantLetter = *variantLetter;
 }
 
 void noteLists(Session& session, base::Flags<formats::ListFlag> lists) {

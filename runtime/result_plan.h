@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/flags.h"
+#include "formats/result_file.h"
 #include "formats/result_records.h"
 #include "formats/vvor_flags.h"
 
@@ -131,6 +132,8 @@ struct ResultPlan {
     bool shortRunIsSecondHalf = false;
     /// When the lists, the mode word and the state bits become part of the record.
     RecordSteps noted = {};
+    /// In place of the profile's, for a program whose kinds of task write their lists differently.
+    std::optional<formats::ListLine> listLine = {};
 };
 
 /// The plan and the facts of the run that the end of the run needs.
@@ -142,6 +145,7 @@ struct PlannedRun {
     base::Flags<formats::RunState> offered = {};
     base::Flags<formats::RunState> used = {};
     std::optional<std::string> variantLetter = {};
+    base::Flags<formats::RunState> offeredByTaskForm = {};
     double secondsPerPoint = 0;
     std::optional<double> startPoints = {};
     int answersPerTask = 1;
@@ -174,6 +178,8 @@ struct RunFacts {
     base::Flags<formats::Feedback> feedbackAlways = {};
     base::Flags<formats::RunState> offered = {};
     base::Flags<formats::RunState> used = {};
+    /// Bits of state word 1 that the first task form notes as it loads, whatever the plan's step for the others.
+    base::Flags<formats::RunState> offeredByTaskForm = {};
     /// Value 18, for a run whose variant is not chosen at the start.
     std::optional<std::string> variantLetter = {};
     /// The run adapts its difficulty and keeps a list of levels.

@@ -19,7 +19,10 @@ namespace {
 constexpr double maxEventNumber = 999999;
 
 formats::ResultWriter writerOf(const Session& session) {
-    return formats::ResultWriter(session.profile.results.layout);
+    formats::ResultLayout layout = session.profile.results.layout;
+    if (record(session).plan && record(session).plan->plan.listLine)
+        layout.lists = *record(session).plan->plan.listLine;
+    return formats::ResultWriter(layout);
 }
 
 enum class Earlier { Replace, Keep };
@@ -95,7 +98,11 @@ void addEntry(formats::TaskLists& lists, const TaskEntry& entry) {
         lists.values.push_back(entry.value);
         if (entry.withoutBlank) lists.valueWithoutBlank.push_back(true);
     }
-    if (entry.seconds) lists.times.push_back(*entry.seconds);
+    if (entry.seconds) {
+        if (entry.timeInFull) lists.timeInFull.resize(lists.times.size());
+        lists.times.push_back(*entry.seconds);
+        if (entry.timeInFull) lists.timeInFull.push_back(true);
+    }
     if (entry.item) lists.items.push_back(*entry.item);
     if (entry.helpMark && lists.helpText) lists.helpText->push_back(*entry.helpMark);
     if (lists.levelText) *lists.levelText += entry.levelMark;
@@ -122,6 +129,7 @@ void clearTasks(Session& session) {
     lists.values.clear();
     lists.valueWithoutBlank.clear();
     lists.times.clear();
+    lists.timeInFull.clear();
     lists.items.clear();
     if (lists.helpText) lists.helpText->clear();
     if (lists.levelText) lists.levelText->clear();

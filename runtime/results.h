@@ -35,6 +35,8 @@ struct TaskEntry {
     std::string levelMark = {};
     /// The list of values has it without the blank that stands before a number.
     bool withoutBlank = false;
+    /// The list of times has it at the full precision of a double.
+    bool timeInFull = false;
 };
 
 /// Adds the current task to the lists and counts it as done for a cancel record.

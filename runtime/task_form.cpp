@@ -92,7 +92,8 @@ double TaskForm::stopAnswer() {
 }
 
 double TaskForm::answer(const Answer& judged) {
-    const double seconds = storedSeconds(session(), std::max(stopAnswer(), judged.leastSeconds));
+    const double measured = std::max(stopAnswer(), judged.leastSeconds);
+    const double seconds = judged.countedSeconds.value_or(storedSeconds(session(), measured));
     tally_.add({.right = judged.rightCount.value_or(judged.right),
                 .wrong = judged.wrongCount.value_or(!judged.right),
                 .seconds = seconds,
@@ -105,7 +106,8 @@ double TaskForm::answer(const Answer& judged) {
                            .item = judged.item,
                            .helpMark = judged.helpMark,
                            .levelMark = judged.levelMark,
-                           .withoutBlank = judged.withoutBlank});
+                           .withoutBlank = judged.withoutBlank,
+                           .timeInFull = judged.countedSeconds.has_value()});
     if (judged.right && sounds_ != AnswerSounds::None) playSuccessIfWanted(session());
     if (!judged.right && sounds_ == AnswerSounds::SuccessAndWarning) playWarnIfWanted(session());
     if (after_ == AfterAnswer::OfferContinue) offerContinue();

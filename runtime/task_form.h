@@ -98,6 +98,9 @@ struct Answer {
     std::optional<int> listedDecimals = {};
     /// A faster answer counts as taking this long, in the tally and the list alike.
     double leastSeconds = 0;
+    /// Seconds that the task counts in place of those measured, at full precision in the tally and the list alike:
+    /// as the display time of a target that got no reaction.
+    std::optional<double> countedSeconds = {};
 };
 
 /// A form that leads through the tasks of session.phase and closes after the last. A task goes presentTask,

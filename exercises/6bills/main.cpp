@@ -14,7 +14,10 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Banknotes",
     .offer = runtime::Offer::Practice,
-    .errors = {.form = {.load = "Form1:load"},
+    .startUp = {.colourTableChecked = false},
+    .errors = {.exerciseFile = runtime::ExerciseFileCheck::OpenError,
+               // The settings file is checked with the place True.
+               .form = {.load = "Form1:load", .loadFileCheck = "True"},
                .reading = {.texts = "Module:prbinput", .palette = "module1:readPal64"},
                .colourLineHeading = "6bills"},
     .results = {.countSentinel = formats::notMeasuredReal, .cancelReplaces = true},
@@ -31,7 +34,7 @@ struct Setup {
         : parameters(readParameters(session)), notes(parameters, session.random) {}
     Setup(const Setup&) = delete;
 
-    const Parameters parameters;
+    Parameters parameters;
     Notes notes;
     RunSums sums;
 };
@@ -40,6 +43,9 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return Setup(session); },
     .facts = [](const Setup& setup) { return runFacts(setup.parameters); },
+    // The variant letter of the list's code is noted before the list is read, the rest of the run's facts after.
+    .load = [](runtime::Session& session,
+               Setup& setup) { setup.parameters.money = loadMoneyList(session, setup.parameters); },
     .start =
         [](runtime::Session& session, const Setup& setup) {
             return runtime::StartScreen{.extraLines =

@@ -74,12 +74,17 @@ Parameters readParameters(runtime::Session& session) {
     parameters.listCode = chooseCode(parameters.listFile, gxx.codes(formats::CodeList::Banknotes), session.random);
     parameters.variantLetter = variantLetterOf(parameters.listCode);
 
-    const std::string path = session.textFile(parameters.listFile);
-    base::FieldReader list = runtime::openTextFile(session, path);
-    parameters.money = readMoneyList(list);
     parameters.adaptive = session.has(formats::RunMode::Adaptive);
     parameters.mousePresent = session.commandLine.mousePresent;
     return parameters;
+}
+
+MoneyList loadMoneyList(runtime::Session& session, const Parameters& parameters) {
+    const std::string path = session.textFile(parameters.listFile);
+    // Not looked for first: a missing list is the error of opening it.
+    const runtime::Place place(session, "Form1:load", path);
+    base::FieldReader list = base::FieldReader::open(path, session.codePage());
+    return readMoneyList(list);
 }
 
 }  // namespace bills

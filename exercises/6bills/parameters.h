@@ -82,6 +82,8 @@ std::string variantLetterOf(const std::string& code);
 MoneyList readMoneyList(base::FieldReader& file);
 
 /// Reads the exercise file, "GXX" and the money list, and sets the session's palette.
+/// All but the money list, which is read once the run is described.
 Parameters readParameters(runtime::Session& session);
+MoneyList loadMoneyList(runtime::Session& session, const Parameters& parameters);
 
 }  // namespace bills

@@ -31,7 +31,10 @@ inline constexpr runtime::ResultPlan resultPlan{
     .seconds = runtime::StoredSeconds::Single,
     .points = runtime::PointsRule{.perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
     .shortRunIsSecondHalf = true,
-    .noted = {.lists = runtime::RecordStep::Start},
+    // The option word, the list flags and the state bits are set once the money list is read.
+    .noted = {.lists = runtime::RecordStep::Loaded,
+              .modeWord = runtime::RecordStep::Loaded,
+              .states = runtime::RecordStep::Loaded},
 };
 
 runtime::RunFacts runFacts(const Parameters& parameters);

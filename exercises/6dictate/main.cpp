@@ -9,7 +9,11 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Dictum",
     .offer = runtime::Offer::Practice,
-    .errors = {.source = "6dictate", .reading = {.texts = "moduleA:prbinput"}, .colourLineHeading = "6reveal "},
+    // The exercise file is opened without a check: a missing one is an error of the start-up like any other.
+    .errors = {.source = "6dictate",
+               .exerciseFile = runtime::ExerciseFileCheck::OpenErrorWithoutFile,
+               .reading = {.texts = "moduleA:prbinput"},
+               .colourLineHeading = "6reveal "},
     .results = {.countSentinel = formats::notMeasuredReal, .layout = {.endListLine = false}, .taskCountRecord = false},
     .start = {.titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 200, .pointSize = 14.25},
@@ -38,8 +42,7 @@ Item nextItem(runtime::Session& session, Setup& setup) {
 }
 
 Setup readSetup(runtime::Session& session) {
-    // The exercise file is opened without a check: a missing one is an error of the start-up like any other.
-    runtime::ExerciseFile file = runtime::openExerciseFile(session, {.checked = false});
+    runtime::ExerciseFile file = runtime::openExerciseFile(session);
     Parameters parameters = readParameters(file.fields);
     return {std::move(file), std::move(parameters)};
 }

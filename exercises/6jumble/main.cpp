@@ -11,31 +11,31 @@ namespace {
 
 constexpr runtime::Profile profile{
     .logId = "Jumblework",
+    .startUp = {.colourTableChecked = false},
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirst,
+               .exerciseFile = runtime::ExerciseFileCheck::OpenError,
                .form = {.load = "form1:load", .loadFileCheck = "True"},
                .reading = {.palette = "module1:readpal16"}},
-    .results = {.countSentinel = formats::notMeasuredReal, .cancelReplaces = true},
+    // The help digits end the line without a comma.
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.lists = {.help = {.atEnd = ""}}},
+                .cancelReplaces = true,
+                .variantLetterAtStart = "a",
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items}},
     .palette = {.file = formats::palette16Name, .fileEntries = 16, .slots = 17},
 };
 
 const runtime::ResultPlan& planOf(const Parameters& parameters) {
-    return parameters.kind == Kind::TextLines ? textPlan : characterPlan;
-}
-
-runtime::RunFacts factsOf(const runtime::Session& session, const Parameters& parameters, const Counts& counts) {
-    using formats::RunState;
-    // The field task marks its runs in the option word.
-    constexpr int fieldMark = 1 << 8;
-    runtime::RunFacts facts{
-        .modeWord = parameters.options.word() | (parameters.kind == Kind::CharacterField ? fieldMark : 0),
-        .helpText = parameters.kind != Kind::TextLines,
-        .secondsPerPoint = parameters.secondsPerPoint};
-    if (parameters.kind == Kind::CharacterField ||
-        (parameters.kind == Kind::SingleCharacter && session.commandLine.mousePresent))
-        facts.offered.set(RunState::MouseOrKeys);
-    if (counts.helpEnabled) facts.offered.set(RunState::Help);
-    return facts;
+    switch (parameters.kind) {
+        case Kind::TextLines:
+            return textPlan;
+        case Kind::CharacterField:
+            return fieldPlan;
+        case Kind::SingleCharacter:
+            break;
+    }
+    return characterPlan;
 }
 
 /// The letter that the result notes until a variant is chosen.
@@ -51,10 +51,25 @@ std::string kindLetter(Kind kind) {
     return "a";
 }
 
+runtime::RunFacts factsOf(const runtime::Session& session, const Parameters& parameters, const Counts& counts) {
+    using formats::RunState;
+    // The field task marks its runs in the option word.
+    constexpr int fieldMark = 1 << 8;
+    runtime::RunFacts facts{
+        .modeWord = parameters.options.word() | (parameters.kind == Kind::CharacterField ? fieldMark : 0),
+        .variantLetter = kindLetter(parameters.kind),
+        .helpText = parameters.kind != Kind::TextLines,
+        .secondsPerPoint = parameters.secondsPerPoint};
+    if (parameters.kind == Kind::CharacterField) facts.offeredByTaskForm.set(RunState::MouseOrKeys);
+    if (parameters.kind == Kind::SingleCharacter && session.commandLine.mousePresent)
+        facts.offered.set(RunState::MouseOrKeys);
+    if (counts.helpEnabled) facts.offered.set(RunState::Help);
+    return facts;
+}
+
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
     Counts counts{.helpEnabled = parameters.kind != Kind::TextLines && session.has(formats::RunMode::HelpOnRequest)};
-    session.results.general.variantLetter = kindLetter(parameters.kind);
     const runtime::ResultPlan& plan = planOf(parameters);
     runtime::describeRun(session, plan, factsOf(session, parameters, counts));
     session.palette.useTableInOrder();

@@ -46,6 +46,13 @@ inline constexpr runtime::ResultPlan characterPlan{
     .points = characterPoints,
 };
 
+/// The field task notes its lists and its mark in the option word only once its form loads.
+inline constexpr runtime::ResultPlan fieldPlan = [] {
+    runtime::ResultPlan plan = characterPlan;
+    plan.noted = {.lists = runtime::RecordStep::TaskForm, .modeWord = runtime::RecordStep::TaskForm};
+    return plan;
+}();
+
 /// The text task: a task is right when its whole order is; its helps are the clicks beyond the number of lines.
 inline constexpr runtime::ResultPlan textPlan{
     .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
@@ -57,6 +64,10 @@ inline constexpr runtime::ResultPlan textPlan{
               formats::ResultLine::MeanTime, formats::ResultLine::Score, formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
     .points = textPoints,
+    // The text task joins its entries to the list as strings, without the blank of a number's text.
+    .listLine = formats::ListLine{.values = formats::ItemForm::Joined,
+                                  .times = formats::ItemForm::Joined,
+                                  .items = formats::ItemForm::Joined},
 };
 
 /// What a run counts beyond the tally.

@@ -13,8 +13,8 @@ void useColours(runtime::Palette& palette, const Parameters& parameters, const s
     palette.useHeader(mapHeader);
 }
 
-Lesson readLesson(runtime::Session& session) {
-    Lesson lesson{.parameters = readParameters(session)};
+Lesson readLesson(runtime::Session& session, Parameters read) {
+    Lesson lesson{.parameters = std::move(read)};
     const Parameters& parameters = lesson.parameters;
     const int thinTo = parameters.has(Option::ThinPictures) ? session.phase.taskCount : 0;
     lesson.maps = runtime::loadPictures(
@@ -23,7 +23,9 @@ Lesson readLesson(runtime::Session& session) {
     useColours(session.palette, parameters, lesson.maps.header);
 
     const std::string listPath = session.textFile(runtime::fnxfile(session, parameters.taskFile));
-    base::FieldReader list = runtime::openTextFile(session, listPath, "form1:load");
+    // Not looked for first: a missing list is the error of opening it.
+    const runtime::Place place(session, "form1:load", listPath);
+    base::FieldReader list = base::FieldReader::open(listPath, session.codePage());
     for (const std::string& line : readTaskLines(list)) {
         lesson.tasks.push_back(parseTask(line, parameters.tagCount, static_cast<int>(lesson.maps.objects.size())));
     }

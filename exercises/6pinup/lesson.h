@@ -18,7 +18,7 @@ struct Lesson {
 };
 
 /// Also fills the session's palette.
-Lesson readLesson(runtime::Session& session);
+Lesson readLesson(runtime::Session& session, Parameters read);
 
 /// The 16 colours: from an exercise text of table indexes, or from a map file header such as "/p2,40,63,0,0,...":
 /// the count of table entries that it redefines, each with its index and red, green and blue from 0 to 63, and then

@@ -20,8 +20,14 @@ constexpr runtime::Profile profile{
     .logId = "Ruvuzevovi Drag",
     .offer = runtime::Offer::Demonstration,
     .errors = {.errorLine = formats::LogLineForm::MonthFirstJoined,
-               .missingFileLine = formats::LogLineForm::MonthFirst},
-    .results = {.countSentinel = -99999, .noListsInRepeatPass = true},
+               .missingFileLine = formats::LogLineForm::MonthFirst,
+               .exerciseFile = runtime::ExerciseFileCheck::OpenError,
+               .pictureFilesChecked = false,
+               // The settings file is checked with the place True.
+               .form = {.loadFileCheck = "True"}},
+    .results = {.countSentinel = -99999,
+                .noListsInRepeatPass = true,
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items}},
     .dialect = {.dotAnglesInRadians = true},
     .loader = {.capacity = 101},
 };
@@ -72,12 +78,14 @@ void writeResult(runtime::Session& session, const Lesson& lesson, const std::opt
 /// The order is the program's own: the demonstration shows the chosen variant, and the tasks that went wrong may be
 /// repeated after the result is stored.
 void run(runtime::Session& session) {
-    const Lesson lesson = readLesson(session);
+    Parameters read = readParameters(session);
+    runtime::describeRun(
+        session, resultPlan,
+        {.modeWord = read.options.word(), .secondsPerPoint = read.secondsPerPoint, .answersPerTask = read.tagCount});
+    checkParameters(session, read);
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
+    const Lesson lesson = readLesson(session, std::move(read));
     const Parameters& parameters = lesson.parameters;
-    runtime::describeRun(session, resultPlan,
-                         {.modeWord = parameters.options.word(),
-                          .secondsPerPoint = parameters.secondsPerPoint,
-                          .answersPerTask = parameters.tagCount});
 
     const double limit = parameters.demoLimit < 0 ? 3600 : parameters.demoLimit;
     const bool offer = limit > 0 && (runtime::offerAllowed(session) || parameters.has(Option::OfferDemonstration));

@@ -2,7 +2,9 @@
 
 #include "base/number.h"
 #include "exercises/6pinup/task_list.h"
+#include "platform/message_box.h"
 #include "runtime/errors.h"
+#include "runtime/results.h"
 
 namespace pinup {
 
@@ -20,13 +22,20 @@ Parameters readParameters(runtime::Session& session) {
     fields.skipFields(2);
     parameters.colourLine = base::toInt16(fields.number());
 
-    runtime::require(parameters.has(Option::PlaceNames), "Programm nur für Alternativen DRAG");
+    return parameters;
+}
+
+void checkParameters(runtime::Session& session, const Parameters& parameters) {
+    if (!parameters.has(Option::PlaceNames)) {
+        // An alternative of another program is no fault of a file: the box alone says so.
+        platform::messageBox("Programm nur für Alternativen DRAG", "6pinup");
+        runtime::writerdatcancel(session);
+    }
     runtime::require(parameters.tagCount >= 1 && parameters.tagCount <= maxTags, "a task has from 1 to 8 name tags");
     // Each point would be worth infinitely many.
     runtime::require(parameters.secondsPerPoint != 0, "the seconds that cost a point must not be 0");
     // Below a pixel the hit square is empty, and no name could be laid on its point.
     runtime::require(base::toInt(parameters.tolerance) >= 1, "the size of the points must be at least 1");
-    return parameters;
 }
 
 }  // namespace pinup

@@ -56,5 +56,7 @@ struct Parameters {
 };
 
 Parameters readParameters(runtime::Session& session);
+/// Refuses an alternative that is not for this program, with a cancel record, and data that no run can be made from.
+void checkParameters(runtime::Session& session, const Parameters& parameters);
 
 }  // namespace pinup

@@ -30,6 +30,8 @@ inline constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::MeanTime, formats::ResultLine::Score},
     .points = pointsRule,
     .shortRunIsSecondHalf = true,
+    // The start form notes the mouse bit once the alternative is known to be one of this program's.
+    .noted = {.states = runtime::RecordStep::Loaded},
 };
 
 /// The demonstration's whole minutes, nearest (halves to even), none for a demonstration that never ran.

@@ -16,8 +16,9 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirst,
+               .pictureFilesChecked = false,
                .form = runtime::spacedFormPlaces,
-               .reading = {.texts = "Modul1: prbinput", .palette = "Form1: Paint"}},
+               .reading = {.texts = "Modul1: prbinput", .textsCheck = "Modul1: prbinput", .palette = "Form1: Paint"}},
     .start = {.keySigns = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 33}},
     .dialect = vec::dialects::arithmetic,
@@ -70,6 +71,8 @@ void runKeyReaction(runtime::Session& session, const Common& common, base::Field
 }
 
 void runCount(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    // Every alternative loads the stroke font, whether its task writes with it or not.
+    loadStrokeFont(session, common);
     const CountParameters parameters = readCountParameters(session, common, fields);
     runtime::describeRun(session, countPlan, {.modeWord = parameters.options.word()});
     runtime::showStartForm(session);
@@ -81,9 +84,12 @@ void runCount(runtime::Session& session, const Common& common, base::FieldReader
 }
 
 void runArrowKeys(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    loadStrokeFont(session, common);
     const KeyTaskParameters parameters = readKeyTaskParameters(session, common, fields);
-    if (parameters.secondList) session.results.general.variantLetter = "D";
-    runtime::describeRun(session, keyTaskPlan, {.modeWord = common.optionBits});
+    // The second list of items is noted as variant D.
+    runtime::describeRun(session, keyTaskPlan,
+                         {.modeWord = common.optionBits,
+                          .variantLetter = parameters.secondList ? std::optional<std::string>("D") : std::nullopt});
     runtime::showStartForm(session);
     int lastItem = 1;
     PenaltyAccount account;
@@ -96,6 +102,7 @@ void runArrowKeys(runtime::Session& session, const Common& common, base::FieldRe
 }
 
 void runMouseGrid(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    loadStrokeFont(session, common);
     const MouseGridParameters parameters = readMouseGridParameters(session, common, fields);
     runtime::describeRun(session, mouseGridPlan, {.modeWord = common.optionBits});
     runtime::showStartForm(session);

@@ -62,7 +62,7 @@ private:
 
     void showItem() {
         item_ = stream_.next();
-        const double seconds = stream_.displaySeconds(targetsDrawn_, adaptive_ ? &outcome_.level : nullptr);
+        displaySeconds_ = stream_.displaySeconds(targetsDrawn_, adaptive_ ? &outcome_.level : nullptr);
         if (isTarget()) ++targetsDrawn_;
         answered_ = false;
         shown_ = true;
@@ -71,7 +71,7 @@ private:
         const int frameHalf = strip_.width(1) / 2;
         sketch().fillBox({280.0 - frameHalf, 144}, {360.0 + frameHalf, 224}, colour(Slot::Frame));
         strip_.draw(canvas(), scale(), item_, {320, itemTop});
-        showTimer_.startOnce(std::max(1.0, std::round(seconds * 1000)));
+        showTimer_.startOnce(std::max(1.0, std::round(displaySeconds_ * 1000)));
         if (isTarget()) startAnswer();
     }
 
@@ -159,7 +159,7 @@ private:
         }
     }
 
-    /// Counts the target with the errors since the one before. A miss counts its display time.
+    /// Counts the target with the errors since the one before. A miss counts its display time, as it was reckoned.
     double bookTarget(bool right) {
         const long long errors = outcome_.account.errors - errorsAtLastTarget_;
         errorsAtLastTarget_ = outcome_.account.errors;
@@ -172,7 +172,8 @@ private:
                                        .item = static_cast<int>(std::min<long long>(errors, maxErrorsPerTarget)),
                                        .rightCount = right ? 1 : 0,
                                        .wrongCount = static_cast<int>(std::min<long long>(errors, 32767)),
-                                       .levelMark = level});
+                                       .levelMark = level,
+                                       .countedSeconds = right ? std::nullopt : std::optional(displaySeconds_)});
         outcome_.account.seconds += seconds;
         outcome_.account.noteHalf(targetsDrawn_, session().phase.taskCount);
         return seconds;
@@ -195,6 +196,7 @@ private:
     platform::Timer eraseTimer_;
     int item_ = 1;
     int targetsDrawn_ = 0;
+    double displaySeconds_ = 0;
     long long errorsAtLastTarget_ = 0;
     bool shown_ = false;
     bool answered_ = false;

@@ -16,6 +16,10 @@ inline constexpr formats::DefinedValue letterPlaces = formats::value11;
 inline constexpr runtime::PointsRule searchPoints{
     .start = 100, .perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum};
 
+/// Each task form sets the list flags and its bits of the state words as it loads.
+inline constexpr runtime::RecordSteps notedByTaskForm{.lists = runtime::RecordStep::TaskForm,
+                                                      .states = runtime::RecordStep::TaskForm};
+
 inline constexpr runtime::ResultPlan symbolPlan{
     .definition = 1,
     .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
@@ -27,6 +31,7 @@ inline constexpr runtime::ResultPlan symbolPlan{
               formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
     .points = searchPoints,
+    .noted = notedByTaskForm,
 };
 
 inline constexpr runtime::ResultPlan picturePlan{
@@ -38,6 +43,7 @@ inline constexpr runtime::ResultPlan picturePlan{
     .lines = symbolPlan.lines,
     .seconds = runtime::StoredSeconds::Single,
     .points = searchPoints,
+    .noted = notedByTaskForm,
 };
 inline constexpr formats::DefinedValue pictureSpan = formats::value11;
 inline constexpr formats::DefinedValue smallestScale = formats::value15;
@@ -51,6 +57,7 @@ inline constexpr runtime::ResultPlan keyReactionPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::MeanTime, formats::ResultLine::WrongCounts, formats::ResultLine::Score},
     .seconds = runtime::StoredSeconds::Single,
+    .noted = notedByTaskForm,
 };
 
 /// Keys for texts: the score is the mean time per task with the penalty for each wrong key.
@@ -63,6 +70,7 @@ inline constexpr runtime::ResultPlan keyTaskPlan{
               formats::ResultLine::MeanTime, formats::ResultLine::WrongCounts, formats::ResultLine::Score,
               formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
+    .noted = notedByTaskForm,
 };
 
 /// Cells clicked in time: the score is the mean time per task with the penalty for each wrong answer.
@@ -71,6 +79,7 @@ inline constexpr runtime::ResultPlan mouseGridPlan{
     .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
     .lines = keyTaskPlan.lines,
     .seconds = runtime::StoredSeconds::Single,
+    .noted = notedByTaskForm,
 };
 inline constexpr formats::DefinedValue gridCells = formats::value10;
 inline constexpr formats::DefinedValue timeLimit = formats::value15;
@@ -82,6 +91,7 @@ inline constexpr runtime::ResultPlan shrinkPlan{
     .lists = keyTaskPlan.lists,
     .lines = keyTaskPlan.lines,
     .seconds = runtime::StoredSeconds::Single,
+    .noted = notedByTaskForm,
 };
 
 inline constexpr formats::DefinedValue largestField = formats::value10;
@@ -97,6 +107,10 @@ inline constexpr runtime::ResultPlan countPlan{
                        formats::Feedback::Spare},
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::Score, formats::ResultLine::Comparison},
+    // The count task reads its option word itself, as its form loads.
+    .noted = {.lists = runtime::RecordStep::TaskForm,
+              .modeWord = runtime::RecordStep::TaskForm,
+              .states = runtime::RecordStep::TaskForm},
 };
 
 /// The mean deviations of the run and of its halves; the second half is divided by the tasks past the middle, which

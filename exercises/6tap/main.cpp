@@ -20,7 +20,10 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Demonstration,
     .errors = {.source = "Tapper"},
     .results = {.countSentinel = formats::notMeasuredReal,
-                .layout = {.endListLine = false, .levelTextEndsLine = true, .lists = {.level = {.atEnd = ""}}},
+                .layout = {.endListLine = false,
+                           .levelTextEndsLine = true,
+                           .cancelListsOnOwnLine = true,
+                           .lists = {.level = {.atEnd = ""}}},
                 .noListsInRepeatPass = true,
                 .mostTaskLines = 40},
     .start = {.answerOnRelease = true},
@@ -62,6 +65,7 @@ void run(runtime::Session& session) {
     const bool variants = parameters.has(Option::Variants) && !levelMode;
     runtime::describeRun(session, resultPlan, {.modeWord = parameters.options.word(), .adaptive = levelMode});
     runtime::GetEdateiColors(session, parameters.texts.fromEnd(parameters.colourLine));
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
 
     const int taskCount = session.phase.taskCount;
     const PictureList list = readList(session, parameters);

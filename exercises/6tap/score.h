@@ -20,6 +20,8 @@ inline constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::RightOfTotal, formats::ResultLine::Score},
     .seconds = runtime::StoredSeconds::Single,
     .meanPoints = true,
+    // The lists and the state bits are set once the colours are.
+    .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
 };
 
 }  // namespace tap

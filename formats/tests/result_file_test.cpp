@@ -159,6 +159,31 @@ TEST(Results, ACancelRecordWhoseListsAreAllEmptyHasAnEmptyLine) {
               "\"c\",0,27,\"A\",0,0,0\r\n,\r\n");
 }
 
+// A time given at full precision keeps all the digits of a double; the others are written as singles.
+TEST(Results, TimesInFullKeepTheirDigits) {
+    const TaskLists lists{.values = {1, 0}, .times = {.25, 4.0 / 3}, .timeInFull = {false, true}};
+    EXPECT_EQ(ResultWriter().add(TaskCountRecord{2, lists}).text(), "\"e\",2\r\n 1, 0, .25, 1.33333333333333,\r\n");
+    const std::string joined =
+        ResultWriter({.lists = {.times = ItemForm::Joined}}).add(TaskCountRecord{2, lists}).text();
+    EXPECT_EQ(joined, "\"e\",2\r\n 1, 0,0.25,1.33333333333333,\r\n");
+    const auto records = parseResults(ResultWriter().add(withLists(3)).text() + joined);
+    EXPECT_THAT(std::get<TaskCountRecord>(records.at(1)).lists.times,
+                ElementsAre(.25, testing::DoubleNear(4.0 / 3, 1e-13)));
+}
+
+// Where the lists of a result run on into the task lines, those of a cancel record still end their line, and a
+// level text stays out of it.
+TEST(Results, CancelListsOnALineOfTheirOwn) {
+    const ResultLayout layout{.endListLine = false, .levelTextEndsLine = true, .cancelListsOnOwnLine = true};
+    const TaskLists lists{.values = {1}, .times = {2}, .items = {0}, .levelText = "4"};
+    EXPECT_EQ(ResultWriter(layout).add(CancelRecord::of(withLists(23), 1, lists)).text(),
+              "\"c\",1,23,\"A\",0,0,0\r\n 1, 2, 0,\r\n");
+    EXPECT_EQ(ResultWriter(layout).add(CancelRecord::of(withLists(7), 0, {})).text(), "\"c\",0,7,\"A\",0,0,0\r\n\r\n");
+    EXPECT_EQ(ResultWriter(layout).add(TaskCountRecord{1, lists}).text(), "\"e\",1\r\n 1, 2, 0,4,\r\n");
+    const ResultLayout runOn{.endListLine = false};
+    EXPECT_EQ(ResultWriter(runOn).add(CancelRecord::of(withLists(7), 0, {})).text(), "\"c\",0,7,\"A\",0,0,0\r\n");
+}
+
 TEST(Results, DamagedFiles) {
     const auto cutOff = std::get<GeneralResultRecord>(parseResults("\"g\",1,,,4").at(0));
     EXPECT_THAT((std::vector{cutOff.score, cutOff.secondHalfScore, cutOff.meanTime, cutOff.real4}),

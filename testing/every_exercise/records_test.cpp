@@ -7,6 +7,8 @@
 //     empty bmp/x.bmp                 a file emptied before the run
 //     write ll/D/x.txt "1","2"        a file's text replaced (one line) before the run
 //     text ll/D/x.txt                 a file's text replaced by the lines that follow, up to "."
+//     replace ll/D/x.txt b10, => b0,  the first text in a file replaced by the second, after the writes; as often as
+//                                     needed
 //     mouse 0                         the settings say that there is no mouse
 //     runmode 3 1                     the settings' run modes (flag word 4) with bit 3 set (0: cleared)
 //     tasks 1                         the run's task count, in place of the alternative's
@@ -32,6 +34,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -59,6 +62,7 @@ struct RecordCase {
     std::vector<std::pair<std::string, std::string>> written;
     /// The files replaced by a "text" block, with their lines.
     std::vector<std::pair<std::string, Expected>> texts;
+    std::vector<std::array<std::string, 3>> replaced;
     bool mouse = true;
     std::vector<std::pair<int, bool>> runModes;
     std::optional<int> tasks;
@@ -118,6 +122,14 @@ std::vector<RecordCase> readCases(const std::string& path) {
         } else if (word == "text") {
             current.texts.push_back({rest, {}});
             block = &current.texts.back().second;
+        } else if (word == "replace") {
+            const auto gap = rest.find(' ');
+            const auto arrow = rest.find(" => ");
+            if (gap == std::string::npos || arrow == std::string::npos || arrow < gap) {
+                throw std::runtime_error(base::format("%s:%d: replace FILE TEXT => TEXT", path.c_str(), number));
+            }
+            current.replaced.push_back(
+                {rest.substr(0, gap), rest.substr(gap + 1, arrow - gap - 1), rest.substr(arrow + 4)});
         } else if (word == "mouse") {
             current.mouse = rest != "0";
         } else if (word == "runmode") {
@@ -237,6 +249,7 @@ void playCase(const RecordCase& record) {
     for (const std::string& file : record.emptied) installation.writeText(file, "");
     for (const auto& [file, text] : record.written) installation.writeText(file, text + "\r\n");
     for (const auto& [file, text] : record.texts) installation.writeText(file, joined(text.lines));
+    for (const auto& [file, from, to] : record.replaced) installation.replaceText(file, from, to);
 
     Player player(installation.folder(), argument);
     for (const std::string& step : record.steps) {

@@ -95,6 +95,8 @@ TEST_F(Single, TheRotationIsStoppedAndSteppedUntilTheLetterStandsUpright) {
     EXPECT_EQ(result.helpCount, 0);
     EXPECT_THAT(lists().values, ElementsAre(100, 0));
     EXPECT_EQ(lists().helpText, "00");
+    // Per cents and seconds as numbers with their blank; the help digits end the line.
+    EXPECT_EQ(installation.readLines("ii/R.DAT").at(2), " 100, 0, 2.5, 5,00");
     EXPECT_THAT(installation.feedbackLines(), ElementsAre("Mean  50 per cent"));
 }
 

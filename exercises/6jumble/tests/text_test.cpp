@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/text.h"
 #include "exercises/6jumble/text_list.h"
 #include "formats/variant_file.h"
 #include "testing/exercise_test.h"
@@ -134,6 +135,10 @@ TEST_F(TextTask, LinesAreClickedIntoOrderAndRearrangedInTheColumn) {
     const formats::TaskLists tasks = lists();
     EXPECT_THAT(tasks.values, ElementsAre(1, 1, 0));
     EXPECT_THAT(tasks.items, UnorderedElementsAre(1, 2, 3));
+    // Every entry is joined as a string, without the blank of a number's text.
+    ASSERT_EQ(tasks.items.size(), 3u);
+    EXPECT_EQ(installation.readLines("ii/R.DAT").at(2),
+              base::format("1,1,0,3,2,5,%d,%d,%d,", tasks.items[0], tasks.items[1], tasks.items[2]));
     EXPECT_THAT(installation.feedbackLines(), ElementsAre("Mean  67 per cent", "Needed  3 more"));
 }
 

@@ -268,8 +268,10 @@ TEST_F(Pinning, DataThatCannotBeShownIsReportedAndLeavesACancelRecord) {
         const char* flags;
         const char* list;
         const char* fault;
+        /// An alternative of another program is no fault of a file: only its box tells of it.
+        bool logged = true;
     };
-    for (const Case c : {Case{"b100", "", "DRAG"}, Case{"b10", "1\n#1,40,0,East,40,180,West\n", "map 1"},
+    for (const Case c : {Case{"b100", "", "DRAG", false}, Case{"b10", "1\n#1,40,0,East,40,180,West\n", "map 1"},
                          Case{"b10", "1\n#0,40,0,East,40\n", "fewer places"},
                          Case{"b10", "9\n#0,40,0,East,40,180,West\n", "fewer lines"},
                          // Shorter than a run: no variant at all.
@@ -279,7 +281,7 @@ TEST_F(Pinning, DataThatCannotBeShownIsReportedAndLeavesACancelRecord) {
         if (*c.list) installation.writeText(installation.languageFile("TINY.LST"), c.list);
         test::Player& player = start();
         ASSERT_TRUE(endsOnFault(player, c.fault));
-        EXPECT_THAT(installation.errorLog(), testing::Not(IsEmpty()));
+        EXPECT_EQ(installation.errorLog().empty(), !c.logged);
         installation.remove("ii/R.DAT");
     }
 }

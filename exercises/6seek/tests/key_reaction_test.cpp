@@ -83,6 +83,27 @@ TEST_F(KeyReaction, ErrorsCostThePenaltyAndTheFirstHalfEndsWhenTheTargetAfterThe
     EXPECT_THAT(lists.items, ElementsAre(1, 1, 0, 1));
 }
 
+TEST_F(KeyReaction, AMissedTargetIsListedWithTheDisplayTimeAsReckonedNotAsTheClockMeasuredIt) {
+    // A variable part of -1: target k is shown for 1 + 1/k seconds, the third for 1.333... seconds, which the clock
+    // can only measure to the millisecond. Two hits of 0.25 seconds, then a miss.
+    installation.writeText(installation.languageFile("REACT"),
+                           "**\nchar\nNot that one!\n\"16,0,0,0,2,4,40,0,55,0,0,0,0,0,0,0\"\n**\n"
+                           "The instruction\n*\nb110,2,ENTER,1,-1,0\nX\nO\nH\nK\n***\n");
+    launch({.file = "REACT", .tasks = 3, .exercise = 42});
+    player_->press(key::space);
+    for (int hit = 0; hit < 2; ++hit) {
+        awaitTarget();
+        player_->wait(0.25);
+        player_->press(key::enter);
+        player_->wait(gap);
+    }
+    awaitTarget();
+    ASSERT_TRUE(player_->waitForEnd());
+    // The display time is a double, written with all its digits; a hit's time is a single. The miss is the one error
+    // since the target before.
+    EXPECT_EQ(installation.readLines("ii/R.DAT").at(2), " 1, 1, 0, .25, .25, 1.33333333333333, 0, 0, 1,");
+}
+
 TEST_F(KeyReaction, AWaitingTargetGoesOnOnceAnsweredAndItsTimeIsOver) {
     installation.settings().feedbackFlags = {formats::Feedback::AnswerTime};
     test::Player& player = start("b10000000001", 1);
