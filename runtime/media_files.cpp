@@ -61,9 +61,9 @@ vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Se
     return vec::fngrafin(path, session.random, selection, session.profile.loader, session.codePage());
 }
 
-fonts::StrokeFont loadStrokeFont(const Session& session, std::string_view name) {
+fonts::StrokeFont loadStrokeFont(const Session& session, std::string_view name, FontCheck check) {
     const std::string path = session.file(formats::Path::VectorPictures, name);
-    checkFile(session, path);
+    if (check == FontCheck::Checked) checkFile(session, path);
     return fonts::StrokeFont::LoadFont(path);
 }
 

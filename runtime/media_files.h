@@ -43,8 +43,12 @@ std::string chooseListCode(std::string& file, std::string_view extension, const 
 /// Checks and loads a picture file.
 vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection = {});
 
-/// The stroke font of that name in the picture folder, checked as every file that a data file names.
-fonts::StrokeFont loadStrokeFont(const Session& session, std::string_view name);
+/// Whether a stroke font is checked before it is read, as every file that a data file names, or a missing one fails
+/// as the reader opens it, an error of the place where it is read.
+enum class FontCheck { Checked, AtOpen };
+
+/// The stroke font of that name in the picture folder.
+fonts::StrokeFont loadStrokeFont(const Session& session, std::string_view name, FontCheck check = FontCheck::Checked);
 
 /// Traffic signs are drawn at even scales only. See Scale::scaleFontSize.
 bool needsEvenScale(std::string_view pictureFile);
