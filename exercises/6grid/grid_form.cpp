@@ -100,7 +100,7 @@ public:
                  platform::Colour ink, platform::Colour mark) {
         const std::string path = session.file(formats::Path::VectorPictures, "char");
         const runtime::Place place(session, "form2Bfont:load", path);
-        fonts::StrokeFont font = runtime::loadStrokeFont(session, "char");
+        fonts::StrokeFont font = runtime::loadStrokeFont(session, "char", runtime::FontCheck::AtOpen);
         const platform::Size size{30 * std::max(base::length(characters), 1), 30};
         plain_ = platform::Canvas(size, background);
         marked_ = platform::Canvas(size, background);

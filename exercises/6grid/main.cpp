@@ -16,8 +16,9 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Matrix",
     .offer = runtime::Offer::Practice,
-    // Every file check of this program names "True" as its place.
-    .errors = {.form = {.loadFileCheck = "True"}},
+    // Every file check of this program names "True" as its place; a run-time error's line has the separators of
+    // the file check's.
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst, .form = {.loadFileCheck = "True"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.endListLine = false},
                 .taskCountRecord = true,
