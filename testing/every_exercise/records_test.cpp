@@ -6,7 +6,9 @@
 //     remove ll/D/2701.txt            a file removed before the run (a path in the installation); as often as needed
 //     empty bmp/x.bmp                 a file emptied before the run
 //     write ll/D/x.txt "1","2"        a file's text replaced (one line) before the run
+//     keep ll/D/x.txt 2               only the first lines of a file kept before the run, as many as the number says
 //     mouse 0                         the settings say that there is no mouse
+//     runmode 3                       the settings set this bit of the run mode; as often as needed
 //     steps press Alt+X; box fehler   what the client does, in order, separated by ";"
 //     R.DAT                           the bytes of "R.DAT", a line each, CR LF added; a line "-" alone is empty
 //     "c",0,7,"A",5,0,0
@@ -53,7 +55,9 @@ struct RecordCase {
     std::vector<std::string> removed;
     std::vector<std::string> emptied;
     std::vector<std::pair<std::string, std::string>> written;
+    std::vector<std::pair<std::string, int>> kept;
     bool mouse = true;
+    std::vector<int> runModeBits;
     std::vector<std::string> steps;
     Expected result;
     Expected errorLog;
@@ -107,6 +111,11 @@ std::vector<RecordCase> readCases(const std::string& path) {
         } else if (word == "write") {
             const auto gap = rest.find(' ');
             current.written.emplace_back(rest.substr(0, gap), gap == std::string::npos ? "" : rest.substr(gap + 1));
+        } else if (word == "keep") {
+            const auto gap = rest.rfind(' ');
+            current.kept.emplace_back(rest.substr(0, gap), std::stoi(rest.substr(gap + 1)));
+        } else if (word == "runmode") {
+            current.runModeBits.push_back(std::stoi(rest));
         } else if (word == "mouse") {
             current.mouse = rest != "0";
         } else if (word == "steps") {
@@ -206,12 +215,20 @@ void playCase(const RecordCase& record) {
     SCOPED_TRACE(base::format("records.txt:%d: %s", record.line, record.name.c_str()));
     Installation installation(record.language);
     installation.setMousePresent(record.mouse);
+    for (const int bit : record.runModeBits) {
+        installation.settings().runModeFlags.set(static_cast<formats::RunMode>(bit));
+    }
     const formats::AlternativeRecord alternative =
         installation.alternative(record.alternative / 100, record.alternative % 100);
     const std::string argument = installation.prepareRun(alternative);
     for (const std::string& file : record.removed) installation.remove(file);
     for (const std::string& file : record.emptied) installation.writeText(file, "");
     for (const auto& [file, text] : record.written) installation.writeText(file, text + "\r\n");
+    for (const auto& [file, count] : record.kept) {
+        std::vector<std::string> lines = installation.readLines(file);
+        lines.resize(std::min(lines.size(), static_cast<size_t>(count)));
+        installation.writeLines(file, lines);
+    }
 
     Player player(installation.folder(), argument);
     for (const std::string& step : record.steps) {
