@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/file.h"
 #include "base/number.h"
+#include "runtime/require.h"
 
 namespace solid {
 
@@ -36,9 +37,14 @@ Parameters readParameters(runtime::Session& session) {
 }
 
 SolidList readSolids(runtime::Session& session, const Parameters& parameters) {
-    const std::string solids =
-        base::readText(session.file(formats::Path::VectorPictures, parameters.solidsFile), base::CodePage::Oem850);
-    const std::string names = base::readText(session.textFile(parameters.namesFile), base::CodePage::Oem850);
+    // Both files are checked as they are opened, the names file once the solids are read.
+    constexpr std::string_view place = "module:fndollar";
+    const std::string solidsPath = session.file(formats::Path::VectorPictures, parameters.solidsFile);
+    runtime::checkFile(session, solidsPath, place);
+    const std::string solids = base::readText(solidsPath, base::CodePage::Oem850);
+    const std::string namesPath = session.textFile(parameters.namesFile);
+    runtime::checkFile(session, namesPath, place);
+    const std::string names = base::readText(namesPath, base::CodePage::Oem850);
     return readSolidRange(solids, names, parameters.firstSolid, parameters.lastSolid, session.random);
 }
 

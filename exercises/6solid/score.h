@@ -20,7 +20,8 @@ inline constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score,
               formats::ResultLine::FeedbackFile},
     .seconds = runtime::StoredSeconds::Single,
-    .noted = {.lists = runtime::RecordStep::Start},
+    // The list flags are preset; the keys-or-mouse bit is set once the solids are read.
+    .noted = {.lists = runtime::RecordStep::Start, .states = runtime::RecordStep::Loaded},
 };
 
 }  // namespace solid
