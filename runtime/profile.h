@@ -107,6 +107,9 @@ struct StartUpStyle {
     formats::PrbReading textReading = formats::PrbReading::Fields;
     /// The lead before a solution gets one more blank when it is read, so that two stand before the solution.
     bool blankAfterSolutionLead = false;
+    /// The shared texts are checked before they are read: a missing file is logged as not found at their place,
+    /// rather than as an error of the reading.
+    bool checksTexts = false;
     /// Whether the run reads the speed factor that calibration left, for programs that move things at a pace.
     bool readsSpeedFactor = false;
     /// A program whose colours all come from its exercise file reads no colour table, and one that sets no character

@@ -36,8 +36,9 @@ void readSettings(Session& session) {
 
 void readSharedTexts(Session& session) {
     const Place place(session, session.profile.errors.reading.texts);
-    session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage(),
-                                      session.profile.startUp.textReading);
+    const std::string path = session.textFile(formats::prbFileName);
+    if (session.profile.startUp.checksTexts) checkFile(session, path);
+    session.texts = formats::prbinput(path, session.codePage(), session.profile.startUp.textReading);
     if (session.profile.startUp.blankAfterSolutionLead) session.texts.solutionLead += ' ';
 }
 
