@@ -15,6 +15,7 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Riddle",
     .offer = runtime::Offer::Practice,
+    .startUp = {.checksTexts = true},
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .errorTitle = "Riddle",
                .form = runtime::spacedFormPlaces,
