@@ -16,10 +16,14 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Kalender",
     .offer = runtime::Offer::Practice,
+    .startUp = {.checksTexts = true},
     .errors = {.missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
-    .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}, .cancelReplaces = true},
+    // The variant letter is set with the other values of the alternative.
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}},
+                .cancelReplaces = true,
+                .noVariantLetterYet = true},
     // The title after a yes is empty: its climb up to just above the screen is a pause of about three seconds.
     .start = {.titleLimits = {.top = -10, .right = 640}},
 };
