@@ -14,7 +14,8 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6balance",
     .offer = runtime::Offer::Practice,
-    .errors = {.missingFiles = runtime::MissingFiles::NotOpened},
+    // The language texts are read in the start form's load, under its error handling.
+    .errors = {.missingFiles = runtime::MissingFiles::NotOpened, .reading = {.texts = "form1:load"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.lists = {.help = {.atEnd = ""}}},
                 .cancelReplaces = true},
