@@ -7,6 +7,7 @@
 //     empty bmp/x.bmp                 a file emptied before the run
 //     write ll/D/x.txt "1","2"        a file's text replaced (one line) before the run
 //     keep ll/D/x.txt 2               only the first lines of a file kept before the run, as many as the number says
+//     replace ll/D/x.txt 1,2 | 0,2    a text of a file replaced by another before the run
 //     mouse 0                         the settings say that there is no mouse
 //     runmode 3                       the settings set this bit of the run mode; as often as needed
 //     steps press Alt+X; box fehler   what the client does, in order, separated by ";"
@@ -31,6 +32,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,6 +58,7 @@ struct RecordCase {
     std::vector<std::string> emptied;
     std::vector<std::pair<std::string, std::string>> written;
     std::vector<std::pair<std::string, int>> kept;
+    std::vector<std::array<std::string, 3>> replaced;
     bool mouse = true;
     std::vector<int> runModeBits;
     std::vector<std::string> steps;
@@ -114,6 +117,14 @@ std::vector<RecordCase> readCases(const std::string& path) {
         } else if (word == "keep") {
             const auto gap = rest.rfind(' ');
             current.kept.emplace_back(rest.substr(0, gap), std::stoi(rest.substr(gap + 1)));
+        } else if (word == "replace") {
+            const auto gap = rest.find(' ');
+            const auto bar = rest.find(" | ");
+            if (gap == std::string::npos || bar == std::string::npos || bar < gap) {
+                throw std::runtime_error(base::format("%s:%d: replace FILE TEXT | TEXT", path.c_str(), number));
+            }
+            current.replaced.push_back(
+                {rest.substr(0, gap), rest.substr(gap + 1, bar - gap - 1), rest.substr(bar + 3)});
         } else if (word == "runmode") {
             current.runModeBits.push_back(std::stoi(rest));
         } else if (word == "mouse") {
@@ -224,6 +235,7 @@ void playCase(const RecordCase& record) {
     for (const std::string& file : record.removed) installation.remove(file);
     for (const std::string& file : record.emptied) installation.writeText(file, "");
     for (const auto& [file, text] : record.written) installation.writeText(file, text + "\r\n");
+    for (const auto& [file, from, to] : record.replaced) installation.replaceText(file, from, to);
     for (const auto& [file, count] : record.kept) {
         std::vector<std::string> lines = installation.readLines(file);
         lines.resize(std::min(lines.size(), static_cast<size_t>(count)));
