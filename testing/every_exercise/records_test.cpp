@@ -11,7 +11,8 @@
 //     mouse 0                         the settings say that there is no mouse
 //     runmode 3                       the settings set this bit of the run mode; as often as needed
 //     steps press Alt+X; box fehler   what the client does, in order, separated by ";"
-//     R.DAT                           the bytes of "R.DAT", a line each, CR LF added; a line "-" alone is empty
+//     R.DAT                           the bytes of "R.DAT", a line each, CR LF added; a line "-" alone is empty,
+//                                     a last line "(no line end)" takes the CR LF from the line before it
 //     "c",0,7,"A",5,0,0
 //     -
 //     .
@@ -216,9 +217,12 @@ void play(Player& player, const std::string& step) {
     }
 }
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string joined(std::vector<std::string> lines) {
+    const bool ended = lines.empty() || lines.back() != "(no line end)";
+    if (!ended) lines.pop_back();
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
+    if (!ended && !text.empty()) text.resize(text.size() - 2);
     return text;
 }
 
