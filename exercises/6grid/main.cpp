@@ -18,7 +18,9 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     // Every file check of this program names "True" as its place; a run-time error's line has the separators of
     // the file check's.
-    .errors = {.errorLine = formats::LogLineForm::MonthFirst, .form = {.loadFileCheck = "True"}},
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst,
+               .form = {.loadFileCheck = "True", .paint = "True"},
+               .reading = {.palette = "True"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.endListLine = false},
                 .taskCountRecord = true,
