@@ -78,6 +78,10 @@ void noteVariant(Session& session, int variant) {
     session.results.general.variantLetter = formats::variantLetter(variant);
 }
 
+void noteModeWord(Session& session, int modeWord) {
+    session.results.general.modeWord = modeWord;
+}
+
 void noteOffer(Session& session, formats::RunState offer) {
     session.results.general.stateWord1.set(offer);
 }
