@@ -221,12 +221,13 @@ void run(runtime::Session& session) {
         parameters.selected[static_cast<int>(Text::Lead)] = parameters.text(Text::LeadAfterOffer);
     if (swapped) {
         swapQuestions(quiz.questions);
-        session.results.general.variantLetter = "B";
+        // The swapped list is the second variant of the alternative's list, the multiplied answers are noted "J".
+        runtime::noteVariant(session, 2);
     }
     if (quiz.factor) {
         parameters.tolerance *= parameters.scaleFactor;
         multiplyAnswers(quiz.questions, parameters.scaleFactor);
-        session.results.general.variantLetter = "J";
+        runtime::noteVariant(session, 10);
     }
     quiz.digits = codeDigits(quiz.questions);
 

@@ -51,7 +51,7 @@ void run(runtime::Session& session) {
     base::Flags<Option> stored = parameters.options;
     stored.set(Option::OfferDemonstration, choice.offerAccepted);
     stored.set(Option::Help, helpAllowed);
-    session.results.general.modeWord = stored.word();
+    runtime::noteModeWord(session, stored.word());
     // Help is noted as offered once the task form, or the demonstration in it, begins.
     if (helpAllowed) runtime::noteOffer(session, formats::RunState::Help);
 
