@@ -61,11 +61,8 @@ void run(runtime::Session& session) {
     run.offerAccepted = choice.offerAccepted;
     playTasks(session, run);
 
-    runtime::Results& results = session.results;
-    run.account.fill(results.general);
-    results.general.resultState = resultPlan.lines;
-    results.lists = run.account.lists();
-    runtime::writeRdatOk(session, taskCount * parameters.rowsPerTask);
+    runtime::endRun(session, {.legend = [&](runtime::Legend& legend) { run.account.legend(legend); },
+                              .tasksDone = run.account.rowsDone()});
 }
 
 }  // namespace
