@@ -41,12 +41,13 @@ constexpr runtime::ResultPlan resultPlan{
 };
 
 void run(runtime::Session& session) {
-    const Parameters parameters = readParameters(session);
+    const Parameters parameters = readParameters(session, [&](const Parameters& read) {
+        runtime::describeRun(session, resultPlan,
+                             {.modeWord = read.modes.word(), .variantLetter = "V", .adaptive = read.adaptive});
+    });
     const AnswerWords words = answerWords(session.texts.yesWord, session.texts.noWord);
     session.texts.yesWord = words.yes;
     session.texts.noWord = words.no;
-    runtime::describeRun(session, resultPlan,
-                         {.modeWord = parameters.modes.word(), .variantLetter = "V", .adaptive = parameters.adaptive});
     // The offer stands without a question: the instruction says what a yes starts.
     const runtime::StartChoice choice =
         runtime::showStartForm(session, {.offerQuestion = " ", .practiceTitle = std::string()});
