@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "formats/text_file.h"
 #include "runtime/require.h"
+#include "runtime/results.h"
 #include "runtime/texts.h"
 
 namespace quiz {
@@ -71,6 +72,8 @@ Parameters readParameters(runtime::Session& session, const std::function<void(co
         parameters.questionColumns = base::Flags<Column>(formats::fntonum(fields.text()));
         parameters.answerColumns = base::Flags<Column>(formats::fntonum(fields.text()));
     }
+    // The option word is read before the palette line, the rest of the record's words after it.
+    runtime::noteModeWord(session, parameters.mode.word());
     session.palette.useIndexes(parameters.texts.fromEnd(0));
     described(parameters);
 
