@@ -56,6 +56,7 @@ const runtime::ExerciseTable<Setup, Played> table{
             facts.offered.set(formats::RunState::Help, setup.helpEnabled);
             return facts;
         },
+    .load = [](runtime::Session& session, Setup& setup) { applyColours(session, setup.parameters); },
     .start =
         [](runtime::Session& session, const Setup& setup) {
             runtime::StartScreen screen{.offer = runtime::offerAllowed(session, runtime::PracticeNumber::Switch)};

@@ -4,6 +4,7 @@
 #include "base/file.h"
 #include "base/number.h"
 #include "runtime/require.h"
+#include "runtime/results.h"
 
 namespace solid {
 
@@ -32,6 +33,9 @@ Parameters readParameters(runtime::Session& session) {
     const int colourLineOffset = base::toInt16(fields.number());
     if (parameters.timeDivisor == 0) throw base::Error(base::ErrorCode::DivisionByZero, "time divisor 0");
     if (parameters.asked() == 0) throw base::Error(base::ErrorCode::DivisionByZero, "no question asked");
+    // The colour list is taken once the file is closed and the option word read: a bad index names no file.
+    runtime::noteModeWord(session, parameters.options.word());
+    const runtime::Place place(session, session.whereabouts.place);
     session.palette.useIndexes(parameters.texts.fromEnd(colourLineOffset));
     return parameters;
 }
