@@ -110,6 +110,9 @@ struct StartUpStyle {
     /// The shared texts are checked before they are read: a missing file is logged as not found at their place,
     /// rather than as an error of the reading.
     bool checksTexts = false;
+    /// The instruction is read once right after the settings, before the shared texts, as by a program that fits its
+    /// font to the instruction as it loads: a missing one is an error of the first form's load.
+    bool readsInstructionFirst = false;
     /// Whether the run reads the speed factor that calibration left, for programs that move things at a pace.
     bool readsSpeedFactor = false;
     /// A program whose colours all come from its exercise file reads no colour table, and one that sets no character
