@@ -14,6 +14,8 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6balance",
     .offer = runtime::Offer::Practice,
+    // The instruction is read first, to fit its font to the room above the offer.
+    .startUp = {.readsInstructionFirst = true},
     // The language texts are read in the start form's load, under its error handling.
     .errors = {.missingFiles = runtime::MissingFiles::NotOpened, .reading = {.texts = "form1:load"}},
     .results = {.countSentinel = formats::notMeasuredReal,
