@@ -50,7 +50,7 @@ std::string chooseListCode(std::string& file, std::string_view extension, const 
 /// Checks and loads a picture file.
 vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Selection& selection = {});
 
-/// The stroke font of that name in the picture folder, checked as every file that a data file names.
+/// The stroke font of that name in the picture folder, checked as the picture files are (ErrorStyle).
 fonts::StrokeFont loadStrokeFont(const Session& session, std::string_view name);
 
 /// Traffic signs are drawn at even scales only. See Scale::scaleFontSize.

@@ -132,6 +132,9 @@ struct StartUpStyle {
     formats::PrbReading textReading = formats::PrbReading::Fields;
     /// The lead before a solution gets one more blank when it is read, so that two stand before the solution.
     bool blankAfterSolutionLead = false;
+    /// The instruction is read once right after the settings, before the shared texts, as by a program that fits its
+    /// font to the instruction as it loads: a missing one is an error of the first form's load.
+    bool readsInstructionFirst = false;
     /// Whether the run reads the speed factor that calibration left, for programs that move things at a pace.
     bool readsSpeedFactor = false;
     /// A program whose colours all come from its exercise file reads no colour table, and one that sets no character

@@ -82,6 +82,10 @@ void noteVariant(Session& session, int variant) {
     record(session).general.variantLetter = formats::variantLetter(variant);
 }
 
+void noteModeWord(Session& session, int modeWord) {
+    session.results.general.modeWord = modeWord;
+}
+
 void noteOffer(Session& session, formats::RunState offer) {
     record(session).general.stateWord1.set(offer);
 }

@@ -19,6 +19,8 @@ void noteAdaptive(Session& session);
 
 /// Notes the variant that the client or the settings chose at the start.
 void noteVariant(Session& session, int variant);
+/// Notes the option word anew, for a program whose option word also records what the client chose at the start.
+void noteModeWord(Session& session, int modeWord);
 /// Notes that the start offers a practice or a demonstration (`offer`), or that the client has taken it.
 void noteOffer(Session& session, formats::RunState offer);
 void noteOfferTaken(Session& session, formats::RunState offer);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/file.h"
 #include "formats/charset_file.h"
 #include "formats/delay_file.h"
 #include "formats/text_file.h"
@@ -42,6 +43,11 @@ void readSharedTexts(Session& session) {
     session.texts = formats::prbinput(session.textFile(formats::prbFileName), session.codePage(),
                                       session.profile.startUp.textReading);
     if (session.profile.startUp.blankAfterSolutionLead) session.texts.solutionLead += ' ';
+}
+
+void readInstructionFirst(Session& session) {
+    const Place place(session, session.profile.errors.form.load);
+    base::readLines(session.exchangeFile("instru"), session.codePage());
 }
 
 void readSpeedFactor(Session& session) {
@@ -125,6 +131,7 @@ void measureScreen(Session& session) {
 
 void startUp(Session& session) {
     readSettings(session);
+    if (session.profile.startUp.readsInstructionFirst) readInstructionFirst(session);
     readSharedTexts(session);
     readSpeedFactor(session);
     if (session.profile.startUp.readsColourTable) readColourTable(session);

@@ -14,6 +14,7 @@
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/results.h"
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
@@ -513,7 +514,7 @@ private:
         if (formulaShown_) return;
         ++helpThisTask_;
         played_.helps += 1;
-        session().results.general.stateWord2.set(formats::RunState::Help);
+        runtime::noteOfferTaken(session(), formats::RunState::Help);
         if (helpThisTask_ == mostHelp) helpButton_.setEnabled(false);
         if (helpThisTask_ == 1) {
             showHint(hint1_, text(Text::FirstHint));

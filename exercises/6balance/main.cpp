@@ -14,7 +14,10 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6balance",
     .offer = runtime::Offer::Practice,
-    .errors = {.missingFiles = runtime::MissingFiles::NotOpened},
+    // The instruction is read first, to fit its font to the room above the offer.
+    .startUp = {.readsInstructionFirst = true},
+    // The language texts are read in the start form's load, under its error handling.
+    .errors = {.missingFiles = runtime::MissingFiles::NotOpened, .reading = {.texts = "form1:load"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.lists = {.help = {.atEnd = ""}}},
                 .cancelReplaces = true},
@@ -55,6 +58,7 @@ const runtime::ExerciseTable<Setup, Played> table{
             facts.offered.set(formats::RunState::Help, setup.helpEnabled);
             return facts;
         },
+    .load = [](runtime::Session& session, Setup& setup) { applyColours(session, setup.parameters); },
     .start =
         [](runtime::Session& session, const Setup& setup) {
             runtime::StartScreen screen{.offer = runtime::offerAllowed(session, runtime::PracticeNumber::Switch)};

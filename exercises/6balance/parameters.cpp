@@ -14,13 +14,18 @@ Parameters readParameters(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 41});
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     parameters.timeDivisor = fields.number();
-    const int colourLineOffset = base::toInt16(fields.number());
+    parameters.colourLineOffset = base::toInt16(fields.number());
     if (parameters.timeDivisor == 0) {
         // It divides the task time into the points that time costs.
         throw runtime::badFile(session.textFile(session.commandLine.exerciseFile), "time divisor 0");
     }
-    session.palette.useIndexes(parameters.texts.fromEnd(colourLineOffset));
     return parameters;
+}
+
+void applyColours(runtime::Session& session, const Parameters& parameters) {
+    // A bad index names no file: the exercise file is closed by now.
+    const runtime::Place place(session, session.whereabouts.place);
+    session.palette.useIndexes(parameters.texts.fromEnd(parameters.colourLineOffset));
 }
 
 }  // namespace balance

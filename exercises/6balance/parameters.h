@@ -60,6 +60,7 @@ struct Parameters {
     base::Flags<Option> options;
     /// Seconds of the total task time that cost a point.
     double timeDivisor = 1;
+    int colourLineOffset = 0;
 
     Mode mode() const { return options.has(Option::Formula) ? Mode::Formula : Mode::Balance; }
     bool formula() const { return mode() == Mode::Formula; }
@@ -67,7 +68,9 @@ struct Parameters {
     const std::string& text(Text index) const { return texts[index]; }
 };
 
-/// Also fills the session's palette. A time divisor of 0 makes the file faulty.
+/// A time divisor of 0 makes the file faulty.
 Parameters readParameters(runtime::Session& session);
+/// Fills the session's palette from the colour line, once the file is closed and the run described.
+void applyColours(runtime::Session& session, const Parameters& parameters);
 
 }  // namespace balance

@@ -61,27 +61,25 @@ void Account::demonstrationShown(double seconds) {
     demonstrationSeconds_ += seconds;
 }
 
-void Account::fill(formats::GeneralResultRecord& record) const {
+void Account::legend(runtime::Legend& legend) const {
     const int tasks = std::max(1, taskCount_);
     const int secondHalf = taskCount_ - halfTasks_;
-    record.score = (firstHalfPercent_ + secondHalfPercent_) / tasks;
-    record.firstHalfScore = halfTasks_ > 0 ? firstHalfPercent_ / halfTasks_ : formats::notMeasured;
-    record.secondHalfScore = secondHalf > 0 ? secondHalfPercent_ / secondHalf : formats::notMeasured;
-    record.firstHalfTime = halfTasks_ > 0 ? halfTime_ / (halfTasks_ * rowsPerTask_) : formats::notMeasuredReal;
-    record.secondHalfTime =
-        secondHalf > 0 ? (totalTime_ - halfTime_) / (secondHalf * rowsPerTask_) : formats::notMeasuredReal;
-    record.meanTime = std::min(9999.0, totalTime_ / (tasks * rowsPerTask_));
-    record.timePerRight = formats::notMeasured;
-    if (totalRight_ > 0) record.timePerRight = std::min(9999.0, (totalTime_ + demonstrationSeconds_) / totalRight_);
-    record.rightCount = totalRight_;
-    record.wrongCount = totalWrong_;
-    record.firstHalfWrongCount = halfWrong_;
-    record.helpCount = demonstrations_;
-    record.count2 = parameters_.windowStep;
-    record.count3 = windowEnd_;
-    record.real3 = demonstrationSeconds_;
-    record.taskNo = taskCount_ * parameters_.rowsPerTask + 1;
-    record.level = parameters_.adaptive ? advances_ : formats::notMeasured;
+    legend.setScore((firstHalfPercent_ + secondHalfPercent_) / tasks);
+    legend.setHalfScores(halfTasks_ > 0 ? firstHalfPercent_ / halfTasks_ : formats::notMeasured,
+                         secondHalf > 0 ? secondHalfPercent_ / secondHalf : formats::notMeasured);
+    legend.setHalfTimes(
+        halfTasks_ > 0 ? halfTime_ / (halfTasks_ * rowsPerTask_) : formats::notMeasuredReal,
+        secondHalf > 0 ? (totalTime_ - halfTime_) / (secondHalf * rowsPerTask_) : formats::notMeasuredReal);
+    legend.setMeanTime(std::min(9999.0, totalTime_ / (tasks * rowsPerTask_)));
+    legend.setTimePerRight(totalRight_ > 0 ? std::min(9999.0, (totalTime_ + demonstrationSeconds_) / totalRight_)
+                                           : formats::notMeasured);
+    legend.setCounts(totalRight_, totalWrong_);
+    legend.setFirstHalfWrong(halfWrong_);
+    legend.setHelpCount(demonstrations_);
+    legend.set(windowStepValue, parameters_.windowStep);
+    legend.set(windowEndValue, windowEnd_);
+    legend.set(demonstrationTime, demonstrationSeconds_);
+    legend.setLevel(parameters_.adaptive ? advances_ : formats::notMeasured);
 }
 
 formats::TaskLists Account::lists() const {

@@ -6,6 +6,7 @@
 #include "exercises/6dates/parameters.h"
 #include "exercises/6dates/rules.h"
 #include "formats/result_records.h"
+#include "runtime/result_plan.h"
 
 namespace dates {
 
@@ -17,6 +18,11 @@ struct Verdict {
 };
 
 /// The sums, lists and window moves of a run, from task to task.
+/// What values 11, 12 and 15 hold.
+inline constexpr formats::DefinedValue windowStepValue = formats::value11;
+inline constexpr formats::DefinedValue windowEndValue = formats::value12;
+inline constexpr formats::DefinedValue demonstrationTime = formats::value15;
+
 class Account {
 public:
     Account(const Parameters& parameters, int taskCount);
@@ -33,8 +39,10 @@ public:
     /// A demonstration was shown for that long before page 2.
     void demonstrationShown(double seconds);
 
-    /// The result values of the end. An empty half, as in a run of one task, is not measured.
-    void fill(formats::GeneralResultRecord& record) const;
+    /// The result values of the end that the legend gives. An empty half, as in a run of one task, is not measured.
+    void legend(runtime::Legend& legend) const;
+    /// The rows of the run: the "e" record counts them, not the tasks.
+    int rowsDone() const { return taskCount_ * parameters_.rowsPerTask; }
     /// The lists: right flags and candidates per row, a demonstration letter per task, and where the window moves by
     /// itself a digit per task.
     formats::TaskLists lists() const;

@@ -18,8 +18,13 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     .errors = {.missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = runtime::spacedFormPlaces,
-               .reading = {.texts = "Modul1: prbinput", .palette = "Modul1: readPal64"}},
-    .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}, .cancelReplaces = true},
+               .reading = {.texts = "Modul1: prbinput",
+                           .textsCheck = "Modul1: prbinput",
+                           .palette = "Modul1: readPal64"}},
+    // The variant letter is set with the other values of the alternative.
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}},
+                .cancelReplaces = true,
+                .noVariantLetterYet = true},
     // The title after a yes is empty: its climb up to just above the screen is a pause of about three seconds.
     .start = {.titleLimits = {.top = -10, .right = 640}},
 };
@@ -37,12 +42,13 @@ constexpr runtime::ResultPlan resultPlan{
 };
 
 void run(runtime::Session& session) {
-    const Parameters parameters = readParameters(session);
+    const Parameters parameters = readParameters(session, [&](const Parameters& read) {
+        runtime::describeRun(session, resultPlan,
+                             {.modeWord = read.modes.word(), .variantLetter = "V", .adaptive = read.adaptive});
+    });
     const AnswerWords words = answerWords(session.texts.yesWord, session.texts.noWord);
     session.texts.yesWord = words.yes;
     session.texts.noWord = words.no;
-    runtime::describeRun(session, resultPlan,
-                         {.modeWord = parameters.modes.word(), .variantLetter = "V", .adaptive = parameters.adaptive});
     // The offer stands without a question: the instruction says what a yes starts.
     const runtime::StartChoice choice =
         runtime::showStartForm(session, {.offerQuestion = " ", .practiceTitle = std::string()});
@@ -57,11 +63,8 @@ void run(runtime::Session& session) {
     run.offerAccepted = choice.offerAccepted;
     playTasks(session, run);
 
-    runtime::Results& results = session.results;
-    run.account.fill(results.general);
-    results.general.resultState = resultPlan.lines;
-    results.lists = run.account.lists();
-    runtime::writeRdatOk(session, taskCount * parameters.rowsPerTask);
+    runtime::endRun(session, {.legend = [&](runtime::Legend& legend) { run.account.legend(legend); },
+                              .tasksDone = run.account.rowsDone()});
 }
 
 }  // namespace

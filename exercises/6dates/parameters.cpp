@@ -32,7 +32,7 @@ int wordCount(std::string_view text) {
 
 }  // namespace
 
-Parameters readParameters(runtime::Session& session) {
+Parameters readParameters(runtime::Session& session, const std::function<void(const Parameters&)>& described) {
     auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
     Parameters p;
     copyTexts(texts, 1, p.weekdays, 0);
@@ -66,6 +66,10 @@ Parameters readParameters(runtime::Session& session) {
     if (session.has(formats::RunMode::OfferPractice) && command.alternativeOption != 0)
         runtime::require(command.alternativeOption * p.rowsPerTask <= formats::maxStoredTasks,
                          "the offered tasks times rows must not exceed " + std::to_string(formats::maxStoredTasks));
+    // The palette numbers are taken once the file is closed and the alternative is in the record: a bad one names
+    // no file.
+    described(p);
+    const runtime::Place place(session, session.whereabouts.place);
     session.palette.useIndexes(texts.fromEnd(0));
     return p;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,8 @@ struct Parameters {
 inline constexpr int statementCandidates = 25;
 inline constexpr int questionCandidates = 26;
 
-/// Also fills the session's palette. Refuses a file whose column heads are fewer than three words, and an alternative
-/// whose rows would leave the catalogue or exceed what a result holds.
-Parameters readParameters(runtime::Session& session);
+/// Also fills the session's palette, after calling `described`. Refuses a file whose column heads are fewer than three
+/// words, and an alternative whose rows would leave the catalogue or exceed what a result holds.
+Parameters readParameters(runtime::Session& session, const std::function<void(const Parameters&)>& described);
 
 }  // namespace dates

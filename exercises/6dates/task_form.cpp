@@ -105,9 +105,10 @@ private:
         if (run_.demonstrationNext) {
             run_.demonstrationNext = false;
             shownAfterDemo_ = true;
-            showDemonstration(session(), run_);
+            // The reminder notes itself as it comes up, so that a cancel in it has it too.
             runtime::noteOffer(session(), formats::RunState::Demonstration);
             runtime::noteOfferTaken(session(), formats::RunState::Demonstration);
+            showDemonstration(session(), run_);
         } else {
             shownAfterDemo_ = false;
         }

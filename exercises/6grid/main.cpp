@@ -16,8 +16,13 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Matrix",
     .offer = runtime::Offer::Practice,
-    // Every file check of this program names "True" as its place.
-    .errors = {.form = {.loadFileCheck = "True"}},
+    // Every file check of this program names "True" as its place; a run-time error's line has the separators of
+    // the file check's.
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst,
+               // The stroke font is opened without a check: a missing one is an error of the form that loads it.
+               .pictureFilesChecked = false,
+               .form = {.loadFileCheck = "True", .paint = "True"},
+               .reading = {.palette = "True"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.endListLine = false},
                 .taskCountRecord = true,

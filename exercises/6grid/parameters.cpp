@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "runtime/require.h"
+#include "runtime/results.h"
 #include "runtime/session.h"
 
 namespace grid {
@@ -36,6 +37,10 @@ Parameters readParameters(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 40, .firstIndex = 1});
     Parameters parameters = readParameters(fields);
     parameters.texts = std::move(texts);
+    // The colour line is applied once the file is closed, the option word read: a bad index names no file, and a
+    // cancel record then holds the option word as read.
+    runtime::noteModeWord(session, parameters.options.word());
+    const runtime::Place place(session, session.whereabouts.place);
     session.palette.useIndexes(parameters.texts.fromEnd(parameters.colourLineOffset));
     return parameters;
 }

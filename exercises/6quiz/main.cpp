@@ -22,9 +22,13 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Speller",
     .offer = runtime::Offer::Demonstration,
-    .errors = {.form = runtime::spacedFormPlaces,
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst,
+               .form = runtime::spacedFormPlaces,
                .reading = {.texts = "module1:prbinput", .palette = "Modul1: readPal64"}},
-    .results = {.appendResults = true},
+    // The help text ends the line; the comma and the level text come only where the level list is kept.
+    .results = {.layout = {.lists = {.help = {.between = ",", .atEnd = ""},
+                                     .level = {.atEnd = "", .onlyWith = formats::ListFlag::LevelText}}},
+                .appendResults = true},
     .start = {.continueBounds = {270, 420, 100, 30}},
 };
 
@@ -158,11 +162,9 @@ void multiplyAnswers(std::vector<Question>& questions, double factor) {
     }
 }
 
-void run(runtime::Session& session) {
-    Run quiz{.session = session,
-             .parameters = readParameters(session),
-             .log = {session, "FormWiederholen: CommandJa_Click", runtime::ItemLog::FirstFile::XX}};
-    Parameters& parameters = quiz.parameters;
+/// Notes what the record holds once the alternative is read: the question list is read after it.
+void describe(Run& quiz, const Parameters& parameters) {
+    runtime::Session& session = quiz.session;
     quiz.scoring = scoringOf(parameters);
     quiz.levelsWalk = parameters.has(Mode::Levels) && session.has(formats::RunMode::Adaptive);
     quiz.helpOn = !parameters.demoOnly() && session.has(formats::RunMode::HelpOnRequest) && parameters.helpLines() != 0;
@@ -179,8 +181,15 @@ void run(runtime::Session& session) {
         facts.offered.set(formats::RunState::Adaptive);
         facts.used.set(formats::RunState::Adaptive);
     }
-    const bool offerMade = parameters.has(Mode::Offer);
     runtime::describeRun(session, planOf(quiz.scoring), facts);
+}
+
+void run(runtime::Session& session) {
+    Run quiz{.session = session, .log = {session, "FormWiederholen: CommandJa_Click", runtime::ItemLog::FirstFile::XX}};
+    quiz.parameters = readParameters(session, [&](const Parameters& read) { describe(quiz, read); });
+    Parameters& parameters = quiz.parameters;
+    const int taskCount = session.phase.taskCount;
+    const bool offerMade = parameters.has(Mode::Offer);
 
     const int variants = variantCount(parameters, taskCount, quiz.levelsWalk);
     const double startTime = platform::now();
@@ -212,12 +221,13 @@ void run(runtime::Session& session) {
         parameters.selected[static_cast<int>(Text::Lead)] = parameters.text(Text::LeadAfterOffer);
     if (swapped) {
         swapQuestions(quiz.questions);
-        session.results.general.variantLetter = "B";
+        // The swapped list is the second variant of the alternative's list, the multiplied answers are noted "J".
+        runtime::noteVariant(session, 2);
     }
     if (quiz.factor) {
         parameters.tolerance *= parameters.scaleFactor;
         multiplyAnswers(quiz.questions, parameters.scaleFactor);
-        session.results.general.variantLetter = "J";
+        runtime::noteVariant(session, 10);
     }
     quiz.digits = codeDigits(quiz.questions);
 

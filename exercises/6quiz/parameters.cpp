@@ -1,12 +1,14 @@
 #include "exercises/6quiz/parameters.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/text_file.h"
 #include "runtime/require.h"
+#include "runtime/results.h"
 #include "runtime/texts.h"
 
 namespace quiz {
@@ -39,9 +41,14 @@ ListHead readListHead(std::string_view line) {
     return head;
 }
 
-Parameters readParameters(runtime::Session& session) {
+Parameters readParameters(runtime::Session& session, const std::function<void(const Parameters&)>& described) {
+    // The start form reads the exercise file and the question list without a check of its own: a missing one is an
+    // error of the load like any other fault in them.
+    const std::string path = session.textFile(session.commandLine.exerciseFile);
+    const runtime::Place place(session, session.whereabouts.place, path);
     auto [texts, fields] =
-        runtime::openExerciseFile(session, {.capacity = textCapacity, .overlong = runtime::Overlong::Refused});
+        runtime::openExerciseFile(path, session.codePage(), session.commandLine.alternativeNumber,
+                                  {.capacity = textCapacity, .overlong = runtime::Overlong::Refused});
     Parameters parameters{.texts = std::move(texts)};
     parameters.mode = base::Flags<Mode>(formats::fntonum(fields.text()));
     parameters.answerLineCount = fields.integer();
@@ -65,10 +72,18 @@ Parameters readParameters(runtime::Session& session) {
         parameters.questionColumns = base::Flags<Column>(formats::fntonum(fields.text()));
         parameters.answerColumns = base::Flags<Column>(formats::fntonum(fields.text()));
     }
+    // The option word is read before the palette line, the rest of the record's words after it.
+    runtime::noteModeWord(session, parameters.mode.word());
     session.palette.useIndexes(parameters.texts.fromEnd(0));
+    described(parameters);
 
     std::optional<base::FieldReader> file;
-    if (!parameters.listFile.empty()) file = runtime::openTextFile(session, session.textFile(parameters.listFile));
+    std::optional<runtime::Place> listPlace;
+    if (!parameters.listFile.empty()) {
+        const std::string listPath = session.textFile(parameters.listFile);
+        listPlace.emplace(session, session.whereabouts.place, listPath);
+        file = base::FieldReader::open(listPath, session.codePage());
+    }
     base::FieldReader& list = file ? *file : fields;
     require(!list.atEnd(), "The alternative has a question list");
     parameters.head = readListHead(list.line());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,8 @@ struct Parameters {
 };
 
 /// Reads the alternative and the head and lines of its question list; sets the session's palette.
-Parameters readParameters(runtime::Session& session);
+/// Calls `described` once the alternative's parameters are read, before the question list.
+Parameters readParameters(runtime::Session& session, const std::function<void(const Parameters&)>& described);
 
 /// The questions from `first` (from 0) on, at most `most` of them, with those whose code holds an excluded character
 /// left out. A list that ends within a record is a fault of its file.

@@ -15,6 +15,7 @@
 #include "runtime/fitting.h"
 #include "runtime/level_window.h"
 #include "runtime/list_or_box.h"
+#include "runtime/results.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
 
@@ -407,6 +408,13 @@ private:
                                        .helpMark = runtime::digitChar(taskHelps_, pass_.helpOn),
                                        .levelMark = levelMark});
         pass_.score.add(right, seconds, helpPoints_, deviation);
+        // A task answered without help, where the settings give help or the right answer after the answer, counts as
+        // help after the answer, offered and used.
+        if (taskHelps_ == 0 && (run.has(formats::RunMode::HelpAfterAnswer) || run.has(Feedback::Solution)) &&
+            !parameters_.texts[1].empty()) {
+            runtime::noteOffer(session(), formats::RunState::HelpAfterAnswer);
+            runtime::noteOfferTaken(session(), formats::RunState::HelpAfterAnswer);
+        }
         second = scoreText(seconds, deviation);
 
         show(feedback1_, first, colour(right ? Slot::Praise : Slot::Error));

@@ -18,7 +18,7 @@ constexpr runtime::Profile profile{
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .errorTitle = "Riddle",
                .form = runtime::spacedFormPlaces,
-               .reading = {.texts = "Modul1: prbinput"}},
+               .reading = {.texts = "Modul1: prbinput", .textsCheck = "Modul1: prbinput"}},
     .results = {.cancelReplaces = true},
     .start = {.columnRules = true,
               .continueOnRelease = true,
@@ -73,10 +73,11 @@ runtime::Ending opinionEnding(const runtime::Session& session, const OpinionOutc
 }
 
 void run(runtime::Session& session) {
-    Alternative alternative = readAlternative(session);
+    // The option word is in the record before the list file is checked.
+    Alternative alternative = readAlternative(session, [&](const Parameters& read) {
+        runtime::describeRun(session, read.questionnaire ? opinionPlan : wordPlan, {.modeWord = read.optionWord});
+    });
     const Parameters& parameters = alternative.parameters;
-    runtime::describeRun(session, parameters.questionnaire ? opinionPlan : wordPlan,
-                         {.modeWord = parameters.optionWord});
     const int taskCount = session.commandLine.taskCount;
     runtime::require(taskCount >= 1 && taskCount <= formats::maxStoredTasks, "the task count must be 1 to 40");
 

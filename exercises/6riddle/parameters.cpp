@@ -38,7 +38,7 @@ void readHead(runtime::Session& session, Alternative& alternative, const std::st
 
 }  // namespace
 
-Alternative readAlternative(runtime::Session& session) {
+Alternative readAlternative(runtime::Session& session, const std::function<void(const Parameters&)>& described) {
     auto [texts, fields] = runtime::openExerciseFile(session);
     Alternative alternative{.parameters = {.questionnaire = session.commandLine.exerciseNumber == questionnaireNumber,
                                            .texts = std::move(texts)},
@@ -53,6 +53,7 @@ Alternative readAlternative(runtime::Session& session) {
     }
     const std::string listName = base::trim(line.text());
     session.palette.useIndexes(parameters.texts.fromEnd(0));
+    described(parameters);
     readHead(session, alternative, listName);
     return alternative;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,8 @@ struct Alternative {
     base::FieldReader list;
 };
 
-Alternative readAlternative(runtime::Session& session);
+/// Calls `described` once the alternative's line is read, before the list's head.
+Alternative readAlternative(runtime::Session& session, const std::function<void(const Parameters&)>& described);
 
 /// The entries of one variant: `skip` entries after the practice entry, then `count`.
 std::vector<Entry> readEntries(base::FieldReader& list, int skip, int count);

@@ -22,6 +22,8 @@ inline constexpr runtime::ResultPlan wordPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::Score, formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
+    // The task form sets the list flags as it loads: a cancel on the start form has none.
+    .noted = {.lists = runtime::RecordStep::TaskForm},
 };
 
 /// The questionnaire: the mean deviation of the estimates from the share of yes answers, in per cent.
@@ -33,6 +35,8 @@ inline constexpr runtime::ResultPlan opinionPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::Score, formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
+    // The task form sets the list flags as it loads: a cancel on the start form has none.
+    .noted = {.lists = runtime::RecordStep::TaskForm},
 };
 
 }  // namespace riddle

@@ -15,7 +15,10 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6solid",
     .offer = runtime::Offer::Demonstration,
-    .results = {.layout = {.generalOnFourLines = true, .lists = {.help = {.atEnd = ""}}}, .cancelReplaces = true},
+    // The list flags are preset before anything is read.
+    .results = {.layout = {.generalOnFourLines = true, .lists = {.help = {.atEnd = ""}}},
+                .cancelReplaces = true,
+                .listsAtStart = resultPlan.lists},
     .start = {.continueBounds = {270, 430, 100, 30}, .answerOnRelease = true},
 };
 
@@ -26,8 +29,8 @@ void run(runtime::Session& session) {
         session, resultPlan,
         {.modeWord = parameters.options.word(), .helpText = true, .secondsPerPoint = parameters.timeDivisor});
     lesson.solids = readSolids(session, parameters);
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
     const bool helpAllowed = parameters.has(Option::Help) || session.has(formats::RunMode::HelpOnRequest);
-    if (helpAllowed) runtime::noteOffer(session, formats::RunState::Help);
 
     const int solidCount = static_cast<int>(lesson.solids.records.size());
     const double limit = solidCount * parameters.demoSecondsPerTask;
@@ -48,7 +51,9 @@ void run(runtime::Session& session) {
     base::Flags<Option> stored = parameters.options;
     stored.set(Option::OfferDemonstration, choice.offerAccepted);
     stored.set(Option::Help, helpAllowed);
-    session.results.general.modeWord = stored.word();
+    runtime::noteModeWord(session, stored.word());
+    // Help is noted as offered once the task form, or the demonstration in it, begins.
+    if (helpAllowed) runtime::noteOffer(session, formats::RunState::Help);
 
     std::vector<TaskSlot> order = taskSlots(session.phase.taskCount, lesson.solids.codes);
     std::vector<TaskSlot> demoOrder = taskSlots(solidCount, lesson.solids.codes);

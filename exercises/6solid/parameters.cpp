@@ -3,6 +3,8 @@
 #include "base/error.h"
 #include "base/file.h"
 #include "base/number.h"
+#include "runtime/require.h"
+#include "runtime/results.h"
 
 namespace solid {
 
@@ -31,14 +33,22 @@ Parameters readParameters(runtime::Session& session) {
     const int colourLineOffset = base::toInt16(fields.number());
     if (parameters.timeDivisor == 0) throw base::Error(base::ErrorCode::DivisionByZero, "time divisor 0");
     if (parameters.asked() == 0) throw base::Error(base::ErrorCode::DivisionByZero, "no question asked");
+    // The colour list is taken once the file is closed and the option word read: a bad index names no file.
+    runtime::noteModeWord(session, parameters.options.word());
+    const runtime::Place place(session, session.whereabouts.place);
     session.palette.useIndexes(parameters.texts.fromEnd(colourLineOffset));
     return parameters;
 }
 
 SolidList readSolids(runtime::Session& session, const Parameters& parameters) {
-    const std::string solids =
-        base::readText(session.file(formats::Path::VectorPictures, parameters.solidsFile), base::CodePage::Oem850);
-    const std::string names = base::readText(session.textFile(parameters.namesFile), base::CodePage::Oem850);
+    // Both files are checked as they are opened, the names file once the solids are read.
+    constexpr std::string_view place = "module:fndollar";
+    const std::string solidsPath = session.file(formats::Path::VectorPictures, parameters.solidsFile);
+    runtime::checkFile(session, solidsPath, place);
+    const std::string solids = base::readText(solidsPath, base::CodePage::Oem850);
+    const std::string namesPath = session.textFile(parameters.namesFile);
+    runtime::checkFile(session, namesPath, place);
+    const std::string names = base::readText(namesPath, base::CodePage::Oem850);
     return readSolidRange(solids, names, parameters.firstSolid, parameters.lastSolid, session.random);
 }
 

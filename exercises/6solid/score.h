@@ -13,14 +13,16 @@ inline constexpr runtime::ResultPlan resultPlan{
     .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items,
               formats::ListFlag::HelpText},
     .feedback = {formats::Feedback::SuccessSound, formats::Feedback::Praise, formats::Feedback::ErrorText,
-                 formats::Feedback::Solution, formats::Feedback::AnswerTime, formats::Feedback::Score},
+                 formats::Feedback::Solution, formats::Feedback::AnswerTime, formats::Feedback::Score,
+                 formats::Feedback::FinalResult},
     .input = runtime::Input::MouseOrKeys,
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::RightCount, formats::ResultLine::MeanTime,
               formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score,
               formats::ResultLine::FeedbackFile},
     .seconds = runtime::StoredSeconds::Single,
-    .noted = {.lists = runtime::RecordStep::Start},
+    // The list flags are preset; the keys-or-mouse bit is set once the solids are read.
+    .noted = {.lists = runtime::RecordStep::Start, .states = runtime::RecordStep::Loaded},
 };
 
 }  // namespace solid

@@ -9,11 +9,13 @@
 //     text ll/D/x.txt                 a file's text replaced by the lines that follow, up to "."
 //     replace ll/D/x.txt b10, => b0,  the first text in a file replaced by the second, after the writes; as often as
 //                                     needed
+//     keep ll/D/x.txt 2               only the first lines of a file kept before the run, as many as the number says
 //     mouse 0                         the settings say that there is no mouse
 //     runmode 3 1                     the settings' run modes (flag word 4) with bit 3 set (0: cleared)
 //     tasks 1                         the run's task count, in place of the alternative's
 //     steps press Alt+X; box fehler   what the client does, in order, separated by ";"
-//     R.DAT                           the bytes of "R.DAT", a line each, CR LF added; a line "-" alone is empty
+//     R.DAT                           the bytes of "R.DAT", a line each, CR LF added; a line "-" alone is empty,
+//                                     a last line "(no line end)" takes the CR LF from the line before it
 //     "c",0,7,"A",5,0,0
 //     -
 //     .
@@ -66,6 +68,7 @@ struct RecordCase {
     bool mouse = true;
     std::vector<std::pair<int, bool>> runModes;
     std::optional<int> tasks;
+    std::vector<std::pair<std::string, int>> kept;
     std::vector<std::string> steps;
     Expected result;
     Expected errorLog;
@@ -130,6 +133,9 @@ std::vector<RecordCase> readCases(const std::string& path) {
             }
             current.replaced.push_back(
                 {rest.substr(0, gap), rest.substr(gap + 1, arrow - gap - 1), rest.substr(arrow + 4)});
+        } else if (word == "keep") {
+            const auto gap = rest.rfind(' ');
+            current.kept.emplace_back(rest.substr(0, gap), std::stoi(rest.substr(gap + 1)));
         } else if (word == "mouse") {
             current.mouse = rest != "0";
         } else if (word == "runmode") {
@@ -227,9 +233,12 @@ void play(Player& player, const std::string& step) {
     }
 }
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string joined(std::vector<std::string> lines) {
+    const bool ended = lines.empty() || lines.back() != "(no line end)";
+    if (!ended) lines.pop_back();
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
+    if (!ended && !text.empty()) text.resize(text.size() - 2);
     return text;
 }
 
@@ -250,6 +259,11 @@ void playCase(const RecordCase& record) {
     for (const auto& [file, text] : record.written) installation.writeText(file, text + "\r\n");
     for (const auto& [file, text] : record.texts) installation.writeText(file, joined(text.lines));
     for (const auto& [file, from, to] : record.replaced) installation.replaceText(file, from, to);
+    for (const auto& [file, count] : record.kept) {
+        std::vector<std::string> lines = installation.readLines(file);
+        lines.resize(std::min(lines.size(), static_cast<size_t>(count)));
+        installation.writeLines(file, lines);
+    }
 
     Player player(installation.folder(), argument);
     for (const std::string& step : record.steps) {

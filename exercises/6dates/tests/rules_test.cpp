@@ -177,7 +177,8 @@ TEST(Account, ListsHalvesAndTheWindow) {
                                                    .items = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
                                                    .helpText = "-a-"}));
     formats::GeneralResultRecord record;
-    account.fill(record);
+    runtime::Legend legend(record);
+    account.legend(legend);
     EXPECT_DOUBLE_EQ(record.score, 175.0 / 3);
     EXPECT_DOUBLE_EQ(record.firstHalfScore, 87.5);
     EXPECT_DOUBLE_EQ(record.secondHalfScore, 0);
@@ -189,7 +190,7 @@ TEST(Account, ListsHalvesAndTheWindow) {
     EXPECT_EQ(record.wrongCount, 5);
     EXPECT_EQ(record.firstHalfWrongCount, 1);
     EXPECT_EQ(record.count3, 16);
-    EXPECT_EQ(record.taskNo, 13);
+    EXPECT_EQ(account.rowsDone(), 12);
 }
 
 TEST(Account, HalvesFollowTheOfferAndOneTaskHasAnEmptyHalf) {
@@ -200,7 +201,8 @@ TEST(Account, HalvesFollowTheOfferAndOneTaskHasAnEmptyHalf) {
     Window window;
     account.evaluate(rowsOf({true, false}), 1, 8, false, window);
     formats::GeneralResultRecord record;
-    account.fill(record);
+    runtime::Legend legend(record);
+    account.legend(legend);
     EXPECT_DOUBLE_EQ(record.score, 50);
     EXPECT_EQ(record.firstHalfScore, formats::notMeasured);
     EXPECT_DOUBLE_EQ(record.secondHalfScore, 50);
@@ -228,7 +230,8 @@ TEST(Account, TheAdaptiveWindowMovesAfterTwoRightFirstRows) {
     EXPECT_THAT(account.lists().helpText, testing::Optional(testing::EndsWith("----")));
     EXPECT_EQ(account.lists().levelText, "0101");
     formats::GeneralResultRecord record;
-    account.fill(record);
+    runtime::Legend legend(record);
+    account.legend(legend);
     EXPECT_EQ(record.level, 2);
 }
 

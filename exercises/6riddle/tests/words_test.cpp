@@ -162,7 +162,7 @@ TEST_F(Words, AListTooShortForOneRunIsReported) {
     // The message box that reports it is closed by the key that passes the instruction.
     test::Player& player = start("b0,0,5,TLIST", "2\nAB,practice\nCAT,first\nDOG,second\n", 3);
     ASSERT_TRUE(player.ended());
-    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,7,"A",0,0,0)", ""));
+    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,0,"A",0,0,0)", ""));
     EXPECT_THAT(
         installation.errorLog(),
         ElementsAre("03-09-2026,10:00:00,Riddle,Form1: Form_Load, 5,the list holds fewer entries than one run needs"));
@@ -174,17 +174,18 @@ TEST_F(Words, AnEmptyWordIsRefusedBeforeTheFirstTask) {
     ASSERT_TRUE(player.messageBox());
     player.press(key::enter);
     ASSERT_TRUE(player.ended());
-    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,7,"A",0,0,0)", ""));
+    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,0,"A",0,0,0)", ""));
     EXPECT_THAT(installation.errorLog(), ElementsAre(testing::HasSubstr("a word of the list is empty")));
 }
 
+// The width check comes before the task form sets the list flags.
 TEST_F(Words, AClueWiderThanTheScreenEndsTheRunWithACancelRecord) {
     const std::string wide(120, 'W');
     test::Player& player = start("b0,0,1,TLIST", "1\nAB,practice\nCAT," + wide + "\n", 1);
     ASSERT_EQ(player.messageBox(), "Riddle\nitemRiddle: line too long!");
     player.press(key::enter);
     ASSERT_TRUE(player.ended());
-    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,7,"A",0,0,0)", ""));
+    EXPECT_THAT(resultLines(), ElementsAre(R"("c",0,0,"A",0,0,0)", ""));
 }
 
 }  // namespace
