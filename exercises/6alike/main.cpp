@@ -83,15 +83,13 @@ const runtime::ExerciseTable<Setup, Outcome> table{
                                   : setup.parameters.pauseSeconds > longestSeconds ? "error edatei: tp>60  max=60"
                                                                                    : nullptr;
             if (tooLong != nullptr) {
-                platform::messageBox(tooLong, "6alike");
-                runtime::writerdatcancel(session);
+                throw runtime::boxOnly(tooLong, "6alike");
             }
             // The option word and the lists are the record's from here on: the refusals above come before them, a
             // missing sound item file after them.
             runtime::reachStep(session, runtime::RecordStep::Loaded);
             if (!setup.parameters.missingSoundItems.empty()) {
-                platform::messageBox("file " + setup.parameters.missingSoundItems + " not found", "6alike");
-                runtime::writerdatcancel(session);
+                throw runtime::boxOnly("file " + setup.parameters.missingSoundItems + " not found", "6alike");
             }
         },
     .start = [](runtime::Session& session,

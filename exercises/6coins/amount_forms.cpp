@@ -98,8 +98,7 @@ protected:
         try {
             return draw(parameters_, money_, session().random);
         } catch (const MissingPiece& missing) {
-            platform::messageBox(missing.what());
-            runtime::writerdatcancel(session());
+            throw runtime::boxOnly(missing.what());
         }
     }
 

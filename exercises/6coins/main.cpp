@@ -45,8 +45,7 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
         [](runtime::Session& session, Setup& setup) {
             // The click tasks cannot be answered without a mouse.
             if (setup.parameters.byMouse() && !session.commandLine.mousePresent) {
-                platform::messageBox("Mouse is missing!");
-                runtime::writerdatcancel(session);
+                throw runtime::boxOnly("Mouse is missing!");
             }
         },
     .start =

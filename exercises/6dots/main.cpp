@@ -39,7 +39,7 @@ const runtime::ExerciseTable<Setup, RunTotals> table{
                 .modeWord = setup.parameters.options.word(),
                 .feedbackAlways = setup.feedbackShown ? shownFeedback : base::Flags<formats::Feedback>{}};
         },
-    .load = [](runtime::Session& session, Setup& setup) { layOut(session, setup.parameters); },
+    .load = [](runtime::Session&, Setup& setup) { layOut(setup.parameters); },
     .play = [](runtime::Session& session, Setup& setup) { return playDots(session, setup.parameters); },
     .end =
         [](runtime::Session&, const Setup& setup, const RunTotals& totals) {

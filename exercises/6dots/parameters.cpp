@@ -41,12 +41,11 @@ Parameters readParameters(runtime::Session& session) {
     return parameters;
 }
 
-void layOut(runtime::Session& session, Parameters& parameters) {
+void layOut(Parameters& parameters) {
     const auto spacing = layoutSpacing(parameters.pointCount(), parameters.radius);
     if (!spacing) {
         // Not a fault of the program's work but of the alternative: the box alone says so, and nothing is logged.
-        platform::messageBox(" Efile Error: N of points and/or radius too high!");
-        runtime::writerdatcancel(session);
+        throw runtime::boxOnly(" Efile Error: N of points and/or radius too high!");
     }
     parameters.spacing = *spacing;
 }

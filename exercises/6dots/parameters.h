@@ -74,6 +74,6 @@ struct Parameters {
 Parameters readParameters(runtime::Session& session);
 /// Finds the spacing at which the points of a task fit on the play area. An alternative whose points never fit ends
 /// the run with a message box and the cancel record.
-void layOut(runtime::Session& session, Parameters& parameters);
+void layOut(Parameters& parameters);
 
 }  // namespace dots

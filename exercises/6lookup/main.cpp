@@ -35,8 +35,7 @@ const runtime::ExerciseTable<Parameters, Outcome> table{
         [](runtime::Session& session, Parameters& parameters) {
             const auto refuse = [&](const std::optional<std::string>& fault) {
                 if (!fault) return;
-                platform::messageBox(*fault);
-                runtime::writerdatcancel(session);
+                throw runtime::boxOnly(*fault);
             };
             refuse(limitFault(parameters));
             // The mouse bit of the state word is set between the check of the limits and the reading of the list.

@@ -82,7 +82,7 @@ void run(runtime::Session& session) {
     runtime::describeRun(
         session, resultPlan,
         {.modeWord = read.options.word(), .secondsPerPoint = read.secondsPerPoint, .answersPerTask = read.tagCount});
-    checkParameters(session, read);
+    checkParameters(read);
     runtime::reachStep(session, runtime::RecordStep::Loaded);
     const Lesson lesson = readLesson(session, std::move(read));
     const Parameters& parameters = lesson.parameters;

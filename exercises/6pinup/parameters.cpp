@@ -25,11 +25,10 @@ Parameters readParameters(runtime::Session& session) {
     return parameters;
 }
 
-void checkParameters(runtime::Session& session, const Parameters& parameters) {
+void checkParameters(const Parameters& parameters) {
     if (!parameters.has(Option::PlaceNames)) {
         // An alternative of another program is no fault of a file: the box alone says so.
-        platform::messageBox("Programm nur für Alternativen DRAG", "6pinup");
-        runtime::writerdatcancel(session);
+        throw runtime::boxOnly("Programm nur für Alternativen DRAG", "6pinup");
     }
     runtime::require(parameters.tagCount >= 1 && parameters.tagCount <= maxTags, "a task has from 1 to 8 name tags");
     // Each point would be worth infinitely many.

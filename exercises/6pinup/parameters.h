@@ -57,6 +57,6 @@ struct Parameters {
 
 Parameters readParameters(runtime::Session& session);
 /// Refuses an alternative that is not for this program, with a cancel record, and data that no run can be made from.
-void checkParameters(runtime::Session& session, const Parameters& parameters);
+void checkParameters(const Parameters& parameters);
 
 }  // namespace pinup
