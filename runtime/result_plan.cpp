@@ -115,11 +115,6 @@ void reachStep(Session& session, RecordStep step) {
     if (step == RecordStep::TaskForm) general.stateWord1 = general.stateWord1 | run.offeredByTaskForm;
 }
 
-void noteReadSoFar(Session& session, int modeWord, const std::optional<std::string>& variantLetter) {
-    record(session).general.modeWord = modeWord;
-    if (variantLetter) record(session).general.variantLetter = *variantLetter;
-}
-
 void noteLists(Session& session, base::Flags<formats::ListFlag> lists) {
     record(session).general.listFlags = lists;
 }

@@ -250,10 +250,6 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
 /// itself, and a task form the last; a program with a run of its own calls it after its own loading and checks.
 void reachStep(Session& session, RecordStep step);
 
-/// For a run whose option word, and then its variant letter, enter the record as soon as they are read, before the
-/// rest of the alternative is checked: a cancel record for a fault found later in the reading then holds them.
-void noteReadSoFar(Session& session, int modeWord, const std::optional<std::string>& variantLetter = {});
-
 /// For a run that knows only as its tasks begin which lists it keeps: these replace the lists noted so far, in a
 /// cancel record from now on and in the result.
 void noteLists(Session& session, base::Flags<formats::ListFlag> lists);

@@ -83,7 +83,11 @@ void noteVariant(Session& session, int variant) {
 }
 
 void noteModeWord(Session& session, int modeWord) {
-    session.results.general.modeWord = modeWord;
+    record(session).general.modeWord = modeWord;
+}
+
+void noteVariantLetter(Session& session, std::string letter) {
+    record(session).general.variantLetter = std::move(letter);
 }
 
 void noteOffer(Session& session, formats::RunState offer) {

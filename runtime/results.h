@@ -19,8 +19,11 @@ void noteAdaptive(Session& session);
 
 /// Notes the variant that the client or the settings chose at the start.
 void noteVariant(Session& session, int variant);
-/// Notes the option word anew, for a program whose option word also records what the client chose at the start.
+/// Notes the option word as soon as it is read, or anew where it also records what the client chose at the start: a
+/// cancel record for a fault found later in the reading then holds it.
 void noteModeWord(Session& session, int modeWord);
+/// Notes a variant letter that is not that of a variant's number, such as that of a currency or of a kind of task.
+void noteVariantLetter(Session& session, std::string letter);
 /// Notes that the start offers a practice or a demonstration (`offer`), or that the client has taken it.
 void noteOffer(Session& session, formats::RunState offer);
 void noteOfferTaken(Session& session, formats::RunState offer);

@@ -7,6 +7,7 @@
 #include "runtime/media_files.h"
 #include "runtime/require.h"
 #include "runtime/result_plan.h"
+#include "runtime/results.h"
 
 namespace coins {
 namespace {
@@ -40,7 +41,7 @@ Parameters readParameters(runtime::Session& session) {
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     // The option word is in a cancel record from here on, and the variant letter once the currency is chosen: also
     // for a fault in the money file.
-    runtime::noteReadSoFar(session, parameters.options.word());
+    runtime::noteModeWord(session, parameters.options.word());
     parameters.secondsPerPoint = fields.number();
     parameters.maxKind = base::toInt16(fields.number());
     parameters.maxPieceIndex = base::toInt16(fields.number());
@@ -59,7 +60,8 @@ Parameters readParameters(runtime::Session& session) {
     parameters.countryCode = chooseCurrency(parameters.moneyFile, gxx.codes(formats::CodeList::Coins), session.random);
     const std::string& code = parameters.countryCode;
     parameters.variantLetter = code == "N" ? "n" : code == "UK" ? "u" : code.substr(0, 1);
-    runtime::noteReadSoFar(session, parameters.options.word(), parameters.variantLetter);
+    runtime::noteModeWord(session, parameters.options.word());
+    runtime::noteVariantLetter(session, parameters.variantLetter);
     if (code == "NZ" || code == "AUS") parameters.maxPieceIndex -= 2;
     if (code == "USA") parameters.maxPieceIndex += parameters.has(Option::Lay) ? 1 : -1;
     require(parameters.maxPieceIndex >= 0 && parameters.maxPieceIndex <= highestPieceIndex,

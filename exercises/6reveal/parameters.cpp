@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "runtime/errors.h"
+#include "runtime/results.h"
 
 namespace reveal {
 namespace {
@@ -66,7 +67,7 @@ Parameters readParameters(runtime::Session& session) {
 
     if (!parameters.has(Mode::Pictures)) {
         // The refusal is only for the client to read; its cancel record names the mode bits that refused.
-        runtime::noteReadSoFar(session, parameters.mode.word());
+        runtime::noteModeWord(session, parameters.mode.word());
         throw runtime::boxOnly("6reveal.exe nur Alternativen mit Bildern");
     }
     parameters.question = parameters.texts[questionIndex];
