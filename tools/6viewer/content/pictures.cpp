@@ -56,24 +56,13 @@ void writePhotographs(Output& output, const std::string& folder,
 }
 
 void writeTrafficSigns(Output& output, const std::string& folder) {
-    const std::vector<std::pair<TrafficSign, std::string>> signs{
-        {TrafficSign::NoOvertaking, "no overtaking"},
-        {TrafficSign::EndOfNoOvertaking, "end of no overtaking"},
-        {TrafficSign::MainRoad, "main road"},
-        {TrafficSign::EndOfMainRoad, "end of main road"},
-        {TrafficSign::SpeedLimit50, "speed limit 50"},
-        {TrafficSign::SpeedLimit70, "speed limit 70"},
-        {TrafficSign::SpeedLimit100, "speed limit 100"},
-        {TrafficSign::EndOfSpeedLimit70, "end of speed limit 70"},
-        {TrafficSign::EndOfRestrictions, "end of all restrictions"},
-    };
-    for (const auto& [sign, name] : signs) {
+    for (const auto& [sign, name] : namedTrafficSigns) {
         platform::Canvas onWhite(trafficSignSize, trafficSignSize);
         onWhite.copy(trafficSign(sign), {0, 0}, {.key = trafficSignClear});
         platform::Canvas picture(bitmapSize);
         const int side = bitmapSize.height - 20;
         picture.stretch(onWhite, {(bitmapSize.width - side) / 2, 10, side, side}, {.smooth = true});
-        writeBitmap(output, "bmp/" + folder + "/" + fileName(name), picture);
+        writeBitmap(output, "bmp/" + folder + "/" + fileName(std::string(name)), picture);
     }
 }
 

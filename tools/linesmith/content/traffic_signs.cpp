@@ -32,23 +32,12 @@ Grid<std::uint32_t> cellsOf(const platform::Canvas& sign) {
 }  // namespace
 
 void generate(Output& output) {
-    const std::vector<std::pair<TrafficSign, std::string>> signs{
-        {TrafficSign::NoOvertaking, "no overtaking"},
-        {TrafficSign::EndOfNoOvertaking, "end of no overtaking"},
-        {TrafficSign::MainRoad, "main road"},
-        {TrafficSign::EndOfMainRoad, "end of main road"},
-        {TrafficSign::SpeedLimit50, "speed limit 50"},
-        {TrafficSign::SpeedLimit70, "speed limit 70"},
-        {TrafficSign::SpeedLimit100, "speed limit 100"},
-        {TrafficSign::EndOfSpeedLimit70, "end of speed limit 70"},
-        {TrafficSign::EndOfRestrictions, "end of all restrictions"},
-    };
     const PicturePalette palette = picturePalette(output);
     PictureSet pictures;
-    for (const auto& [sign, name] : signs) {
+    for (const auto& [sign, name] : namedTrafficSigns) {
         LibraryPicture& picture = pictures.emplace_back();
         picture.topic = "TRAVEL";
-        picture.name = {name, name};
+        picture.name = {std::string(name), std::string(name)};
         picture.commands = commandLines(traceLayers(recolour(cellsOf(trafficSign(sign)), palette, {})));
     }
     output.writeText("vec/traf_d.vec", pictureFileLines(pictures));
