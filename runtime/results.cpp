@@ -132,6 +132,14 @@ void noteProgress(Session& session, const formats::TaskCountRecord& soFar) {
     record(session).tasksDone = soFar.tasksDone;
 }
 
+void noteTasksDone(Session& session, int tasksDone) {
+    record(session).tasksDone = tasksDone;
+}
+
+const formats::GeneralResultRecord& recordSoFar(const Session& session) {
+    return record(session).general;
+}
+
 void clearTasks(Session& session) {
     formats::TaskLists& lists = record(session).lists;
     lists.values.clear();

@@ -55,6 +55,12 @@ void recordJudgedTogether(Session& session, std::span<const TaskEntry> entries);
 /// cancel record and the result then name.
 void noteProgress(Session& session, const formats::TaskCountRecord& soFar);
 
+/// The tasks done that a cancel record names, for a run that counts them in its own way, such as in blocks.
+void noteTasksDone(Session& session, int tasksDone);
+
+/// What the record holds so far, for a program that shows it or passes it on.
+const formats::GeneralResultRecord& recordSoFar(const Session& session);
+
 /// Forgets the recorded tasks, for a new phase.
 void clearTasks(Session& session);
 

@@ -239,7 +239,7 @@ private:
         const std::vector<int> steps = helpSteps(parameters().helpFlags);
         HelpState state{.stepCount = static_cast<int>(steps.size()), .used = helpUsed_};
         if (!state.canShow(setup_.helpAllowed, answering())) return;
-        session().results.general.stateWord2.set(formats::RunState::Help);
+        runtime::noteOfferTaken(session(), formats::RunState::Help);
         if (helpUsed_ + 1 == state.stepCount) help_.hide();
         const int kind = steps.at(helpUsed_);
         const int row = view_.firstPromptRow() + helpUsed_;
@@ -340,7 +340,7 @@ private:
             platform::setPointerVisible(true);
             return close();
         }
-        session().results.general.stateWord1.set(formats::RunState::Repeat);
+        runtime::noteOffer(session(), formats::RunState::Repeat);
         askRepeat();
     }
 
@@ -408,7 +408,7 @@ private:
             platform::setPointerVisible(true);
             return close();
         }
-        session().results.general.stateWord2.set(formats::RunState::Repeat);
+        runtime::noteOfferTaken(session(), formats::RunState::Repeat);
         runtime::Phase& phase = session().phase;
         phase = {.taskCount = log_.taskCount(), .taskNo = 0, .repeatPass = phase.repeatPass + 1};
         log_.startRepeat();

@@ -95,7 +95,7 @@ private:
         const std::string name = base::trim(names_.at(variant - 1));
         lesson_.mapFile = name + ".VEC";
         lesson_.listFile = name + ".LST";
-        session().results.general.variantLetter = std::to_string(variant);
+        runtime::noteVariantLetter(session(), std::to_string(variant));
         if (!offer_.practice) return close();
         for (runtime::LabelButton& button : buttons_) button.hide();
         answerLabel_.setText(name);

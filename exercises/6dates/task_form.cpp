@@ -409,8 +409,8 @@ private:
         run_.demonstrationNext = verdict.demonstrationNext && !session().phase.lastTask();
         answer({.right = verdict.percentRight == 100, .points = verdict.percentRight});
         // The result keeps rows, not tasks: its lists and the count that a cancel reports are the run's own.
-        session().results.lists = run_.account.lists();
-        session().results.tasksDone = run_.offerAccepted ? 0 : run_.account.tasksBooked();
+        runtime::noteProgress(session(), {.tasksDone = run_.offerAccepted ? 0 : run_.account.tasksBooked(),
+                                          .lists = run_.account.lists()});
     }
 
     void frame(double x1, double x2, double t) {

@@ -102,7 +102,7 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
         }
         runtime::clearTasks(session);
         session.phase.taskNo = 0;
-        session.results.general.variantLetter = std::string(1, parameters.letters[step]);
+        runtime::noteVariantLetter(session, std::string(1, parameters.letters[step]));
         const runtime::Tally tally = playSelectionBlock(session, alternative, rules, subtype);
         totalRight += tally.all().right;
         totalTasks += tally.all().tasks;

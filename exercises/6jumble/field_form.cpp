@@ -128,7 +128,7 @@ private:
     void showHelp() {
         if (helpUses_ >= helpSteps) return;
         ++helpUses_;
-        session().results.general.stateWord2.set(formats::RunState::Help);
+        runtime::noteOfferTaken(session(), formats::RunState::Help);
         std::string text = base::trim(parameters_.texts[Text::HelpLead]);
         for (int i = 0; i < helpUses_; ++i) text += " " + base::trim(helpLines_[i]);
         setText(helpText_, text);

@@ -171,7 +171,7 @@ private:
         if (helpUses_ >= static_cast<int>(types.size())) return;
         instruction2_.hide();
         ++helpUses_;
-        session().results.general.stateWord2.set(formats::RunState::Help);
+        runtime::noteOfferTaken(session(), formats::RunState::Help);
         std::string text = base::trim(parameters_.texts[Text::HelpLead]);
         for (int i = 0; i < helpUses_; ++i)
             text += " " + std::string(1, parameters_.keys[i]) + "=" + parameters_.texts[static_cast<int>(types[i])];

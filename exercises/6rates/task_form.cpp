@@ -276,7 +276,7 @@ private:
         if (!free && helpStep_ <= 2) {
             ++countedHelps_;
             ++helpCount_;
-            session().results.general.stateWord2.set(formats::RunState::Help);
+            runtime::noteOfferTaken(session(), formats::RunState::Help);
         }
         if (helpStep_ >= parameters_.helpSteps) helpButton_.hide();
     }

@@ -363,7 +363,7 @@ private:
     void help() {
         if (!f1_.visible()) return;
         // A cancel record from now on notes the help too.
-        session().results.general.stateWord2.set(formats::RunState::Help);
+        runtime::noteOfferTaken(session(), formats::RunState::Help);
         ++helps_;
         scoring_.noteHelp();
         reveal_->helpStep(helps_, p_.helpSteps);

@@ -12,6 +12,7 @@
 #include "runtime/exercise.h"
 #include "runtime/person.h"
 #include "runtime/profile.h"
+#include "runtime/results.h"
 
 namespace saucer {
 namespace {
@@ -50,7 +51,7 @@ formats::FlightRunHeading headingOf(const runtime::Session& session, const forma
             .time = runtime::currentDateTime().timeText(),
             .taskCount = session.commandLine.taskCount,
             .alternative = session.commandLine.alternativeNumber,
-            .variantLetter = session.results.general.variantLetter};
+            .variantLetter = runtime::recordSoFar(session).variantLetter};
 }
 
 /// Appends the run to the person's flight record and quadrant report, as the alternative asks. A person file that

@@ -143,7 +143,7 @@ private:
             const std::string level = rules_.adaptive() ? std::to_string(block->level) : "";
             const runtime::TaskEntry entry{.value = block->hits, .seconds = block->meanSeconds, .levelMark = level};
             runtime::recordJudgedTogether(run, std::span(&entry, 1));
-            run.results.tasksDone = rules_.blocks();
+            runtime::noteTasksDone(run, rules_.blocks());
         }
         nextTask();
     }

@@ -105,7 +105,7 @@ private:
             const std::string level = landing.block->level ? std::to_string(*landing.block->level) : "";
             const runtime::TaskEntry entry{.value = landing.block->percent, .levelMark = level};
             runtime::recordJudgedTogether(session(), std::span(&entry, 1));
-            session().results.tasksDone = rules_.blocks();
+            runtime::noteTasksDone(session(), rules_.blocks());
             if (layout.adaptive) tick_.start(timerMilliseconds(rules_.currentStep()));
             if (layout.showLevel) levelLabel_.setText(text(Text::Level) + base::str(rules_.level()));
         }
