@@ -35,7 +35,11 @@ constexpr runtime::ResultPlan resultPlan{
                  formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::Score,
                  formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
     .input = runtime::Input::MouseOrKeys,
+    .lines = base::Flags<formats::ResultLine>(resultState),
 };
+
+inline constexpr formats::DefinedValue questionsAsked = formats::value10;
+inline constexpr formats::DefinedValue sceneSeconds = formats::value15;
 
 /// A missing file is the fault of the step that opens it, which names it.
 base::FieldReader openRaw(runtime::Session& session, const std::string& name, std::string_view step) {
@@ -82,15 +86,17 @@ void run(runtime::Session& session) {
             prepareScene(setup, readSceneRecord(sceneFile, setup.headItemCount), taskNo, session.random);
         showScene(session, parameters, setup, scene, carry);
         askQuestions(session, parameters, scene, counts);
-        counts.endTask(session.results.lists);
-        session.results.tasksDone = taskNo;
+        runtime::recordTask(session, counts.endTask());
     }
-    formats::GeneralResultRecord& general = session.results.general;
-    counts.store(general);
-    general.count1 = parameters.questionsAsked();
-    general.real3 = parameters.sceneSeconds;
-    general.resultState = base::Flags<formats::ResultLine>(resultState);
-    runtime::writeRdatOk(session, taskCount);
+    const std::optional<int> taskNo = counts.answered() ? std::optional(taskCount + 1) : std::nullopt;
+    runtime::endRun(session, {.legend =
+                                  [&](runtime::Legend& legend) {
+                                      counts.store(legend);
+                                      legend.set(questionsAsked, parameters.questionsAsked());
+                                      legend.set(sceneSeconds, parameters.sceneSeconds);
+                                  },
+                              .tasksDone = taskCount,
+                              .taskNo = taskNo.value_or(runtime::recordSoFar(session).taskNo)});
 }
 
 }  // namespace

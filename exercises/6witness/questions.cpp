@@ -66,32 +66,33 @@ void RunCounts::answer(bool right) {
     ++answers_;
 }
 
-void RunCounts::endTask(formats::TaskLists& lists) {
+runtime::TaskEntry RunCounts::endTask() {
     const double questions = std::max(taskQuestions_, 1);
-    lists.values.push_back(static_cast<int>(base::roundHalfEven(taskRight_ * 100.0 / questions)));
-    lists.times.push_back(taskChoices_ == 0 ? 0 : taskQuestions_ / static_cast<double>(taskChoices_));
     tally_.add({.right = taskRight_, .wrong = taskQuestions_ - taskRight_});
+    return {.value = static_cast<int>(base::roundHalfEven(taskRight_ * 100.0 / questions)),
+            .seconds = taskChoices_ == 0 ? 0 : taskQuestions_ / static_cast<double>(taskChoices_)};
 }
 
-void RunCounts::store(formats::GeneralResultRecord& general) const {
+void RunCounts::store(runtime::Legend& legend) const {
     if (answers_ == 0) return;
     const auto percent = [](const runtime::Totals& part) {
         return static_cast<float>(part.right * 100.0 / (part.right + part.wrong));
     };
-    general.score = static_cast<float>(percentRight());
-    general.rightCount = right_;
-    general.wrongCount = answers_ - right_;
+    const formats::GeneralResultRecord& stored = legend.stored();
+    legend.setScore(static_cast<float>(percentRight()));
+    legend.setCounts(right_, answers_ - right_);
     // A run of one task is all second half. The second half is measured by its own answers, so that an odd task
     // count cannot pass 100 per cent.
     const std::optional<runtime::Tally::Halves> halves = tally_.halves();
+    double first = stored.firstHalfScore;
     if (halves && halves->first.right + halves->first.wrong > 0) {
-        general.firstHalfScore = percent(halves->first);
-        general.firstHalfWrongCount = halves->first.wrong;
+        first = percent(halves->first);
+        legend.setFirstHalfWrong(halves->first.wrong);
     }
     const runtime::Totals& second = halves ? halves->second : tally_.all();
-    if (second.right + second.wrong > 0) general.secondHalfScore = percent(second);
-    if (choiceTotal_ > 0) general.firstHalfTime = questionTotal_ / static_cast<double>(choiceTotal_);
-    general.taskNo = taskCount_ + 1;
+    legend.setHalfScores(first, second.right + second.wrong > 0 ? percent(second) : stored.secondHalfScore);
+    if (choiceTotal_ > 0)
+        legend.setHalfTimes(questionTotal_ / static_cast<double>(choiceTotal_), stored.secondHalfTime);
 }
 
 }  // namespace witness

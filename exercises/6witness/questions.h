@@ -7,6 +7,8 @@
 #include "base/random.h"
 #include "exercises/6witness/scene.h"
 #include "formats/result_records.h"
+#include "runtime/result_plan.h"
+#include "runtime/results.h"
 #include "runtime/tally.h"
 
 /// The questions after a scene, and what the run's answers come to.
@@ -47,15 +49,16 @@ public:
     void ask(int answersOffered);
     void answer(bool right);
     /// Lists the task and adds it to its half.
-    void endTask(formats::TaskLists& lists);
+    runtime::TaskEntry endTask();
 
     /// Whether the answer just given was the run's last.
     bool lastAnswer() const { return answers_ == taskCount_ * questionsPerTask_; }
     double percentRight() const { return answers_ == 0 ? 0 : right_ * 100.0 / answers_; }
     int taskQuestions() const { return taskQuestions_; }
 
-    /// Values 1 to 3, 6 to 8, 13 and 16.
-    void store(formats::GeneralResultRecord& general) const;
+    bool answered() const { return answers_ > 0; }
+    /// Values 1 to 3, 6 to 8 and 13.
+    void store(runtime::Legend& legend) const;
 
 private:
     int taskCount_;

@@ -192,16 +192,18 @@ TEST(RunCounts, TheSecondHalfIsMeasuredByItsOwnAnswers) {
                 counts.ask(q == 0 ? 4 : 6);
                 counts.answer(q < c.rightPerTask[task - 1]);
             }
-            counts.endTask(lists);
+            const runtime::TaskEntry entry = counts.endTask();
+            lists.values.push_back(entry.value);
+            lists.times.push_back(entry.seconds.value());
         }
         EXPECT_TRUE(counts.lastAnswer());
         formats::GeneralResultRecord general;
-        counts.store(general);
+        runtime::Legend legend(general);
+        counts.store(legend);
         EXPECT_DOUBLE_EQ(general.firstHalfScore, c.first);
         EXPECT_DOUBLE_EQ(general.secondHalfScore, c.second);
         EXPECT_EQ(general.firstHalfWrongCount, c.firstWrong);
         EXPECT_DOUBLE_EQ(general.firstHalfTime, 0.2);
-        EXPECT_EQ(general.taskNo, c.tasks + 1);
         EXPECT_DOUBLE_EQ(lists.times[0], 0.2);
         EXPECT_EQ(lists.values[0], c.rightPerTask[0] * 50);
     }
