@@ -25,7 +25,14 @@ struct PassSetup {
     bool helpAllowed = false;
     /// Seconds of free practice; negative when none was offered.
     double demoSeconds = -99999;
+    /// The seconds that the offer of free practice gave, where it was made.
+    std::optional<double> offerSeconds = {};
 };
+
+/// Values of the legend beside the score's.
+inline constexpr formats::DefinedValue mapKind = formats::value12;
+inline constexpr formats::DefinedValue practiceSeconds = formats::value15;
+inline constexpr formats::DefinedValue offeredSeconds = formats::value28;
 
 /// The first pass over the places and, if the client wants them, the passes over the places missed. Writes the
 /// result after the first.

@@ -33,7 +33,6 @@ void prepareMap(runtime::Session& session, Lesson& lesson) {
     // The map is always loaded whole: thinning is for the places.
     lesson.map = runtime::loadPictures(session, session.file(formats::Path::VectorPictures, lesson.mapFile));
     lesson.header = parseMapHeader(lesson.map.header);
-    session.results.general.count3 = lesson.header.kind;
 }
 
 void selectPalette(runtime::Session& session, const Lesson& lesson) {

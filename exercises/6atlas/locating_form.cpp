@@ -345,8 +345,6 @@ private:
     }
 
     void writeResults(bool repeatFollows) {
-        formats::GeneralResultRecord& general = session().results.general;
-        score_->store(general);
         const int tasks = session().phase.taskCount;
         const ScoreMode mode = hitMode() ? ScoreMode::Hit : ScoreMode::Distance;
         std::vector<std::string> lines;
@@ -362,6 +360,10 @@ private:
         runtime::endRun(session(),
                         {.legend =
                              [&](runtime::Legend& legend) {
+                                 score_->store(legend);
+                                 legend.set(mapKind, lesson_.header.kind);
+                                 legend.set(practiceSeconds, setup_.demoSeconds);
+                                 if (setup_.offerSeconds) legend.set(offeredSeconds, *setup_.offerSeconds);
                                  legend.setLines(base::Flags<formats::ResultLine>(
                                      repeatFollows ? resultStateBeforeRepeat : resultStateWithFeedback & ~(1 << 11)));
                              },

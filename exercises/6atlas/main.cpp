@@ -52,11 +52,9 @@ void run(runtime::Session& session) {
     const bool offer = practiceOffered(parameters.offerSeconds, parameters.has(Option::OfferPractice),
                                        session.has(formats::RunMode::OfferDemonstration));
     const double offerSeconds = offerTime(parameters.offerSeconds);
-    formats::GeneralResultRecord& general = session.results.general;
     PassSetup setup{.helpAllowed = helpAllowed};
     if (offer) {
-        general.real4 = offerSeconds;
-        general.real3 = 0;
+        setup.offerSeconds = offerSeconds;
         setup.demoSeconds = 0;
         runtime::noteOffer(session, formats::RunState::Demonstration);
     }
@@ -64,10 +62,7 @@ void run(runtime::Session& session) {
         showStart(session, lesson, {.practice = offer, .offerSeconds = offerSeconds, .helpAllowed = helpAllowed});
     prepareMap(session, lesson);
     selectPalette(session, lesson);
-    if (practice) {
-        setup.demoSeconds = showPlaces(session, lesson, offerSeconds);
-        general.real3 = setup.demoSeconds;
-    }
+    if (practice) setup.demoSeconds = showPlaces(session, lesson, offerSeconds);
     playPasses(session, lesson, setup);
     // The answers to the repeat questions, noted after the result.
     runtime::flushTaskLines(session);

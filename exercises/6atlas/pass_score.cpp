@@ -90,6 +90,21 @@ void PassScore::store(formats::GeneralResultRecord& general) const {
     general.helpCount = setup_.helpAllowed ? all.helps : formats::notMeasured;
 }
 
+void PassScore::store(runtime::Legend& legend) const {
+    formats::GeneralResultRecord values = legend.stored();
+    store(values);
+    legend.set(formats::value10, values.count1);
+    legend.set(formats::value11, values.count2);
+    legend.setScore(values.score);
+    legend.setHalfScores(values.firstHalfScore, values.secondHalfScore);
+    legend.setHalfTimes(values.firstHalfTime, values.secondHalfTime);
+    legend.setMeanTime(values.meanTime);
+    legend.setTimePerRight(values.timePerRight);
+    legend.setCounts(values.rightCount, values.wrongCount);
+    legend.setFirstHalfWrong(values.firstHalfWrongCount);
+    legend.setHelpCount(values.helpCount);
+}
+
 double PassScore::summaryMean() const {
     const runtime::Totals& all = tally_.all();
     if (all.tasks == 0) return 0;

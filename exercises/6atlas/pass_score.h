@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/result_records.h"
+#include "runtime/result_plan.h"
 #include "runtime/tally.h"
 
 namespace atlas {
@@ -46,6 +47,8 @@ public:
 
     /// The halves and totals, values 1 to 11, 13 and 14 of the result; what was not measured keeps its sentinel.
     void store(formats::GeneralResultRecord& general) const;
+    /// The same values, set through the run's legend.
+    void store(runtime::Legend& legend) const;
     double totalScore() const;
 
     /// The mean of the pass for its summary line: per cent of hits, or mean km.
