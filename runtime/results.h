@@ -8,7 +8,7 @@
 
 #include "runtime/session.h"
 
-/// Filling session.results, and writing "R.DAT" and "FB.DAT" from it.
+/// Filling the run's record, and writing "R.DAT" and "FB.DAT" from it.
 namespace runtime {
 
 /// Notes the feedback of this run: those of the kinds that the exercise can give which the settings ask for.

@@ -87,7 +87,7 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
       pictures(interpreter(profile, profile.dialect, random)),
       phase{.taskCount = commandLine.taskCount},
       whereabouts{.place = std::string(profile.errors.form.load)} {
-    formats::GeneralResultRecord& general = results.general;
+    formats::GeneralResultRecord& general = results_.general;
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
     general.listFlags = profile.results.listsAtStart;
     if (profile.results.noVariantLetterYet) general.variantLetter.clear();
@@ -140,11 +140,11 @@ void startUp(Session& session) {
 }
 
 Results& record(Session& session) {
-    return session.results;
+    return session.results_;
 }
 
 const Results& record(const Session& session) {
-    return session.results;
+    return session.results_;
 }
 
 base::DateTime currentDateTime() {

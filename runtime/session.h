@@ -34,7 +34,7 @@ struct Phase {
     bool lastTask() const { return taskNo == taskCount; }
 };
 
-/// What the run will hand to the main program. See results.h.
+/// What the run will hand to the main program, kept by the runtime alone. See results.h.
 struct Results {
     formats::GeneralResultRecord general;
     /// Set when the run is described; see result_plan.h.
@@ -74,7 +74,6 @@ struct Session {
     /// Only where the profile draws with the session.
     std::optional<vec::Interpreter> pictures;
     Phase phase;
-    Results results;
     Whereabouts whereabouts;
 
     bool has(formats::General flag) const { return settings.generalFlags.has(flag); }
@@ -89,6 +88,12 @@ struct Session {
     base::CodePage codePage() const { return settings.codePage(); }
 
 private:
+    /// What the run will hand to the main program. Only the runtime writes it (record.h): an exercise books its tasks
+    /// with answer(), says what its alternative decides in the run's facts, and sets its legend's values at the end.
+    Results results_;
+    friend Results& record(Session& session);
+    friend const Results& record(const Session& session);
+
     /// What both ways of starting have in common.
     struct Parsed {};
     Session(const Profile& programProfile, formats::ExerciseCommandLine command, Parsed);

@@ -1,5 +1,6 @@
 #include "runtime/exercise.h"
 
+#include "runtime/record.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {
@@ -23,7 +24,7 @@ TEST_F(ExerciseTableTest, TakesItsStepsInOrderAndGoesStraightOnFromAPracticeThat
         .facts = [](const int& modeWord) { return RunFacts{.modeWord = modeWord}; },
         .load =
             [&](Session& session, int&) {
-                steps.push_back("load after describing " + std::to_string(session.results.general.modeWord));
+                steps.push_back("load after describing " + std::to_string(record(session).general.modeWord));
             },
         .chosen = [&](Session&, int&,
                       const StartChoice& choice) { steps.push_back(choice.offerAccepted ? "accepted" : "declined"); },

@@ -1,5 +1,6 @@
 #include "runtime/frames.h"
 
+#include "runtime/record.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {
@@ -15,7 +16,7 @@ protected:
             const std::vector<Frame> frames{{"Who?", {"Ann", "Jörg", "Sue"}, 1},
                                             {"Where?", {"Rome", "Oslo", "New York"}, 2},
                                             {"When?", {"May", "June", "July"}, 0}};
-            session.results.general.listFlags = {formats::ListFlag::Values};
+            record(session).general.listFlags = {formats::ListFlag::Values};
             showFrames(session, frames, "Remember", platform::colours::white);
             right = recallFrames(session, frames, {.ink = platform::colours::white, .typed = typed});
             writeRdatOk(session, session.phase.taskNo - session.phase.taskCount - 1);

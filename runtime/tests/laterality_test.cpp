@@ -1,5 +1,6 @@
 #include "runtime/laterality.h"
 
+#include "runtime/record.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {
@@ -30,17 +31,17 @@ TEST(MarkCounts, TheMiddleColumnCountsAsRight) {
 TEST_F(LateralityTest, BlocksWithoutInstructionInWideFieldsAndTotalsPerBlock) {
     installation.writeText("ii/P.DAT", "N.N.\n45,1,0,0,0,0,0,0,0\n\"\"\n\"nn\"\n");
     play(profile, [](Session& session) {
-        session.results.general.variantLetter = "A";
-        session.results.general.modeWord = 2048;
-        LateralRecord record(session, {.instructionLine = false, .countWidth = 5});
+        record(session).general.variantLetter = "A";
+        record(session).general.modeWord = 2048;
+        LateralRecord lateral(session, {.instructionLine = false, .countWidth = 5});
         session.phase = {.taskCount = 2, .taskNo = 1};
-        record.add(grid({"0c0M", "F000"}), "never written");
+        lateral.add(grid({"0c0M", "F000"}), "never written");
         session.phase.taskNo = 2;
-        record.add(grid({"cc00", "000c"}));
-        record.startBlock();
-        session.results.general.variantLetter = "B";
+        lateral.add(grid({"cc00", "000c"}));
+        lateral.startBlock();
+        record(session).general.variantLetter = "B";
         session.phase = {.taskCount = 1, .taskNo = 1};
-        record.add(grid({"M0", "00"}));
+        lateral.add(grid({"M0", "00"}));
     }).waitForEnd();
 
     const std::string rule(60, '-');

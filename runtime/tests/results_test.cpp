@@ -1,6 +1,7 @@
 #include "runtime/results.h"
 
 #include "runtime/profile.h"
+#include "runtime/record.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {
@@ -15,7 +16,7 @@ TEST_F(Results, ACancelAfterARepeatWasChosenMayLeaveTheListLineEmpty) {
     for (const Profile* profile : {&keepsLists, &emptiesLists}) {
         SCOPED_TRACE(profile == &keepsLists ? "keeps" : "empties");
         test::Player& player = play(*profile, [](Session& session) {
-            session.results.general.listFlags = {formats::ListFlag::Values};
+            record(session).general.listFlags = {formats::ListFlag::Values};
             session.phase = {.taskCount = 1, .taskNo = 1};
             recordTask(session, {.value = 100});
             ++session.phase.taskNo;
