@@ -115,7 +115,7 @@ bool offerRepeat(Session& session, int failedTasks, const RepeatStyle& style) {
     clearTasks(session);
     RepeatForm form(session, failedTasks, style);
     form.run();
-    addTaskLine(session, event::repeatAnswer, answerLetter(session, form.wanted()), failedTasks);
+    noteOfferAnswer(session, event::repeatAnswer, form.wanted(), failedTasks);
     if (!form.wanted()) return false;
 
     general.stateWord2.set(formats::RunState::Repeat);

@@ -86,6 +86,7 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
         .secondsPerPoint = facts.secondsPerPoint,
         .startPoints = facts.startPoints,
         .answersPerTask = facts.answersPerTask.value_or(plan.answersPerTask)};
+    if (run.plan.points && facts.pointsPerHelp) run.plan.points->perHelp = *facts.pointsPerHelp;
     if (plan.input == Input::MouseOrKeys) run.offered.set(RunState::MouseOrKeys);
     if (plan.input == Input::Mouse) run.offered.set(RunState::Mouse);
     if (facts.adaptive) {

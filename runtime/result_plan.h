@@ -189,6 +189,8 @@ struct RunFacts {
     /// With a points rule: the alternative's seconds that cost a point, and the points to start with.
     double secondsPerPoint = 0;
     std::optional<double> startPoints = {};
+    /// With a points rule: the alternative's cost of a help, in place of the rule's.
+    std::optional<double> pointsPerHelp = {};
     /// For an exercise that does not end with a normal tally.
     std::optional<int> answersPerTask = {};
 };

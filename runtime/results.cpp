@@ -10,6 +10,7 @@
 #include "platform/sound.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
+#include "runtime/keys.h"
 #include "runtime/profile.h"
 #include "runtime/record.h"
 
@@ -156,6 +157,10 @@ void addTaskLine(Session& session, std::string_view code, std::string_view text,
     std::vector<formats::SwEntry>& lines = record(session).taskLines;
     if (!session.has(formats::Output::SwRecords) || std::ssize(lines) >= session.profile.results.mostTaskLines) return;
     lines.push_back(formats::SwEntry::make(code, text, number, currentDateTime()));
+}
+
+void noteOfferAnswer(Session& session, std::string_view code, bool yes, int number) {
+    addTaskLine(session, code, answerLetter(session, yes), number);
 }
 
 void writeRdatOk(Session& session) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/record.h"
 #include "runtime/session.h"
 
 /// Filling the run's record, and writing "R.DAT" and "FB.DAT" from it.
@@ -28,35 +29,9 @@ void noteVariantLetter(Session& session, std::string letter);
 void noteOffer(Session& session, formats::RunState offer);
 void noteOfferTaken(Session& session, formats::RunState offer);
 
-/// What the lists keep of one task. A list that is never given an entry is not written.
-struct TaskEntry {
-    int value = 0;
-    /// The task has no entry in the list of values, for a run that keeps only other lists.
-    bool valueListed = true;
-    std::optional<double> seconds = {};
-    std::optional<int> item = {};
-    /// Added to the help and the level text, where the run keeps them.
-    std::optional<char> helpMark = {};
-    std::string levelMark = {};
-    /// The list of values has it without the blank that stands before a number.
-    bool withoutBlank = false;
-    /// The list of times has it at the full precision of a double.
-    bool timeInFull = false;
-};
-
-/// Adds the current task to the lists and counts it as done for a cancel record.
-void recordTask(Session& session, const TaskEntry& entry);
-
-/// Adds the entries of several tasks that one answer has judged together, such as the words of a list recalled in one
-/// typed text. The tasks done that a cancel record names stay as they were.
-void recordJudgedTogether(Session& session, std::span<const TaskEntry> entries);
-
 /// For a run that keeps its own lists, as the full-screen programs do: the lists and the tasks done so far, which a
 /// cancel record and the result then name.
 void noteProgress(Session& session, const formats::TaskCountRecord& soFar);
-
-/// The tasks done that a cancel record names, for a run that counts them in its own way, such as in blocks.
-void noteTasksDone(Session& session, int tasksDone);
 
 /// What the record holds so far, for a program that shows it or passes it on.
 const formats::GeneralResultRecord& recordSoFar(const Session& session);
@@ -71,8 +46,10 @@ inline constexpr std::string_view demonstrationOnly = "3";
 inline constexpr std::string_view demonstrationAnswer = "5";
 }  // namespace event
 
-/// Notes an event with the time of day, if the settings ask for events and fewer than the profile allows are waiting.
-void addTaskLine(Session& session, std::string_view code, std::string_view text, int number);
+/// Notes the client's answer to an offer that is no task, such as that of a demonstration or of a repeat, as an event
+/// with the answer's letter and the time of day, if the settings ask for events. An answer to a task notes its event
+/// through its Answer.
+void noteOfferAnswer(Session& session, std::string_view code, bool yes, int number);
 
 /// Writes the result of a phase that has run past its last task, and the waiting events.
 void writeRdatOk(Session& session);

@@ -152,7 +152,7 @@ private:
 
         if (!offersPractice()) {
             if (style_.demonstrationAnswerLine) {
-                addTaskLine(session(), event::demonstrationAnswer, answerLetter(session(), yes), -1);
+                noteOfferAnswer(session(), event::demonstrationAnswer, yes, -1);
             }
         } else if (yes) {
             const int most = session().profile.start.mostPracticeTasks;

@@ -6,6 +6,20 @@
 
 namespace runtime {
 
+Counts::Counts(std::initializer_list<std::pair<Counter, double>> counts) {
+    for (const auto& [counter, count] : counts) values_[counter] += count;
+}
+
+double Counts::operator[](Counter counter) const {
+    const auto found = values_.find(counter);
+    return found == values_.end() ? 0 : found->second;
+}
+
+Counts& Counts::operator+=(const Counts& other) {
+    for (const auto& [counter, count] : other.values_) values_[counter] += count;
+    return *this;
+}
+
 Totals& Totals::operator+=(const Totals& other) {
     right += other.right;
     wrong += other.wrong;
@@ -13,6 +27,7 @@ Totals& Totals::operator+=(const Totals& other) {
     points += other.points;
     helps += other.helps;
     tasks += other.tasks;
+    counts += other.counts;
     return *this;
 }
 

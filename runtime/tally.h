@@ -1,6 +1,10 @@
 #pragma once
 
+#include <initializer_list>
+#include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "formats/result_records.h"
 
@@ -8,6 +12,27 @@ namespace runtime {
 
 /// The result tables have no room for longer mean times.
 inline constexpr double longestStoredTime = 9999;
+
+/// A count of an exercise's own beyond those that every tally has, such as the cuts made or the moves taken. It is
+/// named where the exercise declares it: `constexpr runtime::Counter cuts{"cuts"};`.
+struct Counter {
+    std::string_view name;
+    auto operator<=>(const Counter&) const = default;
+};
+
+/// The exercise's own counts of a task, or their sums over several.
+class Counts {
+public:
+    Counts() = default;
+    Counts(std::initializer_list<std::pair<Counter, double>> counts);
+
+    /// 0 for a count that was never given.
+    double operator[](Counter counter) const;
+    Counts& operator+=(const Counts& other);
+
+private:
+    std::map<Counter, double> values_;
+};
 
 /// What one task, or several together, came to. An exercise fills in what it measures.
 struct Totals {
@@ -18,6 +43,7 @@ struct Totals {
     double points = 0;
     int helps = 0;
     int tasks = 1;
+    Counts counts = {};
 
     static Totals answer(bool isRight, double time) { return {.right = isRight, .wrong = !isRight, .seconds = time}; }
     Totals& operator+=(const Totals& other);

@@ -92,22 +92,10 @@ double TaskForm::stopAnswer() {
 }
 
 double TaskForm::answer(const Answer& judged) {
-    const double measured = std::max(stopAnswer(), judged.leastSeconds);
-    const double seconds = judged.countedSeconds.value_or(storedSeconds(session(), measured));
-    tally_.add({.right = judged.rightCount.value_or(judged.right),
-                .wrong = judged.wrongCount.value_or(!judged.right),
-                .seconds = seconds,
-                .points = judged.points,
-                .helps = judged.helps});
-    const bool timed = record(session()).general.listFlags.has(formats::ListFlag::Times);
-    const double listed = judged.listedDecimals ? base::ROUNDX(seconds, *judged.listedDecimals) : seconds;
-    recordTask(session(), {.value = judged.value.value_or(judged.right),
-                           .seconds = timed ? std::optional(listed) : std::nullopt,
-                           .item = judged.item,
-                           .helpMark = judged.helpMark,
-                           .levelMark = judged.levelMark,
-                           .withoutBlank = judged.withoutBlank,
-                           .timeInFull = judged.countedSeconds.has_value()});
+    const double clock = stopAnswer();
+    Answer timed = judged;
+    if (!timed.seconds) timed.seconds = clock;
+    const double seconds = runtime::answer(session(), tally_, timed);
     if (judged.right && sounds_ != AnswerSounds::None) playSuccessIfWanted(session());
     if (!judged.right && sounds_ == AnswerSounds::SuccessAndWarning) playWarnIfWanted(session());
     if (after_ == AfterAnswer::OfferContinue) offerContinue();

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "platform/timer.h"
+#include "runtime/answer.h"
 #include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
 #include "runtime/results.h"
-#include "runtime/tally.h"
 
 namespace runtime {
 
@@ -75,32 +75,6 @@ struct TaskLayout {
     AnswerSounds sounds = AnswerSounds::SuccessAndWarning;
     AfterAnswer after = AfterAnswer::OfferContinue;
     FirstHalf firstHalf = FirstHalf::Rounded;
-};
-
-/// A task as the form has judged it.
-struct Answer {
-    bool right = false;
-    /// The entry of the list of values: 1 for a right answer and 0 for a wrong one, unless given.
-    std::optional<int> value = {};
-    std::optional<int> item = {};
-    /// The exercise's own measure of the task, and the helps it took.
-    double points = 0;
-    int helps = 0;
-    /// For a task of several answers: how many were right and wrong, in place of the verdict's one.
-    std::optional<int> rightCount = {};
-    std::optional<int> wrongCount = {};
-    /// The characters that the help and level texts keep of the task.
-    std::optional<char> helpMark = {};
-    std::string levelMark = {};
-    /// The list of values has it without the blank that stands before a number.
-    bool withoutBlank = false;
-    /// The list of times has the seconds rounded to so many places; the tally keeps them as measured.
-    std::optional<int> listedDecimals = {};
-    /// A faster answer counts as taking this long, in the tally and the list alike.
-    double leastSeconds = 0;
-    /// Seconds that the task counts in place of those measured, at full precision in the tally and the list alike:
-    /// as the display time of a target that got no reaction.
-    std::optional<double> countedSeconds = {};
 };
 
 /// A form that leads through the tasks of session.phase and closes after the last. A task goes presentTask,

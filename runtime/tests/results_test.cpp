@@ -1,5 +1,6 @@
 #include "runtime/results.h"
 
+#include "runtime/answer.h"
 #include "runtime/profile.h"
 #include "runtime/record.h"
 #include "runtime/tests/toy_exercise.h"
@@ -35,6 +36,46 @@ TEST_F(Results, ACancelAfterARepeatWasChosenMayLeaveTheListLineEmpty) {
         EXPECT_EQ(lines.back(), profile == &keepsLists ? " 100, 50," : "");
         installation.remove("ii/R.DAT");
     }
+}
+
+// Every kind of task reaches the lists through answer(): the tally counts the answers and the exercise's own counts,
+// entries judged together leave the tasks done alone, and a block names the tasks done itself.
+TEST_F(Results, AnswersOfEveryKindAreBookedInTheTallyAndTheLists) {
+    constexpr Counter cuts{"cuts"};
+    Tally tally(4);
+    test::Player& player = play(keepsLists, [&](Session& session) {
+        record(session).general.listFlags = {formats::ListFlag::Values};
+        session.phase = {.taskCount = 4, .taskNo = 1};
+        answer(session, tally, {.right = true, .counts = {{cuts, 3}}, .seconds = 2.5});
+        session.phase.taskNo = 2;
+        answer(session, tally, {.value = 7, .counts = {{cuts, 2}}, .seconds = 1.5});
+        session.phase.taskNo = 3;
+        answer(session, tally, {.right = true, .valueListed = false});
+        answer(session, tally, {.values = {4, 5}, .rightCount = 1, .wrongCount = 1, .withoutBlank = true});
+        writerdatcancel(session);
+    });
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_EQ(installation.readLines("ii/R.DAT").back(), " 1, 7,4,5,");
+    ASSERT_TRUE(installation.result().cancel);
+    EXPECT_EQ(installation.result().cancel->tasksDone, 3);
+    EXPECT_EQ(tally.all().right, 3);
+    EXPECT_EQ(tally.all().wrong, 2);
+    EXPECT_EQ(tally.all().seconds, 4);
+    EXPECT_EQ(tally.all().counts[cuts], 5);
+    EXPECT_EQ(tally.all().counts[Counter{"moves"}], 0);
+    installation.remove("ii/R.DAT");
+
+    Tally blocks(10);
+    test::Player& again = play(keepsLists, [&](Session& session) {
+        record(session).general.listFlags = {formats::ListFlag::Values};
+        session.phase = {.taskCount = 10, .taskNo = 6};
+        answer(session, blocks, {.value = 80, .blocksDone = 2});
+        writerdatcancel(session);
+    });
+    ASSERT_TRUE(again.waitForEnd(5));
+    EXPECT_EQ(installation.readLines("ii/R.DAT").back(), " 80,");
+    EXPECT_EQ(installation.result().cancel->tasksDone, 2);
+    EXPECT_EQ(blocks.all().tasks, 0);
 }
 
 }  // namespace
