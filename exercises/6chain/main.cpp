@@ -23,6 +23,8 @@ constexpr runtime::Profile profile{
                .errorTitle = "6chain",
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput",
+                           // The texts are looked for before they are read.
+                           .textsCheck = "Modul1: prbinput",
                            .palette = "Modul1: readPal64",
                            .pictureFile = "vector: fngrafin"}},
     // A cancel after a written result replaces it: "R.DAT" only ever holds one run.

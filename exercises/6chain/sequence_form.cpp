@@ -8,6 +8,7 @@
 #include "formats/text_file.h"
 #include "platform/application.h"
 #include "platform/timer.h"
+#include "runtime/answer.h"
 #include "runtime/exercise_form.h"
 #include "runtime/feedback.h"
 #include "runtime/require.h"
@@ -165,10 +166,12 @@ private:
 
         const TargetEntry& entry = count_.lastEntry();
         session().phase.taskNo = count_.targets();
-        runtime::recordTask(session(), {.value = entry.hit ? 1 : 0,
-                                        .item = entry.falseAlarms,
-                                        .levelMark = entry.level ? std::to_string(*entry.level) : "",
-                                        .withoutBlank = true});
+        // The targets are booked without a clock: the run measures no times.
+        runtime::answer(session(), targets_,
+                        {.right = entry.hit,
+                         .item = entry.falseAlarms,
+                         .levelMark = entry.level ? std::to_string(*entry.level) : "",
+                         .withoutBlank = true});
         if (verdict == Verdict::Miss) {
             const Acknowledgement& given = parameters_.acknowledgement;
             if (given.wrongSound) runtime::playShortWarn(session());
@@ -205,6 +208,8 @@ private:
     Sequence& sequence_;
     LampWalk& lamps_;
     RunCount& count_;
+    /// The booked targets. The run's score counts every item and its false alarms, so it is the run count's.
+    runtime::Tally targets_{0};
     platform::Timer newItemTimer_;
     platform::Timer showTimer_;
     platform::Timer inputTimer_;

@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
+#include "runtime/answer.h"
 #include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
 #include "runtime/feedback.h"
@@ -134,7 +135,7 @@ private:
         const std::optional<int> share = evaluation_->checkInterval(platform::now(), taskShown());
         if (!share) return;
         session().phase.taskNo = ++intervalCount_;
-        runtime::recordTask(session(), {.value = *share});
+        runtime::answer(session(), intervalTally_, {.value = *share});
     }
 
     void playAgain() {
@@ -181,6 +182,9 @@ private:
     const Directory& directory_;
     std::optional<Evaluation> evaluation_;
     int intervalCount_ = 0;
+    /// The list has an entry for each interval, not for each task: the evaluation sums up the tasks, whose halves are
+    /// those of the run's time.
+    runtime::Tally intervalTally_{0};
     int taskIndex_ = 0;
     double shownAt_ = 0;
     std::string requestSound_;

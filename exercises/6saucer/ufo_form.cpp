@@ -10,6 +10,7 @@
 #include "platform/pointer.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
+#include "runtime/answer.h"
 #include "runtime/exercise_form.h"
 #include "runtime/feedback.h"
 #include "runtime/results.h"
@@ -141,9 +142,12 @@ private:
         const std::optional<Block> block = rules_.score(run.phase.taskNo, quadrant_, launch_, hit, steps_, seconds);
         if (block) {
             const std::string level = rules_.adaptive() ? std::to_string(block->level) : "";
-            const runtime::TaskEntry entry{.value = block->hits, .seconds = block->meanSeconds, .levelMark = level};
-            runtime::recordJudgedTogether(run, std::span(&entry, 1));
-            runtime::noteTasksDone(run, rules_.blocks());
+            // The rules have counted the block's objects one by one: the entry stands for them all.
+            runtime::answer(run, blocks_,
+                            {.value = block->hits,
+                             .levelMark = level,
+                             .listedTime = block->meanSeconds,
+                             .blocksDone = rules_.blocks()});
         }
         nextTask();
     }
@@ -253,6 +257,8 @@ private:
 
     const Parameters& parameters_;
     Rules& rules_;
+    /// Untouched: the rules sum up the objects, and each entry stands for a block of them.
+    runtime::Tally blocks_{0};
     platform::Timer wait_{[this] { appear(); }};
     platform::Timer flight_{[this] { step(); }};
     platform::Canvas background_;

@@ -9,6 +9,7 @@
 #include "fonts/line_glyphs.h"
 #include "platform/pointer.h"
 #include "platform/timer.h"
+#include "runtime/answer.h"
 #include "runtime/exercise_form.h"
 #include "runtime/feedback.h"
 #include "runtime/results.h"
@@ -103,9 +104,9 @@ private:
         }
         if (landing.block) {
             const std::string level = landing.block->level ? std::to_string(*landing.block->level) : "";
-            const runtime::TaskEntry entry{.value = landing.block->percent, .levelMark = level};
-            runtime::recordJudgedTogether(session(), std::span(&entry, 1));
-            runtime::noteTasksDone(session(), rules_.blocks());
+            // The rules have counted the block's stars one by one: the entry stands for them all.
+            runtime::answer(session(), blocks_,
+                            {.value = landing.block->percent, .levelMark = level, .blocksDone = rules_.blocks()});
             if (layout.adaptive) tick_.start(timerMilliseconds(rules_.currentStep()));
             if (layout.showLevel) levelLabel_.setText(text(Text::Level) + base::str(rules_.level()));
         }
@@ -198,6 +199,8 @@ private:
 
     const Parameters& parameters_;
     Rules& rules_;
+    /// Untouched: the rules sum up the stars, and each entry stands for a block of them.
+    runtime::Tally blocks_{0};
     platform::Label fallenLabel_{*this, label(fallenBounds)};
     platform::Label levelLabel_{*this, label(levelBounds, platform::Alignment::Centre)};
     platform::Label caughtLabel_{*this, rules_.layout().catcherRow < firstRowWithoutCounters

@@ -57,8 +57,9 @@ std::vector<int> taskOrder(runtime::Session& session, int count, bool shuffled) 
     return order;
 }
 
-/// The order is the program's own: the block of the list is read once the variant is chosen, and the pictures that
-/// were missed may be repeated after the result is stored.
+/// The order is the program's own, and the exercise table cannot hold it: the table's run ends with the stored result,
+/// but here the pictures that were missed may be repeated after it, and the block of the list is read only once the
+/// variant is chosen.
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
     const bool levelMode = inLevelMode(session, parameters);

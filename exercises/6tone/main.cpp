@@ -46,7 +46,7 @@ std::vector<std::string> startLines(const Setup& setup) {
     return lines;
 }
 
-const runtime::ExerciseTable<Setup, Outcome> table{
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return Setup(session); },
     .facts =
@@ -69,14 +69,12 @@ const runtime::ExerciseTable<Setup, Outcome> table{
             return playTasks(session, setup.parameters, setup.offers);
         },
     .end =
-        [](runtime::Session& session, const Setup& setup, const Outcome& outcome) {
-            const RunOutline run{.taskCount = session.phase.taskCount,
-                                 .halfTask = runtime::halfTask(session.phase.taskCount),
-                                 .replay = setup.offers.replay,
+        [](runtime::Session&, const Setup& setup, const runtime::Tally& tally) {
+            const RunOutline run{.replay = setup.offers.replay,
                                  .linesRead = setup.parameters.linesRead,
                                  .demoSeconds = setup.demoSeconds};
             return runtime::Ending{
-                .legend = [run, &outcome](runtime::Legend& legend) { storeLegend(legend, run, outcome); }};
+                .tally = &tally, .legend = [run, &tally](runtime::Legend& legend) { storeLegend(legend, run, tally); }};
         },
 };
 

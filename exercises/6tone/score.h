@@ -20,16 +20,16 @@ inline constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::RightOfTotal, formats::ResultLine::HelpCount, formats::ResultLine::Score,
               formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
+    .meanPoints = true,
+    .shortRunIsSecondHalf = true,
 };
 
 struct RunOutline {
-    int taskCount = 0;
-    int halfTask = 0;
     bool replay = false;
     int linesRead = 0;
     double demoSeconds = 0;
 };
 
-void storeLegend(runtime::Legend& legend, const RunOutline& run, const Outcome& outcome);
+void storeLegend(runtime::Legend& legend, const RunOutline& run, const runtime::Tally& tally);
 
 }  // namespace tone

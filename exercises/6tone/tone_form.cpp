@@ -52,8 +52,6 @@ public:
         };
     }
 
-    const Outcome& outcome() const { return outcome_; }
-
 private:
     void presentTask() override {
         const runtime::Place place(session(), "form2:newtask");
@@ -113,7 +111,6 @@ private:
         playReference("form2:Labelf1_click");
         platform::playSound(noteFile("form2:labelf1_click"));
         ++replays_;
-        ++outcome_.replays;
         runtime::noteOfferTaken(session(), formats::RunState::Help);
         if (replays_ == maxReplays) replay_.hide();
     }
@@ -121,33 +118,18 @@ private:
     void feedback() {
         platform::stopSound();
         const int error = base::toInt(parameters_.row(current_).step() - parameters_.row(selected_).step());
-        const int taskNo = session().phase.taskNo;
-        const double seconds = answer({.right = error == 0,
-                                       .value = error,
-                                       .item = current_,
-                                       .points = static_cast<double>(std::abs(error)),
-                                       .helpMark = static_cast<char>('0' + replays_)});
+        answer({.right = error == 0,
+                .value = error,
+                .item = current_,
+                .points = static_cast<double>(std::abs(error)),
+                .helps = replays_,
+                .helpMark = static_cast<char>('0' + replays_)});
         replay_.hide();
-
-        Outcome& o = outcome_;
-        o.totalSeconds += seconds;
         if (error == 0) {
-            ++o.right;
             say(session().texts.praiseLine);
         } else {
             say(session().texts.errorLine);
             rows_.colour(current_, Slot::Solution);
-        }
-        o.errorSum += std::abs(error);
-        const int half = tally().halfTask();
-        if (taskNo == half) {
-            o.firstHalfMeanError = static_cast<double>(o.errorSum) / taskNo;
-            o.secondHalfErrorSum = 0;
-            o.firstHalfMeanSeconds = o.totalSeconds / taskNo;
-            o.firstHalfSeconds = o.totalSeconds;
-            o.firstHalfWrong = taskNo - o.right;
-        } else if (taskNo > half) {
-            o.secondHalfErrorSum += std::abs(error);
         }
     }
 
@@ -161,20 +143,17 @@ private:
     int current_ = RowPicker::firstCurrent;
     int selected_ = 1;
     int replays_ = 0;
-    Outcome outcome_;
 };
 
 }  // namespace
 
-Outcome playTasks(runtime::Session& session, const Parameters& parameters, const Offers& offers) {
+runtime::Tally playTasks(runtime::Session& session, const Parameters& parameters, const Offers& offers) {
     {
         const runtime::Place place(session, "form2:newtask");
         // The means of the run divide by it.
         runtime::require(session.phase.taskCount > 0, "the run has no tasks");
     }
-    ToneForm form(session, parameters, offers);
-    form.play();
-    return form.outcome();
+    return ToneForm(session, parameters, offers).play();
 }
 
 }  // namespace tone

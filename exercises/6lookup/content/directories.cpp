@@ -77,7 +77,8 @@ void generate(Output& output) {
                 names.insert({random.pick(language.surnames), random.pick(language.firstNames)});
             }
             const std::string folder = base::format("lookup\\%s\\%zu", language.code.c_str(), list + 1);
-            std::vector<std::string> lines{"/p=@ws\\" + folder + "\\@row.wav," + std::string(lists[list].title)};
+            // The sound folder of the settings ends with its separator.
+            std::vector<std::string> lines{"/p=@ws" + folder + "\\@row.wav," + std::string(lists[list].title)};
             int row = 0;
             for (const auto& [surname, firstName] : names) {
                 const std::string name = surname + ", " + firstName;
