@@ -403,8 +403,7 @@ private:
     void answerRepeat(bool yes) {
         yes_.hide();
         no_.hide();
-        runtime::addTaskLine(session(), runtime::event::repeatAnswer, runtime::answerLetter(session(), yes),
-                             log_.taskCount());
+        runtime::noteOfferAnswer(session(), runtime::event::repeatAnswer, yes, log_.taskCount());
         runtime::clearTasks(session());
         if (!yes) {
             platform::setPointerVisible(true);
