@@ -80,7 +80,8 @@ void start(runtime::Session& session, const Alternative& alternative, const Colo
 /// Ends a run of one block: its legend, and the chance of a right answer by guessing.
 void endBlockRun(runtime::Session& session, const runtime::Tally& tally, double secondsPerPoint, double chance) {
     runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  storeBlockLegend(legend, tally, secondsPerPoint, session.phase.taskCount);
+                                  storeBlockLegend(legend, tally, secondsPerPoint, session.phase.taskCount,
+                                                   session.texts.scoreUnit);
                                   legend.set(formats::value28, chance);
                               }});
 }
@@ -118,7 +119,7 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
                                   .legend =
                                       [&](runtime::Legend& legend) {
                                           storeBlockLegend(legend, tally, parameters.secondsPerPoint,
-                                                           session.phase.taskCount);
+                                                           session.phase.taskCount, session.texts.scoreUnit);
                                           legend.set(formats::value28,
                                                      static_cast<double>(static_cast<float>(rules.chance(subtype))));
                                           if (!last) legend.setLines({});
@@ -161,6 +162,9 @@ void runGrid(runtime::Session& session, Alternative& alternative, base::FieldRea
     endBlockRun(session, tally, parameters.secondsPerPoint, static_cast<double>(static_cast<float>(chance)));
 }
 
+// A run of its own: the alternative's kind of task, known only once its line is read, decides the order. A selection
+// run plays its blocks one after the other, each stored as it ends, with demonstrations and pauses between them; the
+// yes-no run shows its demonstration after the start form; the table has one order for every alternative.
 void run(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
     Alternative alternative = openAlternative(session, fields);
