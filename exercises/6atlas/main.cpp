@@ -29,6 +29,8 @@ constexpr runtime::ResultPlan resultPlan{
     .feedback = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
                  formats::Feedback::Spare, formats::Feedback::FinalResult},
     .input = runtime::Input::Mouse,
+    // A pass too short for halves is all second half.
+    .shortRunIsSecondHalf = true,
 };
 
 void run(runtime::Session& session) {
