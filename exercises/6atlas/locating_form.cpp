@@ -359,19 +359,19 @@ private:
             }
         }
         session().phase.taskNo = tasks + 1;
-        runtime::endRun(session(),
-                        {.tally = &tally(),
-                         .legend =
-                             [&](runtime::Legend& legend) {
-                                 score_->store(legend);
-                                 legend.set(mapKind, lesson_.header.kind);
-                                 legend.set(practiceSeconds, setup_.demoSeconds);
-                                 if (setup_.offerSeconds) legend.set(offeredSeconds, *setup_.offerSeconds);
-                                 legend.setLines(base::Flags<formats::ResultLine>(
-                                     repeatFollows ? resultStateBeforeRepeat : resultStateWithFeedback & ~(1 << 11)));
-                             },
-                         .feedbackLines = lines,
-                         .taskNo = tasks + 1});
+        runtime::endRun(session(), {.tally = &tally(),
+                                    .legend =
+                                        [&](runtime::Legend& legend) {
+                                            score_->store(legend);
+                                            legend.set(mapKind, lesson_.header.kind);
+                                            legend.set(practiceSeconds, setup_.demoSeconds);
+                                            if (setup_.offerSeconds) legend.set(offeredSeconds, *setup_.offerSeconds);
+                                            // The repeat question follows the result: the feedback window has only its
+                                            // heading then.
+                                            if (repeatFollows) legend.setLines({formats::ResultLine::Heading});
+                                        },
+                                    .feedbackLines = lines,
+                                    .taskNo = tasks + 1});
     }
 
     // The repeat question
