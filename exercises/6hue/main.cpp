@@ -97,13 +97,14 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
     int totalRight = 0, totalTasks = 0, blocksDone = 0;
     for (size_t step = 0; step < parameters.steps.size(); ++step) {
         const Subtype subtype = parameters.steps[step];
+        // Each step of the pattern, the demonstration's too, names the run by its character as it begins.
+        runtime::noteVariantLetter(session, std::string(1, parameters.letters[step]));
         if (subtype == Subtype::Demonstration) {
             showSelectionDemo(session, alternative, parameters);
             continue;
         }
         runtime::clearTasks(session);
         session.phase.taskNo = 0;
-        runtime::noteVariantLetter(session, std::string(1, parameters.letters[step]));
         const runtime::Tally tally = playSelectionBlock(session, alternative, rules, subtype);
         totalRight += tally.all().right;
         totalTasks += tally.all().tasks;
