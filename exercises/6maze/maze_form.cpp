@@ -49,7 +49,8 @@ public:
         : TaskForm(session, layout), p_(parameters), size_(size) {
         seconds_.onTick = [this] { tick(); };
         if (p_.has(Mode::FromFile)) {
-            runtime::checkFile(session, p_.mazeFile);
+            // Checked as the task form loads, so that a missing file is reported as one, under this form's name.
+            runtime::checkFile(session, p_.mazeFile, "form2:load");
             file_.emplace(base::readText(p_.mazeFile, session.codePage()));
         }
         logged_ = p_.logged() && !session.phase.practice;
