@@ -133,7 +133,12 @@ void endRun(Session& session, const Ending& ending) {
             general.secondHalfTime = std::min(all.seconds / (all.tasks * run.answersPerTask), longestStoredTime);
         }
         if (plan.points) storePoints(general, *plan.points, *tally, run, ending.startPoints);
-        if (plan.meanPoints) tally->storeMeanPoints(general);
+        if (plan.meanPoints) {
+            tally->storeMeanPoints(general);
+            if (plan.shortRunIsSecondHalf && tally->halfTask() == 0 && all.tasks > 0) {
+                general.secondHalfScore = general.score;
+            }
+        }
     }
     Legend legend(general);
     if (ending.legend) ending.legend(legend);

@@ -128,7 +128,8 @@ struct ResultPlan {
     /// The score is the mean of the tally's points per task (values 1 to 3).
     bool meanPoints = false;
     /// A run too short to have a first half is all second half: with a points rule its gain (value 3) is reckoned
-    /// from half the start, and its mean time is that of the second half (value 14).
+    /// from half the start, with mean points its score is that of the second half (value 3), and its mean time is
+    /// that of the second half (value 14).
     bool shortRunIsSecondHalf = false;
     /// When the lists, the mode word and the state bits become part of the record.
     RecordSteps noted = {};

@@ -62,8 +62,12 @@ Tally TaskForm::play() {
 void TaskForm::onActivate() {
     if (std::exchange(started_, true)) return;
     // Some forms learn the number of tasks only after they are made.
-    tally_ = Tally(session().phase.taskCount, firstHalf_);
+    restartTally();
     nextTask();
+}
+
+void TaskForm::restartTally() {
+    tally_ = Tally(session().phase.taskCount, firstHalf_);
 }
 
 void TaskForm::nextTask() {

@@ -93,6 +93,8 @@ protected:
 
     /// Goes to the next task, or closes the form.
     void nextTask();
+    /// Starts the tally anew for another pass over the tasks of session.phase, such as a repeat of the missed ones.
+    void restartTally();
     /// Calls onContinue after that long, unless the client has continued by then.
     void continueAfter(double seconds);
     void onContinue() override { nextTask(); }

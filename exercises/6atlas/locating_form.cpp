@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -84,7 +85,8 @@ private:
                                         .taskCount = session().phase.taskCount,
                                         .toleranceKm = std::max(1.0, parameters().toleranceKm),
                                         .helpAllowed = setup_.helpAllowed,
-                                        .demoSeconds = setup_.demoSeconds});
+                                        .demoSeconds = setup_.demoSeconds},
+                       tally());
         plan_ = session().phase.repeatPass == 0
                     ? PassPlan::first(session().phase.taskCount, view_.places().lastIndex() + 1)
                     : PassPlan::repeat(session().phase.repeatPass, missed_.places());
@@ -202,11 +204,12 @@ private:
             value = base::toInt(distance);
         }
         hit_ = hit;
-        const double seconds = answer({.right = hit,
-                                       .value = value,
-                                       .item = view_.places().numbers.at(place_),
-                                       .helpMark = helpMark(setup_.helpAllowed, helpUsed_)});
-        score_->addAnswer(seconds, hit, distance);
+        answer({.right = hit,
+                .value = value,
+                .item = view_.places().numbers.at(place_),
+                .points = std::abs(distance),
+                .helps = setup_.helpAllowed ? helpUsed_ : 0,
+                .helpMark = helpMark(setup_.helpAllowed, helpUsed_)});
         drawCrosshair(click);
         platform::setPointerVisible(true);
     }
@@ -270,7 +273,6 @@ private:
                 break;
         }
         ++helpUsed_;
-        score_->addHelp();
     }
 
     void onKey(platform::KeyEvent& key) override {
@@ -357,18 +359,19 @@ private:
             }
         }
         session().phase.taskNo = tasks + 1;
-        runtime::endRun(session(),
-                        {.legend =
-                             [&](runtime::Legend& legend) {
-                                 score_->store(legend);
-                                 legend.set(mapKind, lesson_.header.kind);
-                                 legend.set(practiceSeconds, setup_.demoSeconds);
-                                 if (setup_.offerSeconds) legend.set(offeredSeconds, *setup_.offerSeconds);
-                                 legend.setLines(base::Flags<formats::ResultLine>(
-                                     repeatFollows ? resultStateBeforeRepeat : resultStateWithFeedback & ~(1 << 11)));
-                             },
-                         .feedbackLines = lines,
-                         .taskNo = tasks + 1});
+        runtime::endRun(session(), {.tally = &tally(),
+                                    .legend =
+                                        [&](runtime::Legend& legend) {
+                                            score_->store(legend);
+                                            legend.set(mapKind, lesson_.header.kind);
+                                            legend.set(practiceSeconds, setup_.demoSeconds);
+                                            if (setup_.offerSeconds) legend.set(offeredSeconds, *setup_.offerSeconds);
+                                            // The repeat question follows the result: the feedback window has only its
+                                            // heading then.
+                                            if (repeatFollows) legend.setLines({formats::ResultLine::Heading});
+                                        },
+                                    .feedbackLines = lines,
+                                    .taskNo = tasks + 1});
     }
 
     // The repeat question
@@ -403,8 +406,7 @@ private:
     void answerRepeat(bool yes) {
         yes_.hide();
         no_.hide();
-        runtime::addTaskLine(session(), runtime::event::repeatAnswer, runtime::answerLetter(session(), yes),
-                             log_.taskCount());
+        runtime::noteOfferAnswer(session(), runtime::event::repeatAnswer, yes, log_.taskCount());
         runtime::clearTasks(session());
         if (!yes) {
             platform::setPointerVisible(true);
@@ -414,6 +416,7 @@ private:
         runtime::Phase& phase = session().phase;
         phase = {.taskCount = log_.taskCount(), .taskNo = 0, .repeatPass = phase.repeatPass + 1};
         log_.startRepeat();
+        restartTally();
         view_.clearBottomRows();
         canvas().fillBox(scale().map({0, 0}), scale().map({639, view_.layout().top - 1.0}), colour(0));
         startPass();

@@ -29,8 +29,16 @@ constexpr runtime::ResultPlan resultPlan{
     .feedback = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
                  formats::Feedback::Spare, formats::Feedback::FinalResult},
     .input = runtime::Input::Mouse,
+    // With the feedback file, whose line the runtime adds.
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score},
+    // A pass too short for halves is all second half.
+    .shortRunIsSecondHalf = true,
 };
 
+// A run of its own: a demonstration-only alternative ends after its map is shown, the practice offered is a timed
+// free demonstration rather than a practice phase, and the counted tasks may be followed by repeat passes over the
+// places missed, each after the record is written; the table has none of these steps.
 void run(runtime::Session& session) {
     Lesson lesson{.parameters = readLessonParameters(session)};
     const Parameters& parameters = lesson.parameters;

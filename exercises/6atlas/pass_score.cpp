@@ -24,15 +24,7 @@ double demoMinutes(double demoSeconds) {
     return std::max(0.0, demoSeconds / 60);
 }
 
-PassScore::PassScore(const Setup& setup) : setup_(setup), tally_(setup.taskCount) {}
-
-void PassScore::addAnswer(double seconds, bool hit, double distanceKm) {
-    runtime::Totals task = runtime::Totals::answer(hit, seconds);
-    task.points = std::abs(distanceKm);
-    task.helps = setup_.helpAllowed ? taskHelps_ : 0;
-    taskHelps_ = 0;
-    tally_.add(task);
-}
+PassScore::PassScore(const Setup& setup, const runtime::Tally& tally) : setup_(setup), tally_(tally) {}
 
 runtime::Tally::Halves PassScore::halves() const {
     if (const auto both = tally_.halves()) return *both;
@@ -51,58 +43,48 @@ double PassScore::halfScore(const runtime::Totals& half, int helpsCharged) const
 }
 
 double PassScore::totalScore() const {
-    formats::GeneralResultRecord general;
-    store(general);
-    return general.score;
+    return scores().total.value_or(formats::notMeasured);
 }
 
-void PassScore::store(formats::GeneralResultRecord& general) const {
+PassScore::Scores PassScore::scores() const {
     const auto [first, second] = halves();
     const runtime::Totals& all = tally_.all();
     const bool hitMode = setup_.mode == ScoreMode::Hit;
     const auto rate = [&](const runtime::Totals& half) {
         return hitMode ? rounded(100.0 * half.right / half.tasks) : rounded(half.points / half.tasks);
     };
-    general.count1 = formats::notMeasuredReal;
-    general.count2 = formats::notMeasuredReal;
-    std::optional<double> total;
+    Scores scores;
     if (first.tasks > 0) {
-        general.firstHalfScore = halfScore(first, first.helps);
-        general.firstHalfTime = first.seconds / first.tasks;
-        general.count1 = rate(first);
-        total = general.firstHalfScore;
+        scores.first = halfScore(first, first.helps);
+        scores.firstRate = rate(first);
+        scores.total = scores.first;
     }
     if (second.tasks > 0) {
         // Hit mode charges the second half with the help of the whole pass.
-        general.secondHalfScore = halfScore(second, hitMode ? all.helps : second.helps);
-        general.secondHalfTime = second.seconds / second.tasks;
-        general.count2 = rate(second);
-        total = total.value_or(0) + general.secondHalfScore;
+        scores.second = halfScore(second, hitMode ? all.helps : second.helps);
+        scores.secondRate = rate(second);
+        scores.total = scores.total.value_or(0) + *scores.second;
     }
-    if (total) general.score = *total;
-    if (all.tasks > 0) general.meanTime = std::min(runtime::longestStoredTime, all.seconds / all.tasks);
-    if (hitMode) {
-        general.rightCount = all.right;
-        general.wrongCount = all.wrong;
-        general.firstHalfWrongCount = first.wrong;
-        if (all.right > 0) general.timePerRight = std::min(runtime::longestStoredTime, all.seconds / all.right);
-    }
-    general.helpCount = setup_.helpAllowed ? all.helps : formats::notMeasured;
+    return scores;
 }
 
 void PassScore::store(runtime::Legend& legend) const {
-    formats::GeneralResultRecord values = legend.stored();
-    store(values);
-    legend.set(formats::value10, values.count1);
-    legend.set(formats::value11, values.count2);
-    legend.setScore(values.score);
-    legend.setHalfScores(values.firstHalfScore, values.secondHalfScore);
-    legend.setHalfTimes(values.firstHalfTime, values.secondHalfTime);
-    legend.setMeanTime(values.meanTime);
-    legend.setTimePerRight(values.timePerRight);
-    legend.setCounts(values.rightCount, values.wrongCount);
-    legend.setFirstHalfWrong(values.firstHalfWrongCount);
-    legend.setHelpCount(values.helpCount);
+    const Scores values = scores();
+    const formats::GeneralResultRecord& stored = legend.stored();
+    legend.set(formats::value10, values.firstRate);
+    legend.set(formats::value11, values.secondRate);
+    if (values.total) legend.setScore(*values.total);
+    legend.setHalfScores(values.first.value_or(stored.firstHalfScore), values.second.value_or(stored.secondHalfScore));
+    legend.setHelpCount(setup_.helpAllowed ? tally_.all().helps : formats::notMeasured);
+    if (setup_.mode == ScoreMode::Distance) {
+        // A distance is neither hit nor missed.
+        legend.setCounts(formats::notMeasured, formats::notMeasured);
+        legend.setFirstHalfWrong(formats::notMeasured);
+        legend.setTimePerRight(formats::notMeasured);
+    } else if (!tally_.halves() && tally_.all().tasks > 0) {
+        // The first half of a run too short for one has no task, and so none missed.
+        legend.setFirstHalfWrong(0);
+    }
 }
 
 double PassScore::summaryMean() const {

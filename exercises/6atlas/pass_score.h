@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "formats/result_records.h"
 #include "runtime/result_plan.h"
 #include "runtime/tally.h"
@@ -15,9 +17,10 @@ enum class ScoreMode {
 /// The minutes spent in the demonstration, which cost half a point each in each half: none when there was none.
 double demoMinutes(double demoSeconds);
 
-/// Scores one pass over the places. Each half is worth 50 points plus 20 per task (distance mode) or per hit (hit
-/// mode); every `toleranceKm` of error costs a point, every help step 5 points, every demonstration minute half a
-/// point. A half without tasks is not measured and adds nothing to the total.
+/// Scores one pass over the places from the task form's tally, whose points are the distances in km and whose right
+/// answers the hits. Each half is worth 50 points plus 20 per task (distance mode) or per hit (hit mode); every
+/// `toleranceKm` of error costs a point, every help step 5 points, every demonstration minute half a point. A half
+/// without tasks is not measured and adds nothing to the total.
 class PassScore {
 public:
     struct Setup {
@@ -29,25 +32,14 @@ public:
         double demoSeconds = formats::notMeasuredReal;
     };
 
-    explicit PassScore(const Setup& setup);
-
-    /// One answer: its time, whether it hit (hit mode) and its distance in km (distance mode).
-    void addAnswer(double seconds, bool hit, double distanceKm);
-    /// A help step of the task that waits for its click.
-    void addHelp() { ++taskHelps_; }
+    PassScore(const Setup& setup, const runtime::Tally& tally);
 
     /// Found in distance mode: within five times the tolerance.
     bool withinTolerance(double distanceKm) const { return distanceKm <= 5 * setup_.toleranceKm; }
 
-    int answered() const { return tally_.all().tasks; }
-    int hitCount() const { return tally_.all().right; }
-    double distanceSum() const { return tally_.all().points; }
-    double totalSeconds() const { return tally_.all().seconds; }
-    int helpCount() const { return tally_.all().helps + taskHelps_; }
-
-    /// The halves and totals, values 1 to 11, 13 and 14 of the result; what was not measured keeps its sentinel.
-    void store(formats::GeneralResultRecord& general) const;
-    /// The same values, set through the run's legend.
+    /// What the tally does not hold, or holds in another sense, through the run's legend: the scores, the rates of
+    /// the halves, the helps; in distance mode no hits, misses or time per hit, and in a run too short for halves
+    /// the misses of its empty first half.
     void store(runtime::Legend& legend) const;
     double totalScore() const;
 
@@ -59,10 +51,15 @@ private:
     runtime::Tally::Halves halves() const;
     double halfScore(const runtime::Totals& half, int helpsCharged) const;
 
+    struct Scores {
+        std::optional<double> first, second, total;
+        int firstRate = formats::notMeasuredReal;
+        int secondRate = formats::notMeasuredReal;
+    };
+    Scores scores() const;
+
     Setup setup_;
-    runtime::Tally tally_;
-    /// Help steps of the task not yet answered.
-    int taskHelps_ = 0;
+    const runtime::Tally& tally_;
 };
 
 }  // namespace atlas

@@ -30,8 +30,4 @@ std::string summaryLine(ScoreMode mode, const SummaryTexts& texts, double mean, 
 /// The second line of "FB.DAT" after free practice: the text with each " /" replaced by its seconds.
 std::string practiceLine(const std::string& text, double demoSeconds);
 
-/// The result line options: written with "FB.DAT", or 1 when the repeat question follows.
-inline constexpr int resultStateWithFeedback = 2727;
-inline constexpr int resultStateBeforeRepeat = 1;
-
 }  // namespace atlas

@@ -111,7 +111,7 @@ private:
 
     void answer(bool yes) {
         accepted_ = yes;
-        runtime::addTaskLine(session(), runtime::event::demonstrationAnswer, runtime::answerLetter(session(), yes), -1);
+        runtime::noteOfferAnswer(session(), runtime::event::demonstrationAnswer, yes, -1);
         if (yes) runtime::noteOfferTaken(session(), formats::RunState::Demonstration);
         close();
     }

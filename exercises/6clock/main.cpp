@@ -15,6 +15,8 @@ constexpr runtime::Profile profile{
     .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}, .cancelReplaces = true},
 };
 
+// A run of its own: an alternative of the free clock ends the run once it is described, before any start form,
+// which the table's order cannot express.
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
     runtime::describeRun(session, resultPlan, runFacts(parameters, session.commandLine.mousePresent));

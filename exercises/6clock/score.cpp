@@ -16,22 +16,14 @@ runtime::RunFacts runFacts(const Parameters& parameters, bool mouse) {
 void storeLegend(runtime::Legend& legend, const Parameters& parameters, const Outcome& outcome) {
     const runtime::Tally& tally = outcome.tally;
     const runtime::Totals& all = tally.all();
-    const auto mean = [](double sum, int tasks) { return sum / tasks; };
-    // The run's means are those of its halves'; a run of one task has only the second half.
+    // The run's means are those of its halves'.
     if (const auto halves = tally.halves()) {
-        const double first = mean(halves->first.points, halves->first.tasks);
-        const double second = mean(halves->second.points, halves->second.tasks);
-        const double firstTime = mean(halves->first.seconds, halves->first.tasks);
-        const double secondTime = mean(halves->second.seconds, halves->second.tasks);
-        legend.setScore((first + second) / 2);
-        legend.setHalfScores(first, second);
-        legend.setMeanTime(std::min((firstTime + secondTime) / 2, runtime::longestStoredTime));
-    } else if (all.tasks > 0) {
-        legend.setScore(mean(all.points, all.tasks));
-        legend.setHalfScores(formats::notMeasured, mean(all.points, all.tasks));
-        legend.setMeanTime(std::min(mean(all.seconds, all.tasks), runtime::longestStoredTime));
-        legend.setHalfTimes(formats::notMeasuredReal,
-                            std::min(mean(all.seconds, all.tasks), runtime::longestStoredTime));
+        const auto mean = [](double sum, int tasks) { return sum / tasks; };
+        legend.setScore(
+            (mean(halves->first.points, halves->first.tasks) + mean(halves->second.points, halves->second.tasks)) / 2);
+        legend.setMeanTime(std::min(
+            (mean(halves->first.seconds, halves->first.tasks) + mean(halves->second.seconds, halves->second.tasks)) / 2,
+            runtime::longestStoredTime));
     }
     legend.setTimePerRight(formats::notMeasured);
     legend.setHelpCount(parameters.helpAllowed ? all.helps : formats::notMeasured);

@@ -25,6 +25,9 @@ inline constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::Score, formats::ResultLine::Comparison},
     // The lists enter the record only once the run is no demonstration, and the variant letter is the series' once
     // its first task form is loaded; before, the record keeps the first.
+    // The score is the deviation in minutes; the halves' are their means, and a run of one task is all second half.
+    .meanPoints = true,
+    .shortRunIsSecondHalf = true,
     .noted = {.lists = runtime::RecordStep::Loaded, .variantLetter = runtime::RecordStep::TaskForm},
 };
 

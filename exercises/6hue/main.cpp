@@ -80,7 +80,8 @@ void start(runtime::Session& session, const Alternative& alternative, const Colo
 /// Ends a run of one block: its legend, and the chance of a right answer by guessing.
 void endBlockRun(runtime::Session& session, const runtime::Tally& tally, double secondsPerPoint, double chance) {
     runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  storeBlockLegend(legend, tally, secondsPerPoint, session.phase.taskCount);
+                                  storeBlockLegend(legend, tally, secondsPerPoint, session.phase.taskCount,
+                                                   session.texts.scoreUnit);
                                   legend.set(formats::value28, chance);
                               }});
 }
@@ -96,13 +97,14 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
     int totalRight = 0, totalTasks = 0, blocksDone = 0;
     for (size_t step = 0; step < parameters.steps.size(); ++step) {
         const Subtype subtype = parameters.steps[step];
+        // Each step of the pattern, the demonstration's too, names the run by its character as it begins.
+        runtime::noteVariantLetter(session, std::string(1, parameters.letters[step]));
         if (subtype == Subtype::Demonstration) {
             showSelectionDemo(session, alternative, parameters);
             continue;
         }
         runtime::clearTasks(session);
         session.phase.taskNo = 0;
-        runtime::noteVariantLetter(session, std::string(1, parameters.letters[step]));
         const runtime::Tally tally = playSelectionBlock(session, alternative, rules, subtype);
         totalRight += tally.all().right;
         totalTasks += tally.all().tasks;
@@ -118,7 +120,7 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
                                   .legend =
                                       [&](runtime::Legend& legend) {
                                           storeBlockLegend(legend, tally, parameters.secondsPerPoint,
-                                                           session.phase.taskCount);
+                                                           session.phase.taskCount, session.texts.scoreUnit);
                                           legend.set(formats::value28,
                                                      static_cast<double>(static_cast<float>(rules.chance(subtype))));
                                           if (!last) legend.setLines({});
@@ -161,6 +163,9 @@ void runGrid(runtime::Session& session, Alternative& alternative, base::FieldRea
     endBlockRun(session, tally, parameters.secondsPerPoint, static_cast<double>(static_cast<float>(chance)));
 }
 
+// A run of its own: the alternative's kind of task, known only once its line is read, decides the order. A selection
+// run plays its blocks one after the other, each stored as it ends, with demonstrations and pauses between them; the
+// yes-no run shows its demonstration after the start form; the table has one order for every alternative.
 void run(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
     Alternative alternative = openAlternative(session, fields);

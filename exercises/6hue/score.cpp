@@ -6,7 +6,9 @@
 
 namespace hue {
 
-void storeBlockLegend(runtime::Legend& legend, const runtime::Tally& tally, double secondsPerPoint, int taskCount) {
+void storeBlockLegend(runtime::Legend& legend, const runtime::Tally& tally, double secondsPerPoint, int taskCount,
+                      const std::string& scoreUnit) {
+    legend.setScoreLabel(scoreUnit);
     if (taskCount <= 0) return;
     const auto capped = [](double seconds) { return std::min(seconds, runtime::longestStoredTime); };
     const double halfTasks = taskCount / 2.0;

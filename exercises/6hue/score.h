@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "runtime/result_plan.h"
 
 namespace hue {
@@ -34,8 +36,10 @@ class Tally;
 
 namespace hue {
 
-/// The half times of a block, whose halves divide by half its tasks even where that ends in a half; and a block too
-/// short for a first half, whose score is the first half's base and the second half's points.
-void storeBlockLegend(runtime::Legend& legend, const runtime::Tally& tally, double secondsPerPoint, int taskCount);
+/// The half times of a block, whose halves divide by half its tasks even where that ends in a half; a block too
+/// short for a first half, whose score is the first half's base and the second half's points; and the unit of the
+/// score, which the main program shows after it.
+void storeBlockLegend(runtime::Legend& legend, const runtime::Tally& tally, double secondsPerPoint, int taskCount,
+                      const std::string& scoreUnit);
 
 }  // namespace hue

@@ -3,6 +3,7 @@
 #include "exercises/6maze/parameters.h"
 #include "exercises/6maze/score.h"
 #include "runtime/session.h"
+#include "runtime/tally.h"
 
 namespace maze {
 
@@ -14,6 +15,6 @@ struct MazeSize {
 };
 
 /// Plays the tasks of the session's phase.
-Sums playTasks(runtime::Session& session, const Parameters& parameters, MazeSize& size);
+runtime::Tally playTasks(runtime::Session& session, const Parameters& parameters, MazeSize& size);
 
 }  // namespace maze

@@ -40,8 +40,12 @@ struct Setup {
 };
 
 runtime::RunFacts facts(const Parameters& p) {
-    runtime::RunFacts facts{
-        .modeWord = p.mode.word(), .variantLetter = p.mouse ? "M" : "T", .adaptive = p.levels, .helpText = true};
+    runtime::RunFacts facts{.modeWord = p.mode.word(),
+                            .variantLetter = p.mouse ? "M" : "T",
+                            .adaptive = p.levels,
+                            .helpText = true,
+                            .secondsPerPoint = p.secondsPerPoint,
+                            .pointsPerHelp = p.helpPenalty};
     if (p.helps) facts.offered.set(formats::RunState::Help);
     if (p.mouse) facts.offered.set(formats::RunState::MouseOrKeys);
     return facts;
@@ -62,7 +66,7 @@ std::vector<std::string> extraLines(runtime::Session& session, const Parameters&
     return lines;
 }
 
-const runtime::ExerciseTable<Setup, Sums> table{
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return Setup(session); },
     .facts = [](const Setup& setup) { return facts(setup.parameters); },
@@ -72,16 +76,12 @@ const runtime::ExerciseTable<Setup, Sums> table{
         },
     .play = [](runtime::Session& session, Setup& setup) { return playTasks(session, setup.parameters, setup.size); },
     .end =
-        [](runtime::Session& session, const Setup& setup, const Sums& sums) {
-            const int tasks = session.phase.taskCount;
-            const Parameters& p = setup.parameters;
-            const ScoreRule rule{.secondsPerPoint = p.secondsPerPoint,
-                                 .helpPenalty = p.helpPenalty,
-                                 .helps = p.helps,
-                                 .helpSeconds = p.helpSeconds};
+        [](runtime::Session& session, const Setup& setup, const runtime::Tally& tally) {
             return runtime::Ending{
-                .legend = [&sums, tasks, rule](runtime::Legend& legend) { storeLegend(legend, sums, tasks, rule); },
-                .tasksDone = tasks};
+                .tally = &tally,
+                .legend = [&tally, &setup](
+                              runtime::Legend& legend) { storeLegend(legend, tally, setup.parameters, setup.size); },
+                .tasksDone = session.phase.taskCount};
         },
 };
 

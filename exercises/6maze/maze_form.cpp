@@ -34,7 +34,6 @@ constexpr runtime::TaskLayout layout{
     // Held arrows move the disc on, and Esc, F1 and F2 come while the disc is steered.
     .input = {.autoRepeats = true},
     .sounds = runtime::AnswerSounds::None,
-    .after = runtime::AfterAnswer::Stay,
 };
 
 constexpr Point pointerHome{320, 240};
@@ -50,13 +49,12 @@ public:
         : TaskForm(session, layout), p_(parameters), size_(size) {
         seconds_.onTick = [this] { tick(); };
         if (p_.has(Mode::FromFile)) {
-            runtime::checkFile(session, p_.mazeFile);
+            // Checked as the task form loads, so that a missing file is reported as one, under this form's name.
+            runtime::checkFile(session, p_.mazeFile, "form2:load");
             file_.emplace(base::readText(p_.mazeFile, session.codePage()));
         }
         logged_ = p_.logged() && !session.phase.practice;
         if (logged_) logPath_ = runtime::fnpersonalpfad(session, *p_.person) + "LAB.DAT";
-        halfTask_ = rounded(session.phase.taskCount / 2.0);
-        if (p_.helps) sums_.helps = 0;
     }
 
     ~MazeForm() override {
@@ -68,14 +66,6 @@ public:
             } catch (...) {
             }
         }
-    }
-
-    Sums sums() const {
-        Sums sums = sums_;
-        sums.columns = size_.columns;
-        sums.rows = size_.rows;
-        if (p_.levels) sums.level = size_.level;
-        return sums;
     }
 
 private:
@@ -416,8 +406,6 @@ private:
         while (taskHelps_ < p_.helpLimit && !helpAbort_) {
             log(formats::MazeEvent::Help);
             ++taskHelps_;
-            ++sums_.helps;
-            sums_.penalty += p_.helpPenalty;
             runtime::SavedPixels saved;
             saved.save(canvas(), area);
             drawSolution();
@@ -441,16 +429,6 @@ private:
         operating_.hide();
         canvas().fillRect(platform::Rect::fromEdges(secondsLabel_.bounds().right(), mapY(445), mapX(400), mapY(480)),
                           colour(Slot::Background));
-        sums_.solved += solved_ ? 1 : 0;
-        sums_.seconds += seconds;
-        const runtime::Phase& phase = session().phase;
-        if (phase.taskNo == halfTask_) {
-            sums_.halfTaken = true;
-            sums_.halfTaskNo = phase.taskNo;
-            sums_.halfSolved = sums_.solved;
-            sums_.halfSeconds = sums_.seconds;
-            sums_.halfPenalty = sums_.penalty;
-        }
         const std::string helpText = p_.helps ? text(Text::HelpsUsed) + base::str(taskHelps_) + "   " : std::string();
         if (solved_) {
             under_.restore(canvas());
@@ -489,13 +467,13 @@ private:
             }
             levelMark = base::trim(base::str(size_.level));
         }
-        runtime::recordTask(session(), {.value = solved_ ? 1 : 0,
-                                        .seconds = seconds,
-                                        .helpMark = runtime::digitChar(taskHelps_, true),
-                                        .levelMark = levelMark});
         feedback_.show();
         platform::setPointerVisible(true);
-        offerContinue();
+        answer({.right = solved_,
+                .helps = taskHelps_,
+                .helpMark = runtime::digitChar(taskHelps_, true),
+                .levelMark = levelMark,
+                .seconds = seconds});
     }
 
     void onContinue() override {
@@ -509,7 +487,6 @@ private:
     bool logged_ = false;
     std::string logPath_;
     bool recordOpen_ = false;
-    int halfTask_ = 0;
     formats::MazeGrid maze_;
     int startRow_ = 1;
     bool mirrored_ = false;
@@ -530,7 +507,6 @@ private:
     bool giveUpAfterHelp_ = false;
     bool f1Held_ = false;
     double taskStart_ = 0;
-    Sums sums_;
     platform::Timer seconds_;
     platform::Label secondsLabel_{*this, scaled({.bounds = {20, 450, 80, 30},
                                                  .font = {.pointSize = 11.25},
@@ -548,7 +524,7 @@ private:
 
 }  // namespace
 
-Sums playTasks(runtime::Session& session, const Parameters& parameters, MazeSize& size) {
+runtime::Tally playTasks(runtime::Session& session, const Parameters& parameters, MazeSize& size) {
     if (parameters.levels) {
         // Each phase begins at level 3, with the maze it came to halved, but at least 17 x 14.
         size.level = 3;
@@ -556,8 +532,7 @@ Sums playTasks(runtime::Session& session, const Parameters& parameters, MazeSize
         size.rows = std::max(14, size.rows / 2 + 1);
     }
     MazeForm form(session, parameters, size);
-    form.play();
-    return form.sums();
+    return form.play();
 }
 
 }  // namespace maze

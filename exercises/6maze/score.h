@@ -1,27 +1,12 @@
 #pragma once
 
-#include <optional>
-
+#include "exercises/6maze/parameters.h"
 #include "runtime/result_plan.h"
+#include "runtime/tally.h"
 
 namespace maze {
 
-/// What the counted tasks come to, and what was taken after the task in the middle.
-struct Sums {
-    int solved = 0;
-    double seconds = 0;
-    int helps = 0;
-    int penalty = 0;
-    bool halfTaken = false;
-    int halfTaskNo = 0;
-    int halfSolved = 0;
-    double halfSeconds = 0;
-    int halfPenalty = 0;
-    /// The maze at the end.
-    int columns = 0;
-    int rows = 0;
-    std::optional<int> level;
-};
+struct MazeSize;
 
 inline constexpr formats::DefinedValue endColumns = formats::value10;
 inline constexpr formats::DefinedValue endRows = formats::value11;
@@ -39,20 +24,16 @@ inline constexpr runtime::ResultPlan resultPlan{
                        Feedback::Spare},
     .lines = {ResultLine::Heading, ResultLine::NameOfMeasure, ResultLine::Praise, ResultLine::RightOfTotal,
               ResultLine::MeanTime, ResultLine::HelpCountOtherWording, ResultLine::Score, ResultLine::Comparison},
+    // 100 to start, 20 for each maze solved, less a whole point for each so many seconds and the alternative's
+    // points for each help; each half starts with 50, and the run's score is the sum of the halves'.
+    .points =
+        runtime::PointsRule{
+            .start = 100, .perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
+    .shortRunIsSecondHalf = true,
 };
 
-struct ScoreRule {
-    double secondsPerPoint = 10;
-    int helpPenalty = 0;
-    bool helps = false;
-    double helpSeconds = 0;
-};
-
-/// The score of points: 100 to start, 20 for each maze solved, less a point for each so many seconds and the points
-/// of the helps; each half starts with 50. A run without a first half has only the running score.
-void storeLegend(runtime::Legend& legend, const Sums& sums, int taskCount, const ScoreRule& rule);
-
-/// The running score after the tasks so far.
-int runningScore(const Sums& sums, double secondsPerPoint);
+/// What the tally does not hold: the maze at the end, the help's cost and display time, the helps and the level.
+void storeLegend(runtime::Legend& legend, const runtime::Tally& tally, const Parameters& parameters,
+                 const MazeSize& size);
 
 }  // namespace maze

@@ -3,10 +3,11 @@
 #include "exercises/6region/parameters.h"
 #include "exercises/6region/score.h"
 #include "runtime/session.h"
+#include "runtime/tally.h"
 
 namespace region {
 
 /// Plays the tasks of the session's phase; the previous task's count carries over into the next phase.
-Sums playTasks(runtime::Session& session, const Parameters& parameters, int& previousCount);
+runtime::Tally playTasks(runtime::Session& session, const Parameters& parameters, int& previousCount);
 
 }  // namespace region

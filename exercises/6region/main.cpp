@@ -29,7 +29,7 @@ struct Setup {
     int previousCount = 0;
 };
 
-const runtime::ExerciseTable<Setup, Sums> table{
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return Setup(session); },
     .facts =
@@ -47,12 +47,12 @@ const runtime::ExerciseTable<Setup, Sums> table{
     .play = [](runtime::Session& session,
                Setup& setup) { return playTasks(session, setup.parameters, setup.previousCount); },
     .end =
-        [](runtime::Session& session, const Setup& setup, const Sums& sums) {
-            const int tasks = session.phase.taskCount;
+        [](runtime::Session& session, const Setup& setup, const runtime::Tally& tally) {
             const bool helps = setup.parameters.helps;
             return runtime::Ending{
-                .legend = [&sums, tasks, helps](runtime::Legend& legend) { storeLegend(legend, sums, tasks, helps); },
-                .tasksDone = tasks};
+                .tally = &tally,
+                .legend = [&tally, helps](runtime::Legend& legend) { storeLegend(legend, tally, helps); },
+                .tasksDone = session.phase.taskCount};
         },
 };
 

@@ -24,7 +24,6 @@ constexpr runtime::TaskLayout layout{
     .taskNumber = {.bounds = {5, 460, 100, 18}, .pointSize = 12, .slot = slot::counter},
     .ok = runtime::OkButtonStyle{.bounds = platform::Rect{490, 435, 60, 30}, .enterPresses = true},
     .sounds = runtime::AnswerSounds::None,
-    .after = runtime::AfterAnswer::Stay,
 };
 
 /// The client sprays each dot's district in its colour; the true borders then show how far the colour kept away.
@@ -34,7 +33,6 @@ public:
         : TaskForm(session, layout), p_(parameters), previousCount_(previousCount) {
         okButton().onClick = [this] { feedback(); };
         help_.onClick = [this] { showHelp(); };
-        halfTask_ = base::toInt(session.phase.taskCount / 2.0);
         map_ = {base::toInt(scale().mapX(0)), base::toInt(scale().mapY(0)), base::toInt(scale().mapX(639)),
                 base::toInt(scale().mapY(420))};
         dotRadius_ = base::toInt(scale().scaleX(5));
@@ -48,8 +46,6 @@ public:
     }
 
     ~RegionForm() override { platform::setPointerShape(platform::PointerShape::Arrow); }
-
-    const Sums& sums() const { return sums_; }
 
 private:
     const std::string& text(int index) const { return p_.texts[index]; }
@@ -111,7 +107,6 @@ private:
     void showHelp() {
         if (!p_.helps || taskHelps_ >= p_.helpLimit) return;
         ++taskHelps_;
-        ++sums_.helps;
         std::string message;
         for (int i = static_cast<int>(Text::HelpFirst); i <= static_cast<int>(Text::HelpLast); ++i) {
             message += text(i) + "\n";
@@ -193,8 +188,8 @@ private:
     void feedback() {
         spraying_ = false;
         helpBox_.hide();
+        // The clock stops as OK is pressed, before the borders are drawn and tested.
         const double seconds = stopAnswer();
-        sums_.seconds += seconds;
         help_.hide();
         instruction_.hide();
         const platform::Colour border = colour(slot::border);
@@ -222,22 +217,18 @@ private:
             platform::Rect::fromEdges(map_.left, map_.bottom + 1, map_.right + 1, base::toInt(scale().mapY(479)) + 1),
             colour(slot::background));
         const double score = samples_ > 0 ? 640.0 * errors_ / samples_ / scale().playArea().width : 0;
-        sums_.score += score;
-        const runtime::Phase& phase = session().phase;
-        if (phase.taskNo == halfTask_) {
-            sums_.halfTaken = true;
-            sums_.halfTaskNo = phase.taskNo;
-            sums_.halfScore = sums_.score;
-            sums_.halfSeconds = sums_.seconds;
-        }
-        runtime::recordTask(session(), {.value = base::toInt(score),
-                                        .seconds = seconds,
-                                        .item = count_,
-                                        .helpMark = runtime::digitChar(std::min(taskHelps_, 9), p_.helps)});
         platform::setPointerShape(platform::PointerShape::Arrow);
         feedback_.setText(base::replace(text(static_cast<int>(Text::Result)), "/", base::str(base::ROUNDX(score, 1))));
         feedback_.show();
-        offerContinue();
+        // The gap is neither right nor wrong: the run counts no answers.
+        answer({.value = base::toInt(score),
+                .item = count_,
+                .points = score,
+                .helps = taskHelps_,
+                .rightCount = 0,
+                .wrongCount = 0,
+                .helpMark = runtime::digitChar(std::min(taskHelps_, 9), p_.helps),
+                .seconds = seconds});
     }
 
     /// Walks across the border from district s's side, sample by sample, counting the pixels before its colour.
@@ -294,7 +285,6 @@ private:
 
     const Parameters& p_;
     int& previousCount_;
-    int halfTask_ = 0;
     MapRect map_;
     int dotRadius_ = 5;
     int count_ = 2;
@@ -310,7 +300,6 @@ private:
     int samples_ = 0;
     int errors_ = 0;
     int taskHelps_ = 0;
-    Sums sums_;
     platform::Label instruction_{
         *this, scaled({.bounds = {5, 428, 250, 30}, .textColour = colour(slot::marks), .visible = false})};
     platform::Label feedback_{*this, scaled({.bounds = {100, 430, 390, 30},
@@ -327,10 +316,9 @@ private:
 
 }  // namespace
 
-Sums playTasks(runtime::Session& session, const Parameters& parameters, int& previousCount) {
+runtime::Tally playTasks(runtime::Session& session, const Parameters& parameters, int& previousCount) {
     RegionForm form(session, parameters, previousCount);
-    form.play();
-    return form.sums();
+    return form.play();
 }
 
 }  // namespace region

@@ -1,18 +1,9 @@
 #pragma once
 
 #include "runtime/result_plan.h"
+#include "runtime/tally.h"
 
 namespace region {
-
-struct Sums {
-    double score = 0;
-    double seconds = 0;
-    int helps = 0;
-    bool halfTaken = false;
-    int halfTaskNo = 0;
-    double halfScore = 0;
-    double halfSeconds = 0;
-};
 
 using formats::Feedback;
 using formats::ListFlag;
@@ -27,9 +18,12 @@ inline constexpr runtime::ResultPlan resultPlan{
     .used = {formats::RunState::Mouse},
     .lines = {ResultLine::Heading, ResultLine::NameOfMeasure, ResultLine::Praise, ResultLine::MeanTime,
               ResultLine::HelpCount, ResultLine::Score, ResultLine::Comparison},
+    // The score is the mean gap per task, in design pixels, of the run and of its halves.
+    .meanPoints = true,
+    .shortRunIsSecondHalf = true,
 };
 
-/// The mean gap per sample along the borders, in design pixels, of the run and of its halves.
-void storeLegend(runtime::Legend& legend, const Sums& sums, int taskCount, bool helps);
+/// What the tally does not hold: the helps, and no count of right and wrong answers, as the gaps are neither.
+void storeLegend(runtime::Legend& legend, const runtime::Tally& tally, bool helps);
 
 }  // namespace region

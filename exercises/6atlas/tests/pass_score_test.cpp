@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace atlas {
@@ -14,16 +15,19 @@ struct Answer {
     double seconds = 2;
 };
 
+/// The record of a pass whose tally holds `answers`, as the run stores it: the tally first, then the legend.
 formats::GeneralResultRecord play(const PassScore::Setup& setup, const std::vector<Answer>& answers) {
-    PassScore pass(setup);
+    runtime::Tally tally(setup.taskCount);
     for (const Answer& answer : answers) {
-        for (int help = 0; help < answer.helpsBefore; ++help) {
-            pass.addHelp();
-        }
-        pass.addAnswer(answer.seconds, answer.hit, answer.km);
+        runtime::Totals task = runtime::Totals::answer(answer.hit, answer.seconds);
+        task.points = std::abs(answer.km);
+        task.helps = setup.helpAllowed ? answer.helpsBefore : 0;
+        tally.add(task);
     }
     formats::GeneralResultRecord general;
-    pass.store(general);
+    tally.store(general);
+    runtime::Legend legend(general);
+    PassScore(setup, tally).store(legend);
     return general;
 }
 
@@ -106,7 +110,8 @@ TEST(PassScore, OneTaskLeavesTheFirstHalfNotMeasured) {
 }
 
 TEST(PassScore, FoundWithinFiveTolerances) {
-    const PassScore pass({.taskCount = 4, .toleranceKm = 30});
+    const runtime::Tally tally(4);
+    const PassScore pass({.taskCount = 4, .toleranceKm = 30}, tally);
     EXPECT_TRUE(pass.withinTolerance(150));
     EXPECT_FALSE(pass.withinTolerance(150.01));
 }

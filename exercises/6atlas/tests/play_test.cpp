@@ -163,6 +163,8 @@ TEST_F(Locating, PracticeCostsItsMinutesAndTheMissedPlacesComeBack) {
     EXPECT_TRUE(player.shows("South Bay"));
     player.click({320, 306});
     player.press(space);
+    // The repeat pass sums up its own answer alone.
+    EXPECT_TRUE(player.shows("Mean distance: 0 km.")) << player.screenText();
     player.press(space);
     ASSERT_TRUE(player.waitForEnd(5)) << player.screenText();
 
