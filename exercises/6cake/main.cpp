@@ -17,6 +17,8 @@ using formats::Feedback;
 constexpr runtime::Profile profile{
     .logId = "6cake",
     .offer = runtime::Offer::Practice,
+    // The palette is read as the start form loads, by a reader that reports its own faults.
+    .startUp = {.colourTableChecked = false},
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFiles = runtime::MissingFiles::NotOpened,
                .reading = {.texts = "module1:prbinput2"}},
