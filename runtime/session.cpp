@@ -129,8 +129,9 @@ void measureScreen(Session& session) {
     }
 }
 
-void startUp(Session& session) {
+void startUp(Session& session, const std::function<void()>& settingsRead) {
     readSettings(session);
+    if (settingsRead) settingsRead();
     if (session.profile.startUp.readsInstructionFirst) readInstructionFirst(session);
     readSharedTexts(session);
     readSpeedFactor(session);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,7 +101,8 @@ private:
 };
 
 /// Reads the settings, the shared texts and the colour table, seeds the random source and measures the screen.
-void startUp(Session& session);
+/// `settingsRead` runs between the settings and the shared texts.
+void startUp(Session& session, const std::function<void()>& settingsRead = {});
 /// Two of those steps, for tools that read the settings themselves and need no texts or colours.
 void checkCharset(Session& session);
 void measureScreen(Session& session);

@@ -38,8 +38,7 @@ public:
     AngleForm(runtime::Session& session, const Parameters& parameters)
         : TaskForm(session, layout(parameters)),
           parameters_(parameters),
-          helpAllowed_(session.has(formats::RunMode::HelpOnRequest)),
-          sums_(session.phase.taskCount) {
+          helpAllowed_(session.has(formats::RunMode::HelpOnRequest)) {
         okButton().onClick = [this] { takeAnswer(); };
         helpButton_.onClick = [this] { nextHelp(); };
         limitTimer_.onTick = [this] { countDown(); };
@@ -53,8 +52,6 @@ public:
             });
         box_.setMaxLength(parameters.radians ? 7 : 3);
     }
-
-    const AngleSums& sums() const { return sums_; }
 
 private:
     void presentTask() override {
@@ -149,12 +146,12 @@ private:
         box_.setEnabled(false);
         helpButton_.hide();
         const Judged judged = judge(parameters_, value, angle_.size);
-        const double seconds = answer({.right = judged.right,
-                                       .value = judged.error,
-                                       .item = angle_.size,
-                                       .helps = helpUsed_,
-                                       .helpMark = runtime::digitChar(helpUsed_, helpAllowed_)});
-        sums_.add(session().phase.taskNo, judged, seconds, helpUsed_);
+        answer({.right = judged.right,
+                .value = judged.error,
+                .item = angle_.size,
+                .points = static_cast<double>(std::abs(judged.error)),
+                .helps = helpUsed_,
+                .helpMark = runtime::digitChar(helpUsed_, helpAllowed_)});
         showFeedback(judged);
         if (parameters_.pauseSeconds > 0) {
             pauseStart_ = platform::now();
@@ -198,7 +195,6 @@ private:
 
     const Parameters& parameters_;
     const bool helpAllowed_;
-    AngleSums sums_;
     Angle angle_;
     int helpUsed_ = 0;
     runtime::LastSeconds lastSeconds_{countedSeconds};
@@ -239,10 +235,8 @@ private:
 
 }  // namespace
 
-AngleSums playAngles(runtime::Session& session, const Parameters& parameters) {
-    AngleForm form(session, parameters);
-    form.play();
-    return form.sums();
+runtime::Tally playAngles(runtime::Session& session, const Parameters& parameters) {
+    return AngleForm(session, parameters).play();
 }
 
 }  // namespace angle

@@ -6,7 +6,7 @@
 
 namespace angle {
 
-/// Plays the tasks of session.phase and returns their sums.
-AngleSums playAngles(runtime::Session& session, const Parameters& parameters);
+/// Plays the tasks of session.phase and returns their tally.
+runtime::Tally playAngles(runtime::Session& session, const Parameters& parameters);
 
 }  // namespace angle

@@ -19,7 +19,7 @@ constexpr runtime::Profile profile{
     .practiceEnd = {.textTop = 164},
 };
 
-const runtime::ExerciseTable<Parameters, AngleSums> table{
+const runtime::ExerciseTable<Parameters, runtime::Tally> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return readParameters(session); },
     .facts =
@@ -32,11 +32,13 @@ const runtime::ExerciseTable<Parameters, AngleSums> table{
         },
     .play = [](runtime::Session& session, Parameters& parameters) { return playAngles(session, parameters); },
     .end =
-        [](runtime::Session& session, const Parameters&, const AngleSums& sums) {
-            return runtime::Ending{.legend = [&session, &sums](runtime::Legend& legend) {
-                sums.store(legend, session.has(formats::RunMode::HelpOnRequest));
-            }};
-        },
+        // The mean error is the score; the record has no counts of answers (values 5 to 8), so the legend stores
+        // the means itself.
+    [](runtime::Session& session, const Parameters&, const runtime::Tally& tally) {
+        return runtime::Ending{.legend = [&session, &tally](runtime::Legend& legend) {
+            storeResult(legend, tally, session.has(formats::RunMode::HelpOnRequest));
+        }};
+    },
 };
 
 }  // namespace

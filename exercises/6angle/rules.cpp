@@ -51,28 +51,19 @@ Judged judge(const Parameters& parameters, double value, int size) {
     return judged;
 }
 
-void AngleSums::add(int taskNo, const Judged& judged, double seconds, int helps) {
-    time_ += seconds;
-    errorSum_ += std::abs(judged.error);
-    helps_ += helps;
-    if (taskNo == halfTask_) {
-        firstHalfTime_ = time_;
-        firstHalfErrors_ = errorSum_;
-    }
-}
-
-void AngleSums::store(runtime::Legend& legend, bool helpOffered) const {
-    if (helpOffered) legend.setHelpCount(helps_);
-    const int n = taskCount_;
-    const int h = halfTask_;
+void storeResult(runtime::Legend& legend, const runtime::Tally& tally, bool helpOffered) {
+    const runtime::Totals& all = tally.all();
+    if (helpOffered) legend.setHelpCount(all.helps);
+    const int n = all.tasks;
     if (n <= 0) return;  // no task: nothing was measured
-    legend.setMeanTime(std::min(time_ / n, runtime::longestStoredTime));
-    legend.setScore(static_cast<double>(errorSum_) / n);
     // A run of one task has no first half; its second half is the whole run.
-    const double firstTime = firstHalfTime_.value_or(0);
-    legend.setHalfScores(h > 0 ? static_cast<double>(firstHalfErrors_) / h : formats::notMeasured,
-                         static_cast<double>(errorSum_ - firstHalfErrors_) / (n - h));
-    legend.setHalfTimes(h > 0 ? firstTime / h : formats::notMeasuredReal, (time_ - firstTime) / (n - h));
+    runtime::Totals first{.tasks = 0};
+    if (const auto halves = tally.halves()) first = halves->first;
+    const int h = first.tasks;
+    legend.setMeanTime(std::min(all.seconds / n, runtime::longestStoredTime));
+    legend.setScore(all.points / n);
+    legend.setHalfScores(h > 0 ? first.points / h : formats::notMeasured, (all.points - first.points) / (n - h));
+    legend.setHalfTimes(h > 0 ? first.seconds / h : formats::notMeasuredReal, (all.seconds - first.seconds) / (n - h));
 }
 
 }  // namespace angle

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "base/random.h"
@@ -41,23 +40,8 @@ double typedValue(const std::string& typed);
 bool refused(const Parameters& parameters, double value);
 Judged judge(const Parameters& parameters, double value, int size);
 
-/// The sums of one phase, of the run and of its first half.
-class AngleSums {
-public:
-    explicit AngleSums(int taskCount) : taskCount_(taskCount), halfTask_(runtime::halfTask(taskCount)) {}
-
-    void add(int taskNo, const Judged& judged, double seconds, int helps);
-    /// `helpOffered`: the helps are counted, from 0.
-    void store(runtime::Legend& legend, bool helpOffered) const;
-
-private:
-    int taskCount_;
-    int halfTask_;
-    double time_ = 0;
-    int errorSum_ = 0;
-    int helps_ = 0;
-    std::optional<double> firstHalfTime_;
-    int firstHalfErrors_ = 0;
-};
+/// Stores what a phase's tally came to, whose points are the absolute errors in degrees: the mean errors and times of
+/// the run and of its halves. `helpOffered`: the helps are counted, from 0.
+void storeResult(runtime::Legend& legend, const runtime::Tally& tally, bool helpOffered);
 
 }  // namespace angle

@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "platform/geometry.h"
 #include "runtime/scale.h"
+#include "runtime/tally.h"
 
 /// The cake, seen obliquely from above, and the scoring of its cuts, without a window.
 namespace cake {
@@ -55,6 +56,9 @@ private:
     double projectionY_;
     double step_;
 };
+
+/// The cuts that a task took: as many as the cake has pieces, since a cut at a degree already cut does not count.
+inline constexpr runtime::Counter cutsMade{"cuts"};
 
 /// The whole degree, 0 to 359, at which a knife at this angle in radians cuts.
 int cutDegrees(double knifeAngle);

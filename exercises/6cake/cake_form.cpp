@@ -9,7 +9,6 @@
 #include "exercises/6cake/forms.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
-#include "runtime/results.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
 
@@ -34,7 +33,7 @@ constexpr platform::Colour knifeColour{0, 128, 0};
 
 class CakeForm : public runtime::TaskForm {
 public:
-    CakeForm(runtime::Session& session, const Parameters& parameters, Knife& knife, CakeOutcome& outcome)
+    CakeForm(runtime::Session& session, const Parameters& parameters, Knife& knife)
         : TaskForm(session, {.form = {.place = "form2", .pointSize = 14.25, .continueBounds = {470, 430, 100, 30}},
                              .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = 12, .slot = 9},
                              .input = {.onlyWhileAnswering = false, .autoRepeats = true},
@@ -42,11 +41,7 @@ public:
                              .after = runtime::AfterAnswer::Stay}),
           parameters_(parameters),
           knife_(knife),
-          outcome_(outcome),
-          half_(runtime::halfTask(session.phase.taskCount)),
-          view_(scale()) {
-        outcome_ = {};
-    }
+          view_(scale()) {}
     ~CakeForm() override { platform::setPointerVisible(true); }
 
 private:
@@ -211,20 +206,14 @@ private:
 
     void finishTask() {
         cutting_ = false;
-        const double seconds = static_cast<float>(stopAnswer());
+        const double error = cutError(cuts_, pieces_);
+        const int cuts = static_cast<int>(cuts_.size());
+        answer({.value = 100 - base::toInt(error), .item = cuts, .points = error, .counts = {{cutsMade, cuts}}});
         platform::setPointerVisible(true);
         enterHint_.hide();
         drawArrows(colour(Slot::Background));
         drawIdealCuts();
 
-        const double error = cutError(cuts_, pieces_);
-        const int cuts = static_cast<int>(cuts_.size());
-        outcome_.all.error += error;
-        outcome_.all.seconds += seconds;
-        outcome_.all.cuts += cuts;
-        ++outcome_.all.tasks;
-        if (session().phase.taskNo == half_) outcome_.firstHalf = outcome_.all;
-        runtime::recordTask(session(), {.value = 100 - base::toInt(error), .seconds = seconds, .item = cuts});
         feedback_.setText(
             runtime::fillIn(parameters_.texts[Text::Result], base::numberText(base::ROUNDX(100 - error, 1))));
         feedback_.show();
@@ -252,8 +241,6 @@ private:
 
     const Parameters& parameters_;
     Knife& knife_;
-    CakeOutcome& outcome_;
-    const int half_;
     const CakeView view_;
     int pieces_ = 0;
     std::vector<int> cuts_;
@@ -272,10 +259,8 @@ private:
 
 }  // namespace
 
-CakeOutcome playCakes(runtime::Session& session, const Parameters& parameters, Knife& knife) {
-    CakeOutcome outcome;
-    CakeForm(session, parameters, knife, outcome).play();
-    return outcome;
+runtime::Tally playCakes(runtime::Session& session, const Parameters& parameters, Knife& knife) {
+    return CakeForm(session, parameters, knife).play();
 }
 
 }  // namespace cake

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercises/6cake/cake.h"
 #include "exercises/6cake/forms.h"
 #include "exercises/6cake/parameters.h"
 #include "runtime/exercise.h"
@@ -16,6 +17,8 @@ using formats::Feedback;
 constexpr runtime::Profile profile{
     .logId = "6cake",
     .offer = runtime::Offer::Practice,
+    // The palette is read as the start form loads, by a reader that reports its own faults.
+    .startUp = {.colourTableChecked = false},
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFiles = runtime::MissingFiles::NotOpened,
                .reading = {.texts = "module1:prbinput2"}},
@@ -34,6 +37,7 @@ constexpr runtime::ResultPlan resultPlan{
     .feedbackAlways = {Feedback::Praise, Feedback::ErrorText, Feedback::Solution, Feedback::Spare},
     .lines = {formats::ResultLine::Heading, formats::ResultLine::Praise, formats::ResultLine::Score,
               formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
 };
 
 struct Setup {
@@ -42,29 +46,29 @@ struct Setup {
     Knife knife;
 };
 
-/// Scores are 100 less the mean error per cent; times are per task and per cut, each at most 9999.
-void storeResult(runtime::Legend& legend, const Parameters& parameters, const CakeOutcome& outcome) {
-    const Sums& all = outcome.all;
-    const Sums& first = outcome.firstHalf;
-    const int tasks = all.tasks;
-    const int second = all.tasks - first.tasks;
-    if (tasks > 1 && first.tasks > 0 && second > 0) {
-        legend.setHalfScores(100 - first.error / first.tasks, 100 - (all.error - first.error) / second);
-        legend.setHalfTimes(first.seconds / first.tasks, (all.seconds - first.seconds) / second);
-        if (first.cuts > 0) legend.set(firstHalfSecondsPerCut, first.seconds / first.cuts);
-        if (all.cuts - first.cuts > 0) {
-            legend.set(secondHalfSecondsPerCut, (all.seconds - first.seconds) / (all.cuts - first.cuts));
-        }
+/// Scores are 100 less the mean error per cent, and times are also per cut. A cut cake is neither right nor wrong,
+/// so the result has no counts of answers (values 6 to 8) where the tally would store them.
+void storeResult(runtime::Legend& legend, const Parameters& parameters, const runtime::Tally& tally) {
+    const runtime::Totals& all = tally.all();
+    legend.setCounts(formats::notMeasured, formats::notMeasured);
+    legend.setFirstHalfWrong(formats::notMeasured);
+    if (const auto halves = tally.halves()) {
+        const runtime::Totals& first = halves->first;
+        const int second = all.tasks - first.tasks;
+        legend.setHalfScores(100 - first.points / first.tasks, 100 - (all.points - first.points) / second);
+        const double firstCuts = first.counts[cutsMade];
+        const double secondCuts = all.counts[cutsMade] - firstCuts;
+        if (firstCuts > 0) legend.set(firstHalfSecondsPerCut, first.seconds / firstCuts);
+        if (secondCuts > 0) legend.set(secondHalfSecondsPerCut, (all.seconds - first.seconds) / secondCuts);
     }
-    if (tasks > 0) {
-        legend.setScore(100 - all.error / tasks);
-        legend.setMeanTime(std::min(runtime::longestStoredTime, all.seconds / tasks));
+    if (all.tasks > 0) legend.setScore(100 - all.points / all.tasks);
+    if (all.counts[cutsMade] > 0) {
+        legend.setTimePerRight(std::min(runtime::longestStoredTime, all.seconds / all.counts[cutsMade]));
     }
-    if (all.cuts > 0) legend.setTimePerRight(std::min(runtime::longestStoredTime, all.seconds / all.cuts));
     legend.setScoreLabel(parameters.texts[Text::ScoreLabel]);
 }
 
-const runtime::ExerciseTable<Setup, CakeOutcome> table{
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .plan = resultPlan,
     .read =
         [](runtime::Session& session) {
@@ -78,9 +82,10 @@ const runtime::ExerciseTable<Setup, CakeOutcome> table{
         },
     .play = [](runtime::Session& session, Setup& setup) { return playCakes(session, setup.parameters, setup.knife); },
     .end =
-        [](runtime::Session&, const Setup& setup, const CakeOutcome& outcome) {
-            return runtime::Ending{
-                .legend = [&](runtime::Legend& legend) { storeResult(legend, setup.parameters, outcome); }};
+        [](runtime::Session&, const Setup& setup, const runtime::Tally& tally) {
+            return runtime::Ending{.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                                       storeResult(legend, setup.parameters, tally);
+                                   }};
         },
 };
 

@@ -1,9 +1,9 @@
 #include "exercises/6halt/clock_form.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/number.h"
-#include "runtime/results.h"
 
 namespace halt {
 namespace {
@@ -23,7 +23,6 @@ ClockForm::ClockForm(runtime::Session& session, const Parameters& parameters, st
                      platform::Rect instructionBounds)
     : TaskForm(session, layout(place, pointSize)),
       parameters_(parameters),
-      errors_(session.phase.taskCount),
       instruction_(*this, scaled({.bounds = instructionBounds,
                                   .font = {.pointSize = labelPointSize},
                                   .textColour = colour(Slot::Text),
@@ -53,8 +52,9 @@ void ClockForm::stopClock() {
 }
 
 void ClockForm::book(double error) {
-    errors_.add(error);
-    runtime::recordTask(session(), {.valueListed = false, .seconds = listEntry(error)});
+    extremes_.add(error);
+    // The list keeps the signed errors, and no values.
+    answer({.valueListed = false, .points = std::abs(error), .listedTime = listEntry(error)});
     if (continuesByItself()) {
         continueAfter(parameters_.continueDelay);
     } else {

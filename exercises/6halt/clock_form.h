@@ -13,14 +13,14 @@ namespace halt {
 /// the way to the next task, by the continue label or after the alternative's delay.
 class ClockForm : public runtime::TaskForm {
 public:
-    const Errors& errors() const { return errors_; }
-
     /// Plays the tasks of session.phase on a clock of kind `Form` and returns their errors.
     template <class Form>
     static Errors playTasks(runtime::Session& session, const Parameters& parameters) {
         Form form(session, parameters);
-        form.play();
-        return form.errors();
+        const runtime::Tally tally = form.play();
+        Errors errors = form.extremes_;
+        errors.tally = tally;
+        return errors;
     }
 
 protected:
@@ -50,7 +50,8 @@ private:
     void onMousePress(const platform::MouseEvent&) override;
 
     const Parameters& parameters_;
-    Errors errors_;
+    /// The largest and smallest error so far; the tally keeps the rest.
+    Errors extremes_;
     platform::Label instruction_;
     platform::Timer timer_;
 };

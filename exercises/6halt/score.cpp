@@ -9,25 +9,23 @@
 
 namespace halt {
 
-Errors::Errors(int taskCount) : taskCount_(taskCount), halfTask_(runtime::halfTask(taskCount)) {}
-
 void Errors::add(double error) {
-    const double size = std::abs(error);
-    ++tasks_;
-    sum_ += size;
-    if (tasks_ <= halfTask_) firstHalfSum_ += size;
-    largest_ = std::max(largest_, size);
-    smallest_ = std::min(smallest_, size);
+    largest = std::max(largest, std::abs(error));
+    smallest = std::min(smallest, std::abs(error));
 }
 
 void Errors::store(runtime::Legend& legend) const {
     const auto mean = [](double sum, int tasks) {
         return tasks > 0 ? std::min(sum / tasks, runtime::longestStoredTime) : formats::notMeasured;
     };
-    legend.setScore(mean(sum_, taskCount_));
-    legend.setHalfScores(mean(firstHalfSum_, halfTask_), mean(sum_ - firstHalfSum_, taskCount_ - halfTask_));
-    legend.set(largestError, largest_);
-    legend.set(smallestError, smallest_);
+    const runtime::Totals& all = tally.all();
+    // A run of one task has no first half: its task is the second.
+    runtime::Totals first{.tasks = 0};
+    if (const auto halves = tally.halves()) first = halves->first;
+    legend.setScore(mean(all.points, all.tasks));
+    legend.setHalfScores(mean(first.points, first.tasks), mean(all.points - first.points, all.tasks - first.tasks));
+    legend.set(largestError, largest);
+    legend.set(smallestError, smallest);
 }
 
 double listEntry(double error) {
@@ -57,8 +55,8 @@ std::vector<std::string> feedbackLines(const Parameters& parameters, const Error
         return parameters.digital() ? base::FORMATPBDLL(displayPicture(parameters.decimals), error)
                                     : base::numberText(base::ROUNDX(error, 1));
     };
-    return {runtime::fillIn(parameters.texts[Text::SmallestError], number(errors.smallest())),
-            runtime::fillIn(parameters.texts[Text::LargestError], number(errors.largest()))};
+    return {runtime::fillIn(parameters.texts[Text::SmallestError], number(errors.smallest)),
+            runtime::fillIn(parameters.texts[Text::LargestError], number(errors.largest))};
 }
 
 }  // namespace halt

@@ -5,6 +5,7 @@
 
 #include "exercises/6halt/parameters.h"
 #include "runtime/result_plan.h"
+#include "runtime/tally.h"
 
 namespace halt {
 
@@ -26,27 +27,16 @@ inline constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::Score, formats::ResultLine::Comparison},
 };
 
-/// The errors of one phase, as absolute values.
-class Errors {
-public:
-    explicit Errors(int taskCount);
+/// What one phase came to: the tally, whose points are the absolute errors, and the extremes, which are no sums.
+struct Errors {
+    runtime::Tally tally{0};
+    /// Before the first task.
+    double largest = -9999;
+    double smallest = 9999;
 
     void add(double error);
-    int halfTask() const { return halfTask_; }
-    double largest() const { return largest_; }
-    double smallest() const { return smallest_; }
     /// The mean errors of the run and of its halves, each left unmeasured where its part has no task.
     void store(runtime::Legend& legend) const;
-
-private:
-    int taskCount_;
-    int halfTask_;
-    int tasks_ = 0;
-    double sum_ = 0;
-    double firstHalfSum_ = 0;
-    /// Before the first task.
-    double largest_ = -9999;
-    double smallest_ = 9999;
 };
 
 /// The entry of the list for a signed error, rounded to two places.

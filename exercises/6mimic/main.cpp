@@ -30,24 +30,34 @@ constexpr runtime::ResultPlan resultPlan{
     .used = {formats::RunState::Mouse},
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::Score, formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
 };
 
-void storeResult(runtime::Legend& legend, const Parameters& parameters, const MimicOutcome& outcome) {
-    // A half without a task is not measured and leaves the other alone.
-    const auto firstPercent = runtime::meanOver(outcome.first.percent, outcome.first.tasks);
-    const auto secondPercent = runtime::meanOver(outcome.second.percent, outcome.second.tasks);
-    const auto firstTime = runtime::meanOver(outcome.first.seconds, outcome.first.tasks);
-    const auto secondTime = runtime::meanOver(outcome.second.seconds, outcome.second.tasks);
+/// The run's score and mean time are the means of its halves' means, so the legend gives them, and the record has no
+/// counts of answers (values 5 to 8): the tally's counts and mean times are not the result's.
+void storeResult(runtime::Legend& legend, const Parameters& parameters, const runtime::Tally& tally) {
+    // A run of one task has no first half: its task is the second, and the missing half leaves the other alone.
+    runtime::Totals first{.tasks = 0};
+    runtime::Totals second = tally.all();
+    if (const auto halves = tally.halves()) {
+        first = halves->first;
+        second = halves->second;
+    }
+    const auto firstPercent = runtime::meanOver(first.points, first.tasks);
+    const auto secondPercent = runtime::meanOver(second.points, second.tasks);
+    const auto firstTime = runtime::meanOver(first.seconds, first.tasks);
+    const auto secondTime = runtime::meanOver(second.seconds, second.tasks);
     legend.setScore(runtime::meanOfHalves(firstPercent, secondPercent).value_or(formats::notMeasured));
     legend.setHalfScores(firstPercent.value_or(formats::notMeasured), secondPercent.value_or(formats::notMeasured));
     const double meanTime = runtime::meanOfHalves(firstTime, secondTime).value_or(formats::notMeasured);
     legend.setMeanTime(meanTime == formats::notMeasured ? meanTime : std::min(meanTime, runtime::longestStoredTime));
     legend.setHalfTimes(firstTime.value_or(formats::notMeasuredReal), secondTime.value_or(formats::notMeasuredReal));
-    if (parameters.askPicture) legend.setHelpCount(outcome.rejected);
-    if (outcome.rejected > 0) legend.use(formats::RunState::Help);
+    const int rejected = tally.all().helps;
+    if (parameters.askPicture) legend.setHelpCount(rejected);
+    if (rejected > 0) legend.use(formats::RunState::Help);
 }
 
-const runtime::ExerciseTable<Parameters, MimicOutcome> table{
+const runtime::ExerciseTable<Parameters, runtime::Tally> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return readParameters(session); },
     .facts =
@@ -56,9 +66,8 @@ const runtime::ExerciseTable<Parameters, MimicOutcome> table{
         },
     .play = [](runtime::Session& session, Parameters& parameters) { return playFigures(session, parameters); },
     .end =
-        [](runtime::Session&, const Parameters& parameters, const MimicOutcome& outcome) {
-            return runtime::Ending{
-                .legend = [&](runtime::Legend& legend) { storeResult(legend, parameters, outcome); }};
+        [](runtime::Session&, const Parameters& parameters, const runtime::Tally& tally) {
+            return runtime::Ending{.legend = [&](runtime::Legend& legend) { storeResult(legend, parameters, tally); }};
         },
 };
 

@@ -38,7 +38,7 @@ constexpr int marksPerFrame = 4;
 
 class MimicForm : public runtime::TaskForm {
 public:
-    MimicForm(runtime::Session& session, const Parameters& parameters, MimicOutcome& outcome)
+    MimicForm(runtime::Session& session, const Parameters& parameters)
         : TaskForm(session, {.form = {.place = "formmimic",
                                       .continueBounds = {540, 455, 100, 25},
                                       .continuePointSize = 12,
@@ -48,8 +48,6 @@ public:
                              .sounds = runtime::AnswerSounds::None,
                              .after = runtime::AfterAnswer::Stay}),
           parameters_(parameters),
-          outcome_(outcome),
-          half_(runtime::halfTask(session.phase.taskCount)),
           width_(base::toInt(scale().scaleX(parameters.areaWidth))),
           height_(base::toInt(scale().scaleY(parameters.areaHeight))),
           // One mark for each pixel of an area as the screen shows it.
@@ -60,7 +58,6 @@ public:
         }
         yes_.onClick = [this] { accept(); };
         no_.onClick = [this] { reject(); };
-        outcome_ = {};
         // The picture question is on offer from the task form on: a cancel on the start form does not name it.
         if (parameters.askPicture) runtime::noteOffer(session, formats::RunState::Help);
     }
@@ -111,7 +108,6 @@ private:
         yes_.hide();
         no_.hide();
         ++rejectsNow_;
-        ++outcome_.rejected;
         newPicture();
     }
 
@@ -188,7 +184,7 @@ private:
 
     void endDrawing() {
         drawing_ = false;
-        const double seconds = static_cast<float>(stopAnswer());
+        stopAnswer();
         platform::confinePointer(std::nullopt);
         platform::setPointerShape(platform::PointerShape::Arrow);
         const Point drawn = corner(parameters_.drawing);
@@ -200,7 +196,7 @@ private:
         platform::processEvents();
         if (parameters_.mirror != Mirror::None) showSolution();
         const int agreeing = drawComparison();
-        feedback(agreeing, seconds);
+        feedback(agreeing);
     }
 
     void showSolution() {
@@ -233,18 +229,14 @@ private:
         return agreeing;
     }
 
-    void feedback(int agreeing, double seconds) {
+    void feedback(int agreeing) {
         // Against the area as the design gives it, unrounded.
         const double percent =
             100 / (scale().scaleX(parameters_.areaWidth + 1) * 1.0 * scale().scaleY(parameters_.areaHeight + 1)) *
             agreeing;
         status_.setText(runtime::fillIn(parameters_.texts[Text::Score], runtime::roundText(percent, 1)));
-        Half& half = session().phase.taskNo <= half_ ? outcome_.first : outcome_.second;
-        half.percent += percent;
-        half.seconds += seconds;
-        ++half.tasks;
         const char rejects = parameters_.askPicture ? static_cast<char>('0' + std::min(rejectsNow_, 9)) : '-';
-        runtime::recordTask(session(), {.value = base::toInt16(percent), .seconds = seconds, .helpMark = rejects});
+        answer({.value = base::toInt16(percent), .points = percent, .helps = rejectsNow_, .helpMark = rejects});
         offerContinue();
     }
 
@@ -261,8 +253,6 @@ private:
     }
 
     const Parameters& parameters_;
-    MimicOutcome& outcome_;
-    const int half_;
     const int width_;
     const int height_;
     std::vector<std::uint8_t> marks_;
@@ -277,10 +267,8 @@ private:
 
 }  // namespace
 
-MimicOutcome playFigures(runtime::Session& session, const Parameters& parameters) {
-    MimicOutcome outcome;
-    MimicForm(session, parameters, outcome).play();
-    return outcome;
+runtime::Tally playFigures(runtime::Session& session, const Parameters& parameters) {
+    return MimicForm(session, parameters).play();
 }
 
 }  // namespace mimic

@@ -12,6 +12,8 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Numeral",
     .offer = runtime::Offer::Practice,
+    // The colour table is opened without a check; its reader reports a missing one.
+    .startUp = {.colourTableChecked = false},
     .errors = {.source = "6shapes",
                .errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,

@@ -73,10 +73,8 @@ private:
 
 }  // namespace
 
-Played playChoosing(runtime::Session& session, const Lesson& lesson) {
-    ChoiceForm form(session, lesson);
-    // A braced list runs in order: the outcomes are read after play.
-    return {form.play(), form.outcomes()};
+runtime::Tally playChoosing(runtime::Session& session, const Lesson& lesson) {
+    return ChoiceForm(session, lesson).play();
 }
 
 }  // namespace spatial

@@ -12,7 +12,7 @@ inline constexpr platform::Rect nextBounds{270, 448, 100, 30};
 inline constexpr double nextPointSize = 12;
 
 // Each of these two plays the tasks of the session's phase.
-Played playTurning(runtime::Session& session, const Lesson& lesson);
-Played playChoosing(runtime::Session& session, const Lesson& lesson);
+runtime::Tally playTurning(runtime::Session& session, const Lesson& lesson);
+runtime::Tally playChoosing(runtime::Session& session, const Lesson& lesson);
 
 }  // namespace spatial

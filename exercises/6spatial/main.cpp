@@ -18,7 +18,7 @@ constexpr runtime::Profile profile{
     .palette = {.file = "vgalaage", .fileEntries = paletteSize, .slots = paletteSize},
 };
 
-const runtime::ExerciseTable<Lesson, Played> table{
+const runtime::ExerciseTable<Lesson, runtime::Tally> table{
     .plan = resultPlan,
     .read = readLesson,
     .facts = [](const Lesson& lesson) { return runFacts(lesson.parameters); },
@@ -28,7 +28,7 @@ const runtime::ExerciseTable<Lesson, Played> table{
             return lesson.parameters.has(Option::Choice) ? playChoosing(session, lesson) : playTurning(session, lesson);
         },
     .end = [](runtime::Session&, const Lesson& lesson,
-              const Played& played) { return ending(lesson.parameters, played); },
+              const runtime::Tally& tally) { return ending(lesson.parameters, tally); },
 };
 
 }  // namespace

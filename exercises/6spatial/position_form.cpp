@@ -130,16 +130,16 @@ void PositionForm::startQuestion() {
     startAnswer();
 }
 
-double PositionForm::taskDone(Outcome outcome) {
+double PositionForm::taskDone(const Outcome& outcome) {
     const bool points = parameters().scoresPoints();
     const int steps = static_cast<int>(outcome.verdict);
-    outcome.answerSeconds = answer({.right = outcome.verdict == Verdict::Right,
-                                    .value = points ? steps : base::toInt(outcome.deviationPercent),
-                                    .item = task_.solid->number,
-                                    .points = points ? 50.0 * steps : outcome.deviationPercent});
-    outcome.memoriseSeconds = memoriseSeconds_;
-    outcomes_.push_back(outcome);
-    return outcome.answerSeconds;
+    return answer({.right = outcome.verdict == Verdict::Right,
+                   .value = points ? steps : base::toInt(outcome.deviationPercent),
+                   .item = task_.solid->number,
+                   .points = points ? 50.0 * steps : outcome.deviationPercent,
+                   .counts = {{halfRightAnswers, outcome.verdict == Verdict::HalfRight ? 1 : 0},
+                              {extraTurnsTaken, outcome.extraTurns},
+                              {secondsMemorised, memoriseSeconds_}}});
 }
 
 void PositionForm::offerNextTask() {

@@ -25,9 +25,6 @@ private:
 /// What turning and choosing share: a task's way from memorising over the retention pause to its answer, and on.
 class PositionForm : public runtime::TaskForm {
 public:
-    /// What the tasks that play() showed came to, beside the tally.
-    const Outcomes& outcomes() const { return outcomes_; }
-
 protected:
     static constexpr runtime::DesignPoint centre{320, 220};
 
@@ -36,7 +33,7 @@ protected:
     /// Shows the question on the cleared form. The clock starts when it returns.
     virtual void askTask() = 0;
     /// Books the judged task and returns its seconds. The feedback follows, and then offerNextTask.
-    double taskDone(Outcome outcome);
+    double taskDone(const Outcome& outcome);
     void offerNextTask();
 
     const Parameters& parameters() const { return lesson_.parameters; }
@@ -64,7 +61,6 @@ private:
 
     const Lesson& lesson_;
     Task task_;
-    Outcomes outcomes_;
     double memoriseStart_ = 0;
     double memoriseSeconds_ = 0;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <span>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -12,28 +11,17 @@
 namespace spatial {
 namespace {
 
-/// The sums that a tally does not keep.
-struct Extras {
-    int halfRight = 0;
-    int extraTurns = 0;
-    double memoriseSeconds = 0;
+/// The counts of the two halves; a run of one task has no first half, and its task is the second.
+struct Halves {
+    runtime::Counts first;
+    runtime::Counts second;
 
-    explicit Extras(std::span<const Outcome> outcomes) {
-        for (const Outcome& outcome : outcomes) {
-            halfRight += outcome.verdict == Verdict::HalfRight;
-            extraTurns += outcome.extraTurns;
-            memoriseSeconds += outcome.memoriseSeconds;
+    explicit Halves(const runtime::Tally& tally) : second(tally.all().counts) {
+        if (const auto halves = tally.halves()) {
+            first = halves->first.counts;
+            second = halves->second.counts;
         }
     }
-};
-
-struct Halves {
-    Extras first;
-    Extras second;
-
-    explicit Halves(std::span<const Outcome> outcomes)
-        : first(outcomes.first(runtime::halfTask(static_cast<int>(outcomes.size())))),
-          second(outcomes.subspan(runtime::halfTask(static_cast<int>(outcomes.size())))) {}
 };
 
 void storeTally(runtime::Legend& legend, const Parameters& parameters, const runtime::Tally& tally) {
@@ -51,11 +39,14 @@ void storeTally(runtime::Legend& legend, const Parameters& parameters, const run
 }
 
 void storeHalfRight(runtime::Legend& legend, const Parameters& parameters, const Halves& halves) {
-    legend.set(firstHalfHalfRight, halves.first.halfRight);
-    legend.set(secondHalfHalfRight, halves.second.halfRight);
+    const auto count = [](const runtime::Counts& counts, runtime::Counter counter) {
+        return static_cast<int>(counts[counter]);
+    };
+    legend.set(firstHalfHalfRight, count(halves.first, halfRightAnswers));
+    legend.set(secondHalfHalfRight, count(halves.second, halfRightAnswers));
     if (parameters.has(Option::QuarterTurns)) {
-        legend.set(firstHalfExtraTurns, halves.first.extraTurns);
-        legend.set(secondHalfExtraTurns, halves.second.extraTurns);
+        legend.set(firstHalfExtraTurns, count(halves.first, extraTurnsTaken));
+        legend.set(secondHalfExtraTurns, count(halves.second, extraTurnsTaken));
     }
     legend.showLine(formats::ResultLine::RightOfTotal);
 }
@@ -79,22 +70,21 @@ runtime::RunFacts runFacts(const Parameters& parameters) {
             .definition = parameters.scoresPoints() ? std::optional(runtime::percentRightDefinition) : std::nullopt};
 }
 
-runtime::Ending ending(const Parameters& parameters, const Played& played) {
-    const Outcomes& outcomes = played.outcomes;
-    runtime::Ending ending{.tally = &played.tally, .legend = [&](runtime::Legend& legend) {
-                               storeTally(legend, parameters, played.tally);
+runtime::Ending ending(const Parameters& parameters, const runtime::Tally& tally) {
+    runtime::Ending ending{.tally = &tally, .legend = [&](runtime::Legend& legend) {
+                               storeTally(legend, parameters, tally);
                                if (parameters.has(Option::Memorise)) {
                                    legend.set(meanMemoriseSeconds,
-                                              Extras(outcomes).memoriseSeconds / static_cast<double>(outcomes.size()));
+                                              tally.all().counts[secondsMemorised] / tally.all().tasks);
                                    legend.set(retentionSeconds, std::max(parameters.retentionSeconds, 0.0));
                                }
-                               if (parameters.scoresPoints()) storeHalfRight(legend, parameters, Halves(outcomes));
+                               if (parameters.scoresPoints()) storeHalfRight(legend, parameters, Halves(tally));
                            }};
     if (parameters.scoresPoints()) {
-        const Halves halves(outcomes);
-        ending.feedbackLines = {runtime::fillIn(parameters.texts[Text::HalfRightCounts],
-                                                base::str(halves.first.halfRight + halves.second.halfRight),
-                                                base::str(halves.first.halfRight))};
+        const int halfRight = static_cast<int>(tally.all().counts[halfRightAnswers]);
+        const Halves halves(tally);
+        ending.feedbackLines = {runtime::fillIn(parameters.texts[Text::HalfRightCounts], base::str(halfRight),
+                                                base::str(static_cast<int>(halves.first[halfRightAnswers])))};
     }
     return ending;
 }

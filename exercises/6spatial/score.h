@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "exercises/6spatial/lesson.h"
 #include "runtime/result_plan.h"
 #include "runtime/tally.h"
@@ -24,17 +22,12 @@ struct Outcome {
     double deviationPercent = 0;
     Verdict verdict = Verdict::Wrong;
     int extraTurns = 0;
-    double answerSeconds = 0;
-    double memoriseSeconds = 0;
 };
 
-using Outcomes = std::vector<Outcome>;
-
-/// What a phase came to: the form's tally, and the outcomes for the sums that a tally does not keep.
-struct Played {
-    runtime::Tally tally;
-    Outcomes outcomes;
-};
+/// What the tally counts of a task beyond its verdict and points.
+inline constexpr runtime::Counter halfRightAnswers{"half right"};
+inline constexpr runtime::Counter extraTurnsTaken{"extra turns"};
+inline constexpr runtime::Counter secondsMemorised{"seconds memorised"};
 
 /// The right pose after more than three turns is half right.
 Outcome judgeQuarterTurns(double deviationPercent, int turns);
@@ -57,6 +50,6 @@ inline constexpr runtime::ResultPlan resultPlan{
 
 runtime::RunFacts runFacts(const Parameters& parameters);
 /// The legend's values and, where points are scored, the line on the half right answers.
-runtime::Ending ending(const Parameters& parameters, const Played& played);
+runtime::Ending ending(const Parameters& parameters, const runtime::Tally& tally);
 
 }  // namespace spatial

@@ -209,10 +209,8 @@ private:
 
 }  // namespace
 
-Played playTurning(runtime::Session& session, const Lesson& lesson) {
-    TurningForm form(session, lesson);
-    // A braced list runs in order: the outcomes are read after play.
-    return {form.play(), form.outcomes()};
+runtime::Tally playTurning(runtime::Session& session, const Lesson& lesson) {
+    return TurningForm(session, lesson).play();
 }
 
 }  // namespace spatial

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace angle {
@@ -70,17 +71,21 @@ TEST(Answers, DegreesMustBeExactAndRadiansRoundToThem) {
     EXPECT_FALSE(refused(degrees, 300));
 }
 
-formats::GeneralResultRecord stored(const AngleSums& sums, bool help) {
+formats::GeneralResultRecord stored(const runtime::Tally& tally, bool help) {
     formats::GeneralResultRecord general;
     runtime::Legend legend(general);
-    sums.store(legend, help);
+    storeResult(legend, tally, help);
     return general;
 }
 
-TEST(AngleSums, ErrorsAndTimesByHalves) {
-    AngleSums five(5);
+TEST(AngleResult, ErrorsAndTimesByHalves) {
+    runtime::Tally five(5);
     const int errors[] = {2, -4, 0, 6, -1};
-    for (int task = 1; task <= 5; ++task) five.add(task, {.error = errors[task - 1]}, task, task == 2 ? 3 : 0);
+    for (int task = 1; task <= 5; ++task) {
+        five.add({.seconds = static_cast<double>(task),
+                  .points = static_cast<double>(std::abs(errors[task - 1])),
+                  .helps = task == 2 ? 3 : 0});
+    }
     const formats::GeneralResultRecord general = stored(five, true);
     EXPECT_DOUBLE_EQ(general.score, 13 / 5.0);
     EXPECT_DOUBLE_EQ(general.firstHalfScore, 6 / 2.0);
@@ -89,9 +94,10 @@ TEST(AngleSums, ErrorsAndTimesByHalves) {
     EXPECT_DOUBLE_EQ(general.firstHalfTime, 3 / 2.0);
     EXPECT_DOUBLE_EQ(general.secondHalfTime, 12 / 3.0);
     EXPECT_EQ(general.helpCount, 3);
+    EXPECT_EQ(general.rightCount, formats::notMeasured) << "the record has no counts of answers";
 
-    AngleSums one(1);
-    one.add(1, {.error = -5}, 4, 0);
+    runtime::Tally one(1);
+    one.add({.seconds = 4, .points = 5});
     const formats::GeneralResultRecord alone = stored(one, false);
     EXPECT_DOUBLE_EQ(alone.score, 5);
     EXPECT_EQ(alone.firstHalfScore, formats::notMeasured);
@@ -100,7 +106,7 @@ TEST(AngleSums, ErrorsAndTimesByHalves) {
     EXPECT_DOUBLE_EQ(alone.secondHalfTime, 4);
     EXPECT_EQ(alone.helpCount, formats::notMeasured);
 
-    EXPECT_EQ(stored(AngleSums(0), false), formats::GeneralResultRecord{});
+    EXPECT_EQ(stored(runtime::Tally(0), false), formats::GeneralResultRecord{});
 }
 
 }  // namespace
