@@ -37,17 +37,16 @@ struct Setup {
     Parameters parameters;
 };
 
-const runtime::ExerciseTable<Setup, Sums> table{
+const runtime::ExerciseTable<Setup, Outcome> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return Setup(session); },
     .facts = [](const Setup& setup) { return facts(setup.session, setup.parameters); },
     .play = [](runtime::Session& session, Setup& setup) { return playTasks(session, setup.parameters); },
     .end =
-        [](runtime::Session& session, const Setup&, const Sums& sums) {
-            const int tasks = session.phase.taskCount;
-            return runtime::Ending{
-                .legend = [&sums, tasks](runtime::Legend& legend) { storeLegend(legend, sums, tasks); },
-                .tasksDone = tasks};
+        [](runtime::Session& session, const Setup&, const Outcome& outcome) {
+            return runtime::Ending{.tally = &outcome.tally,
+                                   .legend = [&outcome](runtime::Legend& legend) { storeLegend(legend, outcome); },
+                                   .tasksDone = session.phase.taskCount};
         },
 };
 
