@@ -32,6 +32,8 @@ inline constexpr runtime::ResultPlan resultPlan{
                        Feedback::Spare},
     .lines = {ResultLine::Heading, ResultLine::NameOfMeasure, ResultLine::Praise, ResultLine::MeanTime,
               ResultLine::Score, ResultLine::Comparison},
+    // The lists and the state bits are set once the person of a logged run is read.
+    .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
 };
 
 /// The per cent of matched segments of the run and of its halves, and the seconds per segment of the halves.
