@@ -10,7 +10,6 @@
 #include "platform/pointer.h"
 #include "runtime/feedback.h"
 #include "runtime/require.h"
-#include "runtime/results.h"
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"

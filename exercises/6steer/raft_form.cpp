@@ -11,7 +11,6 @@
 #include "platform/font.h"
 #include "platform/pointer.h"
 #include "runtime/feedback.h"
-#include "runtime/results.h"
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"

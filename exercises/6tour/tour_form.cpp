@@ -13,7 +13,6 @@
 #include "platform/pointer.h"
 #include "runtime/feedback.h"
 #include "runtime/person.h"
-#include "runtime/results.h"
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 
