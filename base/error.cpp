@@ -38,6 +38,8 @@ std::string_view describe(ErrorCode code) {
             return "Path/File access error";
         case ErrorCode::PathNotFound:
             return "Path not found";
+        case ErrorCode::ApplicationDefined:
+            return "Application-defined or object-defined error";
         case ErrorCode::InvalidFileFormat:
             return "Invalid file format";
         case ErrorCode::InvalidPropertyValue:

@@ -27,6 +27,8 @@ enum class ErrorCode {
     PermissionDenied = 70,
     PathAccess = 75,
     PathNotFound = 76,
+    /// An error number that a program raises for a fault of its own data.
+    ApplicationDefined = 111,
     InvalidFileFormat = 321,
     InvalidPropertyValue = 380,
     InvalidPicture = 481,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/error.h"
 #include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -39,16 +40,17 @@ std::string chooseListCode(std::string& file, std::string_view extension, const 
         if (base::contains(file, "_" + each + ".")) code = each;
     }
     const int count = static_cast<int>(std::min(codes.size(), mostCodes));
+    // Too few codes are error 111 of the program's own, reported as any other error unless only a box is asked for.
     const auto noCode = [fault] {
-        constexpr std::string_view message = "Error 111";
-        return fault == CodeFault::BoxOnly ? boxOnly(std::string(message)) : WordedError(std::string(message));
+        if (fault == CodeFault::BoxOnly) throw boxOnly("Error 111");
+        throw base::Error(base::ErrorCode::ApplicationDefined);
     };
     std::optional<std::string> taken;
     if (file.ends_with("X" + std::string(extension))) {
-        if (count < 1) throw noCode();
+        if (count < 1) noCode();
         taken = codes[0];
     } else if (file.ends_with("Y" + std::string(extension))) {
-        if (count < 2) throw noCode();
+        if (count < 2) noCode();
         taken = codes[static_cast<size_t>(random.below(count - 1) + 1)];
     }
     if (taken) {

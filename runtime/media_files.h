@@ -36,10 +36,10 @@ std::string fnxfile(Session& session, std::string_view name);
 /// The regional code of a list file that the alternative names, from the client's codes of its kind. A name that
 /// ends in "X" and `extension` takes the first code, one that ends in "Y" one of the others at random, each in place
 /// of the letter; any other name keeps the code that it holds as "_code.", or has "q". Only the first `mostCodes` codes
-/// are drawn from. The name comes back trimmed and in upper case. Throws WordedError where there is no code to take,
-/// reported as `fault` says.
+/// are drawn from. The name comes back trimmed and in upper case. Throws where there is no code to take, reported as
+/// `fault` says.
 enum class CodeFault {
-    /// A logged report with its box.
+    /// Error 111, reported as the program reports its errors, in the log and its box.
     Reported,
     /// The message box alone.
     BoxOnly,

@@ -66,8 +66,8 @@ void writeResult(runtime::Session& session, const Lesson& lesson, const runtime:
                               .feedbackLines = lines});
 }
 
-/// The order is the program's own: the demonstration before the tasks, and the tasks that went wrong repeated with
-/// their numbers after the result is stored.
+/// The order is the program's own, which the table cannot hold: the demonstration between the start form and the
+/// tasks, and the tasks that went wrong repeated with their numbers after the result is stored.
 void run(runtime::Session& session) {
     Lesson lesson{.parameters = readParameters(session)};
     const Parameters& parameters = lesson.parameters;
@@ -76,6 +76,7 @@ void run(runtime::Session& session) {
                           .secondsPerPoint = parameters.secondsPerPoint,
                           .answersPerTask = parameters.rowCount});
     loadPictures(session, lesson);
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
 
     const double limit = parameters.demoSeconds();
     const bool offer = limit > 0 && (runtime::offerAllowed(session) || parameters.has(Option::OfferDemonstration));

@@ -127,8 +127,7 @@ private:
         if (!answering()) return;
         typed_.setEnabled(false);
         const long typed = static_cast<long>(base::val(base::trim(typed_.text())));
-        sums_.deviation += std::labs(typed - task_.sum);
-        judge(typed == task_.sum);
+        judge(typed == task_.sum, static_cast<double>(std::labs(typed - task_.sum)));
     }
 
     void choose(int button) {
@@ -141,14 +140,14 @@ private:
         judge(button == task_.rightChoice);
     }
 
-    void judge(bool right) {
+    void judge(bool right, double offBy = 0) {
         const runtime::Place place(session(), "Form2:feedback");
         const double seconds = runtime::storedSeconds(session(), std::max(platform::inputTime() - start_, 0.0));
         question_.hide();
         sums_.largestSum = std::max(sums_.largestSum, task_.sum);
         feedback_.setText(right ? praise() : correction());
         feedback_.show();
-        answer({.right = right, .levelMark = notes_.noteAnswer(right, seconds)});
+        answer({.right = right, .counts = {{deviation, offBy}}, .levelMark = notes_.noteAnswer(right, seconds)});
     }
 
     std::string praise() const {

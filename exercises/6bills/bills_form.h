@@ -7,12 +7,13 @@
 
 namespace bills {
 
+/// How far a typed total was off.
+inline constexpr runtime::Counter deviation{"deviation"};
+
 /// What a run comes to beyond its tally.
 struct RunSums {
     /// The largest total shown.
     long largestSum = 0;
-    /// How far the typed totals were off, together.
-    long deviation = 0;
 };
 
 /// Plays the tasks of the phase: notes appear one after another, then the client types their total or judges a

@@ -20,7 +20,10 @@ constexpr runtime::Profile profile{
                .form = {.load = "Form1:load", .loadFileCheck = "True"},
                .reading = {.texts = "Module:prbinput", .palette = "module1:readPal64"},
                .colourLineHeading = "6bills"},
-    .results = {.countSentinel = formats::notMeasuredReal, .cancelReplaces = true},
+    // The level digits end the line without a comma.
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.lists = {.level = {.atEnd = ""}}},
+                .cancelReplaces = true},
     .start = {.titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 210,
                     .pointSize = 14.25,

@@ -70,9 +70,14 @@ Parameters readParameters(runtime::Session& session) {
         runtime::GetEdateiColors(session, parameters.texts.fromEnd(colourOffset));
     }
 
-    const formats::Gxx gxx = formats::readGXX(session.exchangeFile(formats::gxxFileName), formats::CodeList::Banknotes);
-    parameters.listCode = chooseCode(parameters.listFile, gxx.codes(formats::CodeList::Banknotes), session.random);
-    parameters.variantLetter = variantLetterOf(parameters.listCode);
+    {
+        // Too few codes are a fault of the code list, which the report names.
+        const std::string gxxPath = session.exchangeFile(formats::gxxFileName);
+        const runtime::Place place(session, "Form1:load", gxxPath);
+        const formats::Gxx gxx = formats::readGXX(gxxPath, formats::CodeList::Banknotes);
+        parameters.listCode = chooseCode(parameters.listFile, gxx.codes(formats::CodeList::Banknotes), session.random);
+        parameters.variantLetter = variantLetterOf(parameters.listCode);
+    }
 
     parameters.adaptive = session.has(formats::RunMode::Adaptive);
     parameters.mousePresent = session.commandLine.mousePresent;

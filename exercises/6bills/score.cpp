@@ -20,11 +20,12 @@ runtime::RunFacts runFacts(const Parameters& parameters) {
 
 runtime::Ending ending(const Parameters& parameters, const Notes& notes, const RunSums& sums,
                        const runtime::Tally& tally) {
-    return {.tally = &tally, .legend = [&parameters, &notes, &sums](runtime::Legend& legend) {
+    return {.tally = &tally, .legend = [&parameters, &notes, &sums, &tally](runtime::Legend& legend) {
                 legend.set(mostNotes, notes.maxNotes());
                 legend.set(largestTotal, static_cast<int>(std::min(sums.largestSum, largestStored)));
                 if (!parameters.choice()) {
-                    legend.set(deviation, static_cast<double>(std::min(sums.deviation, largestStored)));
+                    legend.set(deviationStored,
+                               std::min(tally.all().counts[deviation], static_cast<double>(largestStored)));
                 }
                 if (parameters.adaptive) legend.setLevel(notes.level());
             }};

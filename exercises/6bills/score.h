@@ -12,7 +12,7 @@ namespace bills {
 inline constexpr formats::DefinedValue mostNotes = formats::value10;
 inline constexpr formats::DefinedValue largestTotal = formats::value11;
 /// Typed totals only: how far the wrong ones were off, together.
-inline constexpr formats::DefinedValue deviation = formats::value15;
+inline constexpr formats::DefinedValue deviationStored = formats::value15;
 
 /// A bit of state word 1 that every run of this exercise notes.
 inline constexpr auto everyRunMark = static_cast<formats::RunState>(5);

@@ -68,11 +68,10 @@ private:
                 said = runtime::fillIn(texts(given < shown ? Text::TooLittleBy : Text::TooMuchBy),
                                        amount(std::labs(given - shown)));
             }
-            money_.deviation += std::labs(given - shown);
         }
         feedback_.setText(said);
         feedback_.show();
-        book(right);
+        book(right, false, std::labs(given - shown));
     }
 
     platform::Label instruction_{*this, text({30, 380, 215, 33})};
@@ -136,7 +135,6 @@ private:
                 said = runtime::fillIn(texts(laid < target_ ? Text::TooLittleBy : Text::TooMuchBy),
                                        amount(std::labs(laid - target_)));
             }
-            money_.deviation += std::labs(laid - target_);
         } else if (parameters_.fewest()) {
             right = area_.laidCount() == solutionCount_;
             notFewest = !right;
@@ -149,7 +147,7 @@ private:
             runtime::playSuccessIfWanted(session());
             said = taskPraise();
         }
-        book(right, notFewest);
+        book(right, notFewest, std::labs(laid - target_));
         afterCheck();
         feedback_.setText(said);
         feedback_.show();

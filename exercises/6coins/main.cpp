@@ -15,7 +15,8 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "6coins",
     .offer = runtime::Offer::Practice,
-    .errors = {.missingFiles = runtime::MissingFiles::NotOpened},
+    // The language texts are read within the start form's loading, whose error report names it.
+    .errors = {.missingFiles = runtime::MissingFiles::NotOpened, .reading = {.texts = "form1:load"}},
     // The level digits end the line without a comma; the variant letter is the currency's, none before it is chosen.
     .results = {.layout = {.lists = {.level = {.atEnd = ""}}}, .cancelReplaces = true, .noVariantLetterYet = true},
     .start = {.answerOnRelease = true, .titleLimits = {.top = -10, .right = 640}},

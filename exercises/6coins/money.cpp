@@ -107,7 +107,6 @@ long Money::units(double factor) const {
 
 void Money::runInit() {
     lastCoin = parameters_.maxPieceIndex;
-    deviation = 0;
     if (adaptive()) {
         levels_.restart("11", 3);
         previousLevel_ = 3;

@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "exercises/6coins/parameters.h"
 #include "runtime/level_window.h"
+#include "runtime/tally.h"
 
 namespace coins {
 
@@ -37,6 +38,9 @@ struct GreedyPass {
 };
 GreedyPass greedyPass(const Currency& currency, const Pieces& purse, long amount);
 
+/// How far a given or laid amount was off, in the smallest unit.
+inline constexpr runtime::Counter deviation{"deviation"};
+
 /// The amounts of a run and, in adaptive mode, its level: what a run starts with and what each task draws.
 class Money {
 public:
@@ -56,8 +60,6 @@ public:
     const Pieces& purse() const { return purse_; }
     /// The last index of the pieces of a task, which the forms set as they lay them out.
     int lastCoin = 0;
-    /// How far the wrong amounts of the phase were off, together.
-    long deviation = 0;
     std::optional<int> level() const { return adaptive() ? std::optional(levels_.level()) : std::nullopt; }
 
 private:

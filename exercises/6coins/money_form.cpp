@@ -27,9 +27,12 @@ void MoneyForm::layPieces(const Pieces& pieces) {
     area_.lay(pieces);
 }
 
-double MoneyForm::book(bool right, bool notFewest) {
+double MoneyForm::book(bool right, bool notFewest, long offBy) {
     const runtime::Place place(session(), "module1:taskAbrechnung");
-    return answer({.right = right, .points = notFewest ? 1.0 : 0.0, .levelMark = money_.noteAnswer(right)});
+    return answer({.right = right,
+                   .points = notFewest ? 1.0 : 0.0,
+                   .counts = {{deviation, static_cast<double>(offBy)}},
+                   .levelMark = money_.noteAnswer(right)});
 }
 
 void MoneyForm::onMousePress(const platform::MouseEvent& mouse) {

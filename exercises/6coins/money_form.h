@@ -20,8 +20,9 @@ protected:
     void beginTask();
     /// Lays the task's pieces out on the coin area.
     void layPieces(const Pieces& pieces);
-    /// Books the judged task; a right amount with too many pieces earns points without counting as right.
-    double book(bool right, bool notFewest = false);
+    /// Books the judged task; a right amount with too many pieces earns points without counting as right. `offBy` is
+    /// how far a given or laid amount was off.
+    double book(bool right, bool notFewest = false, long offBy = 0);
 
     void onMousePress(const platform::MouseEvent& mouse) override;
 

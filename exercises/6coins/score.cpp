@@ -42,7 +42,7 @@ runtime::Ending ending(const Parameters& parameters, const Money& money, const r
         result.feedbackLines = {
             runtime::fillIn(parameters.texts[Text::FeedbackLine], numberText(notFewest), numberText(firstHalf))};
     }
-    result.legend = [&parameters, &money, notFewest, firstHalf](runtime::Legend& legend) {
+    result.legend = [&parameters, &money, &tally, notFewest, firstHalf](runtime::Legend& legend) {
         legend.set(lastPieceIndex, money.lastCoin);
         legend.set(upperAmount, static_cast<int>(money.paidAmount()));
         if (parameters.fewest()) {
@@ -50,7 +50,7 @@ runtime::Ending ending(const Parameters& parameters, const Money& money, const r
             legend.set(secondHalfNotFewest, notFewest - firstHalf);
         }
         if (parameters.measuresDeviation()) {
-            legend.set(deviation, std::min(largestDeviation, money.deviation / 100.0));
+            legend.set(deviationStored, std::min(largestDeviation, tally.all().counts[deviation] / 100.0));
         }
         if (const std::optional<int> level = money.level()) legend.setLevel(*level);
     };

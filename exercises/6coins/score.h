@@ -19,7 +19,7 @@ inline constexpr formats::DefinedValue upperAmount = formats::value11;
 inline constexpr formats::DefinedValue firstHalfNotFewest = formats::value12;
 inline constexpr formats::DefinedValue secondHalfNotFewest = formats::value27;
 /// The amounts by which wrong answers were off, together, in hundreds of the smallest unit.
-inline constexpr formats::DefinedValue deviation = formats::value15;
+inline constexpr formats::DefinedValue deviationStored = formats::value15;
 
 /// 100 points, 20 more for each right answer and 10 for a right amount laid with too many pieces, a point less for
 /// each whole stretch of the alternative's seconds. Each half starts with 50; the run's score is their sum.

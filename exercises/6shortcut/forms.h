@@ -4,10 +4,11 @@
 #include "exercises/6shortcut/parameters.h"
 #include "exercises/6shortcut/score.h"
 #include "runtime/session.h"
+#include "runtime/tally.h"
 
 namespace shortcut {
 
 /// Plays the tasks of the session's phase on the network.
-Sums playTasks(runtime::Session& session, const Parameters& parameters, const NetworkSection& section);
+runtime::Tally playTasks(runtime::Session& session, const Parameters& parameters, const NetworkSection& section);
 
 }  // namespace shortcut

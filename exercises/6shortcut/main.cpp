@@ -29,7 +29,7 @@ struct Setup {
     std::optional<NetworkSection> section;
 };
 
-const runtime::ExerciseTable<Setup, Sums> table{
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return Setup(session); },
     .facts = [](const Setup& setup) { return runtime::RunFacts{.modeWord = setup.parameters.mode.word()}; },
@@ -46,10 +46,10 @@ const runtime::ExerciseTable<Setup, Sums> table{
     .play = [](runtime::Session& session,
                Setup& setup) { return playTasks(session, setup.parameters, setup.section.value()); },
     .end =
-        [](runtime::Session& session, const auto&, const Sums& sums) {
+        [](runtime::Session& session, const auto&, const runtime::Tally& tally) {
             const int tasks = session.phase.taskCount;
             return runtime::Ending{
-                .legend = [&sums, tasks](runtime::Legend& legend) { storeLegend(legend, sums, tasks); },
+                .legend = [&tally, tasks](runtime::Legend& legend) { storeLegend(legend, tally, tasks); },
                 .tasksDone = tasks};
         },
 };

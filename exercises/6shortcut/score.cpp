@@ -9,16 +9,18 @@ constexpr double longestMeanTime = 9999;
 
 }  // namespace
 
-void storeLegend(runtime::Legend& legend, const Sums& sums, int taskCount) {
+void storeLegend(runtime::Legend& legend, const runtime::Tally& tally, int taskCount) {
     if (taskCount <= 0) return;
     const double n = taskCount;
-    legend.setScore(sums.detour / n);
-    legend.setMeanTime(std::min(longestMeanTime, sums.seconds / n));
-    if (!sums.halfTaken) return;
+    const runtime::Totals& all = tally.all();
+    legend.setScore(all.points / n);
+    legend.setMeanTime(std::min(longestMeanTime, all.seconds / n));
+    const auto halves = tally.halves();
+    if (taskCount % 2 != 0 || !halves) return;
     const double firstHalf = n / 2;
     const double secondHalf = n - firstHalf;
-    legend.setHalfScores(sums.detourAtHalf / firstHalf, (sums.detour - sums.detourAtHalf) / secondHalf);
-    legend.setHalfTimes(sums.secondsAtHalf / firstHalf, (sums.seconds - sums.secondsAtHalf) / secondHalf);
+    legend.setHalfScores(halves->first.points / firstHalf, halves->second.points / secondHalf);
+    legend.setHalfTimes(halves->first.seconds / firstHalf, halves->second.seconds / secondHalf);
 }
 
 }  // namespace shortcut

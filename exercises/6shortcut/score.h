@@ -1,20 +1,9 @@
 #pragma once
 
 #include "runtime/result_plan.h"
+#include "runtime/tally.h"
 
 namespace shortcut {
-
-/// What a phase of tasks comes to: the sums of the tasks driven to the end, and those at half the run.
-struct Sums {
-    int tasks = 0;
-    /// Also of the tasks whose route grew too long.
-    double seconds = 0;
-    double detour = 0;
-    /// Taken after the task in the middle of a run of an even number of tasks.
-    bool halfTaken = false;
-    double secondsAtHalf = 0;
-    double detourAtHalf = 0;
-};
 
 using formats::Feedback;
 using formats::ResultLine;
@@ -31,7 +20,8 @@ inline constexpr runtime::ResultPlan resultPlan{
 };
 
 /// Values 1 to 4, 13 and 14: the mean detour in per cent and the mean driving time, of the run and of its halves.
-/// A run of an odd number of tasks has no halves.
-void storeLegend(runtime::Legend& legend, const Sums& sums, int taskCount);
+/// A run of an odd number of tasks has no halves, and the run counts no right or wrong answers, so the tally's usual
+/// counts and means are not the record's.
+void storeLegend(runtime::Legend& legend, const runtime::Tally& tally, int taskCount);
 
 }  // namespace shortcut

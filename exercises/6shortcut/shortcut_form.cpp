@@ -10,7 +10,6 @@
 #include "platform/pointer.h"
 #include "runtime/feedback.h"
 #include "runtime/require.h"
-#include "runtime/results.h"
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
@@ -52,8 +51,6 @@ public:
     }
 
     ~ShortcutForm() override { platform::setPointerVisible(true); }
-
-    const Sums& sums() const { return sums_; }
 
 private:
     const Network& network() const { return section_.network; }
@@ -177,8 +174,8 @@ private:
     void judge(bool overflow) {
         driving_ = false;
         const double seconds = stopAnswer();
-        sums_.seconds += seconds;
         if (overflow) {
+            overflowSeconds_ += seconds;
             // The same task number comes again, with a new random task or the same task line.
             feedback1_.setText(text(Text::RouteTooLong));
             feedback2_.setText({});
@@ -204,17 +201,14 @@ private:
         offerContinue();
     }
 
+    /// The detour is the task's points; the time of a route that grew too long counts with the task driven next
+    /// in its place, though the list of times has only the time of that drive.
     void book(double detour, double seconds) {
-        const runtime::Phase& phase = session().phase;
-        sums_.detour += detour;
-        ++sums_.tasks;
-        runtime::recordTask(session(),
-                            {.value = base::toInt(base::ROUNDX(detour, 0)), .seconds = base::ROUNDX(seconds, 2)});
-        if (phase.taskCount % 2 == 0 && phase.taskNo == phase.taskCount / 2) {
-            sums_.halfTaken = true;
-            sums_.secondsAtHalf = sums_.seconds;
-            sums_.detourAtHalf = sums_.detour;
-        }
+        answer({.value = base::toInt(base::ROUNDX(detour, 0)),
+                .points = detour,
+                .seconds = seconds + overflowSeconds_,
+                .listedTime = base::ROUNDX(seconds, 2)});
+        overflowSeconds_ = 0;
     }
 
     void showDetour(double detour) {
@@ -325,7 +319,7 @@ private:
     runtime::SavedPixels under_;
     bool driving_ = false;
     bool retry_ = false;
-    Sums sums_;
+    double overflowSeconds_ = 0;
     platform::Label feedback1_{*this, scaled({.bounds = {20, 420, 600, 26},
                                               .font = {.pointSize = 14.25},
                                               .backColour = colour(Slot::Strip),
@@ -338,13 +332,11 @@ private:
 
 }  // namespace
 
-Sums playTasks(runtime::Session& session, const Parameters& parameters, const NetworkSection& section) {
+runtime::Tally playTasks(runtime::Session& session, const Parameters& parameters, const NetworkSection& section) {
     if (parameters.has(Mode::TasksFromFile)) {
         session.phase.taskCount = std::min(session.phase.taskCount, static_cast<int>(section.tasks.size()));
     }
-    ShortcutForm form(session, parameters, section);
-    form.play();
-    return form.sums();
+    return ShortcutForm(session, parameters, section).play();
 }
 
 }  // namespace shortcut

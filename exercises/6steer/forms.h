@@ -4,29 +4,23 @@
 
 #include "exercises/6steer/parameters.h"
 #include "runtime/session.h"
+#include "runtime/tally.h"
 
 namespace steer {
 
-/// What the tasks of a phase came to. Each half keeps its own sums; a run too short for a half has none.
-struct HalfSums {
-    double sum = 0;
-    double seconds = 0;
-    int tasks = 0;
-};
-
+/// What the raft's tasks came to: the progress of each task in per cent as its points, beside what the course was
+/// like at the end.
 struct RaftOutcome {
-    HalfSums first;
-    HalfSums second;
+    runtime::Tally tally{0};
     int level = 3;
     /// Of the last task.
     double width = 0;
     double tickSeconds = 0;
 };
 
+/// What the target's tasks came to: the sum of the distances of each task's samples as its points.
 struct TargetOutcome {
-    /// Of all samples of the half: their distances and their number.
-    HalfSums first;
-    HalfSums second;
+    runtime::Tally tally{0};
     int previews = 0;
 };
 

@@ -11,7 +11,6 @@
 #include "platform/font.h"
 #include "platform/pointer.h"
 #include "runtime/feedback.h"
-#include "runtime/results.h"
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
@@ -43,11 +42,10 @@ public:
         : TaskForm(session, {.form = {.place = "formfloss", .pointSize = 9.75, .continueBounds = {40, 440, 130, 28}},
                              .taskNumber = {.bounds = {560, 2, 50, 20}, .pointSize = 10, .slot = 2},
                              .input = {.onlyWhileAnswering = false},
-                             .sounds = runtime::AnswerSounds::None,
+                             .sounds = runtime::AnswerSounds::SuccessOnly,
                              .after = runtime::AfterAnswer::Stay}),
           parameters_(parameters),
           outcome_(outcome),
-          half_(runtime::halfTask(session.phase.taskCount)),
           raftHalf_(parameters.pointerMode ? base::toInt(scale().scaleMin(5)) : 0),
           box_(base::toInt(scale().scaleMin(12))),
           timer_([this] { drift(); }) {
@@ -290,11 +288,10 @@ private:
 
     void endTask() {
         timer_.stop();
-        const double seconds = stopAnswer();
         platform::setPointerVisible(true);
         tracking_ = false;
         drawReachedLine();
-        feedback(seconds);
+        feedback();
     }
 
     void drawReachedLine() {
@@ -314,31 +311,27 @@ private:
         }
     }
 
-    void feedback(double seconds) {
+    void feedback() {
         const double percent = progress(scale(), course_.direction, raft_);
         if (percent < 100) markCrash();
         const std::string first =
             runtime::fillIn(parameters_.texts[Text::ProgressLine], runtime::roundText(percent, 2)) + " ";
-        if (percent > 99) runtime::playSuccessIfWanted(session());
-        std::string second;
-        if (parameters_.pointerMode && session().has(formats::Feedback::AnswerTime)) {
-            second = runtime::fillIn(parameters_.texts[Text::TimeLine], runtime::roundText(seconds, 2)) + " ";
-        }
-
-        const runtime::Phase& phase = session().phase;
-        HalfSums& half = phase.taskNo <= half_ ? outcome_.first : outcome_.second;
-        half.sum += percent;
-        half.seconds += seconds;
-        ++half.tasks;
         std::string levelMark;
         if (parameters_.levelMode) {
             outcome_.level = nextLevel(outcome_.level, percent);
             levelMark = std::to_string(outcome_.level);
         }
-        runtime::recordTask(
-            session(), {.value = base::toInt(percent),
-                        .seconds = parameters_.pointerMode ? std::optional(base::ROUNDX(seconds, 4)) : std::nullopt,
-                        .levelMark = levelMark});
+        // A course driven to its end is the one success that sounds; the lists keep the progress, rounded, and in
+        // pointer mode the time to four places.
+        const double seconds = answer({.right = percent > 99,
+                                       .value = base::toInt(percent),
+                                       .points = percent,
+                                       .levelMark = levelMark,
+                                       .listedDecimals = 4});
+        std::string second;
+        if (parameters_.pointerMode && session().has(formats::Feedback::AnswerTime)) {
+            second = runtime::fillIn(parameters_.texts[Text::TimeLine], runtime::roundText(seconds, 2)) + " ";
+        }
         showFeedback(first, second);
     }
 
@@ -400,7 +393,6 @@ private:
 
     const Parameters& parameters_;
     RaftOutcome& outcome_;
-    const int half_;
     const int raftHalf_;
     const int box_;
     std::vector<Direction> directions_;
@@ -419,7 +411,8 @@ private:
 
 RaftOutcome playRaft(runtime::Session& session, const Parameters& parameters) {
     RaftOutcome outcome;
-    RaftForm(session, parameters, outcome).play();
+    RaftForm form(session, parameters, outcome);
+    outcome.tally = form.play();
     return outcome;
 }
 

@@ -78,7 +78,6 @@ public:
                              .after = runtime::AfterAnswer::Stay}),
           parameters_(parameters),
           outcome_(outcome),
-          half_(runtime::halfTask(session.phase.taskCount)),
           box_(base::toInt(scale().scaleMin(2 * targetRadius + 3))),
           timer_([this] { tick(); }) {
         outcome_ = {};
@@ -166,10 +165,6 @@ private:
     void finishTask() {
         timer_.stop();
         platform::setPointerShape(platform::PointerShape::Arrow);
-        HalfSums& half = session().phase.taskNo <= half_ ? outcome_.first : outcome_.second;
-        half.sum += distance_;
-        half.seconds += samples_;
-        ++half.tasks;
         const double mean = distance_ / samples_;
         if (session().has(formats::Feedback::Praise) || session().has(formats::Feedback::ErrorText) ||
             session().has(formats::Feedback::Solution)) {
@@ -178,7 +173,7 @@ private:
             printCentred({320, 176}, text, colour(Slot::Text));
         }
         // The lists hold the mean distance and the answer to the path question of each task.
-        runtime::recordTask(session(), {.valueListed = false, .seconds = mean, .helpMark = pathAnswer_});
+        answer({.valueListed = false, .points = distance_, .helpMark = pathAnswer_, .listedTime = mean});
         offerContinue();
     }
 
@@ -190,7 +185,6 @@ private:
 
     const Parameters& parameters_;
     TargetOutcome& outcome_;
-    const int half_;
     const int box_;
     platform::Timer timer_;
     TargetMotion motion_;
@@ -205,7 +199,8 @@ private:
 
 TargetOutcome playTarget(runtime::Session& session, const Parameters& parameters) {
     TargetOutcome outcome;
-    TargetForm(session, parameters, outcome).play();
+    TargetForm form(session, parameters, outcome);
+    outcome.tally = form.play();
     return outcome;
 }
 

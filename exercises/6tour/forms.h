@@ -7,6 +7,6 @@
 namespace tour {
 
 /// Plays the tasks of the session's phase.
-Sums playTasks(runtime::Session& session, const Parameters& parameters);
+Outcome playTasks(runtime::Session& session, const Parameters& parameters);
 
 }  // namespace tour

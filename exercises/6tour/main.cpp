@@ -3,6 +3,7 @@
 #include "exercises/6tour/forms.h"
 #include "exercises/6tour/score.h"
 #include "runtime/exercise.h"
+#include "runtime/person.h"
 #include "runtime/profile.h"
 
 namespace tour {
@@ -37,17 +38,21 @@ struct Setup {
     Parameters parameters;
 };
 
-const runtime::ExerciseTable<Setup, Sums> table{
+const runtime::ExerciseTable<Setup, Outcome> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return Setup(session); },
     .facts = [](const Setup& setup) { return facts(setup.session, setup.parameters); },
+    // A logged run reads the person once the mode word is in the record, before the lists and the state bits.
+    .load =
+        [](runtime::Session& session, Setup& setup) {
+            if (setup.parameters.logged()) setup.parameters.person = runtime::readPerson(session);
+        },
     .play = [](runtime::Session& session, Setup& setup) { return playTasks(session, setup.parameters); },
     .end =
-        [](runtime::Session& session, const Setup&, const Sums& sums) {
-            const int tasks = session.phase.taskCount;
-            return runtime::Ending{
-                .legend = [&sums, tasks](runtime::Legend& legend) { storeLegend(legend, sums, tasks); },
-                .tasksDone = tasks};
+        [](runtime::Session& session, const Setup&, const Outcome& outcome) {
+            return runtime::Ending{.tally = &outcome.tally,
+                                   .legend = [&outcome](runtime::Legend& legend) { storeLegend(legend, outcome); },
+                                   .tasksDone = session.phase.taskCount};
         },
 };
 

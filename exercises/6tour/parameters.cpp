@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/number.h"
-#include "runtime/person.h"
 #include "runtime/require.h"
 
 namespace tour {
@@ -32,7 +31,6 @@ Parameters readParameters(runtime::Session& session) {
     runtime::require(p.streetWidth >= 0 && p.streetWidth <= 60, "a street is 0 to 60 wide");
     runtime::require(p.showDelay >= 0 && p.showDelay <= 5 && p.replayPause >= 0 && p.replayPause <= 10,
                      "the seconds of the demonstration and the replays are out of range");
-    if (p.logged()) p.person = runtime::readPerson(session);
     session.palette.useIndexes(colourEntries);
     return p;
 }

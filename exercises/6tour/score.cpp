@@ -4,30 +4,35 @@
 
 namespace tour {
 
-void storeLegend(runtime::Legend& legend, const Sums& sums, int taskCount) {
-    const auto percent = [](int matches, int segments) {
-        return segments > 0 ? static_cast<double>(static_cast<float>(matches * 100) / segments) : 0.0;
+// The score is a share of segments, not of tasks, and the halves' times are seconds per segment; the time per
+// right answer would be per matched segment, which the run does not state.
+void storeLegend(runtime::Legend& legend, const Outcome& outcome) {
+    const auto percent = [](const runtime::Totals& part) {
+        const double all = part.counts[segments];
+        return all > 0 ? static_cast<double>(static_cast<float>(part.right * 100) / static_cast<float>(all)) : 0.0;
     };
-    legend.setScore(percent(sums.matches, sums.segments));
-    legend.setCounts(sums.matches, sums.misses);
-    legend.set(halfMatches, sums.halfMatches);
-    legend.set(crossings, sums.crossings);
-    if (taskCount > 0) legend.setMeanTime(std::min(9999.0, sums.seconds / taskCount));
-    const int secondSegments = sums.segments - sums.halfSegments;
-    const double secondScore =
-        secondSegments > 0 ? percent(sums.matches - sums.halfMatches, secondSegments) : legend.stored().secondHalfScore;
-    const double secondTime =
-        secondSegments > 0 ? (sums.seconds - sums.halfSeconds) / secondSegments : legend.stored().secondHalfTime;
-    if (sums.halfTaken) {
-        legend.setHalfScores(percent(sums.halfMatches, sums.halfSegments), secondScore);
-        legend.setFirstHalfWrong(sums.halfMisses);
-        legend.setHalfTimes(sums.halfSegments > 0 ? sums.halfSeconds / sums.halfSegments : 0, secondTime);
+    const runtime::Totals& all = outcome.tally.all();
+    legend.setScore(percent(all));
+    legend.setTimePerRight(formats::notMeasured);
+    const auto halves = outcome.tally.halves();
+    // A run of one task is all second half.
+    const runtime::Totals second = halves ? halves->second : all;
+    const double secondSegments = second.counts[segments];
+    const double secondScore = secondSegments > 0 ? percent(second) : legend.stored().secondHalfScore;
+    const double secondTime = secondSegments > 0 ? second.seconds / secondSegments : legend.stored().secondHalfTime;
+    if (halves) {
+        const double firstSegments = halves->first.counts[segments];
+        legend.set(halfMatches, halves->first.right);
+        legend.setHalfScores(percent(halves->first), secondScore);
+        legend.setHalfTimes(firstSegments > 0 ? halves->first.seconds / firstSegments : 0, secondTime);
     } else {
-        // A run of one task has no first half: its values stay unmeasured.
+        // Its first half stays unmeasured.
+        legend.set(halfMatches, 0);
         legend.setHalfScores(legend.stored().firstHalfScore, secondScore);
         legend.setHalfTimes(legend.stored().firstHalfTime, secondTime);
     }
-    if (sums.level) legend.setLevel(*sums.level);
+    legend.set(crossings, outcome.crossings);
+    if (outcome.level) legend.setLevel(*outcome.level);
 }
 
 }  // namespace tour

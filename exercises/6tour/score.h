@@ -1,20 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/result_plan.h"
+#include "runtime/tally.h"
 
 namespace tour {
 
-/// What the counted tasks of a run come to, and what was taken after the task in the middle of the run.
-struct Sums {
-    int matches = 0;
-    int misses = 0;
-    int segments = 0;
-    double seconds = 0;
-    bool halfTaken = false;
-    int halfMatches = 0;
-    int halfMisses = 0;
-    int halfSegments = 0;
-    double halfSeconds = 0;
+/// The segments of the shown routes; the tally counts the matched ones as right and the missed ones as wrong.
+inline constexpr runtime::Counter segments{"segments"};
+
+/// What the counted tasks of a run come to, and how the map was at the end.
+struct Outcome {
+    runtime::Tally tally{0};
     /// Of the last grid.
     int crossings = 0;
     std::optional<int> level;
@@ -34,9 +32,11 @@ inline constexpr runtime::ResultPlan resultPlan{
                        Feedback::Spare},
     .lines = {ResultLine::Heading, ResultLine::NameOfMeasure, ResultLine::Praise, ResultLine::MeanTime,
               ResultLine::Score, ResultLine::Comparison},
+    // The lists and the state bits are set once the person of a logged run is read.
+    .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
 };
 
-/// The per cent of matched segments of the run and of its halves, the counts, and the seconds per segment.
-void storeLegend(runtime::Legend& legend, const Sums& sums, int taskCount);
+/// The per cent of matched segments of the run and of its halves, and the seconds per segment of the halves.
+void storeLegend(runtime::Legend& legend, const Outcome& outcome);
 
 }  // namespace tour

@@ -13,7 +13,6 @@
 #include "platform/pointer.h"
 #include "runtime/feedback.h"
 #include "runtime/person.h"
-#include "runtime/results.h"
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 
@@ -74,13 +73,13 @@ public:
           grid_(layoutStreetGrid(working_, limits_)),
           sides_(startSides(session.phase.taskCount, parameters.has(Mode::StartRight),
                             parameters.has(Mode::RandomSides), session.random)) {
-        if (limits_.adaptive) sums_.level = level_.level;
-        sums_.crossings = grid_.columnCount * grid_.rowCount;
+        if (limits_.adaptive) outcome_.level = level_.level;
+        outcome_.crossings = grid_.columnCount * grid_.rowCount;
     }
 
     ~TourForm() override { platform::setPointerVisible(true); }
 
-    const Sums& sums() const { return sums_; }
+    const Outcome& outcome() const { return outcome_; }
 
 private:
     const std::string& text(Text which) const { return p_.texts[which]; }
@@ -336,7 +335,7 @@ private:
         steering_ = false;
         under_.restore(canvas());
         const double seconds = stopAnswer();
-        showShownRoute(seconds);
+        showShownRoute();
         showDrivenRoute();
         const Judgement judged = judge();
         writeLog(judged);
@@ -345,8 +344,7 @@ private:
         offerContinue();
     }
 
-    void showShownRoute(double seconds) {
-        sums_.seconds += seconds;
+    void showShownRoute() {
         if (const auto end = borderEnd(grid_, aimX_, aimY_, lastX_, lastY_, driven_.size() > 1)) {
             driven_.push_back(*end);
         }
@@ -453,21 +451,10 @@ private:
 
     Judgement judge() {
         const Judgement judged = judgeRoute(shown_, driven_);
-        sums_.matches += judged.matches;
-        sums_.misses += judged.segments - judged.matches;
-        sums_.segments += judged.segments;
         if (judged.percent == 100) runtime::playSuccessIfWanted(session());
         std::string score = base::replace(text(Text::Score), " /", base::str(judged.matches));
         score = base::replace(score, " \\", base::str(judged.segments));
         score = base::replace(score, "|", base::str(judged.percent).substr(1));
-        const runtime::Phase& phase = session().phase;
-        if (phase.taskNo == static_cast<int>(base::roundHalfEven(phase.taskCount / 2.0))) {
-            sums_.halfTaken = true;
-            sums_.halfMatches = sums_.matches;
-            sums_.halfSegments = sums_.segments;
-            sums_.halfMisses = sums_.misses;
-            sums_.halfSeconds = sums_.seconds;
-        }
         feedback1_.setTextColour(colour(Slot::Text));
         feedback1_.setText(score);
         feedback2_.setTextColour(colour(Slot::Text));
@@ -510,12 +497,17 @@ private:
         std::string levelMark;
         if (limits_.adaptive) {
             if (level_.adapt(judged.percent, working_)) grid_ = layoutStreetGrid(working_, limits_);
-            sums_.level = level_.level;
+            outcome_.level = level_.level;
             levelMark = base::str(level_.level).substr(1);
         }
-        sums_.crossings = grid_.columnCount * grid_.rowCount;
-        runtime::recordTask(session(),
-                            {.value = judged.percent, .seconds = base::ROUNDX(seconds, 2), .levelMark = levelMark});
+        outcome_.crossings = grid_.columnCount * grid_.rowCount;
+        answer({.value = judged.percent,
+                .counts = {{segments, judged.segments}},
+                .rightCount = judged.matches,
+                .wrongCount = judged.segments - judged.matches,
+                .levelMark = levelMark,
+                .seconds = seconds,
+                .listedDecimals = 2});
     }
 
     void onContinue() override {
@@ -547,7 +539,7 @@ private:
     bool steering_ = false;
     bool replayEscArmed_ = false;
     bool replayAbort_ = false;
-    Sums sums_;
+    Outcome outcome_;
     static constexpr double firstPointSize = 20.25;
     /// Design pixels that the second line's small letters need.
     static constexpr int minimalSecondHeight = 14;
@@ -559,10 +551,12 @@ private:
 
 }  // namespace
 
-Sums playTasks(runtime::Session& session, const Parameters& parameters) {
+Outcome playTasks(runtime::Session& session, const Parameters& parameters) {
     TourForm form(session, parameters);
-    form.play();
-    return form.sums();
+    runtime::Tally tally = form.play();
+    Outcome outcome = form.outcome();
+    outcome.tally = std::move(tally);
+    return outcome;
 }
 
 }  // namespace tour

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/error.h"
 #include "base/file.h"
 #include "base/random.h"
 #include "exercises/6bills/notes.h"
@@ -243,7 +244,7 @@ TEST_F(Bills, BadDataEndsTheRunWithACancelRecord) {
     } cases[] = {
         {"Test\n\"T\",20,30,20,0,5\npicture,value\nbills/none.bmp,10\n", R"(0,5,1,1,1,8,"PAPX.LST",0,0)", "none.bmp"},
         {"Test\n\"T\",20,30,20,0,5\npicture,value\n", R"(0,5,1,1,1,8,"PAPX.LST",0,0)", "no entry"},
-        {"", R"(0,5,1,1,1,8,"PAPY.LST",0,0)", "Error 111"},
+        {"", R"(0,5,1,1,1,8,"PAPY.LST",0,0)", " 111\nApplication-defined or object-defined error\nDatei: ii\\GXX"},
         {"", R"(0,5,3,2,1,8,"PAPX.LST",0,0)", "the most notes"},
     };
     for (const auto& each : cases) {
@@ -275,7 +276,7 @@ TEST(BillsCodes, TheListNameTakesTheClientsCode) {
     list = "CASH.LST";
     EXPECT_EQ(chooseCode(list, codes, random), "q");
     list = "PAPY.LST";
-    EXPECT_THROW(chooseCode(list, {"EU"}, random), runtime::WordedError);
+    EXPECT_THROW(chooseCode(list, {"EU"}, random), base::Error);
     EXPECT_EQ(variantLetterOf("N"), "n");
     EXPECT_EQ(variantLetterOf("EU"), "E");
 }
