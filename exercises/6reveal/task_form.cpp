@@ -9,6 +9,7 @@
 #include "exercises/6reveal/pictures.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
+#include "runtime/answer.h"
 #include "runtime/buttons.h"
 #include "runtime/choice_list.h"
 #include "runtime/errors.h"
@@ -513,7 +514,9 @@ private:
         const int value = scoring_.add(taskNo_, {.right = answerCorrect_, .attempts = attempts_, .measure = measure_});
         std::optional<char> mark;
         if (p_.helps()) mark = runtime::digitChar(helps_, true);
-        runtime::recordTask(session(), {.value = value, .seconds = measure_, .item = item_->number, .helpMark = mark});
+        runtime::answer(
+            session(), tally_,
+            {.right = answerCorrect_, .value = value, .item = item_->number, .helpMark = mark, .seconds = measure_});
         restoreList();
     }
 
@@ -551,6 +554,9 @@ private:
     const Parameters& p_;
     const Presentation presentation_;
     Scoring scoring_;
+    // The tasks are booked through it, but the run's values are the scoring's: its times are shares revealed or
+    // played where the alternative measures them.
+    runtime::Tally tally_{session().commandLine.taskCount};
     runtime::ChoiceList list_;
     runtime::Mp3Player player_;
     std::optional<Reveal> reveal_;

@@ -1,6 +1,5 @@
 #include "exercises/6sums/score.h"
 
-#include "runtime/keys.h"
 #include "runtime/results.h"
 #include "runtime/texts.h"
 
@@ -52,8 +51,7 @@ runtime::Ending ending(runtime::Session& session, const Lesson& lesson, const Ou
     const int taskCount = session.phase.taskCount;
     if (lesson.questionMode) {
         const int yesCount = outcome.explanationsWanted;
-        runtime::addTaskLine(session, explanationEvent, runtime::answerLetter(session, yesCount > 0),
-                             yesCount * 100 / taskCount);
+        runtime::noteOfferAnswer(session, explanationEvent, yesCount > 0, yesCount * 100 / taskCount);
     }
     const bool secondTries = parameters.has(Mode::SecondTry);
     return {.tally = &outcome.tally,
