@@ -99,9 +99,9 @@ void run(runtime::Session& session) {
                               .legend =
                                   [&](runtime::Legend& legend) {
                                       if (parameters.kind == Kind::TextLines) {
-                                          storeTextLegend(legend, tally, parameters.secondsPerPoint);
+                                          storeTextLegend(legend, tally);
                                       } else {
-                                          storeCharacterLegend(legend, tally, counts, parameters.secondsPerPoint);
+                                          storeCharacterLegend(legend, tally, counts);
                                       }
                                   },
                               .feedbackLines = feedbackLines(parameters, tally)});
