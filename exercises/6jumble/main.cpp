@@ -14,6 +14,9 @@ constexpr runtime::Profile profile{
     .startUp = {.colourTableChecked = false},
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirst,
+               // Only the settings are looked for first; a file missing as the start form loads is an error of the
+               // load, like any other.
+               .missingFiles = runtime::MissingFiles::NotOpenedAtLoad,
                .exerciseFile = runtime::ExerciseFileCheck::OpenError,
                .form = {.load = "form1:load", .loadFileCheck = "True"},
                .reading = {.palette = "module1:readpal16"}},
