@@ -70,6 +70,9 @@ runtime::RunFacts factsOf(const runtime::Session& session, const Parameters& par
     return facts;
 }
 
+// The program runs in its own order because its three kinds of task have plans of their own (the points rule, the
+// list line, the step at which the field task notes its lists), which are known only once the alternative is read;
+// a table holds one plan.
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
     Counts counts{.helpEnabled = parameters.kind != Kind::TextLines && session.has(formats::RunMode::HelpOnRequest)};
