@@ -86,11 +86,18 @@ SizedBitmap loadBitmap(const Scale& scale, const std::string& path, platform::Si
     return {std::move(*picture), zoom, size};
 }
 
-std::string ReplacePathVariables(const formats::VvorSettings& settings, std::string_view name) {
+std::string ReplacePathVariables(const formats::VvorSettings& settings, std::string_view name, PathJoin join) {
     std::string path(name);
-    for (const char* variable : {"@ws", "@WS"})
-        path = base::replace(path, variable, settings.path(formats::Path::Sounds));
-    for (const char* variable : {"@wu", "@WU"}) path = base::replace(path, variable, settings.soundBaseDir);
+    const auto replace = [&](const char* variable, const std::string& folder) {
+        const bool endsWithSeparator = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
+        if (join == PathJoin::OneSeparator && endsWithSeparator) {
+            for (const char* separator : {"\\", "/"})
+                path = base::replace(path, variable + std::string(separator), folder);
+        }
+        path = base::replace(path, variable, folder);
+    };
+    for (const char* variable : {"@ws", "@WS"}) replace(variable, settings.path(formats::Path::Sounds));
+    for (const char* variable : {"@wu", "@WU"}) replace(variable, settings.soundBaseDir);
     return path;
 }
 

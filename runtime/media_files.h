@@ -67,7 +67,17 @@ struct SizedBitmap {
 /// become `behind`. Throws InvalidPicture.
 SizedBitmap loadBitmap(const Scale& scale, const std::string& path, platform::Size largest, platform::Colour behind);
 
+/// How a folder that a variable stands for meets what follows it in the name.
+enum class PathJoin {
+    /// Side by side, as written: "@ws\x" gives the folder's own separator and the name's.
+    AsWritten,
+    /// A separator after the variable is dropped where the folder ends with one, so that a path that is logged or
+    /// shown has no doubled separator.
+    OneSeparator,
+};
+
 /// A sound's name from a data file, with the sound folder for "@ws" and the base of the shared sounds for "@wu".
-std::string ReplacePathVariables(const formats::VvorSettings& settings, std::string_view name);
+std::string ReplacePathVariables(const formats::VvorSettings& settings, std::string_view name,
+                                 PathJoin join = PathJoin::AsWritten);
 
 }  // namespace runtime

@@ -156,8 +156,7 @@ private:
         else
             feedback_.setText("");
         feedback_.show();
-        showCharacterResultLines(session(), seconds, tally(), parameters_.secondsPerPoint, timeUsed_, score_,
-                                 scale().font(labelPoints));
+        showCharacterResultLines(session(), seconds, tally(), timeUsed_, score_, scale().font(labelPoints));
     }
 
     /// Labels keep their size, so a long text gets a smaller font.

@@ -14,6 +14,9 @@ constexpr runtime::Profile profile{
     .startUp = {.colourTableChecked = false},
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirst,
+               // Only the settings are looked for first; a file missing as the start form loads is an error of the
+               // load, like any other.
+               .missingFiles = runtime::MissingFiles::NotOpenedAtLoad,
                .exerciseFile = runtime::ExerciseFileCheck::OpenError,
                .form = {.load = "form1:load", .loadFileCheck = "True"},
                .reading = {.palette = "module1:readpal16"}},
@@ -67,6 +70,9 @@ runtime::RunFacts factsOf(const runtime::Session& session, const Parameters& par
     return facts;
 }
 
+// The program runs in its own order because its three kinds of task have plans of their own (the points rule, the
+// list line, the step at which the field task notes its lists), which are known only once the alternative is read;
+// a table holds one plan.
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
     Counts counts{.helpEnabled = parameters.kind != Kind::TextLines && session.has(formats::RunMode::HelpOnRequest)};
@@ -99,9 +105,9 @@ void run(runtime::Session& session) {
                               .legend =
                                   [&](runtime::Legend& legend) {
                                       if (parameters.kind == Kind::TextLines) {
-                                          storeTextLegend(legend, tally, parameters.secondsPerPoint);
+                                          storeTextLegend(legend, tally);
                                       } else {
-                                          storeCharacterLegend(legend, tally, counts, parameters.secondsPerPoint);
+                                          storeCharacterLegend(legend, tally, counts);
                                       }
                                   },
                               .feedbackLines = feedbackLines(parameters, tally)});

@@ -25,23 +25,18 @@ double meanOf(double sum, int tasks) {
     return sum / tasks;
 }
 
-/// The usual values that both kinds of task give their own meaning. `percent` is what a part of the run came to.
-void storeHalves(runtime::Legend& legend, const runtime::Tally& tally, const runtime::PointsRule& rule,
-                 double secondsPerPoint, double (*percent)(const Totals&)) {
+/// The usual values that both kinds of task give their own meaning. `percent` is what a part of the run came to. The
+/// scores and the halves' mean times are the tally's; a run of one task is all second half.
+void storeHalves(runtime::Legend& legend, const runtime::Tally& tally, double (*percent)(const Totals&)) {
     const auto [first, second] = halvesOf(tally);
-    const double secondScore = rule.start / 2 + rule.points(second, secondsPerPoint);
     const double secondTime = meanOf(second.seconds, second.tasks);
     legend.set(secondHalfPercent, base::toInt(percent(second)));
+    // The run's mean time is that of the halves' means, not of its tasks.
     if (first.tasks > 0) {
-        const double firstTime = meanOf(first.seconds, first.tasks);
         legend.set(firstHalfPercent, base::toInt(percent(first)));
-        legend.setHalfTimes(firstTime, secondTime);
-        legend.setMeanTime(std::min((firstTime + secondTime) / 2, runtime::longestStoredTime));
+        legend.setMeanTime(std::min((meanOf(first.seconds, first.tasks) + secondTime) / 2, runtime::longestStoredTime));
     } else {
-        legend.setHalfTimes(formats::notMeasuredReal, secondTime);
         legend.setMeanTime(std::min(secondTime, runtime::longestStoredTime));
-        legend.setHalfScores(notMeasured, secondScore);
-        legend.setScore(rule.start / 2 + secondScore);
     }
     legend.setTimePerRight(notMeasured);
 }
@@ -56,17 +51,16 @@ double percentOfRightTasks(const Totals& totals) {
 
 }  // namespace
 
-void storeCharacterLegend(runtime::Legend& legend, const runtime::Tally& tally, const Counts& counts,
-                          double secondsPerPoint) {
-    storeHalves(legend, tally, characterPoints, secondsPerPoint, meanPercent);
+void storeCharacterLegend(runtime::Legend& legend, const runtime::Tally& tally, const Counts& counts) {
+    storeHalves(legend, tally, meanPercent);
     const Totals& all = tally.all();
     legend.setCounts(base::toInt(meanPercent(all)), counts.actions);
     legend.setFirstHalfWrong(tally.halves() ? counts.firstHalfActions : notMeasured);
     legend.setHelpCount(counts.helpEnabled ? all.helps : notMeasured);
 }
 
-void storeTextLegend(runtime::Legend& legend, const runtime::Tally& tally, double secondsPerPoint) {
-    storeHalves(legend, tally, textPoints, secondsPerPoint, percentOfRightTasks);
+void storeTextLegend(runtime::Legend& legend, const runtime::Tally& tally) {
+    storeHalves(legend, tally, percentOfRightTasks);
     const Totals& all = tally.all();
     legend.setCounts(base::toInt(percentOfRightTasks(all)), all.helps);
     legend.setFirstHalfWrong(tally.halves() ? tally.halves()->first.helps : notMeasured);
@@ -94,8 +88,7 @@ double bookCharacterTask(runtime::Session& session, Counts& counts, double perce
 }
 
 void showCharacterResultLines(const runtime::Session& session, double seconds, const runtime::Tally& tally,
-                              double secondsPerPoint, platform::Label& time, platform::Label& score,
-                              const platform::Font& font) {
+                              platform::Label& time, platform::Label& score, const platform::Font& font) {
     using formats::Feedback;
     const formats::PrbTexts& texts = session.texts;
     if (session.has(Feedback::AnswerTime)) {
@@ -105,7 +98,7 @@ void showCharacterResultLines(const runtime::Session& session, double seconds, c
         time.show();
     }
     if (session.has(Feedback::Score)) {
-        const double points = characterPoints.score(tally.all(), secondsPerPoint, characterPoints.start);
+        const double points = runtime::runningScore(session, tally.all());
         runtime::setFittedText(
             score,
             base::trim(texts.scoreLead) + " " + runtime::roundText(points, 2) + " " + base::trim(texts.scoreUnit) + ".",

@@ -32,8 +32,7 @@ inline constexpr runtime::PointsRule textPoints{
 /// Shows the time and score lines that the single-character and field tasks give after an answer, each in its label
 /// at the given font; a line the settings ask for none of stays hidden.
 void showCharacterResultLines(const runtime::Session& session, double seconds, const runtime::Tally& tally,
-                              double secondsPerPoint, platform::Label& time, platform::Label& score,
-                              const platform::Font& font);
+                              platform::Label& time, platform::Label& score, const platform::Font& font);
 
 /// The single-character and field tasks: the tally's points are the per cent of a task right, its helps the F1 steps.
 inline constexpr runtime::ResultPlan characterPlan{
@@ -44,6 +43,7 @@ inline constexpr runtime::ResultPlan characterPlan{
               formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
     .points = characterPoints,
+    .shortRunIsSecondHalf = true,
 };
 
 /// The field task notes its lists and its mark in the option word only once its form loads.
@@ -64,6 +64,7 @@ inline constexpr runtime::ResultPlan textPlan{
               formats::ResultLine::MeanTime, formats::ResultLine::Score, formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
     .points = textPoints,
+    .shortRunIsSecondHalf = true,
     // The text task joins its entries to the list as strings, without the blank of a number's text.
     .listLine = formats::ListLine{.values = formats::ItemForm::Joined,
                                   .times = formats::ItemForm::Joined,
@@ -84,9 +85,8 @@ double bookCharacterTask(runtime::Session& session, Counts& counts, double perce
                          const std::function<double(const runtime::Answer&)>& answer);
 
 /// The values that the halves of the run give, over the usual ones.
-void storeCharacterLegend(runtime::Legend& legend, const runtime::Tally& tally, const Counts& counts,
-                          double secondsPerPoint);
-void storeTextLegend(runtime::Legend& legend, const runtime::Tally& tally, double secondsPerPoint);
+void storeCharacterLegend(runtime::Legend& legend, const runtime::Tally& tally, const Counts& counts);
+void storeTextLegend(runtime::Legend& legend, const runtime::Tally& tally);
 
 /// The feedback file's lines: the mean per cent (or per cent of right tasks) in text 19, and in the text task the
 /// surplus clicks in text 20.

@@ -207,8 +207,7 @@ private:
                 comment2_.show();
             }
         }
-        showCharacterResultLines(session(), seconds, tally(), parameters_.secondsPerPoint, timeUsed_, score_,
-                                 scale().font(labelPoints));
+        showCharacterResultLines(session(), seconds, tally(), timeUsed_, score_, scale().font(labelPoints));
     }
 
     void setText(platform::Label& label, const std::string& text) {

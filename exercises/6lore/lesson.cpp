@@ -87,9 +87,19 @@ std::string Item::itemText(const std::string& selector) const {
 Lesson readLesson(runtime::Session& session) {
     runtime::ExerciseFile file = runtime::openExerciseFile(session, {.capacity = 41});
     Lesson lesson{.parameters = readParameters(file.fields), .texts = std::move(file.texts)};
-    const Parameters& parameters = lesson.parameters;
-    if (parameters.mode == Mode::Marking) lesson.markingList = readMarkingList(session, parameters, file.fields);
+    lesson.rest = std::move(file.fields);
+    return lesson;
+}
 
+void readMarking(runtime::Session& session, Lesson& lesson) {
+    if (lesson.parameters.mode == Mode::Marking) {
+        lesson.markingList = readMarkingList(session, lesson.parameters, std::move(*lesson.rest));
+    }
+    lesson.rest.reset();
+}
+
+void loadItems(runtime::Session& session, Lesson& lesson) {
+    const Parameters& parameters = lesson.parameters;
     vec::VecFile pictures = loadPictures(session, parameters);
     for (vec::VecObject& object : pictures.objects) {
         lesson.items.push_back({std::move(object.picture), std::move(object.name), object.number});
@@ -104,7 +114,6 @@ Lesson readLesson(runtime::Session& session) {
     if (!parameters.has(Option::DemonstrationOnly)) {
         requirePlayable(parameters, session.phase.taskCount, lesson.itemCount());
     }
-    return lesson;
 }
 
 }  // namespace lore

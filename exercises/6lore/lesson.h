@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,18 @@ struct Lesson {
     std::vector<std::string> extraTexts;
     std::vector<MarkingInstruction> markingList;
     bool evenScale = false;
+    /// The exercise file behind the alternative's parameters, until the marking list is read.
+    std::optional<base::FieldReader> rest;
 
     int itemCount() const { return static_cast<int>(items.size()); }
     const std::string& taskInstruction() const { return texts[parameters.instructionIndex]; }
 };
 
-/// Reads the chosen alternative with its pictures and items, and sets the session's palette.
+/// Reads the chosen alternative.
 Lesson readLesson(runtime::Session& session);
+/// In marking mode, reads the list of marking instructions, from the exercise file or a list file of its own.
+void readMarking(runtime::Session& session, Lesson& lesson);
+/// Reads the pictures and items, and sets the session's palette.
+void loadItems(runtime::Session& session, Lesson& lesson);
 
 }  // namespace lore

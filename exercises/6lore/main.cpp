@@ -59,9 +59,15 @@ void sortAndRepeat(runtime::Session& session, const Lesson& lesson, const std::o
 /// The program keeps its own order, not the runtime's: a run may be only the demonstration, the demonstration comes
 /// after the start form if the client takes it up, and failed sorting tasks are repeated after the result is stored.
 void run(runtime::Session& session) {
-    const Lesson lesson = readLesson(session);
-    const Parameters& parameters = lesson.parameters;
+    Lesson read = readLesson(session);
+    const Parameters& parameters = read.parameters;
     runtime::describeRun(session, resultPlan, runFacts(parameters));
+    // The option word is in a cancel record for a missing marking list; the lists and state bits are set after it,
+    // before the pictures and items are read.
+    readMarking(session, read);
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
+    loadItems(session, read);
+    const Lesson& lesson = read;
     if (parameters.has(Option::DemonstrationOnly)) {
         showDemonstration(session, lesson, parameters.demoSeconds);
         return runtime::writeDemoOnlyResult(session);

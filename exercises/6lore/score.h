@@ -33,6 +33,7 @@ inline constexpr runtime::ResultPlan resultPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::MeanTime, formats::ResultLine::Score},
     .points = pointsRule,
+    .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
 };
 
 /// Clicking and marking are done by mouse and keep the items asked for; in sorting and marking each cell is an answer.

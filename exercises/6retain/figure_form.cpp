@@ -96,8 +96,8 @@ private:
 
 }  // namespace
 
-void playFigures(runtime::Session& session, const Material& material, Score& score) {
-    FigureForm(session, material, score).run();
+runtime::Tally playFigures(runtime::Session& session, const Material& material, Score& score) {
+    return FigureForm(session, material, score).play();
 }
 
 }  // namespace retain

@@ -2,13 +2,13 @@
 
 #include "exercises/6retain/score.h"
 
-/// The screens. Each function returns when its last task is done; the answers are booked in the session's lists.
+/// The screens. Each function returns the tally of the tasks when the last is done.
 namespace retain {
 
-void playPacks(runtime::Session& session, const Material& material, Score& score);
-void playFigures(runtime::Session& session, const Material& material, Score& score);
-void playPatterns(runtime::Session& session, const Material& material, Score& score);
-void playStrings(runtime::Session& session, const Material& material, Score& score);
+runtime::Tally playPacks(runtime::Session& session, const Material& material, Score& score);
+runtime::Tally playFigures(runtime::Session& session, const Material& material, Score& score);
+runtime::Tally playPatterns(runtime::Session& session, const Material& material, Score& score);
+runtime::Tally playStrings(runtime::Session& session, const Material& material, Score& score);
 
 /// One list: presented, typed from memory, and shown again with the outcome.
 struct WordPass {

@@ -45,8 +45,10 @@ struct Setup {
     std::optional<WordRun> wordRun = {};
 };
 
-/// A word list's outcome is its recall, that of other alternatives the score of all their tasks and frames.
+/// A word list's outcome is its recall, that of other alternatives the tally of their tasks beside the score of the
+/// frames and pauses.
 struct Outcome {
+    runtime::Tally tasks{0};
     Score score;
     WordRecall recall;
 };
@@ -59,7 +61,7 @@ void loadWordList(Session& session, Setup& setup) {
     setup.wordRun = WordRun{.list = std::move(list), .variants = variants};
 }
 
-void playTasks(Session& session, const Material& material, Score& score) {
+runtime::Tally playTasks(Session& session, const Material& material, Score& score) {
     switch (material.task) {
         case Task::Packs:
             return playPacks(session, material, score);
@@ -72,21 +74,23 @@ void playTasks(Session& session, const Material& material, Score& score) {
         case Task::FramesOnly:
             score.rightSums = runtime::showPause(session, material.pause(session));
     }
+    return runtime::Tally(0);
 }
 
 /// The frames come before the first task and are asked for after the last.
-Score playItems(Session& session, const Material& material) {
+Outcome playItems(Session& session, const Material& material) {
     const Parameters& parameters = material.parameters;
     const platform::Colour ink = session.palette[material.slots.text];
     if (parameters.has(Mode::Frames))
         runtime::showFrames(session, material.frames, material.texts[Text::Memorise], ink);
 
-    Score score;
-    playTasks(session, material, score);
+    Outcome outcome;
+    Score& score = outcome.score;
+    outcome.tasks = playTasks(session, material, score);
     const bool typed = parameters.has(Mode::TypedFrames);
     score.rightFrames = runtime::recallFrames(session, material.frames, {.ink = ink, .typed = typed});
     if (!typed) score.countChoices(static_cast<int>(material.frames.size()), parameters.frameColumns);
-    return score;
+    return outcome;
 }
 
 /// The practice has words of its own. The counted words follow it at once, since its result screen has said that it
@@ -123,7 +127,7 @@ const runtime::ExerciseTable<Setup, Outcome> table{
     .play =
         [](Session& session, Setup& setup) {
             if (setup.wordRun) return Outcome{.recall = playWords(session, setup, *setup.wordRun)};
-            return Outcome{.score = playItems(session, *setup.material)};
+            return playItems(session, *setup.material);
         },
     .end =
         [](Session& session, const Setup& setup, const Outcome& outcome) {
@@ -136,7 +140,7 @@ const runtime::ExerciseTable<Setup, Outcome> table{
                                        .tasksDone = words};
             }
             return runtime::Ending{.legend = [&](runtime::Legend& legend) {
-                storeLegend(legend, session, *setup.material, outcome.score);
+                storeLegend(legend, session, *setup.material, outcome.score, outcome.tasks);
             }};
         },
     .practiceEnd = runtime::PracticeEnd::OwnScreen,

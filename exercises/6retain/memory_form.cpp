@@ -42,8 +42,8 @@ void MemoryForm::onContinue() {
     startAnswer();
 }
 
-void MemoryForm::book(const runtime::Answer& judged) {
-    score_.rightItems += judged.value.value_or(judged.right);
+void MemoryForm::book(runtime::Answer judged) {
+    judged.counts += runtime::Counts{{rightItems, judged.value.value_or(judged.right)}};
     answer(judged);
 }
 

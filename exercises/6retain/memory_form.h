@@ -23,7 +23,7 @@ protected:
     virtual void awaitPresentation();
 
     /// Takes the answer to the task, whose value is the number of right items, and waits for the client to go on.
-    void book(const runtime::Answer& judged);
+    void book(runtime::Answer judged);
     void say(const std::string& text) { say(text, material_.slots.text); }
     void say(const std::string& text, int slot);
 

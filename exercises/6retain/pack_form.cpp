@@ -154,8 +154,8 @@ private:
 
 }  // namespace
 
-void playPacks(runtime::Session& session, const Material& material, Score& score) {
-    PackForm(session, material, score).run();
+runtime::Tally playPacks(runtime::Session& session, const Material& material, Score& score) {
+    return PackForm(session, material, score).play();
 }
 
 }  // namespace retain

@@ -134,8 +134,8 @@ private:
 
 }  // namespace
 
-void playPatterns(runtime::Session& session, const Material& material, Score& score) {
-    PatternForm(session, material, score).run();
+runtime::Tally playPatterns(runtime::Session& session, const Material& material, Score& score) {
+    return PatternForm(session, material, score).play();
 }
 
 }  // namespace retain

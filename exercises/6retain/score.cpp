@@ -32,20 +32,21 @@ runtime::RunFacts runFacts(const Parameters& parameters) {
     return facts;
 }
 
-void storeLegend(runtime::Legend& legend, const runtime::Session& session, const Material& material,
-                 const Score& score) {
+void storeLegend(runtime::Legend& legend, const runtime::Session& session, const Material& material, const Score& score,
+                 const runtime::Tally& tally) {
     const Parameters& parameters = material.parameters;
     const int tasks = session.phase.taskCount;
     const int packs = material.task == Task::Packs ? tasks : 0;
     const int items = packs > 0 ? packs * parameters.packSize() : tasks;
     const int frames = static_cast<int>(material.frames.size());
 
-    const int right = score.rightItems + score.rightFrames;
+    const int rightInTasks = static_cast<int>(tally.all().counts[rightItems]);
+    const int right = rightInTasks + score.rightFrames;
     legend.setCounts(right, items + frames - right);
     legend.setScore(percent(right, items + frames));
     legend.set(itemsPresented, items);
     legend.set(noteFacts, parameters.frameRows);
-    if (items > 0) legend.set(itemsPercentRight, percent(score.rightItems, items));
+    if (items > 0) legend.set(itemsPercentRight, percent(rightInTasks, items));
     if (frames > 0) legend.set(notePercentRight, percent(score.rightFrames, frames));
     if (parameters.has(Mode::SumsInPause)) legend.set(rightSumsInPauses, score.rightSums);
     if (packs > 0 && session.has(formats::RunMode::Adaptive)) legend.setLevel(score.passedPacks);

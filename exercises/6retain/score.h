@@ -4,6 +4,7 @@
 #include "exercises/6retain/word_list.h"
 #include "runtime/result_plan.h"
 #include "runtime/results.h"
+#include "runtime/tally.h"
 
 namespace retain {
 
@@ -22,10 +23,12 @@ inline constexpr formats::DefinedValue extraLetters = formats::value11;
 /// of a pack holds several items.
 inline constexpr runtime::ResultPlan resultPlan = runtime::percentRightPlan;
 
-/// What the forms count during a run.
+/// The right items of a task, also those of a pack, in the tally of the tasks.
+inline constexpr runtime::Counter rightItems{"right items"};
+
+/// What the forms count during a run beyond the tally of its tasks: the frames, the sums of the pauses, the recall
+/// screens and the packs passed.
 struct Score {
-    /// Single items, also those of packs; frames are counted apart.
-    int rightItems = 0;
     int rightFrames = 0;
     int rightSums = 0;
     /// Screens on which one thing was chosen, and the choices that they offered together.
@@ -44,8 +47,8 @@ struct Score {
 runtime::RunFacts runFacts(const Parameters& parameters);
 
 /// The result of a run with items or frames, and that of a word list.
-void storeLegend(runtime::Legend& legend, const runtime::Session& session, const Material& material,
-                 const Score& score);
+void storeLegend(runtime::Legend& legend, const runtime::Session& session, const Material& material, const Score& score,
+                 const runtime::Tally& tally);
 void storeWordLegend(runtime::Legend& legend, const runtime::Session& session, const Parameters& parameters,
                      const WordRecall& recall);
 

@@ -136,8 +136,8 @@ private:
 
 }  // namespace
 
-void playStrings(runtime::Session& session, const Material& material, Score& score) {
-    StringForm(session, material, score).run();
+runtime::Tally playStrings(runtime::Session& session, const Material& material, Score& score) {
+    return StringForm(session, material, score).play();
 }
 
 }  // namespace retain

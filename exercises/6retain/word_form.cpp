@@ -6,6 +6,7 @@
 #include "exercises/6retain/forms.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
+#include "runtime/answer.h"
 #include "runtime/errors.h"
 #include "runtime/results.h"
 #include "runtime/texts.h"
@@ -119,11 +120,13 @@ private:
         ok_.hide();
         typed_.setEnabled(false);
         recall_ = judgeWords(pass_.words, typed_.text());
-        std::vector<runtime::TaskEntry> entries;
-        for (const int recalled : recall_.recalled) entries.push_back({.value = recalled, .withoutBlank = true});
         // One text answers for all words; a cancel record never counts them as done. Unlike those of the other tasks,
         // the list has these without a blank.
-        runtime::recordJudgedTogether(session(), entries);
+        runtime::answer(session(), tally_,
+                        {.values = recall_.recalled,
+                         .rightCount = recall_.rightCount,
+                         .wrongCount = wordCount() - recall_.rightCount,
+                         .withoutBlank = true});
 
         wipe();
         const Font small = serif(wordCount() > 24 ? 11 : 16);
@@ -164,6 +167,8 @@ private:
     const WordPass& pass_;
     int presented_ = 0;
     WordRecall recall_;
+    // The words are booked as one answer; the run's values come from the recall, which also holds the extra letters.
+    runtime::Tally tally_{static_cast<int>(pass_.words.size())};
     platform::Timer timer_{[this] { tick(); }};
     platform::TextBox typed_{
         *this,

@@ -49,7 +49,7 @@ WavFile MakeWavFile(const formats::VvorSettings& settings, const std::string& he
     const std::string rest = base::mid(head, base::indexOf(head, "/p=") + 3);
     const std::string pattern = base::trim(base::split(rest, ',').front());
     const std::string name = base::fileNameOf(pattern);
-    return {.path = runtime::ReplacePathVariables(settings, base::folderOf(pattern)) +
+    return {.path = runtime::ReplacePathVariables(settings, base::folderOf(pattern), runtime::PathJoin::OneSeparator) +
                     base::replace(name, "@row", base::format("%03d", line)),
             .numbered = base::contains(name, "@row")};
 }

@@ -4,6 +4,7 @@
 
 #include "exercises/6reveal/parameters.h"
 #include "exercises/6reveal/rules.h"
+#include "exercises/6reveal/score.h"
 #include "runtime/session.h"
 
 namespace reveal {
@@ -17,7 +18,7 @@ struct Material {
 /// Shows each item's picture, name and sound; returns the seconds it ran, up to its closing text.
 double showDemonstration(runtime::Session& session, const Material& material);
 
-/// Plays the tasks and returns what the scoring came to.
-RunValues playTasks(runtime::Session& session, Material& material);
+/// Plays the tasks and returns what they came to.
+Outcome playTasks(runtime::Session& session, Material& material);
 
 }  // namespace reveal

@@ -29,8 +29,8 @@ constexpr runtime::Profile profile{
     .palette = {.fileEntries = 0},
 };
 
-// The program has an order of its own: the items are read only once the variant is chosen, the demonstration is a
-// form of its own, and the scoring is not the runtime's tally.
+// The program has an order of its own: the items are read only once the variant is chosen, and the demonstration is a
+// form of its own whose seconds the result keeps.
 void run(runtime::Session& session) {
     Material material{.parameters = readParameters(session)};
     const Parameters& parameters = material.parameters;
@@ -49,8 +49,8 @@ void run(runtime::Session& session) {
 
     double demoSeconds = 0;
     if (choice.offerAccepted) demoSeconds = showDemonstration(session, material);
-    const RunValues values = playTasks(session, material);
-    runtime::endRun(session, ending(session, parameters, values, demoSeconds));
+    const Outcome outcome = playTasks(session, material);
+    runtime::endRun(session, ending(session, parameters, outcome, demoSeconds));
 }
 
 }  // namespace

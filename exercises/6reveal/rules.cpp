@@ -153,62 +153,38 @@ double revealedShare(int colours) {
     return colours * 100.0 / 254;
 }
 
-Scoring::Scoring(const Parameters& parameters, int taskCount)
-    : parameters_(parameters),
-      taskCount_(taskCount),
-      halfTasks_(static_cast<int>(base::roundHalfEven(taskCount / 2.0))) {
-    values_.measured = parameters.measured();
+int listValue(const Parameters& parameters, const ScoredTask& scored) {
+    if (parameters.measured()) return scored.right ? scored.attempts : -scored.attempts;
+    return scored.right ? 1 : 0;
 }
 
-int Scoring::add(int task, const ScoredTask& scored) {
-    RunValues& v = values_;
-    const int right = scored.right ? 1 : 0;
-    v.right += right;
-    measureSum_ += scored.measure;
-    if (v.measured) {
-        v.wrong += scored.attempts - right;
-        halfSum_ += scored.measure;
-        if (task == halfTasks_) {
-            v.firstHalfMean = measureSum_ / task;
-            v.firstHalfWrong = v.wrong;
-            v.firstHalfScore = 100 - measureSum_ / task - v.wrong * 10.0 / taskCount_;
-            halfSum_ = 0;
-        }
-        return scored.right ? scored.attempts : -scored.attempts;
-    }
-    if (task == halfTasks_) {
-        v.firstHalfMean = measureSum_ / task;
-        v.firstHalfWrong = task - v.right;
-        v.firstHalfScore = v.right * 100.0 / halfTasks_;
-        halfSum_ = measureSum_;
-        if (parameters_.helps()) v.helpsFirstHalf = helpCount_;
-    }
-    return right;
+int wrongOf(const Parameters& parameters, const ScoredTask& scored) {
+    return parameters.measured() ? scored.attempts - (scored.right ? 1 : 0) : !scored.right;
 }
 
-RunValues Scoring::finish() const {
-    RunValues v = values_;
-    const int n = taskCount_, secondHalf = taskCount_ - halfTasks_;
-    v.meanMeasure = std::min(9999.0, measureSum_ / n);
+RunValues scoreRun(const Parameters& parameters, const runtime::Tally& tally, const ListShows& lists) {
+    RunValues v{.measured = parameters.measured()};
+    const runtime::Totals& all = tally.all();
+    const int n = all.tasks;
+    const auto halves = tally.halves();
+    const runtime::Totals& second = halves ? halves->second : all;
     if (v.measured) {
-        v.secondHalfScore = 100 - halfSum_ / secondHalf - (v.wrong - v.firstHalfWrong.value_or(0)) * 10.0 / n;
-        v.secondHalfMean = halfSum_ / secondHalf;
-        v.score = 100 - *v.meanMeasure - v.wrong * 10.0 / n;
+        // 100 less the mean share, and less 10 points for each wrong try spread over the run.
+        const auto score = [n](const runtime::Totals& part, double mean) { return 100 - mean - part.wrong * 10.0 / n; };
+        if (halves) v.firstHalfScore = score(halves->first, halves->first.seconds / halves->first.tasks);
+        v.secondHalfScore = score(second, second.seconds / second.tasks);
+        v.score = score(all, std::min(9999.0, all.seconds / n));
     } else {
-        // The second half is the tasks after the first, however many there are.
-        v.secondHalfMean = (measureSum_ - halfSum_) / secondHalf;
-        v.wrong = n - v.right;
-        v.secondHalfScore =
-            static_cast<float>((v.right + v.firstHalfWrong.value_or(0) - halfTasks_) * 100.0 / secondHalf);
-        v.score = static_cast<float>(v.right * 100.0 / n);
-        if (parameters_.helps()) {
-            v.helps = helpCount_;
-            v.helpsSecondHalf = helpCount_ - v.helpsFirstHalf.value_or(0);
-            v.helpLimit = parameters_.helpSteps;
-            if (parameters_.has(Mode::AddColours)) v.startColours = base::toInt(parameters_.revealRate);
+        const auto percent = [](const runtime::Totals& part) { return part.right * 100.0 / part.tasks; };
+        if (halves) v.firstHalfScore = percent(halves->first);
+        v.secondHalfScore = static_cast<float>(percent(second));
+        v.score = static_cast<float>(percent(all));
+        if (parameters.helps()) {
+            v.helpLimit = parameters.helpSteps;
+            if (parameters.has(Mode::AddColours)) v.startColours = base::toInt(parameters.revealRate);
         }
     }
-    if (listShows_ > 0) v.meanListLength = listRows_ / listShows_;
+    if (lists.shows > 0) v.meanListLength = lists.rows / lists.shows;
     return v;
 }
 

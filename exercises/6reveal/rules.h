@@ -11,6 +11,7 @@
 #include "formats/result_records.h"
 #include "platform/canvas.h"
 #include "runtime/scale.h"
+#include "runtime/tally.h"
 
 namespace reveal {
 
@@ -72,49 +73,37 @@ RevealOrder revealOrder(const Parameters& parameters, base::Random& random);
 struct ScoredTask {
     bool right = false;
     int attempts = 0;
-    /// Per cent revealed or played, or the seconds of the answer.
-    double measure = 0;
-    int helps = 0;
 };
 
-/// The result values that the run sets; the others keep their sentinels.
+/// The entry of the list of values of a task: where the share revealed or played is measured, its tries, negative for
+/// a task that ended wrong; otherwise 1 for a right answer and 0 for a wrong one.
+int listValue(const Parameters& parameters, const ScoredTask& scored);
+/// What the tally counts wrong of a task: where the share is measured every wrong try, otherwise a wrong answer.
+int wrongOf(const Parameters& parameters, const ScoredTask& scored);
+
+/// The name lists shown, for their mean length.
+struct ListShows {
+    int shows = 0;
+    double rows = 0;
+
+    void note(int listRows) {
+        ++shows;
+        rows += listRows;
+    }
+};
+
+/// What the run's legend sets beyond the tally, whose seconds are the tasks' measures: the share revealed or played, or
+/// the seconds of the answer.
 struct RunValues {
-    std::optional<double> score, firstHalfScore, secondHalfScore, meanMeasure, firstHalfMean, secondHalfMean;
-    int right = 0;
-    int wrong = 0;
-    std::optional<int> firstHalfWrong;
-    int helps = 0;
-    std::optional<int> helpsFirstHalf, helpsSecondHalf, helpLimit, startColours;
+    std::optional<double> score, firstHalfScore, secondHalfScore;
+    std::optional<int> helpLimit, startColours;
     std::optional<double> meanListLength;
     bool measured = false;
 };
 
-/// The two ways of scoring: by the share revealed or played, or by right answers and time.
-class Scoring {
-public:
-    Scoring(const Parameters& parameters, int taskCount);
-
-    /// Task `task` (from 1) has ended. Returns its entry of the list of values.
-    int add(int task, const ScoredTask& scored);
-    void noteHelp() { ++helpCount_; }
-    void noteList(int rows) {
-        ++listShows_;
-        listRows_ += rows;
-    }
-    int halfTasks() const { return halfTasks_; }
-    RunValues finish() const;
-
-private:
-    const Parameters& parameters_;
-    int taskCount_;
-    int halfTasks_;
-    RunValues values_;
-    double measureSum_ = 0;
-    double halfSum_ = 0;
-    int helpCount_ = 0;
-    int listShows_ = 0;
-    double listRows_ = 0;
-};
+/// The two ways of scoring: by the share revealed or played and the wrong tries, or by right answers. A run too short
+/// for halves is all second half.
+RunValues scoreRun(const Parameters& parameters, const runtime::Tally& tally, const ListShows& lists);
 
 /// The percentage that so many colours of 254 reveal.
 double revealedShare(int colours);

@@ -26,24 +26,24 @@ runtime::RunFacts runFacts(const Parameters& parameters) {
     return facts;
 }
 
-runtime::Ending ending(const runtime::Session& session, const Parameters& parameters, const RunValues& values,
+runtime::Ending ending(const runtime::Session& session, const Parameters& parameters, const Outcome& outcome,
                        double seconds) {
     const int tasks = session.commandLine.taskCount;
-    return {.legend =
-                [=](runtime::Legend& legend) {
+    return {.tally = &outcome.tally,
+            .legend =
+                [&parameters, &outcome, seconds](runtime::Legend& legend) {
+                    const RunValues& values = outcome.values;
                     legend.setLines(values.measured ? measureLines : answerLines);
                     if (values.score) legend.setScore(*values.score);
                     legend.setHalfScores(values.firstHalfScore.value_or(formats::notMeasured),
                                          values.secondHalfScore.value_or(formats::notMeasured));
-                    if (values.meanMeasure) legend.setMeanTime(*values.meanMeasure);
-                    legend.setHalfTimes(values.firstHalfMean.value_or(formats::notMeasuredReal),
-                                        values.secondHalfMean.value_or(formats::notMeasuredReal));
-                    legend.setCounts(values.right, values.wrong);
-                    if (values.firstHalfWrong) legend.setFirstHalfWrong(*values.firstHalfWrong);
+                    // Value 5 is not a time per right answer here.
+                    legend.setTimePerRight(formats::notMeasured);
                     if (parameters.helps()) {
-                        legend.setHelpCount(values.helps);
-                        if (values.helpsFirstHalf) legend.set(helpsFirstHalf, *values.helpsFirstHalf);
-                        if (values.helpsSecondHalf) legend.set(helpsSecondHalf, *values.helpsSecondHalf);
+                        const auto halves = outcome.tally.halves();
+                        legend.setHelpCount(outcome.tally.all().helps);
+                        if (halves) legend.set(helpsFirstHalf, halves->first.helps);
+                        legend.set(helpsSecondHalf, halves ? halves->second.helps : outcome.tally.all().helps);
                         if (values.helpLimit) legend.set(helpLimit, *values.helpLimit);
                     }
                     if (values.startColours) legend.set(startColours, *values.startColours);

@@ -3,6 +3,7 @@
 #include "exercises/6reveal/parameters.h"
 #include "exercises/6reveal/rules.h"
 #include "runtime/result_plan.h"
+#include "runtime/tally.h"
 
 namespace reveal {
 
@@ -21,11 +22,19 @@ inline constexpr runtime::ResultPlan resultPlan{
                  formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult,
                  formats::Feedback::FinalComparison},
     .input = runtime::Input::MouseOrKeys,
+    .shortRunIsSecondHalf = true,
+};
+
+/// What the tasks came to.
+struct Outcome {
+    runtime::Tally tally;
+    RunValues values;
 };
 
 runtime::RunFacts runFacts(const Parameters& parameters);
 
-runtime::Ending ending(const runtime::Session& session, const Parameters& parameters, const RunValues& values,
+/// The tally's seconds are the tasks' measures. It lives in `outcome`, which must outlast the ending.
+runtime::Ending ending(const runtime::Session& session, const Parameters& parameters, const Outcome& outcome,
                        double demoSeconds);
 
 }  // namespace reveal

@@ -9,6 +9,7 @@
 #include "exercises/6reveal/pictures.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
+#include "runtime/answer.h"
 #include "runtime/buttons.h"
 #include "runtime/choice_list.h"
 #include "runtime/errors.h"
@@ -49,7 +50,6 @@ public:
           material_(material),
           p_(material.parameters),
           presentation_(p_.presentation()),
-          scoring_(p_, session.commandLine.taskCount),
           list_(*this, [this](int row) { judgeRow(row); }) {
         ok_.onClick = [this] { judgeTyped(); };
         f1_.onClick = [this] { help(); };
@@ -79,7 +79,7 @@ public:
         if (p_.has(Mode::ChoiceList)) layoutList();
     }
 
-    RunValues values() const { return scoring_.finish(); }
+    Outcome outcome() const { return {tally_, scoreRun(p_, tally_, lists_)}; }
 
 private:
     // The run
@@ -288,7 +288,7 @@ private:
     void openList() {
         std::vector<std::string>& choices = material_.choices;
         const int rows = std::min(static_cast<int>(choices.size()), maxListRows);
-        scoring_.noteList(rows);
+        lists_.note(rows);
         if (attempts_ == 1) {
             const int n = static_cast<int>(choices.size());
             for (int i = 1; i < n; ++i) std::swap(choices[static_cast<int>(n * session().random.unit())], choices[i]);
@@ -365,7 +365,6 @@ private:
         // A cancel record from now on notes the help too.
         runtime::noteOfferTaken(session(), formats::RunState::Help);
         ++helps_;
-        scoring_.noteHelp();
         reveal_->helpStep(helps_, p_.helpSteps);
         paintReveal();
         if (helps_ == p_.helpSteps) f1_.hide();
@@ -510,10 +509,18 @@ private:
         } else {
             measure_ = platform::now() - answerStart_;
         }
-        const int value = scoring_.add(taskNo_, {.right = answerCorrect_, .attempts = attempts_, .measure = measure_});
+        const ScoredTask scored{.right = answerCorrect_, .attempts = attempts_};
         std::optional<char> mark;
         if (p_.helps()) mark = runtime::digitChar(helps_, true);
-        runtime::recordTask(session(), {.value = value, .seconds = measure_, .item = item_->number, .helpMark = mark});
+        // The tally's seconds are the task's measure.
+        runtime::answer(session(), tally_,
+                        {.right = answerCorrect_,
+                         .value = listValue(p_, scored),
+                         .item = item_->number,
+                         .helps = helps_,
+                         .wrongCount = wrongOf(p_, scored),
+                         .helpMark = mark,
+                         .seconds = measure_});
         restoreList();
     }
 
@@ -550,7 +557,8 @@ private:
     Material& material_;
     const Parameters& p_;
     const Presentation presentation_;
-    Scoring scoring_;
+    runtime::Tally tally_{session().commandLine.taskCount};
+    ListShows lists_;
     runtime::ChoiceList list_;
     runtime::Mp3Player player_;
     std::optional<Reveal> reveal_;
@@ -604,10 +612,10 @@ private:
 
 }  // namespace
 
-RunValues playTasks(runtime::Session& session, Material& material) {
+Outcome playTasks(runtime::Session& session, Material& material) {
     RevealForm form(session, material);
     form.run();
-    return form.values();
+    return form.outcome();
 }
 
 }  // namespace reveal

@@ -69,11 +69,12 @@ std::string AnswerForm::takeAnswer(platform::TextBox& box) {
     return typed;
 }
 
-void AnswerForm::countTask(int rightAtTry, int item, std::string levelMark) {
+void AnswerForm::countTask(int rightAtTry, int item, std::string levelMark, bool secondTry) {
     const double seconds = answer({.right = rightAtTry > 0,
                                    .value = rightAtTry,
                                    .item = item,
                                    .helps = rightAtTry > 1,
+                                   .counts = {{secondTries, secondTry ? 1 : 0}},
                                    .levelMark = std::move(levelMark)});
     status_.setText(runtime::timeScoreText(session(), seconds, runtime::runningScore(session(), tally().all())));
     status_.show();

@@ -20,7 +20,7 @@ struct AnswerFormStyle {
 /// score, and the way on.
 class AnswerForm : public runtime::TaskForm {
 public:
-    Outcome outcome() const { return {tally(), secondTries_, explanationsWanted_, level_}; }
+    Outcome outcome() const { return {tally(), explanationsWanted_, level_}; }
 
 protected:
     AnswerForm(runtime::Session& session, const Lesson& lesson, const AnswerFormStyle& style);
@@ -35,14 +35,14 @@ protected:
     int answerWidth(const platform::Font& font) const;
     /// Locks the box and gives its text. An empty box then shows the 0 as which it counts.
     std::string takeAnswer(platform::TextBox& box);
-    /// Takes the answer to the task and shows the time and the score. `rightAtTry` is 0 for a wrong answer.
-    void countTask(int rightAtTry, int item, std::string levelMark = {});
+    /// Takes the answer to the task and shows the time and the score. `rightAtTry` is 0 for a wrong answer, and
+    /// `secondTry` says that the first answer was wrong and another followed.
+    void countTask(int rightAtTry, int item, std::string levelMark = {}, bool secondTry = false);
     /// Shows the continue label, or else asks the client to wait, and starts the pause. The top is in screen pixels.
     void leadOn(int promptTop, Slot promptSlot, bool boldPrompt);
 
     const Lesson& lesson_;
     const Parameters& parameters_;
-    int secondTries_ = 0;
     int explanationsWanted_ = 0;
     std::optional<int> level_;
     platform::Label status_;

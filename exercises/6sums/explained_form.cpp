@@ -145,14 +145,13 @@ private:
         if (right) {
             showVerdict(row, runtime::praiseIfWanted(session()), Slot::Right);
         } else if (tryNo == 1 && parameters_.has(Mode::SecondTry)) {
-            ++secondTries_;
             showVerdict(row, session().texts.errorText() + ". " + lesson_.texts[Text::SecondTryHint], Slot::Wrong);
             return secondTry_.open();
         } else {
             showVerdict(row, runtime::correctionIfWanted(session(), solutionText()), Slot::Wrong);
         }
 
-        countTask(right ? tryNo : 0, listOffset_ + session().phase.taskNo);
+        countTask(right ? tryNo : 0, listOffset_ + session().phase.taskNo, {}, tryNo == 2);
         lesson_.questionMode ? showQuestion(true) : leadOn(450, Slot::Answer, true);
     }
 

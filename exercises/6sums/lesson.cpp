@@ -17,22 +17,10 @@ Notation notationOf(const runtime::TextBlock& texts) {
             .percentRate = runtime::upperCaseOem(withDots(Text::PercentRate))};
 }
 
-void readList(runtime::Session& session, Lesson& lesson, base::FieldReader list) {
-    Parameters& parameters = lesson.parameters;
-    if (!parameters.listFile.empty()) {
-        const std::string path = session.textFile(parameters.listFile);
-        list = runtime::openTextFile(session, path);
-        session.whereabouts.file = path;
-        parameters.entryCount = base::toInt16(base::val(list.line()));
-    }
-    if (parameters.source() == Source::ExplainedList) {
-        lesson.explainedTasks = readExplainedList(list, parameters.entryCount);
-    } else if (session.has(formats::RunMode::Adaptive) && parameters.has(Mode::ListHasLevels)) {
-        lesson.levelledTasks = readLevelledList(list, session.codePage());
-        lesson.rangeSteps = RangeSteps{};
-    } else {
-        lesson.unreadList = std::move(list);
-    }
+/// An adaptive run of a list draws its tasks by their levels.
+bool drawsByLevel(const runtime::Session& session, const Parameters& parameters) {
+    return parameters.source() != Source::ExplainedList && session.has(formats::RunMode::Adaptive) &&
+           parameters.has(Mode::ListHasLevels);
 }
 
 }  // namespace
@@ -59,13 +47,36 @@ Lesson readLesson(runtime::Session& session) {
         lesson.ranges = readRanges(fields);
         if (session.has(formats::RunMode::Adaptive)) lesson.rangeSteps = computeRangeSteps(parameters, lesson.ranges);
     } else {
-        readList(session, lesson, std::move(fields));
+        if (drawsByLevel(session, parameters)) lesson.rangeSteps = RangeSteps{};
+        // The tasks follow the parameters unless a list file holds them.
+        lesson.unreadList = std::move(fields);
+    }
+    return lesson;
+}
+
+void loadTasks(runtime::Session& session, Lesson& lesson) {
+    Parameters& parameters = lesson.parameters;
+    if (parameters.source() != Source::Generated) {
+        base::FieldReader list = std::move(*lesson.unreadList);
+        lesson.unreadList.reset();
+        if (!parameters.listFile.empty()) {
+            const std::string path = session.textFile(parameters.listFile);
+            list = runtime::openTextFile(session, path);
+            session.whereabouts.file = path;
+            parameters.entryCount = base::toInt16(base::val(list.line()));
+        }
+        if (parameters.source() == Source::ExplainedList) {
+            lesson.explainedTasks = readExplainedList(list, parameters.entryCount);
+        } else if (lesson.adaptive()) {
+            lesson.levelledTasks = readLevelledList(list, session.codePage());
+        } else {
+            lesson.unreadList = std::move(list);
+        }
     }
     // No picture of this file is drawn, but loading it draws random numbers, and so belongs to what a seed means.
     if (parameters.source() != Source::ExplainedList) {
         runtime::loadPictures(session, session.file(formats::Path::VectorPictures, parameters.pictureFile));
     }
-    return lesson;
 }
 
 }  // namespace sums

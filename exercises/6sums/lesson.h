@@ -25,7 +25,7 @@ struct Lesson {
     Ranges ranges;
     TaskList levelledTasks;
     std::vector<ExplainedTask> explainedTasks;
-    /// A plain list stands before its first entry until the variant is known.
+    /// A list stands before its first entry until its tasks are loaded, and a plain one until the variant is known.
     std::optional<base::FieldReader> unreadList;
 
     bool adaptive() const { return rangeSteps.has_value(); }
@@ -34,7 +34,10 @@ struct Lesson {
     std::string title() const;
 };
 
-/// Also sets the session's palette.
+/// The texts and parameters, and for generated tasks their ranges. Also sets the session's palette.
 Lesson readLesson(runtime::Session& session);
+/// The list of tasks, and the pictures. Once the run is described, so that a cancel record for a missing file names
+/// the alternative.
+void loadTasks(runtime::Session& session, Lesson& lesson);
 
 }  // namespace sums

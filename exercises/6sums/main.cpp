@@ -49,7 +49,7 @@ struct Setup {
     explicit Setup(Session& session) : lesson(readLesson(session)) {}
     Setup(const Setup&) = delete;
 
-    const Lesson lesson;
+    Lesson lesson;
     /// The entries of the list that come before the chosen variant.
     int listOffset = 0;
     /// The next entry of a list of word problems: the counted run goes on behind the practice, whose solutions have
@@ -112,6 +112,7 @@ const runtime::ExerciseTable<Setup, Outcome> table{
     .plan = resultPlan,
     .read = [](Session& session) { return Setup(session); },
     .facts = [](const Setup& setup) { return runFacts(setup.lesson); },
+    .load = [](Session& session, Setup& setup) { loadTasks(session, setup.lesson); },
     .start = [](Session& session, const Setup& setup) { return startScreen(session, setup.lesson); },
     .chosen = takeVariant,
     .play = play,

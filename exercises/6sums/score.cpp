@@ -1,6 +1,5 @@
 #include "exercises/6sums/score.h"
 
-#include "runtime/keys.h"
 #include "runtime/results.h"
 #include "runtime/texts.h"
 
@@ -22,7 +21,7 @@ std::vector<std::string> secondTryLines(const Lesson& lesson, const runtime::Tal
 }
 
 void storeSecondTries(runtime::Legend& legend, const Outcome& outcome) {
-    legend.addWrong(outcome.secondTries);
+    legend.addWrong(static_cast<int>(outcome.tally.all().counts[secondTries]));
     if (const auto halves = outcome.tally.halves()) {
         legend.set(firstHalfSecondTries, halves->first.helps);
         legend.set(secondHalfSecondTries, halves->second.helps);
@@ -52,19 +51,18 @@ runtime::Ending ending(runtime::Session& session, const Lesson& lesson, const Ou
     const int taskCount = session.phase.taskCount;
     if (lesson.questionMode) {
         const int yesCount = outcome.explanationsWanted;
-        runtime::addTaskLine(session, explanationEvent, runtime::answerLetter(session, yesCount > 0),
-                             yesCount * 100 / taskCount);
+        runtime::noteOfferAnswer(session, explanationEvent, yesCount > 0, yesCount * 100 / taskCount);
     }
-    const bool secondTries = parameters.has(Mode::SecondTry);
+    const bool withSecondTries = parameters.has(Mode::SecondTry);
     return {.tally = &outcome.tally,
             .legend =
-                [&parameters, &lesson, &outcome, secondTries, taskCount](runtime::Legend& legend) {
+                [&parameters, &lesson, &outcome, withSecondTries, taskCount](runtime::Legend& legend) {
                     legend.set(secondOptionWord, parameters.modeWord2.word());
                     if (outcome.level) legend.setLevel(*outcome.level);
-                    if (secondTries) storeSecondTries(legend, outcome);
+                    if (withSecondTries) storeSecondTries(legend, outcome);
                     if (lesson.questionMode) storeExplanations(legend, outcome.explanationsWanted, taskCount);
                 },
-            .feedbackLines = secondTries ? secondTryLines(lesson, outcome.tally) : std::vector<std::string>{}};
+            .feedbackLines = withSecondTries ? secondTryLines(lesson, outcome.tally) : std::vector<std::string>{}};
 }
 
 }  // namespace sums

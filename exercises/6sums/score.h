@@ -32,11 +32,13 @@ inline constexpr runtime::ResultPlan resultPlan{
             .perRight = 20, .perHelp = 10, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
 };
 
-/// What one phase of a run came to. The tally's helps are the tasks that were solved at the second try.
+/// Tasks whose first answer was wrong and was followed by a second try.
+inline constexpr runtime::Counter secondTries{"second tries"};
+
+/// What one phase of a run came to. The tally's helps are the tasks that were solved at the second try, and it counts
+/// the second tries. The explanations are asked for once a task is booked.
 struct Outcome {
     runtime::Tally tally;
-    /// Wrong first answers that a second try followed.
-    int secondTries = 0;
     int explanationsWanted = 0;
     /// Of an adaptive run, after its last task.
     std::optional<int> level = {};

@@ -126,6 +126,16 @@ TEST(Palette, ReadsLenientlyForTheFullScreenPrograms) {
               "File FILE is faulty (the colour entries go from 0 to 15)");
 }
 
+TEST(ReplacePathVariables, CanJoinAVariablesFolderWithOneSeparator) {
+    formats::VvorSettings settings;
+    settings.path(formats::Path::Sounds) = "wav\\";
+    settings.soundBaseDir = "sounds/";
+    EXPECT_EQ(ReplacePathVariables(settings, "@ws\\retain\\@row.wav"), "wav\\\\retain\\@row.wav");
+    EXPECT_EQ(ReplacePathVariables(settings, "@ws\\retain\\@WS/x @wu/all", PathJoin::OneSeparator),
+              "wav\\retain\\wav\\x sounds/all");
+    EXPECT_EQ(ReplacePathVariables(settings, "@wsretain", PathJoin::OneSeparator), "wav\\retain");
+}
+
 TEST_F(SessionTest, OpensTheChosenAlternativeAndPictureSet) {
     prepare(2);
     play(profile, [](Session& session) {

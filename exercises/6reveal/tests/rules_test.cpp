@@ -125,66 +125,66 @@ Parameters withMode(std::string_view bits) {
     return parameters;
 }
 
-TEST(Scoring, RightAnswersAndTimeByHalves) {
+runtime::Tally tallyOf(const Parameters& parameters, const std::vector<std::pair<ScoredTask, double>>& tasks) {
+    runtime::Tally tally(static_cast<int>(tasks.size()));
+    for (const auto& [scored, measure] : tasks) {
+        tally.add({.right = scored.right, .wrong = wrongOf(parameters, scored), .seconds = measure});
+    }
+    return tally;
+}
+
+TEST(Scoring, RightAnswersByHalves) {
     // Ten plain tasks, seven right, three of them in the second half.
     const Parameters plain = withMode("b1");
-    Scoring scoring(plain, 10);
     const bool right[] = {true, true, true, true, false, true, false, true, false, true};
+    std::vector<std::pair<ScoredTask, double>> tasks;
     for (int task = 1; task <= 10; ++task) {
-        EXPECT_EQ(scoring.add(task, {.right = right[task - 1], .attempts = 1, .measure = task * 1.0}),
-                  right[task - 1] ? 1 : 0);
+        const ScoredTask scored{.right = right[task - 1], .attempts = 1};
+        EXPECT_EQ(listValue(plain, scored), right[task - 1] ? 1 : 0);
+        tasks.emplace_back(scored, task);
     }
-    const RunValues values = scoring.finish();
+    const RunValues values = scoreRun(plain, tallyOf(plain, tasks), {});
     EXPECT_DOUBLE_EQ(*values.score, 70);
     EXPECT_DOUBLE_EQ(*values.firstHalfScore, 80);
     EXPECT_DOUBLE_EQ(*values.secondHalfScore, 60);
-    EXPECT_EQ(values.wrong, 3);
-    EXPECT_EQ(values.firstHalfWrong, 1);
-    EXPECT_DOUBLE_EQ(*values.meanMeasure, 5.5);
-    EXPECT_DOUBLE_EQ(*values.firstHalfMean, 3);
-    EXPECT_DOUBLE_EQ(*values.secondHalfMean, 8);
+    EXPECT_FALSE(values.meanListLength);
 }
 
 TEST(Scoring, AnOddOrSingleTaskRunKeepsItsSecondHalfWithinBounds) {
     const Parameters plain = withMode("b1");
     // Five right tasks: the second half is tasks 3 to 5, and all of them right make 100 per cent.
-    Scoring five(plain, 5);
-    for (int task = 1; task <= 5; ++task) five.add(task, {.right = true, .attempts = 1, .measure = 2});
-    RunValues values = five.finish();
+    const std::pair<ScoredTask, double> rightTask{{.right = true, .attempts = 1}, 2};
+    RunValues values = scoreRun(plain, tallyOf(plain, std::vector(5, rightTask)), {});
     EXPECT_DOUBLE_EQ(*values.secondHalfScore, 100);
-    EXPECT_DOUBLE_EQ(*values.secondHalfMean, 2);
     EXPECT_DOUBLE_EQ(*values.firstHalfScore, 100);
 
-    // One task has no first half, and its values keep their sentinels.
-    Scoring one(plain, 1);
-    one.add(1, {.right = true, .attempts = 1, .measure = 4});
-    values = one.finish();
+    // One task has no first half, and its score keeps its sentinel.
+    values = scoreRun(plain, tallyOf(plain, {rightTask}), {});
     EXPECT_DOUBLE_EQ(*values.score, 100);
     EXPECT_DOUBLE_EQ(*values.secondHalfScore, 100);
-    EXPECT_DOUBLE_EQ(*values.secondHalfMean, 4);
     EXPECT_FALSE(values.firstHalfScore);
-    EXPECT_FALSE(values.firstHalfMean);
-    EXPECT_FALSE(values.firstHalfWrong);
 }
 
 TEST(Scoring, ShareRevealedAndWrongTries) {
     const Parameters continuous = withMode("b1000000001");
-    Scoring scoring(continuous, 4);
-    EXPECT_EQ(scoring.add(1, {.right = true, .attempts = 1, .measure = revealedShare(127)}), 1);
-    EXPECT_EQ(scoring.add(2, {.right = true, .attempts = 2, .measure = revealedShare(127)}), 2);
-    EXPECT_EQ(scoring.add(3, {.right = false, .attempts = 2, .measure = revealedShare(255)}), -2);
-    EXPECT_EQ(scoring.add(4, {.right = false, .attempts = 0, .measure = revealedShare(255)}), 0);
-    const RunValues values = scoring.finish();
     const double full = 255 * 100.0 / 254;
-    EXPECT_DOUBLE_EQ(*values.firstHalfMean, 50);
+    const std::vector<std::pair<ScoredTask, double>> tasks{{{.right = true, .attempts = 1}, revealedShare(127)},
+                                                           {{.right = true, .attempts = 2}, revealedShare(127)},
+                                                           {{.right = false, .attempts = 2}, revealedShare(255)},
+                                                           {{.right = false, .attempts = 0}, revealedShare(255)}};
+    const std::vector<std::pair<int, int>> listedAndWrong{{1, 0}, {2, 1}, {-2, 2}, {0, 0}};
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        EXPECT_EQ(listValue(continuous, tasks[i].first), listedAndWrong[i].first);
+        EXPECT_EQ(wrongOf(continuous, tasks[i].first), listedAndWrong[i].second);
+    }
+    ListShows lists;
+    lists.note(14);
+    lists.note(9);
+    const RunValues values = scoreRun(continuous, tallyOf(continuous, tasks), lists);
     EXPECT_DOUBLE_EQ(*values.firstHalfScore, 100 - 50 - 1 * 10.0 / 4);
-    EXPECT_DOUBLE_EQ(*values.secondHalfMean, full);
     EXPECT_DOUBLE_EQ(*values.secondHalfScore, 100 - full - 2 * 10.0 / 4);
-    EXPECT_DOUBLE_EQ(*values.meanMeasure, (100 + 2 * full) / 4);
-    EXPECT_DOUBLE_EQ(*values.score, 100 - *values.meanMeasure - 3 * 10.0 / 4);
-    EXPECT_EQ(values.right, 2);
-    EXPECT_EQ(values.wrong, 3);
-    EXPECT_EQ(values.firstHalfWrong, 1);
+    EXPECT_DOUBLE_EQ(*values.score, 100 - (100 + 2 * full) / 4 - 3 * 10.0 / 4);
+    EXPECT_DOUBLE_EQ(*values.meanListLength, 11.5);
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ void checkExplained(const ExplainedTask& task, const Parameters& parameters) {
 }
 
 void checkAlternative(runtime::Session& session) {
-    const Lesson lesson = readLesson(session);
+    Lesson lesson = readLesson(session);
+    loadTasks(session, lesson);
     const Parameters& parameters = lesson.parameters;
     if (parameters.source() == Source::Generated) return checkGenerated(lesson);
 
