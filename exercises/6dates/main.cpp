@@ -41,6 +41,9 @@ constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::RightCount, formats::ResultLine::MeanTime, formats::ResultLine::Score},
 };
 
+// The program has an order of its own, so it does not run as a table: a yes to the start form's offer is no practice
+// but a recorded run of another number of tasks, and the run is described while the alternative is still being read,
+// so that a bad value found later leaves a record that names it.
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session, [&](const Parameters& read) {
         runtime::describeRun(session, resultPlan,
