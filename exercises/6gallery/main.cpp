@@ -14,7 +14,8 @@ constexpr runtime::Profile profile{
     .logId = "6gallery",
     .offer = runtime::Offer::Demonstration,
     .errors = {.reading = {.pictureSet = "module1:fnxfile"}},
-    .results = {.countSentinel = formats::notMeasuredReal},
+    // The answer to the demonstration offer ends the list line.
+    .results = {.countSentinel = formats::notMeasuredReal, .offerAnswerEndsLists = true},
     .start = {.questionBounds = {0, 433, 400, 33}, .answerOnRelease = true},
     .dialect = vec::dialects::archive,
     .loader = vec::loaders::archive,
