@@ -49,8 +49,9 @@ ArchiveRun playArchive(runtime::Session& session, Material& material, bool demon
 // archive's tasks rather than a practice, the words to be kept in mind are shown before the tasks and asked for after
 // them, a run without tasks is only a pause, and the protocol follows the result.
 void run(runtime::Session& session) {
-    Material material = readMaterial(session);
-    runtime::describeRun(session, resultPlan, runFacts(material.parameters));
+    Material material = readMaterial(session, [&](const Parameters& parameters) {
+        runtime::describeRun(session, resultPlan, runFacts(parameters));
+    });
     const runtime::StartChoice choice = introduce(session, material);
     if (material.parameters.has(Option::Frames)) presentFrames(session, material);
 
