@@ -113,6 +113,8 @@ struct ResultStyle {
     bool offerAnswerEndsLists = false;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.
     base::Flags<formats::ListFlag> listsAtStart = {};
+    /// The same for the bits of state word 1, which the start sets before anything is read.
+    base::Flags<formats::RunState> offeredAtStart = {};
     /// Files of the exchange folder that are deleted whenever "R.DAT" is written, the cancel record too, so that no
     /// later reader takes them for a part of this result.
     std::array<std::string_view, 2> deletedWithResult = {};
