@@ -19,7 +19,10 @@ constexpr runtime::Profile profile{
     // Only the scene's sounds are looked for before they are played; any other missing file is a fault of the
     // step that reads it.
     .errors = {.missingFiles = runtime::MissingFiles::OwnChecks, .colourLineHeading = "6witness"},
-    .results = {.cancelReplaces = true},
+    // The start sets the lists and the input bit before anything is read.
+    .results = {.cancelReplaces = true,
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times},
+                .offeredAtStart = {formats::RunState::MouseOrKeys}},
     .palette = runtime::fullScreenPalette,
 };
 
