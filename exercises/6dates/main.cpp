@@ -56,6 +56,7 @@ void run(runtime::Session& session) {
                               .adaptive = read.adaptive,
                               .answersPerTask = std::max(1, read.rowsPerTask)});
     });
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
     const AnswerWords words = answerWords(session.texts.yesWord, session.texts.noWord);
     session.texts.yesWord = words.yes;
     session.texts.noWord = words.no;

@@ -5,6 +5,7 @@
 #include "exercises/6gallery/score.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/start_form.h"
 
 namespace gallery {
@@ -52,6 +53,7 @@ void run(runtime::Session& session) {
     Material material = readMaterial(session, [&](const Parameters& parameters) {
         runtime::describeRun(session, resultPlan, runFacts(parameters));
     });
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
     const runtime::StartChoice choice = introduce(session, material);
     if (material.parameters.has(Option::Frames)) presentFrames(session, material);
 
