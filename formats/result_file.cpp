@@ -157,7 +157,7 @@ ResultWriter& ResultWriter::add(const CancelRecord& record) {
     const TaskLists& lists = record.lists;
     const auto empty = [](const std::optional<std::string>& text) { return !text || text->empty(); };
     if (lists.values.empty() && lists.times.empty() && lists.items.empty() && empty(lists.helpText) &&
-        empty(lists.levelText) && !layout_.lists.emptyTextsKeepBetween) {
+        empty(lists.levelText) && lists.trailer.empty() && !layout_.lists.emptyTextsKeepBetween) {
         addLists({}, {});
     } else if (layout_.cancelListsOnOwnLine) {
         TaskLists withoutLevel = lists;
@@ -224,6 +224,7 @@ void ResultWriter::addLists(const TaskLists& lists, base::Flags<ListFlag> listFl
         text_ += characters(*lists.helpText, form.help) + std::string(level ? form.help.between : form.help.atEnd);
     if (level)
         text_ += characters(*lists.levelText, form.level) + std::string(layout_.sixDecimals ? "" : form.level.atEnd);
+    text_ += lists.trailer;
     if (layout_.endListLine || (level && layout_.levelTextEndsLine)) text_ += lineEnd;
 }
 

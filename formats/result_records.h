@@ -135,6 +135,9 @@ struct TaskLists {
     /// For each of the first times, whether it is written at the full precision of a double rather than as a single.
     /// Readers leave it empty.
     std::vector<bool> timeInFull{};
+    /// Text that ends the line after the lists, such as an answer to an offer that a program keeps there rather than
+    /// as an event line. Readers leave it empty.
+    std::string trailer{};
 
     friend bool operator==(const TaskLists&, const TaskLists&) = default;
 };

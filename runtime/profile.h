@@ -108,8 +108,13 @@ struct ResultStyle {
     std::string_view variantLetterAtStart = {};
     /// Events waiting to be written beyond this many are not noted.
     int mostTaskLines = 80;
+    /// The answer to a demonstration offer, with the answer's word in place of its letter, ends the list line of the
+    /// result and of a cancel record, rather than standing as an event line of its own.
+    bool offerAnswerEndsLists = false;
     /// The lists that a cancel record names before the run is described, as after a fault in the exercise file.
     base::Flags<formats::ListFlag> listsAtStart = {};
+    /// The same for the bits of state word 1, which the start sets before anything is read.
+    base::Flags<formats::RunState> offeredAtStart = {};
     /// Files of the exchange folder that are deleted whenever "R.DAT" is written, the cancel record too, so that no
     /// later reader takes them for a part of this result.
     std::array<std::string_view, 2> deletedWithResult = {};

@@ -4,6 +4,7 @@
 
 #include "base/file.h"
 #include "base/number.h"
+#include "base/text.h"
 #include "formats/result_file.h"
 #include "formats/variant_file.h"
 #include "platform/application.h"
@@ -160,6 +161,14 @@ void addTaskLine(Session& session, std::string_view code, std::string_view text,
 }
 
 void noteOfferAnswer(Session& session, std::string_view code, bool yes, int number) {
+    if (session.profile.results.offerAnswerEndsLists && code == event::demonstrationAnswer) {
+        if (!session.has(formats::Output::SwRecords)) return;
+        const std::string& word = yes ? session.texts.yesWord : session.texts.noWord;
+        const base::DateTime when = currentDateTime();
+        record(session).lists.trailer =
+            's' + std::string(code) + word + base::format("%6d", number) + when.monthFirst() + when.timeText();
+        return;
+    }
     addTaskLine(session, code, answerLetter(session, yes), number);
 }
 

@@ -90,6 +90,7 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
     formats::GeneralResultRecord& general = results_.general;
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
     general.listFlags = profile.results.listsAtStart;
+    general.stateWord1 = profile.results.offeredAtStart;
     if (profile.results.noVariantLetterYet) general.variantLetter.clear();
     if (!profile.results.variantLetterAtStart.empty()) {
         general.variantLetter = std::string(profile.results.variantLetterAtStart);

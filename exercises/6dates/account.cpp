@@ -6,19 +6,9 @@
 
 namespace dates {
 
-Account::Account(const Parameters& parameters, int taskCount)
-    : parameters_(parameters), rowsPerTask_(std::max(1, parameters.rowsPerTask)) {
-    setTaskCount(taskCount);
-}
+Account::Account(const Parameters& parameters, int taskCount) : parameters_(parameters), taskCount_(taskCount) {}
 
-void Account::setTaskCount(int taskCount) {
-    taskCount_ = taskCount;
-    halfTasks_ = static_cast<int>(base::roundHalfEven(taskCount / 2.0));
-}
-
-Verdict Account::evaluate(const std::vector<Row>& rows, int taskNumber, double seconds, bool afterDemonstration,
-                          Window& window) {
-    totalTime_ += seconds;
+Verdict Account::evaluate(const std::vector<Row>& rows, int taskNumber, bool afterDemonstration, Window& window) {
     windowEnd_ = window.skip + parameters_.rowsPerTask;
     const int skip = window.skip;
     const bool firstOk = !rows.empty() && rows[0].ok;
@@ -43,16 +33,9 @@ Verdict Account::evaluate(const std::vector<Row>& rows, int taskNumber, double s
     tasksBooked_ = taskNumber;
     const int count = static_cast<int>(rows.size());
     const double percent = count == 0 ? 0.0 : right * 100.0 / count;
-    totalRight_ += right;
-    totalWrong_ += count - right;
-    if (taskNumber <= halfTasks_) {
-        halfWrong_ = totalWrong_;
-        halfTime_ = totalTime_;
-        firstHalfPercent_ += percent;
-    } else {
-        secondHalfPercent_ += percent;
-    }
     return {.percentRight = percent,
+            .rightRows = right,
+            .wrongRows = count - right,
             .demonstrationNext = parameters_.has(Mode::DemoRepeat) && percent <= parameters_.repeatPercent};
 }
 
@@ -61,20 +44,18 @@ void Account::demonstrationShown(double seconds) {
     demonstrationSeconds_ += seconds;
 }
 
-void Account::legend(runtime::Legend& legend) const {
-    const int tasks = std::max(1, taskCount_);
-    const int secondHalf = taskCount_ - halfTasks_;
-    legend.setScore((firstHalfPercent_ + secondHalfPercent_) / tasks);
-    legend.setHalfScores(halfTasks_ > 0 ? firstHalfPercent_ / halfTasks_ : formats::notMeasured,
-                         secondHalf > 0 ? secondHalfPercent_ / secondHalf : formats::notMeasured);
-    legend.setHalfTimes(
-        halfTasks_ > 0 ? halfTime_ / (halfTasks_ * rowsPerTask_) : formats::notMeasuredReal,
-        secondHalf > 0 ? (totalTime_ - halfTime_) / (secondHalf * rowsPerTask_) : formats::notMeasuredReal);
-    legend.setMeanTime(std::min(9999.0, totalTime_ / (tasks * rowsPerTask_)));
-    legend.setTimePerRight(totalRight_ > 0 ? std::min(9999.0, (totalTime_ + demonstrationSeconds_) / totalRight_)
-                                           : formats::notMeasured);
-    legend.setCounts(totalRight_, totalWrong_);
-    legend.setFirstHalfWrong(halfWrong_);
+void Account::legend(runtime::Legend& legend, const runtime::Tally& tally) const {
+    const runtime::Totals& all = tally.all();
+    if (all.tasks == 0) {
+        // Nothing was asked: the score and the mean time are 0.
+        legend.setScore(0);
+        legend.setMeanTime(0);
+    } else if (!tally.halves()) {
+        legend.setHalfScores(formats::notMeasured, all.points / all.tasks);
+    }
+    legend.setTimePerRight(all.right > 0
+                               ? std::min(runtime::longestStoredTime, (all.seconds + demonstrationSeconds_) / all.right)
+                               : formats::notMeasured);
     legend.setHelpCount(demonstrations_);
     legend.set(windowStepValue, parameters_.windowStep);
     legend.set(windowEndValue, windowEnd_);

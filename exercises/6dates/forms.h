@@ -3,6 +3,7 @@
 #include "exercises/6dates/account.h"
 #include "exercises/6dates/parameters.h"
 #include "exercises/6dates/rules.h"
+#include "runtime/tally.h"
 
 namespace runtime {
 struct Session;
@@ -24,7 +25,7 @@ struct Run {
 
 /// The tasks of session.phase, each a screen of rows; the demonstration before them and after weak ones, as the
 /// alternative says.
-void playTasks(runtime::Session& session, Run& run);
+runtime::Tally playTasks(runtime::Session& session, Run& run);
 /// The two pages about the days around today and the months of the year.
 void showDemonstration(runtime::Session& session, Run& run);
 

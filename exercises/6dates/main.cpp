@@ -1,6 +1,8 @@
 // Calendar: statements and questions about today and the days, months and years around it, judged yes or no, set
 // with arrows or typed.
 
+#include <algorithm>
+
 #include "exercises/6dates/forms.h"
 #include "platform/clock.h"
 #include "runtime/exercise.h"
@@ -30,7 +32,7 @@ constexpr runtime::Profile profile{
 };
 
 /// The score is the mean per cent of right rows; the lists hold each row's right flag and candidate, and a letter
-/// per task for the demonstration before it.
+/// per task for the demonstration before it. The counts and times are of rows.
 constexpr runtime::ResultPlan resultPlan{
     .definition = 5,
     .lists = {formats::ListFlag::Values, formats::ListFlag::Items, formats::ListFlag::HelpText},
@@ -39,13 +41,22 @@ constexpr runtime::ResultPlan resultPlan{
     .input = runtime::Input::MouseOrKeys,
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::RightCount, formats::ResultLine::MeanTime, formats::ResultLine::Score},
+    .meanPoints = true,
+    .shortRunIsSecondHalf = true,
 };
 
+// The program has an order of its own, so it does not run as a table: a yes to the start form's offer is no practice
+// but a recorded run of another number of tasks, and the run is described while the alternative is still being read,
+// so that a bad value found later leaves a record that names it.
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session, [&](const Parameters& read) {
         runtime::describeRun(session, resultPlan,
-                             {.modeWord = read.modes.word(), .variantLetter = "V", .adaptive = read.adaptive});
+                             {.modeWord = read.modes.word(),
+                              .variantLetter = "V",
+                              .adaptive = read.adaptive,
+                              .answersPerTask = std::max(1, read.rowsPerTask)});
     });
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
     const AnswerWords words = answerWords(session.texts.yesWord, session.texts.noWord);
     session.texts.yesWord = words.yes;
     session.texts.noWord = words.no;
@@ -61,9 +72,10 @@ void run(runtime::Session& session) {
             .account = Account(parameters, taskCount)};
     run.demonstrationNext = parameters.has(Mode::DemoFirst);
     run.offerAccepted = choice.offerAccepted;
-    playTasks(session, run);
+    const runtime::Tally tally = playTasks(session, run);
 
-    runtime::endRun(session, {.legend = [&](runtime::Legend& legend) { run.account.legend(legend); },
+    runtime::endRun(session, {.tally = &tally,
+                              .legend = [&](runtime::Legend& legend) { run.account.legend(legend, tally); },
                               .tasksDone = run.account.rowsDone()});
 }
 

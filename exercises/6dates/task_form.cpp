@@ -396,8 +396,7 @@ private:
                 canvas().resetClip();
             }
         }
-        const Verdict verdict =
-            run_.account.evaluate(rows_, session().phase.taskNo, seconds, shownAfterDemo_, run_.window);
+        const Verdict verdict = run_.account.evaluate(rows_, session().phase.taskNo, shownAfterDemo_, run_.window);
         std::string line;
         if (rows_.size() == 1) {
             line = verdict.percentRight == 0 ? session().texts.errorText() : session().texts.praiseText();
@@ -407,7 +406,11 @@ private:
         }
         printCentred({320, 409}, line, colour(14));
         run_.demonstrationNext = verdict.demonstrationNext && !session().phase.lastTask();
-        answer({.right = verdict.percentRight == 100, .points = verdict.percentRight});
+        answer({.right = verdict.percentRight == 100,
+                .points = verdict.percentRight,
+                .rightCount = verdict.rightRows,
+                .wrongCount = verdict.wrongRows,
+                .seconds = seconds});
         // The result keeps rows, not tasks: its lists and the count that a cancel reports are the run's own.
         runtime::noteProgress(session(), {.tasksDone = run_.offerAccepted ? 0 : run_.account.tasksBooked(),
                                           .lists = run_.account.lists()});
@@ -448,8 +451,8 @@ private:
 
 }  // namespace
 
-void playTasks(runtime::Session& session, Run& run) {
-    TaskScreen(session, run).play();
+runtime::Tally playTasks(runtime::Session& session, Run& run) {
+    return TaskScreen(session, run).play();
 }
 
 }  // namespace dates

@@ -103,18 +103,13 @@ private:
 class DotsForm : public runtime::TaskForm {
 public:
     DotsForm(runtime::Session& session, const Parameters& parameters)
-        : TaskForm(session, layout()),
-          parameters_(parameters),
-          totals_(session.phase.taskCount, parameters.pointCount()),
-          task_(parameters.pointCount(), parameters.options) {
+        : TaskForm(session, layout()), parameters_(parameters), task_(parameters.pointCount(), parameters.options) {
         using formats::Feedback;
         feedbackShown_ = session.has(Feedback::Praise) || session.has(Feedback::ErrorText) ||
                          session.has(Feedback::Solution) || session.has(Feedback::Spare);
         okButton().onClick = [this] { endTask(); };
         timeLimit_.onTick = [this] { endTask(); };
     }
-
-    const RunTotals& totals() const { return totals_; }
 
 private:
     void presentTask() override {
@@ -214,8 +209,7 @@ private:
         const Task::Verdict verdict = task_.verdict();
         if (feedbackShown_) showVerdict(verdict);
         printHeading(&verdict);
-        const double seconds = answer({.right = verdict.faultless(), .value = verdict.percent});
-        totals_.add(session().phase.taskNo, verdict, seconds);
+        answer(judged(verdict));
         if (parameters_.autoNextDelay > 0) continueAfter(std::ceil(parameters_.autoNextDelay));
     }
 
@@ -242,7 +236,6 @@ private:
     }
 
     const Parameters& parameters_;
-    RunTotals totals_;
     Task task_;
     std::vector<platform::Point> points_;
     bool feedbackShown_ = false;
@@ -251,10 +244,8 @@ private:
 
 }  // namespace
 
-RunTotals playDots(runtime::Session& session, const Parameters& parameters) {
-    DotsForm form(session, parameters);
-    form.play();
-    return form.totals();
+runtime::Tally playDots(runtime::Session& session, const Parameters& parameters) {
+    return DotsForm(session, parameters).play();
 }
 
 }  // namespace dots

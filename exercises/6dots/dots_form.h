@@ -7,6 +7,6 @@
 namespace dots {
 
 /// Plays the tasks of session.phase and returns their sums.
-RunTotals playDots(runtime::Session& session, const Parameters& parameters);
+runtime::Tally playDots(runtime::Session& session, const Parameters& parameters);
 
 }  // namespace dots

@@ -26,7 +26,7 @@ struct Setup {
     bool feedbackShown = false;
 };
 
-const runtime::ExerciseTable<Setup, RunTotals> table{
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .plan = resultPlan,
     .read =
         [](runtime::Session& session) {
@@ -37,15 +37,18 @@ const runtime::ExerciseTable<Setup, RunTotals> table{
         [](const Setup& setup) {
             return runtime::RunFacts{
                 .modeWord = setup.parameters.options.word(),
-                .feedbackAlways = setup.feedbackShown ? shownFeedback : base::Flags<formats::Feedback>{}};
+                .feedbackAlways = setup.feedbackShown ? shownFeedback : base::Flags<formats::Feedback>{},
+                // The mean times are per point.
+                .answersPerTask = setup.parameters.pointCount()};
         },
     .load = [](runtime::Session&, Setup& setup) { layOut(setup.parameters); },
     .play = [](runtime::Session& session, Setup& setup) { return playDots(session, setup.parameters); },
     .end =
-        [](runtime::Session&, const Setup& setup, const RunTotals& totals) {
+        [](runtime::Session&, const Setup& setup, const runtime::Tally& tally) {
             return runtime::Ending{
-                .legend = [&](runtime::Legend& legend) { totals.store(legend, setup.parameters); },
-                .feedbackLines = totals.feedbackLines(setup.parameters),
+                .tally = &tally,
+                .legend = [&](runtime::Legend& legend) { storeScore(legend, tally, setup.parameters); },
+                .feedbackLines = feedbackLines(tally, setup.parameters),
             };
         },
 };

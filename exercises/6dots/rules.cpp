@@ -8,6 +8,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "exercises/6dots/score.h"
 #include "runtime/require.h"
 #include "runtime/tally.h"
 #include "runtime/texts.h"
@@ -172,57 +173,48 @@ Task::Verdict Task::verdict() const {
     return verdict;
 }
 
-void RunTotals::add(int taskNo, const Task::Verdict& verdict, double seconds) {
-    clicks_ += verdict.clicks;
-    wrongLinks_ += verdict.wrong;
-    startErrors_ += verdict.startErrors;
-    missing_ += verdict.missing;
-    faults_ += verdict.wrong + verdict.missing;
-    time_ += seconds;
-    if (halfTask_ >= taskNo) {
-        halfFaults_ = faults_;
-        halfTime_ = time_;
-        halfStartErrors_ = startErrors_;
-    }
+runtime::Answer judged(const Task::Verdict& verdict) {
+    return {.right = verdict.faultless(),
+            .value = verdict.percent,
+            .counts = {{clicked, verdict.clicks},
+                       {linkedWrongly, verdict.wrong},
+                       {wrongStarts, verdict.startErrors},
+                       {linksMissing, verdict.missing}},
+            .rightCount = verdict.right(),
+            .wrongCount = verdict.wrong + verdict.missing};
 }
 
-double RunTotals::secondsPerPoint() const {
-    if (taskCount_ <= 0) return formats::notMeasured;
-    return std::min(time_ / (pointCount_ * taskCount_), runtime::longestStoredTime);
-}
-
-void RunTotals::store(runtime::Legend& legend, const Parameters& parameters) const {
+void storeScore(runtime::Legend& legend, const runtime::Tally& tally, const Parameters& parameters) {
     const double penalty = parameters.errorPenalty;
     const int startPenalty = parameters.startPenalty();
-    const int n = taskCount_;
-    const int h = halfTask_;
-    const int points = pointCount_;
-    const int right = clicks_ - wrongLinks_ - startErrors_;
-    legend.setCounts(right, faults_);
-    if (n <= 0) return;  // no task: nothing was measured
-    legend.setScore((faults_ * penalty + time_ + startErrors_ * startPenalty) / (n * points));
-    legend.setMeanTime(secondsPerPoint());
-    if (right > 0) legend.setTimePerRight(std::min(time_ / right, runtime::longestStoredTime));
-    if (h == 0) return;  // a run of one task has no halves
-    legend.setHalfScores(
-        (halfFaults_ * penalty + halfTime_ + halfStartErrors_ * startPenalty) / (h * points),
-        ((faults_ - halfFaults_) * penalty + (time_ - halfTime_) + (startErrors_ - halfStartErrors_) * startPenalty) /
-            ((n - h) * points));
-    legend.setFirstHalfWrong(halfFaults_);
-    legend.set(formats::value10, wrongLinks_);
-    legend.set(formats::value11, missing_);
-    legend.setHalfTimes(halfTime_ / (points * h), (time_ - halfTime_) / (points * (n - h)));
+    const int points = parameters.pointCount();
+    const auto score = [&](const runtime::Totals& part) {
+        return (part.wrong * penalty + part.seconds + part.counts[wrongStarts] * startPenalty) / (part.tasks * points);
+    };
+    const runtime::Totals& all = tally.all();
+    if (all.tasks <= 0) return;  // no task: nothing was measured
+    legend.setScore(score(all));
+    const std::optional<runtime::Tally::Halves> halves = tally.halves();
+    if (!halves) return;  // a run of one task has no halves
+    legend.setHalfScores(score(halves->first), score(halves->second));
+    legend.set(wrongLinks, static_cast<int>(all.counts[linkedWrongly]));
+    legend.set(missingLinks, static_cast<int>(all.counts[linksMissing]));
 }
 
-std::vector<std::string> RunTotals::feedbackLines(const Parameters& parameters) const {
+std::vector<std::string> feedbackLines(const runtime::Tally& tally, const Parameters& parameters) {
     const runtime::TextBlock& texts = parameters.texts;
     const auto number = [](double value) { return base::numberText(value); };
-    const int right = clicks_ - wrongLinks_ - startErrors_;
-    return {runtime::fillIn(texts[Text::FilePoints], number(pointCount_ * taskCount_)),
-            runtime::fillIn(texts[Text::FileClicks], number(clicks_)),
-            base::replace(runtime::fillIn(texts[Text::FileCounts], number(right), number(wrongLinks_ + startErrors_)),
-                          "|", number(missing_)),
-            runtime::fillIn(texts[Text::FileSeconds], number(base::ROUNDX(secondsPerPoint(), 2)))};
+    const runtime::Totals& all = tally.all();
+    const int points = parameters.pointCount();
+    const double secondsPerPoint = all.tasks <= 0
+                                       ? formats::notMeasured
+                                       : std::min(all.seconds / (points * all.tasks), runtime::longestStoredTime);
+    return {runtime::fillIn(texts[Text::FilePoints], number(points * all.tasks)),
+            runtime::fillIn(texts[Text::FileClicks], number(all.counts[clicked])),
+            base::replace(runtime::fillIn(texts[Text::FileCounts], number(all.right),
+                                          number(all.counts[linkedWrongly] + all.counts[wrongStarts])),
+                          "|", number(all.counts[linksMissing])),
+            runtime::fillIn(texts[Text::FileSeconds], number(base::ROUNDX(secondsPerPoint, 2)))};
 }
 
 }  // namespace dots

@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "exercises/6dots/parameters.h"
 #include "platform/geometry.h"
+#include "runtime/answer.h"
 #include "runtime/result_plan.h"
 #include "runtime/tally.h"
 
@@ -84,32 +85,20 @@ private:
     int startErrors_ = 0;
 };
 
-/// The sums of one phase.
-class RunTotals {
-public:
-    RunTotals(int taskCount, int pointCount)
-        : taskCount_(taskCount), halfTask_(runtime::halfTask(taskCount)), pointCount_(pointCount) {}
+/// What the tally counts of a task beyond its right and faulty links: the faults are the wrong links and the
+/// missing ones, and the right ones are the clicks that were neither wrong nor a wrong start.
+inline constexpr runtime::Counter clicked{"clicks"};
+inline constexpr runtime::Counter linkedWrongly{"wrong links"};
+inline constexpr runtime::Counter wrongStarts{"start errors"};
+inline constexpr runtime::Counter linksMissing{"missing links"};
 
-    void add(int taskNo, const Task::Verdict& verdict, double seconds);
-    void store(runtime::Legend& legend, const Parameters& parameters) const;
-    /// The lines of the main program's feedback window.
-    std::vector<std::string> feedbackLines(const Parameters& parameters) const;
+/// The task as the tally and the list of values keep it: the per cent of points clicked right.
+runtime::Answer judged(const Task::Verdict& verdict);
 
-private:
-    double secondsPerPoint() const;
-
-    int taskCount_;
-    int halfTask_;
-    int pointCount_;
-    int clicks_ = 0;
-    int wrongLinks_ = 0;
-    int startErrors_ = 0;
-    int missing_ = 0;
-    int faults_ = 0;
-    double time_ = 0;
-    int halfFaults_ = 0;
-    double halfTime_ = 0;
-    int halfStartErrors_ = 0;
-};
+/// The score, the seconds per point with the alternative's seconds added for each fault, of the run and of its
+/// halves, and the counts of wrong and missing links; the tally stores the rest, a point being an answer.
+void storeScore(runtime::Legend& legend, const runtime::Tally& tally, const Parameters& parameters);
+/// The lines of the main program's feedback window.
+std::vector<std::string> feedbackLines(const runtime::Tally& tally, const Parameters& parameters);
 
 }  // namespace dots

@@ -5,6 +5,7 @@
 #include "exercises/6gallery/score.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/start_form.h"
 
 namespace gallery {
@@ -14,7 +15,8 @@ constexpr runtime::Profile profile{
     .logId = "6gallery",
     .offer = runtime::Offer::Demonstration,
     .errors = {.reading = {.pictureSet = "module1:fnxfile"}},
-    .results = {.countSentinel = formats::notMeasuredReal},
+    // The answer to the demonstration offer ends the list line.
+    .results = {.countSentinel = formats::notMeasuredReal, .offerAnswerEndsLists = true},
     .start = {.questionBounds = {0, 433, 400, 33}, .answerOnRelease = true},
     .dialect = vec::dialects::archive,
     .loader = vec::loaders::archive,
@@ -48,8 +50,10 @@ ArchiveRun playArchive(runtime::Session& session, Material& material, bool demon
 // archive's tasks rather than a practice, the words to be kept in mind are shown before the tasks and asked for after
 // them, a run without tasks is only a pause, and the protocol follows the result.
 void run(runtime::Session& session) {
-    Material material = readMaterial(session);
-    runtime::describeRun(session, resultPlan, runFacts(material.parameters));
+    Material material = readMaterial(session, [&](const Parameters& parameters) {
+        runtime::describeRun(session, resultPlan, runFacts(parameters));
+    });
+    runtime::reachStep(session, runtime::RecordStep::Loaded);
     const runtime::StartChoice choice = introduce(session, material);
     if (material.parameters.has(Option::Frames)) presentFrames(session, material);
 

@@ -21,12 +21,13 @@ Order drawOrder(const Parameters& parameters, const ItemList& list, int tasks, b
 
 }  // namespace
 
-Material readMaterial(runtime::Session& session) {
+Material readMaterial(runtime::Session& session, const std::function<void(const Parameters&)>& described) {
     auto [texts, fields] = runtime::openExerciseFile(session);
     Material read;
     read.texts = std::move(texts);
     read.parameters = readParameters(fields, session.random);
     const Parameters& parameters = read.parameters;
+    described(parameters);
     if (parameters.has(Option::Frames)) {
         read.frames = runtime::readFrames(fields, parameters.frameRows, parameters.frameColumns, session.random);
     }

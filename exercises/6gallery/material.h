@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "exercises/6gallery/colours.h"
 #include "exercises/6gallery/items.h"
 #include "exercises/6gallery/sequence.h"
@@ -23,7 +25,9 @@ struct Material {
     const Item& itemOfTask(int taskNo) const { return list.items[indexOfTask(taskNo)]; }
 };
 
-/// Also sets the session's colours. A run in which no item may come twice has no more tasks than items.
-Material readMaterial(runtime::Session& session);
+/// Also sets the session's colours. A run in which no item may come twice has no more tasks than items. `described`
+/// is called once the alternative's parameters are read, before its frames and items: a cancel record for a file
+/// that is missing then names the alternative.
+Material readMaterial(runtime::Session& session, const std::function<void(const Parameters&)>& described);
 
 }  // namespace gallery

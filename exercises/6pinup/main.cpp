@@ -19,12 +19,16 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Ruvuzevovi Drag",
     .offer = runtime::Offer::Demonstration,
+    // The palette is read without a check: a missing one is a fault of its reading.
+    .startUp = {.colourTableChecked = false},
     .errors = {.errorLine = formats::LogLineForm::MonthFirstJoined,
                .missingFileLine = formats::LogLineForm::MonthFirst,
                .exerciseFile = runtime::ExerciseFileCheck::OpenError,
                .pictureFilesChecked = false,
                // The settings file is checked with the place True.
-               .form = {.loadFileCheck = "True"}},
+               .form = {.loadFileCheck = "True"},
+               // The palette's reader is the texts' reader's neighbour, and reports its faults from that place.
+               .reading = {.palette = "module1:prbinput"}},
     .results = {.countSentinel = -99999,
                 .noListsInRepeatPass = true,
                 .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items}},

@@ -55,8 +55,10 @@ const runtime::ExerciseTable<Setup, PhaseOutcome> table{
     .end =
         [](runtime::Session& session, const Setup&, const PhaseOutcome& outcome) {
             return runtime::Ending{.legend = [&session, &outcome](runtime::Legend& legend) {
-                outcome.sums.store(legend, outcome.lengthSum);
-                legend.setLevel(session.has(formats::RunMode::Adaptive) ? outcome.sums.passed() : formats::notMeasured);
+                store(legend, outcome.tally, outcome.lengthSum);
+                // The level is the number of lines that passed.
+                legend.setLevel(session.has(formats::RunMode::Adaptive) ? outcome.tally.all().right
+                                                                        : formats::notMeasured);
             }};
         },
 };

@@ -142,52 +142,49 @@ int ScreenLine::deviation(std::vector<platform::Point> marks) const {
     return sum;
 }
 
-Judged RunSums::add(int taskNo, const ScreenLine& line, const std::vector<platform::Point>& marks, double seconds,
-                    const runtime::Scale& scale) {
+Judged judge(const ScreenLine& line, const std::vector<platform::Point>& marks, int passPercent,
+             const runtime::Scale& scale) {
     Judged judged{.deviation = line.deviation(marks)};
-    timeSum_ += seconds;
-    sumDev_ += scale.scaleMin(judged.deviation);
-    sumMarks_ += line.markCount;
     judged.percent = 100 * judged.deviation / line.halfLineMarks();
-    percentSum_ += judged.percent;
-    if (taskNo == halfTask_) {
-        firstHalfPercent_ = percentSum_ / taskNo;
-        percentSum_ = 0;
-        firstHalfTime_ = timeSum_;
-        firstHalfMarks_ = sumMarks_;
-        firstHalfDev_ = sumDev_;
-    }
-    judged.passed = judged.percent <= passPercent_;
-    passed_ += judged.passed;
+    judged.passed = judged.percent <= passPercent;
+    judged.counts = {{marksSet, line.markCount}, {scaledDeviation, scale.scaleMin(judged.deviation)}};
     return judged;
 }
 
-void RunSums::store(runtime::Legend& legend, double lengthSum) const {
+void store(runtime::Legend& legend, const runtime::Tally& tally, double lengthSum) {
     using formats::notMeasuredReal;
-    const int secondHalfTasks = taskCount_ - halfTask_;
-    // A half without tasks keeps its values unmeasured, and the whole run is then that of the other half alone.
-    std::optional<double> secondHalfPercent;
-    if (secondHalfTasks > 0) secondHalfPercent = percentSum_ / secondHalfTasks;
-    if (const auto score = runtime::meanOfHalves(firstHalfPercent_, secondHalfPercent)) legend.setScore(*score);
-    legend.setHalfScores(firstHalfPercent_.value_or(formats::notMeasured),
-                         secondHalfPercent.value_or(formats::notMeasured));
+    const runtime::Totals& all = tally.all();
+    if (all.tasks == 0) return;
+    const std::optional<runtime::Tally::Halves> halves = tally.halves();
+    const std::optional<runtime::Totals> first = halves ? std::optional(halves->first) : std::nullopt;
+    const runtime::Totals& second = halves ? halves->second : all;
+    const auto percent = [](const runtime::Totals& part) { return part.points / part.tasks; };
+    const auto perMark = [](double sum, const runtime::Totals& part) { return sum / part.counts[marksSet]; };
 
-    if (taskCount_ > 0) legend.set(meanLineLength, base::toInt(lengthSum / taskCount_));
-    const int secondHalfMarks = sumMarks_ - firstHalfMarks_;
-    if (firstHalfMarks_ > 0) legend.set(firstHalfDeviation, base::toInt(firstHalfDev_ / firstHalfMarks_));
-    if (secondHalfMarks > 0) legend.set(secondHalfDeviation, base::toInt((sumDev_ - firstHalfDev_) / secondHalfMarks));
+    const std::optional<double> firstHalfPercent = first ? std::optional(percent(*first)) : std::nullopt;
+    const double secondHalfPercent = percent(second);
+    if (const auto score = runtime::meanOfHalves(firstHalfPercent, secondHalfPercent)) legend.setScore(*score);
+    legend.setHalfScores(firstHalfPercent.value_or(formats::notMeasured), secondHalfPercent);
 
-    std::optional<double> firstHalfTime;
-    std::optional<double> secondHalfTime;
-    if (halfTask_ > 0) firstHalfTime = firstHalfTime_ / halfTask_;
-    if (secondHalfTasks > 0) secondHalfTime = (timeSum_ - firstHalfTime_) / secondHalfTasks;
-    legend.setHalfTimes(firstHalfTime.value_or(notMeasuredReal), secondHalfTime.value_or(notMeasuredReal));
-    if (firstHalfMarks_ > 0) legend.set(firstHalfTimePerMark, firstHalfTime_ / firstHalfMarks_);
-    if (secondHalfMarks > 0) legend.set(secondHalfTimePerMark, (timeSum_ - firstHalfTime_) / secondHalfMarks);
+    legend.set(meanLineLength, base::toInt(lengthSum / all.tasks));
+    if (first && first->counts[marksSet] > 0) {
+        legend.set(firstHalfDeviation, base::toInt(perMark(first->counts[scaledDeviation], *first)));
+    }
+    if (second.counts[marksSet] > 0) {
+        legend.set(secondHalfDeviation, base::toInt(perMark(second.counts[scaledDeviation], second)));
+    }
+
+    const std::optional<double> firstHalfTime = first ? std::optional(first->seconds / first->tasks) : std::nullopt;
+    const double secondHalfTime = second.seconds / second.tasks;
+    legend.setHalfTimes(firstHalfTime.value_or(notMeasuredReal), secondHalfTime);
+    if (first && first->counts[marksSet] > 0) legend.set(firstHalfTimePerMark, perMark(first->seconds, *first));
+    if (second.counts[marksSet] > 0) legend.set(secondHalfTimePerMark, perMark(second.seconds, second));
     if (const auto mean = runtime::meanOfHalves(firstHalfTime, secondHalfTime)) {
         legend.setMeanTime(std::min(*mean, runtime::longestStoredTime));
     }
-    if (sumMarks_ > 0) legend.setTimePerRight(std::min(timeSum_ / sumMarks_, runtime::longestStoredTime));
+    if (all.counts[marksSet] > 0) {
+        legend.setTimePerRight(std::min(perMark(all.seconds, all), runtime::longestStoredTime));
+    }
 }
 
 }  // namespace split

@@ -63,37 +63,27 @@ struct ScreenLine {
 
 ScreenLine placeLine(const DesignLine& line, const runtime::Scale& scale);
 
+/// What the tally counts of a line beyond its seconds and its per cent (the points): the marks set, and their
+/// deviation in pixels of the screen scaled once more by the screen, as values 10 and 11 keep it.
+inline constexpr runtime::Counter marksSet{"marks"};
+inline constexpr runtime::Counter scaledDeviation{"deviation"};
+
 /// What one divided line came to.
 struct Judged {
     int deviation = 0;
     double percent = 0;
     bool passed = false;
+    runtime::Counts counts = {};
 };
 
-/// The sums of one phase, of the run and of its first half, and the values of the result made from them.
-class RunSums {
-public:
-    RunSums(int taskCount, int passPercent)
-        : taskCount_(taskCount), halfTask_(runtime::halfTask(taskCount)), passPercent_(passPercent) {}
+/// The marks' deviation from the points of division, in per cent of half the line for each mark: at most
+/// `passPercent` passes.
+Judged judge(const ScreenLine& line, const std::vector<platform::Point>& marks, int passPercent,
+             const runtime::Scale& scale);
 
-    Judged add(int taskNo, const ScreenLine& line, const std::vector<platform::Point>& marks, double seconds,
-               const runtime::Scale& scale);
-    void store(runtime::Legend& legend, double lengthSum) const;
-    int passed() const { return passed_; }
-
-private:
-    int taskCount_;
-    int halfTask_;
-    int passPercent_;
-    double percentSum_ = 0;
-    double timeSum_ = 0;
-    int sumMarks_ = 0;
-    double sumDev_ = 0;
-    std::optional<double> firstHalfPercent_;
-    double firstHalfTime_ = 0;
-    int firstHalfMarks_ = 0;
-    double firstHalfDev_ = 0;
-    int passed_ = 0;
-};
+/// The values of the result made from the tally of a phase and the length of its lines. Each half is measured on its
+/// own, and the run by the mean of its halves: a run of one task is all second half. The mean times are those of the
+/// halves and the time per mark, so the tally's own counts and times are not stored.
+void store(runtime::Legend& legend, const runtime::Tally& tally, double lengthSum);
 
 }  // namespace split

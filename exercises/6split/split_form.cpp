@@ -27,13 +27,10 @@ runtime::TaskLayout layout() {
 class SplitForm : public runtime::TaskForm {
 public:
     SplitForm(runtime::Session& session, const Parameters& parameters)
-        : TaskForm(session, layout()),
-          parameters_(parameters),
-          lines_(parameters, session.random),
-          sums_(session.phase.taskCount, parameters.passPercent) {}
+        : TaskForm(session, layout()), parameters_(parameters), lines_(parameters, session.random) {}
     ~SplitForm() override { platform::setPointerVisible(true); }
 
-    PhaseOutcome outcome() const { return {sums_, lines_.lengthSum()}; }
+    double lengthSum() const { return lines_.lengthSum(); }
 
 private:
     void presentTask() override {
@@ -85,16 +82,16 @@ private:
     void evaluate() {
         for (const platform::Point mark : line_.rightMarks()) drawMark(mark, true);
         for (const platform::Point mark : marks_) drawMark(mark, false);
-        runtime::Session& run = session();
-        const double seconds = stopAnswer();
-        const Judged judged = sums_.add(run.phase.taskNo, line_, marks_, runtime::storedSeconds(run, seconds), scale());
-        const bool passList = run.has(formats::RunMode::Adaptive);
+        stopAnswer();
+        const Judged judged = judge(line_, marks_, parameters_.passPercent, scale());
+        const bool passList = session().has(formats::RunMode::Adaptive);
         newLine_ = !passList || judged.passed;
         showResult(judged);
         answer({.right = judged.passed,
                 .value = judged.deviation,
                 .item = line_.markCount,
                 .points = judged.percent,
+                .counts = judged.counts,
                 .levelMark = judged.passed ? "1" : "0",
                 .listedDecimals = 4});
         platform::warpPointer(scale().map(platform::PointF(550, 400)).rounded());
@@ -181,7 +178,6 @@ private:
 
     const Parameters& parameters_;
     LineMaker lines_;
-    RunSums sums_;
     ScreenLine line_;
     bool newLine_ = true;
     std::vector<platform::Point> marks_;
@@ -196,9 +192,10 @@ private:
 
 PhaseOutcome playLines(runtime::Session& session, const Parameters& parameters) {
     SplitForm form(session, parameters);
-    form.play();
+    PhaseOutcome outcome{.tally = form.play()};
+    outcome.lengthSum = form.lengthSum();
     if (session.phase.practice) runtime::playBang(session);
-    return form.outcome();
+    return outcome;
 }
 
 }  // namespace split

@@ -7,9 +7,10 @@
 
 namespace split {
 
-/// The lines of one phase: plays them and stores nothing, unless `legend` is called afterwards.
+/// What one phase came to: its tally, and the length of the lines it drew, one of which may have been drawn for a
+/// task that came again.
 struct PhaseOutcome {
-    RunSums sums;
+    runtime::Tally tally;
     double lengthSum = 0;
 };
 

@@ -3,7 +3,7 @@
 #include "base/code_page.h"
 #include "base/file.h"
 #include "exercises/6witness/forms.h"
-#include "runtime/errors.h"
+#include "runtime/answer.h"
 #include "runtime/exercise.h"
 #include "runtime/exercise_file.h"
 #include "runtime/profile.h"
@@ -19,12 +19,12 @@ constexpr runtime::Profile profile{
     // Only the scene's sounds are looked for before they are played; any other missing file is a fault of the
     // step that reads it.
     .errors = {.missingFiles = runtime::MissingFiles::OwnChecks, .colourLineHeading = "6witness"},
-    .results = {.cancelReplaces = true},
+    // The start sets the lists and the input bit before anything is read.
+    .results = {.cancelReplaces = true,
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times},
+                .offeredAtStart = {formats::RunState::MouseOrKeys}},
     .palette = runtime::fullScreenPalette,
 };
-
-/// The result's state word.
-constexpr int resultState = 0b011000010111;
 
 /// What the record holds from the start: the lists of per cents and of the chance of a guess, the feedback that the
 /// program gives, answers by mouse or keys, and the table's record that explains the score.
@@ -35,7 +35,8 @@ constexpr runtime::ResultPlan resultPlan{
                  formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::Score,
                  formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
     .input = runtime::Input::MouseOrKeys,
-    .lines = base::Flags<formats::ResultLine>(resultState),
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightCount, formats::ResultLine::Score, formats::ResultLine::Comparison},
 };
 
 inline constexpr formats::DefinedValue questionsAsked = formats::value10;
@@ -48,60 +49,93 @@ base::FieldReader openRaw(runtime::Session& session, const std::string& name, st
     return base::FieldReader(base::readFile(path), path);
 }
 
-void run(runtime::Session& session) {
-    Parameters parameters = readParameters(session);
-    runtime::describeRun(session, resultPlan, {.modeWord = parameters.options.word()});
-    base::FieldReader sceneFile = openRaw(session, parameters.sceneFile, profile.errors.form.load);
-    const SceneHead head = readSceneHead(sceneFile);
-    const int taskCount = session.phase.taskCount;
-    const int variants = std::min(head.sections / std::max(taskCount, 1), 26);
-    {
-        // Before any variant is offered: an offer without letters could only be cancelled.
-        const runtime::Place place(session, "form1:ReadRestOfList", session.textFile(parameters.sceneFile));
-        runtime::require(variants >= 1, "The scene file has fewer scenes than the run has tasks");
-    }
+/// The alternative, its scene file open at the first scene of the chosen variant, and the sayings of the run.
+struct Setup {
+    explicit Setup(runtime::Session& session) : parameters(readParameters(session)) {}
+    Setup(const Setup&) = delete;
 
-    const runtime::StartChoice choice = runtime::showStartForm(session, {.variants = variants});
-    for (int i = 0; i < head.sections / variants * (choice.variant - 1); ++i) runtime::lweg(sceneFile, 1);
+    Parameters parameters;
+    std::optional<base::FieldReader> sceneFile;
+    SceneHead head;
+    int variants = 1;
+    std::vector<Saying> sayings;
+    SceneSetup scenes;
+};
 
-    base::FieldReader sayingsFile = openRaw(session, parameters.sayingsFile, "form1:ReadRestOfList");
+/// The scene file's head, and as many variants as it has scenes for: an offer without letters could only be
+/// cancelled.
+void readScenes(runtime::Session& session, Setup& setup) {
+    setup.sceneFile = openRaw(session, setup.parameters.sceneFile, profile.errors.form.load);
+    setup.head = readSceneHead(*setup.sceneFile);
+    setup.variants = std::min(setup.head.sections / std::max(session.phase.taskCount, 1), 26);
+    const runtime::Place place(session, "form1:ReadRestOfList", session.textFile(setup.parameters.sceneFile));
+    runtime::require(setup.variants >= 1, "The scene file has fewer scenes than the run has tasks");
+}
+
+/// Skips to the chosen variant's scenes and reads the sayings of the run.
+void prepareVariant(runtime::Session& session, Setup& setup, int variant) {
+    const int variants = setup.variants;
+    for (int i = 0; i < setup.head.sections / variants * (variant - 1); ++i) runtime::lweg(*setup.sceneFile, 1);
+    base::FieldReader sayingsFile = openRaw(session, setup.parameters.sayingsFile, "form1:ReadRestOfList");
     const formats::VariantMode mode = session.settings.runModeSelection;
-    const std::vector<Saying> sayings = readSayings(sayingsFile, taskCount, [&](int blocks) {
+    setup.sayings = readSayings(sayingsFile, session.phase.taskCount, [&](int blocks) {
         if (mode == formats::VariantMode::First) return 0;
         if (mode == formats::VariantMode::Second) return 1;
-        return variants > 1 ? choice.variant - 1 : randomInt(session.random, blocks) - 1;
+        return variants > 1 ? variant - 1 : randomInt(session.random, blocks) - 1;
     });
-
-    SceneSetup setup{
-        .head = &head, .headItemCount = head.headItems, .signCount = parameters.signCount, .sayings = &sayings};
+    setup.scenes = {.head = &setup.head,
+                    .headItemCount = setup.head.headItems,
+                    .signCount = setup.parameters.signCount,
+                    .sayings = &setup.sayings};
     for (int i = 1; i <= 20; ++i) {
-        setup.replacementAuthors.push_back(base::encode(parameters.texts[i], session.codePage()));
+        setup.scenes.replacementAuthors.push_back(base::encode(setup.parameters.texts[i], session.codePage()));
     }
+}
 
-    RunCounts counts(taskCount, parameters.questionsAsked());
+/// Each task is a scene and the questions on it, booked as one task once they are answered.
+RunCounts playScenes(runtime::Session& session, Setup& setup) {
+    const int taskCount = session.phase.taskCount;
+    RunCounts counts(taskCount, setup.parameters.questionsAsked());
     Carry carry;
     for (int taskNo = 1; taskNo <= taskCount; ++taskNo) {
         session.phase.taskNo = taskNo;
-        const Scene scene =
-            prepareScene(setup, readSceneRecord(sceneFile, setup.headItemCount), taskNo, session.random);
-        showScene(session, parameters, setup, scene, carry);
-        askQuestions(session, parameters, scene, counts);
-        runtime::recordTask(session, counts.endTask());
+        const Scene scene = prepareScene(setup.scenes, readSceneRecord(*setup.sceneFile, setup.scenes.headItemCount),
+                                         taskNo, session.random);
+        showScene(session, setup.parameters, setup.scenes, scene, carry);
+        askQuestions(session, setup.parameters, scene, counts);
+        const runtime::Answer task = counts.endTask();
+        runtime::answer(session, counts.tally(), task);
     }
-    const std::optional<int> taskNo = counts.answered() ? std::optional(taskCount + 1) : std::nullopt;
-    runtime::endRun(session, {.legend =
-                                  [&](runtime::Legend& legend) {
-                                      counts.store(legend);
-                                      legend.set(questionsAsked, parameters.questionsAsked());
-                                      legend.set(sceneSeconds, parameters.sceneSeconds);
-                                  },
-                              .tasksDone = taskCount,
-                              .taskNo = taskNo.value_or(runtime::recordSoFar(session).taskNo)});
+    return counts;
 }
+
+const runtime::ExerciseTable<Setup, RunCounts> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts = [](const Setup& setup) { return runtime::RunFacts{.modeWord = setup.parameters.options.word()}; },
+    .load = readScenes,
+    .start = [](runtime::Session&, const Setup& setup) { return runtime::StartScreen{.variants = setup.variants}; },
+    .chosen = [](runtime::Session& session, Setup& setup,
+                 const runtime::StartChoice& choice) { prepareVariant(session, setup, choice.variant); },
+    .play = playScenes,
+    .end =
+        [](runtime::Session& session, const Setup& setup, const RunCounts& counts) {
+            const int taskCount = session.phase.taskCount;
+            // A run in which no question was asked stores nothing of its tasks.
+            return runtime::Ending{.legend =
+                                       [&](runtime::Legend& legend) {
+                                           counts.store(legend);
+                                           legend.set(questionsAsked, setup.parameters.questionsAsked());
+                                           legend.set(sceneSeconds, setup.parameters.sceneSeconds);
+                                       },
+                                   .tasksDone = taskCount,
+                                   .taskNo = counts.answered() ? taskCount + 1 : runtime::recordSoFar(session).taskNo};
+        },
+};
 
 }  // namespace
 }  // namespace witness
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, witness::profile, witness::run);
+    return runtime::runExercise(argc, argv, witness::profile, witness::table);
 }

@@ -51,36 +51,42 @@ void RunCounts::startTask() {
     taskQuestions_ = 0;
     taskChoices_ = 0;
     taskRight_ = 0;
+    taskAnswers_ = 0;
 }
 
 void RunCounts::ask(int answersOffered) {
-    ++questionTotal_;
-    choiceTotal_ += answersOffered;
     ++taskQuestions_;
     taskChoices_ += answersOffered;
 }
 
 void RunCounts::answer(bool right) {
     taskRight_ += right;
-    right_ += right;
-    ++answers_;
+    ++taskAnswers_;
 }
 
-runtime::TaskEntry RunCounts::endTask() {
+runtime::Answer RunCounts::endTask() {
     const double questions = std::max(taskQuestions_, 1);
-    tally_.add({.right = taskRight_, .wrong = taskQuestions_ - taskRight_});
-    return {.value = static_cast<int>(base::roundHalfEven(taskRight_ * 100.0 / questions)),
-            .seconds = taskChoices_ == 0 ? 0 : taskQuestions_ / static_cast<double>(taskChoices_)};
+    runtime::Answer task{.right = taskRight_ == taskQuestions_,
+                         .value = static_cast<int>(base::roundHalfEven(taskRight_ * 100.0 / questions)),
+                         .counts = {{questionsShown, taskQuestions_}, {choicesOffered, taskChoices_}},
+                         .rightCount = taskRight_,
+                         .wrongCount = taskQuestions_ - taskRight_,
+                         .listedTime = taskChoices_ == 0 ? 0 : taskQuestions_ / static_cast<double>(taskChoices_)};
+    startTask();
+    return task;
 }
 
 void RunCounts::store(runtime::Legend& legend) const {
-    if (answers_ == 0) return;
+    if (answers() == 0) return;
     const auto percent = [](const runtime::Totals& part) {
         return static_cast<float>(part.right * 100.0 / (part.right + part.wrong));
     };
+    const runtime::Totals& all = tally_.all();
     const formats::GeneralResultRecord& stored = legend.stored();
     legend.setScore(static_cast<float>(percentRight()));
-    legend.setCounts(right_, answers_ - right_);
+    // The tally's counts are set here rather than stored with it: its times are not seconds, and the mean times
+    // (values 4, 5 and 14) stay unmeasured.
+    legend.setCounts(all.right, all.wrong);
     // A run of one task is all second half. The second half is measured by its own answers, so that an odd task
     // count cannot pass 100 per cent.
     const std::optional<runtime::Tally::Halves> halves = tally_.halves();
@@ -89,10 +95,11 @@ void RunCounts::store(runtime::Legend& legend) const {
         first = percent(halves->first);
         legend.setFirstHalfWrong(halves->first.wrong);
     }
-    const runtime::Totals& second = halves ? halves->second : tally_.all();
+    const runtime::Totals& second = halves ? halves->second : all;
     legend.setHalfScores(first, second.right + second.wrong > 0 ? percent(second) : stored.secondHalfScore);
-    if (choiceTotal_ > 0)
-        legend.setHalfTimes(questionTotal_ / static_cast<double>(choiceTotal_), stored.secondHalfTime);
+    // Value 13 keeps the chance of a right guess over the run: questions shown per answer offered.
+    if (all.counts[choicesOffered] > 0)
+        legend.setHalfTimes(all.counts[questionsShown] / all.counts[choicesOffered], stored.secondHalfTime);
 }
 
 }  // namespace witness

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "exercises/6witness/scene.h"
 #include "formats/result_records.h"
+#include "runtime/answer.h"
 #include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/tally.h"
@@ -37,7 +38,13 @@ std::string cleanAnswer(std::string_view answer);
 /// one without blanks stays one line. The first line is empty when there is only one.
 std::pair<std::string, std::string> splitQuestion(const std::string& text);
 
-/// The counts of a run, kept after each answer.
+/// What the tally of a run counts beyond right and wrong: the questions shown and the answers offered with them,
+/// whose quotient is the chance of a right guess.
+inline constexpr runtime::Counter questionsShown{"questions"};
+inline constexpr runtime::Counter choicesOffered{"choices"};
+
+/// The counts of a run, kept after each answer: the tally of the scenes booked so far and the answers of the current
+/// one.
 class RunCounts {
 public:
     RunCounts(int taskCount, int questionsPerTask)
@@ -48,29 +55,31 @@ public:
     void startTask();
     void ask(int answersOffered);
     void answer(bool right);
-    /// Lists the task and adds it to its half.
-    runtime::TaskEntry endTask();
+    /// The scene's answers as one task, for the caller to book in tally(): the per cent of them right, and the chance
+    /// of a guess in the list of times. The scene's counts start again.
+    runtime::Answer endTask();
+    /// The scenes booked so far; the first half ends after half of them, rounded down.
+    runtime::Tally& tally() { return tally_; }
 
     /// Whether the answer just given was the run's last.
-    bool lastAnswer() const { return answers_ == taskCount_ * questionsPerTask_; }
-    double percentRight() const { return answers_ == 0 ? 0 : right_ * 100.0 / answers_; }
+    bool lastAnswer() const { return answers() == taskCount_ * questionsPerTask_; }
+    double percentRight() const { return answers() == 0 ? 0 : right() * 100.0 / answers(); }
     int taskQuestions() const { return taskQuestions_; }
 
-    bool answered() const { return answers_ > 0; }
+    bool answered() const { return answers() > 0; }
     /// Values 1 to 3, 6 to 8 and 13.
     void store(runtime::Legend& legend) const;
 
 private:
+    int right() const { return tally_.all().right + taskRight_; }
+    int answers() const { return tally_.all().right + tally_.all().wrong + taskAnswers_; }
+
     int taskCount_;
     int questionsPerTask_;
-    int right_ = 0;
-    int answers_ = 0;
-    int questionTotal_ = 0;
-    int choiceTotal_ = 0;
     int taskRight_ = 0;
+    int taskAnswers_ = 0;
     int taskQuestions_ = 0;
     int taskChoices_ = 0;
-    /// The answers of each task; the first half ends after half the tasks, rounded down.
     runtime::Tally tally_;
 };
 

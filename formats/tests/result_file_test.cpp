@@ -159,6 +159,15 @@ TEST(Results, ACancelRecordWhoseListsAreAllEmptyHasAnEmptyLine) {
               "\"c\",0,27,\"A\",0,0,0\r\n,\r\n");
 }
 
+// A trailer ends the list line after the lists, and a cancel record whose lists are empty then has it alone.
+TEST(Results, ATrailerEndsTheListLine) {
+    const TaskLists lists{.values = {1, 0}, .items = {3, 4}, .trailer = "s5Yes    -103-09-202610:00:00"};
+    EXPECT_EQ(ResultWriter().add(TaskCountRecord{2, lists}).text(),
+              "\"e\",2\r\n 1, 0, 3, 4,s5Yes    -103-09-202610:00:00\r\n");
+    EXPECT_EQ(ResultWriter().add(CancelRecord::of(withLists(5), 0, {.trailer = "s5No    -1"})).text(),
+              "\"c\",0,5,\"A\",0,0,0\r\ns5No    -1\r\n");
+}
+
 // A time given at full precision keeps all the digits of a double; the others are written as singles.
 TEST(Results, TimesInFullKeepTheirDigits) {
     const TaskLists lists{.values = {1, 0}, .times = {.25, 4.0 / 3}, .timeInFull = {false, true}};

@@ -212,20 +212,21 @@ TEST_F(SessionTest, FeedbackFollowsTheSettings) {
     EXPECT_THAT(player.takeSounds(), ElementsAre("warn.wav"));
 }
 
-TEST_F(SessionTest, TheProfileCanWidenTheSolutionLeadAndNameListsBeforeTheRunIsDescribed) {
+TEST_F(SessionTest, TheProfileCanWidenTheSolutionLeadAndNameListsAndStatesBeforeTheRunIsDescribed) {
     std::string correction;
-    test::Player& player = play({.logId = "toy",
-                                 .startUp = {.blankAfterSolutionLead = true},
-                                 .results = {.listsAtStart = {formats::ListFlag::Values}}},
-                                [&](Session& session) {
-                                    session.settings.feedbackFlags = {Feedback::Solution};
-                                    correction = correctionIfWanted(session, "42");
-                                    require(false, "the alternative is damaged");
-                                });
+    test::Player& player = play(
+        {.logId = "toy",
+         .startUp = {.blankAfterSolutionLead = true},
+         .results = {.listsAtStart = {formats::ListFlag::Values}, .offeredAtStart = {formats::RunState::MouseOrKeys}}},
+        [&](Session& session) {
+            session.settings.feedbackFlags = {Feedback::Solution};
+            correction = correctionIfWanted(session, "42");
+            require(false, "the alternative is damaged");
+        });
     ASSERT_TRUE(player.messageBox());
     player.press(platform::key::enter);
     EXPECT_EQ(correction, "Right answer:  42");
-    EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre(R"("c",0,1,"A",0,0,0)", ""));
+    EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre(R"("c",0,1,"A",0,128,0)", ""));
 }
 
 TEST_F(SessionTest, KeepsEightyEventsAndFollowsTheResultStyle) {

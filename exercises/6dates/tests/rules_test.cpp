@@ -163,55 +163,75 @@ TEST(AnswerWords, TogetherSevenCharactersOrMoreAreCutToTheirKeyLetters) {
     EXPECT_EQ(answerWords("Oui", "Nein").yes, "O");
 }
 
+/// Books a task in the account and, as the form's answer() does, in the tally.
+Verdict book(Account& account, runtime::Tally& tally, const std::vector<Row>& rows, int taskNumber, double seconds,
+             bool afterDemonstration, Window& window) {
+    const Verdict verdict = account.evaluate(rows, taskNumber, afterDemonstration, window);
+    tally.add(
+        {.right = verdict.rightRows, .wrong = verdict.wrongRows, .seconds = seconds, .points = verdict.percentRight});
+    return verdict;
+}
+
+/// What the end of a run stores: the tally's counts and times of rows and its mean per cent, then the account's.
+formats::GeneralResultRecord stored(const Account& account, const runtime::Tally& tally, int rows) {
+    formats::GeneralResultRecord record;
+    tally.store(record, rows);
+    tally.storeMeanPoints(record);
+    runtime::Legend legend(record);
+    account.legend(legend, tally);
+    return record;
+}
+
 TEST(Account, ListsHalvesAndTheWindow) {
     Parameters p = englishParameters(0b10, 4);
     Account account(p, 3);
-    EXPECT_EQ(account.halfTasks(), 2);
+    runtime::Tally tally(3);
     Window window{.skip = 4};
-    Verdict verdict = account.evaluate(rowsOf({true, true, false, true}), 1, 10, false, window);
+    const Verdict verdict = book(account, tally, rowsOf({true, true, false, true}), 1, 10, false, window);
     EXPECT_DOUBLE_EQ(verdict.percentRight, 75);
     EXPECT_EQ(window.skip, 8);
-    account.evaluate(rowsOf({true, true, true, true}), 2, 20, true, window);
-    account.evaluate(rowsOf({false, false, false, false}), 3, 30, false, window);
+    book(account, tally, rowsOf({true, true, true, true}), 2, 20, true, window);
+    book(account, tally, rowsOf({false, false, false, false}), 3, 30, false, window);
     EXPECT_EQ(account.lists(), (formats::TaskLists{.values = {1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
                                                    .items = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
                                                    .helpText = "-a-"}));
-    formats::GeneralResultRecord record;
-    runtime::Legend legend(record);
-    account.legend(legend);
+    account.demonstrationShown(3);
+    const formats::GeneralResultRecord record = stored(account, tally, 4);
+    // Of 3 tasks the first two are the first half.
     EXPECT_DOUBLE_EQ(record.score, 175.0 / 3);
     EXPECT_DOUBLE_EQ(record.firstHalfScore, 87.5);
     EXPECT_DOUBLE_EQ(record.secondHalfScore, 0);
     EXPECT_DOUBLE_EQ(record.firstHalfTime, 30.0 / 8);
     EXPECT_DOUBLE_EQ(record.secondHalfTime, 30.0 / 4);
     EXPECT_DOUBLE_EQ(record.meanTime, 60.0 / 12);
-    EXPECT_DOUBLE_EQ(record.timePerRight, 60.0 / 7);
+    // The demonstration's seconds count in the time per right row.
+    EXPECT_DOUBLE_EQ(record.timePerRight, 63.0 / 7);
     EXPECT_EQ(record.rightCount, 7);
     EXPECT_EQ(record.wrongCount, 5);
     EXPECT_EQ(record.firstHalfWrongCount, 1);
+    EXPECT_EQ(record.helpCount, 1);
     EXPECT_EQ(record.count3, 16);
     EXPECT_EQ(account.rowsDone(), 12);
 }
 
-TEST(Account, HalvesFollowTheOfferAndOneTaskHasAnEmptyHalf) {
+TEST(Account, ARunOfOneTaskIsAllSecondHalfAndOneOfNoneScoresNothing) {
     const Parameters p = englishParameters(0b10, 2);
-    Account account(p, 10);
-    account.setTaskCount(1);
-    EXPECT_EQ(account.halfTasks(), 0);
+    Account account(p, 1);
+    runtime::Tally tally(1);
     Window window;
-    account.evaluate(rowsOf({true, false}), 1, 8, false, window);
-    formats::GeneralResultRecord record;
-    runtime::Legend legend(record);
-    account.legend(legend);
+    book(account, tally, rowsOf({true, false}), 1, 8, false, window);
+    const formats::GeneralResultRecord record = stored(account, tally, 2);
     EXPECT_DOUBLE_EQ(record.score, 50);
     EXPECT_EQ(record.firstHalfScore, formats::notMeasured);
     EXPECT_DOUBLE_EQ(record.secondHalfScore, 50);
     EXPECT_EQ(record.firstHalfTime, formats::notMeasuredReal);
-    EXPECT_DOUBLE_EQ(record.secondHalfTime, 4);
-    account.setTaskCount(7);
-    EXPECT_EQ(account.halfTasks(), 4);
-    account.setTaskCount(5);
-    EXPECT_EQ(account.halfTasks(), 2);
+    EXPECT_EQ(record.firstHalfWrongCount, formats::notMeasured);
+
+    const formats::GeneralResultRecord none = stored(Account(p, 0), runtime::Tally(0), 2);
+    EXPECT_DOUBLE_EQ(none.score, 0);
+    EXPECT_DOUBLE_EQ(none.meanTime, 0);
+    EXPECT_EQ(none.secondHalfScore, formats::notMeasured);
+    EXPECT_EQ(none.timePerRight, formats::notMeasured);
 }
 
 TEST(Account, TheAdaptiveWindowMovesAfterTwoRightFirstRows) {
@@ -220,19 +240,16 @@ TEST(Account, TheAdaptiveWindowMovesAfterTwoRightFirstRows) {
     p.adaptive = true;
     Account account(p, 4);
     Window window;
-    account.evaluate(rowsOf({true, false}), 1, 1, false, window);  // first right, second wrong, none before
+    account.evaluate(rowsOf({true, false}), 1, false, window);  // first right, second wrong, none before
     EXPECT_EQ(window.skip, 0);
-    account.evaluate(rowsOf({true, false}), 2, 1, false, window);  // first right now and before
+    account.evaluate(rowsOf({true, false}), 2, false, window);  // first right now and before
     EXPECT_EQ(window.skip, 1);
-    account.evaluate(rowsOf({false, true}), 3, 1, false, window);
-    account.evaluate(rowsOf({true, true}), 4, 1, false, window);
+    account.evaluate(rowsOf({false, true}), 3, false, window);
+    account.evaluate(rowsOf({true, true}), 4, false, window);
     EXPECT_EQ(window.skip, 2);
     EXPECT_THAT(account.lists().helpText, testing::Optional(testing::EndsWith("----")));
     EXPECT_EQ(account.lists().levelText, "0101");
-    formats::GeneralResultRecord record;
-    runtime::Legend legend(record);
-    account.legend(legend);
-    EXPECT_EQ(record.level, 2);
+    EXPECT_EQ(stored(account, runtime::Tally(4), 2).level, 2);
 }
 
 }  // namespace

@@ -124,24 +124,35 @@ TEST(Task, AStartAtOneRefusesOtherPointsAndALongPathEndsTheTask) {
     EXPECT_THAT(verdict.missingLinks, IsEmpty());
 }
 
-formats::GeneralResultRecord stored(const RunTotals& totals, const Parameters& parameters) {
+/// Adds a task to the tally as the form's answer() does.
+void add(runtime::Tally& tally, const Task::Verdict& verdict, double seconds) {
+    const runtime::Answer task = judged(verdict);
+    tally.add({.right = task.rightCount.value(),
+               .wrong = task.wrongCount.value(),
+               .seconds = seconds,
+               .counts = task.counts});
+}
+
+/// What the end of the run stores: the tally's values with a point as an answer, then the legend's.
+formats::GeneralResultRecord stored(const runtime::Tally& tally, const Parameters& parameters) {
     formats::GeneralResultRecord general;
+    tally.store(general, parameters.pointCount());
     runtime::Legend legend(general);
-    totals.store(legend, parameters);
+    storeScore(legend, tally, parameters);
     return general;
 }
 
 TEST(RunTotals, PenalisedSecondsPerPointByHalves) {
     Parameters parameters = withPoints(6, {Option::HeavyStartError});
     parameters.errorPenalty = 2;
-    RunTotals totals(3, 6);
+    runtime::Tally totals(3);
     Task first(6, {});
     for (int point : {1, 0, 1, 2, 3, 4, 5}) first.click(point);  // a wrong start: 1 to 0 is also a link
-    totals.add(1, first.verdict(), 12);
-    totals.add(2, Task(6, {}).verdict(), 3);  // OK at once: six missing
+    add(totals, first.verdict(), 12);
+    add(totals, Task(6, {}).verdict(), 3);  // OK at once: six missing
     Task third(6, {});
     for (int point = 0; point < 6; ++point) third.click(point);
-    totals.add(3, third.verdict(), 9);
+    add(totals, third.verdict(), 9);
 
     const formats::GeneralResultRecord general = stored(totals, parameters);
     // First task: start error, 1 -> 0 fine, 0 -> 1 back beside it: wrong; 1 -> 2 ... 5 fine; nothing missing.
@@ -158,8 +169,8 @@ TEST(RunTotals, PenalisedSecondsPerPointByHalves) {
     EXPECT_DOUBLE_EQ(general.firstHalfTime, 15 / 12.0);
     EXPECT_DOUBLE_EQ(general.secondHalfTime, 9 / 6.0);
 
-    RunTotals single(1, 6);
-    single.add(1, third.verdict(), 6);
+    runtime::Tally single(1);
+    add(single, third.verdict(), 6);
     const formats::GeneralResultRecord alone = stored(single, parameters);
     EXPECT_DOUBLE_EQ(alone.score, 1);
     EXPECT_EQ(alone.firstHalfScore, formats::notMeasured);
@@ -167,7 +178,7 @@ TEST(RunTotals, PenalisedSecondsPerPointByHalves) {
     EXPECT_EQ(alone.count1, formats::notMeasuredCount);
     EXPECT_EQ(alone.secondHalfTime, formats::notMeasuredReal);
 
-    const formats::GeneralResultRecord nothing = stored(RunTotals(0, 6), parameters);
+    const formats::GeneralResultRecord nothing = stored(runtime::Tally(0), parameters);
     EXPECT_EQ(nothing.score, formats::notMeasured);
     EXPECT_EQ(nothing.meanTime, formats::notMeasured);
 }

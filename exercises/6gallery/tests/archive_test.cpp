@@ -155,7 +155,8 @@ TEST_F(Naming, TheDemonstrationStepsByTimeAndKeyAndCanBeEnded) {
     EXPECT_EQ(discAt({320, 170}), 5);
 
     player.press('X', {.alt = true});
-    EXPECT_THAT(resultLines(), testing::IsSupersetOf({"s5Y    -103-09-202610:00:00", R"("c",0,5,"A",4257,96,32)"}));
+    // The answer to the offer, in its word, ends the list line after the cancel record.
+    EXPECT_THAT(resultLines(), testing::ElementsAre(R"("c",0,5,"A",4257,96,32)", "s5Yes    -103-09-202610:00:00"));
 }
 
 TEST_F(Naming, EverySecondLineIsTakenUpToTheLastItem) {

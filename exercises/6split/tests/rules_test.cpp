@@ -104,26 +104,38 @@ TEST(LineMaker, DrawsAllowedLinesFittedToTheirPartsAndRepeatsAFailedOne) {
     }
 }
 
-formats::GeneralResultRecord stored(const RunSums& sums, double lengthSum) {
+formats::GeneralResultRecord stored(const runtime::Tally& tally, double lengthSum) {
     formats::GeneralResultRecord general;
     runtime::Legend legend(general);
-    sums.store(legend, lengthSum);
+    store(legend, tally, lengthSum);
     return general;
+}
+
+/// Judges a line and adds it to the tally as the form's answer() does.
+Judged add(runtime::Tally& tally, const ScreenLine& line, const std::vector<platform::Point>& marks, double seconds,
+           const runtime::Scale& scale) {
+    const Judged judged = judge(line, marks, 10, scale);
+    tally.add({.right = judged.passed,
+               .wrong = !judged.passed,
+               .seconds = seconds,
+               .points = judged.percent,
+               .counts = judged.counts});
+    return judged;
 }
 
 TEST(RunSums, HalvesAndMarksOfARun) {
     const ScreenLine twoMarks = placeLine({2, LineType::Level, 100, 200, 301}, doubleScreen);  // parts of 201
     const ScreenLine oneMark = placeLine({1, LineType::Level, 100, 200, 301}, doubleScreen);   // parts of 301
-    RunSums sums(3, 10);
+    runtime::Tally sums(3);
     // Of 3 tasks, the first two are the first half: 1.5 rounds to the even 2.
-    const Judged first = sums.add(1, oneMark, {{200 + 301 + 6, 400}}, 2, doubleScreen);
+    const Judged first = add(sums, oneMark, {{200 + 301 + 6, 400}}, 2, doubleScreen);
     EXPECT_EQ(first.deviation, 6);
     EXPECT_DOUBLE_EQ(first.percent, 100.0 * 6 / 301);
     EXPECT_TRUE(first.passed);
-    sums.add(2, twoMarks, {{200 + 201 - 10, 400}, {200 + 402 + 20, 400}}, 4, doubleScreen);
-    const Judged third = sums.add(3, oneMark, {{200 + 301 - 40, 400}}, 3, doubleScreen);
+    add(sums, twoMarks, {{200 + 201 - 10, 400}, {200 + 402 + 20, 400}}, 4, doubleScreen);
+    const Judged third = add(sums, oneMark, {{200 + 301 - 40, 400}}, 3, doubleScreen);
     EXPECT_FALSE(third.passed) << 40 * 100.0 / 301 << " per cent";
-    EXPECT_EQ(sums.passed(), 2);
+    EXPECT_EQ(sums.all().right, 2);
 
     const formats::GeneralResultRecord general = stored(sums, 900);
     const double percents[] = {100.0 * 6 / 301, 100.0 * 30 / 603, 100.0 * 40 / 301};
@@ -144,8 +156,8 @@ TEST(RunSums, HalvesAndMarksOfARun) {
 
 TEST(RunSums, ARunOfOneTaskIsAllSecondHalfAndOneOfNoneMeasuresNothing) {
     const ScreenLine line = placeLine({1, LineType::Level, 100, 200, 301}, designScreen);
-    RunSums one(1, 10);
-    one.add(1, line, {{250 + 15, 200}}, 2.5, designScreen);
+    runtime::Tally one(1);
+    add(one, line, {{250 + 15, 200}}, 2.5, designScreen);
     const formats::GeneralResultRecord general = stored(one, 301);
     EXPECT_EQ(general.firstHalfScore, formats::notMeasured);
     EXPECT_DOUBLE_EQ(general.secondHalfScore, 10);
@@ -156,7 +168,7 @@ TEST(RunSums, ARunOfOneTaskIsAllSecondHalfAndOneOfNoneMeasuresNothing) {
     EXPECT_EQ(general.count1, formats::notMeasuredCount);
     EXPECT_EQ(general.count2, 15);
 
-    EXPECT_EQ(stored(RunSums(0, 10), 0), formats::GeneralResultRecord{});
+    EXPECT_EQ(stored(runtime::Tally(0), 0), formats::GeneralResultRecord{});
 }
 
 }  // namespace

@@ -192,9 +192,11 @@ TEST(RunCounts, TheSecondHalfIsMeasuredByItsOwnAnswers) {
                 counts.ask(q == 0 ? 4 : 6);
                 counts.answer(q < c.rightPerTask[task - 1]);
             }
-            const runtime::TaskEntry entry = counts.endTask();
-            lists.values.push_back(entry.value);
-            lists.times.push_back(entry.seconds.value());
+            const runtime::Answer scene = counts.endTask();
+            lists.values.push_back(scene.value.value());
+            lists.times.push_back(scene.listedTime.value());
+            counts.tally().add(
+                {.right = scene.rightCount.value(), .wrong = scene.wrongCount.value(), .counts = scene.counts});
         }
         EXPECT_TRUE(counts.lastAnswer());
         formats::GeneralResultRecord general;
