@@ -9,17 +9,10 @@
 namespace runtime {
 
 int runExercise(int argc, char** argv, const Profile& profile, const Exercise& exercise) {
-    return runExercise(argc, argv, profile, {}, exercise);
-}
-
-int runExercise(int argc, char** argv, const Profile& profile, base::Flags<formats::ListFlag> listsOnceSettingsRead,
-                const Exercise& exercise) {
     return platform::runProgram([&] {
         Session session(profile, formats::argumentText(argc, argv));
         try {
-            startUp(session, [&] {
-                if (listsOnceSettingsRead.word() != 0) noteLists(session, listsOnceSettingsRead);
-            });
+            startUp(session);
             exercise(session);
         } catch (const std::exception& error) {
             // The record comes first: it must be there even if nobody ever closes the message.

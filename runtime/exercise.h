@@ -14,9 +14,6 @@ using Exercise = std::function<void(Session&)>;
 
 /// The body of an exercise's main: starts up, runs `exercise`, and turns any error into a report and a cancel record.
 int runExercise(int argc, char** argv, const Profile& profile, const Exercise& exercise);
-/// The same for a run whose lists enter the record once the settings are read.
-int runExercise(int argc, char** argv, const Profile& profile, base::Flags<formats::ListFlag> listsOnceSettingsRead,
-                const Exercise& exercise);
 
 /// An exercise in the usual order, which the runtime runs: the alternative is read, the run described, the start form
 /// shown, the practice played if it was accepted and then the counted tasks, and the result stored. `Setup` is what
@@ -44,10 +41,7 @@ struct ExerciseTable {
 
 template <typename Setup, typename Outcome>
 int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTable<Setup, Outcome>& frame) {
-    const bool listsFirst = frame.plan.noted.lists == RecordStep::Settings;
-    const base::Flags<formats::ListFlag> listsOnceSettingsRead =
-        listsFirst ? frame.plan.lists : base::Flags<formats::ListFlag>{};
-    return runExercise(argc, argv, profile, listsOnceSettingsRead, [&frame](Session& session) {
+    return runExercise(argc, argv, profile, [&frame](Session& session) {
         if (frame.plan.noted.lists == RecordStep::Start) noteLists(session, frame.plan.lists);
         Setup setup = frame.read(session);
         describeRun(session, frame.plan, frame.facts ? frame.facts(setup) : RunFacts{});

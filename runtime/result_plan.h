@@ -83,9 +83,6 @@ private:
 /// The steps of a run at which parts of the record are noted. A cancel record holds what the run has set by the step
 /// at which it ends: before a part's step it holds what the start left there (0 where nothing has set it yet).
 enum class RecordStep {
-    /// Once the settings are read, before the shared texts: a fault in reading those then leaves the lists in the
-    /// record. Only the plan's lists can be noted then.
-    Settings,
     /// As the program starts, before the alternative is read. Only the plan's lists can be noted then.
     Start,
     /// Once the alternative is read, when the run is described.

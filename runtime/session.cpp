@@ -130,9 +130,8 @@ void measureScreen(Session& session) {
     }
 }
 
-void startUp(Session& session, const std::function<void()>& settingsRead) {
+void startUp(Session& session) {
     readSettings(session);
-    if (settingsRead) settingsRead();
     if (session.profile.startUp.readsInstructionFirst) readInstructionFirst(session);
     readSharedTexts(session);
     readSpeedFactor(session);

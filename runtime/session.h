@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,8 +100,7 @@ private:
 };
 
 /// Reads the settings, the shared texts and the colour table, seeds the random source and measures the screen.
-/// `settingsRead` runs between the settings and the shared texts.
-void startUp(Session& session, const std::function<void()>& settingsRead = {});
+void startUp(Session& session);
 /// Two of those steps, for tools that read the settings themselves and need no texts or colours.
 void checkCharset(Session& session);
 void measureScreen(Session& session);

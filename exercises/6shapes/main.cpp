@@ -18,7 +18,8 @@ constexpr runtime::Profile profile{
                .errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = runtime::spacedFormPlaces},
-    .results = {.layout = {.lists = {.help = {.atEnd = ""}}}},
+    // The list flags are in the record before the shared texts are read.
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}}}, .listsAtStart = resultPlan.lists},
     .start = {.scaledRuleGaps = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
 };

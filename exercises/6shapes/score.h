@@ -31,7 +31,6 @@ inline constexpr runtime::ResultPlan resultPlan{
     .points =
         runtime::PointsRule{
             .perRight = 20, .perHelp = pointsPerHelp, .summing = runtime::PointsRule::Summing::TermByTerm},
-    .noted = {.lists = runtime::RecordStep::Settings},
 };
 
 /// The help modes on offer and the alternative's seconds per point.

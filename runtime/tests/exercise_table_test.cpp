@@ -97,30 +97,5 @@ TEST_F(ExerciseTableTest, ACancelRecordHoldsWhatTheStepsReachedHaveNoted) {
     EXPECT_EQ(cancelRecord(), "\"c\",0,3,\"A\",7,128,0");
 }
 
-// Lists noted once the settings are read are in the cancel record of a run whose shared texts cannot be read; lists
-// noted at the start are not.
-TEST_F(ExerciseTableTest, ListsNotedOnceTheSettingsAreReadPrecedeTheSharedTexts) {
-    const auto table = [](RecordStep step) {
-        return ExerciseTable<int, Tally>{
-            .plan = {.lists = {formats::ListFlag::Values, formats::ListFlag::Times}, .noted = {.lists = step}},
-            .read = [](Session&) { return 0; },
-            .play = [](Session& session, int&) { return DigitForm(session).play(); },
-            .end = [](Session&, const int&, const Tally& tally) { return Ending{.tally = &tally}; },
-        };
-    };
-    static constexpr Profile profile{.logId = "toy"};
-    const auto settingsFirst = table(RecordStep::Settings);
-    const auto atStart = table(RecordStep::Start);
-    installation.remove("ll/USA/prb");
-    for (const auto& [run, expected] :
-         {std::pair{&settingsFirst, "\"c\",0,3,\"A\",0,0,0"}, std::pair{&atStart, "\"c\",0,0,\"A\",0,0,0"}}) {
-        test::Player& player = play(profile, *run);
-        ASSERT_TRUE(player.messageBox());
-        player.press(platform::key::enter);
-        ASSERT_TRUE(player.ended());
-        EXPECT_EQ(installation.readLines("ii/R.DAT").at(0), expected);
-    }
-}
-
 }  // namespace
 }  // namespace runtime
