@@ -66,6 +66,18 @@ protected:
         installation_.remove("ii/errwin.dat");
     }
 
+    /// A display that cannot be set up is told by its two boxes alone.
+    void expectDisplayFailure(const std::string& message) {
+        EXPECT_THAT(player_->messageBox().value_or("no box"), testing::HasSubstr(message));
+        player_->press(platform::key::enter);
+        EXPECT_THAT(player_->messageBox().value_or("no box"), testing::HasSubstr("DirectDraw init failed."));
+        player_->press(platform::key::enter);
+        ASSERT_TRUE(player_->ended()) << message;
+        EXPECT_EQ(player_->exitCode(), 0);
+        EXPECT_THAT(installation_.errorLog(), testing::IsEmpty());
+        EXPECT_FALSE(installation_.has("ii/R.DAT"));
+    }
+
     test::Installation installation_;
     std::optional<test::Player> player_;
 };
