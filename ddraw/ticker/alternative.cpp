@@ -15,7 +15,7 @@ Alternative ReadExerciseFile(runtime::Session& session) {
     Alternative alternative;
     alternative.options = base::Flags<Option>(runtime::fntonumReporting(fields.text()));
     if (alternative.options.has(Option::NeedsPictures)) {
-        throw runtime::WordedError("istif=TRUE, but Program does not handle Bitmaps", "error");
+        throw runtime::boxOnly("istif=TRUE, but Program does not handle Bitmaps", "error");
     }
     fields.skip(2);
     alternative.charSeconds = static_cast<float>(fields.number());
