@@ -126,7 +126,7 @@ TEST_F(Tally, MissingAndFaultyFilesAreReported) {
     start(prepare("b0,0,0,0,0,0,2,2,0,0,own.bmp,0"));
     expectFatal("the belt does not move");
     start(prepare("b0,0,0,0,1,0,2,2,0,0,gone.bmp,0")).press(continueKey);
-    expectFatal("DDLoadBitmap FAILED");
+    expectDisplayFailure("DDLoadBitmap FAILED\nbmp\\GONE.BMP");
     installation_.writeText("ii/delay", "1\n0\n");
     start(prepare(steady_));
     expectFatal("delay");
