@@ -164,12 +164,7 @@ TEST_F(Ticker, FaultyFilesAreReported) {
 
     // An alternative with pictures is refused by its box alone: no log line, no record, and no failure.
     start(prepare("b1,0,0,1,0,0,1,0,ITEMS,0,0,0", 2));
-    EXPECT_EQ(player_->messageBox().value_or("no box"), "error\nistif=TRUE, but Program does not handle Bitmaps");
-    player_->press(key::enter);
-    ASSERT_TRUE(player_->ended());
-    EXPECT_EQ(player_->exitCode(), 0);
-    EXPECT_THAT(installation_.errorLog(), testing::IsEmpty());
-    EXPECT_FALSE(installation_.has("ii/R.DAT"));
+    expectRefusal("error\nistif=TRUE, but Program does not handle Bitmaps");
 
     installation_.writeText("ll/USA/ITEMS", "1\n" + std::string(90, 'W') + "\n*,a,*\n");
     start(prepare("b0,0,0,1,0,0,1,0,ITEMS,0,0,0", 1)).press(continueKey);
