@@ -22,7 +22,7 @@ void ReadSignQuestions(Alternative& alternative, const std::string& path, base::
     for (int& code : alternative.drives.pool) {
         code = codes.integer();
         if (code < 1 || code > endSign) {
-            throw runtime::WordedError("edatei: error in sign sequencee: program terminates", "signgrove");
+            throw runtime::boxOnly("edatei: error in sign sequencee: program terminates", "signgrove");
         }
     }
     if (!alternative.drives.poolVaries()) throw runtime::badFile(path, "all signs are the same");
