@@ -184,6 +184,9 @@ void describe(Run& quiz, const Parameters& parameters) {
     runtime::describeRun(session, planOf(quiz.scoring), facts);
 }
 
+/// The program keeps its own order: a pass of tasks may stand before the study list and another after it, each writes
+/// its own result, and the tasks that went wrong may be repeated after that. The table's one practice and one counted
+/// phase cannot hold it.
 void run(runtime::Session& session) {
     Run quiz{.session = session, .log = {session, "FormWiederholen: CommandJa_Click", runtime::ItemLog::FirstFile::XX}};
     quiz.parameters = readParameters(session, [&](const Parameters& read) { describe(quiz, read); });

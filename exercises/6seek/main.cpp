@@ -159,6 +159,8 @@ void runShrinking(runtime::Session& session, const Common& common, base::FieldRe
                               }});
 }
 
+/// The alternative's kind of task decides the plan of the result, the parameters read and the forms played, which one
+/// table with its one plan cannot hold; each kind runs in the usual order through describeRun and endRun.
 void run(runtime::Session& session) {
     Opened opened = openAlternative(session);
     switch (opened.common.kind) {
