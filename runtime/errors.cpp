@@ -168,11 +168,10 @@ int runReportingErrors(ErrorReport report, const std::function<void(ErrorReport&
             return body(report);
         } catch (const WordedError& error) {
             if (!error.logged) {
-                // A refusal that the client only needs to read is no failure of the program.
                 platform::confinePointer({});
                 platform::setPointerVisible(true);
                 platform::messageBox(error.what(), error.title);
-                platform::endProgram(0);
+                platform::endProgram(error.exitCode);
             }
             reportFatal(report, error.what(), error.title, platform::MessageIcon::None, error.lineForm);
         } catch (const DisplayFailure& failure) {

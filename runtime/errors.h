@@ -17,8 +17,8 @@ struct VvorSettings;
 /// exercise only throws: a base::Error, or a std::runtime_error that says what is wrong with its data.
 ///
 /// A full-screen program ends every fatal error with a message box, a line in the error log, exit code 1 and no result
-/// file (runReportingErrors). It throws the same kinds, and a DisplayFailure. A refusal made with boxOnly is only
-/// shown, and the program ends with exit code 0.
+/// file (runReportingErrors). It throws the same kinds, and a DisplayFailure. An error made with boxOnly is only
+/// shown, and the program ends with its exit code.
 namespace runtime {
 
 /// Logs and shows an error, then returns. For the rare error after which the run goes on; runExercise does the rest.
