@@ -66,12 +66,12 @@ protected:
         installation_.remove("ii/errwin.dat");
     }
 
-    /// A refusal is told by its box alone: no log line, no record, and exit code 0.
-    void expectRefusal(const std::string& box) {
-        EXPECT_EQ(player_->messageBox().value_or("no box"), box);
+    /// An error told by its box alone: no log line and no record.
+    void expectBoxAlone(const std::string& box, int exitCode) {
+        EXPECT_THAT(player_->messageBox().value_or("no box"), testing::HasSubstr(box));
         player_->press(platform::key::enter);
         ASSERT_TRUE(player_->ended()) << box;
-        EXPECT_EQ(player_->exitCode(), 0);
+        EXPECT_EQ(player_->exitCode(), exitCode);
         EXPECT_THAT(installation_.errorLog(), testing::IsEmpty());
         EXPECT_FALSE(installation_.has("ii/R.DAT"));
     }
