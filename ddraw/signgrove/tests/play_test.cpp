@@ -119,11 +119,11 @@ TEST_F(Signgrove, FaultyFilesAreReported) {
         start(prepare("b0" + rest_, 2));
         expectFatal(message);
     }
-    // A sign code out of range ends the program before it begins, by its box alone.
+    // A sign code out of range ends the program before it begins, by its box alone and without a failure.
     for (const std::string& codes : {"9," + codes_, codes_.substr(0, codes_.size() - 2)}) {
         writeQuestions(codes, 6);
         start(prepare("b0" + rest_, 2));
-        expectRefusal("signgrove\nedatei: error in sign sequencee: program terminates");
+        expectBoxAlone("signgrove\nedatei: error in sign sequencee: program terminates", 0);
     }
 }
 

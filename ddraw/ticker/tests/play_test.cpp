@@ -164,7 +164,7 @@ TEST_F(Ticker, FaultyFilesAreReported) {
 
     // An alternative with pictures is refused by its box alone: no log line, no record, and no failure.
     start(prepare("b1,0,0,1,0,0,1,0,ITEMS,0,0,0", 2));
-    expectRefusal("error\nistif=TRUE, but Program does not handle Bitmaps");
+    expectBoxAlone("error\nistif=TRUE, but Program does not handle Bitmaps", 0);
 
     installation_.writeText("ll/USA/ITEMS", "1\n" + std::string(90, 'W') + "\n*,a,*\n");
     start(prepare("b0,0,0,1,0,0,1,0,ITEMS,0,0,0", 1)).press(continueKey);
