@@ -167,10 +167,23 @@ int runReportingErrors(ErrorReport report, const std::function<void(ErrorReport&
         try {
             return body(report);
         } catch (const WordedError& error) {
+            if (!error.logged) {
+                platform::confinePointer({});
+                platform::setPointerVisible(true);
+                platform::messageBox(error.what(), error.title);
+                platform::endProgram(error.exitCode);
+            }
             reportFatal(report, error.what(), error.title, platform::MessageIcon::None, error.lineForm);
         } catch (const DisplayFailure& failure) {
-            reportFatal(report, failure.what(), report.caption, MessageIcon::Error);
+            if (report.displayFailureLogged) {
+                reportFatal(report, failure.what(), report.caption, MessageIcon::Error);
+            } else {
+                platform::confinePointer({});
+                platform::setPointerVisible(true);
+                platform::messageBox(failure.what(), report.caption, MessageIcon::Error);
+            }
             platform::messageBox("DirectDraw init failed. Program will now exit. ", report.caption, MessageIcon::Error);
+            if (!report.displayFailureLogged) platform::endProgram(0);
         } catch (const base::Error& error) {
             reportFatal(report, messageFor(error, report));
         } catch (const std::exception& error) {

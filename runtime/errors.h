@@ -17,7 +17,8 @@ struct VvorSettings;
 /// exercise only throws: a base::Error, or a std::runtime_error that says what is wrong with its data.
 ///
 /// A full-screen program ends every fatal error with a message box, a line in the error log, exit code 1 and no result
-/// file (runReportingErrors). It throws the same kinds, and a DisplayFailure.
+/// file (runReportingErrors). It throws the same kinds, and a DisplayFailure. An error made with boxOnly is only
+/// shown, and the program ends with its exit code.
 namespace runtime {
 
 /// Logs and shows an error, then returns. For the rare error after which the run goes on; runExercise does the rest.
@@ -44,6 +45,9 @@ struct ErrorReport {
     base::CodePage codePage = base::CodePage::Oem850;
     /// That of the lines that do not come with a WordedError.
     formats::LogLineForm lineForm = formats::LogLineForm::DayFirst;
+    /// Whether a display that cannot be set up is logged and ends the program with exit code 1; otherwise its boxes
+    /// alone tell it, and the program ends with exit code 0.
+    bool displayFailureLogged = true;
 
     void logWith(const formats::VvorSettings& settings);
 };

@@ -45,6 +45,8 @@ public:
     formats::LogLineForm lineForm;
     /// Whether the report writes a line to the log; a refusal that the client only needs to read has its box alone.
     bool logged = true;
+    /// The exit code of a full-screen program that ends with this error unlogged: 0 where it is no failure.
+    int exitCode = 1;
 };
 
 /// An error told by its message box alone, without a line in the log and without an icon.

@@ -166,4 +166,14 @@ double runningScore(const Session& session, const Totals& totals) {
     return rule.score(totals, run.secondsPerPoint, run.startPoints.value_or(rule.start));
 }
 
+double runningScore(const Session& session, const Tally& tally) {
+    const PlannedRun& run = record(session).plan.value();
+    const PointsRule& rule = run.plan.points.value();
+    const auto halves = tally.halves();
+    if (rule.halves != PointsRule::Halves::Sum || !halves) return runningScore(session, tally.all());
+    const double start = run.startPoints.value_or(rule.start);
+    return rule.halfScore(halves->first, run.secondsPerPoint, start) +
+           rule.halfScore(halves->second, run.secondsPerPoint, start);
+}
+
 }  // namespace runtime

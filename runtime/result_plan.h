@@ -279,5 +279,8 @@ double storedSeconds(const Session& session, double seconds);
 
 /// The score of `totals` by the plan's points rule, from the run's start, such as the feedback to a task shows.
 double runningScore(const Session& session, const Totals& totals);
+/// The score of the phase so far as the run will store it: where the plan's halves make the run's score their sum,
+/// that sum once the second half has begun.
+double runningScore(const Session& session, const Tally& tally);
 
 }  // namespace runtime

@@ -8,8 +8,10 @@
 namespace ddraw {
 
 int runExercise(int argc, char** argv, const Profile& profile, Exercise (*load)(runtime::Session&)) {
-    // Until the settings are known, the log lies in the working folder.
-    const runtime::ErrorReport start{.caption = std::string(profile.caption), .exchangeFolder = ""};
+    // Until the settings are known, the log lies in the working folder. A display that cannot be set up is told by its
+    // boxes alone: no log line, no record, exit code 0.
+    const runtime::ErrorReport start{
+        .caption = std::string(profile.caption), .exchangeFolder = "", .displayFailureLogged = false};
     return runtime::runReportingErrors(start, [&](runtime::ErrorReport& report) {
         const auto command = formats::ExerciseCommandLine::parse(formats::argumentText(argc, argv));
         const auto settings = formats::ReadVvor(command.vvorDirectory, formats::VvorExtent::ForExercises);

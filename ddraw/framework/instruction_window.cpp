@@ -123,7 +123,8 @@ int InstructionWindow::variantPosition() const {
 }
 
 void InstructionWindow::PickVariant() {
-    if (!base::fileExists(variantFile())) throw runtime::WordedError("fileopenerror: " + variantFile());
+    // Told by its box alone, without a line in the log.
+    if (!base::fileExists(variantFile())) throw runtime::boxOnly("fileopenerror: " + variantFile());
     const std::optional<int> variant =
         chooseVariant(variantFile(), variantPosition(), session_.settings.runModeSelection, exercise_.variantCount);
     variant ? takeVariant(*variant) : OfferVariants();

@@ -22,7 +22,11 @@ void ReadSignQuestions(Alternative& alternative, const std::string& path, base::
     for (int& code : alternative.drives.pool) {
         code = codes.integer();
         if (code < 1 || code > endSign) {
-            throw runtime::WordedError("edatei: error in sign sequencee: program terminates", "signgrove");
+            // The program ends before it begins, and that is no failure of it.
+            runtime::WordedError refusal =
+                runtime::boxOnly("edatei: error in sign sequencee: program terminates", "signgrove");
+            refusal.exitCode = 0;
+            throw refusal;
         }
     }
     if (!alternative.drives.poolVaries()) throw runtime::badFile(path, "all signs are the same");

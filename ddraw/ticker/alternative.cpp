@@ -15,7 +15,10 @@ Alternative ReadExerciseFile(runtime::Session& session) {
     Alternative alternative;
     alternative.options = base::Flags<Option>(runtime::fntonumReporting(fields.text()));
     if (alternative.options.has(Option::NeedsPictures)) {
-        throw runtime::WordedError("istif=TRUE, but Program does not handle Bitmaps", "error");
+        // The refusal is no failure of the program.
+        runtime::WordedError refusal = runtime::boxOnly("istif=TRUE, but Program does not handle Bitmaps", "error");
+        refusal.exitCode = 0;
+        throw refusal;
     }
     fields.skip(2);
     alternative.charSeconds = static_cast<float>(fields.number());

@@ -24,7 +24,7 @@ struct Pass {
     std::string levelDigits;
 
     // What the pass came to.
-    PassScore score{Scoring::Percent, 0, 0};
+    PassScore score{Scoring::Percent, 0};
     int helpPresses = 0;
     int level = 0;
     int logged = 0;

@@ -117,8 +117,11 @@ struct Run {
             legend.setFirstHalfWrong(formats::notMeasured);
             legend.setTimePerRight(formats::notMeasured);
         }
-        legend.setScore(value1);
-        legend.setHalfScores(value2, value3);
+        // Points are the plan's; per cent and deviation are the program's own measures.
+        if (scoring != Scoring::Points) {
+            legend.setScore(value1);
+            legend.setHalfScores(value2, value3);
+        }
         if (helpOn) {
             legend.setHelpCount(pass.helpPresses);
             legend.use(formats::RunState::Help, pass.helpPresses > 0);
@@ -139,7 +142,7 @@ struct Run {
                   .helpOn = helpOn,
                   .levelDigits = levelsWalk ? digits : std::string()};
         const int tasks = session.phase.taskCount;
-        pass.score = PassScore(scoring, tasks, runtime::halfTask(tasks));
+        pass.score = PassScore(scoring, runtime::halfTask(tasks));
         return pass;
     }
 
@@ -172,6 +175,11 @@ void describe(Run& quiz, const Parameters& parameters) {
     runtime::require(taskCount > 0, "The run has tasks");
 
     runtime::RunFacts facts{.modeWord = parameters.mode.word(), .helpText = true};
+    if (quiz.scoring == Scoring::Points) {
+        facts.secondsPerPoint = secondsPerPoint;
+        // A help press costs 10 points shared among the help lines, in whole points.
+        facts.pointsPerHelp = 10 / std::max(std::abs(parameters.helpLines()), 1);
+    }
     if (quiz.scoring == Scoring::Deviation) facts.definition = deviationDefinition(session);
     facts.lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items,
                    formats::ListFlag::HelpText};
@@ -184,6 +192,9 @@ void describe(Run& quiz, const Parameters& parameters) {
     runtime::describeRun(session, planOf(quiz.scoring), facts);
 }
 
+/// The program keeps its own order: a pass of tasks may stand before the study list and another after it, each writes
+/// its own result, and the tasks that went wrong may be repeated after that. The table's one practice and one counted
+/// phase cannot hold it.
 void run(runtime::Session& session) {
     Run quiz{.session = session, .log = {session, "FormWiederholen: CommandJa_Click", runtime::ItemLog::FirstFile::XX}};
     quiz.parameters = readParameters(session, [&](const Parameters& read) { describe(quiz, read); });

@@ -241,12 +241,10 @@ std::string longAnswerText(std::string_view answer, std::string_view label) {
     return lead + first + "\n" + rest;
 }
 
-void PassScore::add(bool right, double seconds, int helpPoints, double deviation) {
+void PassScore::add(bool right, double deviation) {
     ++task_;
-    time_ += seconds;
     rightCount += right;
     const bool firstHalf = task_ <= half_;
-    if (firstHalf) firstHalfTime_ = time_;
     switch (scoring_) {
         case Scoring::Percent:
             value1 = static_cast<float>(rightCount * 100.0 / task_);
@@ -258,17 +256,6 @@ void PassScore::add(bool right, double seconds, int helpPoints, double deviation
             }
             break;
         case Scoring::Points:
-            value1 = rightCount * 20 + 100 - std::floor(time_ / secondsPerPoint) - helpPoints;
-            if (firstHalf) {
-                value2 = value1 - 50;
-                firstHalfHelpPoints_ = helpPoints;
-                firstHalfRights_ = rightCount;
-            } else {
-                value3 = (rightCount - firstHalfRights_) * 20 + 50 -
-                         std::floor((time_ - firstHalfTime_) / secondsPerPoint) - (helpPoints - firstHalfHelpPoints_);
-                // A run too short for a first half keeps the score of the whole run.
-                if (half_ > 0) value1 = value2 + value3;
-            }
             break;
         case Scoring::Deviation:
             deviationSum_ = std::lround(base::roundHalfEven(deviationSum_ + deviation));
@@ -282,7 +269,6 @@ void PassScore::add(bool right, double seconds, int helpPoints, double deviation
             }
             break;
     }
-    (void)taskCount_;
 }
 
 }  // namespace quiz

@@ -95,13 +95,13 @@ std::string longAnswerText(std::string_view answer, std::string_view label);
 /// How the pass is scored.
 enum class Scoring { Percent, Points, Deviation };
 
-/// The score of a pass as it grows, task by task: the run's value and those of its halves.
+/// The score of a pass by per cent or by deviation as it grows, task by task: the run's value and those of its halves.
+/// Points are the plan's points rule.
 class PassScore {
 public:
-    PassScore(Scoring scoring, int taskCount, int halfTask)
-        : scoring_(scoring), taskCount_(taskCount), half_(halfTask) {}
-    /// `helpPoints` are those of the pass so far; `deviation` only for that scoring.
-    void add(bool right, double seconds, int helpPoints, double deviation = 0);
+    PassScore(Scoring scoring, int halfTask) : scoring_(scoring), half_(halfTask) {}
+    /// `deviation` only for that scoring.
+    void add(bool right, double deviation = 0);
 
     double value1 = -999;
     double value2 = -999;
@@ -110,17 +110,11 @@ public:
 
 private:
     Scoring scoring_;
-    int taskCount_;
     int half_;
     int task_ = 0;
-    double time_ = 0;
-    double firstHalfTime_ = 0;
     int firstHalfRights_ = 0;
-    int firstHalfHelpPoints_ = 0;
     long deviationSum_ = 0;
     long secondHalfDeviationSum_ = 0;
 };
-
-inline constexpr int secondsPerPoint = 30;
 
 }  // namespace quiz

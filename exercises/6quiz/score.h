@@ -22,12 +22,20 @@ inline constexpr runtime::ResultPlan percentPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::RightOfTotal, formats::ResultLine::Score},
     .seconds = runtime::StoredSeconds::Single,
+    // A run of one task is all second half: its mean time is value 14.
+    .shortRunIsSecondHalf = true,
 };
 
-/// 100 points, 20 for each right answer, one less for each 30 seconds and the help's points; each half from 50.
+/// Each whole stretch of this many seconds costs a point.
+inline constexpr int secondsPerPoint = 30;
+
+/// 100 points, 20 for each right answer, one less for each 30 seconds and the help's points (the alternative's); each
+/// half from 50, and the run's score is their sum. A run of one task keeps the score of the whole run.
 inline constexpr runtime::ResultPlan pointsPlan = [] {
     runtime::ResultPlan plan = percentPlan;
     plan.definition = 1;
+    plan.points =
+        runtime::PointsRule{.perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum};
     plan.feedback.set(formats::Feedback::AnswerTime);
     plan.lines = {formats::ResultLine::Heading,  formats::ResultLine::NameOfMeasure,
                   formats::ResultLine::Praise,   formats::ResultLine::RightOfTotal,

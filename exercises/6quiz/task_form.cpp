@@ -300,7 +300,6 @@ private:
     void showHelp() {
         if (!help_.usable() || !answering()) return;
         const int lines = std::abs(parameters_.helpLines());
-        helpPoints_ += 10 / std::max(lines, 1);
         ++taskHelps_;
         ++pass_.helpPresses;
         feedback3_.hide();
@@ -407,7 +406,7 @@ private:
                                        .helps = taskHelps_,
                                        .helpMark = runtime::digitChar(taskHelps_, pass_.helpOn),
                                        .levelMark = levelMark});
-        pass_.score.add(right, seconds, helpPoints_, deviation);
+        pass_.score.add(right, deviation);
         // A task answered without help, where the settings give help or the right answer after the answer, counts as
         // help after the answer, offered and used.
         if (taskHelps_ == 0 && (run.has(formats::RunMode::HelpAfterAnswer) || run.has(Feedback::Solution)) &&
@@ -451,8 +450,8 @@ private:
                            base::trim(texts.timeUnit);
                 }
                 if (run.has(Feedback::Score)) {
-                    text += "\n" + base::trim(texts.scoreLead) + base::str(base::ROUNDX(score.value1, 2)) +
-                            texts.scoreUnit + ".";
+                    text += "\n" + base::trim(texts.scoreLead) +
+                            base::str(base::ROUNDX(runtime::runningScore(run, tally()), 2)) + texts.scoreUnit + ".";
                 }
                 return text;
             }
@@ -520,7 +519,6 @@ private:
     std::string_view allowed_;
     int taskHelps_ = 0;
     int helpStep_ = 0;
-    int helpPoints_ = 0;
 
     platform::Label fileLabel_{*this, scaled({.bounds = {10, 2, 300, 17},
                                               .font = {.pointSize = 9.75, .bold = true},

@@ -36,7 +36,7 @@ void runSymbolSearch(runtime::Session& session, const Common& common, base::Fiel
     const runtime::Tally tally =
         runtime::runPhases(session, [&] { return playSymbolSearch(session, parameters, font, lastTarget); });
     runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  storeSymbolLegend(legend, parameters, tally, lastTarget, session.codePage());
+                                  storeSymbolLegend(legend, parameters, lastTarget, session.codePage());
                               }});
 }
 
@@ -138,7 +138,6 @@ void runPictureSearch(runtime::Session& session, const Common& common, base::Fie
                                   legend.set(largestScale, parameters.largestScale);
                                   if (parameters.has(PictureOption::AdaptiveTime))
                                       legend.setLevel(outcome.level.level());
-                                  storeLoneSecondHalf(legend, tally, parameters.secondsPerPoint);
                               }});
 }
 
@@ -160,6 +159,8 @@ void runShrinking(runtime::Session& session, const Common& common, base::FieldRe
                               }});
 }
 
+/// The alternative's kind of task decides the plan of the result, the parameters read and the forms played, which one
+/// table with its one plan cannot hold; each kind runs in the usual order through describeRun and endRun.
 void run(runtime::Session& session) {
     Opened opened = openAlternative(session);
     switch (opened.common.kind) {

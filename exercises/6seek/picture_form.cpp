@@ -147,7 +147,7 @@ private:
         feedback_.setText(text);
         feedback_.setVisible(!text.empty());
         const std::string line = runtime::timeScoreText(
-            session(), taken, runningScore(tally(), parameters_.secondsPerPoint), 2, runtime::SecondsText::Standard);
+            session(), taken, runtime::runningScore(session(), tally().all()), 2, runtime::SecondsText::Standard);
         result_.setText(line);
         result_.setVisible(!line.empty());
         if (pausing(parameters_)) {

@@ -31,6 +31,8 @@ inline constexpr runtime::ResultPlan symbolPlan{
               formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
     .points = searchPoints,
+    // A run too short for a first half still has a second one, worth its own points and the first half's base.
+    .shortRunIsSecondHalf = true,
     .noted = notedByTaskForm,
 };
 
@@ -43,6 +45,8 @@ inline constexpr runtime::ResultPlan picturePlan{
     .lines = symbolPlan.lines,
     .seconds = runtime::StoredSeconds::Single,
     .points = searchPoints,
+    // A run too short for a first half still has a second one, worth its own points and the first half's base.
+    .shortRunIsSecondHalf = true,
     .noted = notedByTaskForm,
 };
 inline constexpr formats::DefinedValue pictureSpan = formats::value11;
@@ -118,13 +122,7 @@ inline constexpr runtime::ResultPlan countPlan{
 void storeCountLegend(runtime::Legend& legend, const CountParameters& parameters,
                       const std::vector<double>& deviations);
 
-/// The running score after the tasks so far.
-double runningScore(const runtime::Tally& tally, double secondsPerPoint);
-
-/// A run too short for a first half still has a second one, worth its own points and the first half's base.
-void storeLoneSecondHalf(runtime::Legend& legend, const runtime::Tally& tally, double secondsPerPoint);
-
-void storeSymbolLegend(runtime::Legend& legend, const SymbolParameters& parameters, const runtime::Tally& tally,
-                       char lastTarget, base::CodePage page);
+void storeSymbolLegend(runtime::Legend& legend, const SymbolParameters& parameters, char lastTarget,
+                       base::CodePage page);
 
 }  // namespace seek

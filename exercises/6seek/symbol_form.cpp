@@ -169,7 +169,7 @@ private:
             glyphs_.draw(canvas(), target_.first, task_.target, colour(Slot::Highlight));
         }
         const std::string result = runtime::timeScoreText(
-            session(), seconds, runningScore(tally(), parameters_.secondsPerPoint), 2, runtime::SecondsText::Standard);
+            session(), seconds, runtime::runningScore(session(), tally().all()), 2, runtime::SecondsText::Standard);
         resultLine_.setText(result);
         resultLine_.setVisible(!result.empty());
         if (automaticPause(parameters_)) {

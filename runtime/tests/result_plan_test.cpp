@@ -122,6 +122,34 @@ TEST_F(PlannedDigits, ThePlanAndTheFactsAreNotedAndTheTallyStoredAsThePlanSays) 
     EXPECT_THAT(installation.readLines("ii/FB.DAT"), ElementsAre("a line"));
 }
 
+TEST_F(ResultPlanTest, TheRunningScoreOfSummedHalvesIsTheOneStored) {
+    constexpr ResultPlan plan{
+        .lists = {ListFlag::Values},
+        .points = PointsRule{.perRight = 20, .wholeTimePoints = true, .halves = PointsRule::Halves::Sum}};
+    double summed = 0, whole = 0;
+    test::Player& player = play({.logId = "toy"}, [&](Session& session) {
+        session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+        describeRun(session, plan, {.secondsPerPoint = 2});
+        showStartForm(session, {});
+        const Tally tally = runPhases(session, [&] { return DigitForm(session).play(); });
+        summed = runningScore(session, tally);
+        whole = runningScore(session, tally.all());
+        endRun(session, {.tally = &tally});
+    });
+    player.press(platform::key::space);
+    for (const char* digit : {"7", "2", "9"}) {
+        player.wait(1.5);
+        player.type(digit);
+        player.press(platform::key::space);
+    }
+    ASSERT_TRUE(player.ended()) << player.screenText();
+    // Tasks 1 and 2 are the first half, 3 seconds with one right answer, task 3 the second, 1.5 seconds and right:
+    // 50 + 20 - 1 and 50 + 20 - 0, where the whole run's 4.5 seconds would cost 2 points.
+    EXPECT_EQ(summed, 139);
+    EXPECT_EQ(whole, 138);
+    EXPECT_EQ(installation.result().general.value().score, 139);
+}
+
 TEST_F(PlannedDigits, TimesAreKeptAtTheStoredPrecisionAndOnlyWhereTheListsHaveThem) {
     const formats::GeneralResultRecord& untimed = play({.lists = {ListFlag::Values}}, {});
     EXPECT_EQ(untimed.listFlags, (base::Flags{ListFlag::Values}));

@@ -66,6 +66,28 @@ protected:
         installation_.remove("ii/errwin.dat");
     }
 
+    /// An error told by its box alone: no log line and no record.
+    void expectBoxAlone(const std::string& box, int exitCode) {
+        EXPECT_THAT(player_->messageBox().value_or("no box"), testing::HasSubstr(box));
+        player_->press(platform::key::enter);
+        ASSERT_TRUE(player_->ended()) << box;
+        EXPECT_EQ(player_->exitCode(), exitCode);
+        EXPECT_THAT(installation_.errorLog(), testing::IsEmpty());
+        EXPECT_FALSE(installation_.has("ii/R.DAT"));
+    }
+
+    /// A display that cannot be set up is told by its two boxes alone.
+    void expectDisplayFailure(const std::string& message) {
+        EXPECT_THAT(player_->messageBox().value_or("no box"), testing::HasSubstr(message));
+        player_->press(platform::key::enter);
+        EXPECT_THAT(player_->messageBox().value_or("no box"), testing::HasSubstr("DirectDraw init failed."));
+        player_->press(platform::key::enter);
+        ASSERT_TRUE(player_->ended()) << message;
+        EXPECT_EQ(player_->exitCode(), 0);
+        EXPECT_THAT(installation_.errorLog(), testing::IsEmpty());
+        EXPECT_FALSE(installation_.has("ii/R.DAT"));
+    }
+
     test::Installation installation_;
     std::optional<test::Player> player_;
 };

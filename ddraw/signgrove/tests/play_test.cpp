@@ -105,19 +105,25 @@ TEST_F(Signgrove, DrivesStartAfterACountdownAndACancelKeepsThoseAnswered) {
 TEST_F(Signgrove, FaultyFilesAreReported) {
     const std::pair<std::string, std::string> cases[] = {{"b0,0,0,4,2,SIGNS_X.BMP,OWNQ,5", "1 to 50 signs"},
                                                          {"b0,0,3,51,2,SIGNS_X.BMP,OWNQ,5", "1 to 50 signs"},
-                                                         {"b0,0,3,4,2,SIGNS_X.BMP,OWNQ,0", "speed of the drive"},
-                                                         {"b0,0,3,4,2,GONE.BMP,OWNQ,5", "DDLoadBitmap FAILED"}};
+                                                         {"b0,0,3,4,2,SIGNS_X.BMP,OWNQ,0", "speed of the drive"}};
     for (const auto& [parameters, message] : cases) {
         if (!start(prepare(parameters, 2)).messageBox()) player_->press(continueKey);
         expectFatal(message);
     }
+    if (!start(prepare("b0,0,3,4,2,GONE.BMP,OWNQ,5", 2)).messageBox()) player_->press(continueKey);
+    expectDisplayFailure("DDLoadBitmap FAILED");
     const std::tuple<std::string, int, std::string> files[] = {{codes_, 5, ":input past end"},
-                                                               {"9," + codes_, 6, "error in sign sequencee"},
                                                                {base::repeat("8,", 43), 6, "all signs are the same"}};
     for (const auto& [codes, blocks, message] : files) {
         writeQuestions(codes, blocks);
         start(prepare("b0" + rest_, 2));
         expectFatal(message);
+    }
+    // A sign code out of range ends the program before it begins, by its box alone and without a failure.
+    for (const std::string& codes : {"9," + codes_, codes_.substr(0, codes_.size() - 2)}) {
+        writeQuestions(codes, 6);
+        start(prepare("b0" + rest_, 2));
+        expectBoxAlone("signgrove\nedatei: error in sign sequencee: program terminates", 0);
     }
 }
 

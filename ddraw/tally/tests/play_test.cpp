@@ -114,19 +114,24 @@ TEST_F(Tally, ManyVariantsStandInTwoRows) {
 
 TEST_F(Tally, MissingAndFaultyFilesAreReported) {
     const std::string arguments = prepare(steady_);
-    for (const std::string name :
-         {"charset", "stdvga64", "ii/delay", "ii/INSTRU", "ii/VAR", "ll/USA/prb", "ll/USA/OWNEX"}) {
+    for (const std::string name : {"charset", "stdvga64", "ii/delay", "ii/INSTRU", "ll/USA/prb", "ll/USA/OWNEX"}) {
         const std::string bytes = installation_.readBytes(name);
         installation_.remove(name);
         start(arguments);
-        expectFatal(name == "ii/VAR" ? "fileopenerror: " : "could not be opened (The file could not be located.)");
+        expectFatal("could not be opened (The file could not be located.)");
         installation_.writeBytes(name, bytes);
     }
+    // Without the variants' file the program fails by its box alone.
+    const std::string variants = installation_.readBytes("ii/VAR");
+    installation_.remove("ii/VAR");
+    start(arguments);
+    expectBoxAlone("fileopenerror: ", 1);
+    installation_.writeBytes("ii/VAR", variants);
 
     start(prepare("b0,0,0,0,0,0,2,2,0,0,own.bmp,0"));
     expectFatal("the belt does not move");
     start(prepare("b0,0,0,0,1,0,2,2,0,0,gone.bmp,0")).press(continueKey);
-    expectFatal("DDLoadBitmap FAILED");
+    expectDisplayFailure("DDLoadBitmap FAILED\nbmp\\GONE.BMP");
     installation_.writeText("ii/delay", "1\n0\n");
     start(prepare(steady_));
     expectFatal("delay");

@@ -152,7 +152,6 @@ TEST_F(Ticker, TheRunEndsAfterTheItemsThatThereAre) {
 
 TEST_F(Ticker, FaultyFilesAreReported) {
     const std::pair<std::string, std::string> cases[] = {
-        {"b1,0,0,1,0,0,1,0,ITEMS,0,0,0", "istif=TRUE, but Program does not handle Bitmaps"},
         {"b0,0,0,1,0,0,1,0,ITEMS,0,0,-1", "Farbzeile in Edatei falsch"},
         {"b0,0,0,1,0,0,1,0,GONE,0,0,0", "GONE could not be opened (The file could not be located.)"},
         {"b10,0,0,1,0,0,1,0,ITEMS,0,0,0,32,0", "the text needs a height and a speed"},
@@ -162,6 +161,10 @@ TEST_F(Ticker, FaultyFilesAreReported) {
         if (!start(prepare(parameters, 2)).messageBox()) player_->press(continueKey);
         expectFatal(message);
     }
+
+    // An alternative with pictures is refused by its box alone: no log line, no record, and no failure.
+    start(prepare("b1,0,0,1,0,0,1,0,ITEMS,0,0,0", 2));
+    expectBoxAlone("error\nistif=TRUE, but Program does not handle Bitmaps", 0);
 
     installation_.writeText("ll/USA/ITEMS", "1\n" + std::string(90, 'W') + "\n*,a,*\n");
     start(prepare("b0,0,0,1,0,0,1,0,ITEMS,0,0,0", 1)).press(continueKey);

@@ -92,6 +92,7 @@ TEST_F(Quiz, TypedCapitalsAreScoredInPerCentFromTheInstructionToTheResult) {
 TEST_F(Quiz, PointsPayForHelpAndTimeAndAWrongQuestionIsRepeatedFromTheLog) {
     installation.settings().runModeFlags = {RunMode::HelpOnRequest, RunMode::OfferRepeat};
     installation.settings().outputFlags.set(Output::SwRecords);
+    installation.settings().feedbackFlags.set(formats::Feedback::Score);
     // Two help lines after each question.
     test::Player& player = start(
         "b100001,2,0,0,0,0,1,\"\",\"\",0,-1,1,0,0,0\n2\nF,France,Paris\nIn Europe\nOn the Seine\n"
@@ -112,6 +113,8 @@ TEST_F(Quiz, PointsPayForHelpAndTimeAndAWrongQuestionIsRepeatedFromTheLog) {
         } else {
             player.wait(31);
             player.type("Oslo\n");
+            // The running score is the sum of the halves', as the result will store it.
+            EXPECT_THAT(player.screenText(), testing::HasSubstr("108")) << player.screenText();
         }
         player.press(space);
     }

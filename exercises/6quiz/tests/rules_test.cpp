@@ -192,32 +192,18 @@ TEST(Help, LettersOfTheAnswerOrOfItsFirstAlternative) {
     EXPECT_EQ(help.second, "two");
 }
 
-TEST(Score, PercentPointsAndDeviationByTheHalves) {
-    PassScore percent(Scoring::Percent, 3, 2);
-    percent.add(true, 1, 0);
-    percent.add(false, 1, 0);
-    percent.add(true, 1, 0);
+TEST(Score, PercentAndDeviationByTheHalves) {
+    PassScore percent(Scoring::Percent, 2);
+    percent.add(true);
+    percent.add(false);
+    percent.add(true);
     EXPECT_FLOAT_EQ(percent.value1, 66.666664f);
     EXPECT_EQ(percent.value2, 50);
     EXPECT_EQ(percent.value3, 100);
 
-    // Halves of five tasks: 2 right in 70 s with 10 help points, then 1 right in 40 s.
-    PassScore points(Scoring::Points, 5, 2);
-    points.add(true, 40, 0);
-    points.add(true, 30, 10);
-    EXPECT_EQ(points.value2, 40 + 100 - 2 - 10 - 50);
-    for (bool right : {true, false, false}) points.add(right, 40.0 / 3, 10);
-    EXPECT_EQ(points.value3, 20 + 50 - 1 - 0);
-    EXPECT_EQ(points.value1, points.value2 + points.value3);
-
-    // A run of one task has no first half and keeps its whole score.
-    PassScore single(Scoring::Points, 1, 0);
-    single.add(true, 10, 0);
-    EXPECT_EQ(single.value1, 120);
-
-    PassScore deviation(Scoring::Deviation, 2, 1);
-    deviation.add(false, 1, 0, 3);
-    deviation.add(false, 1, 0, 4.5);
+    PassScore deviation(Scoring::Deviation, 1);
+    deviation.add(false, 3);
+    deviation.add(false, 4.5);
     EXPECT_EQ(deviation.value2, 3);
     EXPECT_EQ(deviation.value1, 8.0 / 2) << "the sum is kept whole, halves to even";
     EXPECT_EQ(deviation.value3, 4);
