@@ -33,8 +33,11 @@ void storeLegend(runtime::Legend& legend, const Parameters& parameters, const Ou
     } else {
         legend.setFirstHalfWrong(0);
     }
-    legend.setHalfScores(first.tasks > 0 ? penalised(first) / first.tasks : formats::notMeasured,
-                         second.tasks > 0 ? penalised(second) / second.tasks : formats::notMeasured);
+    // The halves' sums cover the tasks up to half the count, rounded down, but their divisors are half the count
+    // rounded, halves to even, and what it leaves: of 7 tasks, 3 tasks over 4 and 4 tasks over 3.
+    const int half = runtime::halfTask(all.tasks);
+    legend.setHalfScores(first.tasks > 0 ? penalised(first) / half : formats::notMeasured,
+                         second.tasks > 0 ? penalised(second) / (all.tasks - half) : formats::notMeasured);
     legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
     if (parameters.form() == Form::Texts) {
         const formats::DefinedValue<int> rights[] = {kind1Right, kind2Right, kind3Right};
