@@ -23,7 +23,11 @@ constexpr runtime::Profile profile{
     .start = {.columnRules = true,
               .continueOnRelease = true,
               .titleLimits = {.top = -10, .right = runtime::designWidth},
-              .checkedVariantFile = true},
+              .checkedVariantFile = true,
+              .variantFilePlaces =
+                  runtime::StartStyle::VariantFilePlaces{.read = "Modul1: readVar", .write = "Modul1: writeVar"},
+              // The variant is chosen before the practice is offered.
+              .offerNotedAfterVariant = true},
 };
 
 /// The practice of word guessing is its one practice word.
