@@ -96,9 +96,10 @@ runtime::Ending ending(runtime::Session& session, const Setup& setup, const runt
                                            .helpAllowed = setup.helpAllowed,
                                            .demoMinutes = demoMinutes(setup.demoSeconds)};
                     legend.setScore(terms.score(tally.all()));
-                    if (const auto halves = tally.halves()) {
-                        legend.setHalfScores(terms.halfScore(halves->first), terms.halfScore(halves->second));
-                    }
+                    // A run of one task has an empty first half, which keeps its 50 points less the demonstration's.
+                    const auto halves = tally.halves();
+                    legend.setHalfScores(terms.halfScore(halves ? halves->first : runtime::Totals{.tasks = 0}),
+                                         terms.halfScore(halves ? halves->second : tally.all()));
                     if (setup.helpAllowed) legend.setHelpCount(tally.all().helps);
                     if (setup.offer) {
                         legend.set(demoSecondsSpent, setup.demonstrated ? setup.demoSeconds : 0.0);
@@ -115,9 +116,11 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .read = [](runtime::Session& session) { return Setup(session); },
     .facts =
         [](const Setup& setup) {
+            // The mean times are per question asked.
             return runtime::RunFacts{.modeWord = setup.parameters().options.word(),
                                      .helpText = true,
-                                     .secondsPerPoint = setup.parameters().timeDivisor};
+                                     .secondsPerPoint = setup.parameters().timeDivisor,
+                                     .answersPerTask = setup.parameters().asked()};
         },
     .load = [](runtime::Session& session,
                Setup& setup) { setup.lesson.solids = readSolids(session, setup.parameters()); },
