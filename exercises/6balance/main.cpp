@@ -87,10 +87,10 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
                     const auto count = [](const runtime::Totals& totals, runtime::Counter counter) {
                         return static_cast<int>(totals.counts[counter]);
                     };
-                    // A run without tasks, as from a task count of 0, has no means to give.
-                    if (tasks > halfTask) {
-                        legend.setHalfTimes(firstHalf && halves ? first.seconds / halfTask : formats::notMeasuredReal,
-                                            second.seconds / (tasks - halfTask));
+                    // The tally gives the means of two halves; a run of one task has only the second half's. A run
+                    // without tasks, as from a task count of 0, has no means to give.
+                    if (!halves && tasks > halfTask) {
+                        legend.setHalfTimes(formats::notMeasuredReal, second.seconds / (tasks - halfTask));
                     }
                     legend.set(extraFirstHalf, count(first, extraCount));
                     legend.set(extraSecondHalf, count(second, extraCount));
