@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "formats/error_log.h"
@@ -184,6 +185,16 @@ struct StartStyle {
     /// "VAR" is read and written with its checks (see formats::VariantCheck), which speak in message boxes under the
     /// title of the program's errors.
     bool checkedVariantFile = false;
+    /// Where "VAR" is looked for before it is read and before it is written, for a program that needs it to exist and
+    /// reports a missing one as a missing file at that place. Without them a missing "VAR" reads as empty and is made
+    /// as it is written.
+    struct VariantFilePlaces {
+        std::string_view read;
+        std::string_view write;
+    };
+    std::optional<VariantFilePlaces> variantFilePlaces = {};
+    /// The offer is noted once the variant is settled, not before: a fault in settling it leaves no offer noted.
+    bool offerNotedAfterVariant = false;
     /// Without it the instruction is read without a check of its own: a missing one is an error of the painting.
     bool instructionChecked = true;
 };

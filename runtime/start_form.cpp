@@ -38,11 +38,14 @@ public:
     StartForm(Session& session, const StartScreen& screen)
         : ExerciseForm(session, formStyle(session.profile, screen)), style_(session.profile.start), screen_(screen) {
         choice_.offerMade = session.profile.offer != Offer::None && screen.offer.value_or(offerAllowed(session));
-        if (choice_.offerMade && !style_.offerCountsWhenAnswered && !screen.ownOffer) noteOffer(session, offerState());
+        const bool offerNoted = choice_.offerMade && !style_.offerCountsWhenAnswered && !screen.ownOffer;
+        if (offerNoted && !style_.offerNotedAfterVariant) noteOffer(session, offerState());
         yes_.onClick = [this] { answerOffer(true); };
         no_.onClick = [this] { answerOffer(false); };
 
-        if (!settleVariant()) {
+        const bool settled = settleVariant();
+        if (offerNoted && style_.offerNotedAfterVariant) noteOffer(session, offerState());
+        if (!settled) {
             askForVariant();
         } else if (choice_.offerMade) {
             showOffer(true);
@@ -87,6 +90,15 @@ private:
     /// False if the client has to choose.
     bool settleVariant() {
         if (!screen_.variants) return true;
+        if (const auto& places = style_.variantFilePlaces) {
+            // Only turn by turn reads the letter used last; only the person's choice among several writes none yet.
+            using formats::VariantMode;
+            const VariantMode mode = session().settings.runModeSelection;
+            if (mode == VariantMode::InTurn) checkFile(session(), variantFile(), places->read);
+            if (mode != VariantMode::PersonChooses || *screen_.variants == 1) {
+                checkFile(session(), variantFile(), places->write);
+            }
+        }
         const auto variant = formats::chooseVariant(variantFile(), variantPosition(),
                                                     session().settings.runModeSelection, *screen_.variants, check());
         if (variant) useVariant(*variant);
@@ -109,6 +121,7 @@ private:
     }
 
     void choose(int variant) {
+        if (const auto& places = style_.variantFilePlaces) checkFile(session(), variantFile(), places->write);
         formats::storeVariant(variantFile(), variantPosition(), variant, check());
         useVariant(variant);
         if (!choice_.offerMade) return close();

@@ -60,6 +60,7 @@ struct Setup {
     const Parameters parameters;
     const bool adaptive;
     const bool mouse;
+    SoundPictures pictures;
 };
 
 runtime::RunFacts facts(const Setup& setup) {
@@ -91,6 +92,7 @@ const runtime::ExerciseTable<Setup, Outcome> table{
             if (!setup.parameters.missingSoundItems.empty()) {
                 throw runtime::boxOnly("file " + setup.parameters.missingSoundItems + " not found", "6alike");
             }
+            if (setup.parameters.form() == Form::Sounds) setup.pictures = loadSoundPictures(session, setup.parameters);
         },
     .start = [](runtime::Session& session,
                 const Setup&) { return runtime::StartScreen{.offer = session.has(formats::RunMode::OfferPractice)}; },
@@ -104,7 +106,7 @@ const runtime::ExerciseTable<Setup, Outcome> table{
                 case Form::Sounds:
                     break;
             }
-            return playSounds(session, setup.parameters, setup.rgbColours);
+            return playSounds(session, setup.parameters, setup.rgbColours, setup.pictures);
         },
     .end =
         [](runtime::Session&, const Setup& setup, const Outcome& outcome) {

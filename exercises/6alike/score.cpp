@@ -19,21 +19,25 @@ void storeLegend(runtime::Legend& legend, const Parameters& parameters, const Ou
     const runtime::Totals& all = tally.all();
     const double penalty = parameters.errorPenalty;
     const auto penalised = [&](const runtime::Totals& part) { return part.wrong * penalty + part.seconds; };
+    // Value 5 is the score again: the mean time per task with the seconds for each error.
     if (all.tasks > 0) {
-        legend.setMeanTime(capped(all.seconds / all.tasks));
         legend.setTimePerRight(capped(penalised(all) / all.tasks));
         legend.setScore(capped(penalised(all) / all.tasks));
     }
-    // A run of one task has only a second half.
+    // A run of one task has only a second half, and no wrong answer in the first.
     runtime::Totals first{.tasks = 0};
     runtime::Totals second = all;
     if (const auto halves = tally.halves()) {
         first = halves->first;
         second = halves->second;
+    } else {
+        legend.setFirstHalfWrong(0);
     }
-    legend.setFirstHalfWrong(first.wrong);
-    legend.setHalfScores(first.tasks > 0 ? penalised(first) / first.tasks : formats::notMeasured,
-                         second.tasks > 0 ? penalised(second) / second.tasks : formats::notMeasured);
+    // The halves' sums cover the tasks up to half the count, rounded down, but their divisors are half the count
+    // rounded, halves to even, and what it leaves: of 7 tasks, 3 tasks over 4 and 4 tasks over 3.
+    const int half = runtime::halfTask(all.tasks);
+    legend.setHalfScores(first.tasks > 0 ? penalised(first) / half : formats::notMeasured,
+                         second.tasks > 0 ? penalised(second) / (all.tasks - half) : formats::notMeasured);
     legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
     if (parameters.form() == Form::Texts) {
         const formats::DefinedValue<int> rights[] = {kind1Right, kind2Right, kind3Right};

@@ -25,8 +25,7 @@ inline constexpr formats::DefinedValue kind2Right = formats::value11;
 inline constexpr formats::DefinedValue kind3Right = formats::value12;
 inline constexpr formats::DefinedValue kind3Seconds = formats::value15;
 
-/// The score and its halves from the tally; a half without tasks is not measured. Each half is divided by the
-/// tasks it holds.
+/// The score and its halves from the tally; a half without tasks is not measured.
 void storeLegend(runtime::Legend& legend, const Parameters& parameters, const Outcome& outcome, bool adaptive);
 
 }  // namespace alike

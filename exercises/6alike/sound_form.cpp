@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "runtime/media_files.h"
+#include "runtime/profile.h"
 #include "runtime/require.h"
 #include "runtime/session.h"
 #include "vector/header_colours.h"
@@ -122,21 +123,26 @@ private:
 
 }  // namespace
 
-Outcome playSounds(runtime::Session& session, const Parameters& parameters, const runtime::Palette& formColours) {
-    std::optional<vec::VecFile> pictures;
-    runtime::Palette pictureColours = session.palette;
-    if (!parameters.pictureFile.empty()) {
-        pictures = runtime::loadPictures(session, session.file(formats::Path::VectorPictures, parameters.pictureFile));
-        if (vec::hasColours(pictures->header)) {
-            pictureColours.useHeader(pictures->header);
-        } else {
-            pictureColours.useIndexes(libraryColours);
-        }
+SoundPictures loadSoundPictures(runtime::Session& session, const Parameters& parameters) {
+    SoundPictures pictures{.colours = session.palette};
+    if (parameters.pictureFile.empty()) return pictures;
+    // The loader opens the file without looking for it, and reports its faults as its own.
+    const runtime::Place place(session, session.profile.errors.reading.pictureFile);
+    pictures.file = runtime::loadPictures(session, session.file(formats::Path::VectorPictures, parameters.pictureFile));
+    if (vec::hasColours(pictures.file->header)) {
+        pictures.colours.useHeader(pictures.file->header);
+    } else {
+        pictures.colours.useIndexes(libraryColours);
     }
+    return pictures;
+}
+
+Outcome playSounds(runtime::Session& session, const Parameters& parameters, const runtime::Palette& formColours,
+                   const SoundPictures& pictures) {
     // The form's own colours come from the "@RGB" line.
     session.palette = formColours;
     Outcome outcome;
-    SoundForm form(session, parameters, pictures ? &*pictures : nullptr, pictureColours);
+    SoundForm form(session, parameters, pictures.file ? &*pictures.file : nullptr, pictures.colours);
     outcome.tally = form.play();
     return outcome;
 }

@@ -114,11 +114,6 @@ public:
         }
     }
 
-    const Played& played() {
-        played_.tally = tally();
-        return played_;
-    }
-
 private:
     static int index(Kind kind) { return static_cast<int>(kind); }
     int half(Kind kind) const { return half_[index(kind)]; }
@@ -513,7 +508,6 @@ private:
         }
         if (formulaShown_) return;
         ++helpThisTask_;
-        played_.helps += 1;
         runtime::noteOfferTaken(session(), formats::RunState::Help);
         if (helpThisTask_ == mostHelp) helpButton_.setEnabled(false);
         if (helpThisTask_ == 1) {
@@ -568,8 +562,6 @@ private:
         checkTask();
     }
 
-    HalfSums& half() { return session().phase.taskNo > tally().halfTask() ? played_.secondHalf : played_.firstHalf; }
-
     void checkTask() {
         okButton_.hide();
         formula() ? checkFormula() : checkBalance();
@@ -591,11 +583,12 @@ private:
                         base::numberText(weight);
             }
         }
-        HalfSums& sums = half();
-        sums.extra += typedError;
-        sums.corrections += corrections_;
         // The list keeps the right value, not the typed one.
-        answer({.right = right, .item = weight, .points = formulaPoints * (right ? 2 : 1)});
+        answer({.right = right,
+                .item = weight,
+                .points = formulaPoints * (right ? 2 : 1),
+                .counts = {{extraCount, static_cast<double>(typedError)},
+                           {correctionsCount, static_cast<double>(corrections_)}}});
         if (!line.empty()) {
             runtime::setFittedText(feedback_, line, scale().font(14));
             feedback_.show();
@@ -626,14 +619,14 @@ private:
             runtime::playSuccessIfWanted(session());
         }
         const bool notMinimal = level && extra != 0;
-        HalfSums& sums = half();
-        sums.extra += extra;
-        sums.notMinimal += notMinimal ? 1 : 0;
-        sums.corrections += corrections_;
         const double seconds = answer({.right = right,
                                        .item = level ? extra : -1,
                                        .points = right ? minimalPoints : (notMinimal ? levelPoints : 0),
                                        .helps = helpThisTask_ * helpCost,
+                                       .counts = {{extraCount, static_cast<double>(extra)},
+                                                  {notMinimalCount, notMinimal ? 1.0 : 0.0},
+                                                  {correctionsCount, static_cast<double>(corrections_)},
+                                                  {helpStepsCount, static_cast<double>(helpThisTask_)}},
                                        .helpMark = runtime::digitChar(helpThisTask_, true)});
         if (!line.empty()) {
             runtime::setFittedText(feedback_, line, scale().font(14));
@@ -657,14 +650,14 @@ private:
         }
         std::string line = time + " " + score;
         if (session().has(formats::Feedback::HelpCount) && helpEnabled_) {
-            line += " " + base::trim(texts.helpCountLead) + base::str(played_.helps);
+            line += " " + base::trim(texts.helpCountLead) +
+                    base::str(static_cast<int>(tally().all().counts[helpStepsCount]));
         }
         return line;
     }
 
     const Parameters& parameters_;
     const bool helpEnabled_;
-    Played played_;
     int positions_ = 3;
     int pivot_ = 2;
     double spacing_ = 0;
@@ -731,10 +724,8 @@ private:
 
 }  // namespace
 
-Played playTasks(runtime::Session& session, const Parameters& parameters, bool helpEnabled) {
-    BalanceForm form(session, parameters, helpEnabled);
-    form.play();
-    return form.played();
+runtime::Tally playTasks(runtime::Session& session, const Parameters& parameters, bool helpEnabled) {
+    return BalanceForm(session, parameters, helpEnabled).play();
 }
 
 }  // namespace balance

@@ -6,24 +6,17 @@
 /// The task screen. The function returns when its form has closed.
 namespace balance {
 
-/// What the tasks of one half of a run add up to beyond the tally.
-struct HalfSums {
-    /// Balance mode: blocks hung beyond the fewest; formula mode: how far the typed values were off.
-    int extra = 0;
-    /// Balance tasks levelled with more blocks than needed.
-    int notMinimal = 0;
-    /// Blocks put back while carried or taken off the beam.
-    int corrections = 0;
-};
-
-struct Played {
-    runtime::Tally tally{0};
-    HalfSums firstHalf;
-    HalfSums secondHalf;
-    int helps = 0;
-};
+/// What a task counts beyond the tally's own. Balance mode: blocks hung beyond the fewest; formula mode: how far the
+/// typed value was off.
+inline constexpr runtime::Counter extraCount{"extra"};
+/// A balance task levelled with more blocks than needed.
+inline constexpr runtime::Counter notMinimalCount{"not minimal"};
+/// Blocks put back while carried or taken off the beam.
+inline constexpr runtime::Counter correctionsCount{"corrections"};
+/// Help steps taken; the tally's helps are the points that they cost.
+inline constexpr runtime::Counter helpStepsCount{"help steps"};
 
 /// The tasks of session.phase.
-Played playTasks(runtime::Session& session, const Parameters& parameters, bool helpEnabled);
+runtime::Tally playTasks(runtime::Session& session, const Parameters& parameters, bool helpEnabled);
 
 }  // namespace balance

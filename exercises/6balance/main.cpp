@@ -41,7 +41,7 @@ struct Setup {
 /// Points for each help step, as the help note states them.
 constexpr int helpStepCost = 1;
 
-const runtime::ExerciseTable<Setup, Played> table{
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .plan = resultPlan,
     .read =
         [](runtime::Session& session) {
@@ -73,37 +73,39 @@ const runtime::ExerciseTable<Setup, Played> table{
     .play = [](runtime::Session& session,
                Setup& setup) { return playTasks(session, setup.parameters, setup.helpEnabled); },
     .end =
-        [](runtime::Session&, const Setup& setup, const Played& played) {
+        [](runtime::Session&, const Setup& setup, const runtime::Tally& tally) {
             return runtime::Ending{
-                .tally = &played.tally, .legend = [&](runtime::Legend& legend) {
+                .tally = &tally, .legend = [&](runtime::Legend& legend) {
                     const bool formula = setup.parameters.formula();
-                    const runtime::Tally& tally = played.tally;
                     const int halfTask = tally.halfTask();
                     const int tasks = tally.all().tasks;
                     // A run of one task is all second half: what the first half would give keeps its preset.
                     const bool firstHalf = halfTask > 0;
-                    const runtime::Totals second = firstHalf && tally.halves() ? tally.halves()->second : tally.all();
-                    // A run without tasks, as from a task count of 0, has no means to give.
-                    if (tasks > halfTask) {
-                        legend.setHalfTimes(firstHalf && tally.halves() ? tally.halves()->first.seconds / halfTask
-                                                                        : formats::notMeasuredReal,
-                                            second.seconds / (tasks - halfTask));
+                    const auto halves = tally.halves();
+                    const runtime::Totals first = halves ? halves->first : runtime::Totals{.tasks = 0};
+                    const runtime::Totals second = firstHalf && halves ? halves->second : tally.all();
+                    const auto count = [](const runtime::Totals& totals, runtime::Counter counter) {
+                        return static_cast<int>(totals.counts[counter]);
+                    };
+                    // The tally gives the means of two halves; a run of one task has only the second half's. A run
+                    // without tasks, as from a task count of 0, has no means to give.
+                    if (!halves && tasks > halfTask) {
+                        legend.setHalfTimes(formats::notMeasuredReal, second.seconds / (tasks - halfTask));
                     }
-                    legend.set(extraFirstHalf, played.firstHalf.extra);
-                    legend.set(extraSecondHalf, played.secondHalf.extra);
+                    legend.set(extraFirstHalf, count(first, extraCount));
+                    legend.set(extraSecondHalf, count(second, extraCount));
                     if (!formula) {
-                        legend.set(notMinimalFirstHalf, played.firstHalf.notMinimal);
-                        legend.set(notMinimalSecondHalf, played.secondHalf.notMinimal);
+                        legend.set(notMinimalFirstHalf, count(first, notMinimalCount));
+                        legend.set(notMinimalSecondHalf, count(second, notMinimalCount));
                         legend.showLine(formats::ResultLine::HelpCountOtherWording);
                     }
                     if (firstHalf && tasks >= halfTask) {
-                        legend.set(correctionsFirstHalf, static_cast<double>(played.firstHalf.corrections) / halfTask);
+                        legend.set(correctionsFirstHalf, first.counts[correctionsCount] / halfTask);
                     }
                     if (tasks > halfTask) {
-                        legend.set(correctionsSecondHalf,
-                                   static_cast<double>(played.secondHalf.corrections) / (tasks - halfTask));
+                        legend.set(correctionsSecondHalf, second.counts[correctionsCount] / (tasks - halfTask));
                     }
-                    if (setup.helpEnabled) legend.setHelpCount(played.helps);
+                    if (setup.helpEnabled) legend.setHelpCount(count(tally.all(), helpStepsCount));
                 }};
         },
 };

@@ -6,12 +6,6 @@
 
 namespace grid {
 
-/// What a block of grids came to.
-struct BlockOutcome {
-    runtime::Tally tally{0};
-    BlockTotals totals{0, 0};
-};
-
 /// What the grids of a run share: the roles of the characters, the cell of the keyboard's frame, which stays from
 /// grid to grid, and the writer of "LATERAL.DAT", if the alternative keeps one.
 struct GridRun {
@@ -22,7 +16,7 @@ struct GridRun {
 };
 
 /// Plays the grids of session.phase.
-BlockOutcome playGrids(runtime::Session& session, const Parameters& parameters, GridRun& run);
+runtime::Tally playGrids(runtime::Session& session, const Parameters& parameters, GridRun& run);
 
 /// Says for three seconds that the characters change their roles.
 void showBlockChange(runtime::Session& session, const std::string& text);

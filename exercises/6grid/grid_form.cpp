@@ -43,6 +43,8 @@ runtime::TaskLayout layoutFor(const Parameters& parameters, bool mouse) {
         .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = 12, .slot = static_cast<int>(Slot::TaskNumber)},
         .input = {.onlyWhileAnswering = true},
         .sounds = runtime::AnswerSounds::SuccessOnly,
+        // A block's first half ends at half its grids, rounded down.
+        .firstHalf = runtime::FirstHalf::RoundedDown,
     };
     if (mouse) layout.ok = runtime::OkButtonStyle{.bounds = okBounds, .pointSize = 14, .enterPresses = true};
     return layout;
@@ -139,8 +141,7 @@ public:
           record_(run.record),
           cursor_(run.cursor),
           mouse_(mouseMarking(session, parameters)),
-          cells_(parameters.grid),
-          totals_(session.phase.taskCount, parameters.errorPenalty) {
+          cells_(parameters.grid) {
         if (mouse_) okButton().onClick = [this] { check(); };
         if (parameters.has(Option::StrokeFont)) {
             strokes_.emplace(session, others_ + targets_, colour(Slot::Background), colour(Slot::Cell),
@@ -151,8 +152,6 @@ public:
     static bool mouseMarking(const runtime::Session& session, const Parameters& parameters) {
         return parameters.has(Option::MouseMarking) && session.commandLine.mousePresent;
     }
-
-    const BlockTotals& totals() const { return totals_; }
 
 private:
     void presentTask() override {
@@ -303,11 +302,11 @@ private:
         instruction_.hide();
         if (strokes_) sketch().fillUpTo({0, 412}, {640, 480}, colour(Slot::Background));
         platform::setPointerVisible(true);
-        const double seconds = answer({.right = counts.errors() == 0,
-                                       .value = counts.correct.both() - counts.errors(),
-                                       .rightCount = counts.correct.both(),
-                                       .wrongCount = counts.errors()});
-        totals_.add(session().phase.taskNo, counts, seconds);
+        answer({.right = counts.errors() == 0,
+                .value = counts.correct.both() - counts.errors(),
+                .counts = {{cellsToMarkCount, static_cast<double>(counts.correct.both() + counts.missing.both())}},
+                .rightCount = counts.correct.both(),
+                .wrongCount = counts.errors()});
         if (record_) record_->add(verdicts);
         if (showsResult(session())) showVerdicts(verdicts, counts);
     }
@@ -352,7 +351,6 @@ private:
     std::optional<StrokeStrips> strokes_;
     Grid<char> cells_;
     Grid<bool> marks_;
-    BlockTotals totals_;
     platform::Font helpFont_ = scale().font(10);
     platform::Label instruction_{*this, label(Slot::Text)};
     platform::Label correctCount_{*this, label(Slot::Correct)};
@@ -384,10 +382,8 @@ private:
 
 }  // namespace
 
-BlockOutcome playGrids(runtime::Session& session, const Parameters& parameters, GridRun& run) {
-    GridForm form(session, parameters, run);
-    runtime::Tally tally = form.play();
-    return {std::move(tally), form.totals()};
+runtime::Tally playGrids(runtime::Session& session, const Parameters& parameters, GridRun& run) {
+    return GridForm(session, parameters, run).play();
 }
 
 void showBlockChange(runtime::Session& session, const std::string& text) {

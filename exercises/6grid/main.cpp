@@ -44,25 +44,6 @@ runtime::RunFacts runFacts(const runtime::Session& session, const Parameters& pa
     return facts;
 }
 
-void storeBlock(runtime::Session& session, const Parameters& parameters, const BlockOutcome& outcome) {
-    runtime::endRun(session, {.legend = [&](runtime::Legend& legend) {
-                        formats::GeneralResultRecord general = legend.stored();
-                        outcome.totals.store(general, parameters.cellCount());
-                        legend.setScore(general.score);
-                        legend.setHalfScores(general.firstHalfScore, general.secondHalfScore);
-                        legend.setMeanTime(general.meanTime);
-                        legend.setTimePerRight(general.timePerRight);
-                        legend.setCounts(general.rightCount, general.wrongCount);
-                        legend.setFirstHalfWrong(general.firstHalfWrongCount);
-                        legend.set(cellsShown, general[cellsShown]);
-                        legend.set(cellsToMark, general[cellsToMark]);
-                        legend.set(firstHalfCellsToMark, general[firstHalfCellsToMark]);
-                        legend.setHalfTimes(general.firstHalfTime, general.secondHalfTime);
-                        legend.set(firstHalfRightMarks, general[firstHalfRightMarks]);
-                        if (parameters.blockCount() > 1) legend.setLines({formats::ResultLine::Heading});
-                    }});
-}
-
 /// The program keeps its own order: after the practice, one, two or four blocks of grids, each with a result of its
 /// own, and between blocks the target characters and the others change their roles.
 void run(runtime::Session& session) {
@@ -85,7 +66,9 @@ void run(runtime::Session& session) {
             if (record) record->startBlock();
         }
         runtime::startBlock(session, block % 2 + 1);
-        storeBlock(session, parameters, playGrids(session, parameters, run));
+        const runtime::Tally tally = playGrids(session, parameters, run);
+        runtime::endRun(session, {.tally = &tally,
+                                  .legend = [&](runtime::Legend& legend) { storeBlock(legend, parameters, tally); }});
     }
 }
 

@@ -60,40 +60,10 @@ std::string spacedTargets(const std::string& targets) {
     return spaced;
 }
 
-void BlockTotals::add(int taskNo, const MarkCounts& counts, double seconds) {
-    all_.seconds += seconds;
-    all_.correct += counts.correct.both();
-    all_.errors += counts.errors();
-    all_.targets += counts.correct.both() + counts.missing.both();
-    if (taskNo <= taskCount_ / 2.0) firstHalf_ = all_;
-}
-
-double BlockTotals::timePerTarget(const Sums& sums) const {
-    if (sums.targets == 0) return formats::notMeasured;
-    return (sums.seconds + sums.errors * errorPenalty_) / sums.targets;
-}
-
-void BlockTotals::store(formats::GeneralResultRecord& general, int cellCount) const {
-    general.score = timePerTarget(all_);
-    general.rightCount = all_.correct;
-    general.wrongCount = all_.errors;
-    if (all_.targets > 0) general.meanTime = std::min(all_.seconds / all_.targets, 9999.0);
-    if (all_.correct > 0) general.timePerRight = std::min(all_.seconds / all_.correct, 9999.0);
-    general.count1 = cellCount * taskCount_;
-    general.count2 = all_.targets;
-
-    // Without a first half, as in a block of one task, the second half is the whole block.
-    const Sums first = firstHalf_.value_or(Sums{});
-    if (firstHalf_) {
-        general.firstHalfScore = timePerTarget(first);
-        general.firstHalfWrongCount = first.errors;
-        general.count3 = first.targets;
-        general.firstHalfTime = first.seconds;
-        general.count4 = first.correct;
-    }
-    general.secondHalfTime = all_.seconds - first.seconds;
-    general.secondHalfScore =
-        timePerTarget({all_.seconds - first.seconds, 0, all_.errors - first.errors, all_.targets - first.targets});
+double timePerTarget(const runtime::Totals& totals, double errorPenalty) {
+    const double targets = totals.counts[cellsToMarkCount];
+    if (targets == 0) return formats::notMeasured;
+    return (totals.seconds + totals.wrong * errorPenalty) / targets;
 }
 
 }  // namespace grid

@@ -8,6 +8,7 @@
 #include "exercises/6grid/parameters.h"
 #include "formats/result_records.h"
 #include "runtime/laterality.h"
+#include "runtime/tally.h"
 
 /// Dealing grids and judging marks.
 namespace grid {
@@ -33,30 +34,10 @@ Grid<Verdict> judgeMarks(const Grid<char>& cells, const std::string& targets, co
 /// The targets as the instruction names them: each followed by a blank, unless there is only one.
 std::string spacedTargets(const std::string& targets);
 
-/// The sums of a block of tasks, with a snapshot after the last task of its first half.
-class BlockTotals {
-public:
-    BlockTotals(int taskCount, double errorPenalty) : taskCount_(taskCount), errorPenalty_(errorPenalty) {}
+/// The cells to mark in a task; the tally counts its right marks as right and its errors as wrong.
+inline constexpr runtime::Counter cellsToMarkCount{"cells to mark"};
 
-    void add(int taskNo, const MarkCounts& counts, double seconds);
-
-    /// Values 1 to 8, 10 to 14 and 27 of the block's result. A value whose cells to mark are none stays unmeasured.
-    void store(formats::GeneralResultRecord& general, int cellCount) const;
-
-private:
-    struct Sums {
-        double seconds = 0;
-        int correct = 0;
-        int errors = 0;
-        int targets = 0;
-    };
-    /// Seconds per cell to mark, with the penalty for each error; unmeasured without such cells.
-    double timePerTarget(const Sums& sums) const;
-
-    int taskCount_;
-    double errorPenalty_;
-    Sums all_;
-    std::optional<Sums> firstHalf_;
-};
+/// Seconds per cell to mark, with the penalty for each error; unmeasured without such cells.
+double timePerTarget(const runtime::Totals& totals, double errorPenalty);
 
 }  // namespace grid

@@ -3,6 +3,7 @@
 #include "exercises/6grid/rules.h"
 #include "runtime/result_plan.h"
 #include "runtime/session.h"
+#include "runtime/tally.h"
 
 /// The result of a block of grids: seconds per cell to mark, with a penalty for each error.
 namespace grid {
@@ -20,5 +21,9 @@ bool showsResult(const runtime::Session& session);
 
 /// A run of several blocks notes only the success sound of the settings, and its results show only their heading.
 runtime::ResultPlan resultPlan(const runtime::Session& session, const Parameters& parameters);
+
+/// The values of a block's result that are not the tally's own: its score and mean time are per cell to mark, and
+/// the halves keep their seconds, not their means.
+void storeBlock(runtime::Legend& legend, const Parameters& parameters, const runtime::Tally& tally);
 
 }  // namespace grid

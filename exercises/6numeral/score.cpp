@@ -22,12 +22,10 @@ void storeLegend(runtime::Legend& legend, const Parameters& parameters, const ru
     if (level) legend.setLevel(*level);
     const auto halves = tally.halves();
     if (!halves) {
-        // A single task is all second half: it starts from its 50 points, and the first half stays unmeasured but
-        // for its help count and mean time, which come to 0.
+        // A single task is all second half; the first half stays unmeasured but for its help count and mean time,
+        // which come to 0.
         const runtime::Totals& all = tally.all();
         if (all.tasks == 0) return;
-        legend.setHalfScores(legend.stored().firstHalfScore,
-                             resultPlan.points->halfScore(all, parameters.timeDivisor, resultPlan.points->start));
         legend.set(firstHalfHelps, 0);
         legend.set(firstHalfMeanTime, 0.0);
         legend.set(secondHalfHelps, parameters.helpAllowed ? all.helps : 0);

@@ -31,6 +31,8 @@ inline constexpr runtime::ResultPlan resultPlan{
     .points =
         runtime::PointsRule{
             .perRight = 20, .perPoint = 1, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
+    // A single task is all second half: it starts from its 50 points.
+    .shortRunIsSecondHalf = true,
     .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
 };
 

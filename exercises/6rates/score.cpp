@@ -1,7 +1,6 @@
 #include "exercises/6rates/score.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "runtime/session.h"
 
@@ -10,44 +9,28 @@ namespace {
 
 constexpr double highestScore = 9999;
 
-}  // namespace
-
-void PassScore::book(double seconds, double deviation, int helps) {
-    ++tasks_;
-    helpCount_ = helps;
-    all_.seconds += seconds;
-    all_.deviation += std::min(highestScore, std::abs(deviation));
-    all_.helps = helpAllowed_ ? helpCount_ : 0;
-    // A task belongs to the first half while its number is at most half the count: of 5 tasks, 1 and 2.
-    if (tasks_ <= taskCount_ / 2.0) {
-        firstHalf_ = all_;
-        firstHalfScore_ = score();
-    }
-}
-
-double PassScore::scoreOf(const Sums& sums, double tasks) const {
-    return (sums.seconds / timeDivisor_ + sums.deviation + sums.helps) / tasks;
-}
-
-std::optional<double> PassScore::score() const {
-    if (tasks_ == 0) return std::nullopt;
-    return scoreOf(all_, tasks_);
-}
-
-void PassScore::store(runtime::Legend& legend) const {
-    if (tasks_ == 0) return;
-    legend.setScore(std::min(highestScore, *score()));
-    const Sums first = firstHalf_.value_or(Sums{});
-    const Sums second{all_.seconds - first.seconds, all_.deviation - first.deviation, all_.helps - first.helps};
-    const double secondHalfTasks = taskCount_ - taskCount_ / 2.0;
-    legend.setHalfScores(firstHalfScore_ ? std::min(highestScore, *firstHalfScore_) : formats::notMeasured,
-                         std::min(highestScore, scoreOf(second, secondHalfTasks)));
-    if (helpAllowed_) legend.setHelpCount(helpCount_);
-    legend.set(firstHalfHelps, static_cast<int>(first.helps));
-    legend.set(secondHalfHelps, static_cast<int>(second.helps));
-    if (firstHalf_) legend.set(firstHalfMeanTime, first.seconds / (taskCount_ / 2.0));
+void storeScore(runtime::Legend& legend, const Parameters& parameters, const runtime::Tally& tally) {
+    const runtime::Totals& all = tally.all();
+    if (all.tasks == 0) return;
+    const auto scoreOf = [&](const runtime::Totals& sums, double tasks) {
+        return std::min(highestScore, (sums.seconds / parameters.timeDivisor + sums.points + sums.helps) / tasks);
+    };
+    legend.setScore(scoreOf(all, all.tasks));
+    // The second half is what the first leaves of the pass, over the tasks that half the count leaves.
+    const auto halves = tally.halves();
+    const runtime::Totals first = halves ? halves->first : runtime::Totals{.tasks = 0};
+    const runtime::Totals second{
+        .seconds = all.seconds - first.seconds, .points = all.points - first.points, .helps = all.helps - first.helps};
+    const double secondHalfTasks = all.tasks - all.tasks / 2.0;
+    legend.setHalfScores(halves ? scoreOf(first, first.tasks) : formats::notMeasured, scoreOf(second, secondHalfTasks));
+    if (parameters.helpAllowed) legend.setHelpCount(all.helps);
+    legend.set(firstHalfHelps, first.helps);
+    legend.set(secondHalfHelps, second.helps);
+    if (halves) legend.set(firstHalfMeanTime, first.seconds / (all.tasks / 2.0));
     legend.set(secondHalfMeanTime, second.seconds / secondHalfTasks);
 }
+
+}  // namespace
 
 runtime::RunFacts runFacts(const Parameters& parameters) {
     runtime::RunFacts facts{.modeWord = parameters.modeWord, .adaptive = parameters.adaptive, .helpText = true};
@@ -59,7 +42,7 @@ runtime::RunFacts runFacts(const Parameters& parameters) {
 void storeLegend(runtime::Legend& legend, const Parameters& parameters, const PassOutcome& outcome) {
     legend.set(optionBits, static_cast<int>(parameters.options.word()));
     legend.setHalfTimes(parameters.amountMin / 10000, parameters.amountMax / 10000);
-    outcome.score.store(legend);
+    storeScore(legend, parameters, outcome.tally);
     if (outcome.level) legend.setLevel(*outcome.level);
 }
 

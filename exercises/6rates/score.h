@@ -33,49 +33,17 @@ inline constexpr runtime::ResultPlan resultPlan{
     .noted = {.lists = runtime::RecordStep::TaskForm, .states = runtime::RecordStep::TaskForm},
 };
 
-/// The sums of one pass, from which the score comes.
-class PassScore {
-public:
-    PassScore(int taskCount, double timeDivisor, bool helpAllowed)
-        : taskCount_(taskCount), timeDivisor_(timeDivisor), helpAllowed_(helpAllowed) {}
-
-    /// Books the task that has just been answered; `helps` are the counted help steps of the pass so far.
-    void book(double seconds, double deviation, int helps);
-
-    /// The score so far; nothing before the first task.
-    std::optional<double> score() const;
-    int tasks() const { return tasks_; }
-
-    /// Values 1 to 3, 9, 12, 15, 27 and 28.
-    void store(runtime::Legend& legend) const;
-
-private:
-    struct Sums {
-        double seconds = 0;
-        double deviation = 0;
-        double helps = 0;
-    };
-    double scoreOf(const Sums& sums, double tasks) const;
-
-    int taskCount_;
-    double timeDivisor_;
-    bool helpAllowed_;
-    int tasks_ = 0;
-    int helpCount_ = 0;
-    Sums all_;
-    /// As they stood after the last task of the first half, if one was done.
-    std::optional<Sums> firstHalf_;
-    std::optional<double> firstHalfScore_;
-};
-
+/// What a pass came to: its tally, whose points are the tasks' deviations in per cent (each at most 9999) and whose
+/// helps are the counted help steps, and the level reached in an adaptive run.
 struct PassOutcome {
     runtime::Tally tally{0};
-    PassScore score{0, 1, false};
     std::optional<int> level;
 };
 
 runtime::RunFacts runFacts(const Parameters& parameters);
 
+/// The score of the pass and of its halves, its helps and the halves' mean times, and the values that hold the
+/// alternative's options and range. The halves' means are over half the task count, which need not be whole.
 void storeLegend(runtime::Legend& legend, const Parameters& parameters, const PassOutcome& outcome);
 
 }  // namespace rates

@@ -48,7 +48,9 @@ constexpr runtime::TaskLayout layout{
     .form = {.place = "Form2: newTask", .pointSize = 20, .continueBounds = {285, 440, 70, 30}},
     .taskNumber = {.bounds = {460, 2, 150, 16}},
     // The calculator can be kept for the feedback, and the amount and the rates can always be clicked.
-    .input = {.onlyWhileAnswering = false}};
+    .input = {.onlyWhileAnswering = false},
+    // A task belongs to the first half while its number is at most half the count: of 5 tasks, 1 and 2.
+    .firstHalf = runtime::FirstHalf::RoundedDown};
 
 constexpr runtime::CalculatorStyle calculatorStyle{.keys = {444, 112, 135, 180},
                                                    .display = {142, 112, 299, 34},
@@ -86,9 +88,7 @@ private:
 class RatesForm : public runtime::TaskForm {
 public:
     RatesForm(runtime::Session& session, const Parameters& parameters)
-        : TaskForm(session, layout),
-          parameters_(parameters),
-          score_(session.phase.taskCount, parameters.timeDivisor, parameters.helpAllowed) {
+        : TaskForm(session, layout), parameters_(parameters) {
         if (parameters.adaptive) walk_.emplace(parameters.amountMin, parameters.amountMax);
         okButton_.onClick = [this] { feedback(); };
         helpButton_.onClick = [this] { guarded("Form2: helpme", [this] { helpme(); }); };
@@ -103,7 +103,7 @@ public:
     }
 
     PassOutcome outcome() const {
-        return {.tally = tally(), .score = score_, .level = walk_ ? std::optional(walk_->level()) : std::nullopt};
+        return {.tally = tally(), .level = walk_ ? std::optional(walk_->level()) : std::nullopt};
     }
 
 private:
@@ -204,7 +204,6 @@ private:
                                        .helps = countedHelps_,
                                        .helpMark = runtime::digitChar(helpStep_, parameters_.helpAllowed),
                                        .levelMark = levelMark});
-        score_.book(seconds, judged.deviation, helpCount_);
 
         if (!parameters_.has(Option::KeepCalculator)) {
             calculator_.killrechner();
@@ -275,7 +274,6 @@ private:
         if (helpStep_ == 2) showHelpLines();
         if (!free && helpStep_ <= 2) {
             ++countedHelps_;
-            ++helpCount_;
             runtime::noteOfferTaken(session(), formats::RunState::Help);
         }
         if (helpStep_ >= parameters_.helpSteps) helpButton_.hide();
@@ -379,7 +377,6 @@ private:
     }
 
     const Parameters& parameters_;
-    PassScore score_;
     std::optional<runtime::LevelWalk> walk_;
     Task task_;
     std::string toName_;
@@ -390,7 +387,6 @@ private:
     int helpStep_ = 0;
     int countedHelps_ = 0;
     /// Of the pass.
-    int helpCount_ = 0;
     std::vector<int> helpRows_;
     std::optional<size_t> selectedRow_;
 

@@ -42,6 +42,9 @@ runtime::StartScreen startScreen(runtime::Session& session, const Parameters& pa
     return screen;
 }
 
+/// The run is the program's own: its alternatives are three exercises and a browser, whose plans differ in the score,
+/// the lists and the steps at which they enter the record, and the sayings show a demonstration in place of a practice
+/// and shuffle their order after it.
 void run(runtime::Session& session) {
     Alternative alternative = readAlternative(session);
     runtime::describeRun(session, planOf(alternative.parameters), runFacts(alternative.parameters));

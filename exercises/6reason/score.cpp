@@ -1,5 +1,7 @@
 #include "exercises/6reason/score.h"
 
+#include <algorithm>
+
 namespace reason {
 
 const runtime::ResultPlan& planOf(const Parameters& parameters) {
@@ -20,8 +22,18 @@ runtime::Ending ending(const Parameters& parameters, const Outcome& outcome) {
                     legend.setTimePerRight(formats::notMeasured);
                     legend.setHalfTimes(1.0 / sayingChoiceCount, formats::notMeasuredReal);
                     legend.set(demoSecondsPerSaying, outcome.demoSeconds);
-                } else if (!(parameters.exercise == Exercise::Logic && parameters.has(Option::TypedAnswer))) {
+                    return;
+                }
+                if (!(parameters.exercise == Exercise::Logic && parameters.has(Option::TypedAnswer))) {
                     legend.set(guessChance, 1.0 / parameters.choiceCount);
+                }
+                // The second half's mean time is over what half the task count leaves, which for an odd count is
+                // not a whole number of tasks: of 3 tasks, 1.5.
+                if (const auto halves = outcome.tally.halves()) {
+                    const runtime::Totals& all = outcome.tally.all();
+                    legend.setHalfTimes(legend.stored().firstHalfTime,
+                                        std::min((all.seconds - halves->first.seconds) / (all.tasks - all.tasks / 2.0),
+                                                 runtime::longestStoredTime));
                 }
             }};
 }

@@ -23,19 +23,29 @@ constexpr runtime::Profile profile{
     .start = {.columnRules = true,
               .continueOnRelease = true,
               .titleLimits = {.top = -10, .right = runtime::designWidth},
-              .checkedVariantFile = true},
+              .checkedVariantFile = true,
+              .variantFilePlaces =
+                  runtime::StartStyle::VariantFilePlaces{.read = "Modul1: readVar", .write = "Modul1: writeVar"},
+              // The variant is chosen before the practice is offered.
+              .offerNotedAfterVariant = true},
 };
 
 /// The practice of word guessing is its one practice word.
 constexpr int practiceWords = 1;
 
-runtime::Ending wordEnding(const runtime::Session& session, const Parameters& parameters, const WordOutcome& outcome) {
-    const WordResult result = wordResult(outcome.all, outcome.firstHalf, parameters.letterTimeLimit);
+/// Word guessing gives values 1 to 8, 13 and 14 meanings of its own: letters per hit, seconds per letter and per hit,
+/// penalty letters. The legend sets them all from the tally's letters, hits and seconds.
+runtime::Ending wordEnding(const runtime::Session& session, const Parameters& parameters, const runtime::Tally& tally) {
+    const RunSums all = RunSums::of(tally.all());
+    const auto halves = tally.halves();
+    const WordResult result =
+        wordResult(all, halves ? std::optional(RunSums::of(halves->first)) : std::nullopt, parameters.letterTimeLimit);
     const int tasks = session.commandLine.taskCount;
     const auto line = [&](int field, int number) {
         return parameters.texts[static_cast<int>(Text::FeedbackFile) + field] + base::str(number);
     };
-    return {.legend =
+    return {.tally = &tally,
+            .legend =
                 [=](runtime::Legend& legend) {
                     legend.setScore(result.score);
                     legend.setHalfScores(result.firstHalfScore, result.secondHalfScore);
@@ -50,28 +60,35 @@ runtime::Ending wordEnding(const runtime::Session& session, const Parameters& pa
                     legend.set(firstHalfLettersPerHit, result.firstHalfLettersPerHit);
                     legend.set(secondHalfLettersPerHit, result.secondHalfLettersPerHit);
                 },
-            .feedbackLines = {line(0, tasks), line(1, outcome.all.hits), line(2, outcome.all.letters),
-                              line(3, result.penalty), line(4, outcome.all.letters + result.penalty)},
+            .feedbackLines = {line(0, tasks), line(1, all.hits), line(2, all.letters), line(3, result.penalty),
+                              line(4, all.letters + result.penalty)},
             .tasksDone = tasks};
 }
 
-runtime::Ending opinionEnding(const runtime::Session& session, const OpinionOutcome& outcome) {
-    const int tasks = session.commandLine.taskCount;
-    const int half = runtime::halfTask(tasks);
+/// The questionnaire's record leaves the counts of right and wrong answers and their times unmeasured, so the tally
+/// is not stored as it stands: the legend sets the mean deviations (the tally's points) and the mean times.
+runtime::Ending opinionEnding(const runtime::Tally& tally) {
+    const runtime::Totals& all = tally.all();
+    const auto halves = tally.halves();
+    // A run of one statement has no first half: it is all second half, and the first half's values stay unmeasured.
+    const runtime::Totals& second = halves ? halves->second : all;
     const auto capped = [](double seconds) { return std::min(seconds, runtime::longestStoredTime); };
     return {.legend =
                 [=](runtime::Legend& legend) {
-                    legend.setScore(outcome.deviationSum / tasks);
-                    // A run of one statement has no first half: its values stay unmeasured.
-                    legend.setHalfScores(outcome.firstHalfMean.value_or(formats::notMeasured),
-                                         outcome.secondHalfDeviation / (tasks - half));
-                    legend.setMeanTime(capped(outcome.seconds / tasks));
-                    legend.setHalfTimes(half > 0 ? capped(outcome.firstHalfSeconds / half) : formats::notMeasuredReal,
-                                        capped((outcome.seconds - outcome.firstHalfSeconds) / (tasks - half)));
+                    legend.setScore(all.points / all.tasks);
+                    legend.setHalfScores(halves ? halves->first.points / halves->first.tasks : formats::notMeasured,
+                                         second.points / second.tasks);
+                    legend.setMeanTime(capped(all.seconds / all.tasks));
+                    legend.setHalfTimes(
+                        halves ? capped(halves->first.seconds / halves->first.tasks) : formats::notMeasuredReal,
+                        capped(second.seconds / second.tasks));
                 },
-            .tasksDone = tasks};
+            .tasksDone = all.tasks};
 }
 
+/// The run is the program's own: its alternatives are two exercises, word guessing and the questionnaire, whose
+/// plans differ in the definition, the feedback and the result lines, and whose order differs in the practice and in
+/// the list file read after the start form's variant.
 void run(runtime::Session& session) {
     // The option word is in the record before the list file is checked.
     Alternative alternative = readAlternative(session, [&](const Parameters& read) {
@@ -98,9 +115,9 @@ void run(runtime::Session& session) {
         }();
         // The practice shows the first statements of the variant, as many as the alternative asks and the run has.
         if (session.phase.practice) session.phase.taskCount = std::min(session.phase.taskCount, taskCount);
-        const OpinionOutcome outcome =
+        const runtime::Tally tally =
             runtime::runPhases(session, [&] { return playStatements(session, parameters, statements, listSkip); });
-        return runtime::endRun(session, opinionEnding(session, outcome));
+        return runtime::endRun(session, opinionEnding(tally));
     }
 
     const std::vector<Entry> entries = [&] {
@@ -112,9 +129,9 @@ void run(runtime::Session& session) {
         checkLineWidths(session, parameters, entries);
     }
     if (session.phase.practice) session.phase.taskCount = practiceWords;
-    const WordOutcome outcome = runtime::runPhases(
+    const runtime::Tally tally = runtime::runPhases(
         session, [&] { return playWords(session, parameters, entries, listSkip); }, runtime::PracticeEnd::OwnScreen);
-    runtime::endRun(session, wordEnding(session, parameters, outcome));
+    runtime::endRun(session, wordEnding(session, parameters, tally));
 }
 
 }  // namespace

@@ -42,14 +42,12 @@ runtime::TaskLayout layout() {
 class OpinionForm : public runtime::TaskForm {
 public:
     OpinionForm(runtime::Session& session, const Parameters& parameters, const std::vector<Statement>& statements,
-                int listSkip, OpinionOutcome& outcome)
+                int listSkip)
         : TaskForm(session, layout()),
           parameters_(parameters),
           statements_(statements),
           listSkip_(listSkip),
-          outcome_(outcome),
-          ownAnswer_(parameters.has(OpinionOption::OwnAnswer)),
-          halfTask_(runtime::halfTask(session.phase.taskCount)) {
+          ownAnswer_(parameters.has(OpinionOption::OwnAnswer)) {
         yes_.onClick = [this] { answerOwn(true); };
         no_.onClick = [this] { answerOwn(false); };
         ok_.onClick = [this] { takeEstimate(); };
@@ -145,24 +143,10 @@ private:
 
         const int deviation = yesPercent_ - estimate;
         const int listed = std::abs(deviation) >= unlistedDeviation ? formats::notMeasured : deviation;
-        const double seconds = answer({.right = true, .value = listed, .item = record()});
-        ok_.hide();
         const int absDeviation = std::abs(deviation);
-        double mean = 0;
-        if (counted()) {
-            outcome_.seconds += seconds;
-            outcome_.deviationSum += absDeviation;
-            mean = outcome_.deviationSum / taskNo();
-            if (taskNo() <= halfTask_) {
-                outcome_.firstHalfMean = mean;
-                outcome_.firstHalfSeconds = outcome_.seconds;
-            } else {
-                outcome_.secondHalfDeviation += absDeviation;
-            }
-        } else {
-            practiceSum_ += absDeviation;
-            mean = practiceSum_ / taskNo();
-        }
+        answer({.right = true, .value = listed, .item = record(), .points = static_cast<double>(absDeviation)});
+        ok_.hide();
+        const double mean = tally().all().points / taskNo();
         const auto lead = [&](OpinionText index) { return base::trim(text(index)); };
         if (session().has(Feedback::Praise) || session().has(Feedback::ErrorText) ||
             session().has(Feedback::Solution)) {
@@ -205,12 +189,9 @@ private:
     const Parameters& parameters_;
     const std::vector<Statement>& statements_;
     const int listSkip_;
-    OpinionOutcome& outcome_;
     const bool ownAnswer_;
-    const int halfTask_;
     formats::OpinionRecord counts_;
     int yesPercent_ = 0;
-    double practiceSum_ = 0;
 
     runtime::LabelButton yes_{*this, buttonLook(yesBounds, session().texts.yesWord)};
     runtime::LabelButton no_{*this, buttonLook(noBounds, session().texts.noWord)};
@@ -229,11 +210,9 @@ private:
 
 }  // namespace
 
-OpinionOutcome playStatements(runtime::Session& session, const Parameters& parameters,
+runtime::Tally playStatements(runtime::Session& session, const Parameters& parameters,
                               const std::vector<Statement>& statements, int listSkip) {
-    OpinionOutcome outcome;
-    OpinionForm(session, parameters, statements, listSkip, outcome).play();
-    return outcome;
+    return OpinionForm(session, parameters, statements, listSkip).play();
 }
 
 }  // namespace riddle

@@ -77,6 +77,12 @@ int penaltyLetters(double seconds, int letters, double secondsPerLetter, int lim
     return static_cast<int>(std::nearbyint((seconds - letters * static_cast<double>(limit)) / limit));
 }
 
+RunSums RunSums::of(const runtime::Totals& totals) {
+    return {.letters = static_cast<int>(totals.counts[lettersCount]),
+            .hits = static_cast<int>(totals.counts[hitsCount]),
+            .seconds = totals.seconds};
+}
+
 double RunSums::secondsPerLetter() const {
     return letters > 0 ? std::min(runtime::longestStoredTime, seconds / letters) : 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exercises/6riddle/parameters.h"
+#include "runtime/tally.h"
 
 namespace riddle {
 
@@ -37,12 +38,18 @@ private:
 /// the limit, rounded halves to even; otherwise none.
 int penaltyLetters(double seconds, int letters, double secondsPerLetter, int limit);
 
+/// The letters typed for a word and those of them that were hits, which the tally counts beside its seconds.
+inline constexpr runtime::Counter lettersCount{"letters"};
+inline constexpr runtime::Counter hitsCount{"hits"};
+
 /// What the scored tasks of a run came to, and what the run's result is made from.
 struct RunSums {
     int letters = 0;
     int hits = 0;
     double seconds = 0;
 
+    /// The sums of tasks that the tally has counted.
+    static RunSums of(const runtime::Totals& totals);
     /// min(9999, seconds / letters).
     double secondsPerLetter() const;
 };

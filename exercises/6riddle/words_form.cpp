@@ -46,16 +46,13 @@ struct Row {
 
 class WordForm : public runtime::TaskForm {
 public:
-    WordForm(runtime::Session& session, const Parameters& parameters, const std::vector<Entry>& entries, int listSkip,
-             WordOutcome& outcome)
+    WordForm(runtime::Session& session, const Parameters& parameters, const std::vector<Entry>& entries, int listSkip)
         : TaskForm(session, layout()),
           parameters_(parameters),
           entries_(entries),
           listSkip_(listSkip),
-          outcome_(outcome),
           rowFont_(scale().font(pointSize)),
-          measureFont_(rowFont_),
-          halfTask_(runtime::halfTask(session.phase.taskCount)) {}
+          measureFont_(rowFont_) {}
 
 private:
     bool practice() const { return session().phase.practice; }
@@ -168,7 +165,11 @@ private:
 
     void complete() {
         const int item = listSkip_ + 1 + session().phase.taskNo;
-        const double seconds = answer({.right = true, .value = lettersTyped_, .item = item});
+        const double seconds = answer(
+            {.right = true,
+             .value = lettersTyped_,
+             .item = item,
+             .counts = {{lettersCount, static_cast<double>(lettersTyped_)}, {hitsCount, static_cast<double>(hits_)}}});
         drawFeedback(seconds);
         const double top = practice() ? 445 : 430;
         continueLabel().setBounds(scale().mapRect({260, static_cast<int>(top), 120, 30}));
@@ -203,12 +204,7 @@ private:
         if (practice()) {
             perLetter = std::min(runtime::longestStoredTime, seconds / lettersTyped_);
         } else {
-            RunSums& all = outcome_.all;
-            all.letters += lettersTyped_;
-            all.hits += hits_;
-            all.seconds += seconds;
-            perLetter = all.secondsPerLetter();
-            if (session().phase.taskNo == halfTask_) outcome_.firstHalf = all;
+            perLetter = RunSums::of(tally().all()).secondsPerLetter();
         }
         printLine(text(perLetter > parameters_.letterTimeLimit ? Text::Slow : Text::NotSlow));
         printLine(base::str(base::ROUNDX(perLetter, 2)) + " " + text(Text::SecondsPerLetter));
@@ -217,11 +213,9 @@ private:
     const Parameters& parameters_;
     const std::vector<Entry>& entries_;
     const int listSkip_;
-    WordOutcome& outcome_;
     const platform::Font rowFont_;
     const platform::Font feedbackFont_{scale().font(feedbackPointSize)};
     platform::Font measureFont_;
-    const int halfTask_;
 
     std::optional<Guess> guess_;
     std::vector<Row> rows_;
@@ -252,11 +246,9 @@ void checkLineWidths(runtime::Session& session, const Parameters& parameters, co
     runtime::writerdatcancel(session);
 }
 
-WordOutcome playWords(runtime::Session& session, const Parameters& parameters, const std::vector<Entry>& entries,
-                      int listSkip) {
-    WordOutcome outcome;
-    WordForm(session, parameters, entries, listSkip, outcome).play();
-    return outcome;
+runtime::Tally playWords(runtime::Session& session, const Parameters& parameters, const std::vector<Entry>& entries,
+                         int listSkip) {
+    return WordForm(session, parameters, entries, listSkip).play();
 }
 
 }  // namespace riddle

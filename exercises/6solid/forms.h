@@ -38,17 +38,12 @@ struct Typed {
     int name = 0;
 };
 
-struct Played {
-    runtime::Tally tally;
-    RunSums sums;
-};
-
 /// Shows every solid of the range with its answers, each for at most the seconds of a demonstration task, and then
 /// the end of the demonstration. Returns the seconds until that end.
 double showDemonstration(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order);
 
 /// The tasks of session.phase, in `order`.
-Played playTasks(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order, Typed& typed,
-                 int demoMinutes, bool helpAllowed);
+runtime::Tally playTasks(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order,
+                         Typed& typed, int demoMinutes, bool helpAllowed);
 
 }  // namespace solid

@@ -22,74 +22,121 @@ constexpr runtime::Profile profile{
     .start = {.continueBounds = {270, 430, 100, 30}, .answerOnRelease = true},
 };
 
-void run(runtime::Session& session) {
-    Lesson lesson{.parameters = readParameters(session)};
-    const Parameters& parameters = lesson.parameters;
-    runtime::describeRun(
-        session, resultPlan,
-        {.modeWord = parameters.options.word(), .helpText = true, .secondsPerPoint = parameters.timeDivisor});
-    lesson.solids = readSolids(session, parameters);
-    runtime::reachStep(session, runtime::RecordStep::Loaded);
-    const bool helpAllowed = parameters.has(Option::Help) || session.has(formats::RunMode::HelpOnRequest);
+/// What a run reads and what the start form and the demonstration decide for the tasks.
+struct Setup {
+    explicit Setup(runtime::Session& session)
+        : lesson{.parameters = readParameters(session)},
+          helpAllowed(lesson.parameters.has(Option::Help) || session.has(formats::RunMode::HelpOnRequest)),
+          offer(lesson.parameters.has(Option::OfferDemonstration) || runtime::offerAllowed(session)) {}
+    Setup(const Setup&) = delete;
 
-    const int solidCount = static_cast<int>(lesson.solids.records.size());
-    const double limit = solidCount * parameters.demoSecondsPerTask;
-    const bool offer = parameters.has(Option::OfferDemonstration) || runtime::offerAllowed(session);
-    runtime::StartScreen screen{.offer = offer};
-    if (helpAllowed) screen.extraLines.push_back(" " + parameters.texts[static_cast<int>(Text::HelpNote)]);
-    if (offer) {
+    Lesson lesson;
+    const bool helpAllowed;
+    const bool offer;
+    bool demonstrated = false;
+    double demoSeconds = 0;
+    std::vector<TaskSlot> order;
+    Typed typed;
+
+    const Parameters& parameters() const { return lesson.parameters; }
+    int solidCount() const { return static_cast<int>(lesson.solids.records.size()); }
+    /// The seconds that the demonstration of every solid of the range may take.
+    double demoLimit() const { return solidCount() * parameters().demoSecondsPerTask; }
+};
+
+runtime::StartScreen startScreen(runtime::Session& session, const Setup& setup) {
+    runtime::StartScreen screen{.offer = setup.offer};
+    if (setup.helpAllowed)
+        screen.extraLines.push_back(" " + setup.parameters().texts[static_cast<int>(Text::HelpNote)]);
+    if (setup.offer) {
         screen.extraLines.push_back("");
         // A demonstration without seconds per solid has no end of its own: a limit of 0 minutes would mislead.
-        if (limit > 0) {
+        if (setup.demoLimit() > 0) {
             screen.extraLines.push_back(
-                base::replace(session.texts.demoOfferLine1, " /", base::str(base::ROUNDX(limit / 60, 0))));
+                base::replace(session.texts.demoOfferLine1, " /", base::str(base::ROUNDX(setup.demoLimit() / 60, 0))));
         }
         screen.extraLines.push_back(session.texts.demoOfferLine2);
     }
-    const runtime::StartChoice choice = runtime::showStartForm(session, screen);
+    return screen;
+}
+
+void takeChoice(runtime::Session& session, Setup& setup, const runtime::StartChoice& choice) {
+    const Parameters& parameters = setup.parameters();
     // The stored option word says whether help was allowed and whether the demonstration was taken.
     base::Flags<Option> stored = parameters.options;
     stored.set(Option::OfferDemonstration, choice.offerAccepted);
-    stored.set(Option::Help, helpAllowed);
+    stored.set(Option::Help, setup.helpAllowed);
     runtime::noteModeWord(session, stored.word());
     // Help is noted as offered once the task form, or the demonstration in it, begins.
-    if (helpAllowed) runtime::noteOffer(session, formats::RunState::Help);
+    if (setup.helpAllowed) runtime::noteOffer(session, formats::RunState::Help);
 
-    std::vector<TaskSlot> order = taskSlots(session.phase.taskCount, lesson.solids.codes);
-    std::vector<TaskSlot> demoOrder = taskSlots(solidCount, lesson.solids.codes);
-    double demoSeconds = 0;
+    const int solidCount = setup.solidCount();
+    setup.order = taskSlots(session.phase.taskCount, setup.lesson.solids.codes);
+    std::vector<TaskSlot> demoOrder = taskSlots(solidCount, setup.lesson.solids.codes);
+    setup.demonstrated = choice.offerAccepted;
     if (choice.offerAccepted) {
         if (parameters.has(Display::ShuffleDemonstration)) shuffleTasks(demoOrder, solidCount, session.random);
-        demoSeconds = showDemonstration(session, lesson, demoOrder);
+        setup.demoSeconds = showDemonstration(session, setup.lesson, demoOrder);
     }
     // After a demonstration the order is always a new one.
-    if (choice.offerAccepted || parameters.has(Display::ShuffleRun)) shuffleTasks(order, solidCount, session.random);
-
-    Typed typed;
-    if (solidCount > 1) typed.name = session.random.between(1, solidCount - 1);
-    const int minutes = demoMinutes(demoSeconds);
-    const Played played = playTasks(session, lesson, order, typed, minutes, helpAllowed);
-    const RunSums& sums = played.sums;
-    runtime::endRun(session, {.tally = &played.tally,
-                              .legend =
-                                  [&](runtime::Legend& legend) {
-                                      legend.setScore(sums.score());
-                                      if (sums.halfTaken)
-                                          legend.setHalfScores(sums.firstHalfScore(), sums.secondHalfScore());
-                                      if (sums.helpAllowed) legend.setHelpCount(sums.helps);
-                                      if (offer) {
-                                          legend.set(demoSecondsSpent, choice.offerAccepted ? demoSeconds : 0.0);
-                                          legend.set(demoSecondsExpected,
-                                                     parameters.demoSecondsPerTask > 0 ? limit : -1.0);
-                                      }
-                                  },
-                              .feedbackLines = {base::trim(session.texts.demoDurationLead) +
-                                                base::str(base::ROUNDX(demoSeconds, 2)) + session.texts.timeUnit}});
+    if (choice.offerAccepted || parameters.has(Display::ShuffleRun)) {
+        shuffleTasks(setup.order, solidCount, session.random);
+    }
+    if (solidCount > 1) setup.typed.name = session.random.between(1, solidCount - 1);
 }
+
+runtime::Ending ending(runtime::Session& session, const Setup& setup, const runtime::Tally& tally) {
+    return {.tally = &tally,
+            .legend =
+                [&](runtime::Legend& legend) {
+                    // The score is not a points rule's: a task's 20 points are shared among its questions, which
+                    // the alternative decides.
+                    const ScoreTerms terms{.asked = setup.parameters().asked(),
+                                           .timeDivisor = setup.parameters().timeDivisor,
+                                           .helpAllowed = setup.helpAllowed,
+                                           .demoMinutes = demoMinutes(setup.demoSeconds)};
+                    legend.setScore(terms.score(tally.all()));
+                    // A run of one task has an empty first half, which keeps its 50 points less the demonstration's.
+                    const auto halves = tally.halves();
+                    legend.setHalfScores(terms.halfScore(halves ? halves->first : runtime::Totals{.tasks = 0}),
+                                         terms.halfScore(halves ? halves->second : tally.all()));
+                    if (setup.helpAllowed) legend.setHelpCount(tally.all().helps);
+                    if (setup.offer) {
+                        legend.set(demoSecondsSpent, setup.demonstrated ? setup.demoSeconds : 0.0);
+                        legend.set(demoSecondsExpected,
+                                   setup.parameters().demoSecondsPerTask > 0 ? setup.demoLimit() : -1.0);
+                    }
+                },
+            .feedbackLines = {base::trim(session.texts.demoDurationLead) +
+                              base::str(base::ROUNDX(setup.demoSeconds, 2)) + session.texts.timeUnit}};
+}
+
+const runtime::ExerciseTable<Setup, runtime::Tally> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Setup(session); },
+    .facts =
+        [](const Setup& setup) {
+            // The mean times are per question asked.
+            return runtime::RunFacts{.modeWord = setup.parameters().options.word(),
+                                     .helpText = true,
+                                     .secondsPerPoint = setup.parameters().timeDivisor,
+                                     .answersPerTask = setup.parameters().asked()};
+        },
+    .load = [](runtime::Session& session,
+               Setup& setup) { setup.lesson.solids = readSolids(session, setup.parameters()); },
+    .start = startScreen,
+    .chosen = takeChoice,
+    .play =
+        [](runtime::Session& session, Setup& setup) {
+            return playTasks(session, setup.lesson, setup.order, setup.typed, demoMinutes(setup.demoSeconds),
+                             setup.helpAllowed);
+        },
+    .end = ending,
+};
 
 }  // namespace
 }  // namespace solid
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, solid::profile, solid::run);
+    return runtime::runExercise(argc, argv, solid::profile, solid::table);
 }

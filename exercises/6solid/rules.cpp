@@ -31,33 +31,14 @@ int stepName(int index, int step, int nameCount) {
     return ((index + step) % nameCount + nameCount) % nameCount;
 }
 
-void RunSums::add(const TaskResult& result) {
-    right += result.right;
-    wrong += asked - result.right;
-    seconds += result.seconds;
-    helps += result.helps;
-    ++tasks;
-    if (tasks == halfTasks) {
-        halfTaken = true;
-        rightAtHalf = right;
-        wrongAtHalf = wrong;
-        secondsAtHalf = seconds;
-        helpsAtHalf = helps;
-    }
+double ScoreTerms::score(const runtime::Totals& totals) const {
+    return 20.0 / asked * totals.right + 100 - totals.seconds / timeDivisor - demoMinutes -
+           (helpAllowed ? totals.helps : 0);
 }
 
-double RunSums::score() const {
-    return 20.0 / asked * right + 100 - seconds / timeDivisor - demoMinutes - (helpAllowed ? helps : 0);
-}
-
-double RunSums::firstHalfScore() const {
-    return 20.0 / asked * rightAtHalf + 50 - secondsAtHalf / timeDivisor - demoMinutes / 2.0 -
-           (helpAllowed ? helpsAtHalf : 0);
-}
-
-double RunSums::secondHalfScore() const {
-    return 20.0 / asked * (right - rightAtHalf) + 50 - (seconds - secondsAtHalf) / timeDivisor - demoMinutes / 2.0 -
-           (helpAllowed ? helps - helpsAtHalf : 0);
+double ScoreTerms::halfScore(const runtime::Totals& half) const {
+    return 20.0 / asked * half.right + 50 - half.seconds / timeDivisor - demoMinutes / 2.0 -
+           (helpAllowed ? half.helps : 0);
 }
 
 int demoMinutes(double seconds) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "runtime/tally.h"
 
 /// The order of the tasks, the answers and the scores: no window.
 namespace solid {
@@ -31,38 +32,19 @@ struct Answers {
     int name = 0;
 };
 
-/// What one evaluated task came to.
-struct TaskResult {
-    int right = 0;
-    double seconds = 0;
-    int helps = 0;
-};
-
-/// The totals of a run, and the score.
-struct RunSums {
+/// The terms of the score that the alternative and the demonstration decide. A fully right task is worth 20 points,
+/// shared among its questions, from 100; each stretch of the divisor's seconds, each whole minute of the demonstration
+/// and, where help is allowed, each help cost a point. A half starts with 50 and pays half the demonstration's minutes.
+/// The tally counts a task's right and wrong answers to its questions.
+struct ScoreTerms {
     int asked = 1;  ///< questions per task
     double timeDivisor = 1;
     bool helpAllowed = false;
-    /// Whole minutes of the demonstration, each costing a point.
+    /// Whole minutes of the demonstration.
     int demoMinutes = 0;
-    int halfTasks = 0;
 
-    int right = 0;
-    int wrong = 0;
-    double seconds = 0;
-    int helps = 0;
-    int tasks = 0;
-    /// The totals after task halfTasks.
-    bool halfTaken = false;
-    int rightAtHalf = 0;
-    int wrongAtHalf = 0;
-    double secondsAtHalf = 0;
-    int helpsAtHalf = 0;
-
-    void add(const TaskResult& result);
-    double score() const;
-    double firstHalfScore() const;
-    double secondHalfScore() const;
+    double score(const runtime::Totals& totals) const;
+    double halfScore(const runtime::Totals& half) const;
 };
 
 /// The demonstration's length in whole minutes, from its seconds rounded to the nearest second.

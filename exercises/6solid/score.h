@@ -21,6 +21,8 @@ inline constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score,
               formats::ResultLine::FeedbackFile},
     .seconds = runtime::StoredSeconds::Single,
+    // A run of one task is all second half: its mean time is the second half's.
+    .shortRunIsSecondHalf = true,
     // The list flags are preset; the keys-or-mouse bit is set once the solids are read.
     .noted = {.lists = runtime::RecordStep::Start, .states = runtime::RecordStep::Loaded},
 };

@@ -42,17 +42,14 @@ public:
           view_(*this, parameters_.has(Display::HideBackEdges)),
           helpAllowed_(helpAllowed),
           invertedMarks_(session.settings.languageCode == "E") {
-        sums_.asked = parameters_.asked();
-        sums_.timeDivisor = parameters_.timeDivisor;
-        sums_.helpAllowed = helpAllowed_;
-        sums_.demoMinutes = demoMinutes;
-        sums_.halfTasks = runtime::halfTask(session.phase.taskCount);
+        terms_ = {.asked = parameters_.asked(),
+                  .timeDivisor = parameters_.timeDivisor,
+                  .helpAllowed = helpAllowed_,
+                  .demoMinutes = demoMinutes};
         okButton().onClick = [this] { takeAnswer(); };
         timer_.onTick = [this] { tick(); };
         repeat_.onTick = [this] { repeatPress(); };
     }
-
-    RunSums sums() const { return sums_; }
 
 private:
     const std::string& text(int index) const { return parameters_.texts[index]; }
@@ -284,10 +281,10 @@ private:
         const double seconds = answer({.right = right == asked,
                                        .value = right,
                                        .item = code_,
+                                       .helps = helpThisTask_,
                                        .rightCount = right,
                                        .wrongCount = asked - right,
                                        .helpMark = runtime::digitChar(helpThisTask_, helpAllowed_)});
-        sums_.add({.right = right, .seconds = seconds, .helps = helpThisTask_});
         const double percent = right * 100.0 / asked;
         if (shown) {
             instruction_.setTextColour(colour(Slot::Right));
@@ -306,7 +303,8 @@ private:
         if (session().has(formats::Feedback::AnswerTime))
             line = base::trim(texts.timeLead) + base::str(base::ROUNDX(seconds, 1)) + texts.timeUnit + " ";
         if (session().has(formats::Feedback::Score))
-            line += base::trim(texts.scoreLead) + base::str(base::ROUNDX(sums_.score(), 1)) + texts.scoreUnit;
+            line +=
+                base::trim(texts.scoreLead) + base::str(base::ROUNDX(terms_.score(tally().all()), 1)) + texts.scoreUnit;
         return line;
     }
 
@@ -317,7 +315,7 @@ private:
     SolidView view_;
     const bool helpAllowed_;
     const bool invertedMarks_;
-    RunSums sums_;
+    ScoreTerms terms_;
     std::vector<MenuRow> rows_;
     std::string rightName_;
     int code_ = 0;
@@ -350,11 +348,9 @@ private:
 
 }  // namespace
 
-Played playTasks(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order, Typed& typed,
-                 int demoMinutes, bool helpAllowed) {
-    SolidTaskForm form(session, lesson, order, typed, demoMinutes, helpAllowed);
-    runtime::Tally tally = form.play();
-    return {.tally = std::move(tally), .sums = form.sums()};
+runtime::Tally playTasks(runtime::Session& session, const Lesson& lesson, const std::vector<TaskSlot>& order,
+                         Typed& typed, int demoMinutes, bool helpAllowed) {
+    return SolidTaskForm(session, lesson, order, typed, demoMinutes, helpAllowed).play();
 }
 
 }  // namespace solid

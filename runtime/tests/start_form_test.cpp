@@ -90,6 +90,34 @@ TEST_F(StartForm, TheClientChoosesAVariantBeforeTheOffer) {
     EXPECT_EQ(installation.readBytes("ii/VAR").at(0), 'M');
 }
 
+TEST_F(StartForm, AVariantFileThatMustExistIsLookedForWhereItIsReadOrWritten) {
+    constexpr Profile needsVariantFile{
+        .logId = "toy",
+        .offer = Offer::Practice,
+        .start = {.variantFilePlaces = StartStyle::VariantFilePlaces{.read = "toy:readVar", .write = "toy:writeVar"},
+                  .offerNotedAfterVariant = true}};
+    const auto missedAt = [&](formats::VariantMode mode, const char* chosen) {
+        installation.settings().runModeSelection = mode;
+        prepare();
+        installation.remove("ii/VAR");
+        test::Player& player = play(needsVariantFile, digits({.variants = 2}));
+        if (chosen != nullptr) {
+            EXPECT_FALSE(player.messageBox()) << "nothing is written before the choice";
+            player.click(chosen);
+        }
+        EXPECT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5));
+        player.press(platform::key::enter);
+        EXPECT_TRUE(player.ended());
+        const std::vector<std::string> log = installation.errorLog();
+        return log.empty() ? std::string() : log.back();
+    };
+    EXPECT_THAT(missedAt(formats::VariantMode::InTurn, nullptr), testing::HasSubstr(",toy:readVar,"));
+    // The variant is settled before the offer, which the cancel record therefore lacks.
+    EXPECT_EQ(installation.result().cancel.value().stateWord1, base::Flags<RunState>{});
+    EXPECT_THAT(missedAt(formats::VariantMode::Second, nullptr), testing::HasSubstr(",toy:writeVar,"));
+    EXPECT_THAT(missedAt(formats::VariantMode::PersonChooses, "B"), testing::HasSubstr(",toy:writeVar,"));
+}
+
 TEST_F(StartForm, KeysCanWaitForTheirRelease) {
     test::Player& player = play({.logId = "toy", .start = {.continueOnRelease = true}}, digits());
     player.keyDown(platform::key::space);

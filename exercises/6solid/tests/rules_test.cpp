@@ -127,24 +127,25 @@ TEST(Answers, CountsStayWithin0And100AndNamesGoRound) {
 }
 
 TEST(Score, TwoRightTasksOfThreeQuestionsIn30Seconds) {
-    RunSums sums{.asked = 3, .timeDivisor = 10, .halfTasks = 1};
-    sums.add({.right = 3, .seconds = 10});
-    sums.add({.right = 3, .seconds = 20});
-    EXPECT_NEAR(sums.score(), 137, 1e-9);
-    EXPECT_NEAR(sums.firstHalfScore(), 20 + 50 - 1, 1e-9);
-    EXPECT_NEAR(sums.secondHalfScore(), 20 + 50 - 2, 1e-9);
-    EXPECT_EQ(sums.wrong, 0);
+    const ScoreTerms terms{.asked = 3, .timeDivisor = 10};
+    runtime::Tally tally(2);
+    tally.add({.right = 3, .wrong = 0, .seconds = 10});
+    tally.add({.right = 3, .wrong = 0, .seconds = 20});
+    EXPECT_NEAR(terms.score(tally.all()), 137, 1e-9);
+    ASSERT_TRUE(tally.halves());
+    EXPECT_NEAR(terms.halfScore(tally.halves()->first), 20 + 50 - 1, 1e-9);
+    EXPECT_NEAR(terms.halfScore(tally.halves()->second), 20 + 50 - 2, 1e-9);
 }
 
 TEST(Score, TheDemonstrationCostsAPointPerWholeMinuteAndHelpOnlyWhereAllowed) {
     EXPECT_EQ(demoMinutes(150), 2);
     EXPECT_EQ(demoMinutes(119.4), 1);
-    RunSums sums{.asked = 2, .timeDivisor = 5, .helpAllowed = true, .demoMinutes = 2, .halfTasks = 1};
-    sums.add({.right = 1, .seconds = 5, .helps = 1});
-    EXPECT_NEAR(sums.score(), 10 + 100 - 1 - 2 - 1, 1e-9);
-    EXPECT_NEAR(sums.firstHalfScore(), 10 + 50 - 1 - 1 - 1, 1e-9);
-    sums.helpAllowed = false;
-    EXPECT_NEAR(sums.score(), 10 + 100 - 1 - 2, 1e-9);
+    ScoreTerms terms{.asked = 2, .timeDivisor = 5, .helpAllowed = true, .demoMinutes = 2};
+    const runtime::Totals task{.right = 1, .wrong = 1, .seconds = 5, .helps = 1};
+    EXPECT_NEAR(terms.score(task), 10 + 100 - 1 - 2 - 1, 1e-9);
+    EXPECT_NEAR(terms.halfScore(task), 10 + 50 - 1 - 1 - 1, 1e-9);
+    terms.helpAllowed = false;
+    EXPECT_NEAR(terms.score(task), 10 + 100 - 1 - 2, 1e-9);
 }
 
 }  // namespace
