@@ -7,6 +7,7 @@
 #include "runtime/choice_list.h"
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
+#include "runtime/record.h"
 #include "runtime/results.h"
 
 namespace runtime {

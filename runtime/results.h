@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/record.h"
 #include "runtime/session.h"
 
 /// Filling the run's record, and writing "R.DAT" and "FB.DAT" from it.

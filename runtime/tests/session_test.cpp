@@ -6,6 +6,7 @@
 #include "runtime/media_files.h"
 #include "runtime/palette.h"
 #include "runtime/profile.h"
+#include "runtime/record.h"
 #include "runtime/tally.h"
 #include "runtime/tests/toy_exercise.h"
 #include "runtime/texts.h"
