@@ -162,6 +162,10 @@ void ExerciseForm::onClick(const platform::MouseEvent& mouse) {
     if (admitsPointer()) onMouseClick(mouse);
 }
 
+void ExerciseForm::onMouseMove(const platform::MouseEvent& mouse) {
+    if (admitsPointer()) onPointerMove(mouse);
+}
+
 template <typename Event>
 bool ExerciseForm::partsTake(bool (FormPart::*take)(Event&), Event& event, bool admitted) {
     // By index: what a part does with the input may bring up or remove another part.

@@ -132,11 +132,13 @@ protected:
     virtual void onMousePress(const platform::MouseEvent&) {}
     virtual void onMouseRelease(const platform::MouseEvent&) {}
     virtual void onMouseDoublePress(const platform::MouseEvent&) {}
+    /// The pointer has moved over the form; a task form lets it through only when it admits presses.
+    virtual void onPointerMove(const platform::MouseEvent&) {}
     /// A press and release of a mouse button on the form, off its controls.
     virtual void onMouseClick(const platform::MouseEvent&) {}
 
-    /// Whether a key, or a character or a mouse press or click, reaches the parts and the handlers above now. Cancel
-    /// and continue keys are not asked about.
+    /// Whether a key, or a character or a mouse press, move or click, reaches the parts and the handlers above now.
+    /// Cancel and continue keys are not asked about.
     virtual bool admitsKey(const platform::KeyEvent&) const { return true; }
     virtual bool admitsPointer() const { return true; }
 
@@ -150,6 +152,7 @@ private:
     void onMouseUp(const platform::MouseEvent& mouse) final;
     void onDoubleClick(const platform::MouseEvent& mouse) final;
     void onClick(const platform::MouseEvent& mouse) final;
+    void onMouseMove(const platform::MouseEvent& mouse) final;
     /// Offers the input to the parts in the order in which they were made, until one takes it. Input that the form has
     /// not admitted goes only to parts that press controls, if the form accepts control presses.
     template <typename Event>

@@ -269,8 +269,8 @@ private:
         }
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
-        if (!answering() || !held_) return;
+    void onPointerMove(const platform::MouseEvent& mouse) override {
+        if (!held_) return;
         const int x = base::toInt(base::roundHalfEven(mouse.position.x));
         const int y = base::toInt(base::roundHalfEven(mouse.position.y));
         const Point to = blocks() ? Point{std::max(pixelX(11), std::min(x + 5, pixelX(589))),

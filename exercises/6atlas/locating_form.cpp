@@ -130,8 +130,7 @@ private:
         cursorDrawn_ = false;
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
-        if (!answering()) return;
+    void onPointerMove(const platform::MouseEvent& mouse) override {
         const Point at = mouse.position;
         if (!view_.insideMap(at)) {
             if (cursorOutside_) return;

@@ -340,7 +340,7 @@ private:
         return {rounded(mouse.position.x), rounded(mouse.position.y)};
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
+    void onPointerMove(const platform::MouseEvent& mouse) override {
         if (!dragEnabled_ || carried_ == Kind::Empty) return;
         // The centre keeps the half edge of the largest block from the play area's edges, whatever is carried.
         const int margin = half(Kind::Twenty);

@@ -155,7 +155,7 @@ private:
         previous_ = edge;
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
+    void onPointerMove(const platform::MouseEvent& mouse) override {
         if (!cutting_) return;
         const int moveX = base::toInt((mouse.position.x - 320) / 3.0);
         const int moveY = base::toInt((mouse.position.y - 240) / 3.0);

@@ -279,8 +279,8 @@ private:
         if (key.code == platform::key::f1) f1Held_ = false;
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
-        if (!answering() || helpShowing_) return;
+    void onPointerMove(const platform::MouseEvent& mouse) override {
+        if (helpShowing_) return;
         int dx = mouse.position.x - pointerHome.x;
         int dy = mouse.position.y - pointerHome.y;
         if (dx == 0 && dy == 0) return;

@@ -169,7 +169,7 @@ private:
         startAnswer();
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override { pen(mouse); }
+    void onPointerMove(const platform::MouseEvent& mouse) override { pen(mouse); }
     void onMousePress(const platform::MouseEvent& mouse) override { pen(mouse); }
 
     void pen(const platform::MouseEvent& mouse) {

@@ -124,8 +124,8 @@ private:
                                 colour(Slot::Text));
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
-        if (!answering() || !board_.held()) return;
+    void onPointerMove(const platform::MouseEvent& mouse) override {
+        if (!board_.held()) return;
         if (!std::exchange(slotEmptied_, true)) {
             const int tag = *board_.held();
             canvas().fillRect(platform::Rect::at({base::toInt(scale().mapX(6)),

@@ -180,7 +180,7 @@ private:
         canvas().point(platform::PointF(Point{px, py}), colour(slot::spray + selected_));
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override { sprayAt_ = mouse.position; }
+    void onPointerMove(const platform::MouseEvent& mouse) override { sprayAt_ = mouse.position; }
     void onMouseRelease(const platform::MouseEvent&) override { spraying_ = false; }
 
     // The end of a task: the true borders and the gaps along them.

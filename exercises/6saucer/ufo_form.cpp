@@ -55,7 +55,7 @@ private:
 
     void onContinue() override { close(); }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
+    void onPointerMove(const platform::MouseEvent& mouse) override {
         if (!flying_) return;
         pointer_ = mouse.position;
         if (!isHit()) return;

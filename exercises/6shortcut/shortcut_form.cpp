@@ -143,7 +143,7 @@ private:
         line(c.x, c.y - e, c.x, c.y + e + 1, white);
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
+    void onPointerMove(const platform::MouseEvent& mouse) override {
         if (!driving_ || mouse.position == pointerHome) return;
         const int dx = std::clamp(mouse.position.x - pointerHome.x, -moveStep(), moveStep());
         const int dy = std::clamp(mouse.position.y - pointerHome.y, -moveStep(), moveStep());

@@ -53,8 +53,8 @@ private:
         startAnswer();
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
-        if (!answering() || mouse.position == pointerHome) return;
+    void onPointerMove(const platform::MouseEvent& mouse) override {
+        if (mouse.position == pointerHome) return;
         const platform::Point step = mouse.position - pointerHome;
         platform::warpPointer(pointerHome);
         const auto moved = line_.moved(tick_, step.x, step.y);

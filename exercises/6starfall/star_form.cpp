@@ -69,7 +69,7 @@ private:
         tick_.start(timerMilliseconds(rules_.currentStep()));
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
+    void onPointerMove(const platform::MouseEvent& mouse) override {
         if (rules_.moveTo(mouse.position.x / 8)) drawCatcher();
     }
 

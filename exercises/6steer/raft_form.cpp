@@ -152,7 +152,7 @@ private:
         }
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
+    void onPointerMove(const platform::MouseEvent& mouse) override {
         if (!tracking_) return;
         if (parameters_.pointerMode) {
             steer(mouse.position);

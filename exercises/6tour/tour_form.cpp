@@ -285,7 +285,7 @@ private:
         return aimY_ == top || aimY_ == bottom || aimX_ == far;
     }
 
-    void onMouseMove(const platform::MouseEvent& mouse) override {
+    void onPointerMove(const platform::MouseEvent& mouse) override {
         if (!steering_ || !p_.mouseSteering()) return;
         aimX_ = std::clamp(mouse.position.x, grid_.borderInset, grid_.mapWidth - grid_.borderInset);
         aimY_ = std::clamp(mouse.position.y, grid_.borderInset, grid_.mapHeight - grid_.borderInset);

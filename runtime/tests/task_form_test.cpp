@@ -222,5 +222,49 @@ TEST_F(TaskFormTest, AKeyThatPressesAButtonGoesNoFurther) {
     EXPECT_EQ(installation.result().general.value().rightCount, 2);
 }
 
+/// The answer is the number of pointer moves that reached the form; a click gives it. Between tasks the continue label
+/// waits for Space.
+class MoveCountForm : public TaskForm {
+public:
+    MoveCountForm(Session& session, bool onlyWhileAnswering)
+        : TaskForm(session, {.form = {.place = "moves"}, .input = {.onlyWhileAnswering = onlyWhileAnswering}}) {}
+
+private:
+    void presentTask() override { startAnswer(); }
+    void onPointerMove(const platform::MouseEvent&) override { ++moves_; }
+    void onMousePress(const platform::MouseEvent&) override {
+        if (answering()) answer({.right = true, .value = std::exchange(moves_, 0)});
+    }
+
+    int moves_ = 0;
+};
+
+// Pointer moves reach a task form as presses do: while the answer is awaited, or always where the layout says so.
+TEST_F(TaskFormTest, PointerMovesReachTheFormOnlyWhileItTakesInput) {
+    for (const bool onlyWhileAnswering : {true, false}) {
+        SCOPED_TRACE(onlyWhileAnswering);
+        test::Player& player = play(plain, [onlyWhileAnswering](Session& session) {
+            session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+            describeRun(session, {.lists = {formats::ListFlag::Values}});
+            showStartForm(session, {});
+            const Tally tally = runPhases(session, [&] { return MoveCountForm(session, onlyWhileAnswering).play(); });
+            endRun(session, {.tally = &tally});
+        });
+        player.press(platform::key::space);
+        for (int task = 0; task < 3; ++task) {
+            player.moveMouse({100 + task, 100});
+            player.moveMouse({200, 100 + task});
+            player.click({300, 300});
+            // After the answer, before the next task.
+            player.moveMouse({50, 50 + task});
+            player.press(platform::key::space);
+        }
+        ASSERT_TRUE(player.ended());
+        const std::vector<int> expected = onlyWhileAnswering ? std::vector{2, 2, 2} : std::vector{2, 3, 3};
+        EXPECT_EQ(installation.result().tasks.value().lists.values, expected);
+        installation.remove("ii/R.DAT");
+    }
+}
+
 }  // namespace
 }  // namespace runtime
