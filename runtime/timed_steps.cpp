@@ -1,0 +1,71 @@
+#include "runtime/timed_steps.h"
+
+#include <utility>
+
+namespace runtime {
+
+TimedSteps::TimedSteps() : timer_([this] { run(); }) {}
+
+TimedSteps::~TimedSteps() {
+    ++*generation_;
+}
+
+TimedSteps& TimedSteps::then(double seconds, std::function<void()> step) {
+    steps_.push_back({.seconds = seconds, .once = std::move(step)});
+    return *this;
+}
+
+TimedSteps& TimedSteps::frames(std::function<bool()> frame, double period) {
+    steps_.push_back({.seconds = period, .frame = std::move(frame)});
+    return *this;
+}
+
+void TimedSteps::start() {
+    if (running_) return;
+    running_ = true;
+    next();
+}
+
+void TimedSteps::stop() {
+    steps_.clear();
+    timer_.stop();
+    running_ = false;
+    animating_ = false;
+    ++*generation_;
+}
+
+void TimedSteps::next() {
+    if (steps_.empty()) {
+        running_ = false;
+        return;
+    }
+    const Step& step = steps_.front();
+    animating_ = static_cast<bool>(step.frame);
+    if (animating_) return timer_.start(step.seconds * 1000);
+    if (step.seconds > 0) return timer_.startOnce(step.seconds * 1000);
+    platform::post([this, alive = std::weak_ptr(generation_), generation = *generation_] {
+        const auto still = alive.lock();
+        if (still && *still == generation) run();
+    });
+}
+
+void TimedSteps::run() {
+    if (!running_ || steps_.empty()) return;
+    if (animating_) {
+        // The frame may stop the steps, or add more of them; it is kept until it returns.
+        const std::function<bool()> frame = steps_.front().frame;
+        const int generation = *generation_;
+        const bool more = frame();
+        if (generation != *generation_ || !running_ || more) return;
+        timer_.stop();
+        steps_.pop_front();
+        return next();
+    }
+    const std::function<void()> once = std::move(steps_.front().once);
+    steps_.pop_front();
+    const int generation = *generation_;
+    once();
+    if (generation == *generation_ && running_ && !timer_.running()) next();
+}
+
+}  // namespace runtime
