@@ -1,11 +1,11 @@
 #include "base/text.h"
 #include "exercises/6tap/forms.h"
 #include "exercises/6tap/scene.h"
-#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
 #include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
+#include "runtime/timed_steps.h"
 
 namespace tap {
 namespace {
@@ -59,8 +59,7 @@ private:
         clear();
         closing_.show();
         seconds_ = platform::now() - start_;
-        platform::wait(closingSeconds);
-        close();
+        steps_.then(closingSeconds, [this] { close(); }).start();
     }
 
     const Parameters& parameters_;
@@ -71,6 +70,7 @@ private:
     double start_ = 0;
     double seconds_ = 0;
     platform::Timer timer_{[this] { showNext(); }};
+    runtime::TimedSteps steps_;
 
     platform::Label next_{*this, scaled({.bounds = {390, 435, 90, 25},
                                          .text = session().texts.nextCaption,
