@@ -1,11 +1,13 @@
+#include <functional>
+
 #include "exercises/6tone/forms.h"
 #include "exercises/6tone/scale_rows.h"
-#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "runtime/buttons.h"
-#include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/require.h"
+#include "runtime/timed_steps.h"
 
 namespace tone {
 namespace {
@@ -13,6 +15,8 @@ namespace {
 constexpr double afterReference = 0.01;
 constexpr double afterNote = 1;
 constexpr double testCaptionSeconds = 3;
+/// Fine enough that the end of a note is not heard as a pause before what follows.
+constexpr double soundCheckSeconds = 0.01;
 
 /// Before the test: the scale is played once, each note after the reference, while its rows light up.
 class DemoForm : public runtime::ExerciseForm {
@@ -45,47 +49,61 @@ private:
     }
 
     void onActivate() override {
-        const runtime::Place place(session(), "Demo:activate");
-        const double start = platform::now();
-        for (int row = 2; row <= parameters_.rowCount() && running_; ++row) {
-            rows_.colour(1, Slot::Solution);
-            play(referenceSound, "Demo:activate");
-            platform::wait(afterReference);
-            if (!running_) break;
-            const std::string note = parameters_.row(row).soundFile();
-            rows_.colour(1, Slot::Row);
-            rows_.colour(row, Slot::Solution);
-            play(note, "demo:activate");
-            if (!running_) break;
-            rows_.colour(row, Slot::Row);
-            platform::wait(afterNote);
-        }
-        endOfDemo(start);
+        start_ = platform::now();
+        playRow(2);
+        steps_.start();
     }
 
-    void play(std::string_view file, std::string_view place) {
+    /// The reference lights row 1 while it sounds, then the row's note lights its row; a second's pause follows. An
+    /// Esc takes effect between these steps, so a note that sounds is heard to its end.
+    void playRow(int row) {
+        if (!running_ || row > parameters_.rowCount()) return endOfDemo();
+        rows_.colour(1, Slot::Solution);
+        play(referenceSound, "Demo:activate", [this, row] {
+            steps_.then(afterReference, [this, row] {
+                if (!running_) return endOfDemo();
+                const runtime::Place place(session(), "Demo:activate");
+                const std::string note = parameters_.row(row).soundFile();
+                rows_.colour(1, Slot::Row);
+                rows_.colour(row, Slot::Solution);
+                play(note, "demo:activate", [this, row] {
+                    if (!running_) return endOfDemo();
+                    rows_.colour(row, Slot::Row);
+                    steps_.then(afterNote, [this, row] { playRow(row + 1); });
+                });
+            });
+        });
+    }
+
+    /// Starts a sound and goes on with `next` once it is over.
+    void play(std::string_view file, std::string_view place, std::function<void()> next) {
+        const runtime::Place here(session(), "Demo:activate");
         const std::string path = session().settings.sharedSound(file);
         runtime::checkFile(session(), path, place);
-        runtime::playToItsEnd(path);
-        // An Esc pressed while it sounded counts from now.
-        platform::processEvents();
+        platform::playSound(path);
+        afterSound(std::move(next));
+    }
+
+    /// Looks again a hundredth of a second after each look at which the sound still went on.
+    void afterSound(std::function<void()> next) {
+        if (!platform::soundPlaying()) return next();
+        steps_.then(soundCheckSeconds, [this, next = std::move(next)] { afterSound(next); });
     }
 
     void onKey(platform::KeyEvent& key) override {
         if (key.code == platform::key::escape) running_ = false;
     }
 
-    void endOfDemo(double start) {
+    void endOfDemo() {
         running_ = false;
-        seconds_ = platform::now() - start;
+        seconds_ = platform::now() - start_;
         platform::stopSound();
         rows_.hide();
         comment_.hide();
         escHint_.hide();
         esc_.hide();
         testCaption_.show();
-        platform::wait(testCaptionSeconds);
-        close();
+        steps_.then(testCaptionSeconds, [this] { close(); });
     }
 
     const Parameters& parameters_;
@@ -95,7 +113,9 @@ private:
     platform::Label testCaption_;
     runtime::LabelButton esc_;
     bool running_ = true;
+    double start_ = 0;
     double seconds_ = 0;
+    runtime::TimedSteps steps_;
 };
 
 }  // namespace

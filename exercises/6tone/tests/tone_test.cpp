@@ -259,6 +259,21 @@ TEST_F(Tone, ACancelDuringTheDemonstrationReportsNoTaskDone) {
     EXPECT_EQ(cancel.stateWord1.word(), 0b10100000);
 }
 
+TEST_F(Tone, ACancelWhileANoteOfTheDemonstrationSoundsEndsTheRunAtOnce) {
+    installation.settings().runModeFlags.set(formats::RunMode::HelpOnRequest, false);
+    test::Player& player = start("b0", fourRows, 2);
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Hear the scale"));
+    // A third of the way into the reference, which sounds for a second.
+    player.wait(0.3);
+    const double pressed = player.elapsed();
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.waitForEnd(2));
+    EXPECT_LT(player.elapsed() - pressed, 0.1);
+    EXPECT_THAT(player.takeSounds(), ElementsAre("o1c.wav"));
+    EXPECT_EQ(installation.result().cancel.value().tasksDone, 0);
+}
+
 TEST_F(Tone, NineReplaysAreAllowedATask) {
     test::Player& player = start("b1010", fourRows, 1);
     player.press(key::space);
