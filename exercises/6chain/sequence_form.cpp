@@ -14,6 +14,7 @@
 #include "runtime/require.h"
 #include "runtime/result_plan.h"
 #include "runtime/results.h"
+#include "runtime/timed_steps.h"
 
 namespace chain {
 namespace {
@@ -155,14 +156,16 @@ private:
     void inputOver() {
         showTimer_.stop();
         inputAllowed_ = false;
-        evaluate();
+        // A missed target keeps its wrong colour a while before the next item comes.
+        if (evaluate()) return held_.then(missedSeconds, [this] { newItemTimer_.startOnce(1); }).start();
         newItemTimer_.startOnce(1);
     }
 
-    void evaluate() {
+    /// Returns whether a missed target shows in the wrong colour.
+    bool evaluate() {
         const runtime::Place place(session(), "Aufgabe: feedback");
         const Verdict verdict = count_.evaluate(reactionRight_, reactions_ > 0);
-        if (verdict != Verdict::Hit && verdict != Verdict::Miss) return;
+        if (verdict != Verdict::Hit && verdict != Verdict::Miss) return false;
 
         const TargetEntry& entry = count_.lastEntry();
         session().phase.taskNo = count_.targets();
@@ -179,9 +182,10 @@ private:
                 // Also when the item has gone already.
                 session().palette.set(Slot::Item, tableColour(ColourEntry::Wrong));
                 drawItem(Slot::Wrong);
-                platform::wait(missedSeconds);
+                return true;
             }
         }
+        return false;
     }
 
     void react() {
@@ -217,6 +221,7 @@ private:
     bool inputAllowed_ = false;
     bool reactionRight_ = false;
     int reactions_ = 0;
+    runtime::TimedSteps held_;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
+#include "runtime/timed_steps.h"
 
 namespace maze {
 namespace {
@@ -234,11 +235,7 @@ private:
         namespace k = platform::key;
         if (!answering()) return;
         if (key.code == k::escape) {
-            if (helpShowing_) {
-                helpAbort_ = true;
-                giveUpAfterHelp_ = true;
-                return;
-            }
+            if (helpShowing_) return abortHelp();
             logPosition({px_, py_});
             solved_ = false;
             return finish();
@@ -396,32 +393,41 @@ private:
         log(formats::MazeEvent::BackToStart);
     }
 
+    /// A help shows the way for its seconds, and again while F1 is held, up to the task's helps. The key that
+    /// started it returns at once; Escape during a help gives the task up as soon as the way is gone again.
     void help() {
         f1Held_ = true;
         helpShowing_ = true;
-        helpAbort_ = false;
-        const platform::Rect area = platform::Rect::at(
+        helpArea_ = platform::Rect::at(
             sketch().at({0, 0}).rounded(),
             {base::toInt(scale().scaleX(cw_ * maze_.width)) + 1, base::toInt(scale().scaleY(ch_ * maze_.height)) + 2});
-        while (taskHelps_ < p_.helpLimit && !helpAbort_) {
-            log(formats::MazeEvent::Help);
-            ++taskHelps_;
-            runtime::SavedPixels saved;
-            saved.save(canvas(), area);
-            drawSolution();
-            const double until = platform::now() + p_.helpSeconds;
-            while (platform::now() < until && !helpAbort_) platform::wait(std::min(0.05, until - platform::now()));
-            saved.restore(canvas());
-            if (!f1Held_) break;
-        }
-        helpShowing_ = false;
-        if (giveUpAfterHelp_) {
-            giveUpAfterHelp_ = false;
-            logPosition({px_, py_});
-            solved_ = false;
-            finish();
-        }
+        showWay();
     }
+
+    void showWay() {
+        if (taskHelps_ >= p_.helpLimit) return endHelp();
+        log(formats::MazeEvent::Help);
+        ++taskHelps_;
+        helpUnder_.save(canvas(), helpArea_);
+        drawSolution();
+        helpSteps_.then(p_.helpSeconds, [this] {
+            helpUnder_.restore(canvas());
+            if (f1Held_) return showWay();
+            endHelp();
+        });
+        helpSteps_.start();
+    }
+
+    void abortHelp() {
+        helpSteps_.stop();
+        helpUnder_.restore(canvas());
+        endHelp();
+        logPosition({px_, py_});
+        solved_ = false;
+        finish();
+    }
+
+    void endHelp() { helpShowing_ = false; }
 
     void finish() {
         const double seconds = stopAnswer();
@@ -503,8 +509,8 @@ private:
     int taskHelps_ = 0;
     bool solved_ = true;
     bool helpShowing_ = false;
-    bool helpAbort_ = false;
-    bool giveUpAfterHelp_ = false;
+    platform::Rect helpArea_;
+    runtime::SavedPixels helpUnder_;
     bool f1Held_ = false;
     double taskStart_ = 0;
     platform::Timer seconds_;
@@ -520,6 +526,8 @@ private:
                                               .font = {.pointSize = 11.25},
                                               .textColour = colour(Slot::Text),
                                               .visible = false})};
+    /// Last, so that a help that still shows stops before the state it uses goes.
+    runtime::TimedSteps helpSteps_;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "runtime/results.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
+#include "runtime/timed_steps.h"
 
 namespace region {
 namespace {
@@ -151,21 +152,20 @@ private:
         const double radius = scale().scaleX(p_.sprayRadius);
         const double pi = 4 * std::atan(1.0);
         // Paced by the frames, not by the processor, and on their grid, so that the time a frame takes does not slow
-        // the spray down.
-        constexpr double period = 1 / platform::framesPerSecond;
-        double nextFrame = platform::now();
-        while (spraying_ && answering()) {
-            nextFrame += period;
-            if (nextFrame < platform::now()) nextFrame = platform::now() + period;
-            platform::wait(nextFrame - platform::now());
-            if (!spraying_) break;
-            for (int step = 0; step <= 62; ++step) {
-                const double angle = step * 0.1;
-                const int px = base::toInt(radius * std::cos(angle) * session().random.unit() + sprayAt_.x);
-                const int py = base::toInt(radius * std::sin(angle) * session().random.unit() + sprayAt_.y);
-                spray(px, py, pi);
-            }
-        }
+        // the spray down. The press returns at once: the release and the pointer's moves come while it sprays.
+        spray_.stop();
+        spray_
+            .frames([this, radius, pi] {
+                if (!spraying_ || !answering()) return false;
+                for (int step = 0; step <= 62; ++step) {
+                    const double angle = step * 0.1;
+                    const int px = base::toInt(radius * std::cos(angle) * session().random.unit() + sprayAt_.x);
+                    const int py = base::toInt(radius * std::sin(angle) * session().random.unit() + sprayAt_.y);
+                    spray(px, py, pi);
+                }
+                return true;
+            })
+            .start();
     }
 
     void spray(int px, int py, double) {
@@ -187,6 +187,7 @@ private:
 
     void feedback() {
         spraying_ = false;
+        spray_.stop();
         helpBox_.hide();
         // The clock stops as OK is pressed, before the borders are drawn and tested.
         const double seconds = stopAnswer();
@@ -312,6 +313,8 @@ private:
                                             .backColour = colour(slot::background),
                                             .border = true,
                                             .visible = false})};
+    /// Last, so that it stops before the state its frames use goes.
+    runtime::TimedSteps spray_;
 };
 
 }  // namespace

@@ -228,11 +228,19 @@ TEST_F(SequenceTest, AMissedTargetIsDrawnAgainInTheWrongColourWithTheWarning) {
             player.wait(0.2);
             EXPECT_THAT(player.takeSounds(), ElementsAre("warnk.wav"));
             EXPECT_EQ(this->item().value_or(test::ScreenText{}).colour, (platform::Colour{226, 56, 50}));
+            // While it stays so, a reaction does nothing, and the cancel key still cancels.
+            player.press(space);
+            EXPECT_THAT(player.takeSounds(), testing::IsEmpty());
+            EXPECT_EQ(this->item().value_or(test::ScreenText{}).colour, (platform::Colour{226, 56, 50}));
+            player.press('X', {.alt = true});
             missed = true;
             return false;
         },
         [&] { return missed; });
     EXPECT_TRUE(missed);
+    ASSERT_TRUE(player.ended());
+    ASSERT_TRUE(installation.result().cancel);
+    EXPECT_EQ(installation.result().cancel->tasksDone, 1);
 }
 
 TEST_F(SequenceTest, ThePracticeEndsWithItsLinesAndTheRealRunStartsOnce) {

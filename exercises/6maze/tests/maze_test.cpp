@@ -133,6 +133,41 @@ TEST_F(Maze, HelpsCostPointsEscGivesUpAndEveryMovementIsLogged) {
     EXPECT_EQ(std::count(second.begin(), second.end(), formats::MazeLogEntry(formats::MazeEvent::Second)), 4);
 }
 
+// While a help shows the way, the arrows do nothing; Esc gives up at once, with the time of the Esc, and takes the way
+// off the maze again.
+TEST_F(Maze, EscDuringAHelpGivesUpAtOnceWithItsOwnTime) {
+    test::Player& player = start("b11000,2,2,10,2,5,5,0", 2);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor(" 0 s"));
+    // The end of the way's stroke in the one cell, clear of the disc.
+    const platform::Point wayEnd{383, 216};
+    const platform::Colour bare = player.pixel(wayEnd);
+    player.wait(1);
+    player.press(key::f1);
+    player.wait(2);
+    EXPECT_NE(player.pixel(wayEnd), bare) << "the way shows";
+    for (int i = 0; i < 5; ++i) player.press(key::right);
+    EXPECT_FALSE(player.shows("Solved!"));
+    player.press(key::escape);
+    ASSERT_TRUE(player.shows("Helps:  1   Given up.")) << player.screenText();
+    EXPECT_EQ(player.pixel(wayEnd), bare);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor(" 0 s"));
+    player.wait(2);
+    for (int i = 0; i < 5; ++i) player.press(key::right);
+    ASSERT_TRUE(player.shows("Helps:  0   Solved!")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(2));
+    EXPECT_THAT(lists().values, ElementsAre(0, 1));
+    EXPECT_THAT(lists().times, ElementsAre(3, 2));
+    EXPECT_EQ(lists().helpText, "10");
+    const std::vector<formats::MazeLogRecord> log = mazeLog();
+    ASSERT_EQ(log.size(), 2u);
+    const auto& first = log[0].entries;
+    EXPECT_EQ(std::count(first.begin(), first.end(), formats::MazeLogEntry(formats::MazeEvent::Help)), 1);
+    EXPECT_EQ(first.back(), formats::MazeLogEntry(formats::MazeEvent::TaskEnd));
+}
+
 TEST_F(Maze, AMazeOfTheFileStartsWhereItsWayBeginsAndAFileMazeOfTheWrongSizeIsRefused) {
     // Three rows, two of play: the way begins in row 2 and runs east to the gap.
     installation.writeText(installation.languageFile("OWN.LST"), "*\n2\n3\n3\n19\n1\n0\n0\n0\n*\n50\n3\n");

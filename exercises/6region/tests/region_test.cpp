@@ -136,6 +136,41 @@ TEST_F(Region, UncolouredDistrictsAreAllGapAndSprayedOnesLessSo) {
     EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
 }
 
+// The spray goes on while the button is held, stops at its release, and the cancel key cancels while it sprays.
+TEST_F(Region, TheSprayLastsWhileTheButtonIsHeldAndACancelStopsIt) {
+    test::Player& player = start("b100,20,5,0,0,0,2,0", 2);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Spray"));
+    const platform::Point at{320, 200};
+    std::vector<platform::Colour> before;
+    const auto changed = [&] {
+        int count = 0;
+        size_t i = 0;
+        for (int y = at.y - 30; y <= at.y + 30; ++y) {
+            for (int x = at.x - 30; x <= at.x + 30; ++x, ++i) {
+                if (before.size() < i + 1) before.push_back(player.pixel({x, y}));
+                count += player.pixel({x, y}) != before[i];
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(changed(), 0);
+    player.click({306, 450});
+    player.mouseDown(at);
+    player.wait(0.5);
+    const int held = changed();
+    EXPECT_GT(held, 100);
+    player.mouseUp(at);
+    player.wait(0.5);
+    EXPECT_EQ(changed(), held) << "the spray stops as the button is let go";
+    player.mouseDown(at);
+    player.wait(0.2);
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.ended());
+    ASSERT_TRUE(installation.result().cancel);
+    EXPECT_EQ(installation.result().cancel->tasksDone, 0);
+}
+
 TEST_F(Region, AModeWithoutDistrictsOrATestStepOfNoneIsRefused) {
     for (const char* alternative : {"b10,20,5,0,0,0,2,0", "b100,20,0,0,0,0,2,0"}) {
         test::Player& player = start(alternative, 2);
