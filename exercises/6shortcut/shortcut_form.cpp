@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "base/number.h"
@@ -13,6 +14,7 @@
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
+#include "runtime/timed_steps.h"
 
 namespace shortcut {
 namespace {
@@ -181,22 +183,35 @@ private:
             feedback2_.setText({});
             runtime::playWarn(session());
             retry_ = true;
-        } else {
-            replayDrivenRoute();
-            const Tour tour = findBestTour(network(), drive_->goals());
-            double detour = tour.length > 0 ? base::ROUNDX(drive_->length() * 100.0 / tour.length - 100, 1) : 0;
-            if (detour < 0.1) {
-                detour = 0;
-                feedback1_.setTextColour(colour(Slot::DrivenRoute));
-                feedback1_.setText(text(Text::ShortestFound));
-                feedback2_.setText({});
-                runtime::playSuccessIfWanted(session());
-            } else {
-                replayBestTour(tour);
-                showDetour(detour);
-            }
-            book(detour, seconds);
+            return awaitContinue();
         }
+        const size_t legs = std::max<size_t>(drive_->route().size(), 1) - 1;
+        replayLegs(
+            legs, [this](size_t leg) { drawDrivenLeg(leg); }, [this, seconds] { compareWithBestTour(seconds); });
+    }
+
+    void compareWithBestTour(double seconds) {
+        best_ = findBestTour(network(), drive_->goals());
+        double detour = best_.length > 0 ? base::ROUNDX(drive_->length() * 100.0 / best_.length - 100, 1) : 0;
+        if (detour < 0.1) {
+            feedback1_.setTextColour(colour(Slot::DrivenRoute));
+            feedback1_.setText(text(Text::ShortestFound));
+            feedback2_.setText({});
+            runtime::playSuccessIfWanted(session());
+            book(0, seconds);
+            return awaitContinue();
+        }
+        const size_t legs = std::max<size_t>(best_.crossings.size(), 1) - 1;
+        replayLegs(
+            legs, [this](size_t leg) { drawBestLeg(leg); },
+            [this, detour, seconds] {
+                showDetour(detour);
+                book(detour, seconds);
+                awaitContinue();
+            });
+    }
+
+    void awaitContinue() {
         platform::setPointerVisible(true);
         offerContinue();
     }
@@ -235,48 +250,50 @@ private:
         presentTask();
     }
 
-    // The replays, leg by leg with a pause after each.
+    // The replays, leg by leg with a pause after each, from the event loop. No answer is awaited meanwhile, so moves
+    // and keys are dropped; the cancel key still cancels.
 
-    void replayDrivenRoute() {
-        const std::vector<int>& route = drive_->route();
-        for (size_t b = 0; b + 1 < route.size(); ++b) {
-            const Crossing& p = network().crossing(route[b]);
-            const Crossing& q = network().crossing(route[b + 1]);
-            std::vector<DesignPoint> corners;
-            for (const Crossing& corner : roadCorners(p, q, nodeRadius_)) corners.push_back(at(corner));
-            sketch().polygon(corners, colour(Slot::DrivenRoute), colour(Slot::DrivenRoute));
-            drawArrow(p, q, false);
-            drawNode(route[b], nodeRadius_, Slot::DrivenCrossing);
-            drawNode(route[b + 1], nodeRadius_, Slot::DrivenCrossing);
-            markLegGoals(route[b], route[b + 1]);
-            printGoalLabels(colour(Slot::DrivenRoute));
-            platform::wait(parameters_.replayPause);
-        }
+    void replayLegs(size_t legs, std::function<void(size_t)> drawLeg, std::function<void()> after) {
+        if (legs == 0) return after();
+        drawLeg(0);
+        for (size_t leg = 1; leg < legs; ++leg) steps_.then(parameters_.replayPause, [drawLeg, leg] { drawLeg(leg); });
+        steps_.then(parameters_.replayPause, std::move(after));
+        steps_.start();
     }
 
-    void replayBestTour(const Tour& tour) {
+    void drawDrivenLeg(size_t b) {
         const std::vector<int>& route = drive_->route();
-        for (size_t k = 0; k + 1 < tour.crossings.size(); ++k) {
-            const int from = tour.crossings[k];
-            const int to = tour.crossings[k + 1];
-            const Crossing& p = network().crossing(from);
-            const Crossing& q = network().crossing(to);
-            for (const auto& [ox, oy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}}) {
-                sketch().line({p.x + ox + 0.0, p.y + oy + 0.0}, {q.x + ox + 0.0, q.y + oy + 0.0},
-                              colour(Slot::BestTour));
-            }
-            for (size_t b = 0; b + 1 < route.size(); ++b) {
-                if (route[b] == from && route[b + 1] == to) drawArrow(p, q, false);
-                if (route[b] == to && route[b + 1] == from) drawArrow(q, p, false);
-            }
-            drawArrow(p, q, true);
-            for (size_t w = 0; w <= k; ++w) {
-                if (tour.crossings[w] == to && tour.crossings[w + 1] == from) drawArrow(q, p, true);
-            }
-            markLegGoals(from, to);
-            printGoalLabels(colour(Slot::Text));
-            platform::wait(parameters_.replayPause);
+        const Crossing& p = network().crossing(route[b]);
+        const Crossing& q = network().crossing(route[b + 1]);
+        std::vector<DesignPoint> corners;
+        for (const Crossing& corner : roadCorners(p, q, nodeRadius_)) corners.push_back(at(corner));
+        sketch().polygon(corners, colour(Slot::DrivenRoute), colour(Slot::DrivenRoute));
+        drawArrow(p, q, false);
+        drawNode(route[b], nodeRadius_, Slot::DrivenCrossing);
+        drawNode(route[b + 1], nodeRadius_, Slot::DrivenCrossing);
+        markLegGoals(route[b], route[b + 1]);
+        printGoalLabels(colour(Slot::DrivenRoute));
+    }
+
+    void drawBestLeg(size_t k) {
+        const std::vector<int>& route = drive_->route();
+        const int from = best_.crossings[k];
+        const int to = best_.crossings[k + 1];
+        const Crossing& p = network().crossing(from);
+        const Crossing& q = network().crossing(to);
+        for (const auto& [ox, oy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}}) {
+            sketch().line({p.x + ox + 0.0, p.y + oy + 0.0}, {q.x + ox + 0.0, q.y + oy + 0.0}, colour(Slot::BestTour));
         }
+        for (size_t b = 0; b + 1 < route.size(); ++b) {
+            if (route[b] == from && route[b + 1] == to) drawArrow(p, q, false);
+            if (route[b] == to && route[b + 1] == from) drawArrow(q, p, false);
+        }
+        drawArrow(p, q, true);
+        for (size_t w = 0; w <= k; ++w) {
+            if (best_.crossings[w] == to && best_.crossings[w + 1] == from) drawArrow(q, p, true);
+        }
+        markLegGoals(from, to);
+        printGoalLabels(colour(Slot::Text));
     }
 
     void markLegGoals(int from, int to) {
@@ -320,6 +337,8 @@ private:
     bool driving_ = false;
     bool retry_ = false;
     double overflowSeconds_ = 0;
+    /// The shortest tour of the task judged last, which its replay draws.
+    Tour best_;
     platform::Label feedback1_{*this, scaled({.bounds = {20, 420, 600, 26},
                                               .font = {.pointSize = 14.25},
                                               .backColour = colour(Slot::Strip),
@@ -328,6 +347,8 @@ private:
                                               .font = {.pointSize = 14.25},
                                               .backColour = colour(Slot::Strip),
                                               .align = platform::Alignment::Centre})};
+    // Last, so that it stops before anything that its steps use goes.
+    runtime::TimedSteps steps_;
 };
 
 }  // namespace

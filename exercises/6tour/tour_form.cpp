@@ -15,6 +15,7 @@
 #include "runtime/person.h"
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
+#include "runtime/timed_steps.h"
 
 namespace tour {
 namespace {
@@ -138,9 +139,16 @@ private:
         feedback1_.setTextColour(colour(Slot::Text));
         feedback1_.setText(text(Text::Watch));
         feedback1_.show();
-        platform::wait(1);
-        runtime::playBang(session());
-        demonstrate();
+        // Keys, presses and moves that come while the route is shown find no puck to steer.
+        steps_.then(1, [this] {
+            runtime::playBang(session());
+            demonstrate();
+        });
+        steps_.start();
+    }
+
+    /// The demonstration is over: the puck stands at the route's start and follows the client.
+    void startDriving() {
         feedback1_.setText(text(Text::Drive));
 
         puckX_ = side_ == Side::Left ? grid_.borderInset + p_.puckRadius + 1
@@ -189,9 +197,10 @@ private:
                         colour(Slot::Puck));
     }
 
-    /// The dot goes the route segment by segment, at its pace; each segment starts exactly at its crossing.
+    /// The dot goes the route segment by segment, one place after another at its pace; each segment starts exactly at
+    /// its crossing.
     void demonstrate() {
-        runtime::SavedPixels block;
+        dots_.clear();
         for (size_t k = 1; k < shown_.size(); ++k) {
             const int x1 = grid_.x(shown_[k - 1]);
             const int y1 = grid_.y(shown_[k - 1]);
@@ -205,16 +214,34 @@ private:
             int x = x1;
             int y = y1;
             while (sign(x2 - x) == sx && sign(y2 - y) == sy && (sx != 0 || sy != 0)) {
-                const Point centre = sketch().at({1.0 * x, 1.0 * y}).rounded();
-                const int r = scaledRadius();
-                block.save(canvas(), platform::Rect::at({centre.x - r - 1, centre.y - r - 1}, {2 * r + 3, 2 * r + 3}));
-                canvas().circle(platform::PointF(centre), r, colour(Slot::Dot), colour(Slot::Dot));
-                platform::wait(std::max(p_.showDelay, 1 / platform::framesPerSecond));
-                block.restore(canvas());
+                dots_.push_back({x, y});
                 x += speed * sx;
                 y += speed * sy;
             }
         }
+        if (dots_.empty()) return startDriving();
+        dot_ = 0;
+        drawDot();
+        showNextDot();
+    }
+
+    /// Each place stands its delay, at least a frame, after the one before was drawn: the delays add up to the
+    /// moment the puck appears, from which the answer's time is counted.
+    void showNextDot() {
+        steps_.then(std::max(p_.showDelay, 1 / platform::framesPerSecond), [this] {
+            dotUnder_.restore(canvas());
+            if (++dot_ == dots_.size()) return startDriving();
+            drawDot();
+            showNextDot();
+        });
+    }
+
+    void drawDot() {
+        const Point& place = dots_[dot_];
+        const Point centre = sketch().at({1.0 * place.x, 1.0 * place.y}).rounded();
+        const int r = scaledRadius();
+        dotUnder_.save(canvas(), platform::Rect::at({centre.x - r - 1, centre.y - r - 1}, {2 * r + 3, 2 * r + 3}));
+        canvas().circle(platform::PointF(centre), r, colour(Slot::Dot), colour(Slot::Dot));
     }
 
     // Driving.
@@ -334,16 +361,13 @@ private:
     void finishRoute() {
         steering_ = false;
         under_.restore(canvas());
-        const double seconds = stopAnswer();
+        answerSeconds_ = stopAnswer();
         showShownRoute();
-        showDrivenRoute();
-        const Judgement judged = judge();
-        writeLog(judged);
-        record(judged, seconds);
-        platform::setPointerVisible(true);
-        offerContinue();
+        steps_.start();
     }
 
+    /// The shown route comes back segment by segment, a pause before each; Esc during it skips the rest of both
+    /// replays once the pause under way has ended.
     void showShownRoute() {
         if (const auto end = borderEnd(grid_, aimX_, aimY_, lastX_, lastY_, driven_.size() > 1)) {
             driven_.push_back(*end);
@@ -357,23 +381,41 @@ private:
         }
         replayEscArmed_ = true;
         replayAbort_ = false;
-        for (size_t k = 1; k < shown_.size() && !replayAbort_; ++k) {
-            platform::wait(p_.replayPause);
-            if (!replayAbort_) drawRouteSegment(shown_[k - 1], shown_[k], Slot::Dot, strokeWidth, 6);
+        if (shown_.size() < 2) return showDrivenRoute();
+        for (size_t k = 1; k < shown_.size(); ++k) {
+            steps_.then(p_.replayPause, [this, k] {
+                if (replayAbort_) {
+                    steps_.stop();
+                    replayEscArmed_ = false;
+                    return conclude();
+                }
+                drawRouteSegment(shown_[k - 1], shown_[k], Slot::Dot, strokeWidth, 6);
+                if (k + 1 == shown_.size()) showDrivenRoute();
+            });
         }
     }
 
     void showDrivenRoute() {
-        const bool skipped = replayAbort_;
         replayEscArmed_ = false;
-        if (skipped) return;
         feedback1_.setTextColour(colour(Slot::Puck));
         feedback2_.setTextColour(colour(Slot::Puck));
         feedback1_.setText(text(Text::DrivenRoute));
+        if (driven_.size() < 2) return conclude();
         for (size_t k = 1; k < driven_.size(); ++k) {
-            platform::wait(p_.replayPause);
-            drawRouteSegment(driven_[k - 1], driven_[k], Slot::Puck, 2 * strokeWidth, 8);
+            steps_.then(p_.replayPause, [this, k] {
+                drawRouteSegment(driven_[k - 1], driven_[k], Slot::Puck, 2 * strokeWidth, 8);
+                if (k + 1 == driven_.size()) conclude();
+            });
         }
+    }
+
+    /// After the replays: the judgement, the log and the result.
+    void conclude() {
+        const Judgement judged = judge();
+        writeLog(judged);
+        record(judged, answerSeconds_);
+        platform::setPointerVisible(true);
+        offerContinue();
     }
 
     /// A dotted line with an arrowhead; where the route passes a dot a second time it gets a larger mark.
@@ -539,6 +581,11 @@ private:
     bool steering_ = false;
     bool replayEscArmed_ = false;
     bool replayAbort_ = false;
+    double answerSeconds_ = 0;
+    /// The places of the demonstration's dot, in design units, and the one shown now.
+    std::vector<Point> dots_;
+    size_t dot_ = 0;
+    runtime::SavedPixels dotUnder_;
     Outcome outcome_;
     static constexpr double firstPointSize = 20.25;
     /// Design pixels that the second line's small letters need.
@@ -547,6 +594,8 @@ private:
     platform::Label feedback1_{
         *this, scaled({.font = {.pointSize = firstPointSize}, .align = platform::Alignment::Centre, .visible = false})};
     platform::Label feedback2_{*this, scaled({.align = platform::Alignment::Centre, .visible = false})};
+    // Last, so that it stops before anything that its steps use goes.
+    runtime::TimedSteps steps_;
 };
 
 }  // namespace

@@ -142,6 +142,38 @@ TEST_F(Shortcut, ACancelWhileDrivingLeavesTheTasksDone) {
     EXPECT_FALSE(result.general);
 }
 
+TEST_F(Shortcut, DuringTheReplaysInputIsNotTakenAndTheCancelKeyStillCancels) {
+    installation.settings().runModeFlags.set(formats::RunMode::ShowTaskNumber);
+    test::Player& player = start("b100000,2", 2);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("One way"));
+    player.wait(1);
+    drive(40, 0, 39);
+    // The driven route's two legs come back half a second apart; the judgement follows them.
+    player.wait(0.2);
+    EXPECT_FALSE(player.shows("Shortest!")) << player.screenText();
+    player.press(space);
+    drive(-40, 0, 5);
+    player.wait(1);
+    ASSERT_TRUE(player.shows("Shortest!")) << player.screenText();
+    EXPECT_TRUE(player.shows("1/2")) << "the space bar went before there was anything to go on from";
+    player.press(space);
+
+    // Over the diagonals; the cancel key during the shortest tour's replay.
+    ASSERT_TRUE(player.waitFor("2/2"));
+    player.wait(1);
+    drive(4, 4, 25);
+    drive(4, -4, 24);
+    player.wait(1.2);
+    EXPECT_FALSE(player.shows("Detour")) << player.screenText();
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.waitForEnd(2));
+    const test::RunResult result = installation.result();
+    ASSERT_TRUE(result.cancel);
+    EXPECT_EQ(result.cancel->tasksDone, 1);
+    EXPECT_FALSE(result.general);
+}
+
 TEST_F(Shortcut, AGoalThatNoRoadReachesIsReportedWithACancelRecord) {
     installation.writeText("vec/apart.net", "1\n3,0\n10,10\n50,10\n90,90\n1,2\n-1,-1\n1,3,\n**\n");
     installation.writeText(installation.languageFile("SMALL"),

@@ -141,6 +141,64 @@ TEST_F(Tour, DrivenRoutesAreComparedSegmentBySegmentAndLogged) {
     EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
 }
 
+TEST_F(Tour, WhileTheRouteIsShownNothingSteersAndTheCancelKeyStillCancels) {
+    test::Player& player = start("b11000001,4,0,24,300,6", "4,4,.02,.1", 2);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Watch", 5));
+    // The dot is under way: Enter ends no route, the arrow keys and the mouse steer no puck.
+    player.wait(1.5);
+    player.press(enter);
+    for (int i = 0; i < 20; ++i) player.press(platform::key::right);
+    player.moveMouse({400, 200});
+    player.click({400, 200});
+    EXPECT_TRUE(player.shows("Watch")) << player.screenText();
+    ASSERT_TRUE(player.waitFor("Drive", 60)) << player.screenText();
+    player.wait(1);
+    player.press(enter);
+    ASSERT_TRUE(player.waitFor("Right", 30)) << player.screenText();
+    EXPECT_TRUE(player.shows("Right 0 of")) << player.screenText();
+    player.press(space);
+
+    ASSERT_TRUE(player.waitFor("Watch", 5));
+    player.wait(1.5);
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.waitForEnd(2));
+    const test::RunResult result = installation.result();
+    ASSERT_TRUE(result.cancel);
+    EXPECT_EQ(result.cancel->tasksDone, 1);
+    const std::vector<formats::RouteLogRecord> log = routeLog(installation);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_THAT(log[0].driven, ElementsAre(log[0].shown.front()));
+}
+
+TEST_F(Tour, EscDuringTheShownRouteSkipsBothReplays) {
+    test::Player& player = start("b11000001,4,0,24,300,6", "4,4,.02,.5", 1);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("Drive", 60)) << player.screenText();
+    player.wait(1);
+    for (int i = 0; i < 150; ++i) player.press(platform::key::right);
+    player.press(enter);
+    ASSERT_TRUE(player.shows("Shown")) << player.screenText();
+    player.press(platform::key::escape);
+    // The pause under way ends, then the judgement comes without the driven route's replay.
+    bool sawDriven = false;
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            sawDriven = sawDriven || player.shows("Yours");
+            return player.shows("Right");
+        },
+        30))
+        << player.screenText();
+    EXPECT_FALSE(sawDriven);
+    player.press(space);
+    ASSERT_TRUE(player.waitForEnd(2));
+    const std::vector<formats::RouteLogRecord> log = routeLog(installation);
+    ASSERT_EQ(log.size(), 1u);
+    std::vector<formats::RoutePoint> straight;
+    for (int c = 0; c <= 5; ++c) straight.push_back({c, log[0].shown.front().row});
+    EXPECT_EQ(log[0].driven, straight);
+}
+
 TEST_F(Tour, KeysFinishAtTheBorderWhenTheyPassItAndOneTaskHasNoFirstHalf) {
     // Keys only, a route ends at the border; the dot steps one unit a frame, also on the diagonals.
     test::Player& player = start("b111000000,4,3,24,300,6", "5,1,.02,0", 1);
