@@ -283,6 +283,25 @@ TEST_F(Solids, KeysWaitWhileTheSolidTurnsIntoViewAndACancelDoesNot) {
     EXPECT_THAT(lines[1], testing::StartsWith(" 2, 10.1,"));
 }
 
+// Tab and Enter on the next button still turn the page while a solid turns into view; the next solid then turns in
+// alone, and its page shows only its own answers.
+TEST_F(Solids, TheNextPageOfTheDemonstrationDuringTheTurnShowsOnlyItsOwnSolid) {
+    test::Player& player = start("1737,0,10,0,0,0,10,100,TESTS.VEC,TNAMES,0,1,0", 2);
+    player.press('Y');
+    player.wait(1);
+    EXPECT_FALSE(player.shows("Demo, solid 1")) << player.screenText();
+    player.press(platform::key::tab);
+    player.press(platform::key::enter);
+    player.wait(2.9);
+    EXPECT_FALSE(player.shows("Demo, solid 2")) << "the second solid has its own ten steps";
+    player.wait(0.2);
+    EXPECT_TRUE(player.shows("Demo, solid 2")) << player.screenText();
+    EXPECT_TRUE(player.shows("Tetrahedron")) << player.screenText();
+    player.wait(3);
+    EXPECT_FALSE(player.shows("Cube")) << player.screenText();
+    EXPECT_FALSE(player.shows("Demo, solid 1")) << player.screenText();
+}
+
 // A divisor of 0, no question, a range beyond the file and a record beyond the limits end in a message and the
 // cancel record before any task.
 TEST_F(Solids, AnAlternativeOrAFileThatCannotRunIsRefusedAtLoad) {
