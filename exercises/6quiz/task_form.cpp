@@ -6,7 +6,6 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6quiz/forms.h"
-#include "platform/application.h"
 #include "platform/sound.h"
 #include "runtime/buttons.h"
 #include "runtime/choice_list.h"
@@ -18,6 +17,7 @@
 #include "runtime/results.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
+#include "runtime/timed_steps.h"
 
 namespace quiz {
 namespace {
@@ -142,15 +142,22 @@ private:
             bottom = 160 + (choices_.entries.size() + 1) * rowHeight;
         } else {
             box_.hide();
-            // A heard question is played before the answer can be typed.
-            if (parameters_.heardMorse()) {
-                okButton().hide();
-                help_.hide();
-                playMorse(question_);
-            }
-            placeBox();
             bottom = 230;
         }
+        placeFeedback(bottom);
+        // A heard question is played before the answer can be typed.
+        if (!isList && parameters_.heardMorse()) {
+            okButton().hide();
+            help_.hide();
+            return playMorse(question_);
+        }
+        awaitAnswer();
+    }
+
+    /// Where the feedback and help lines stand below the list or the box, whose lower edge is at design `bottom`.
+    void placeFeedback(double bottom) {
+        const bool threeLines = parameters_.head.answerIsRest;
+        const bool isList = parameters_.listMode();
         const int b = static_cast<int>(bottom);
         feedback1_.setBounds(scaled({.bounds = {0, b + 10, 640, threeLines ? 20 : 40}}).bounds);
         feedback2_.setBounds(scaled({.bounds = {0, b + (isList ? 45 : 90), 640, 40}}).bounds);
@@ -159,7 +166,10 @@ private:
             help1_.setBounds(scaled({.bounds = {0, b + 130, 640, 20}}).bounds);
             help2_.setBounds(scaled({.bounds = {0, b + (helpText_.second.empty() ? 170 : 150), 640, 20}}).bounds);
         }
+    }
 
+    void awaitAnswer() {
+        if (!parameters_.listMode()) placeBox();
         help_.setVisible(pass_.helpOn);
         help_.setEnabled(true);
         startAnswer();
@@ -251,21 +261,30 @@ private:
         box_.show();
     }
 
-    /// Plays the pattern as short and long tones: a blank pauses, anything else but dots and dashes is silent.
+    /// Plays the pattern as short and long tones: a blank pauses, anything else but dots and dashes is silent. The
+    /// answer is awaited once the last tone has had its time.
     void playMorse(const std::string& pattern) {
         constexpr double unit = 1.1;
-        platform::wait(1.5);
+        double before = 1.5;
         for (const char32_t c : base::codePoints(pattern)) {
-            if (c == '-' || c == '_' || c == 22) {
-                platform::playSound(session().settings.sharedSound("morsl.wav"));
-            } else if (c == '.') {
-                platform::playSound(session().settings.sharedSound("morsk.wav"));
+            const bool dash = c == '-' || c == '_' || c == 22;
+            if (dash || c == '.') {
+                morse_.then(before, [this, dash] {
+                    platform::playSound(session().settings.sharedSound(dash ? "morsl.wav" : "morsk.wav"));
+                });
+                before = 0;
             } else if (c == ' ') {
-                platform::wait(unit * 0.5);
+                before += unit * 0.5;
             }
-            platform::wait(unit * 0.6);
+            before += unit * 0.6;
         }
-        okButton().show();
+        morse_
+            .then(before,
+                  [this] {
+                      okButton().show();
+                      awaitAnswer();
+                  })
+            .start();
     }
 
     void boxKey(platform::KeyEvent& key) {
@@ -555,6 +574,7 @@ private:
                                          .align = platform::Alignment::Centre}),
                                  {.hiddenPart = 1 / 3.333, .end = runtime::CountdownRule::End::AtTick, .earlyBy = 0}};
     const runtime::ListOrBox byListOrBox_{list_, box_, timeLeft_, help_};
+    runtime::TimedSteps morse_;
 };
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include "base/text.h"
 #include "exercises/6riddle/forms.h"
 #include "formats/opinion_file.h"
-#include "platform/application.h"
 #include "runtime/answer_box.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
 #include "runtime/keys.h"
 #include "runtime/tally.h"
 #include "runtime/task_form.h"
+#include "runtime/timed_steps.h"
 
 namespace riddle {
 namespace {
@@ -165,13 +165,20 @@ private:
         const platform::Font font = scale().font(pointSize);
         const platform::PointF at = scale().map({400, answerRow() - 10});
         canvas().drawText(at, text(OpinionText::OutOfRange), font, colour(Warning), platform::crispText);
-        // Served events can press OK again meanwhile; the message then simply stands once more.
-        platform::wait(1.5);
-        canvas().drawText(at, text(OpinionText::OutOfRange), font, colour(Background), platform::crispText);
-        box_.setText("");
-        box_.setEnabled(true);
-        box_.show();
-        box_.setFocus();
+        // OK pressed again meanwhile refuses the same text once more: the message stands until the pause after the
+        // last refusal is over.
+        refusal_.stop();
+        refusal_
+            .then(1.5,
+                  [this, at, font] {
+                      canvas().drawText(at, text(OpinionText::OutOfRange), font, colour(Background),
+                                        platform::crispText);
+                      box_.setText("");
+                      box_.setEnabled(true);
+                      box_.show();
+                      box_.setFocus();
+                  })
+            .start();
     }
 
     platform::Look buttonLook(Rect bounds, const std::string& caption) const {
@@ -206,6 +213,7 @@ private:
                                           .visible = false})};
     runtime::LabelButton ok_{*this, buttonLook(okBounds, "OK")};
     runtime::ButtonKey okKey_{*this, ok_, platform::key::enter};
+    runtime::TimedSteps refusal_;
 };
 
 }  // namespace

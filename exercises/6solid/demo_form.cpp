@@ -93,11 +93,14 @@ private:
         const TaskSlot& slot = order_[page_];
         view_.show(lesson_.solids.records[slot.solid]);
         // The solid turns into view as at the start of a task; presses and ticks wait for the drawing.
-        for (int step = 0; step < parameters.spinSteps && !ended_ && shown(); ++step) {
-            view_.turnAll(turnStep);
-            view_.pause(3 * parameters.delayCount);
-        }
+        view_.spinIn(parameters.spinSteps, turnStep, 3 * parameters.delayCount, [this] { showAnswers(); });
+    }
+
+    /// The menu with the answers of the page's solid, and the page's time.
+    void showAnswers() {
         if (ended_ || !shown()) return;
+        const Parameters& parameters = lesson_.parameters;
+        const TaskSlot& slot = order_[page_];
         rows_ = menuRows(parameters, true);
         const std::vector<MenuRow>& rows = rows_;
         drawMenu(*this, parameters, rows, true, false);

@@ -64,10 +64,11 @@ private:
         rightName_ = lesson_.solids.names[slot.solid];
         code_ = slot.code;
         view_.show(lesson_.solids.records[slot.solid]);
-        for (int step = 0; step < parameters_.spinSteps; ++step) {
-            view_.turnAll(turnStep);
-            view_.pause(3 * parameters_.delayCount);
-        }
+        // The menu comes, and the answer is awaited, once the solid has turned into view.
+        view_.spinIn(parameters_.spinSteps, turnStep, 3 * parameters_.delayCount, [this] { showMenu(); });
+    }
+
+    void showMenu() {
         rows_ = menuRows(parameters_, false);
         drawMenu(*this, parameters_, rows_, false, invertedMarks_);
         for (std::size_t p = 0; p < rows_.size(); ++p) printTyped(static_cast<int>(p), true);
@@ -170,8 +171,7 @@ private:
 
     void turnAbout(Axis axis, int step) {
         view_.turnAbout(axis, step * turnStep);
-        view_.pause(pauseUnits_);
-        dropRepeatsUntilNow();
+        view_.pause(pauseUnits_, [this] { dropRepeatsUntilNow(); });
     }
 
     void giveHelp() {

@@ -1,7 +1,6 @@
 #include "exercises/6solid/view.h"
 
 #include "base/number.h"
-#include "platform/application.h"
 #include "platform/font.h"
 
 namespace solid {
@@ -22,6 +21,8 @@ platform::Font menuFont(const runtime::ExerciseForm& form) {
 }  // namespace
 
 void SolidView::show(const std::string& record) {
+    pause_.stop();
+    busy_ = false;
     solid_ = parseSolid(record);
     drawn_.reset();
 }
@@ -49,10 +50,21 @@ void SolidView::draw() {
     busy_ = false;
 }
 
-void SolidView::pause(int units) {
+void SolidView::pause(int units, std::function<void()> done) {
     busy_ = true;
-    platform::wait(units * pauseUnitMs / 1000);
-    busy_ = false;
+    pause_
+        .then(units * pauseUnitMs / 1000,
+              [this, done = std::move(done)] {
+                  busy_ = false;
+                  done();
+              })
+        .start();
+}
+
+void SolidView::spinIn(int steps, double degrees, int units, std::function<void()> done) {
+    if (steps <= 0) return done();
+    turnAll(degrees);
+    pause(units, [this, steps, degrees, units, done = std::move(done)] { spinIn(steps - 1, degrees, units, done); });
 }
 
 void SolidView::outline(const Solid& solid, bool erase) {

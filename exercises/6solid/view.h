@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "exercises/6solid/forms.h"
 #include "runtime/exercise_form.h"
+#include "runtime/timed_steps.h"
 
 namespace solid {
 
@@ -24,8 +26,12 @@ public:
     void toggleBackEdges();
     void draw();
     bool busy() const { return busy_; }
-    /// Waits `units` of the turning pause, serving events: the picture is seen after each step.
-    void pause(int units);
+    /// Keeps the view busy for `units` of the turning pause, so that the picture is seen after each step, and then
+    /// calls `done`. The event loop goes on meanwhile; a new solid drops a pause that has not ended.
+    void pause(int units, std::function<void()> done);
+    /// Turns the new solid into view, `steps` times about all axes, each drawing followed by `units` of the pause,
+    /// and then calls `done`. With no steps `done` comes at once.
+    void spinIn(int steps, double degrees, int units, std::function<void()> done);
 
 private:
     void outline(const Solid& solid, bool erase);
@@ -35,6 +41,7 @@ private:
     Solid solid_;
     std::optional<Solid> drawn_;
     bool busy_ = false;
+    runtime::TimedSteps pause_;
 };
 
 /// Milliseconds of one unit of the turning pause.

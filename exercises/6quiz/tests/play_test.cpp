@@ -304,6 +304,45 @@ TEST_F(Quiz, AMorseAnswerTakesDotsAndDashesOnlyAndAltAddsForeignLetters) {
     EXPECT_THAT(lists().times, ElementsAre(10));
 }
 
+// A heard pattern is played first, a dot as the short tone and a dash as the long one, 0.66 seconds apart after
+// 1.5 seconds of quiet; the box and OK come, and the answer's clock starts, once the last tone has had its time. What
+// is typed meanwhile is lost. The heard pattern is the swapped list's question.
+TEST_F(Quiz, AHeardMorsePatternIsPlayedBeforeTheAnswerIsAwaited) {
+    test::Player& player =
+        start("b110000001,0,0,0,0,0,1,\"\",\"\",0,-1,1,1,0,0\n1\n1,A,.-", 1, {"Which letter is it", "", "", ""});
+    ASSERT_TRUE(player.waitFor("Which letter is it?")) << player.screenText();
+    player.takeSounds();
+    player.type("b");
+    player.wait(1.6);
+    EXPECT_THAT(player.takeSounds(), ElementsAre("morsk.wav"));
+    EXPECT_FALSE(player.find("OK")) << player.screenText();
+    player.wait(0.66);
+    EXPECT_THAT(player.takeSounds(), ElementsAre("morsl.wav"));
+    player.type("c");
+    EXPECT_FALSE(player.find("OK")) << player.screenText();
+    player.wait(0.66);
+    ASSERT_TRUE(player.find("OK")) << player.screenText();
+    player.wait(3.9);
+    player.type("a\n");
+    EXPECT_TRUE(player.shows("Right!")) << player.screenText();
+    player.press(space);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(lists().times, ElementsAre(4));
+}
+
+TEST_F(Quiz, ACancelWhileAPatternIsPlayedCancelsTheRun) {
+    test::Player& player =
+        start("b110000001,0,0,0,0,0,1,\"\",\"\",0,-1,1,1,0,0\n1\n1,A,.-", 1, {"Which letter is it", "", "", ""});
+    ASSERT_TRUE(player.waitFor("Which letter is it?")) << player.screenText();
+    player.takeSounds();
+    player.wait(1.6);
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.ended()) << player.screenText();
+    EXPECT_THAT(player.takeSounds(), ElementsAre("morsk.wav")) << "no tone after the cancel";
+    EXPECT_TRUE(installation.result().cancel.has_value());
+    EXPECT_FALSE(installation.result().general.has_value());
+}
+
 TEST_F(Quiz, AltAndALetterAppendTheLetterOfAnotherLanguage) {
     test::Player& player = start("b1,0,0,0,0,0,1,\"\",\"\",0,-1,1,0,0,0\n1\n1,Spain,España", 1);
     ASSERT_TRUE(player.waitFor("?")) << player.screenText();

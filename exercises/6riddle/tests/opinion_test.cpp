@@ -142,6 +142,17 @@ TEST_F(Opinions, OKPressedAgainDuringTheRefusalRefusesOnceMore) {
     EXPECT_TRUE(player.shows("Off by: 0")) << player.screenText();
 }
 
+TEST_F(Opinions, ACancelWhileAnEstimateIsRefusedCancelsTheRun) {
+    test::Player& player = start("b0,TOPIN", 2);
+    estimate(player, "101");
+    player.wait(0.5);
+    ASSERT_TRUE(player.shows("0 to 100!")) << player.screenText();
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.ended()) << player.screenText();
+    EXPECT_TRUE(installation.result().cancel.has_value());
+    EXPECT_FALSE(installation.result().general.has_value());
+}
+
 TEST_F(Opinions, AListInTheExerciseFileMayFollowFurtherSections) {
     // Two statements after one more section; the second variant's is the second.
     installation.settings().runModeSelection = formats::VariantMode::Second;

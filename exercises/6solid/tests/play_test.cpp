@@ -256,6 +256,52 @@ TEST_F(Solids, ACancelAfterTheFirstTaskKeepsItsListsAfterTheOfferAnswer) {
     EXPECT_EQ(lines[2], " 0, 2, 2,-");
 }
 
+// Ten steps of 300 ms turn the cube into view before the menu comes and the clock starts: keys meanwhile do nothing,
+// and a cancel still cancels.
+TEST_F(Solids, KeysWaitWhileTheSolidTurnsIntoViewAndACancelDoesNot) {
+    test::Player& player = start("1736,0,10,0,0,0,10,100,TESTS.VEC,TNAMES,0,1,0", 2);
+    player.press(space);
+    player.wait(2.9);
+    EXPECT_FALSE(player.shows("Set the answers.")) << player.screenText();
+    // Six faces would be right.
+    for (int step = 0; step < 6; ++step) player.press(platform::key::f2);
+    player.wait(0.2);
+    ASSERT_TRUE(player.shows("Set the answers.")) << player.screenText();
+    for (int step = 0; step < 12; ++step) player.press(platform::key::f3);
+    player.press(platform::key::f4);
+    player.wait(10);
+    player.click("OK");
+    EXPECT_TRUE(player.shows("66.7% OK")) << player.screenText();
+    player.press(space);
+    player.wait(1);
+    player.press('X', {.alt = true});
+    ASSERT_TRUE(player.waitForEnd());
+    const std::vector<std::string> lines = resultLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_THAT(lines[0], testing::StartsWith("\"c\",1,"));
+    // Two of three right, in the 10.1 seconds from the end of the turning at 3 seconds.
+    EXPECT_THAT(lines[1], testing::StartsWith(" 2, 10.1,"));
+}
+
+// Tab and Enter on the next button still turn the page while a solid turns into view; the next solid then turns in
+// alone, and its page shows only its own answers.
+TEST_F(Solids, TheNextPageOfTheDemonstrationDuringTheTurnShowsOnlyItsOwnSolid) {
+    test::Player& player = start("1737,0,10,0,0,0,10,100,TESTS.VEC,TNAMES,0,1,0", 2);
+    player.press('Y');
+    player.wait(1);
+    EXPECT_FALSE(player.shows("Demo, solid 1")) << player.screenText();
+    player.press(platform::key::tab);
+    player.press(platform::key::enter);
+    player.wait(2.9);
+    EXPECT_FALSE(player.shows("Demo, solid 2")) << "the second solid has its own ten steps";
+    player.wait(0.2);
+    EXPECT_TRUE(player.shows("Demo, solid 2")) << player.screenText();
+    EXPECT_TRUE(player.shows("Tetrahedron")) << player.screenText();
+    player.wait(3);
+    EXPECT_FALSE(player.shows("Cube")) << player.screenText();
+    EXPECT_FALSE(player.shows("Demo, solid 1")) << player.screenText();
+}
+
 // A divisor of 0, no question, a range beyond the file and a record beyond the limits end in a message and the
 // cancel record before any task.
 TEST_F(Solids, AnAlternativeOrAFileThatCannotRunIsRefusedAtLoad) {
