@@ -95,7 +95,7 @@ private:
         const bool yes = PathQuestion(session(), parameters_.texts[Text::PathQuestion]).ask();
         if (yes) runtime::noteOfferTaken(session(), formats::RunState::Help);
         pathAnswer_ = yes ? '1' : '0';
-        // The question's own events are served before the field is drawn.
+        // The field comes at the event loop's next turn, once the question has gone from the screen.
         steps_.then(0, [this] { showField(); });
         steps_.start();
     }
