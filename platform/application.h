@@ -49,6 +49,9 @@ constexpr double framesPerSecond = 60;
 
 /// Shows one frame of an animation and holds until it is time for the next. Successive frames do not drift.
 void showFrame(double period = 1 / framesPerSecond);
+/// Counts one frame on the clock that showFrame keeps, and returns when it is due, without holding: for an animation
+/// that the event loop drives from a timer. An animation that starts soon after the last frame goes on on its grid.
+double nextFrameDue(double period = 1 / framesPerSecond);
 
 /// Forgets the keys and clicks that have arrived but have not been served.
 void discardInput();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/clock.h"
+
 namespace runtime {
 
 TimedSteps::TimedSteps() : timer_([this] { run(); }) {}
@@ -15,8 +17,8 @@ TimedSteps& TimedSteps::then(double seconds, std::function<void()> step) {
     return *this;
 }
 
-TimedSteps& TimedSteps::frames(std::function<bool()> frame, double period) {
-    steps_.push_back({.seconds = period, .frame = std::move(frame)});
+TimedSteps& TimedSteps::frames(std::function<bool()> frame, double period, FrameGrid grid) {
+    steps_.push_back({.seconds = period, .frame = std::move(frame), .grid = grid});
     return *this;
 }
 
@@ -41,8 +43,19 @@ void TimedSteps::next() {
     }
     const Step& step = steps_.front();
     animating_ = static_cast<bool>(step.frame);
+    if (animating_ && step.grid == FrameGrid::Shared) return awaitSharedFrame();
     if (animating_) return timer_.start(step.seconds * 1000);
     if (step.seconds > 0) return timer_.startOnce(step.seconds * 1000);
+    runAtNextTurn();
+}
+
+void TimedSteps::awaitSharedFrame() {
+    const double wait = platform::nextFrameDue(steps_.front().seconds) - platform::now();
+    if (wait > 0) return timer_.startOnce(wait * 1000);
+    runAtNextTurn();
+}
+
+void TimedSteps::runAtNextTurn() {
     platform::post([this, alive = std::weak_ptr(generation_), generation = *generation_] {
         const auto still = alive.lock();
         if (still && *still == generation) run();
@@ -56,7 +69,11 @@ void TimedSteps::run() {
         const std::function<bool()> frame = steps_.front().frame;
         const int generation = *generation_;
         const bool more = frame();
-        if (generation != *generation_ || !running_ || more) return;
+        if (generation != *generation_ || !running_) return;
+        if (more) {
+            if (steps_.front().grid == FrameGrid::Shared) awaitSharedFrame();
+            return;
+        }
         timer_.stop();
         steps_.pop_front();
         return next();

@@ -15,6 +15,15 @@ namespace runtime {
 /// admits. No exercise waits inside a handler.
 class TimedSteps {
 public:
+    /// Where the frames of an animation fall.
+    enum class FrameGrid {
+        /// A period apart, the first a period after the step before.
+        Own,
+        /// On the program's frame clock, as frames shown one by one fall: an animation that comes within two periods
+        /// of the last frame goes on on that frame's grid, so its first frame may come sooner, even at once.
+        Shared,
+    };
+
     TimedSteps();
     ~TimedSteps();
     TimedSteps(const TimedSteps&) = delete;
@@ -25,7 +34,8 @@ public:
     TimedSteps& then(double seconds, std::function<void()> step);
     /// Adds an animation: `frame` is called at the frame pace, the first time a period after the step before it, for
     /// as long as it returns true. Frames keep to the grid of their first; one that a busy program misses is dropped.
-    TimedSteps& frames(std::function<bool()> frame, double period = 1 / platform::framesPerSecond);
+    TimedSteps& frames(std::function<bool()> frame, double period = 1 / platform::framesPerSecond,
+                       FrameGrid grid = FrameGrid::Own);
 
     /// Runs the steps that have been added, unless they already run.
     void start();
@@ -38,9 +48,12 @@ private:
         double seconds = 0;
         std::function<void()> once;
         std::function<bool()> frame;
+        FrameGrid grid = FrameGrid::Own;
     };
 
     void next();
+    void runAtNextTurn();
+    void awaitSharedFrame();
     void run();
 
     std::deque<Step> steps_;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "base/number.h"
-#include "platform/application.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
 #include "runtime/results.h"
@@ -52,12 +52,12 @@ void CompassForm::showTitle(Text title) {
                  colour(Slot::Title), fitted);
 }
 
-void CompassForm::showCompass(const Task& task) {
+void CompassForm::showCompass(const Task& task, std::function<void()> atRest) {
     sketch().circle(parameters_.compass, dialRadius, colour(Slot::DialEdge), colour(Slot::Dial));
     shownNeedle_.reset();
     drawPointer(task.pointerAngle, Slot::Pointer);
     // What is pressed while the needle swings comes before the task, and so is no answer to it.
-    swingNeedle(task.needleAngle * pi / 180);
+    swingNeedle(task.needleAngle * pi / 180, std::move(atRest));
 }
 
 void CompassForm::drawPointer(int angle, Slot slot) {
@@ -71,8 +71,11 @@ void CompassForm::drawPointer(int angle, Slot slot) {
                       .lineWidth = filled ? 1 : scale().pixelSize()});
 }
 
-void CompassForm::swingNeedle(double restAngle) {
-    if (!parameters_.has(Option::Swinging)) return drawNeedle(restAngle);
+void CompassForm::swingNeedle(double restAngle, std::function<void()> atRest) {
+    if (!parameters_.has(Option::Swinging)) {
+        drawNeedle(restAngle);
+        return atRest();
+    }
 
     constexpr int frames = 12;
     constexpr double frameSeconds = 0.07;
@@ -80,10 +83,19 @@ void CompassForm::swingNeedle(double restAngle) {
     base::Random& random = session().random;
     const double reach = base::roundHalfEven(2 * random.unit() + 1);
     const double swing = random.chance(0.5) ? -reach : reach;
-    for (int frame = 1; frame <= frames; ++frame) {
-        platform::showFrame(frameSeconds);
-        drawNeedle(restAngle + swing * std::pow(damping, -frame / 2.0) * std::sin(frame));
-    }
+    swungFrames_ = 0;
+    // The frame is called anew for each step, so what it counts lives in the form. A swing that follows the last one
+    // closely stays on its beat.
+    swing_.frames(
+        [this, restAngle, swing, atRest = std::move(atRest)] {
+            ++swungFrames_;
+            drawNeedle(restAngle + swing * std::pow(damping, -swungFrames_ / 2.0) * std::sin(swungFrames_));
+            if (swungFrames_ < frames) return true;
+            atRest();
+            return false;
+        },
+        frameSeconds, runtime::TimedSteps::FrameGrid::Shared);
+    swing_.start();
 }
 
 /// North, one side, south, the other side.

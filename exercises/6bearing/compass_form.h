@@ -1,14 +1,18 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "exercises/6bearing/rules.h"
 #include "runtime/task_form.h"
+#include "runtime/timed_steps.h"
 
 namespace bearing {
 
-/// What reading and setting share: the title, the compass, the pointer, and the judgement with its feedback.
+/// What reading and setting share: the title, the compass, the pointer, and the judgement with its feedback. A base
+/// form rather than a part, because it makes the task layout of both, and the swing of the needle and the judgement run
+/// through the task form's own steps: the answer is awaited only once the needle is at rest, and judged by answer().
 class CompassForm : public runtime::TaskForm {
 protected:
     /// In design pixels.
@@ -27,8 +31,8 @@ protected:
 
     /// Clears the last task away.
     void showTitle(Text title);
-    /// Returns when the needle has come to rest.
-    void showCompass(const Task& task);
+    /// Calls `atRest` once the needle has come to rest, at once where it does not swing.
+    void showCompass(const Task& task, std::function<void()> atRest);
     void drawPointer(int angle, Slot slot);
     /// Takes the answer, which is that many degrees off.
     void feedback(int error);
@@ -36,7 +40,7 @@ protected:
 private:
     using NeedleOutline = std::array<platform::PointF, 4>;
 
-    void swingNeedle(double restAngle);
+    void swingNeedle(double restAngle, std::function<void()> atRest);
     NeedleOutline needleAt(double angle) const;
     void drawNeedle(double angle);
     void traceNeedle(const NeedleOutline& outline, Slot northHalf, Slot southHalf);
@@ -45,6 +49,8 @@ private:
     vec::Picture pointer_;
     std::optional<NeedleOutline> shownNeedle_;
     platform::Label feedback_;
+    int swungFrames_ = 0;
+    runtime::TimedSteps swing_;
 };
 
 }  // namespace bearing

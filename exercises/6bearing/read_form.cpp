@@ -28,8 +28,7 @@ private:
         task_ = rules_.nextReadTask();
         showTitle(Text::ReadTitle);
         showList();
-        showCompass(task_);
-        startAnswer();
+        showCompass(task_, [this] { startAnswer(); });
     }
 
     void showList() {

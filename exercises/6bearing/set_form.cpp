@@ -31,9 +31,10 @@ private:
         task_ = rules_.nextSetTask();
         showTitle(Text::SetTitle);
         showWord(parameters().directionWords()[task_.word]);
-        showCompass(task_);
-        showButtons(true);
-        startAnswer();
+        showCompass(task_, [this] {
+            showButtons(true);
+            startAnswer();
+        });
     }
 
     void showWord(const std::string& word) {

@@ -5,10 +5,10 @@
 #include "base/number.h"
 #include "exercises/6halt/clock_form.h"
 #include "exercises/6halt/forms.h"
-#include "platform/application.h"
 #include "runtime/clock_dial.h"
 #include "runtime/feedback.h"
 #include "runtime/texts.h"
+#include "runtime/timed_steps.h"
 
 namespace halt {
 namespace {
@@ -54,10 +54,12 @@ private:
         position_ = 0;
         dial_.drawHand(canvas(), position_, colour(Slot::Hand));
         // A stop in this pause finds the clock standing, and does nothing.
-        platform::wait(pauseSeconds);
-        if (p.has(Option::StartSignal)) runtime::playBang(session());
-        // The first step comes at once, so the hand stands at position 1 at the signal.
-        startClock(p.stepSeconds * 1000);
+        pause_.then(pauseSeconds, [this] {
+            if (parameters().has(Option::StartSignal)) runtime::playBang(session());
+            // The first step comes at once, so the hand stands at position 1 at the signal.
+            startClock(parameters().stepSeconds * 1000);
+        });
+        pause_.start();
     }
 
     void onTick() override {
@@ -82,6 +84,7 @@ private:
     platform::Label feedback_;
     int target_ = 0;
     int position_ = 0;
+    runtime::TimedSteps pause_;
 };
 
 }  // namespace

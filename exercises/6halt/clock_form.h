@@ -10,7 +10,9 @@
 namespace halt {
 
 /// What both clocks share: the instruction, the stop by a click or the stop key, the list entry of each error and
-/// the way to the next task, by the continue label or after the alternative's delay.
+/// the way to the next task, by the continue label or after the alternative's delay. A base form rather than a part,
+/// because the stop is the task form's own input (characters and presses on the form, gated by the awaited answer)
+/// and the clock's run is the answer's time, from startAnswer to answer().
 class ClockForm : public runtime::TaskForm {
 public:
     /// Plays the tasks of session.phase on a clock of kind `Form` and returns their errors.

@@ -4,9 +4,9 @@
 #include "base/text.h"
 #include "exercises/6halt/clock_form.h"
 #include "exercises/6halt/forms.h"
-#include "platform/application.h"
 #include "platform/clock.h"
 #include "runtime/feedback.h"
+#include "runtime/timed_steps.h"
 
 namespace halt {
 namespace {
@@ -59,7 +59,17 @@ private:
 
         // The display starts when between 1.5 and 2.5 seconds have passed, as the running second decides.
         startSecond_ = std::floor(platform::now());
-        platform::waitUntil([this] { return base::roundHalfEven(platform::now() - startSecond_) >= 3; });
+        awaitStart();
+    }
+
+    /// Looks every hundredth of a second whether the display is to start.
+    void awaitStart() {
+        if (base::roundHalfEven(platform::now() - startSecond_) >= 3) return startDisplay();
+        pause_.then(0.01, [this] { awaitStart(); });
+        pause_.start();
+    }
+
+    void startDisplay() {
         if (parameters().has(Option::StartSignal)) runtime::playBang(session());
 
         std::string text = parameters().texts[Text::Instruction];
@@ -130,6 +140,7 @@ private:
     int targetWhole_ = 1;
     double startSecond_ = 0;
     double shownTime_ = 0;
+    runtime::TimedSteps pause_;
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "exercises/6steer/course.h"
 #include "exercises/6steer/forms.h"
 #include "exercises/6steer/target.h"
-#include "platform/application.h"
 #include "platform/pointer.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
@@ -16,6 +15,7 @@
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
+#include "runtime/timed_steps.h"
 
 namespace steer {
 namespace {
@@ -91,44 +91,66 @@ private:
         target_ = Target::atStart(motion_);
         pathAnswer_ = '-';
         if (parameters_.pathMode == PathMode::Always) pathAnswer_ = '1';
-        if (parameters_.pathMode == PathMode::Ask) {
-            const bool yes = PathQuestion(session(), parameters_.texts[Text::PathQuestion]).ask();
-            if (yes) runtime::noteOfferTaken(session(), formats::RunState::Help);
-            pathAnswer_ = yes ? '1' : '0';
-            platform::processEvents();
-        }
-        framePlayArea({128, 128, 128});
-        if (pathAnswer_ == '1') preview();
+        if (parameters_.pathMode != PathMode::Ask) return showField();
+        const bool yes = PathQuestion(session(), parameters_.texts[Text::PathQuestion]).ask();
+        if (yes) runtime::noteOfferTaken(session(), formats::RunState::Help);
+        pathAnswer_ = yes ? '1' : '0';
+        // The field comes at the event loop's next turn, once the question has gone from the screen.
+        steps_.then(0, [this] { showField(); });
+        steps_.start();
+    }
 
+    void showField() {
+        framePlayArea({128, 128, 128});
+        if (pathAnswer_ != '1') return showTarget();
+        ++outcome_.previews;
+        pathEnd_ = target_.centre(scale());
+        canvas().point(pathEnd_, pathInk());
+        drawPath(0);
+    }
+
+    // As thick as a design pixel, so that it shows on a large screen.
+    platform::Pen pathInk() const { return {colour(Slot::Path), scale().pixelSize()}; }
+
+    /// The path that the target will take, drawn as a line a stretch at a time from `sample` on, and then the target
+    /// at its start.
+    void drawPath(int sample) {
+        const platform::Pen ink = pathInk();
+        for (; sample <= parameters_.samplesPerTask; ++sample) {
+            const PointF centre = target_.centre(scale());
+            canvas().line(pathEnd_, centre, ink);
+            pathEnd_ = centre;
+            target_.step(motion_);
+            if (sample % 10 == 0) {
+                steps_.then(0.02, [this, next = sample + 1] { drawPath(next); });
+                return steps_.start();
+            }
+        }
+        steps_.then(0.5, [this] {
+            target_ = Target::atStart(motion_);
+            showTarget();
+        });
+        steps_.start();
+    }
+
+    /// The target at its start under the pointer, and after a while the signal and its first step.
+    void showTarget() {
         save(target_);
         drawTarget(target_);
         platform::setPointerShape(platform::PointerShape::CrossHair);
         platform::warpPointer(target_.centre(scale()).rounded());
-        platform::wait(2);
-        samples_ = 0;
-        distance_ = 0;
-        runtime::playBang(session());
-        platform::wait(0.6);
-        // A step that rounds to no time at all would never come.
-        timer_.start(std::max(1.0, base::roundHalfEven(motion_.tickSeconds * 1000)));
-    }
-
-    /// The path that the target will take, drawn at once as a line.
-    void preview() {
-        ++outcome_.previews;
-        // As thick as a design pixel, so that it shows on a large screen.
-        const platform::Pen ink(colour(Slot::Path), scale().pixelSize());
-        PointF last = target_.centre(scale());
-        canvas().point(last, ink);
-        for (int sample = 0; sample <= parameters_.samplesPerTask; ++sample) {
-            const PointF centre = target_.centre(scale());
-            canvas().line(last, centre, ink);
-            last = centre;
-            target_.step(motion_);
-            if (sample % 10 == 0) platform::wait(0.02);
-        }
-        platform::wait(0.5);
-        target_ = Target::atStart(motion_);
+        steps_
+            .then(2,
+                  [this] {
+                      samples_ = 0;
+                      distance_ = 0;
+                      runtime::playBang(session());
+                  })
+            .then(0.6, [this] {
+                // A step that rounds to no time at all would never come.
+                timer_.start(std::max(1.0, base::roundHalfEven(motion_.tickSeconds * 1000)));
+            });
+        steps_.start();
     }
 
     Point boxCorner(const Target& target) const {
@@ -193,6 +215,8 @@ private:
     int samples_ = 0;
     double distance_ = 0;
     runtime::SavedPixels saved_;
+    PointF pathEnd_;
+    runtime::TimedSteps steps_;
 };
 
 }  // namespace

@@ -231,6 +231,21 @@ TEST_F(Compass, RunsTooShortForHalvesKeepTheirResult) {
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
+// The swing takes 12 frames of 0.07 s; the cancel key is served in its midst, not once the needle rests: the cancel
+// record and its bang come at once, and the run ends when the bang has sounded.
+TEST_F(Compass, TheCancelKeyEndsTheRunWhileTheNeedleSwings) {
+    test::Player& player = start("b11100101,0,0,0,0\n*\n", 2);
+    player.wait(0.2);
+    ASSERT_FALSE(player.shows("OK")) << "the needle rests already";
+    player.takeSounds();
+    player.press('X', {.alt = true});
+    player.wait(0.1);
+    EXPECT_THAT(player.takeSounds(), ElementsAre("bang1.wav"));
+    ASSERT_TRUE(installation.result().cancel) << "no cancel record during the swing";
+    EXPECT_EQ(installation.result().cancel->tasksDone, 0);
+    EXPECT_TRUE(player.waitForEnd(3));
+}
+
 TEST_F(Compass, AFaultyAlternativeIsReportedBeforeTheStart) {
     for (const char* alternative : {"b1,0,2,0,0\n", "b1,0,8,0,0\n*\n", "b1,0,2,0,-1\n*\n"}) {
         test::Player& player = start(alternative, 2);
