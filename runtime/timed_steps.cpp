@@ -65,12 +65,14 @@ void TimedSteps::runAtNextTurn() {
 void TimedSteps::run() {
     if (!running_ || steps_.empty()) return;
     if (animating_) {
-        // The frame may stop the steps, or add more of them; it is kept until it returns.
-        const std::function<bool()> frame = steps_.front().frame;
+        // The frame may stop the steps, or add more of them, so it is held here while it runs, and put back for its
+        // next call with what it has kept in its captures.
+        std::function<bool()> frame = std::move(steps_.front().frame);
         const int generation = *generation_;
         const bool more = frame();
         if (generation != *generation_ || !running_) return;
         if (more) {
+            steps_.front().frame = std::move(frame);
             if (steps_.front().grid == FrameGrid::Shared) awaitSharedFrame();
             return;
         }

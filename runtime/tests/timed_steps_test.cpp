@@ -21,11 +21,11 @@ TEST_F(TimedStepsTest, StepsRunInTurnAtTheirTimesAndStopDropsTheRest) {
         const double start = platform::now();
         const auto note = [&] { at.push_back(base::ROUNDX(platform::now() - start, 3)); };
         TimedSteps steps;
-        int frames = 0;
         steps.then(0, note)
             .then(0.5, note)
             .frames(
-                [&] {
+                // A frame keeps its own count from call to call.
+                [&, frames = 0]() mutable {
                     note();
                     return ++frames < 3;
                 },
