@@ -17,6 +17,7 @@
 #include "runtime/result_plan.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
+#include "runtime/timed_steps.h"
 
 namespace bills {
 namespace {
@@ -62,7 +63,38 @@ private:
         for (runtime::LabelButton& button : choices_) button.hide();
         wipe();
         task_ = notes_.nextTask();
-        showNotes();
+        noteAt_ =
+            scale()
+                .map({static_cast<double>(parameters_.money.startX), static_cast<double>(parameters_.money.startY)})
+                .rounded();
+        showNote(0);
+    }
+
+    /// The notes come one after another at the pace of the level, each a step further than the one before; the
+    /// question comes with the last.
+    void showNote(size_t position) {
+        const double shownAt = platform::now();
+        {
+            const runtime::Place place(session(), "Form2:newTask");
+            const platform::Canvas& picture = pictureOf(task_.kinds[position]);
+            const platform::Size size{base::toInt(scale().scaleX(picture.width())),
+                                      base::toInt(scale().scaleY(picture.height()))};
+            canvas().stretch(picture, platform::Rect::at(noteAt_, size), {.key = clearColour});
+            noteAt_ = noteAt_ + Point{base::toInt(scale().scaleX(parameters_.money.stepX)),
+                                      base::toInt(scale().scaleY(parameters_.money.stepY))};
+        }
+        const bool last = position + 1 == task_.kinds.size();
+        const double least = session().phase.taskNo == 1 && position == 0 ? firstTaskPause : 0;
+        const double left = last ? least : std::max(least, notes_.interval() - (platform::now() - shownAt));
+        if (last && left <= 0) return ask();
+        noteSteps_.then(left, [this, position, last] {
+            if (last) return ask();
+            showNote(position + 1);
+        });
+        noteSteps_.start();
+    }
+
+    void ask() {
         question_.show();
         if (parameters_.choice()) {
             offerChoices();
@@ -74,29 +106,6 @@ private:
         }
         startAnswer();
         start_ = platform::now();
-    }
-
-    /// The notes one after another at the pace of the level, each a step further than the one before.
-    void showNotes() {
-        const runtime::Place place(session(), "Form2:newTask");
-        const Scale& scale = this->scale();
-        Point at =
-            scale.map({static_cast<double>(parameters_.money.startX), static_cast<double>(parameters_.money.startY)})
-                .rounded();
-        const Point step{base::toInt(scale.scaleX(parameters_.money.stepX)),
-                         base::toInt(scale.scaleY(parameters_.money.stepY))};
-        for (size_t position = 0; position < task_.kinds.size(); ++position) {
-            const double shownAt = platform::now();
-            const platform::Canvas& picture = pictureOf(task_.kinds[position]);
-            const platform::Size size{base::toInt(scale.scaleX(picture.width())),
-                                      base::toInt(scale.scaleY(picture.height()))};
-            canvas().stretch(picture, platform::Rect::at(at, size), {.key = clearColour});
-            if (session().phase.taskNo == 1 && position == 0) platform::wait(firstTaskPause);
-            at = at + step;
-            if (position + 1 == task_.kinds.size()) break;
-            const double left = notes_.interval() - (platform::now() - shownAt);
-            if (left > 0) platform::wait(left);
-        }
     }
 
     const platform::Canvas& pictureOf(int kind) {
@@ -174,13 +183,15 @@ private:
         return scaled({.bounds = {480, 320 + button * 38, 120, 33}, .font = {.pointSize = 12}, .visible = false});
     }
 
-    using Scale = runtime::Scale;
-
     const Parameters& parameters_;
     Notes& notes_;
     RunSums& sums_;
     Task task_;
     double start_ = 0;
+    /// Where the next note of the task goes.
+    Point noteAt_;
+    /// Lays out the notes of a task; no answer is awaited until the last is shown.
+    runtime::TimedSteps noteSteps_;
     std::map<int, platform::Canvas> pictures_;
     platform::Label question_{*this, text({20, 420, 200, 33}, parameters_.text(Text::Question))};
     platform::TextBox typed_{*this, scaled({.bounds = {300, 420, 120, 33}, .visible = false})};

@@ -6,11 +6,11 @@
 #include "exercises/6clock/clock_face.h"
 #include "exercises/6clock/forms.h"
 #include "exercises/6clock/rules.h"
-#include "platform/application.h"
 #include "runtime/answer_box.h"
 #include "runtime/feedback.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
+#include "runtime/timed_steps.h"
 
 namespace clocks {
 namespace {
@@ -128,10 +128,12 @@ private:
     void refuse() {
         runtime::playWarn(session());
         pausing_ = true;
-        platform::wait(invalidEntryPause);
-        pausing_ = false;
-        field_.setText("");
-        startAnswer();
+        refusal_.then(invalidEntryPause, [this] {
+            pausing_ = false;
+            field_.setText("");
+            startAnswer();
+        });
+        refusal_.start();
     }
 
     void judge(int time) {
@@ -217,6 +219,8 @@ private:
     int hands_ = 0;
     bool lastCorrect_ = true;
     bool pausing_ = false;
+    /// The pause after an entry that is no time; keys and help are served during it.
+    runtime::TimedSteps refusal_;
     int correct_ = 0;
     int maxDeviation_ = -1;
 };

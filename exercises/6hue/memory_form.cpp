@@ -1,10 +1,10 @@
 #include <utility>
 
 #include "exercises/6hue/forms.h"
-#include "platform/application.h"
 #include "runtime/choice_list.h"
 #include "runtime/feedback.h"
 #include "runtime/task_form.h"
+#include "runtime/timed_steps.h"
 
 namespace hue {
 namespace {
@@ -54,15 +54,25 @@ private:
         printCentred({320, 48}, alternative_.texts[Text::MemoryScreen], colour(Slot::Text), scale().font(18));
         for (int field = 0; field < shown; ++field)
             fillField(field, field == target_ ? order[count] : order[field + 1]);
-        platform::wait(parameters_.showSeconds);
-        wipe();
-        printCentred({320, 192}, alternative_.texts[Text::PauseScreen], colour(Slot::Text), scale().font(18));
-        platform::wait(parameters_.pauseSeconds);
+        order_ = std::move(order);
+        steps_
+            .then(parameters_.showSeconds,
+                  [this] {
+                      wipe();
+                      printCentred({320, 192}, alternative_.texts[Text::PauseScreen], colour(Slot::Text),
+                                   scale().font(18));
+                  })
+            .then(parameters_.pauseSeconds, [this] { ask(); });
+        steps_.start();
+    }
 
+    /// The column again, with every field in its first colour, and the list in which the client marks one.
+    void ask() {
+        const int shown = colours() - 1;
         wipe();
         printCentred({320, 48}, question(alternative_.texts[parameters_.instruction]), colour(Slot::Text),
                      scale().font(18));
-        for (int field = 0; field < shown; ++field) fillField(field, order[field + 1]);
+        for (int field = 0; field < shown; ++field) fillField(field, order_[field + 1]);
         list_.preselect(0);
         list_.open(std::vector<std::string>(shown), {.left = 320,
                                                      .centred = true,
@@ -84,6 +94,10 @@ private:
     const MemoryParameters& parameters_;
     ColourDraw draw_;
     int target_ = 0;
+    /// The colours of the task in the order drawn; the changed field shows the last one.
+    std::vector<int> order_;
+    /// Shows the column and the pause screen before the question; no answer is awaited until it is asked.
+    runtime::TimedSteps steps_;
     runtime::ChoiceList list_{*this, [this](int field) { judge(field); }};
 };
 

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "exercises/6hue/forms.h"
-#include "platform/application.h"
 #include "runtime/choice_list.h"
 #include "runtime/feedback.h"
 #include "runtime/task_form.h"
+#include "runtime/timed_steps.h"
 
 namespace hue {
 namespace {
@@ -120,11 +120,12 @@ private:
     void onActivate() override {
         wipe();
         printCentred({320, 144}, alternative_.texts[Text::BetweenBlocks], colour(Slot::Text), scale().font(18));
-        platform::wait(3);
-        close();
+        steps_.then(3, [this] { close(); });
+        steps_.start();
     }
 
     const Alternative& alternative_;
+    runtime::TimedSteps steps_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "runtime/media_files.h"
 #include "runtime/require.h"
 #include "runtime/task_form.h"
+#include "runtime/timed_steps.h"
 
 namespace seek {
 namespace {
@@ -115,7 +116,12 @@ private:
         account_.noteHalf(session().phase.taskNo, session().phase.taskCount);
         if (right) {
             runtime::playSuccessIfWanted(session());
-            if (parameters_.has(KeyTaskOption::WrongKeyEnds) && session().has(formats::Feedback::Praise)) showOk();
+            if (parameters_.has(KeyTaskOption::WrongKeyEnds) && session().has(formats::Feedback::Praise)) {
+                showOk();
+                // The pause before the next task begins once the O K has been seen.
+                okShown_.then(okSeconds, [this] { continueAfter(pauseSeconds); });
+                return okShown_.start();
+            }
         } else if (warn) {
             runtime::playWarn(session());
         }
@@ -139,7 +145,6 @@ private:
         };
         draw('O', 0.38, 0.6);
         draw('K', 0.62, 0.37);
-        platform::hold(okSeconds);
     }
 
     const KeyTaskParameters& parameters_;
@@ -147,6 +152,7 @@ private:
     ShrinkState& state_;
     PenaltyAccount& account_;
     platform::Timer stepTimer_;
+    runtime::TimedSteps okShown_;
     int picture_ = 0;
     double size_ = startSize;
     double angle_ = 0;

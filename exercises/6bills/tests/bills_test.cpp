@@ -139,6 +139,27 @@ TEST_F(Bills, ATypedRunIsScoredInHalvesFromItsTotalsAndTimes) {
     EXPECT_EQ(installation.result().tasks.value().tasksDone, 4);
 }
 
+TEST_F(Bills, KeysWhileTheNotesComeCountForNothingAndTheCancelKeyCancels) {
+    test::Player& player = start(R"(0,5,3,3,1,8,"PAPX.LST",0,0)", 2);
+    player.wait(0.5);
+    ASSERT_EQ(notesShown(), 1);
+    typeTotal("30");
+    player.wait(0.1);
+    EXPECT_FALSE(player.shows("Right!"));
+    ASSERT_TRUE(player.waitFor("Total:"));
+    EXPECT_EQ(notesShown(), 3);
+    EXPECT_FALSE(player.shows("Right!")) << "the answer is awaited only now";
+    typeTotal("30");
+    EXPECT_TRUE(player.shows("Right!")) << player.screenText();
+    player.press(space);
+
+    player.wait(0.5);
+    ASSERT_EQ(notesShown(), 1);
+    player.press('X', {.alt = true});
+    EXPECT_TRUE(player.waitForEnd(0.1));
+    EXPECT_TRUE(installation.result().cancel);
+}
+
 TEST_F(Bills, OneTaskIsAllSecondHalf) {
     installation.writeText(installation.languageFile("PAP_TT.LST"),
                            "Test\n\"T\",20,30,20,0,5\npicture,value\nbills/t10.bmp,10\n");

@@ -224,6 +224,31 @@ TEST_F(Memory, TheChangedFieldIsFoundAfterTheBarsAndThePause) {
     EXPECT_EQ(general.resultState.word(), 1583);
 }
 
+TEST_F(Memory, KeysDuringTheBarsAndThePauseAnswerNothing) {
+    installation.writeText(installation.languageFile("HUE"),
+                           "Colours\n**\nchar\n\n\n\n\n\n\nRemember the bars.\nWait.\n\n\n\nWhich field|changed?\n"
+                           "All\n**\nThe instruction\n*\nb1000,0,63,8,4\n12,2,1\n" +
+                               colourList(3));
+    launch({.file = "HUE", .tasks = 1});
+    test::Player& player = *player_;
+    player.press(key::space);
+    ASSERT_TRUE(player.waitFor("Remember the bars.")) << player.screenText();
+    player.press(key::down);
+    player.press(key::enter);
+    player.wait(2.5);
+    ASSERT_TRUE(player.shows("Wait.")) << player.screenText();
+    player.press(key::enter);
+    ASSERT_TRUE(player.waitFor("Which field changed?")) << player.screenText();
+    EXPECT_FALSE(player.shows("Right!")) << player.screenText();
+    // The first task changes field 2 of two, and the list still stands on field 1.
+    player.press(key::down);
+    player.press(key::enter);
+    EXPECT_TRUE(player.shows("Right!")) << player.screenText();
+    player.press(key::space);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_EQ(general().rightCount, 1);
+}
+
 TEST_F(Memory, TooFewColoursAreReported) {
     installation.writeText(installation.languageFile("HUE"),
                            "Colours\n**\nchar\n**\nThe instruction\n*\nb1000,0,63,8,4\n0,2,1\n" + colourList(2));

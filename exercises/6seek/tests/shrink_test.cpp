@@ -102,5 +102,72 @@ TEST_F(Shrinking, AWrongKeyEndsTheTaskOnceAndARightOneShowsTheOkSign) {
     EXPECT_EQ(general().rightCount, right ? 1 : 0);
 }
 
+/// With wrong keys that neither end the task nor the run, a task waits for its letter, and the OK sign follows it.
+/// The letters K, M, N and O: the sign needs O and K among them.
+class OkSign : public Shrinking {
+protected:
+    test::Player& start() {
+        installation.settings().feedbackFlags = {formats::Feedback::Praise};
+        installation.writeText(installation.languageFile("SHRNK"),
+                               "**\nchar\n\"16,0,0,0,0,0,0,2,0,0,0,0,0,0,0,0\"\n**\nThe instruction\n*\n"
+                               "b100011,2,0,0,0,SEEKLET.VEC,30,33,0,0\n***\n");
+        launch({.file = "SHRNK", .tasks = 2, .exercise = 48});
+        player_->press(key::space);
+        return *player_;
+    }
+
+    /// Presses the letters in turn until one is taken without a warning; returns how many were wrong.
+    int answer() {
+        int wrong = 0;
+        for (const char letter : std::string("KMNO")) {
+            player_->press(letter);
+            if (player_->takeSounds().empty()) return wrong;
+            ++wrong;
+        }
+        ADD_FAILURE() << "no letter was taken";
+        return wrong;
+    }
+
+    bool showsOkSign() const {
+        const platform::Canvas screen = player_->screen();
+        for (int y = 0; y < 480; y += 2) {
+            for (int x = 0; x < 640; x += 2) {
+                if (screen.pixel({x, y}) == okGreen) return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(OkSign, KeysDuringItCountForNothingAndTheNextTaskBeginsAfterItAndThePause) {
+    test::Player& player = start();
+    player.wait(0.5);
+    const int firstWrong = answer();
+    ASSERT_TRUE(showsOkSign());
+    player.wait(0.2);
+    player.press('Q');
+    EXPECT_TRUE(player.takeSounds().empty()) << "a key during the sign is no wrong key";
+    // The sign stays 0.6 seconds, then the pause of a second: the next task begins 1.6 seconds after the answer.
+    player.wait(1.3);
+    EXPECT_TRUE(showsOkSign());
+    player.wait(0.6);
+    const int secondWrong = answer();
+    player.wait(2);
+    ASSERT_TRUE(player.waitForEnd());
+    EXPECT_THAT(lists().values, ElementsAre(firstWrong, secondWrong));
+    EXPECT_THAT(lists().times, ElementsAre(DoubleNear(0.5, 0.03), DoubleNear(0.5, 0.03)));
+}
+
+TEST_F(OkSign, TheCancelKeyDuringItEndsTheRunAtOnce) {
+    test::Player& player = start();
+    player.wait(0.5);
+    answer();
+    ASSERT_TRUE(showsOkSign());
+    player.wait(0.1);
+    player.press('X', {.alt = true});
+    EXPECT_TRUE(player.waitForEnd(0.1));
+    EXPECT_TRUE(installation.result().cancel);
+}
+
 }  // namespace
 }  // namespace seek
