@@ -39,9 +39,10 @@ private:
     int previous_;
 };
 
-/// The same-or-different trial of the three task forms: a task is shown, then answered yes or no by a click on a
-/// field, its initial or "+" and "-" within the time allowed, commented, and after a pause the next comes. A key that
-/// answered must be let go before the next task is shown.
+/// The three task forms differ only in their stimuli; the same-or-different trial around them is the exercise's own,
+/// so it lives here once: a task is shown, then answered yes or no by a click on a field, its initial or "+" and "-"
+/// within the time allowed, commented, and after a pause the next comes. A key that answered must be let go before the
+/// next task is shown.
 class TrialForm : public runtime::TaskForm {
 public:
     TrialForm(runtime::Session& session, const Parameters& parameters, const TrialLayout& layout);

@@ -79,123 +79,92 @@ private:
     platform::Label feedback_{*this, text({30, 420, 395, 33}, Slot::Feedback)};
 };
 
-/// Hinlegen and Rausgeben: the client lays pieces onto the counter and confirms; a right amount may have to be laid
-/// with the fewest pieces.
-class LayingForm : public MoneyForm {
-protected:
-    LayingForm(runtime::Session& session, const Parameters& parameters, Money& money, std::string_view place,
-               platform::Rect ok)
-        : MoneyForm(session, parameters, money,
-                    withOk(moneyLayout(place, {430, 420, 100, 33}, runtime::AnswerSounds::None), ok),
-                    {.counterBox = true}) {
-        okButton().onClick = [this] { check(); };
+/// A task that the offer cannot solve ends the run, as a cancel.
+template <typename Task>
+Task drawn(Task (*draw)(const Parameters&, Money&, base::Random&), const Parameters& parameters, Money& money,
+           base::Random& random) {
+    try {
+        return draw(parameters, money, random);
+    } catch (const MissingPiece& missing) {
+        throw runtime::boxOnly(missing.what());
     }
+}
 
-    /// A task that the offer cannot solve ends the run, as a cancel.
-    template <typename Task>
-    Task drawn(Task (*draw)(const Parameters&, Money&, base::Random&)) {
-        try {
-            return draw(parameters_, money_, session().random);
-        } catch (const MissingPiece& missing) {
-            throw runtime::boxOnly(missing.what());
-        }
-    }
+/// The hint of the fewest-pieces variants, or nothing.
+std::string fewestHint(const Parameters& parameters) {
+    if (parameters.has(Option::Low)) return parameters.texts[Text::GreedyHint];
+    if (parameters.has(Option::Variant)) return parameters.texts[Text::ExactSearchHint];
+    return {};
+}
 
-    /// Lays out the pieces the client starts from, for an amount to reach that takes `solutionCount` pieces at the
-    /// fewest.
-    void layFor(long target, int solutionCount, const Pieces& pieces) {
-        target_ = target;
-        solutionCount_ = solutionCount;
-        layPieces(pieces);
-    }
+/// The layout of the forms where the client lays pieces onto the counter and confirms: Hinlegen and Rausgeben.
+runtime::TaskLayout layingLayout(std::string_view place, platform::Rect ok) {
+    return withOk(moneyLayout(place, {430, 420, 100, 33}, runtime::AnswerSounds::None), ok);
+}
 
-    /// The hint of the fewest-pieces variants, or nothing.
-    std::string fewestHint() const {
-        if (parameters_.has(Option::Low)) return texts(Text::GreedyHint);
-        if (parameters_.has(Option::Variant)) return texts(Text::ExactSearchHint);
-        return {};
-    }
-
-    long target_ = 0;
-    int solutionCount_ = 0;
-    platform::Label feedback_{*this, text({30, 440, 390, 33}, Slot::Feedback)};
-
-private:
-    virtual void afterCheck() {}
-
-    void check() {
-        const long laid = area_.laidSum();
-        std::string said;
-        bool right = false;
-        bool notFewest = false;
-        if (laid != target_) {
-            runtime::playWarnIfWanted(session());
-            said = taskError();
-            if (session().has(formats::Feedback::Solution)) {
-                said = runtime::fillIn(texts(laid < target_ ? Text::TooLittleBy : Text::TooMuchBy),
-                                       amount(std::labs(laid - target_)));
-            }
-        } else if (parameters_.fewest()) {
-            right = area_.laidCount() == solutionCount_;
-            notFewest = !right;
-            if (right) runtime::playSuccessIfWanted(session());
-            if (runtime::showsFeedback(session())) {
-                said = texts(Text::FewestLead) + " " + texts(right ? Text::Fewest : Text::NotFewest);
-            }
-        } else {
-            right = true;
-            runtime::playSuccessIfWanted(session());
-            said = taskPraise();
-        }
-        book(right, notFewest, std::labs(laid - target_));
-        afterCheck();
-        feedback_.setText(said);
-        feedback_.show();
-    }
-};
-
-class LayForm : public LayingForm {
+class LayForm : public MoneyForm {
 public:
     LayForm(runtime::Session& session, const Parameters& parameters, Money& money)
-        : LayingForm(session, parameters, money, "Hinlegen", {450, 420, 81, 33}) {}
+        : MoneyForm(session, parameters, money, layingLayout("Hinlegen", {450, 420, 81, 33}), {.counterBox = true}) {
+        okButton().onClick = [this] { check(); };
+    }
 
 private:
     void presentTask() override {
         beginTask();
         for (platform::Label* label : {&instruction_, &hint_, &feedback_}) label->hide();
-        const LayTask task = drawn(layTask);
-        layFor(task.amount, task.solutionCount, task.pieces);
-        instruction_.setText(runtime::fillIn(texts(Text::LayInstruction), amount(target_, 1)));
+        const LayTask task = drawn(layTask, parameters_, money_, session().random);
+        target_ = {task.amount, task.solutionCount};
+        layPieces(task.pieces);
+        instruction_.setText(runtime::fillIn(texts(Text::LayInstruction), amount(target_.amount, 1)));
         instruction_.show();
-        hint_.setText(fewestHint());
+        hint_.setText(fewestHint(parameters_));
         hint_.setVisible(parameters_.fewest());
         startAnswer();
     }
 
+    void check() {
+        const std::string said = judgeLaid(target_);
+        feedback_.setText(said);
+        feedback_.show();
+    }
+
+    LaidTarget target_;
+    platform::Label feedback_{*this, text({30, 440, 390, 33}, Slot::Feedback)};
     platform::Label instruction_{*this, text({30, 380, 500, 30})};
     platform::Label hint_{*this, text({30, 410, 400, 30})};
 };
 
-class GiveForm : public LayingForm {
+class GiveForm : public MoneyForm {
 public:
     GiveForm(runtime::Session& session, const Parameters& parameters, Money& money)
-        : LayingForm(session, parameters, money, "Rausgeben", {450, 410, 81, 33}) {}
+        : MoneyForm(session, parameters, money, layingLayout("Rausgeben", {450, 410, 81, 33}), {.counterBox = true}) {
+        okButton().onClick = [this] { check(); };
+    }
 
 private:
     void presentTask() override {
         beginTask();
         for (platform::Label* label : {&priceLead_, &paidLead_, &price_, &paid_, &hint_, &feedback_}) label->hide();
-        const GiveTask task = drawn(giveTask);
-        layFor(task.change, task.solutionCount, task.purse);
+        const GiveTask task = drawn(giveTask, parameters_, money_, session().random);
+        target_ = {task.change, task.solutionCount};
+        layPieces(task.purse);
         price_.setText(amount(task.price));
         paid_.setText(amount(task.paid));
-        hint_.setText(fewestHint());
+        hint_.setText(fewestHint(parameters_));
         for (platform::Label* label : {&priceLead_, &paidLead_, &price_, &paid_, &hint_}) label->show();
         startAnswer();
     }
 
-    void afterCheck() override { hint_.hide(); }
+    void check() {
+        const std::string said = judgeLaid(target_);
+        hint_.hide();
+        feedback_.setText(said);
+        feedback_.show();
+    }
 
+    LaidTarget target_;
+    platform::Label feedback_{*this, text({30, 440, 390, 33}, Slot::Feedback)};
     platform::Label priceLead_{*this, text({30, 380, 215, 30}, Slot::Instruction, texts(Text::GivePrice))};
     platform::Label paidLead_{*this, text({30, 410, 215, 30}, Slot::Instruction, texts(Text::GivePaid))};
     platform::Label price_{*this, [this] {

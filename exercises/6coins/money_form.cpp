@@ -1,6 +1,9 @@
 #include "exercises/6coins/money_form.h"
 
+#include <cstdlib>
+
 #include "runtime/feedback.h"
+#include "runtime/texts.h"
 
 namespace coins {
 
@@ -33,6 +36,34 @@ double MoneyForm::book(bool right, bool notFewest, long offBy) {
                    .points = notFewest ? 1.0 : 0.0,
                    .counts = {{deviation, static_cast<double>(offBy)}},
                    .levelMark = money_.noteAnswer(right)});
+}
+
+std::string MoneyForm::judgeLaid(const LaidTarget& target) {
+    const long laid = area_.laidSum();
+    std::string said;
+    bool right = false;
+    bool notFewest = false;
+    if (laid != target.amount) {
+        runtime::playWarnIfWanted(session());
+        said = taskError();
+        if (session().has(formats::Feedback::Solution)) {
+            said = runtime::fillIn(texts(laid < target.amount ? Text::TooLittleBy : Text::TooMuchBy),
+                                   amount(std::labs(laid - target.amount)));
+        }
+    } else if (parameters_.fewest()) {
+        right = area_.laidCount() == target.solutionCount;
+        notFewest = !right;
+        if (right) runtime::playSuccessIfWanted(session());
+        if (runtime::showsFeedback(session())) {
+            said = texts(Text::FewestLead) + " " + texts(right ? Text::Fewest : Text::NotFewest);
+        }
+    } else {
+        right = true;
+        runtime::playSuccessIfWanted(session());
+        said = taskPraise();
+    }
+    book(right, notFewest, std::labs(laid - target.amount));
+    return said;
 }
 
 void MoneyForm::onMousePress(const platform::MouseEvent& mouse) {

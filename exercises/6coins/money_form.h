@@ -9,8 +9,15 @@
 
 namespace coins {
 
-/// What every task form of the exercise has: the coin area, the money model, the labels' looks and the booking of a
-/// task. Each form starts the phase afresh.
+/// An amount that the client lays onto the counter, and how many pieces it takes at the fewest.
+struct LaidTarget {
+    long amount = 0;
+    int solutionCount = 0;
+};
+
+/// The eight task forms of the exercise share more than a task form offers: each shows the pieces on the same coin
+/// area, reads and books the same money model (its level marks and the deviation count), and colours its labels from
+/// the exercise's slots. Each form starts the phase afresh.
 class MoneyForm : public runtime::TaskForm {
 protected:
     MoneyForm(runtime::Session& session, const Parameters& parameters, Money& money, runtime::TaskLayout layout,
@@ -23,6 +30,9 @@ protected:
     /// Books the judged task; a right amount with too many pieces earns points without counting as right. `offBy` is
     /// how far a given or laid amount was off.
     double book(bool right, bool notFewest = false, long offBy = 0);
+    /// Judges and books the pieces laid on the counter against the target, sounding as the settings ask; a right
+    /// amount may have to be laid with the fewest pieces. Returns what the feedback label says.
+    std::string judgeLaid(const LaidTarget& target);
 
     void onMousePress(const platform::MouseEvent& mouse) override;
 

@@ -16,7 +16,9 @@ struct Stage {
     bool besideList = false;
 };
 
-/// A form that goes through the run's items, one for each task.
+/// A form that goes through the run's items, one for each task. The demonstration, the naming, the recall and the
+/// new-or-seen forms all draw the same items in five kinds, an orbit picture traced over time and cut short by a key or
+/// a click, and book each answer with its item; a task form alone knows nothing of items.
 class PictureForm : public runtime::TaskForm {
 protected:
     PictureForm(runtime::Session& session, const Material& material, const runtime::TaskLayout& layout,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "base/text.h"
 #include "exercises/6gallery/forms.h"
@@ -11,19 +12,35 @@
 namespace gallery {
 namespace {
 
-/// Shows each picture again and asks for the name it was given. The two forms below differ in how it is answered.
-class RecallForm : public PictureForm {
-protected:
-    /// What the two forms do differently.
-    struct Layout {
-        platform::Rect continueBounds;
-        Stage stage;
-        runtime::OkButtonStyle ok;
-        /// A held key steps the selection on.
-        bool autoRepeats = false;
-    };
+/// Where the choice list of names stands, and the buttons below it.
+constexpr int listCentre = 555;
 
-    RecallForm(runtime::Session& session, const Material& material, Archive& archive, const Layout& layout)
+/// What differs between choosing the name from a list and typing it.
+struct RecallLayout {
+    platform::Rect continueBounds;
+    Stage stage;
+    runtime::OkButtonStyle ok;
+    /// A held key steps the selection on.
+    bool autoRepeats = false;
+};
+
+RecallLayout recallLayout(bool typed) {
+    if (typed) return {.continueBounds = {420, 410, 100, 30}, .ok = {.bounds = runtime::cornerOkBounds}};
+    return {.continueBounds = {listCentre + 25, 440, 50, 25},
+            .stage = {.besideList = true},
+            .ok = {.bounds = platform::Rect{listCentre - 25, 440, 50, 25}, .pointSize = 10},
+            .autoRepeats = true};
+}
+
+/// Shows each picture again and asks for the name it was given, chosen from a list or typed.
+class RecallForm : public PictureForm {
+public:
+    RecallForm(runtime::Session& session, const Material& material, Archive& archive, bool typed)
+        : RecallForm(session, material, archive, typed, recallLayout(typed)) {}
+
+private:
+    RecallForm(runtime::Session& session, const Material& material, Archive& archive, bool typed,
+               const RecallLayout& layout)
         : PictureForm(session, material,
                       {.form = {.place = "FormArchivRecall:tasknextpicture",
                                 .continueBounds = layout.continueBounds,
@@ -34,11 +51,24 @@ protected:
                        // The key or the click that cuts an orbit picture short comes before the answer is awaited.
                        .input = {.onlyWhileAnswering = false, .autoRepeats = layout.autoRepeats}},
                       layout.stage),
-          archive_(archive) {}
-
-    virtual void ask() = 0;
+          archive_(archive) {
+        if (typed) {
+            name_.emplace(*this, scaled({.bounds = {220, 410, 177, 30}, .visible = false}));
+            // Every name that could be given must be one that can be typed again.
+            name_->setMaxLength(std::max(parameters_.nameLength, 0));
+            runtime::acceptWords(*name_, session, [this] { takeTyped(); });
+            okButton().onClick = [this] { takeTyped(); };
+        } else {
+            list_.emplace(*this, [this](int row) { choose(row); });
+            okButton().onClick = [this] { list_->choose(); };
+        }
+    }
 
     void presentTask() override {
+        if (name_) {
+            name_->hide();
+            name_->setText("");
+        }
         feedback_.hide();
         drawItem();
     }
@@ -47,22 +77,46 @@ protected:
         if (key.code != platform::key::enter) stopDrawing();
     }
 
+    void onItemDrawn() override {
+        printAt({40, 415}, material_.texts[Text::RecallPrompt], ink());
+        startAnswer();
+        if (name_) {
+            name_->setEnabled(true);
+            name_->show();
+            name_->setFocus();
+        } else {
+            offerChoice();
+        }
+    }
+
+    void offerChoice() {
+        choice_ = archive_.choiceFor(item(), material_.order, session().random);
+        int longest = 0;
+        for (const std::string& name : choice_.names) longest = std::max(longest, base::length(name));
+        const platform::Font listFont = scale().font(longest > 17 ? 6 : longest > 14 ? 8 : 10);
+        list_->open(choice_.names, {.left = listCentre,
+                                    .centred = true,
+                                    .fit = {{.font = listFont, .atLeast = 60, .atMost = 2 * (638 - listCentre)}},
+                                    .top = 28,
+                                    .rowHeight = 31,
+                                    .frameColour = ink()});
+        list_->print(listFont, ink(), 10);
+    }
+
+    void choose(int row) {
+        list_->pointAt(choice_.rightRow, ink());
+        judge(choice_.names[row]);
+    }
+
+    void takeTyped() {
+        name_->setEnabled(false);
+        judge(name_->text());
+    }
+
     void judge(std::string_view answer) {
         const bool right = archive_.recall(item(), answer);
         answerTask(right);
         say(feedback_, right ? runtime::praiseIfWanted(session()) : errorFeedback(), font());
-    }
-
-    int item() const { return material_.indexOfTask(taskNo()); }
-    platform::Colour ink() const { return colour(material_.slots.ink); }
-
-    Archive& archive_;
-
-private:
-    void onItemDrawn() override {
-        printAt({40, 415}, material_.texts[Text::RecallPrompt], ink());
-        startAnswer();
-        ask();
     }
 
     std::string errorFeedback() const {
@@ -70,83 +124,21 @@ private:
         return runtime::fillIn(material_.texts[Text::RightName], archive_.nameOf(item())) + " ";
     }
 
+    int item() const { return material_.indexOfTask(taskNo()); }
+    platform::Colour ink() const { return colour(material_.slots.ink); }
+
+    Archive& archive_;
     platform::Label feedback_{*this, caption({.bounds = {40, 450, 400, 30}})};
-};
-
-class ChoiceForm : public RecallForm {
-public:
-    ChoiceForm(runtime::Session& session, const Material& material, Archive& archive)
-        : RecallForm(session, material, archive,
-                     {.continueBounds = {listCentre + 25, 440, 50, 25},
-                      .stage = {.besideList = true},
-                      .ok = {.bounds = platform::Rect{listCentre - 25, 440, 50, 25}, .pointSize = 10},
-                      .autoRepeats = true}) {
-        okButton().onClick = [this] { list_.choose(); };
-    }
-
-private:
-    static constexpr int listCentre = 555;
-
-    void ask() override {
-        choice_ = archive_.choiceFor(item(), material_.order, session().random);
-        int longest = 0;
-        for (const std::string& name : choice_.names) longest = std::max(longest, base::length(name));
-        const platform::Font listFont = scale().font(longest > 17 ? 6 : longest > 14 ? 8 : 10);
-        list_.open(choice_.names, {.left = listCentre,
-                                   .centred = true,
-                                   .fit = {{.font = listFont, .atLeast = 60, .atMost = 2 * (638 - listCentre)}},
-                                   .top = 28,
-                                   .rowHeight = 31,
-                                   .frameColour = ink()});
-        list_.print(listFont, ink(), 10);
-    }
-
-    void choose(int row) {
-        list_.pointAt(choice_.rightRow, ink());
-        judge(choice_.names[row]);
-    }
-
+    // One of the two, made in the constructor after the feedback label.
+    std::optional<runtime::ChoiceList> list_;
     Archive::Choice choice_;
-    runtime::ChoiceList list_{*this, [this](int row) { choose(row); }};
-};
-
-class TypingForm : public RecallForm {
-public:
-    TypingForm(runtime::Session& session, const Material& material, Archive& archive)
-        : RecallForm(session, material, archive,
-                     {.continueBounds = {420, 410, 100, 30}, .ok = {.bounds = runtime::cornerOkBounds}}) {
-        // Every name that could be given must be one that can be typed again.
-        name_.setMaxLength(std::max(parameters_.nameLength, 0));
-        runtime::acceptWords(name_, session, [this] { takeAnswer(); });
-        okButton().onClick = [this] { takeAnswer(); };
-    }
-
-private:
-    void presentTask() override {
-        name_.hide();
-        name_.setText("");
-        RecallForm::presentTask();
-    }
-
-    void ask() override {
-        name_.setEnabled(true);
-        name_.show();
-        name_.setFocus();
-    }
-
-    void takeAnswer() {
-        name_.setEnabled(false);
-        judge(name_.text());
-    }
-
-    platform::TextBox name_{*this, scaled({.bounds = {220, 410, 177, 30}, .visible = false})};
+    std::optional<platform::TextBox> name_;
 };
 
 }  // namespace
 
 int playRecall(runtime::Session& session, const Material& material, Archive& archive) {
-    if (material.parameters.has(Option::TypedRecall)) return TypingForm(session, material, archive).play().all().right;
-    return ChoiceForm(session, material, archive).play().all().right;
+    return RecallForm(session, material, archive, material.parameters.has(Option::TypedRecall)).play().all().right;
 }
 
 }  // namespace gallery

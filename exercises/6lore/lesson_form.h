@@ -17,7 +17,9 @@ struct Layout {
     Slot noteColour = Slot::Ink;
 };
 
-/// What the four task forms have in common: the time limit, the pause after a task, and the pictures and frames.
+/// The marking, sorting and naming forms all run on the same course, which a task form alone does not give: a
+/// countdown of the exercise's time limit that answers for the client when it runs out, a pause after each answer with
+/// its wait note, and the items' pictures and frames drawn at the exercise file's sizes.
 class LessonForm : public runtime::TaskForm {
 protected:
     LessonForm(runtime::Session& session, const Lesson& lesson, const Layout& layout);

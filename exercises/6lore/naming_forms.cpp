@@ -19,24 +19,30 @@ Layout namingLayout(std::string_view place, int countdownTop) {
             .countdownBounds = {220, countdownTop, 200, 25}};
 }
 
-/// One click answers a task. The two forms below differ in what the cells show.
+/// One click answers a task: on the name of a picture, among names in a grid that grows leftwards with the longest of
+/// them, or on the picture of a name, among pictures.
 class NamingForm : public LessonForm {
-protected:
-    using LessonForm::LessonForm;
+public:
+    enum class Cells { Labels, Pictures };
 
-    virtual void drawCells() = 0;
-    virtual std::optional<Cell> cellAt(Point click) const = 0;
-    virtual void markCells(std::optional<Cell> clicked) = 0;
-
-    std::string nameOf(int item) const { return lesson_.items[item].itemText(parameters().rowStyles); }
-
-    Naming rules_{parameters(), lesson_.itemCount(), session().random};
+    NamingForm(runtime::Session& session, const Lesson& lesson, Cells cells)
+        : LessonForm(session, lesson,
+                     cells == Cells::Labels ? namingLayout("formcliclab", 458) : namingLayout("formclicpic", 455)),
+          cells_(cells) {
+        if (cells_ == Cells::Labels) instruction_.setText(lesson.taskInstruction());
+    }
 
 private:
+    static constexpr int roomyRows = 12;
+
     void drawTask() override {
         feedback_.hide();
         rules_.startTask(session().phase.taskNo);
-        drawCells();
+        if (cells_ == Cells::Labels) {
+            drawLabels();
+        } else {
+            drawPictures();
+        }
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
@@ -47,26 +53,28 @@ private:
 
     void take(std::optional<Cell> clicked) {
         const bool right = rules_.judge(clicked);
-        markCells(clicked);
+        if (cells_ == Cells::Labels) {
+            markLabels(clicked);
+        } else {
+            markPictures(clicked);
+        }
         say(feedback_, right ? runtime::praiseIfWanted(session()) : runtime::errorLineIfWanted(session()));
         finishTask({.right = right, .item = lesson_.items[rules_.targetItem()].number, .points = right ? 100.0 : 0.0});
     }
 
-    platform::Label feedback_{*this, label({120, 460, 400, 20}, Slot::Ink)};
-};
-
-/// A picture on the left, and on the right the names, in a grid that grows leftwards with the longest of them.
-class LabelForm : public NamingForm {
-public:
-    LabelForm(runtime::Session& session, const Lesson& lesson)
-        : NamingForm(session, lesson, namingLayout("formcliclab", 458)) {
-        instruction_.setText(lesson.taskInstruction());
+    std::optional<Cell> cellAt(Point click) const {
+        if (cells_ == Cells::Pictures) return grid_.cellAt(click);
+        for (const Cell cell : size_.cells()) {
+            if (scale().hits(click, corner(cell), corner(cell) + Point{labelWidth_, rowHeight_})) return cell;
+        }
+        return std::nullopt;
     }
 
-private:
-    static constexpr int roomyRows = 12;
+    std::string nameOf(int item) const { return lesson_.items[item].itemText(parameters().rowStyles); }
 
-    void drawCells() override {
+    // A picture on the left, the names on the right.
+
+    void drawLabels() {
         int longest = 0;
         for (const Cell cell : size_.cells()) longest = std::max(longest, base::length(nameOf(rules_.items()[cell])));
         labelWidth_ = (longest + 4) * 8;
@@ -81,14 +89,7 @@ private:
         instruction_.show();
     }
 
-    std::optional<Cell> cellAt(Point click) const override {
-        for (const Cell cell : size_.cells()) {
-            if (scale().hits(click, corner(cell), corner(cell) + Point{labelWidth_, rowHeight_})) return cell;
-        }
-        return std::nullopt;
-    }
-
-    void markCells(std::optional<Cell> clicked) override {
+    void markLabels(std::optional<Cell> clicked) {
         instruction_.hide();
         if (runtime::showsFeedback(session())) {
             frameLabel(rules_.target(), Slot::Text);
@@ -118,29 +119,15 @@ private:
         return {static_cast<double>(point.x), static_cast<double>(point.y)};
     }
 
-    GridSize size_ = parameters().grid();
-    int rowHeight_ = size_.rows <= roomyRows ? 32 : 16;
-    int labelWidth_ = 0;
-    int gridWidth_ = 0;
-    platform::Label instruction_{*this, label({120, 440, 400, 20}, Slot::Ink)};
-};
+    // A grid of pictures, and under it the name of one.
 
-/// A grid of pictures, and under it the name of one.
-class PictureForm : public NamingForm {
-public:
-    PictureForm(runtime::Session& session, const Lesson& lesson)
-        : NamingForm(session, lesson, namingLayout("formclicpic", 455)) {}
-
-private:
-    void drawCells() override {
+    void drawPictures() {
         for (const Cell cell : parameters().grid().cells()) drawPicture(rules_.items()[cell], grid_.centre(cell));
         say(instruction_, lesson_.taskInstruction() + nameOf(rules_.targetItem()));
         fitInstructionLabel();
     }
 
-    std::optional<Cell> cellAt(Point click) const override { return grid_.cellAt(click); }
-
-    void markCells(std::optional<Cell> clicked) override {
+    void markPictures(std::optional<Cell> clicked) {
         if (clicked) frame(grid_.choiceFrame(*clicked), Slot::Ink);
         if (runtime::showsFeedback(session())) frame(grid_.verdictFrame(rules_.target()), Slot::Text, 3);
     }
@@ -153,19 +140,29 @@ private:
         instruction_.setBounds(width < usual.width ? usual : wide);
     }
 
+    const Cells cells_;
+    Naming rules_{parameters(), lesson_.itemCount(), session().random};
+    platform::Label feedback_{*this, label({120, 460, 400, 20}, Slot::Ink)};
+    // The names' instruction stays in its place; the pictures' one is placed after its text.
+    platform::Label instruction_{
+        *this, label(cells_ == Cells::Labels ? platform::Rect{120, 440, 400, 20} : platform::Rect{}, Slot::Ink)};
+
+    GridSize size_ = parameters().grid();
+    int rowHeight_ = size_.rows <= roomyRows ? 32 : 16;
+    int labelWidth_ = 0;
+    int gridWidth_ = 0;
     /// Below the task number and the cancel button, with room for the frames of the top row, and above the name.
     PictureGrid grid_{scale(), parameters().grid(), 22, 434};
-    platform::Label instruction_{*this, label({}, Slot::Ink)};
 };
 
 }  // namespace
 
 runtime::Tally playLabelClicking(runtime::Session& session, const Lesson& lesson) {
-    return LabelForm(session, lesson).play();
+    return NamingForm(session, lesson, NamingForm::Cells::Labels).play();
 }
 
 runtime::Tally playPictureClicking(runtime::Session& session, const Lesson& lesson) {
-    return PictureForm(session, lesson).play();
+    return NamingForm(session, lesson, NamingForm::Cells::Pictures).play();
 }
 
 }  // namespace lore

@@ -9,8 +9,9 @@
 
 namespace reason {
 
-/// What the concept and logic forms share: the time limit, the feedback to an answer, the line of time and score,
-/// and the pause or continue label after it.
+/// The concept and logic forms are answered against a time limit and commented in the exercise's own way, which a task
+/// form alone does not do: they share the countdown, the feedback to an answer, the line of time and score, and the
+/// pause or continue label after it.
 class PointsForm : public runtime::TaskForm {
 public:
     struct Places {

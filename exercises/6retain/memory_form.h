@@ -5,7 +5,9 @@
 
 namespace retain {
 
-/// The course of every task: presentation, perhaps a pause, the question, feedback.
+/// The four memory forms share a course of two screens in each task, which a task form alone does not have: the items
+/// are presented, taken away after their time or by the client, perhaps after a pause, and only then is the question
+/// asked and its answer awaited, booked and commented.
 class MemoryForm : public runtime::TaskForm {
 protected:
     /// Where most of the forms have their OK and continue labels.

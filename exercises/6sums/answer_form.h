@@ -16,8 +16,9 @@ struct AnswerFormStyle {
     runtime::TaskInput input = {};
 };
 
-/// What the forms for typed answers share: the header, the OK button with its key, the line with the time and the
-/// score, and the way on.
+/// The one-line and explained sums both take typed answers in the exercise's own frame, which a task form alone does
+/// not draw: the header with its rule, the OK button with its key, the line with the time and the score after each
+/// answer, and the way on by the continue label or a pause.
 class AnswerForm : public runtime::TaskForm {
 public:
     Outcome outcome() const { return {tally(), explanationsWanted_, level_}; }
