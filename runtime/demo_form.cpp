@@ -63,8 +63,7 @@ void DemoForm::finish() {
         control->hide();
     wipe();
     closing_.show();
-    platform::wait(layout_.closingSeconds);
-    close();
+    closingSteps_.then(layout_.closingSeconds, [this] { close(); }).start();
 }
 
 }  // namespace runtime

@@ -6,6 +6,7 @@
 #include "platform/timer.h"
 #include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
+#include "runtime/timed_steps.h"
 
 namespace runtime {
 
@@ -78,6 +79,8 @@ private:
     CaptionKey backKey_{*this, back_, true};
     CaptionKey leaveKey_{*this, leave_, true};
     platform::Timer timer_{[this] { watchClock(); }};
+    /// The closing text stands for its time before the form closes.
+    TimedSteps closingSteps_;
 };
 
 }  // namespace runtime

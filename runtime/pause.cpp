@@ -11,6 +11,7 @@
 #include "runtime/exercise_form.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/timed_steps.h"
 
 namespace runtime {
 namespace {
@@ -168,8 +169,7 @@ private:
         clear();
         printFitted(176, pause_.closingText, pause_.ink);
         playBang(session());
-        platform::wait(1);
-        close();
+        closing_.then(1, [this] { close(); }).start();
     }
 
     const Pause& pause_;
@@ -181,6 +181,8 @@ private:
     platform::TextBox answer_{*this, scaled({.bounds = {290, 178, 100, 30}})};
     platform::Button ok_{*this, scaled({.bounds = buttonBounds, .text = "OK"})};
     platform::Timer timeUp_{[this] { finish(); }};
+    /// The closing text stands a second before the pause ends.
+    TimedSteps closing_;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "runtime/record.h"
 #include "runtime/results.h"
 #include "runtime/start_parts.h"
+#include "runtime/timed_steps.h"
 
 namespace runtime {
 namespace {
@@ -175,7 +176,7 @@ private:
         } else if (style_.pauseAfterNo > 0) {
             // Hidden first, so that the answer cannot be given twice while the screen stays.
             showOffer(false);
-            platform::wait(style_.pauseAfterNo);
+            return afterNo_.then(style_.pauseAfterNo, [this] { close(); }).start();
         }
         close();
     }
@@ -211,6 +212,8 @@ private:
 
     ClimbingTitle title_{*this, scale(), screen_.practiceTitle.value_or(session().texts.practiceTitle),
                          style_.titleLimits};
+    /// The screen that stays a while after the offer is declined.
+    TimedSteps afterNo_;
 };
 
 }  // namespace
