@@ -61,6 +61,10 @@ void showFrame(double period) {
     EventLoop::instance().showFrame(period);
 }
 
+double nextFrameDue(double period) {
+    return EventLoop::instance().nextFrameDue(period);
+}
+
 void discardInput() {
     EventLoop::instance().discardInput();
 }

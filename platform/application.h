@@ -49,6 +49,9 @@ constexpr double framesPerSecond = 60;
 
 /// Shows one frame of an animation and holds until it is time for the next. Successive frames do not drift.
 void showFrame(double period = 1 / framesPerSecond);
+/// Takes the program's next frame and returns when it is due: a period after the frame before, so that an animation
+/// that follows another within two periods goes on in its step, or a period from now. showFrame holds until then.
+double nextFrameDue(double period = 1 / framesPerSecond);
 
 /// Forgets the keys and clicks that have arrived but have not been served.
 void discardInput();

@@ -69,10 +69,14 @@ void EventLoop::holdUntil(double deadline) {
 }
 
 void EventLoop::showFrame(double period) {
+    holdUntil(nextFrameDue(period));
+}
+
+double EventLoop::nextFrameDue(double period) {
     nextFrame_ += period;
     const bool paceWasLost = nextFrame_ < now() - period;
     if (paceWasLost) nextFrame_ = now() + period;
-    holdUntil(nextFrame_);
+    return nextFrame_;
 }
 
 void EventLoop::queue(RawInput input) {

@@ -41,6 +41,7 @@ public:
     void serveWaiting();
     void holdUntil(double deadline);
     void showFrame(double period);
+    double nextFrameDue(double period);
 
     void queue(RawInput input);
     void discardInput();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/clock.h"
+
 namespace runtime {
 
 TimedSteps::TimedSteps() : timer_([this] { run(); }) {}
@@ -15,8 +17,8 @@ TimedSteps& TimedSteps::then(double seconds, std::function<void()> step) {
     return *this;
 }
 
-TimedSteps& TimedSteps::frames(std::function<bool()> frame, double period) {
-    steps_.push_back({.seconds = period, .frame = std::move(frame)});
+TimedSteps& TimedSteps::frames(std::function<bool()> frame, double period, FramePace pace) {
+    steps_.push_back({.seconds = period, .frame = std::move(frame), .pace = pace});
     return *this;
 }
 
@@ -41,12 +43,23 @@ void TimedSteps::next() {
     }
     const Step& step = steps_.front();
     animating_ = static_cast<bool>(step.frame);
+    if (animating_ && step.pace == FramePace::Shared) return runAtSharedFrame(step.seconds);
     if (animating_) return timer_.start(step.seconds * 1000);
     if (step.seconds > 0) return timer_.startOnce(step.seconds * 1000);
+    runAtNextTurn();
+}
+
+void TimedSteps::runAtNextTurn() {
     platform::post([this, alive = std::weak_ptr(generation_), generation = *generation_] {
         const auto still = alive.lock();
         if (still && *still == generation) run();
     });
+}
+
+void TimedSteps::runAtSharedFrame(double period) {
+    const double wait = platform::nextFrameDue(period) - platform::now();
+    if (wait > 0) return timer_.startOnce(wait * 1000);
+    runAtNextTurn();
 }
 
 void TimedSteps::run() {
@@ -56,7 +69,9 @@ void TimedSteps::run() {
         const std::function<bool()> frame = steps_.front().frame;
         const int generation = *generation_;
         const bool more = frame();
-        if (generation != *generation_ || !running_ || more) return;
+        if (generation != *generation_ || !running_) return;
+        if (more && steps_.front().pace == FramePace::Shared) return runAtSharedFrame(steps_.front().seconds);
+        if (more) return;
         timer_.stop();
         steps_.pop_front();
         return next();

@@ -15,6 +15,14 @@ namespace runtime {
 /// admits. No exercise waits inside a handler.
 class TimedSteps {
 public:
+    enum class FramePace {
+        /// The frames keep to a grid of their own, whose first lies a period after the step before.
+        OwnGrid,
+        /// The frames keep to the pace that the program's animations share: one that follows another within two
+        /// periods goes on in its step, so that a quick succession of animations keeps one even pace.
+        Shared,
+    };
+
     TimedSteps();
     ~TimedSteps();
     TimedSteps(const TimedSteps&) = delete;
@@ -25,7 +33,8 @@ public:
     TimedSteps& then(double seconds, std::function<void()> step);
     /// Adds an animation: `frame` is called at the frame pace, the first time a period after the step before it, for
     /// as long as it returns true. Frames keep to the grid of their first; one that a busy program misses is dropped.
-    TimedSteps& frames(std::function<bool()> frame, double period = 1 / platform::framesPerSecond);
+    TimedSteps& frames(std::function<bool()> frame, double period = 1 / platform::framesPerSecond,
+                       FramePace pace = FramePace::OwnGrid);
 
     /// Runs the steps that have been added, unless they already run.
     void start();
@@ -38,10 +47,13 @@ private:
         double seconds = 0;
         std::function<void()> once;
         std::function<bool()> frame;
+        FramePace pace = FramePace::OwnGrid;
     };
 
     void next();
     void run();
+    void runAtNextTurn();
+    void runAtSharedFrame(double period);
 
     std::deque<Step> steps_;
     platform::Timer timer_;

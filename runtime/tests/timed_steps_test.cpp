@@ -55,5 +55,34 @@ TEST_F(TimedStepsTest, StepsRunInTurnAtTheirTimesAndStopDropsTheRest) {
     EXPECT_NEAR(stoppedAt[0], 0.2, 1e-9);
 }
 
+// An animation with the shared pace that starts within two periods of the last frame goes on in its step; one with a
+// grid of its own starts a period after its start; after a longer break the shared pace starts afresh.
+TEST_F(TimedStepsTest, ASharedPaceGoesOnFromTheLastFrame) {
+    std::vector<double> at;
+    test::Player& player = play(plain, [&](Session&) {
+        const double start = platform::now();
+        const auto note = [&] { at.push_back(base::ROUNDX(platform::now() - start, 3)); };
+        const auto animate = [&](TimedSteps::FramePace pace, double after) {
+            int frames = 0;
+            TimedSteps steps;
+            steps.then(after, note)
+                .frames(
+                    [&] {
+                        note();
+                        return ++frames < 2;
+                    },
+                    0.1, pace);
+            steps.start();
+            platform::waitUntil([&] { return !steps.running(); });
+        };
+        animate(TimedSteps::FramePace::Shared, 0);
+        animate(TimedSteps::FramePace::Shared, 0.05);
+        animate(TimedSteps::FramePace::OwnGrid, 0.05);
+        animate(TimedSteps::FramePace::Shared, 1);
+    });
+    ASSERT_TRUE(player.waitForEnd(10));
+    EXPECT_THAT(at, ElementsAre(0, 0.1, 0.2, 0.25, 0.3, 0.4, 0.45, 0.55, 0.65, 1.65, 1.75, 1.85));
+}
+
 }  // namespace
 }  // namespace runtime
