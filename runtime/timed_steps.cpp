@@ -22,9 +22,15 @@ TimedSteps& TimedSteps::frames(std::function<bool()> frame, double period, Frame
     return *this;
 }
 
+TimedSteps& TimedSteps::holdingInput() {
+    holdsInput_ = true;
+    return *this;
+}
+
 void TimedSteps::start() {
     if (running_) return;
     running_ = true;
+    if (holdsInput_ && !steps_.empty()) inputHold_.emplace(&timer_);
     next();
 }
 
@@ -33,12 +39,16 @@ void TimedSteps::stop() {
     timer_.stop();
     running_ = false;
     animating_ = false;
+    holdsInput_ = false;
+    inputHold_.reset();
     ++*generation_;
 }
 
 void TimedSteps::next() {
     if (steps_.empty()) {
         running_ = false;
+        holdsInput_ = false;
+        inputHold_.reset();
         return;
     }
     const Step& step = steps_.front();

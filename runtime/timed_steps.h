@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/application.h"
 #include "platform/timer.h"
@@ -36,6 +37,11 @@ public:
     TimedSteps& frames(std::function<bool()> frame, double period = 1 / platform::framesPerSecond,
                        FramePace pace = FramePace::OwnGrid);
 
+    /// Input that arrives while the steps run, and the form's other timers, wait for their end, as for a screen that
+    /// still answers the last input: a key must not reach what comes after it early, nor a timer overtake the keys
+    /// before it. The hold ends with the steps, also when they are stopped. Holds the steps started next.
+    TimedSteps& holdingInput();
+
     /// Runs the steps that have been added, unless they already run.
     void start();
     /// Drops the steps that have not run yet; an animation stops before its next frame.
@@ -56,6 +62,8 @@ private:
     void runAtSharedFrame(double period);
 
     std::deque<Step> steps_;
+    bool holdsInput_ = false;
+    std::optional<platform::InputHold> inputHold_;
     platform::Timer timer_;
     bool running_ = false;
     bool animating_ = false;

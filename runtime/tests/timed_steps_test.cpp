@@ -1,6 +1,7 @@
 #include "runtime/timed_steps.h"
 
 #include "base/number.h"
+#include "base/text.h"
 #include "platform/clock.h"
 #include "runtime/tests/toy_exercise.h"
 
@@ -82,6 +83,37 @@ TEST_F(TimedStepsTest, ASharedPaceGoesOnFromTheLastFrame) {
     });
     ASSERT_TRUE(player.waitForEnd(10));
     EXPECT_THAT(at, ElementsAre(0, 0.1, 0.2, 0.25, 0.3, 0.4, 0.45, 0.55, 0.65, 1.65, 1.75, 1.85));
+}
+
+// Steps that hold the input hold the form's other timers too: one that falls due meanwhile fires when they end.
+TEST_F(TimedStepsTest, HeldStepsLetTheOtherTimersWaitForTheirEnd) {
+    std::vector<std::string> seen;
+    test::Player& player = play(plain, [&](Session&) {
+        for (const bool holding : {true, false}) {
+            const double start = platform::now();
+            const auto note = [&](const char* what) {
+                seen.push_back(base::format("%s %.1f", what, platform::now() - start));
+            };
+            platform::Timer other([&] { note("timer"); });
+            other.startOnce(140);
+            TimedSteps steps;
+            if (holding) steps.holdingInput();
+            int frames = 0;
+            steps
+                .frames(
+                    [&] {
+                        note("frame");
+                        return ++frames < 3;
+                    },
+                    0.1)
+                .start();
+            platform::waitUntil([&] { return !steps.running(); });
+            platform::wait(0.1);
+        }
+    });
+    ASSERT_TRUE(player.waitForEnd(10));
+    EXPECT_THAT(seen, ElementsAre("frame 0.1", "frame 0.2", "frame 0.3", "timer 0.3", "frame 0.1", "timer 0.1",
+                                  "frame 0.2", "frame 0.3"));
 }
 
 }  // namespace
