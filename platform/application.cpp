@@ -69,6 +69,14 @@ void discardInput() {
     EventLoop::instance().discardInput();
 }
 
+InputHold::InputHold(const Timer* except) : except_(except) {
+    EventLoop::instance().holdInput(true, except);
+}
+
+InputHold::~InputHold() {
+    EventLoop::instance().holdInput(false, except_);
+}
+
 void post(std::function<void()> task) {
     EventLoop::instance().post(std::move(task));
 }

@@ -13,6 +13,7 @@
 namespace platform {
 
 class Canvas;
+class Timer;
 
 /// What endProgram throws. It is no std::exception, so error handlers let it pass.
 struct ProgramEnd {
@@ -55,6 +56,19 @@ double nextFrameDue(double period = 1 / framesPerSecond);
 
 /// Forgets the keys and clicks that have arrived but have not been served.
 void discardInput();
+
+/// While one of these lives, the event loop serves no input and no timer but `except`: they wait, as during hold, and
+/// paints and posted tasks go on. Afterwards the input comes first, then the timers that have fallen due.
+class InputHold {
+public:
+    explicit InputHold(const Timer* except = nullptr);
+    ~InputHold();
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+private:
+    const Timer* except_;
+};
 
 /// Has `task` called from the event loop, before any input or timer that is waiting.
 void post(std::function<void()> task);

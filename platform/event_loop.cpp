@@ -37,6 +37,7 @@ void EventLoop::restart(Host* host) {
     router_ = {};
     input_.clear();
     posted_.clear();
+    holds_.clear();
     activation_ = {};
     nextFrame_ = -forever;
 }
@@ -70,6 +71,11 @@ void EventLoop::holdUntil(double deadline) {
 
 void EventLoop::showFrame(double period) {
     holdUntil(nextFrameDue(period));
+}
+
+void EventLoop::holdInput(bool held, const Timer* except) {
+    if (held) return holds_.push_back(except);
+    if (const auto hold = std::ranges::find(holds_, except); hold != holds_.end()) holds_.erase(hold);
 }
 
 double EventLoop::nextFrameDue(double period) {
@@ -160,7 +166,7 @@ bool EventLoop::servePosted() {
 }
 
 bool EventLoop::serveInput() {
-    if (input_.empty()) return false;
+    if (input_.empty() || !holds_.empty()) return false;
     const RawInput input = std::move(input_.front());
     input_.pop_front();
     call([&] { router_.route(input); }, input.time);
@@ -189,6 +195,7 @@ Timer* EventLoop::nextTimer() const {
     if (inMessage_) return nullptr;
     Timer* next = nullptr;
     for (Timer* timer : timers_) {
+        if (!holds_.empty() && std::ranges::find(holds_, timer) == holds_.end()) continue;
         if (timer->running_ && !timer->ticking_ && (!next || timer->due_ < next->due_)) next = timer;
     }
     return next;

@@ -42,6 +42,8 @@ public:
     void holdUntil(double deadline);
     void showFrame(double period);
     double nextFrameDue(double period);
+    /// Holds may overlap; each names the timer that goes on.
+    void holdInput(bool held, const Timer* except);
 
     void queue(RawInput input);
     void discardInput();
@@ -84,6 +86,7 @@ private:
     double nextFrame_ = -forever;
     int level_ = 0;  ///< the number of handlers running inside each other
     bool inMessage_ = false;
+    std::vector<const Timer*> holds_;
 };
 
 }  // namespace platform

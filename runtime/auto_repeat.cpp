@@ -18,12 +18,18 @@ void AutoRepeat::stop() {
 }
 
 void AutoRepeat::press(platform::MouseButton button) {
-    constexpr double delayMilliseconds = 500;
     stop();
     button_ = button;
     onStep_();
     // Counted from the end of the step, so that one that is animated does not use the delay up.
-    if (button_ != platform::MouseButton::None) timer_.start(delayMilliseconds);
+    restartDelay();
+}
+
+void AutoRepeat::restartDelay() {
+    constexpr double delayMilliseconds = 500;
+    if (button_ == platform::MouseButton::None) return;
+    repeating_ = false;
+    timer_.start(delayMilliseconds);
 }
 
 void AutoRepeat::tick() {

@@ -19,6 +19,9 @@ public:
     bool repeating() const { return repeating_; }
     /// Ends the repeat although the button is still down, as when the answer has been taken.
     void stop();
+    /// For a first step that goes on after it has returned, as an animation from the event loop does: its end is now,
+    /// and the half second before the repeat counts from here, as it does from the end of a step that has returned.
+    void restartDelay();
 
     std::function<void()> onRelease;
 

@@ -17,14 +17,20 @@ TimedSteps& TimedSteps::then(double seconds, std::function<void()> step) {
     return *this;
 }
 
-TimedSteps& TimedSteps::frames(std::function<bool()> frame, double period, FrameGrid grid) {
-    steps_.push_back({.seconds = period, .frame = std::move(frame), .grid = grid});
+TimedSteps& TimedSteps::frames(std::function<bool()> frame, double period, FramePace pace) {
+    steps_.push_back({.seconds = period, .frame = std::move(frame), .pace = pace});
+    return *this;
+}
+
+TimedSteps& TimedSteps::holdingInput() {
+    holdsInput_ = true;
     return *this;
 }
 
 void TimedSteps::start() {
     if (running_) return;
     running_ = true;
+    if (holdsInput_ && !steps_.empty()) inputHold_.emplace(&timer_);
     next();
 }
 
@@ -33,25 +39,23 @@ void TimedSteps::stop() {
     timer_.stop();
     running_ = false;
     animating_ = false;
+    holdsInput_ = false;
+    inputHold_.reset();
     ++*generation_;
 }
 
 void TimedSteps::next() {
     if (steps_.empty()) {
         running_ = false;
+        holdsInput_ = false;
+        inputHold_.reset();
         return;
     }
     const Step& step = steps_.front();
     animating_ = static_cast<bool>(step.frame);
-    if (animating_ && step.grid == FrameGrid::Shared) return awaitSharedFrame();
+    if (animating_ && step.pace == FramePace::Shared) return runAtSharedFrame(step.seconds);
     if (animating_) return timer_.start(step.seconds * 1000);
     if (step.seconds > 0) return timer_.startOnce(step.seconds * 1000);
-    runAtNextTurn();
-}
-
-void TimedSteps::awaitSharedFrame() {
-    const double wait = platform::nextFrameDue(steps_.front().seconds) - platform::now();
-    if (wait > 0) return timer_.startOnce(wait * 1000);
     runAtNextTurn();
 }
 
@@ -60,6 +64,12 @@ void TimedSteps::runAtNextTurn() {
         const auto still = alive.lock();
         if (still && *still == generation) run();
     });
+}
+
+void TimedSteps::runAtSharedFrame(double period) {
+    const double wait = platform::nextFrameDue(period) - platform::now();
+    if (wait > 0) return timer_.startOnce(wait * 1000);
+    runAtNextTurn();
 }
 
 void TimedSteps::run() {
@@ -71,11 +81,9 @@ void TimedSteps::run() {
         const int generation = *generation_;
         const bool more = frame();
         if (generation != *generation_ || !running_) return;
-        if (more) {
-            steps_.front().frame = std::move(frame);
-            if (steps_.front().grid == FrameGrid::Shared) awaitSharedFrame();
-            return;
-        }
+        if (more) steps_.front().frame = std::move(frame);
+        if (more && steps_.front().pace == FramePace::Shared) return runAtSharedFrame(steps_.front().seconds);
+        if (more) return;
         timer_.stop();
         steps_.pop_front();
         return next();

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/application.h"
 #include "platform/timer.h"
@@ -15,12 +16,11 @@ namespace runtime {
 /// admits. No exercise waits inside a handler.
 class TimedSteps {
 public:
-    /// Where the frames of an animation fall.
-    enum class FrameGrid {
-        /// A period apart, the first a period after the step before.
-        Own,
-        /// On the program's frame clock, as frames shown one by one fall: an animation that comes within two periods
-        /// of the last frame goes on on that frame's grid, so its first frame may come sooner, even at once.
+    enum class FramePace {
+        /// The frames keep to a grid of their own, whose first lies a period after the step before.
+        OwnGrid,
+        /// The frames keep to the pace that the program's animations share: one that follows another within two
+        /// periods goes on in its step, so that a quick succession of animations keeps one even pace.
         Shared,
     };
 
@@ -35,7 +35,12 @@ public:
     /// Adds an animation: `frame` is called at the frame pace, the first time a period after the step before it, for
     /// as long as it returns true. Frames keep to the grid of their first; one that a busy program misses is dropped.
     TimedSteps& frames(std::function<bool()> frame, double period = 1 / platform::framesPerSecond,
-                       FrameGrid grid = FrameGrid::Own);
+                       FramePace pace = FramePace::OwnGrid);
+
+    /// Input that arrives while the steps run, and the form's other timers, wait for their end, as for a screen that
+    /// still answers the last input: a key must not reach what comes after it early, nor a timer overtake the keys
+    /// before it. The hold ends with the steps, also when they are stopped. Holds the steps started next.
+    TimedSteps& holdingInput();
 
     /// Runs the steps that have been added, unless they already run.
     void start();
@@ -48,15 +53,17 @@ private:
         double seconds = 0;
         std::function<void()> once;
         std::function<bool()> frame;
-        FrameGrid grid = FrameGrid::Own;
+        FramePace pace = FramePace::OwnGrid;
     };
 
     void next();
-    void runAtNextTurn();
-    void awaitSharedFrame();
     void run();
+    void runAtNextTurn();
+    void runAtSharedFrame(double period);
 
     std::deque<Step> steps_;
+    bool holdsInput_ = false;
+    std::optional<platform::InputHold> inputHold_;
     platform::Timer timer_;
     bool running_ = false;
     bool animating_ = false;

@@ -94,7 +94,7 @@ void CompassForm::swingNeedle(double restAngle, std::function<void()> atRest) {
             atRest();
             return false;
         },
-        frameSeconds, runtime::TimedSteps::FrameGrid::Shared);
+        frameSeconds, runtime::TimedSteps::FramePace::Shared);
     swing_.start();
 }
 

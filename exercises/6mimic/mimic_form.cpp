@@ -7,13 +7,13 @@
 #include "base/number.h"
 #include "exercises/6mimic/figure.h"
 #include "exercises/6mimic/forms.h"
-#include "platform/application.h"
 #include "platform/pointer.h"
 #include "runtime/buttons.h"
 #include "runtime/keys.h"
 #include "runtime/results.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
+#include "runtime/timed_steps.h"
 
 namespace mimic {
 namespace {
@@ -78,16 +78,34 @@ private:
         framePlayArea();
         walk_ = Walk::drawIn(session().random, parameters_, parameters_.model);
         paintArea(parameters_.model);
+        // The figure grows on the screen a few marks a frame; the question comes when it is whole.
+        nextMark_ = 0;
+        drawMarks();
+        // A figure that follows the last one at once goes on in its pace.
+        steps_.frames(
+            [this] {
+                if (drawMarks()) return true;
+                pictureDrawn();
+                return false;
+            },
+            1 / platform::framesPerSecond, runtime::TimedSteps::FramePace::Shared);
+        steps_.start();
+    }
+
+    /// Draws the marks up to the next that ends a frame, and says whether the figure goes on.
+    bool drawMarks() {
         const Colour pen = colour(Slot::Model);
-        for (int mark = 0; mark <= parameters_.stepCount; ++mark) {
+        while (nextMark_ <= parameters_.stepCount) {
+            const int mark = nextMark_++;
             const runtime::Pen& at = walk_.pen;
             sketch().fillBox({at.x, at.y}, {at.x + parameters_.penSize, at.y + parameters_.penSize}, pen);
-            if (mark % marksPerFrame == 0) {
-                platform::showFrame();
-                platform::processEvents();
-            }
             walk_.step(parameters_, parameters_.model);
+            if (mark % marksPerFrame == 0) return true;
         }
+        return false;
+    }
+
+    void pictureDrawn() {
         if (rejectsNow_ >= parameters_.maxRejects || !parameters_.askPicture) return accept();
         question_.setText(parameters_.texts[Text::PictureQuestion]);
         question_.show();
@@ -99,7 +117,6 @@ private:
         question_.hide();
         yes_.hide();
         no_.hide();
-        platform::processEvents();
         scanModel();
         startDrawing();
     }
@@ -192,11 +209,13 @@ private:
         forEachPixel([&](int row, int column, std::uint8_t& mark) {
             if (canvas().pixel(Point{drawn.x + column, drawn.y + row}) == pen) mark |= inDrawing;
         });
+        // The wait text is on the screen while the comparison is worked out.
         status_.setText(session().texts.waitText);
-        platform::processEvents();
-        if (parameters_.mirror != Mirror::None) showSolution();
-        const int agreeing = drawComparison();
-        feedback(agreeing);
+        steps_.then(0, [this] {
+            if (parameters_.mirror != Mirror::None) showSolution();
+            feedback(drawComparison());
+        });
+        steps_.start();
     }
 
     void showSolution() {
@@ -257,12 +276,14 @@ private:
     const int height_;
     std::vector<std::uint8_t> marks_;
     Walk walk_;
+    int nextMark_ = 0;
     int rejectsNow_ = 0;
     bool drawing_ = false;
     platform::Label question_{*this, textLook({192, 400, 260, 20})};
     platform::Label status_{*this, textLook({0, 460, 640, 20})};
     runtime::LabelButton yes_{*this, buttonAt(250, session().texts.yesWord)};
     runtime::LabelButton no_{*this, buttonAt(330, session().texts.noWord)};
+    runtime::TimedSteps steps_;
 };
 
 }  // namespace

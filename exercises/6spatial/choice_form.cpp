@@ -14,7 +14,7 @@ constexpr int gridTop = 15;
 constexpr int frameTop = 18;
 constexpr int promptTop = 460;
 
-class ChoiceForm : public PositionForm {
+class ChoiceForm final : public PositionForm {
 public:
     ChoiceForm(runtime::Session& session, const Lesson& lesson)
         : PositionForm(session, lesson, {.onlyWhileAnswering = true}) {}

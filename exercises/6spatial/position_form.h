@@ -23,6 +23,9 @@ private:
 };
 
 /// What turning and choosing share: a task's way from memorising over the retention pause to its answer, and on.
+/// It is a base form rather than a part because that way is the task form's own presentTask, with its countdowns and
+/// the Next button on the form; the two kinds of task differ only in their question and its judging. It derives from
+/// the task form directly, and the two that derive from it are final.
 class PositionForm : public runtime::TaskForm {
 public:
 protected:

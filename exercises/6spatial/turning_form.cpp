@@ -7,12 +7,12 @@
 #include "exercises/6spatial/forms.h"
 #include "exercises/6spatial/position_form.h"
 #include "exercises/6spatial/turning.h"
-#include "platform/application.h"
 #include "runtime/auto_repeat.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
 #include "runtime/keys.h"
 #include "runtime/texts.h"
+#include "runtime/timed_steps.h"
 
 namespace spatial {
 namespace {
@@ -32,7 +32,7 @@ Text captionOf(Axis axis) {
     return captions[static_cast<int>(axis)];
 }
 
-class TurningForm : public PositionForm {
+class TurningForm final : public PositionForm {
 public:
     // A held key turns the solid on.
     TurningForm(runtime::Session& session, const Lesson& lesson)
@@ -103,6 +103,8 @@ private:
         const runtime::AutoRepeat& repeat = repeats_[index];
         const int sense = repeat.button() == platform::MouseButton::Right ? -1 : 1;
         rotateStep(axes_[index], repeat.repeating() ? sense * repeatedSteps : sense, repeat.repeating());
+        // The button repeats only half a second after the turn that its press shows.
+        if (turns_.running() && !repeat.repeating()) turnPressedBy_ = index;
     }
 
     /// A step is a degree or a quarter turn. While it moves, the copy is drawn as outlines.
@@ -112,13 +114,35 @@ private:
             return drawCopy(moving ? FaceStyle::Outlined : FaceStyle::Filled);
         }
         ++quarterTurns_;
-        for (int frame = 0; frame < quarterTurnFrames; ++frame) {
-            turning_->turn(axis, steps * 90.0 / quarterTurnFrames);
+        const double degrees = steps * 90.0 / quarterTurnFrames;
+        const auto frame = [this, axis, degrees] {
+            turning_->turn(axis, degrees);
             drawCopy(FaceStyle::Outlined);
-            platform::showFrame();
-        }
+        };
+        frame();
+        framesLeft_ = quarterTurnFrames - 1;
+        // A quarter turn is shown frame by frame. What the client does meanwhile, the answer too, takes effect when
+        // the solid stands still, and a timer that falls due comes after it.
+        turns_.holdingInput()
+            .frames(
+                [this, frame] {
+                    if (framesLeft_-- > 0) {
+                        frame();
+                        return true;
+                    }
+                    turnDone();
+                    return false;
+                },
+                1 / platform::framesPerSecond, runtime::TimedSteps::FramePace::Shared)
+            .start();
+    }
+
+    void turnDone() {
         // The repeats that piled up meanwhile would go on turning long after the key has been let go.
         dropRepeatsUntilNow();
+        if (const std::optional<size_t> pressed = std::exchange(turnPressedBy_, std::nullopt)) {
+            repeats_[*pressed].restartDelay();
+        }
     }
 
     void eraseCopy() {
@@ -154,8 +178,8 @@ private:
         } else {
             printDeviation(outcome.deviationPercent, seconds);
         }
-        if (fromMemory()) showTargetBesideCopy();
-        offerNextTask();
+        if (!fromMemory()) return offerNextTask();
+        slideCopy();
     }
 
     std::string verdictText(const Outcome& outcome) const {
@@ -176,15 +200,34 @@ private:
         }
     }
 
-    void showTargetBesideCopy() {
+    /// From memory, the answer moves aside frame by frame to make room for the model beside it.
+    void slideCopy() {
         constexpr int slideFrames = 16;
         constexpr int slideStep = 10;
-        for (int frame = 0; frame < slideFrames; ++frame) {
+        const auto slide = [this] {
             eraseCopy();
             copyPlace_.x += slideStep;
             drawCopy(FaceStyle::Outlined);
-            platform::showFrame();
-        }
+        };
+        slide();
+        framesLeft_ = slideFrames - 1;
+        // What the client does meanwhile comes after the model and the continue label, as on a still screen.
+        turns_.holdingInput()
+            .frames(
+                [this, slide] {
+                    if (framesLeft_-- > 0) {
+                        slide();
+                        return true;
+                    }
+                    showTargetBesideCopy();
+                    offerNextTask();
+                    return false;
+                },
+                1 / platform::framesPerSecond, runtime::TimedSteps::FramePace::Shared)
+            .start();
+    }
+
+    void showTargetBesideCopy() {
         fillCopy();
         draw(turning_->target(), {160, centre.y});
 
@@ -205,6 +248,10 @@ private:
     platform::Label secondInstruction_{*this, instructionLook(50)};
     std::deque<runtime::LabelButton> buttons_;
     std::deque<runtime::AutoRepeat> repeats_;
+    /// The frames of the turn or of the slide that are still to come.
+    int framesLeft_ = 0;
+    std::optional<size_t> turnPressedBy_;
+    runtime::TimedSteps turns_;
 };
 
 }  // namespace

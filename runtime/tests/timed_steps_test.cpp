@@ -1,6 +1,7 @@
 #include "runtime/timed_steps.h"
 
 #include "base/number.h"
+#include "base/text.h"
 #include "platform/clock.h"
 #include "runtime/tests/toy_exercise.h"
 
@@ -55,9 +56,9 @@ TEST_F(TimedStepsTest, StepsRunInTurnAtTheirTimesAndStopDropsTheRest) {
     EXPECT_NEAR(stoppedAt[0], 0.2, 1e-9);
 }
 
-// An animation on the shared grid falls where frames shown one by one would: one that starts soon after the last frame
-// goes on on its beat, its first frame even at once; one that starts later begins a period on.
-TEST_F(TimedStepsTest, FramesOnTheSharedGridKeepTheBeatOfTheLastFrameShown) {
+// An animation with the shared pace falls where frames shown one by one would: one that starts soon after the last
+// frame goes on on its beat, its first frame even at once; one that starts later begins a period on.
+TEST_F(TimedStepsTest, ASharedPaceKeepsTheBeatOfTheLastFrameShown) {
     std::vector<double> at;
     test::Player& player = play(plain, [&](Session&) {
         const double start = platform::now();
@@ -73,11 +74,11 @@ TEST_F(TimedStepsTest, FramesOnTheSharedGridKeepTheBeatOfTheLastFrameShown) {
         };
         // 0.35: on the beat of the frame at 0.25; 1.15: the beat's frame at 1.0 is past, so at once; 1.85: two periods
         // after the last frame, so a period on.
-        steps.frames(twoFrames, 0.25, TimedSteps::FrameGrid::Shared)
+        steps.frames(twoFrames, 0.25, TimedSteps::FramePace::Shared)
             .then(0.4, [] {})
-            .frames(twoFrames, 0.25, TimedSteps::FrameGrid::Shared)
+            .frames(twoFrames, 0.25, TimedSteps::FramePace::Shared)
             .then(0.6, [] {})
-            .frames(twoFrames, 0.25, TimedSteps::FrameGrid::Shared);
+            .frames(twoFrames, 0.25, TimedSteps::FramePace::Shared);
         steps.start();
         platform::waitUntil([&] { return !steps.running(); });
         platform::showFrame(0.25);
@@ -85,6 +86,66 @@ TEST_F(TimedStepsTest, FramesOnTheSharedGridKeepTheBeatOfTheLastFrameShown) {
     });
     ASSERT_TRUE(player.waitForEnd(10));
     EXPECT_THAT(at, ElementsAre(0.25, 0.5, 0.75, 1.15, 1.25, 2.1, 2.35, 2.6));
+}
+
+// An animation with the shared pace that starts within two periods of the last frame goes on in its step; one with a
+// grid of its own starts a period after its start; after a longer break the shared pace starts afresh.
+TEST_F(TimedStepsTest, ASharedPaceGoesOnFromTheLastFrame) {
+    std::vector<double> at;
+    test::Player& player = play(plain, [&](Session&) {
+        const double start = platform::now();
+        const auto note = [&] { at.push_back(base::ROUNDX(platform::now() - start, 3)); };
+        const auto animate = [&](TimedSteps::FramePace pace, double after) {
+            int frames = 0;
+            TimedSteps steps;
+            steps.then(after, note)
+                .frames(
+                    [&] {
+                        note();
+                        return ++frames < 2;
+                    },
+                    0.1, pace);
+            steps.start();
+            platform::waitUntil([&] { return !steps.running(); });
+        };
+        animate(TimedSteps::FramePace::Shared, 0);
+        animate(TimedSteps::FramePace::Shared, 0.05);
+        animate(TimedSteps::FramePace::OwnGrid, 0.05);
+        animate(TimedSteps::FramePace::Shared, 1);
+    });
+    ASSERT_TRUE(player.waitForEnd(10));
+    EXPECT_THAT(at, ElementsAre(0, 0.1, 0.2, 0.25, 0.3, 0.4, 0.45, 0.55, 0.65, 1.65, 1.75, 1.85));
+}
+
+// Steps that hold the input hold the form's other timers too: one that falls due meanwhile fires when they end.
+TEST_F(TimedStepsTest, HeldStepsLetTheOtherTimersWaitForTheirEnd) {
+    std::vector<std::string> seen;
+    test::Player& player = play(plain, [&](Session&) {
+        for (const bool holding : {true, false}) {
+            const double start = platform::now();
+            const auto note = [&](const char* what) {
+                seen.push_back(base::format("%s %.1f", what, platform::now() - start));
+            };
+            platform::Timer other([&] { note("timer"); });
+            other.startOnce(140);
+            TimedSteps steps;
+            if (holding) steps.holdingInput();
+            int frames = 0;
+            steps
+                .frames(
+                    [&] {
+                        note("frame");
+                        return ++frames < 3;
+                    },
+                    0.1)
+                .start();
+            platform::waitUntil([&] { return !steps.running(); });
+            platform::wait(0.1);
+        }
+    });
+    ASSERT_TRUE(player.waitForEnd(10));
+    EXPECT_THAT(seen, ElementsAre("frame 0.1", "frame 0.2", "frame 0.3", "timer 0.3", "frame 0.1", "timer 0.1",
+                                  "frame 0.2", "frame 0.3"));
 }
 
 }  // namespace

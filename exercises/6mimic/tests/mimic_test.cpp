@@ -126,6 +126,35 @@ TEST_F(Figures, ARefusedFigureIsCountedAndTheLastOneIsTakenWithoutAsking) {
     EXPECT_DOUBLE_EQ(general().score, general().secondHalfScore);
 }
 
+// 601 marks, four a frame, take 151 frames at 60 a second. Meanwhile a key answers no question yet, and a cancel
+// ends the run.
+TEST_F(Figures, TheFigureGrowsFrameByFrameAndACancelMeanwhileEndsTheRun) {
+    constexpr const char* long_ = "b10,600,4,1,0,40,40,20,100,120,100,220,100";
+    test::Player& player = start(long_, 1);
+    player.wait(1);
+    const size_t early = pixelsOf({20, 100}, modelPen).size();
+    EXPECT_GT(early, 0u);
+    player.press('N');
+    EXPECT_FALSE(player.shows("Keep it?"));
+    player.wait(1.4);
+    EXPECT_FALSE(player.shows("Keep it?")) << "the figure is not whole yet";
+    player.wait(0.2);
+    ASSERT_TRUE(player.shows("Keep it?"));
+    EXPECT_GT(pixelsOf({20, 100}, modelPen).size(), early);
+    player.press('Y');
+    waitForDrawing();
+    player.press(enter);
+    player.press(space);
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(general().helpCount, 0) << "the key during the figure refused nothing";
+
+    start(long_, 1);
+    player.wait(0.5);
+    EXPECT_FALSE(player.shows("Keep it?"));
+    player.press('X', {.alt = true});
+    EXPECT_TRUE(player.waitForEnd(0.1) && installation.result().cancel);
+}
+
 TEST_F(Figures, TheSolutionIsTheMirroredFigureAndTheCopyThePlainOne) {
     const std::pair<const char*, std::function<Point(Point)>> mirrors[] = {
         {"b100",

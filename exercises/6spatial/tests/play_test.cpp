@@ -243,6 +243,38 @@ TEST_F(Spatial, APressThatEndsDuringAQuarterTurnMakesNoSecondOne) {
     EXPECT_TRUE(player.waitFor("2 too many", 1)) << player.screenText();
 }
 
+// What arrives during a quarter turn waits for its end: a second press turns once more, a button counts as held only
+// half a second after the turn that its press made, and a cancel ends the run when the solid stands still.
+TEST_F(Spatial, DuringAQuarterTurnInputWaitsForItsEnd) {
+    test::Player& player = start("b100111,0,0,0,0", 2);
+    const Point copy{470, 220};
+    const auto turnedBy = [&](double before) { return std::abs(std::remainder(tipAngle(copy) - before, 360)); };
+    const double first = tipAngle(copy);
+    player.press(key::f2);
+    player.wait(0.1);
+    player.press(key::f2);
+    player.wait(0.45);
+    EXPECT_EQ(player.pixel(copy), background) << "the second turn is under way";
+    player.wait(0.5);
+    EXPECT_NEAR(turnedBy(first), 180, 1);
+
+    const double second = tipAngle(copy);
+    const Point button = player.find("spin <F2>").value().bounds.centre();
+    player.mouseDown(button);
+    player.wait(0.9);
+    player.mouseUp(button);
+    player.wait(0.6);
+    EXPECT_NEAR(turnedBy(second), 90, 3) << "one quarter turn, not a repeat of it";
+
+    player.press(key::f2);
+    player.wait(0.1);
+    player.press('X', {.alt = true});
+    player.wait(0.3);
+    EXPECT_FALSE(player.ended());
+    EXPECT_TRUE(player.waitForEnd(0.15));
+    EXPECT_TRUE(installation.result().cancel);
+}
+
 TEST_F(Spatial, ACancelInThePracticeCountsNoTasksButKeepsItsLists) {
     test::Player& player = start("b1,0,0,0,0", 5, 2);
     ASSERT_TRUE(player.waitFor("like this"));
