@@ -12,6 +12,8 @@
 namespace hue {
 
 /// A demonstration that stays until the client goes on or, where it has seconds of its own, until they have passed.
+/// Both demonstrations of the exercise, the colour demonstration and the yes-no one, end so; it is a base form because
+/// the going on is the form's own continue, which a part cannot take over.
 class TimedDemo : public runtime::ExerciseForm {
 public:
     using ExerciseForm::ExerciseForm;
