@@ -146,14 +146,17 @@ protected:
     formats::GeneralResultRecord playAndCloseFeedback(const std::string& program) const {
         return playAndCloseFeedback(program, {[&] { display.click({544, 240}); }, [&] { display.click({944, 728}); }});
     }
-    /// Gives the moves in turn, again and again, until the exercise has stored its result.
+    /// Gives the moves in turn, again and again, while the exercise has the keyboard and until it has stored its
+    /// result.
     formats::GeneralResultRecord playAndCloseFeedback(const std::string& program,
                                                       const std::vector<std::function<void()>>& moves) const {
         const int process = awaitProgram(program);
         press({"space"});
         await("the end of " + program, [&] {
             for (const auto& move : moves) {
-                if (!home.has("ii/R.DAT")) move();
+                // A key that reached the main program instead could answer its feedback before the test does.
+                if (home.has("ii/R.DAT") || display.activeProcess() != process) break;
+                move();
             }
             return hasEnded(process);
         });
