@@ -3,7 +3,8 @@
 // VELMORA_ROUNDS=n plays n times as much, with other seeds and settings each round.
 // VELMORA_SCREENSHOTS=folder saves pictures along the way, every 40 steps or every VELMORA_SCREENSHOT_STEPS, and the
 // "R.DAT" and "FB.DAT" that each run leaves, so that two builds can be compared file by file. VELMORA_RECORDS=folder
-// saves only those.
+// saves only those. VELMORA_SCREENSHOT_UNTIL=n takes pictures only up to step n, and VELMORA_SCREEN=WxH plays every
+// alternative on a screen of that size, so that the first screens of two builds can be compared at one size.
 
 #include <gmock/gmock.h>
 
@@ -46,6 +47,19 @@ int screenshotSteps() {
     return steps ? std::max(std::atoi(steps), 1) : 40;
 }
 
+bool picturedStep(int step) {
+    const char* until = std::getenv("VELMORA_SCREENSHOT_UNTIL");
+    return step % screenshotSteps() == 0 && (!until || step <= std::atoi(until));
+}
+
+Screen screenOfTurn(int turn) {
+    if (const char* size = std::getenv("VELMORA_SCREEN")) {
+        const std::vector<std::string> sides = base::split(size, 'x');
+        if (sides.size() == 2) return {{std::atoi(sides[0].c_str()), std::atoi(sides[1].c_str())}};
+    }
+    return screens[turn % std::size(screens)];
+}
+
 void saveResultFile(const Installation& installation, const std::string& name) {
     const char* folder = std::getenv("VELMORA_RECORDS");
     if (!folder) folder = std::getenv("VELMORA_SCREENSHOTS");
@@ -77,7 +91,7 @@ void chooseSettings(formats::VvorSettings& settings, base::Random& random) {
 
 void playAtRandom(const std::string& language, const AlternativeRecord& alternative, int round) {
     const int turn = alternative.number() + round + (language == "D" ? 2 : 0);
-    const auto [screen, playArea] = screens[turn % std::size(screens)];
+    const auto [screen, playArea] = screenOfTurn(turn);
     const int seed = 1000 * round + turn;
     const std::string name = base::format("%04d-%s-round%d", alternative.code, language.c_str(), round);
     SCOPED_TRACE(name +
@@ -101,7 +115,7 @@ void playAtRandom(const std::string& language, const AlternativeRecord& alternat
         if (text.clipped) clipped.insert(text.text);
     }
     for (int step = 0; step < 600 && !player.ended() && !player.messageBox(); ++step) {
-        if (step % screenshotSteps() == 0) saveScreenshot(player, name + base::format("-%03d", step));
+        if (picturedStep(step)) saveScreenshot(player, name + base::format("-%03d", step));
         client.act();
         const std::size_t known = checks.faults().size();
         checks.look(player);
