@@ -52,7 +52,7 @@ int CalculatorInfo::shownLines() const {
 }
 
 platform::Rect CalculatorInfo::boxBounds() const {
-    platform::Rect bounds = form_.scale().mapRect(platform::Rect::at(style_.topLeft, {style_.width, 0}));
+    platform::Rect bounds = form_.scale().mapRect(DesignRect::at(style_.topLeft, {style_.width, 0}));
     bounds.height = style_.lines * (platform::textHeight(font_) + 1);
     return bounds;
 }

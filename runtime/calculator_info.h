@@ -10,7 +10,7 @@ namespace runtime {
 
 /// Where the calculator's help stands, in design pixels, and its colours. Its scroll bar stands to the right of it.
 struct CalculatorInfoStyle {
-    platform::Point topLeft;
+    DesignPoint topLeft;
     int width = 0;
     int lines = 7;
     platform::Colour text;

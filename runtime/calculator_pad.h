@@ -14,9 +14,9 @@ inline constexpr std::string_view calculatorFileName = "calculat.inf";
 
 /// Where a calculator stands on its form, in design pixels.
 struct CalculatorStyle {
-    platform::Rect keys;
-    platform::Rect display;
-    platform::Rect frame;
+    DesignRect keys;
+    DesignRect display;
+    DesignRect frame;
     /// The width of the display in characters; half of it, less one, are the places before and after the point.
     int displayCharacters = 9;
     /// Typed characters that the calculator leaves to its form, such as the keys of a help.

@@ -9,7 +9,6 @@
 
 namespace runtime {
 
-/// Where a choice list stands. Heights are design pixels; left and width follow the texts, so they are screen pixels.
 /// Where a choice list stands, in design units.
 struct ChoiceLayout {
     /// As wide as its widest text, with a margin of 10 on either side, but at least and at most so wide.
@@ -108,7 +107,7 @@ struct ArrowStyle {
 /// The arrow that points at a right answer from beside the list, tip first.
 inline constexpr ArrowStyle arrowFromRight{.points = ArrowStyle::Points::Left, .shaftHalf = 4};
 
-/// An arrow; the tip is in screen pixels.
-void pfeil(ExerciseForm& form, platform::PointF tip, platform::Colour colour, const ArrowStyle& style = {});
+/// An arrow whose tip is at a screen pixel.
+void pfeil(ExerciseForm& form, platform::PointF tipPixel, platform::Colour colour, const ArrowStyle& style = {});
 
 }  // namespace runtime

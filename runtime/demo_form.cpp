@@ -6,7 +6,7 @@
 namespace runtime {
 namespace {
 
-platform::Look withText(platform::Look look, std::string text) {
+DesignLook withText(DesignLook look, std::string text) {
     look.text = std::move(text);
     return look;
 }

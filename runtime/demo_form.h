@@ -16,15 +16,15 @@ struct DemoLayout {
     std::string_view place = "formdemo";
     /// The form's own font, in design points.
     double pointSize = 12;
-    platform::Look forward;
+    DesignLook forward;
     /// In place of the shared texts' forward caption, such as their next caption.
     std::string forwardCaption;
     /// When the key of the forward caption's first letter turns the page.
     KeyPress forwardKey = KeyPress::Down;
-    platform::Look back;
-    platform::Look end;
+    DesignLook back;
+    DesignLook end;
     /// The running seconds.
-    platform::Look seconds;
+    DesignLook seconds;
     /// Seconds; at most 0 means none.
     double limit = 0;
     /// Whether the limit ends the demonstration once it is reached, or only once it has been passed.

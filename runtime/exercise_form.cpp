@@ -51,13 +51,22 @@ void ExerciseForm::run() {
     showModal();
 }
 
-platform::Look ExerciseForm::scaled(platform::Look design) const {
-    design.bounds = scale().mapRect(design.bounds);
-    design.font = design.font == platform::Font{} ? font_ : design.font.withSize(scale().scaleY(design.font.pointSize));
-    return design;
+platform::Look ExerciseForm::scaled(DesignLook design) const {
+    return {
+        .bounds = scale().mapRect(design.bounds),
+        .text = std::move(design.text),
+        .font = design.font == platform::Font{} ? font_ : design.font.withSize(scale().scaleY(design.font.pointSize)),
+        .textColour = design.textColour,
+        .backColour = design.backColour,
+        .align = design.align,
+        .middle = design.middle,
+        .border = design.border,
+        .autoSize = design.autoSize,
+        .visible = design.visible,
+        .enabled = design.enabled};
 }
 
-platform::Look ExerciseForm::buttonLook(platform::Rect bounds, std::string caption, double pointSize) const {
+platform::Look ExerciseForm::buttonLook(DesignRect bounds, std::string caption, double pointSize) const {
     return scaled({.bounds = bounds,
                    .text = std::move(caption),
                    .font = {.pointSize = pointSize},
@@ -68,20 +77,19 @@ platform::Look ExerciseForm::buttonLook(platform::Rect bounds, std::string capti
                    .visible = false});
 }
 
-void ExerciseForm::printAt(platform::PointF at, std::string_view text, platform::Colour colour) {
+void ExerciseForm::printAt(DesignPoint at, std::string_view text, platform::Colour colour) {
     printAt(at, text, colour, font_);
 }
 
-void ExerciseForm::printAt(platform::PointF at, std::string_view text, platform::Colour colour,
-                           const platform::Font& font) {
+void ExerciseForm::printAt(DesignPoint at, std::string_view text, platform::Colour colour, const platform::Font& font) {
     canvas().drawText(scale().map(at), text, font, colour);
 }
 
-void ExerciseForm::printCentred(platform::PointF at, std::string_view text, platform::Colour colour) {
+void ExerciseForm::printCentred(DesignPoint at, std::string_view text, platform::Colour colour) {
     printCentred(at, text, colour, font_);
 }
 
-void ExerciseForm::printCentred(platform::PointF at, std::string_view text, platform::Colour colour,
+void ExerciseForm::printCentred(DesignPoint at, std::string_view text, platform::Colour colour,
                                 const platform::Font& font) {
     canvas().drawText(scale().map(at) - platform::PointF(platform::textWidth(font, text) / 2.0, 0), text, font, colour);
 }

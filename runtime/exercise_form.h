@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +14,23 @@
 namespace runtime {
 
 /// Where the cancel button stands on the design grid.
-inline constexpr platform::Rect cancelButtonBounds{619, 4, 16, 14};
+inline constexpr DesignRect cancelButtonBounds{619, 4, 16, 14};
+
+/// A control's look on the design grid: its bounds in design units and its font in design points, which
+/// ExerciseForm::scaled turns into the look on this screen.
+struct DesignLook {
+    DesignRect bounds;
+    std::string text;
+    platform::Font font;
+    platform::Colour textColour{0, 0, 0};
+    std::optional<platform::Colour> backColour;
+    platform::Alignment align = platform::Alignment::Left;
+    bool middle = false;
+    bool border = false;
+    bool autoSize = false;
+    bool visible = true;
+    bool enabled = true;
+};
 
 /// How a form departs from the usual one. Places and sizes are in design pixels.
 struct FormStyle {
@@ -25,8 +43,8 @@ struct FormStyle {
     bool alwaysCancelButton = false;
     /// Even where the settings show it: the screen can only be left by going on, or by the cancel key.
     bool neverCancelButton = false;
-    platform::Rect cancelBounds = cancelButtonBounds;
-    platform::Rect continueBounds = {270, 420, 100, 33};
+    DesignRect cancelBounds = cancelButtonBounds;
+    DesignRect continueBounds = {270, 420, 100, 33};
     /// In place of the shared texts' caption of the continue label.
     std::string_view continueCaption = {};
     double continuePointSize = 14.25;
@@ -94,15 +112,15 @@ public:
 
     /// A control's look on this screen, from its look on the design grid. Without a font of its own it has the form's.
     ///     platform::Label hint_{*this, scaled({.bounds = {120, 440, 400, 20}, .textColour = colour(Slot::Text)})};
-    platform::Look scaled(platform::Look design) const;
+    platform::Look scaled(DesignLook design) const;
     /// The scaled look of a label that serves as a button beside the continue label. It starts out hidden.
-    platform::Look buttonLook(platform::Rect bounds, std::string caption, double pointSize = 14.25) const;
+    platform::Look buttonLook(DesignRect bounds, std::string caption, double pointSize = 14.25) const;
 
     /// Draws text with its top left corner, or the middle of its top edge, at a design position.
-    void printAt(platform::PointF at, std::string_view text, platform::Colour colour);
-    void printAt(platform::PointF at, std::string_view text, platform::Colour colour, const platform::Font& font);
-    void printCentred(platform::PointF at, std::string_view text, platform::Colour colour);
-    void printCentred(platform::PointF at, std::string_view text, platform::Colour colour, const platform::Font& font);
+    void printAt(DesignPoint at, std::string_view text, platform::Colour colour);
+    void printAt(DesignPoint at, std::string_view text, platform::Colour colour, const platform::Font& font);
+    void printCentred(DesignPoint at, std::string_view text, platform::Colour colour);
+    void printCentred(DesignPoint at, std::string_view text, platform::Colour colour, const platform::Font& font);
     /// Centres a line on the screen, in a smaller font if it is wider than the play area.
     void printFitted(double top, std::string_view text, platform::Colour colour);
     void printFitted(double top, std::string_view text, platform::Colour colour, const platform::Font& font);

@@ -50,7 +50,7 @@ public:
     }
 
 protected:
-    RecallForm(Session& session, const FrameRecall& how, platform::Rect continueBounds, platform::Look feedback)
+    RecallForm(Session& session, const FrameRecall& how, DesignRect continueBounds, DesignLook feedback)
         : ExerciseForm(session, {.place = "formframerecall",
                                  .continueBounds = continueBounds,
                                  .continuePointSize = 12,

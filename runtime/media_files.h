@@ -65,7 +65,7 @@ struct SizedBitmap {
 
 /// The bitmap grows with the play area's width, keeps its shape and stays within `largest` design pixels. Clear parts
 /// become `behind`. Throws InvalidPicture.
-SizedBitmap loadBitmap(const Scale& scale, const std::string& path, platform::Size largest, platform::Colour behind);
+SizedBitmap loadBitmap(const Scale& scale, const std::string& path, DesignSize largest, platform::Colour behind);
 
 /// How a folder that a variable stands for meets what follows it in the name.
 enum class PathJoin {

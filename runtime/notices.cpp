@@ -80,7 +80,7 @@ private:
         close();
     }
 
-    platform::Look button(platform::Rect bounds, const std::string& caption) const {
+    platform::Look button(DesignRect bounds, const std::string& caption) const {
         return scaled({.bounds = bounds, .text = caption, .font = {.pointSize = 12}});
     }
 

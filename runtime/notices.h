@@ -14,10 +14,10 @@ namespace runtime {
 struct NoticeStyle {
     int textTop = 144;
     double pointSize = 16;
-    platform::Rect continueBounds = {270, 420, 100, 33};
+    DesignRect continueBounds = {270, 420, 100, 33};
     /// Black on grey, whatever the exercise's palette.
     bool plainColours = false;
-    platform::Rect cancelBounds = {619, 4, 16, 14};
+    DesignRect cancelBounds = {619, 4, 16, 14};
     bool withoutCancelButton = false;
     /// The palette slot of the text, unless plainColours.
     int textSlot = Palette::text;
@@ -41,8 +41,8 @@ struct RepeatStyle {
     int questionTop = 192;
     /// The note after the count of failed tasks stands on a line of its own at this height, rather than behind it.
     std::optional<int> noteTop = {};
-    platform::Rect yesBounds = {440, 430, 60, 30};
-    platform::Rect noBounds = {520, 430, 60, 30};
+    DesignRect yesBounds = {440, 430, 60, 30};
+    DesignRect noBounds = {520, 430, 60, 30};
     /// A blank between the words after the count of failed tasks and the note.
     bool blankBeforeNote = false;
     /// Black on grey; otherwise the lead in the palette's text colour and the question in slot 2, on its background.

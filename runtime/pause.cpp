@@ -106,19 +106,19 @@ private:
 
     void drawHalfTurn() {
         const int sign = drawn_++ % 2 == 0 ? 1 : -1;
-        side_ = side_ - platform::Point{3, 2};
+        side_ = side_ - DesignPoint{3, 2};
         drawBy({0, sign * side_.y});
         drawBy({sign * side_.x, 0});
     }
 
-    void drawBy(platform::Point offset) {
+    void drawBy(DesignPoint offset) {
         canvas().line(scale().map(pen_), scale().map(pen_ + offset), pause_.ink);
         pen_ = pen_ + offset;
     }
 
     // The outer turn keeps two units below the cancel button in the top right corner.
-    platform::Point pen_{0, 463};
-    platform::Point side_{639, 443};
+    DesignPoint pen_{0, 463};
+    DesignPoint side_{639, 443};
     int drawn_ = 0;
 };
 
@@ -137,7 +137,7 @@ public:
     int rightCount() const { return rightCount_; }
 
 private:
-    static constexpr platform::Rect buttonBounds{560, 424, 57, 33};
+    static constexpr DesignRect buttonBounds{560, 424, 57, 33};
 
     void onContinue() override { poseSum(); }
 

@@ -154,10 +154,10 @@ struct StartUpStyle {
 
 /// The look and the keys of the start form, in design pixels.
 struct StartStyle {
-    platform::Rect continueBounds = {270, 420, 100, 30};
+    DesignRect continueBounds = {270, 420, 100, 30};
     /// In place of the shared texts' caption of the continue label.
     std::string_view continueCaption = {};
-    platform::Rect questionBounds = {100, 433, 300, 33};
+    DesignRect questionBounds = {100, 433, 300, 33};
     int instructionTop = 0;
     /// Where not 0: the instruction's font is made smaller, a point at a time, until the lines of the instruction
     /// file and `fitExtraLines` more fit above this design y. It never grows.

@@ -29,22 +29,25 @@ int Scale::pixelSize() const {
     return std::max(base::toInt(scaleMin(1)), 1);
 }
 
-platform::Rect Scale::mapRect(platform::Rect bounds) const {
-    return platform::Rect::at(map(platform::PointF(bounds.topLeft())).rounded(),
-                              {platform::toPixel(scaleX(bounds.width)), platform::toPixel(scaleY(bounds.height))});
+platform::Rect Scale::mapRect(DesignRect bounds) const {
+    return platform::Rect::at(map(bounds.topLeft()).rounded(), mapSize(bounds.size()));
 }
 
-platform::Rect Scale::between(platform::PointF corner, platform::PointF opposite) const {
+platform::Size Scale::mapSize(DesignSize size) const {
+    return {platform::toPixel(scaleX(size.width)), platform::toPixel(scaleY(size.height))};
+}
+
+platform::Rect Scale::between(DesignPoint corner, DesignPoint opposite) const {
     return platform::Rect::spanning(map(corner).rounded(), map(opposite).rounded());
 }
 
-bool Scale::hits(platform::Point pixel, platform::PointF topLeft, platform::PointF bottomRight) const {
+bool Scale::hits(platform::Point pixel, DesignPoint topLeft, DesignPoint bottomRight) const {
     return pixel.x > mapX(topLeft.x) && pixel.x < mapX(bottomRight.x) && pixel.y > mapY(topLeft.y) &&
            pixel.y < mapY(bottomRight.y);
 }
 
-platform::PointF Scale::unmap(platform::PointF at) const {
-    return {(at.x - mapX(0)) / scaleX(1), (at.y - mapY(0)) / scaleY(1)};
+DesignPoint Scale::unmap(platform::PointF pixel) const {
+    return {(pixel.x - mapX(0)) / scaleX(1), (pixel.y - mapY(0)) / scaleY(1)};
 }
 
 int makeEven(double value) {

@@ -9,17 +9,24 @@ namespace runtime {
 inline constexpr int designWidth = 640;
 inline constexpr int designHeight = 480;
 
-/// A place on the 640 x 480 design grid on which every exercise is drawn. Screen pixels are platform::PointF; only
-/// the code that reads pixels back to score a task needs them.
+/// A place on the 640 x 480 design grid on which every exercise is drawn. It turns into a screen place only through
+/// Scale or Sketch, so that nothing takes a design value for a pixel or the other way round; screen pixels are
+/// platform::Point and PointF, and names that hold them say so.
 struct DesignPoint {
     double x = 0;
     double y = 0;
 
     friend DesignPoint operator+(DesignPoint a, DesignPoint b) { return {a.x + b.x, a.y + b.y}; }
     friend DesignPoint operator-(DesignPoint a, DesignPoint b) { return {a.x - b.x, a.y - b.y}; }
-    /// For Scale::map, which takes design places as points.
-    operator platform::PointF() const { return {x, y}; }
     friend bool operator==(DesignPoint, DesignPoint) = default;
+};
+
+/// The width and height of something on the design grid.
+struct DesignSize {
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(DesignSize, DesignSize) = default;
 };
 
 /// A block of the design grid.
@@ -29,7 +36,22 @@ struct DesignRect {
     int width = 0;
     int height = 0;
 
-    operator platform::Rect() const { return {x, y, width, height}; }
+    static constexpr DesignRect at(DesignPoint corner, DesignSize size) {
+        return {static_cast<int>(corner.x), static_cast<int>(corner.y), size.width, size.height};
+    }
+    constexpr DesignPoint topLeft() const { return {static_cast<double>(x), static_cast<double>(y)}; }
+    constexpr DesignPoint bottomRight() const {
+        return {static_cast<double>(x + width), static_cast<double>(y + height)};
+    }
+    constexpr DesignSize size() const { return {width, height}; }
+    constexpr int right() const { return x + width; }
+    constexpr int bottom() const { return y + height; }
+    constexpr DesignRect moved(int dx, int dy) const { return {x + dx, y + dy, width, height}; }
+    /// Whether a design place lies inside, the right and bottom edges left out.
+    constexpr bool contains(DesignPoint at) const {
+        return at.x >= x && at.x < right() && at.y >= y && at.y < bottom();
+    }
+    friend bool operator==(DesignRect, DesignRect) = default;
 };
 
 /// The corner of a cell of the 80 x 30 text grid; lines and columns count from 1.
@@ -60,14 +82,19 @@ public:
     // Positions
     double mapX(double x) const { return scaleX(x) + (screen_.width - play_.width) / 2.0; }
     double mapY(double y) const { return scaleY(y) + (screen_.height - play_.height) / 2.0; }
-    platform::PointF map(platform::PointF at) const { return {mapX(at.x), mapY(at.y)}; }
-    platform::Rect mapRect(platform::Rect bounds) const;
+    platform::PointF map(DesignPoint at) const { return {mapX(at.x), mapY(at.y)}; }
+    platform::Rect mapRect(DesignRect bounds) const;
+    /// The screen size of a design size, each side rounded as mapRect rounds it.
+    platform::Size mapSize(DesignSize size) const;
     /// The screen pixels from one design corner to the other, both included.
-    platform::Rect between(platform::PointF corner, platform::PointF opposite) const;
+    platform::Rect between(DesignPoint corner, DesignPoint opposite) const;
     /// Whether a screen pixel lies between two design corners and on none of the edges: the test for a click.
-    bool hits(platform::Point pixel, platform::PointF topLeft, platform::PointF bottomRight) const;
+    bool hits(platform::Point pixel, DesignPoint topLeft, DesignPoint bottomRight) const;
     /// From the screen back to the design grid.
-    platform::PointF unmap(platform::PointF at) const;
+    DesignPoint unmap(platform::PointF pixel) const;
+    /// A length measured on the screen along each axis, in design units.
+    double unscaleX(double pixels) const { return pixels / scaleX(1); }
+    double unscaleY(double pixels) const { return pixels / scaleY(1); }
     /// The corner of a cell of the 80 x 30 text grid on the screen.
     platform::PointF textCell(double line, double column) const { return map(textCellCorner(line, column)); }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/font.h"
+#include "runtime/saved_pixels.h"
 #include "runtime/scale.h"
 
 namespace runtime {
@@ -69,8 +72,45 @@ public:
                         const platform::TextOptions& options = {}) {
         return canvas_.drawText(at(corner), text, font, colour, options);
     }
+    /// A line of text centred on `centre` along the width, its top at `centre.y`.
+    platform::Rect centredText(DesignPoint centre, std::string_view text, const platform::Font& font,
+                               platform::Colour colour, const platform::TextOptions& options = {}) {
+        const platform::PointF middle = at(centre);
+        return canvas_.drawText({middle.x - platform::textWidth(font, text) / 2.0, middle.y}, text, font, colour,
+                                options);
+    }
+    /// How wide a text in this font stands, in design units along the width.
+    double textWidth(std::string_view text, const platform::Font& font) const {
+        return scale_.unscaleX(platform::textWidth(font, text));
+    }
     void setClip(DesignRect clip) { canvas_.setClip(area(clip)); }
     void resetClip() { canvas_.resetClip(); }
+
+    /// Copies a picture made off the screen, already at the screen's scale, with its top left corner at `corner`.
+    void copy(const platform::Canvas& source, DesignPoint corner, const platform::CopyOptions& options = {}) {
+        canvas_.copy(source, at(corner).rounded(), options);
+    }
+    /// Copies the screen pixels `from` of a picture made off the screen to `corner`.
+    void copy(const platform::Canvas& source, platform::Rect from, DesignPoint corner,
+              const platform::CopyOptions& options = {}) {
+        canvas_.copy(source, from, at(corner).rounded(), options);
+    }
+    /// The colour on the screen at a design place, for telling what the client drew or hit.
+    std::optional<platform::Colour> pixel(DesignPoint point) const { return canvas_.pixel(at(point)); }
+
+    /// Keeps the screen pixels of a design block, to be put back when what moves across it has moved on.
+    void keepUnder(SavedPixels& under, DesignRect box) const { under.save(canvas_, area(box)); }
+    void putBack(const SavedPixels& under) { under.restore(canvas_); }
+    /// Moves a picture made off the screen to `corner`, a place on the design grid, so that a step covers the same
+    /// share of the play area on every screen: what lay under it at its last place comes back, and what lies under it
+    /// now is kept for its next move.
+    void moveSprite(SavedPixels& under, const platform::Canvas& sprite, DesignPoint corner,
+                    const platform::CopyOptions& options = {}) {
+        under.restore(canvas_);
+        const platform::Point to = at(corner).rounded();
+        under.save(canvas_, platform::Rect::at(to, sprite.size()));
+        canvas_.copy(sprite, to, options);
+    }
 
     platform::Canvas& canvas() { return canvas_; }
     const Scale& scale() const { return scale_; }

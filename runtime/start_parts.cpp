@@ -182,7 +182,7 @@ void printInstruction(platform::Canvas& canvas, const Scale& scale, const std::v
     }
 }
 
-platform::Rect letterBounds(int index, int count, int top) {
+DesignRect letterBounds(int index, int count, int top) {
     constexpr int longestRow = 17;
     constexpr int pitch = 30;
     const int perRow = count > longestRow ? (count + 1) / 2 : count;

@@ -38,7 +38,7 @@ void printInstruction(platform::Canvas& canvas, const Scale& scale, const std::v
                       const InstructionLayout& layout);
 
 /// The design bounds of a variant's button, from 0. They stand in one centred row, or in two if there are many.
-platform::Rect letterBounds(int index, int count, int top);
+DesignRect letterBounds(int index, int count, int top);
 inline constexpr double letterPoints = 10;
 
 /// The title that announces a practice run. It climbs from the bottom left corner and leaves a trail.

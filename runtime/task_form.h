@@ -17,7 +17,7 @@ struct TaskNumberStyle {
     /// Where the first letter of the practice title stands during the practice.
     enum class PracticeMark { Before, After, None };
 
-    platform::Rect bounds = {560, 4, 50, 20};
+    DesignRect bounds = {560, 4, 50, 20};
     double pointSize = 9.75;
     int slot = Palette::text;
     PracticeMark practiceMark = PracticeMark::Before;
@@ -32,7 +32,7 @@ struct OkButtonStyle {
     enum class Caption { Ok, FromTexts };
 
     /// Where the continue label comes once the answer is given, unless it has a place of its own.
-    std::optional<platform::Rect> bounds = {};
+    std::optional<DesignRect> bounds = {};
     /// The form's font if 0.
     double pointSize = 0;
     /// "OK", or the caption of the language's texts.
@@ -42,7 +42,7 @@ struct OkButtonStyle {
 };
 
 /// The bottom right corner, where forms that take a typed answer have their OK button.
-inline constexpr platform::Rect cornerOkBounds{565, 435, 57, 33};
+inline constexpr DesignRect cornerOkBounds{565, 435, 57, 33};
 
 /// Which input reaches a task form and its parts.
 struct TaskInput {

@@ -27,7 +27,7 @@ TilePattern::TilePattern(std::string_view itemLine) {
     }
 }
 
-void paintpattern(ExerciseForm& form, const TilePattern& tile, platform::PointF topLeft, platform::PointF bottomRight,
+void paintpattern(ExerciseForm& form, const TilePattern& tile, DesignPoint topLeft, DesignPoint bottomRight,
                   platform::Colour frame, const PatternSquare& square) {
     const platform::Point corner = form.scale().map(topLeft).rounded();
     const platform::Point room = form.scale().map(bottomRight).rounded() - corner;

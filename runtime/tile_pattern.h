@@ -36,7 +36,7 @@ struct PatternSquare {
 
 /// Fills the space between two design corners with as many whole tiles as fit, from one pixel inside its top left
 /// corner, and frames them.
-void paintpattern(ExerciseForm& form, const TilePattern& tile, platform::PointF topLeft, platform::PointF bottomRight,
+void paintpattern(ExerciseForm& form, const TilePattern& tile, DesignPoint topLeft, DesignPoint bottomRight,
                   platform::Colour frame, const PatternSquare& square = {});
 
 /// Gives slots 12 to 15 the grey, black, yellow and white in which generated pictures are captioned.

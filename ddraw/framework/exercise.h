@@ -22,7 +22,7 @@ struct Profile {
     bool trimsInstruction = false;
     double continuePoints = 14;
     runtime::TitleLimits titleLimits{.top = -10, .right = designWidth};
-    platform::Rect variantQuestion{140, 370, 200, 30};
+    runtime::DesignRect variantQuestion{140, 370, 200, 30};
     /// Whether a click in the corner cancels the instructions even when no button is drawn there.
     bool hiddenCancelFieldActs = false;
     /// How "R.DAT" is written, beyond what `sessionProfile` sets for every full-screen exercise.

@@ -66,7 +66,7 @@ InstructionWindow::InstructionWindow(runtime::Session& session, const Profile& p
     enter(!variantButtons_.empty() ? Step::Variant : offerMade_ ? Step::Practice : Step::Continue);
 }
 
-platform::Look InstructionWindow::look(platform::Rect bounds, std::string text, double points, Alignment align) const {
+platform::Look InstructionWindow::look(runtime::DesignRect bounds, std::string text, double points, Alignment align) const {
     return {.bounds = view_.map(bounds),
             .text = std::move(text),
             .font = view_.scale({.pointSize = points}),
@@ -132,7 +132,7 @@ void InstructionWindow::PickVariant() {
 
 void InstructionWindow::OfferVariants() {
     for (int i = 0; i < exercise_.variantCount; ++i) {
-        const platform::Rect bounds = runtime::letterBounds(i, exercise_.variantCount, 400);
+        const runtime::DesignRect bounds = runtime::letterBounds(i, exercise_.variantCount, 400);
         variantButtons_.emplace_back(*this, look(bounds, formats::variantLetter(i + 1), runtime::letterPoints));
         variantButtons_.back().onClick = [this, i] { ChooseVariant(i + 1); };
     }

@@ -25,7 +25,7 @@ private:
     void onKeyDown(platform::KeyEvent& key) override;
     void onChar(platform::CharEvent& typed) override;
 
-    platform::Look look(platform::Rect bounds, std::string text, double points,
+    platform::Look look(runtime::DesignRect bounds, std::string text, double points,
                         platform::Alignment align = platform::Alignment::Left) const;
     void enter(Step step);
 

@@ -41,6 +41,9 @@ public:
     platform::Point map(platform::PointF point) const { return {mapX(point.x), mapY(point.y)}; }
     /// Rectangles that touch in the design touch in pixels.
     platform::Rect map(platform::Rect rect) const;
+    platform::Rect map(runtime::DesignRect rect) const {
+        return map(platform::Rect{rect.x, rect.y, rect.width, rect.height});
+    }
 
     platform::PointF toDesign(platform::Point pixel) const;
 

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using TaskFormTest = ToyExercise;
 
 constexpr Profile plain{.logId = "toy"};
-constexpr platform::Rect continueBounds{270, 420, 100, 33};
+constexpr DesignRect continueBounds{270, 420, 100, 33};
 
 /// The client types a digit and confirms it with OK. Above 4 is right, and the digit is the task's points.
 class ConfirmedDigitForm : public TaskForm {

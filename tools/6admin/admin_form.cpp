@@ -8,13 +8,13 @@ namespace admin {
 
 using namespace platform;
 
-AdminForm::AdminForm(Admin& admin, Rect cancelField)
+AdminForm::AdminForm(Admin& admin, runtime::DesignRect cancelField)
     : admin_(admin), cancel_(*this, {.bounds = admin.scale().mapRect(cancelField), .visible = false}) {
     setTitle("VELMORA Admin.exe");
     cancel_.onClick = [this] { onCancel(); };
 }
 
-Look AdminForm::look(Rect design, std::string text, double points) const {
+Look AdminForm::look(runtime::DesignRect design, std::string text, double points) const {
     return {.bounds = admin_.scale().mapRect(design), .text = std::move(text), .font = admin_.scale().font(points)};
 }
 

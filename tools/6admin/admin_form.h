@@ -15,14 +15,14 @@ namespace admin {
 /// right that the cancel hot key and Esc also press.
 class AdminForm : public platform::Form {
 protected:
-    explicit AdminForm(Admin& admin, platform::Rect cancelField = {619, 4, 16, 14});
+    explicit AdminForm(Admin& admin, runtime::DesignRect cancelField = {619, 4, 16, 14});
 
     /// The cancel field, the cancel hot key or Esc.
     virtual void onCancel() = 0;
     /// Keys that are not the cancel keys.
     virtual void keyDown(platform::KeyEvent&) {}
 
-    platform::Look look(platform::Rect design, std::string text = {}, double points = 14.25) const;
+    platform::Look look(runtime::DesignRect design, std::string text = {}, double points = 14.25) const;
     void showCancelField();
     /// Whether the file is there; when it is not, the user has been told which one is missing.
     bool present(const std::string& path);

@@ -50,7 +50,7 @@ public:
 
 private:
     /// The labels stand in front of their boxes, however long their texts.
-    Look rightAligned(Rect design, std::string text) const {
+    Look rightAligned(runtime::DesignRect design, std::string text) const {
         Look shown = look(design, std::move(text));
         shown.align = Alignment::Right;
         return shown;

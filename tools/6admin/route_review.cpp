@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    Look centred(Rect design) const {
+    Look centred(runtime::DesignRect design) const {
         Look shown = look(design, {}, 12);
         shown.align = Alignment::Centre;
         return shown;

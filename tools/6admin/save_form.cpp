@@ -9,7 +9,7 @@ using namespace platform;
 
 namespace {
 
-Look at(const runtime::Scale& scale, Rect design, std::string text = {}) {
+Look at(const runtime::Scale& scale, runtime::DesignRect design, std::string text = {}) {
     return {.bounds = scale.mapRect(design), .text = std::move(text), .font = scale.font(12)};
 }
 

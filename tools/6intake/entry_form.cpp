@@ -14,7 +14,7 @@ using namespace platform;
 // In design pixels.
 constexpr int buttonLeft = 504;
 // Wide enough for "Abbruch (Esc)" with room to spare at its edges.
-constexpr Size buttonSize{100, 30};
+constexpr runtime::DesignSize buttonSize{100, 30};
 constexpr int buttonStep = 42;
 constexpr int usualButtonTop = 192;
 /// A text box that reaches beyond this column sends the buttons below itself.
@@ -43,7 +43,7 @@ EntryForm::EntryForm(runtime::Session& session, Interview& interview)
       listNameLabel_(*this, look({255, 176, 35, 17}, "med_")),
       choices_(*this, look({})),
       answer_(*this, look({})),
-      medications_(*this, {.bounds = scale_.mapRect(Rect{10, 200, 620, 260}), .font = scale_.font(8.25)}),
+      medications_(*this, {.bounds = scale_.mapRect({10, 200, 620, 260}), .font = scale_.font(8.25)}),
       listChooser_(*this, look({290, 175, 81, 21})),
       ok_(*this, look({})),
       back_(*this, look({}, interview.questionnaire().backCaption)),
@@ -53,7 +53,7 @@ EntryForm::EntryForm(runtime::Session& session, Interview& interview)
     anzeigen();
 }
 
-Look EntryForm::look(Rect design, std::string text) const {
+Look EntryForm::look(runtime::DesignRect design, std::string text) const {
     return {.bounds = scale_.mapRect(design), .text = std::move(text), .font = scale_.font(pointSize)};
 }
 
@@ -89,7 +89,7 @@ void EntryForm::onKeyDown(KeyEvent& event) {
 void EntryForm::anzeigen() {
     const Question& question = interview_.question();
     const int height = (static_cast<int>(question.lines.size()) + 2) * lineHeight;
-    questionLabel_.setBounds(scale_.mapRect(Rect{0, questionTop(question), runtime::designWidth, height}));
+    questionLabel_.setBounds(scale_.mapRect({0, questionTop(question), runtime::designWidth, height}));
     questionLabel_.setText(base::join(question.lines, "\n"));
 
     const bool withList = question.type == AnswerType::TextWithList;
@@ -150,14 +150,14 @@ void EntryForm::showMedications(const Question& question) {
     placeButtons(120, 160, {400, 160});
 }
 
-void EntryForm::placeButtons(int okTop, int backTop, Point cancel) {
-    ok_.setBounds(scale_.mapRect(Rect::at({buttonLeft, okTop}, buttonSize)));
-    back_.setBounds(scale_.mapRect(Rect::at({buttonLeft, backTop}, buttonSize)));
-    cancel_.setBounds(scale_.mapRect(Rect::at(cancel, buttonSize)));
+void EntryForm::placeButtons(int okTop, int backTop, runtime::DesignPoint cancel) {
+    ok_.setBounds(scale_.mapRect(runtime::DesignRect::at({buttonLeft, static_cast<double>(okTop)}, buttonSize)));
+    back_.setBounds(scale_.mapRect(runtime::DesignRect::at({buttonLeft, static_cast<double>(backTop)}, buttonSize)));
+    cancel_.setBounds(scale_.mapRect(runtime::DesignRect::at(cancel, buttonSize)));
 }
 
 void EntryForm::stackButtons(int designTop) {
-    placeButtons(designTop, designTop + buttonStep, {buttonLeft, designTop + 2 * buttonStep});
+    placeButtons(designTop, designTop + buttonStep, {buttonLeft, static_cast<double>(designTop + 2 * buttonStep)});
 }
 
 void EntryForm::enableOk() {

@@ -17,14 +17,14 @@ private:
     void onKeyDown(platform::KeyEvent& event) override;
     void onCloseRequest() override { close(); }
 
-    platform::Look look(platform::Rect design, std::string text = {}) const;
+    platform::Look look(runtime::DesignRect design, std::string text = {}) const;
     void connectControls();
 
     void anzeigen();
     void showChoices(const Question& question);
     void showTextBox(const Question& question, int designTop, int widthInLetters);
     void showMedications(const Question& question);
-    void placeButtons(int okTop, int backTop, platform::Point cancel);
+    void placeButtons(int okTop, int backTop, runtime::DesignPoint cancel);
     void stackButtons(int designTop);
     void enableOk();
 

@@ -49,7 +49,7 @@ BrowserForm::BrowserForm(Viewer& viewer)
     pathLabel_.setText("path :  " + viewer_.browser.folder());
 }
 
-platform::Look BrowserForm::look(platform::Rect design, std::string text) const {
+platform::Look BrowserForm::look(runtime::DesignRect design, std::string text) const {
     return scaled({.bounds = design, .text = std::move(text)});
 }
 

@@ -16,7 +16,7 @@ private:
     void onKey(platform::KeyEvent& key) override;
     [[noreturn]] void onCancel() override;
 
-    platform::Look look(platform::Rect design, std::string text = {}) const;
+    platform::Look look(runtime::DesignRect design, std::string text = {}) const;
     void connectControls();
     void showListing();
     void hideBoxes();
