@@ -7,6 +7,7 @@
 #include "runtime/palette.h"
 #include "runtime/profile.h"
 #include "runtime/record.h"
+#include "runtime/sketch.h"
 #include "runtime/tally.h"
 #include "runtime/tests/toy_exercise.h"
 #include "runtime/texts.h"
@@ -25,12 +26,51 @@ constexpr Profile profile{.logId = "toy"};
 TEST(Scale, CentresThePlayAreaAndLimitsItToTheScreen) {
     const Scale scale({1024, 768}, {800, 600});
     EXPECT_EQ(scale.playArea(), (platform::Rect{112, 84, 800, 600}));
-    EXPECT_EQ(scale.unmap({912, 84}), platform::PointF(640, 0));
+    EXPECT_EQ(scale.unmap({912, 84}), (DesignPoint{640, 0}));
     EXPECT_EQ(Scale({1024, 768}, {2000, -1}).playArea(), (platform::Rect{0, 0, 1024, 768}));
     EXPECT_EQ(Scale({800, 480}, {-1, -1}).scaleMin(100), 100);
     EXPECT_EQ(scale.scaleFontSize(4), 5);
     EXPECT_EQ(scale.scaleFontSize(4, true), 4);
     EXPECT_EQ(makeEven(-3), -4);
+}
+
+TEST(Scale, TurnsDesignPlacesIntoPixelsAndBack) {
+    // 800 x 600 in the middle of 1024 x 768: a design unit is 1.25 pixels, and the play area starts at (112, 84).
+    const Scale scale({1024, 768}, {800, 600});
+    EXPECT_EQ(scale.map({10, 20}), platform::PointF(124.5, 109));
+    // Corners round half to even, as every place on the screen does.
+    EXPECT_EQ(scale.mapRect({10, 20, 30, 40}), (platform::Rect{124, 109, 38, 50}));
+    EXPECT_EQ(scale.mapSize({30, 40}), (platform::Size{38, 50}));
+    EXPECT_EQ(scale.between({0, 0}, {8, 8}), (platform::Rect{112, 84, 11, 11}));
+    EXPECT_TRUE(scale.hits({113, 85}, {0, 0}, {8, 8}));
+    EXPECT_FALSE(scale.hits({112, 85}, {0, 0}, {8, 8}));
+    EXPECT_EQ(scale.unmap(scale.map({10, 20})), (DesignPoint{10, 20}));
+    EXPECT_DOUBLE_EQ(scale.unscaleX(25), 20);
+    EXPECT_DOUBLE_EQ(scale.unscaleY(25), 20);
+}
+
+TEST(Sketch, CopiesMovesAndReadsBackInDesignUnits) {
+    const Scale scale({1024, 768}, {800, 600});
+    platform::Canvas screen(1024, 768, platform::colours::white);
+    Sketch sketch(screen, scale);
+    sketch.fillRect({0, 0, 8, 8}, platform::colours::black);
+    EXPECT_EQ(sketch.pixel({4, 4}), platform::colours::black);
+    EXPECT_EQ(sketch.pixel({20, 4}), platform::colours::white);
+
+    // A red square of 5 pixels moves on in design steps and leaves what lay under it as it was.
+    const platform::Canvas sprite(5, 5, platform::Colour{255, 0, 0});
+    SavedPixels under;
+    sketch.moveSprite(under, sprite, {0, 0});
+    EXPECT_EQ(screen.pixel(platform::PointF(112, 84)), (platform::Colour{255, 0, 0}));
+    sketch.moveSprite(under, sprite, {20, 0});
+    EXPECT_EQ(screen.pixel(platform::PointF(112, 84)), platform::colours::black);
+    EXPECT_EQ(sketch.pixel({20, 0}), (platform::Colour{255, 0, 0}));
+    EXPECT_EQ(screen.pixel(platform::PointF(137 + 5, 84)), platform::colours::white);
+
+    sketch.copy(sprite, {100, 100});
+    EXPECT_EQ(screen.pixel(scale.map({100, 100})), (platform::Colour{255, 0, 0}));
+    const platform::Font font = scale.font(12);
+    EXPECT_DOUBLE_EQ(sketch.textWidth("Velmora", font), platform::textWidth(font, "Velmora") / 1.25);
 }
 
 TEST(Tally, SplitsAtTheEvenHalf) {
