@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "runtime/palette.h"
 #include "runtime/session.h"
 
 /// The small screens between the parts of a run.

@@ -8,6 +8,7 @@
 #include "runtime/answer.h"
 #include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
+#include "runtime/palette.h"
 #include "runtime/results.h"
 
 namespace runtime {
