@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "formats/text_file.h"
 #include "platform/input.h"
+#include "runtime/exercise_file.h"
 #include "runtime/person.h"
 #include "runtime/require.h"
 
