@@ -206,12 +206,11 @@ private:
         // rounded on its own.
         const int leftPixel = base::toInt(secondsLabel_.bounds().right() + scale().scaleX(10));
         const int topPixel = pixelY(450);
-        const auto line = [&](double x1, double y1, double x2, double y2) {
-            canvas().line(platform::PointF(Point{leftPixel + base::toInt(scale().scaleX(x1)),
-                                                 topPixel + base::toInt(scale().scaleY(y1))}),
-                          platform::PointF(Point{leftPixel + base::toInt(scale().scaleX(x2)),
-                                                 topPixel + base::toInt(scale().scaleY(y2))}),
-                          ink);
+        const auto line = [&](int x1, int y1, int x2, int y2) {
+            const platform::Size from = scale().mapSize({x1, y1});
+            const platform::Size to = scale().mapSize({x2, y2});
+            canvas().line(platform::PointF(Point{leftPixel + from.width, topPixel + from.height}),
+                          platform::PointF(Point{leftPixel + to.width, topPixel + to.height}), ink);
         };
         line(0, 0, 0, 13), line(0, 0, 3, 3), line(0, 0, -3, 3);
         line(6, 0, 6, 13), line(6, 13, 9, 10), line(6, 13, 3, 10);
@@ -219,9 +218,9 @@ private:
         line(13, 9, 25, 9), line(13, 9, 16, 6), line(13, 9, 16, 12);
         const std::string keys = base::replace(text(Text::ArrowKeys), "/", "");
         const platform::Font font = scale().font(11);
-        const int textPixelX = leftPixel + base::toInt(scale().scaleX(30));
+        const int textPixelX = leftPixel + scale().mapSize({30, 0}).width;
         canvas().drawText(platform::PointF(Point{textPixelX, topPixel}), keys, font, ink);
-        const int afterPixel = textPixelX + platform::textWidth(font, keys) + base::toInt(scale().scaleX(10));
+        const int afterPixel = textPixelX + platform::textWidth(font, keys) + scale().mapSize({10, 0}).width;
         operating_.setText((p_.helps ? text(Text::HelpKey) + "   " : std::string()) + text(Text::Operating));
         operating_.setBounds(platform::Rect::at(
             {afterPixel, topPixel}, {std::max(10, pixelX(638) - afterPixel), scale().mapSize({0, 30}).height}));
