@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/results.h"
 #include "runtime/session.h"

@@ -7,6 +7,7 @@
 #include "formats/text_file.h"
 #include "platform/input.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/person.h"
 #include "runtime/require.h"
 

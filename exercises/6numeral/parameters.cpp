@@ -5,6 +5,7 @@
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
 #include "runtime/exercise_form.h"
+#include "runtime/palette.h"
 
 namespace numeral {
 namespace {

@@ -15,6 +15,7 @@
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
 #include "runtime/mp3_player.h"
+#include "runtime/palette.h"
 #include "runtime/results.h"
 #include "runtime/texts.h"
 
