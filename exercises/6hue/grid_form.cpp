@@ -33,7 +33,7 @@ public:
         : TaskForm(session,
                    {.form = {.place = "sfarab: newTask", .continueBounds = {280, 440, 80, 30}},
                     .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = 12, .slot = static_cast<int>(Slot::Text)},
-                    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{270, 430, 100, 33}, .pointSize = 14},
+                    .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{270, 430, 100, 33}, .pointSize = 14},
                     .after = runtime::AfterAnswer::Stay,
                     .firstHalf = runtime::FirstHalf::RoundedDown}),
           alternative_(alternative),
