@@ -192,7 +192,7 @@ private:
             view_.printAtRow(text, view_.textRows(), view_.centredX(text, 320), 7, 0);
             value = hit ? 1 : 0;
         } else {
-            const PointF design = scale().unmap(PointF(click));
+            const runtime::DesignPoint design = scale().unmap(PointF(click));
             distance = answerDistanceKm(lesson_.header.kind, {design.x, design.y}, {double(place.x), double(place.y)},
                                         view_.layout().origin);
             hit = score_->withinTolerance(distance);

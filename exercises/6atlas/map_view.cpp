@@ -233,7 +233,9 @@ void MapView::clearPromptArea(int displayWord) {
         kind == static_cast<int>(MapKind::Grid) && option(Option::OtherFrame) ? layout_.top - 15 : layout_.top - 1;
     canvas().fillBox(scale().map({0, 0}), scale().map({639, bottom}), colour(background));
     if (places_.hasPictures()) {
-        const PointF corner = display.has(Display::SmallPicture) ? PointF{104, 56} : PointF{109, layout_.top - 1.0};
+        const runtime::DesignPoint corner = display.has(Display::SmallPicture)
+                                                ? runtime::DesignPoint{104, 56}
+                                                : runtime::DesignPoint{109, layout_.top - 1.0};
         canvas().fillBox(scale().map({0, 0}), scale().map(corner), colour(background));
     }
     if (legendDrawn_) {
@@ -299,7 +301,8 @@ void MapView::drawPrompt(int place, int displayWord) {
         printAtRow(label, rows.label, x, foreground, background);
     }
     if (places_.hasPictures()) {
-        const PointF at = display.has(Display::SmallPicture) ? PointF{52, 28} : PointF{57, 33};
+        const runtime::DesignPoint at =
+            display.has(Display::SmallPicture) ? runtime::DesignPoint{52, 28} : runtime::DesignPoint{57, 33};
         form_.zpaint(places_.pictures.at(place),
                      {.at = {base::roundHalfEven(scale().mapX(at.x)), base::roundHalfEven(scale().mapY(at.y))},
                       .colour = 15,
