@@ -118,11 +118,11 @@ private:
 
     // The cross that follows the mouse over the map moves by putting back what lay under it.
 
-    int half() const { return base::toInt(scale().scaleX(6)); }
+    int halfPixels() const { return base::toInt(scale().scaleX(6)); }
 
     void keepUnderCursor(Point at) {
-        const int size = base::toInt(scale().scaleX(14));
-        underCursor_.save(canvas(), {at.x - half(), at.y - half(), size, size});
+        const int sizePixels = base::toInt(scale().scaleX(14));
+        underCursor_.save(canvas(), {at.x - halfPixels(), at.y - halfPixels(), sizePixels, sizePixels});
     }
 
     void eraseCursor() {
@@ -145,7 +145,7 @@ private:
         }
         eraseCursor();
         keepUnderCursor(at);
-        const int d = half();
+        const int d = halfPixels();
         canvas().line(PointF(at.x - d, at.y), PointF(at.x + d + 1, at.y), colour(cursorColour));
         canvas().line(PointF(at.x, at.y - d), PointF(at.x, at.y + d + 1), colour(cursorColour));
         cursorDrawn_ = true;
@@ -183,10 +183,10 @@ private:
         double distance = 0;
         int value = 0;
         if (hitMode()) {
-            const ScreenPoint reach{base::toInt(scale().scaleX(5)), base::toInt(scale().scaleY(5))};
-            const PointF at = scale().map({double(place.x), double(place.y)});
+            const ScreenPoint reachPixels{base::toInt(scale().scaleX(5)), base::toInt(scale().scaleY(5))};
+            const PointF placePixel = scale().map({double(place.x), double(place.y)});
             hit = hitsPlace(pixel, {click.x, click.y}, view_.probes(), fillsAreas() && crossOnly,
-                            {base::toInt(at.x), base::toInt(at.y)}, reach);
+                            {base::toInt(placePixel.x), base::toInt(placePixel.y)}, reachPixels);
             const std::string& text = hit ? texts.praiseLine : texts.errorLine;
             if (hit) runtime::playSuccessIfWanted(session());
             view_.printAtRow(text, view_.textRows(), view_.centredX(text, 320), 7, 0);
@@ -215,15 +215,15 @@ private:
 
     /// A small cross where the client clicked, until the task is closed.
     void drawCrosshair(Point at) {
-        const double s = scale().scaleX(5);
-        const int left = base::toInt(std::max(at.x - s, scale().mapX(0)));
-        const int right = base::toInt(std::min(at.x + s, scale().mapX(639)));
-        const int top = base::toInt(std::max(at.y - s, scale().mapY(0)));
-        const int bottom = base::toInt(std::min(at.y + s, scale().mapY(479)));
-        crossRow_.save(canvas(), {left, at.y, right - left + 2, 1});
-        crossColumn_.save(canvas(), {at.x, top, 1, bottom - top + 2});
-        canvas().line(PointF(left, at.y), PointF(right + 1, at.y), colour(cursorColour));
-        canvas().line(PointF(at.x, top), PointF(at.x, bottom + 1), colour(cursorColour));
+        const double reachPixels = scale().scaleX(5);
+        const int leftPixel = base::toInt(std::max(at.x - reachPixels, scale().mapX(0)));
+        const int rightPixel = base::toInt(std::min(at.x + reachPixels, scale().mapX(639)));
+        const int topPixel = base::toInt(std::max(at.y - reachPixels, scale().mapY(0)));
+        const int bottomPixel = base::toInt(std::min(at.y + reachPixels, scale().mapY(479)));
+        crossRow_.save(canvas(), {leftPixel, at.y, rightPixel - leftPixel + 2, 1});
+        crossColumn_.save(canvas(), {at.x, topPixel, 1, bottomPixel - topPixel + 2});
+        canvas().line(PointF(leftPixel, at.y), PointF(rightPixel + 1, at.y), colour(cursorColour));
+        canvas().line(PointF(at.x, topPixel), PointF(at.x, bottomPixel + 1), colour(cursorColour));
         crossDrawn_ = true;
     }
 
@@ -417,7 +417,7 @@ private:
         log_.startRepeat();
         restartTally();
         view_.clearBottomRows();
-        canvas().fillBox(scale().map({0, 0}), scale().map({639, view_.layout().top - 1.0}), colour(0));
+        sketch().fillBox({0, 0}, {639, view_.layout().top - 1.0}, colour(0));
         startPass();
         taskNumberLabel().show();
         nextTask();

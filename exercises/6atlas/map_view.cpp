@@ -28,14 +28,14 @@ MapView::MapView(runtime::ExerciseForm& form, Lesson& lesson, Host host)
     : form_(form), lesson_(lesson), host_(host), colours_(mapColours(lesson.parameters.options)) {}
 
 void MapView::designLine(double x1, double y1, double x2, double y2, int slot) {
-    canvas().line(scale().map({x1, y1}), scale().map({x2, y2}), colour(slot));
+    sketch().line({x1, y1}, {x2, y2}, colour(slot));
 }
 
 void MapView::draw() {
     const MapHeader& header = lesson_.header;
     layout_ = mapLayout(header, option(Option::OtherFrame));
     if (layout_.boxed) {
-        canvas().box(scale().map({0, 88}), scale().map({639, 406}), colour(10));
+        sketch().box({0, 88}, {639, 406}, colour(10));
     }
     const int labelShift = rounded(header.shiftX / 8.0);
     if (header.kind == static_cast<int>(MapKind::Grid) && option(Option::Grid)) {
@@ -76,7 +76,7 @@ void MapView::draw() {
 void MapView::scanEdges() {
     const platform::Colour ground = colour(background);
     const auto isGround = [&](double x, double y) {
-        const auto found = canvas().pixel(scale().map({x, y}));
+        const auto found = sketch().pixel({x, y});
         return !found || *found == ground;
     };
     const int kind = lesson_.header.kind;
@@ -214,16 +214,16 @@ void MapView::printValue(bool fifth, const Place& place, int row, int column) {
     const Text below = fifth ? Text::Value5Below : Text::Value4Below;
     const Text above = fifth ? Text::Value5Above : Text::Value4Above;
     const std::string& prefix = texts[value.firstPrefix ? below : above];
-    const PointF at = scale().map({column * 8.0 - 8, row * 16.0 - 16});
-    canvas().drawText(at, prefix, font(), colour(foreground));
+    const runtime::DesignPoint corner = runtime::textCellCorner(row, column);
+    sketch().text(corner, prefix, font(), colour(foreground));
     int widest = 0;
     for (const Text text : {Text::Value4Below, Text::Value4Above, Text::Value5Below, Text::Value5Above}) {
         widest = std::max(widest, platform::textWidth(font(), texts[text]));
     }
-    const double span = platform::textWidth(font(), "100.00") + widest;
-    const double right = scale().mapX(column * 8.0 - 8) + scale().scaleX(20) + rounded(span);
-    canvas().drawText({right - platform::textWidth(font(), value.value), at.y}, value.value, font(),
-                      colour(foreground));
+    const double spanPixels = platform::textWidth(font(), "100.00") + widest;
+    const double rightPixel = sketch().at(corner).x + scale().scaleX(20) + rounded(spanPixels);
+    canvas().drawText({rightPixel - platform::textWidth(font(), value.value), sketch().at(corner).y}, value.value,
+                      font(), colour(foreground));
 }
 
 void MapView::clearPromptArea(int displayWord) {
@@ -231,12 +231,12 @@ void MapView::clearPromptArea(int displayWord) {
     const int kind = lesson_.header.kind;
     const double bottom =
         kind == static_cast<int>(MapKind::Grid) && option(Option::OtherFrame) ? layout_.top - 15 : layout_.top - 1;
-    canvas().fillBox(scale().map({0, 0}), scale().map({639, bottom}), colour(background));
+    sketch().fillBox({0, 0}, {639, bottom}, colour(background));
     if (places_.hasPictures()) {
         const runtime::DesignPoint corner = display.has(Display::SmallPicture)
                                                 ? runtime::DesignPoint{104, 56}
                                                 : runtime::DesignPoint{109, layout_.top - 1.0};
-        canvas().fillBox(scale().map({0, 0}), scale().map(corner), colour(background));
+        sketch().fillBox({0, 0}, corner, colour(background));
     }
     if (legendDrawn_) {
         const platform::Ellipse ellipse =
@@ -248,7 +248,7 @@ void MapView::clearPromptArea(int displayWord) {
 
 void MapView::clearBottomRows() {
     const double top = 479 + textRows() * 16 - 496;
-    canvas().fillBox(scale().map({0, top}), scale().map({639, 479}), colour(background));
+    sketch().fillBox({0, top}, {639, 479}, colour(background));
 }
 
 void MapView::drawPrompt(int place, int displayWord) {
@@ -327,9 +327,9 @@ void MapView::saveUnderMark(GridPoint at) {
 
 void MapView::fillAreas(int place, int slot) {
     const GridPoint at = placePoint(place);
-    fillArea(scale().map({double(at.x), double(at.y)}), slot);
+    fillArea(sketch().at({double(at.x), double(at.y)}), slot);
     for (const GridPoint extra : placeMarking(places_.places.at(place).extra, layout_.centre).extraPoints) {
-        fillArea(scale().map({double(extra.x), double(extra.y)}), slot);
+        fillArea(sketch().at({double(extra.x), double(extra.y)}), slot);
     }
 }
 

@@ -70,6 +70,7 @@ private:
     void fillArea(platform::PointF seed, int slot);
     const platform::Font& font() const { return form_.font(); }
     platform::Canvas& canvas() { return form_.canvas(); }
+    runtime::Sketch sketch() const { return form_.sketch(); }
     const runtime::Scale& scale() const { return form_.scale(); }
     bool option(Option bit) const { return lesson_.parameters.has(bit); }
 
