@@ -184,7 +184,7 @@ private:
         int value = 0;
         if (hitMode()) {
             const ScreenPoint reachPixels{base::toInt(scale().scaleX(5)), base::toInt(scale().scaleY(5))};
-            const PointF placePixel = scale().map({double(place.x), double(place.y)});
+            const PointF placePixel = sketch().at({double(place.x), double(place.y)});
             hit = hitsPlace(pixel, {click.x, click.y}, view_.probes(), fillsAreas() && crossOnly,
                             {base::toInt(placePixel.x), base::toInt(placePixel.y)}, reachPixels);
             const std::string& text = hit ? texts.praiseLine : texts.errorLine;

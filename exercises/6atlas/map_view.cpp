@@ -44,8 +44,8 @@ void MapView::draw() {
         for (const auto& [text, column] : longitudes) printAtCell(text, 4, column - labelShift, gridLabel, background);
     }
     const double zoom = header.zoom();
-    const PointF centre{base::roundHalfEven(scale().mapX(layout_.centre.x)),
-                        base::roundHalfEven(scale().mapY(layout_.centre.y))};
+    const PointF centreAt = sketch().at({double(layout_.centre.x), double(layout_.centre.y)});
+    const PointF centre{base::roundHalfEven(centreAt.x), base::roundHalfEven(centreAt.y)};
     for (const int object :
          objectsToDraw(lesson_.map.lastIndex(), header, option(Option::RoadLayer), option(Option::BorderLayer))) {
         form_.zpaint(
@@ -178,7 +178,7 @@ void MapView::printAtCell(std::string_view text, int row, int column, int textCo
     PointF at;
     double boxHeight = height;
     if (host_ == Host::Demonstration) {
-        at = scale().map({x, y});
+        at = sketch().at({x, y});
         boxHeight = height - 1;
     } else {
         at = {base::roundHalfEven(scale().mapX(x)),
@@ -202,7 +202,7 @@ double MapView::centredX(std::string_view text, double designX) const {
 }
 
 void MapView::drawPlaceDot(double x, double y, int slot) {
-    const PointF at = scale().map({x, y});
+    const PointF at = sketch().at({x, y});
     const double radius = scale().scaleX(lesson_.parameters.dotRadius);
     canvas().circle(at, radius, colour(slot), colour(slot));
     canvas().circle(at, radius, colour(outline));
@@ -240,7 +240,7 @@ void MapView::clearPromptArea(int displayWord) {
     }
     if (legendDrawn_) {
         const platform::Ellipse ellipse =
-            platform::Ellipse::withAspect(scale().map({double(legend_.x), double(legend_.y)}), scale().scaleX(20), 0.7);
+            platform::Ellipse::withAspect(sketch().at({double(legend_.x), double(legend_.y)}), scale().scaleX(20), 0.7);
         canvas().ellipse(ellipse, colour(background), colour(background));
         legendDrawn_ = false;
     }
@@ -286,7 +286,7 @@ void MapView::drawPrompt(int place, int displayWord) {
     if (display.has(Display::Legend)) {
         legend_ = legendCentre(lesson_.header.kind, places_.hasPictures());
         const platform::Ellipse ellipse =
-            platform::Ellipse::withAspect(scale().map({double(legend_.x), double(legend_.y)}), scale().scaleX(20), 0.7);
+            platform::Ellipse::withAspect(sketch().at({double(legend_.x), double(legend_.y)}), scale().scaleX(20), 0.7);
         canvas().ellipse(ellipse, colour(outline), colour(legendFill));
         legendDrawn_ = true;
         const int legendRow = (legend_.y + 9) / 16;
@@ -301,14 +301,13 @@ void MapView::drawPrompt(int place, int displayWord) {
         printAtRow(label, rows.label, x, foreground, background);
     }
     if (places_.hasPictures()) {
-        const runtime::DesignPoint at =
-            display.has(Display::SmallPicture) ? runtime::DesignPoint{52, 28} : runtime::DesignPoint{57, 33};
-        form_.zpaint(places_.pictures.at(place),
-                     {.at = {base::roundHalfEven(scale().mapX(at.x)), base::roundHalfEven(scale().mapY(at.y))},
-                      .colour = 15,
-                      .scale = scale().scaleX(4),
-                      .scaleY = scale().scaleY(4),
-                      .fill = true});
+        const PointF at = sketch().at(display.has(Display::SmallPicture) ? runtime::DesignPoint{52, 28}
+                                                                         : runtime::DesignPoint{57, 33});
+        form_.zpaint(places_.pictures.at(place), {.at = {base::roundHalfEven(at.x), base::roundHalfEven(at.y)},
+                                                  .colour = 15,
+                                                  .scale = scale().scaleX(4),
+                                                  .scaleY = scale().scaleY(4),
+                                                  .fill = true});
     }
     if (lesson_.header.kind == static_cast<int>(MapKind::Region) && option(Option::Grid)) {
         printAtCell("10", 5, 23, gridLabel, background);

@@ -79,9 +79,10 @@ private:
         target_.show();
 
         const double halfPixels = platform::textWidth(font_, shownText_) / 2.0;
-        const runtime::Scale& s = scale();
-        canvas().box({s.mapX(280) - halfPixels, s.mapY(150)}, {s.mapX(360) + halfPixels, s.mapY(230)},
-                     colour(Slot::Rim), colour(Slot::Face));
+        const platform::PointF corner = sketch().at({280, 150});
+        const platform::PointF opposite = sketch().at({360, 230});
+        canvas().box({corner.x - halfPixels, corner.y}, {opposite.x + halfPixels, opposite.y}, colour(Slot::Rim),
+                     colour(Slot::Face));
         const int decimals = parameters().decimals;
         canvas().drawText({static_cast<double>(rightEdgePixel_ - digitWidthPixels_ * decimals - dotWidthPixels_),
                            static_cast<double>(digitTopPixel_)},
