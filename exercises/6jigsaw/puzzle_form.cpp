@@ -99,9 +99,9 @@ private:
         const float zoom = static_cast<float>(std::min(byWidth, byHeight));
         leftPixel_ = base::toInt(scale.mapX(runtime::designWidth / 2) - zoom * width / 2);
         const double shownHeightPixels = zoom * height;
-        topPixel_ = shownHeightPixels > scale.scaleY(384)
-                        ? base::toInt(scale.mapY(2))
-                        : base::toInt(scale.mapY(192) - base::toInt(shownHeightPixels) / 2);
+        topPixel_ =
+            base::toInt(shownHeightPixels > scale.scaleY(384) ? scale.mapY(2)
+                                                              : scale.mapY(192) - base::toInt(shownHeightPixels) / 2);
         grid_ = cutInto(width, height, parameters().pieceCount);
         cellWidthPixels_ = base::toInt(zoom * grid_.cellWidth);
         cellHeightPixels_ = base::toInt(zoom * grid_.cellHeight);

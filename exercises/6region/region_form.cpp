@@ -34,8 +34,10 @@ public:
         : TaskForm(session, layout), p_(parameters), previousCount_(previousCount) {
         okButton().onClick = [this] { feedback(); };
         help_.onClick = [this] { showHelp(); };
-        mapPixels_ = {base::toInt(scale().mapX(0)), base::toInt(scale().mapY(0)), base::toInt(scale().mapX(639)),
-                      base::toInt(scale().mapY(420))};
+        const platform::PointF mapCorner = sketch().at({0, 0});
+        const platform::PointF mapOpposite = sketch().at({639, 420});
+        mapPixels_ = {base::toInt(mapCorner.x), base::toInt(mapCorner.y), base::toInt(mapOpposite.x),
+                      base::toInt(mapOpposite.y)};
         dotRadiusPixels_ = base::toInt(scale().scaleX(5));
         if (session.has(formats::General::CancelButton)) reservedPixels_ = sketch().area({612, 0, 28, 24});
     }
@@ -55,10 +57,12 @@ private:
         feedback_.hide();
         wipe(colour(slot::background));
         count_ = chooseCount();
-        const SeedArea area{.left = scale().mapX(50),
-                            .top = scale().mapY(50),
-                            .width = mapPixels_.right - scale().mapX(0) - scale().scaleX(100),
-                            .height = mapPixels_.bottom - scale().mapY(0) - scale().scaleY(100),
+        const platform::PointF seedCorner = sketch().at({50, 50});
+        const platform::PointF mapCorner = sketch().at({0, 0});
+        const SeedArea area{.left = seedCorner.x,
+                            .top = seedCorner.y,
+                            .width = mapPixels_.right - mapCorner.x - scale().scaleX(100),
+                            .height = mapPixels_.bottom - mapCorner.y - scale().scaleY(100),
                             .leastSquaredDistance = scale().scaleX(2500)};
         seeds_ = placeSeeds(count_, area, session().random);
         borders_ = districtBorders(seeds_, mapPixels_);
@@ -220,7 +224,7 @@ private:
             for (const Edge& edge : borders_[s]) testEdge(edge, static_cast<int>(s));
         }
         canvas().fillRect(platform::Rect::fromEdges(mapPixels_.left, mapPixels_.bottom + 1, mapPixels_.right + 1,
-                                                    base::toInt(scale().mapY(479)) + 1),
+                                                    base::toInt(sketch().at({0, 479}).y) + 1),
                           colour(slot::background));
         const double score = samples_ > 0 ? 640.0 * errors_ / samples_ / scale().playArea().width : 0;
         platform::setPointerShape(platform::PointerShape::Arrow);
