@@ -105,7 +105,7 @@ private:
         if (marked_.erase(place_) > 0) view_.unmark(place_, displayWord());
         view_.drawPrompt(place_, displayWord());
         const std::string& instruction = parameters().texts[parameters().promptIndex];
-        view_.printAtRow(instruction, view_.textRows(), view_.centredX(instruction, 320), 1, 0);
+        view_.printAtRow(instruction, view_.textRows(), view_.centredPixelX(instruction, 320), 1, 0);
         helpUsed_ = 0;
         help_.setVisible(setup_.helpAllowed);
         lastCursor_ = platform::pointerPosition();
@@ -189,7 +189,7 @@ private:
                             {base::toInt(placePixel.x), base::toInt(placePixel.y)}, reachPixels);
             const std::string& text = hit ? texts.praiseLine : texts.errorLine;
             if (hit) runtime::playSuccessIfWanted(session());
-            view_.printAtRow(text, view_.textRows(), view_.centredX(text, 320), 7, 0);
+            view_.printAtRow(text, view_.textRows(), view_.centredPixelX(text, 320), 7, 0);
             value = hit ? 1 : 0;
         } else {
             const runtime::DesignPoint design = scale().unmap(PointF(click));
@@ -198,7 +198,7 @@ private:
             hit = score_->withinTolerance(distance);
             if (revealsPlace()) {
                 const std::string text = distanceFeedback(parameters().texts[Text::DistanceFeedback], distance);
-                view_.printAtRow(text, view_.textRows(), view_.centredX(text, 312), 7, 0);
+                view_.printAtRow(text, view_.textRows(), view_.centredPixelX(text, 312), 7, 0);
             }
             value = base::toInt(distance);
         }
@@ -328,7 +328,7 @@ private:
                                    .scoreLabel = texts.totalScoreLead};
         const std::string line = summaryLine(hitMode() ? ScoreMode::Hit : ScoreMode::Distance, summary,
                                              score_->summaryMean(), firstPass, score_->totalScore());
-        view_.printAtRow(line, std::max(1, view_.promptRows() - 1), view_.centredX(line, 320), 1, 0);
+        view_.printAtRow(line, std::max(1, view_.promptRows() - 1), view_.centredPixelX(line, 320), 1, 0);
     }
 
     void endPass() {
@@ -384,16 +384,17 @@ private:
         const double top = std::max(0, 16 * view_.promptRows() - 32);
         const platform::Font& font = this->font();
         const int height = platform::textHeight(font);
-        canvas().drawText({view_.centredX(message, 320), scale().mapY(top)}, message, font, colour(1));
+        canvas().drawText({view_.centredPixelX(message, 320), scale().mapY(top)}, message, font, colour(1));
         const int lastRow = 16 * view_.textRows() - 16;
         if (lesson_.header.buttonsHigher) {
-            canvas().drawText({view_.centredX(question, 320), scale().mapY(top) + height}, question, font, colour(1));
+            canvas().drawText({view_.centredPixelX(question, 320), scale().mapY(top) + height}, question, font,
+                              colour(1));
             yes_.setBounds(scaled({.bounds = {580, 176, 60, 25}}).bounds);
             no_.setBounds(scaled({.bounds = {580, 208, 60, 25}}).bounds);
         } else {
             canvas().drawText(
-                {view_.centredX(question, 320), std::min(scale().mapY(478) - height, scale().mapY(lastRow))}, question,
-                font, colour(1));
+                {view_.centredPixelX(question, 320), std::min(scale().mapY(478) - height, scale().mapY(lastRow))},
+                question, font, colour(1));
             const int buttonTop = std::min(479 - 25, lastRow);
             yes_.setBounds(scaled({.bounds = {500, buttonTop, 60, 25}}).bounds);
             no_.setBounds(scaled({.bounds = {570, buttonTop, 60, 25}}).bounds);

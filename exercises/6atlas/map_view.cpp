@@ -197,7 +197,7 @@ void MapView::printAtRow(std::string_view text, int row, double screenX, int tex
     if (textColour >= 0) canvas().drawText(at, text, font(), colour(textColour));
 }
 
-double MapView::centredX(std::string_view text, double designX) const {
+double MapView::centredPixelX(std::string_view text, double designX) const {
     return base::roundHalfEven(scale().mapX(designX) - platform::textWidth(font(), text) / 2.0);
 }
 
@@ -262,17 +262,17 @@ void MapView::drawPrompt(int place, int displayWord) {
                                                .otherFrame = option(Option::OtherFrame),
                                                .fromRow2 = lesson_.header.promptFromRow2});
     firstPromptRow_ = rows.first;
-    const auto lineX = [&](std::string_view text) {
-        return option(Option::OtherFrame) ? scale().mapX(160) : centredX(text, 320);
+    const auto linePixelX = [&](std::string_view text) {
+        return option(Option::OtherFrame) ? scale().mapX(160) : centredPixelX(text, 320);
     };
     if (rows.name) {
-        printAtRow(row.name, *rows.name, lineX(row.name), display.has(Display::Text2) ? foreground : 7, -1);
+        printAtRow(row.name, *rows.name, linePixelX(row.name), display.has(Display::Text2) ? foreground : 7, -1);
     }
     if (rows.text2) {
         const std::string text = display.has(Display::Text2Prefix) ? texts[Text::Text2Prefix] + row.text2 : row.text2;
-        const double x = rows.text2Beside ? scale().mapX(textColumn * 8 - 8) : lineX(text);
-        printAtRow(text, *rows.text2, x, option(Option::OtherColours) ? colours_[0] : 7, -1);
-        const double a = scale().unmap({x, 0}).x - 21;
+        const double xPixel = rows.text2Beside ? scale().mapX(textColumn * 8 - 8) : linePixelX(text);
+        printAtRow(text, *rows.text2, xPixel, option(Option::OtherColours) ? colours_[0] : 7, -1);
+        const double a = scale().unmap({xPixel, 0}).x - 21;
         const double b = std::max(0, *rows.text2 * 16 - 16);
         if (dotMode()) {
             drawPlaceDot(a, b, colours_[0]);
@@ -290,15 +290,16 @@ void MapView::drawPrompt(int place, int displayWord) {
         canvas().ellipse(ellipse, colour(outline), colour(legendFill));
         legendDrawn_ = true;
         const int legendRow = (legend_.y + 9) / 16;
-        canvas().drawText({centredX(row.text3, legend_.x), scale().mapY(legendRow * 16 - 16)}, row.text3, font(),
+        canvas().drawText({centredPixelX(row.text3, legend_.x), scale().mapY(legendRow * 16 - 16)}, row.text3, font(),
                           colour(foreground));
     }
     if (display.has(Display::Value4)) printValue(false, row, rows.value4, textColumn);
     if (display.has(Display::Value5)) printValue(true, row, rows.value5, textColumn);
     if (display.has(Display::Label)) {
         const std::string& label = places_.label(place);
-        const double x = display.has(Display::LabelCentred) ? centredX(label, 320) : scale().mapX(textColumn * 8 - 8);
-        printAtRow(label, rows.label, x, foreground, background);
+        const double xPixel =
+            display.has(Display::LabelCentred) ? centredPixelX(label, 320) : scale().mapX(textColumn * 8 - 8);
+        printAtRow(label, rows.label, xPixel, foreground, background);
     }
     if (places_.hasPictures()) {
         const PointF at = sketch().at(display.has(Display::SmallPicture) ? runtime::DesignPoint{52, 28}

@@ -56,7 +56,7 @@ public:
     void printAtCell(std::string_view text, int row, int column, int textColour, int backColour);
     void printAtRow(std::string_view text, int row, double screenX, int textColour, int backColour);
     /// The screen x that centres a text on a design x.
-    double centredX(std::string_view text, double designX) const;
+    double centredPixelX(std::string_view text, double designX) const;
     void printValue(bool fifth, const Place& place, int row, int column);
     void drawPlaceDot(double x, double y, int slot);
 
