@@ -136,7 +136,7 @@ private:
                 x += area_.radiusOfKind(ascending ? i - 1 : last - i + 1) + r;
             }
             const double jitter = base::roundHalfEven(session().random.unit() * 6);
-            area_.drawPiece(kind, {x, sketch().at({0, 3}).y + r + scale().stepPixels({0, jitter}).y});
+            area_.drawPiece(kind, {x, scale().mapY(3) + r + scale().scaleY(jitter)});
         }
     }
 

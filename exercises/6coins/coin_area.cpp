@@ -22,11 +22,10 @@ CoinArea::CoinArea(runtime::ExerciseForm& form, const Parameters& parameters, co
     : form_(form),
       parameters_(parameters),
       style_(style),
-      dividerPixelY_(form.sketch().at({0, dividerDesignY}).y),
-      leftEdgePixelX_(form.sketch().at({2, 0}).x),
-      // Two design units in from the play area's right edge, which lies on a whole pixel.
-      rightEdgePixelX_(form.scale().playArea().right() - form.scale().stepPixels({2, 0}).x),
-      slackPixels_(form.scale().mapSize({2, 0}).width) {}
+      dividerPixelY_(form.scale().mapY(dividerDesignY)),
+      leftEdgePixelX_(form.scale().mapX(2)),
+      rightEdgePixelX_(form.scale().playArea().right() - form.scale().scaleX(2)),
+      slackPixels_(static_cast<int>(base::roundHalfEven(form.scale().scaleX(2)))) {}
 
 int CoinArea::radiusOfKind(int kind) const {
     return static_cast<int>(base::roundHalfEven(form_.scale().scaleMin(base::at(parameters_.currency.radii, kind))));
@@ -90,7 +89,7 @@ void CoinArea::lay(const Pieces& pieces) {
 void CoinArea::resetCounter() {
     rowOffset_ = rowMaxRadius_ = 0;
     layRow_ = 0;
-    layLastX_ = form_.sketch().at({0, 0}).x;
+    layLastX_ = form_.scale().mapX(0);
     layLastRadius_ = 0;
     for (Piece& piece : places_) {
         piece.counter.reset();
