@@ -9,6 +9,7 @@
 #include "exercises/6addup/forms.h"
 #include "exercises/6addup/score.h"
 #include "runtime/feedback.h"
+#include "runtime/palette.h"
 #include "runtime/task_form.h"
 
 namespace addup {

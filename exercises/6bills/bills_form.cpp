@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "runtime/answer_box.h"
 #include "runtime/buttons.h"
+#include "runtime/palette.h"
 #include "runtime/pointer_arrow.h"
 #include "runtime/require.h"
 #include "runtime/result_plan.h"
