@@ -1,6 +1,7 @@
 #include "exercises/6angle/parameters.h"
 
 #include "base/number.h"
+#include "runtime/exercise_file.h"
 
 namespace angle {
 
