@@ -11,7 +11,7 @@ namespace dots {
 namespace {
 
 /// The score is the seconds per point, with the seconds of the alternative added for each fault.
-inline constexpr runtime::ResultPlan resultPlan{
+constexpr runtime::ResultPlan resultPlan{
     .definition = 15,
     .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
     .feedback = {formats::Feedback::SuccessSound, formats::Feedback::Praise, formats::Feedback::ErrorText,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/exercise_file.h"
 #include "runtime/session.h"
 
 namespace starfall {
