@@ -151,7 +151,7 @@ private:
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
-        const platform::PointF at = scale().unmap(platform::PointF(mouse.position.x, mouse.position.y));
+        const runtime::DesignPoint at = scale().unmap(platform::PointF(mouse.position));
         if (at.x <= menuLeft) return;
         for (int p = 0; p < static_cast<int>(rows_.size()); ++p) {
             if (at.y < rows_[p].bottom) return command(p, mouse.button == platform::MouseButton::Right ? -1 : 1);

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/file.h"
 #include "base/number.h"
+#include "runtime/exercise_file.h"
 #include "runtime/require.h"
 #include "runtime/results.h"
 
