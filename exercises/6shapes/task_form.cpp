@@ -9,6 +9,7 @@
 #include "runtime/calculator_pad.h"
 #include "runtime/countdown.h"
 #include "runtime/feedback.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/task_form.h"
 

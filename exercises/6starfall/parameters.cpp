@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/session.h"
 
 namespace starfall {

@@ -6,6 +6,7 @@
 #include "formats/vvor_flags.h"
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/texts.h"
 
 namespace tone {
