@@ -33,8 +33,8 @@ public:
     LinkShape(platform::Point from, platform::Point to, int radius, const runtime::Sketch& sketch)
         : scale_(sketch.scale()),
           radius_(radius),
-          a_(sketch.at(designPlace(from))),
-          b_(sketch.at(designPlace(to))),
+          fromPixel_(sketch.at(designPlace(from))),
+          toPixel_(sketch.at(designPlace(to))),
           sx_(from.x < to.x ? 1 : -1),
           sy_(from.y < to.y ? 1 : -1),
           sameX_(from.x == to.x),
@@ -45,10 +45,12 @@ public:
 
     void drawLink(platform::Canvas& canvas, platform::Pen pen) const {
         const platform::PointF rim = rimOffset();
-        canvas.line(a_ + rim, b_ - rim, pen);
+        canvas.line(fromPixel_ + rim, toPixel_ - rim, pen);
     }
 
-    void drawArrowhead(platform::Canvas& canvas, platform::Pen pen) const { strokes(canvas, b_ - rimOffset(), pen); }
+    void drawArrowhead(platform::Canvas& canvas, platform::Pen pen) const {
+        strokes(canvas, toPixel_ - rimOffset(), pen);
+    }
 
     void drawReturnLink(platform::Canvas& canvas, platform::Pen pen) const {
         double bx, by, ex, ey;
@@ -61,13 +63,14 @@ public:
             bx = r * std::cos(angle_ - 0.3), by = -base::toInt(r * std::sin(angle_ - 0.3));
             ex = r * std::cos(angle_ + 0.3), ey = r * std::sin(angle_ + 0.3);
         }
-        canvas.line({a_.x + s(bx, sx_), a_.y - s(by, sy_)}, {b_.x - s(ex, sx_), b_.y - s(ey, sy_)}, pen);
+        canvas.line({fromPixel_.x + s(bx, sx_), fromPixel_.y - s(by, sy_)},
+                    {toPixel_.x - s(ex, sx_), toPixel_.y - s(ey, sy_)}, pen);
     }
 
     void drawReturnArrowhead(platform::Canvas& canvas, platform::Pen pen) const {
         const double r = radius_;
         const double turn = sameX_ ? 1.2 : sameY_ ? 5.98 : angle_ + 0.3;
-        strokes(canvas, {b_.x - s(r * std::cos(turn), sx_), b_.y - s(r * std::sin(turn), sy_)}, pen);
+        strokes(canvas, {toPixel_.x - s(r * std::cos(turn), sx_), toPixel_.y - s(r * std::sin(turn), sy_)}, pen);
     }
 
 private:
@@ -98,8 +101,8 @@ private:
 
     const runtime::Scale& scale_;
     int radius_;
-    platform::PointF a_;
-    platform::PointF b_;
+    platform::PointF fromPixel_;
+    platform::PointF toPixel_;
     int sx_;
     int sy_;
     bool sameX_;
