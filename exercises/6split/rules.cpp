@@ -6,6 +6,7 @@
 
 #include "base/number.h"
 #include "exercises/6split/score.h"
+#include "runtime/result_plan.h"
 
 namespace split {
 namespace {

@@ -36,8 +36,9 @@ private:
     void presentTask() override {
         wipe();
         line_ = placeLine(lines_.next(newLine_), scale());
-        canvas().line(line_.start, line_.end,
-                      platform::Pen(colour(Slot::Line), std::max(base::toInt(scale().scaleX(2)), 1)));
+        // Two design pixels wide, and never thinner than one screen pixel.
+        const int linePixels = std::max(base::toInt(scale().scaleX(2)), 1);
+        canvas().line(line_.start, line_.end, platform::Pen(colour(Slot::Line), linePixels));
         const runtime::TextBlock& texts = parameters_.texts;
         instruction_[0].setText(
             line_.markCount == 1 ? texts[Text::OneMark]
@@ -94,7 +95,7 @@ private:
                 .counts = judged.counts,
                 .levelMark = judged.passed ? "1" : "0",
                 .listedDecimals = 4});
-        platform::warpPointer(scale().map(platform::PointF(550, 400)).rounded());
+        platform::warpPointer(sketch().at({550, 400}).rounded());
         platform::setPointerVisible(true);
     }
 
@@ -118,6 +119,7 @@ private:
         const platform::Rect area = underTick();
         under_ = canvas().cropped(area);
         const platform::Point at = tick_;
+        // The tick sits on a screen pixel of the line, so its arms are whole screen pixels too.
         const int d = base::toInt(scale().scaleMin(6));
         const int e = base::toInt(scale().scaleMin(5));
         // A pen that grows with the screen, so that tick and marks stay visible on a large one.
