@@ -15,11 +15,11 @@ namespace {
 
 using platform::Point;
 
-constexpr platform::Rect buttonBounds{290, 445, 60, 25};
-constexpr platform::Rect buttonBesideCountdown{540, 445, 60, 25};
+constexpr runtime::DesignRect buttonBounds{290, 445, 60, 25};
+constexpr runtime::DesignRect buttonBesideCountdown{540, 445, 60, 25};
 /// With a time limit, the countdown takes the middle.
 Layout layoutFor(const Parameters& parameters) {
-    const platform::Rect okBounds = parameters.timeLimit > 0 ? buttonBesideCountdown : buttonBounds;
+    const runtime::DesignRect okBounds = parameters.timeLimit > 0 ? buttonBesideCountdown : buttonBounds;
     return {.task = {.form = {.place = "formsort",
                               .pointSize = 11.25,
                               .continueBounds = buttonBounds,
@@ -68,9 +68,9 @@ private:
 
     void onMousePress(const platform::MouseEvent& mouse) override {
         // The strip left of the grid belongs to the first column.
-        const platform::PointF topLeft(scale().unmap({-1, 0}).x, corner({}).y);
+        const runtime::DesignPoint topLeft{scale().unmap({-1, 0}).x, corner({}).y};
         if (!scale().hits(mouse.position, topLeft, corner({size_.columns, size_.rows}))) return;
-        const platform::PointF inGrid = scale().unmap(mouse.position) - corner({});
+        const runtime::DesignPoint inGrid = scale().unmap(mouse.position) - corner({});
         moveCursor({std::clamp(static_cast<int>(inGrid.x / cell_.width), 0, size_.columns - 1),
                     std::min(static_cast<int>(inGrid.y / cell_.height), size_.rows - 1)});
         moveToGap();
@@ -170,7 +170,7 @@ private:
 
     runtime::ItemLog& log_;
     const GridSize size_ = parameters().grid();
-    const platform::Size cell_{631 / size_.columns, 379 / size_.rows};
+    const runtime::DesignSize cell_{631 / size_.columns, 379 / size_.rows};
     const std::vector<RowLook> looks_ = rowLooks(parameters());
     const bool cursorMode_ = parameters().has(Option::KeyboardCursor) || !session().commandLine.mousePresent;
     Dealer dealer_{parameters(), lesson_.itemCount(), session().random};
