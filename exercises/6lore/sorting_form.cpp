@@ -50,7 +50,7 @@ private:
 
         board_ = SortBoard(*firstRow, size_.rows, session().random);
         for (const Cell cell : size_.cells()) {
-            canvas().frameRect(area(cell), colour(Slot::SortGrid));
+            canvas().frameRect(cellPixels(cell), colour(Slot::SortGrid));
             drawSortItem(cell);
         }
         cursor_ = {std::min(2, size_.columns - 1), 1};
@@ -113,7 +113,7 @@ private:
     void moveToGap() {
         const std::optional<Cell> filled = board_.moveToGap(cursor_);
         if (!filled) return;
-        canvas().fillRect(inside(cursor_), colour(Slot::Background));
+        canvas().fillRect(insidePixels(cursor_), colour(Slot::Background));
         drawSortItem(*filled);
     }
 
@@ -135,16 +135,18 @@ private:
     runtime::DesignPoint corner(Cell cell) const {
         return {cell.column * cell_.width + 4.0, cell.row * cell_.height + 60.0};
     }
-    platform::Rect area(Cell cell) { return sketch().between(corner(cell), corner({cell.column + 1, cell.row + 1})); }
-    platform::Rect inside(Cell cell) { return area(cell).grown(-1 - scale().pixelSize()); }
-    void frameCell(Cell cell, Slot slot) { frame(area(cell).grown(-1), slot); }
+    platform::Rect cellPixels(Cell cell) {
+        return sketch().between(corner(cell), corner({cell.column + 1, cell.row + 1}));
+    }
+    platform::Rect insidePixels(Cell cell) { return cellPixels(cell).grown(-1 - scale().pixelSize()); }
+    void frameCell(Cell cell, Slot slot) { frame(cellPixels(cell).grown(-1), slot); }
 
     void drawSortItem(Cell cell) {
         const int item = board_.items()[cell];
         if (item == SortBoard::gap) return;
         const runtime::DesignPoint middle = corner(cell) + runtime::DesignPoint{cell_.width / 2.0, cell_.height / 2.0};
         // Whatever stuck out of the cell would stay behind when the item moves.
-        canvas().setClip(inside(cell));
+        canvas().setClip(insidePixels(cell));
         if (looks_[cell.row].style == Style::Picture) {
             drawPicture(item, middle);
         } else {

@@ -46,8 +46,8 @@ private:
         instruction_[1].setText(texts[Text::Hint]);
         instruction_[2].setText(texts[Text::Keys]);
         for (int row : {1, 2}) instruction_[row].setTextColour(colour(Slot::Text));
-        marks_.clear();
-        tick_ = line_.start;
+        markPixels_.clear();
+        tickPixel_ = line_.start;
         platform::warpPointer(pointerHome);
         platform::setPointerVisible(false);
         saveAndDrawTick();
@@ -58,10 +58,10 @@ private:
         if (mouse.position == pointerHome) return;
         const platform::Point step = mouse.position - pointerHome;
         platform::warpPointer(pointerHome);
-        const auto moved = line_.moved(tick_, step.x, step.y);
-        if (!moved || *moved == tick_) return;
+        const auto moved = line_.moved(tickPixel_, step.x, step.y);
+        if (!moved || *moved == tickPixel_) return;
         restoreUnderTick();
-        tick_ = *moved;
+        tickPixel_ = *moved;
         saveAndDrawTick();
     }
 
@@ -72,19 +72,19 @@ private:
     }
 
     void placeMark() {
-        if (!answering() || std::ranges::find(marks_, tick_) != marks_.end()) return;
-        marks_.push_back(tick_);
+        if (!answering() || std::ranges::find(markPixels_, tickPixel_) != markPixels_.end()) return;
+        markPixels_.push_back(tickPixel_);
         restoreUnderTick();
-        drawMark(tick_, false);
+        drawMark(tickPixel_, false);
         saveAndDrawTick();
-        if (static_cast<int>(marks_.size()) >= line_.markCount) evaluate();
+        if (static_cast<int>(markPixels_.size()) >= line_.markCount) evaluate();
     }
 
     void evaluate() {
         for (const platform::Point mark : line_.rightMarks()) drawMark(mark, true);
-        for (const platform::Point mark : marks_) drawMark(mark, false);
+        for (const platform::Point mark : markPixels_) drawMark(mark, false);
         stopAnswer();
-        const Judged judged = judge(line_, marks_, parameters_.passPercent, scale());
+        const Judged judged = judge(line_, markPixels_, parameters_.passPercent, scale());
         const bool passList = session().has(formats::RunMode::Adaptive);
         newLine_ = !passList || judged.passed;
         showResult(judged);
@@ -118,7 +118,7 @@ private:
     void saveAndDrawTick() {
         const platform::Rect area = underTick();
         under_ = canvas().cropped(area);
-        const platform::Point at = tick_;
+        const platform::Point at = tickPixel_;
         // The tick sits on a screen pixel of the line, so its arms are whole screen pixels too.
         const int d = base::toInt(scale().scaleMin(6));
         const int e = base::toInt(scale().scaleMin(5));
@@ -144,7 +144,7 @@ private:
 
     platform::Rect underTick() const {
         const platform::Point corner =
-            tick_ - platform::Point{base::toInt(scale().scaleX(7)), base::toInt(scale().scaleY(7))};
+            tickPixel_ - platform::Point{base::toInt(scale().scaleX(7)), base::toInt(scale().scaleY(7))};
         return platform::Rect::at(corner, {base::toInt(scale().scaleX(14)), base::toInt(scale().scaleY(14))});
     }
 
@@ -182,8 +182,8 @@ private:
     LineMaker lines_;
     ScreenLine line_;
     bool newLine_ = true;
-    std::vector<platform::Point> marks_;
-    platform::Point tick_;
+    std::vector<platform::Point> markPixels_;
+    platform::Point tickPixel_;
     platform::Canvas under_;
     platform::Label instruction_[3] = {platform::Label(*this, instructionLook(392)),
                                        platform::Label(*this, instructionLook(416)),
