@@ -7,6 +7,7 @@
 #include "platform/font.h"
 #include "runtime/demo_form.h"
 #include "runtime/feedback.h"
+#include "runtime/palette.h"
 
 namespace atlas {
 namespace {

@@ -14,6 +14,7 @@
 #include "runtime/feedback.h"
 #include "runtime/item_log.h"
 #include "runtime/keys.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"

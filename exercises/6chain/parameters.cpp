@@ -9,6 +9,7 @@
 #include "formats/text_file.h"
 #include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 
 namespace chain {

@@ -2,6 +2,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/texts.h"
 #include "runtime/tile_pattern.h"
 #include "vector/header_colours.h"

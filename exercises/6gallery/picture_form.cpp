@@ -7,6 +7,7 @@
 #include "runtime/errors.h"
 #include "runtime/fitting.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 
 namespace gallery {
 

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 
 namespace halt {
 namespace {

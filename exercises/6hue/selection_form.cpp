@@ -4,6 +4,7 @@
 #include "exercises/6hue/forms.h"
 #include "runtime/choice_list.h"
 #include "runtime/feedback.h"
+#include "runtime/result_plan.h"
 #include "runtime/task_form.h"
 #include "runtime/timed_steps.h"
 

@@ -5,7 +5,9 @@
 #include "exercises/6hue/forms.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
+#include "runtime/result_plan.h"
 #include "runtime/task_form.h"
 
 namespace hue {
