@@ -32,7 +32,7 @@ constexpr double maxAngle = 0.15;
 /// The torque at which a beam that tilts in proportion reaches its stop.
 constexpr double torqueAtStop = 5;
 /// How near to a hook, in screen pixels, a click hangs the carried block there.
-constexpr int hookReach = 15;
+constexpr int hookReachPixels = 15;
 /// Blocks grow with the cube root of their weight: so many design pixels of half edge for a cube root of 1.
 constexpr double sizeFactor = 650;
 /// The points that one help step costs.
@@ -65,8 +65,8 @@ int rounded(double value) {
 runtime::TaskLayout layoutOf(const Parameters& parameters) {
     return {.form = {.place = "form2",
                      .pointSize = 14.25,
-                     .continueBounds =
-                         parameters.formula() ? platform::Rect{480, 430, 80, 30} : platform::Rect{480, 420, 80, 30}},
+                     .continueBounds = parameters.formula() ? runtime::DesignRect{480, 430, 80, 30}
+                                                            : runtime::DesignRect{480, 420, 80, 30}},
             .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = 12, .practiceSeparator = " "},
             .sounds = runtime::AnswerSounds::None};
 }
@@ -80,18 +80,20 @@ public:
         const Geometry geometry = geometryOf(parameters.positions());
         positions_ = parameters.positions();
         pivot_ = pivotOf(positions_);
-        spacing_ = scale().scaleX(geometry.spacing);
-        pivotX_ = rounded(scale().mapX(geometry.pivotX));
-        pivotY_ = rounded(scale().mapY(136));
-        storeX0_ = rounded(scale().mapX(28));
-        storeY0_ = rounded(scale().mapY(136));
-        bigX_ = rounded(scale().mapX(70));
-        bigY_ = rounded(storeY0_ + scale().scaleY(180));
-        hookLen_ = scale().scaleY(6);
-        stringLen_ = scale().scaleY(80);
+        spacingPixels_ = scale().scaleX(geometry.spacing);
+        const PointF pivot = sketch().at({geometry.pivotX, 136});
+        pivotXPixel_ = rounded(pivot.x);
+        pivotYPixel_ = rounded(pivot.y);
+        const PointF store = sketch().at({28, 136});
+        storeXPixel_ = rounded(store.x);
+        storeYPixel_ = rounded(store.y);
+        bigXPixel_ = rounded(sketch().at({70, 0}).x);
+        bigYPixel_ = rounded(storeYPixel_ + scale().scaleY(180));
+        hookPixels_ = scale().scaleY(6);
+        stringPixels_ = scale().scaleY(80);
         for (const Kind kind : storeKinds) {
             const double edge = base::roundHalfEven(sizeFactor * edgeThousandths(weightOf(kind)) / 1000.0);
-            half_[index(kind)] = rounded(scale().scaleMin(edge));
+            halfPixels_[index(kind)] = rounded(scale().scaleMin(edge));
         }
         okButton_.onClick = [this] { confirm(); };
         helpButton_.onClick = [this] { help(); };
@@ -116,13 +118,13 @@ public:
 
 private:
     static int index(Kind kind) { return static_cast<int>(kind); }
-    int half(Kind kind) const { return half_[index(kind)]; }
+    int halfPixels(Kind kind) const { return halfPixels_[index(kind)]; }
     platform::Colour background() const { return colour(Slot::Background); }
     platform::Colour kindColour(Kind kind) const {
         return kind == Kind::Unknown ? colour(Slot::UnknownBlock)
                                      : colour(static_cast<int>(Slot::FirstBlock) - 1 + index(kind));
     }
-    platform::Rect designRect(platform::Rect design) const { return scaled({.bounds = design}).bounds; }
+    platform::Rect designRect(runtime::DesignRect design) const { return scaled({.bounds = design}).bounds; }
     const std::string& text(Text index) const { return parameters_.text(index); }
     bool formula() const { return parameters_.formula(); }
     platform::Font sceneFont() const { return scale().font(sceneFontSize); }
@@ -130,10 +132,10 @@ private:
     // Drawing
 
     void block(PointF at, Kind kind, bool marked = false) {
-        const int h = half(kind);
+        const int h = halfPixels(kind);
         canvas().fillBox({at.x - h, at.y - h}, {at.x + h, at.y + h}, kindColour(kind));
         if (!marked) return;
-        const int c = half(Kind::One);
+        const int c = halfPixels(Kind::One);
         const platform::Colour mark = colour(Slot::PresetMark);
         canvas().line({at.x - c, at.y - c}, {at.x + c, at.y + c}, mark);
         canvas().line({at.x - c, at.y + c}, {at.x + c, at.y - c}, mark);
@@ -142,35 +144,35 @@ private:
     }
 
     PointF storePlace(Kind kind, int row) const {
-        if (kind == Kind::Twenty) return {static_cast<double>(bigX_), static_cast<double>(bigY_)};
-        return {static_cast<double>(rounded(storeX0_ + scale().scaleX(40) * (index(kind) - 1))),
-                static_cast<double>(rounded(storeY0_ + scale().scaleY(30) * (row - 1)))};
+        if (kind == Kind::Twenty) return {static_cast<double>(bigXPixel_), static_cast<double>(bigYPixel_)};
+        return {static_cast<double>(rounded(storeXPixel_ + scale().scaleX(40) * (index(kind) - 1))),
+                static_cast<double>(rounded(storeYPixel_ + scale().scaleY(30) * (row - 1)))};
     }
 
     void clearAbove() {
-        canvas().fillBox({scale().mapX(0), scale().mapY(25)}, {scale().mapX(639), pivotY_ - scale().scaleY(81)},
+        canvas().fillBox(sketch().at({0, 25}), {sketch().at({639, 0}).x, pivotYPixel_ - scale().scaleY(81)},
                          background());
     }
     void clearBelow() {
-        canvas().fillBox({scale().mapX(0), pivotY_ + scale().scaleY(221)}, {scale().mapX(639), scale().mapY(479)},
+        canvas().fillBox({sketch().at({0, 0}).x, pivotYPixel_ + scale().scaleY(221)}, sketch().at({639, 479}),
                          background());
     }
 
     void clearBeam() {
-        canvas().fillBox({scale().mapX(131), pivotY_ - scale().scaleY(79)},
-                         {clearRight_, pivotY_ + scale().scaleY(200)}, background());
+        canvas().fillBox({sketch().at({131, 0}).x, pivotYPixel_ - scale().scaleY(79)},
+                         {clearRightPixel_, pivotYPixel_ + scale().scaleY(200)}, background());
         const platform::Colour beam = colour(Slot::Beam);
-        canvas().polygon({PointF(pivotX_ + scale().scaleX(5), pivotY_ + scale().scaleY(17)),
-                          PointF(pivotX_, pivotY_ + scale().scaleY(3)),
-                          PointF(pivotX_ - scale().scaleX(5), pivotY_ + scale().scaleY(17))},
+        canvas().polygon({PointF(pivotXPixel_ + scale().scaleX(5), pivotYPixel_ + scale().scaleY(17)),
+                          PointF(pivotXPixel_, pivotYPixel_ + scale().scaleY(3)),
+                          PointF(pivotXPixel_ - scale().scaleX(5), pivotYPixel_ + scale().scaleY(17))},
                          beam, beam);
     }
 
-    double armLength(int distances) const { return distances * spacing_ + 10; }
+    double armPixels(int distances) const { return distances * spacingPixels_ + 10; }
 
     PointF hookPoint(int position) const {
-        const double arm = beam_.distance(position) * spacing_;
-        return {arm * std::cos(angle_) + pivotX_, arm * std::sin(angle_) + pivotY_};
+        const double arm = beam_.distance(position) * spacingPixels_;
+        return {arm * std::cos(angle_) + pivotXPixel_, arm * std::sin(angle_) + pivotYPixel_};
     }
 
     /// The beam and everything hanging from it, at the current torque.
@@ -184,36 +186,36 @@ private:
 
         const platform::Pen beam(colour(Slot::Beam), scale().pixelSize() + 1);
         const platform::Pen stand(colour(Slot::Stand), scale().pixelSize());
-        const double right = armLength(positions_ - pivot_);
-        const double left = armLength(pivot_ - 1);
-        const PointF pivot(pivotX_, pivotY_);
-        canvas().line(pivot, {pivotX_ + right * std::cos(angle_), pivotY_ + right * std::sin(angle_)}, beam);
-        canvas().line(pivot, {pivotX_ - left * std::cos(angle_), pivotY_ - left * std::sin(angle_)}, beam);
+        const double right = armPixels(positions_ - pivot_);
+        const double left = armPixels(pivot_ - 1);
+        const PointF pivot(pivotXPixel_, pivotYPixel_);
+        canvas().line(pivot, {pivotXPixel_ + right * std::cos(angle_), pivotYPixel_ + right * std::sin(angle_)}, beam);
+        canvas().line(pivot, {pivotXPixel_ - left * std::cos(angle_), pivotYPixel_ - left * std::sin(angle_)}, beam);
 
         for (int position = 1; position <= positions_; ++position) {
             if (position == pivot_) continue;
             const PointF hook = hookPoint(position);
             const Beam::Stack& stack = beam_.stack(position);
             if (stack.hold == Beam::Hold::Unknown) {
-                const int h = half(Kind::Unknown);
-                canvas().line(hook, {hook.x, hook.y + stringLen_}, stand);
-                const PointF centre{hook.x, hook.y + stringLen_ + h};
+                const int h = halfPixels(Kind::Unknown);
+                canvas().line(hook, {hook.x, hook.y + stringPixels_}, stand);
+                const PointF centre{hook.x, hook.y + stringPixels_ + h};
                 block(centre, Kind::Unknown);
                 canvas().drawText({centre.x - scale().scaleX(4), centre.y - scale().scaleY(8)}, "?", sceneFont(),
                                   platform::colours::white);
                 continue;
             }
             double y = hook.y;
-            canvas().line({hook.x, y}, {hook.x, y + hookLen_}, stand);
-            y += hookLen_;
+            canvas().line({hook.x, y}, {hook.x, y + hookPixels_}, stand);
+            y += hookPixels_;
             for (int level = 1; level <= stack.count; ++level) {
                 const Kind kind = stack.levels[level - 1];
-                const int h = half(kind);
+                const int h = halfPixels(kind);
                 y += h;
                 block({hook.x, y}, kind, level == 1 && stack.hold == Beam::Hold::Preset);
                 y += h;
-                if (level < mostLevels) canvas().line({hook.x, y}, {hook.x, y + hookLen_}, stand);
-                y += hookLen_;
+                if (level < mostLevels) canvas().line({hook.x, y}, {hook.x, y + hookPixels_}, stand);
+                y += hookPixels_;
             }
         }
         previousAngle_ = angle_;
@@ -224,40 +226,50 @@ private:
         wipe();
         const platform::Colour stand = colour(Slot::Stand);
         const platform::Colour ink = colour(Slot::Text);
-        const double top = pivotY_ - scale().scaleY(80);
-        const double bottom = pivotY_ + scale().scaleY(220);
-        canvas().box({scale().mapX(4), top}, {scale().mapX(634), bottom}, stand);
-        canvas().line({scale().mapX(130), top}, {scale().mapX(130), bottom}, stand);
+        const double top = pivotYPixel_ - scale().scaleY(80);
+        const double bottom = pivotYPixel_ + scale().scaleY(220);
+        canvas().box({sketch().at({4, 0}).x, top}, {sketch().at({634, 0}).x, bottom}, stand);
+        const double storeEdge = sketch().at({130, 0}).x;
+        canvas().line({storeEdge, top}, {storeEdge, bottom}, stand);
 
         const double reach = positions_ - pivot_;
-        standX_ = pivotX_ + scale().scaleX(15) + std::cos(maxAngle) * (reach * spacing_ + scale().scaleX(10));
-        stopTopY_ = pivotY_ - std::sin(maxAngle) * (reach * spacing_ + scale().scaleY(10));
-        stopBottomY_ = 2.0 * pivotY_ - stopTopY_;
-        const double stopX = standX_ + scale().scaleX(8);
-        canvas().line({standX_, stopTopY_ - scale().scaleY(2)}, {stopX, stopTopY_ - scale().scaleY(2)}, ink);
-        canvas().line({stopX, stopTopY_ - scale().scaleY(2)}, {stopX, stopBottomY_ + scale().scaleY(2)}, ink);
-        canvas().line({stopX, stopBottomY_ + scale().scaleY(2)}, {standX_, stopBottomY_ + scale().scaleY(2)}, ink);
-        canvas().polygon({PointF(stopX, pivotY_ - scale().scaleY(2)), PointF(standX_ + scale().scaleX(4), pivotY_),
-                          PointF(stopX, pivotY_ + scale().scaleY(2))},
-                         ink, ink);
-        clearRight_ = standX_ - 1;
+        standXPixel_ =
+            pivotXPixel_ + scale().scaleX(15) + std::cos(maxAngle) * (reach * spacingPixels_ + scale().scaleX(10));
+        stopTopYPixel_ = pivotYPixel_ - std::sin(maxAngle) * (reach * spacingPixels_ + scale().scaleY(10));
+        stopBottomYPixel_ = 2.0 * pivotYPixel_ - stopTopYPixel_;
+        const double stopX = standXPixel_ + scale().scaleX(8);
+        canvas().line({standXPixel_, stopTopYPixel_ - scale().scaleY(2)}, {stopX, stopTopYPixel_ - scale().scaleY(2)},
+                      ink);
+        canvas().line({stopX, stopTopYPixel_ - scale().scaleY(2)}, {stopX, stopBottomYPixel_ + scale().scaleY(2)}, ink);
+        canvas().line({stopX, stopBottomYPixel_ + scale().scaleY(2)},
+                      {standXPixel_, stopBottomYPixel_ + scale().scaleY(2)}, ink);
+        canvas().polygon(
+            {PointF(stopX, pivotYPixel_ - scale().scaleY(2)), PointF(standXPixel_ + scale().scaleX(4), pivotYPixel_),
+             PointF(stopX, pivotYPixel_ + scale().scaleY(2))},
+            ink, ink);
+        clearRightPixel_ = standXPixel_ - 1;
 
         const platform::Font font = sceneFont();
         const std::string& title = text(Text::StoreTitle);
-        canvas().drawText({scale().mapX(8) + platform::textWidth(font, title) / 2, pivotY_ - scale().scaleY(72)}, title,
-                          font, stand);
-        const double weightsY = pivotY_ - scale().scaleY(40);
-        canvas().drawText({scale().mapX(24), weightsY}, "5", font, stand);
-        canvas().drawText({scale().mapX(65), weightsY}, "2", font, stand);
-        canvas().drawText({scale().mapX(105), weightsY}, "1", font, stand);
-        canvas().drawText({scale().mapX(64), pivotY_ + scale().scaleY(136)}, "20", font, stand);
+        // The scene's texts stand in design columns, at heights counted from the pivot on the screen.
+        const auto sceneText = [&](double designX, double y, std::string_view text) {
+            canvas().drawText({sketch().at({designX, 0}).x, y}, text, font, stand);
+        };
+        canvas().drawText(
+            {sketch().at({8, 0}).x + platform::textWidth(font, title) / 2, pivotYPixel_ - scale().scaleY(72)}, title,
+            font, stand);
+        const double weightsY = pivotYPixel_ - scale().scaleY(40);
+        sceneText(24, weightsY, "5");
+        sceneText(65, weightsY, "2");
+        sceneText(105, weightsY, "1");
+        sceneText(64, pivotYPixel_ + scale().scaleY(136), "20");
 
         if (positions_ > 3) {
-            const double y = pivotY_ + scale().scaleY(200);
+            const double y = pivotYPixel_ + scale().scaleY(200);
             const std::string& label = text(Text::DistanceLabel);
-            canvas().drawText({pivotX_ - platform::textWidth(font, label) / 2.0, y}, label, font, stand);
+            canvas().drawText({pivotXPixel_ - platform::textWidth(font, label) / 2.0, y}, label, font, stand);
             const auto distance = [&](int steps, const char* number) {
-                canvas().drawText({pivotX_ + steps * spacing_, y}, number, font, stand);
+                canvas().drawText({pivotXPixel_ + steps * spacingPixels_, y}, number, font, stand);
             };
             distance(-1, "1");
             distance(1, "1");
@@ -290,7 +302,7 @@ private:
         initialCount_ = beam_.hung();
         if (!formula()) minCount_ = minCount(beam_.torque(), positions_);
         const double edge = base::roundHalfEven(sizeFactor * edgeThousandths(beam_.unknownWeight()) / 1000.0);
-        half_[index(Kind::Unknown)] = rounded(scale().scaleX(edge));
+        halfPixels_[index(Kind::Unknown)] = rounded(scale().scaleX(edge));
         redrawBeam_ = true;
         drawBeam();
         feedback_.hide();
@@ -343,18 +355,21 @@ private:
     void onPointerMove(const platform::MouseEvent& mouse) override {
         if (!dragEnabled_ || carried_ == Kind::Empty) return;
         // The centre keeps the half edge of the largest block from the play area's edges, whatever is carried.
-        const int margin = half(Kind::Twenty);
-        const Point at{std::clamp(rounded(mouse.position.x), rounded(scale().mapX(0)) + margin,
-                                  std::max(rounded(scale().mapX(639)) - margin, rounded(scale().mapX(0)) + margin)),
-                       std::clamp(rounded(mouse.position.y), rounded(scale().mapY(0)) + margin,
-                                  std::max(rounded(scale().mapY(479)) - margin, rounded(scale().mapY(0)) + margin))};
+        const int margin = halfPixels(Kind::Twenty);
+        const PointF firstPixel = sketch().at({0, 0});
+        const PointF lastPixel = sketch().at({639, 479});
+        const Point first{rounded(firstPixel.x), rounded(firstPixel.y)};
+        const Point last{rounded(lastPixel.x), rounded(lastPixel.y)};
+        const Point at{
+            std::clamp(rounded(mouse.position.x), first.x + margin, std::max(last.x - margin, first.x + margin)),
+            std::clamp(rounded(mouse.position.y), first.y + margin, std::max(last.y - margin, first.y + margin))};
         if (at == last_) return;
         under_.restore(canvas());
         carryTo(at);
     }
 
     platform::Rect carriedBox(Point at) const {
-        const int h = half(carried_);
+        const int h = halfPixels(carried_);
         return {at.x - h, at.y - h, 2 * h + 1, 2 * h + 1};
     }
 
@@ -386,7 +401,7 @@ private:
 
     void pickUp(Point at) {
         const auto hits = [&](PointF place, Kind kind) {
-            return std::abs(at.x - place.x) < half(kind) && std::abs(at.y - place.y) < half(kind);
+            return std::abs(at.x - place.x) < halfPixels(kind) && std::abs(at.y - place.y) < halfPixels(kind);
         };
         for (const Kind kind : storeKinds) {
             const int rows = kind == Kind::Twenty ? 1 : storeRows;
@@ -418,17 +433,17 @@ private:
             if (position == pivot_ || beam_.stack(position).hold == Beam::Hold::Unknown) continue;
             const PointF hook = hookPoint(position);
             const int hookX = rounded(hook.x);
-            int hookY = rounded(hook.y + hookLen_);
+            int hookY = rounded(hook.y + hookPixels_);
             if (hanging) {
                 // At any height: the stacks differ in length.
-                if (std::abs(at.x - hookX) < hookReach) return Hit{position, 0};
+                if (std::abs(at.x - hookX) < hookReachPixels) return Hit{position, 0};
                 continue;
             }
             const Beam::Stack& stack = beam_.stack(position);
             for (int level = 1; level <= stack.count; ++level) {
-                const int h = half(stack.levels[level - 1]);
+                const int h = halfPixels(stack.levels[level - 1]);
                 if (std::abs(at.y - (hookY + h - 1)) <= h && std::abs(at.x - hookX) <= h) return Hit{position, level};
-                hookY = rounded(hookY + 2 * h + hookLen_);
+                hookY = rounded(hookY + 2 * h + hookPixels_);
             }
         }
         return std::nullopt;
@@ -660,20 +675,20 @@ private:
     const bool helpEnabled_;
     int positions_ = 3;
     int pivot_ = 2;
-    double spacing_ = 0;
-    int pivotX_ = 0;
-    int pivotY_ = 0;
-    int storeX0_ = 0;
-    int storeY0_ = 0;
-    int bigX_ = 0;
-    int bigY_ = 0;
-    double hookLen_ = 0;
-    double stringLen_ = 0;
-    std::array<int, 10> half_{};
-    double standX_ = 0;
-    double stopTopY_ = 0;
-    double stopBottomY_ = 0;
-    double clearRight_ = 0;
+    double spacingPixels_ = 0;
+    int pivotXPixel_ = 0;
+    int pivotYPixel_ = 0;
+    int storeXPixel_ = 0;
+    int storeYPixel_ = 0;
+    int bigXPixel_ = 0;
+    int bigYPixel_ = 0;
+    double hookPixels_ = 0;
+    double stringPixels_ = 0;
+    std::array<int, 10> halfPixels_{};
+    double standXPixel_ = 0;
+    double stopTopYPixel_ = 0;
+    double stopBottomYPixel_ = 0;
+    double clearRightPixel_ = 0;
     double angle_ = 0;
     double previousAngle_ = 0;
     bool redrawBeam_ = true;
@@ -692,7 +707,7 @@ private:
     bool dragEnabled_ = false;
 
     platform::Colour ink() const { return colour(Slot::Text); }
-    platform::Look textLook(platform::Rect bounds, double points, bool bold = false, bool visible = false) const {
+    platform::Look textLook(runtime::DesignRect bounds, double points, bool bold = false, bool visible = false) const {
         platform::Look look = scaled({.bounds = bounds,
                                       .font = {.pointSize = points},
                                       .textColour = ink(),

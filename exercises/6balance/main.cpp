@@ -6,10 +6,28 @@
 #include "exercises/6balance/score.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/start_form.h"
 
 namespace balance {
 namespace {
+
+/// A run starts from 100; a task earns its points, each help step and each time divisor of seconds costs one.
+constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
+                 formats::Feedback::Score, formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .offered = {formats::RunState::Variants, formats::RunState::Mouse},
+    .used = {formats::RunState::Variants, formats::RunState::Mouse},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .points =
+        runtime::PointsRule{
+            .perPoint = 1, .perHelp = 1, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Remainder},
+};
 
 constexpr runtime::Profile profile{
     .logId = "6balance",

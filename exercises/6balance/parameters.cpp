@@ -1,6 +1,7 @@
 #include "exercises/6balance/parameters.h"
 
 #include "base/number.h"
+#include "runtime/exercise_file.h"
 #include "runtime/require.h"
 
 namespace balance {

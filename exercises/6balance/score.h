@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/result_plan.h"
+#include "formats/result_records.h"
 
 namespace balance {
 
@@ -17,22 +17,5 @@ inline constexpr double minimalPoints = 20;
 inline constexpr double levelPoints = 10;
 /// In formula mode every task earns these, and a right value as many again.
 inline constexpr double formulaPoints = 10;
-
-/// A run starts from 100; a task earns its points, each help step and each time divisor of seconds costs one.
-inline constexpr runtime::ResultPlan resultPlan{
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
-    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
-                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
-                 formats::Feedback::Score, formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
-    .offered = {formats::RunState::Variants, formats::RunState::Mouse},
-    .used = {formats::RunState::Variants, formats::RunState::Mouse},
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
-              formats::ResultLine::Comparison},
-    .seconds = runtime::StoredSeconds::Single,
-    .points =
-        runtime::PointsRule{
-            .perPoint = 1, .perHelp = 1, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Remainder},
-};
 
 }  // namespace balance
