@@ -86,9 +86,15 @@ void AnswerForm::leadOn(int promptTop, Slot promptSlot, bool boldPrompt) {
     } else {
         // Placed on the play area like everything else: unmapped, it would land on the feedback of a larger screen.
         const std::string& prompt = session().texts.waitText;
-        const platform::Font font{.pointSize = scale().scaleY(10), .bold = boldPrompt};
-        const double left = scale().mapX(runtime::designWidth / 2.0) - platform::textWidth(font, prompt) / 2.0;
-        canvas().drawText({std::max(left, scale().mapX(0)), scale().mapY(promptTop)}, prompt, font, colour(promptSlot));
+        platform::Font font = scale().font(10);
+        font.bold = boldPrompt;
+        // A prompt wider than the play area starts at its left edge.
+        const double top = promptTop;
+        if (sketch().textWidth(prompt, font) / 2.0 > runtime::designWidth / 2.0) {
+            sketch().text({0, top}, prompt, font, colour(promptSlot));
+        } else {
+            sketch().centredText({runtime::designWidth / 2.0, top}, prompt, font, colour(promptSlot));
+        }
     }
     if (parameters_.pauseLength > 0) continueAfter(parameters_.pauseLength);
 }

@@ -8,7 +8,7 @@ namespace sums {
 /// Where the two kinds of answer form differ, in design pixels.
 struct AnswerFormStyle {
     runtime::FormStyle form;
-    platform::Rect numberBounds;
+    runtime::DesignRect numberBounds;
     double numberPointSize = 0;
     Slot rule = Slot::Header;
     /// The line with the time and the score.

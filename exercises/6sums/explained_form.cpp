@@ -17,7 +17,7 @@ using platform::Font;
 using platform::Label;
 using runtime::designWidth;
 
-constexpr platform::Rect continueBounds{270, 420, 100, 30};
+constexpr runtime::DesignRect continueBounds{270, 420, 100, 30};
 
 Font bold(double pointSize, const std::string& family = "Arial") {
     return {.family = family, .pointSize = pointSize, .bold = true};
@@ -115,12 +115,12 @@ private:
     }
 
     void arrange(AnswerRow& row) {
-        const int gap = platform::toPixel(scale().scaleX(15));
+        const int gapPixels = platform::toPixel(scale().scaleX(15));
         platform::Rect box = row.box.bounds();
-        box.x = row.prompt.bounds().right() + gap;
-        box.width = answerWidth(bold(scale().scaleY(16.5)));
+        box.x = row.prompt.bounds().right() + gapPixels;
+        box.width = answerWidth(scaled({.font = bold(16.5)}).font);
         row.box.setBounds(box);
-        row.verdict.setBounds(platform::Rect::fromEdges(box.right() + gap, box.y, scale().playArea().right(),
+        row.verdict.setBounds(platform::Rect::fromEdges(box.right() + gapPixels, box.y, scale().playArea().right(),
                                                         row.verdict.bounds().bottom()));
         prepareBox(row.box, false);
     }
@@ -194,7 +194,7 @@ private:
         offerContinue();
     }
 
-    platform::Look centred(platform::Rect bounds, const Font& font, const std::string& text = {}) const {
+    platform::Look centred(runtime::DesignRect bounds, const Font& font, const std::string& text = {}) const {
         return scaled({.bounds = bounds,
                        .text = text,
                        .font = font,

@@ -4,12 +4,31 @@
 #include <utility>
 
 #include "exercises/6sums/forms.h"
+#include "exercises/6sums/score.h"
 #include "runtime/errors.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace sums {
 namespace {
+
+/// 100 points, 20 more for each right answer and 10 less for each one at the second try, and a point less for each
+/// whole stretch of the alternative's seconds. Each half pays for its own whole stretches, so the total may be a point
+/// above the running score. The score is made from the times as the result stores them.
+constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
+                 formats::Feedback::Score, formats::Feedback::FinalComparison},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .points =
+        runtime::PointsRule{
+            .perRight = 20, .perHelp = 10, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
+};
 
 using runtime::Session;
 

@@ -60,7 +60,7 @@ private:
         }
 
         const platform::Size size{answerWidth(font()) + platform::toPixel(scale().scaleX(10)), textHeight(font())};
-        boxUnderLine_ = lineEnd + size.width > scale().mapX(600);
+        boxUnderLine_ = lineEnd + size.width > sketch().at({600, 0}).x;
         const PointF at = boxUnderLine_ ? corner + PointF(0, size.height) : PointF(lineEnd, corner.y);
         box_.setBounds(platform::Rect::at(at.rounded(), size));
         box_.setText("");
@@ -90,20 +90,21 @@ private:
         leadOn(440, Slot::Task, false);
     }
 
-    double feedbackLeft() const { return scale().mapX(lineCorner.x); }
+    double feedbackLeftPixel() { return sketch().at(lineCorner).x; }
     double underBox() const { return box_.bounds().bottom(); }
 
     void showRight() {
         const std::string praise = runtime::praiseIfWanted(session());
         const bool capitals = parameters_.modeWord2.hasAny({Option::CapitalPraise1, Option::CapitalPraise2});
-        print({feedbackLeft(), underBox() + scale().scaleY(20)}, capitals ? base::upper(praise) : praise, font(),
+        print({feedbackLeftPixel(), underBox() + scale().scaleY(20)}, capitals ? base::upper(praise) : praise, font(),
               Slot::Right);
     }
 
     void showWrong() {
         const double rowTop = underBox() + (boxUnderLine_ ? 0 : scale().scaleY(20));
-        const Font leadFont{.pointSize = scale().scaleY(12), .bold = true};
-        const PointF leadAt{feedbackLeft(), rowTop + (textHeight(font()) - textHeight(leadFont)) / 2};
+        Font leadFont = scale().font(12);
+        leadFont.bold = true;
+        const PointF leadAt{feedbackLeftPixel(), rowTop + (textHeight(font()) - textHeight(leadFont)) / 2};
         if (!session().has(Feedback::Solution)) {
             if (session().has(Feedback::ErrorText)) print(leadAt, session().texts.errorLine, leadFont, Slot::Solution);
             return;
@@ -132,8 +133,9 @@ private:
 
     // Printing, in screen pixels: the line, the box and the feedback are placed by the widths of their texts.
 
-    Font fitted(const Font& wanted, std::string_view text, double left) const {
-        return runtime::fittedFont(wanted, text, platform::toPixel(scale().mapX(runtime::designWidth - 5) - left));
+    Font fitted(const Font& wanted, std::string_view text, double leftPixel) {
+        const double rightPixel = sketch().at({runtime::designWidth - 5, 0}).x;
+        return runtime::fittedFont(wanted, text, platform::toPixel(rightPixel - leftPixel));
     }
 
     /// Returns where the text ends.

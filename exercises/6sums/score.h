@@ -3,8 +3,13 @@
 #include <optional>
 
 #include "exercises/6sums/lesson.h"
-#include "runtime/result_plan.h"
+#include "formats/result_records.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+struct Ending;
+struct RunFacts;
+}  // namespace runtime
 
 namespace sums {
 
@@ -14,23 +19,6 @@ inline constexpr formats::DefinedValue explanationsAsked = formats::value11;
 /// The tasks solved at the second try.
 inline constexpr formats::DefinedValue firstHalfSecondTries = formats::value12;
 inline constexpr formats::DefinedValue secondHalfSecondTries = formats::value27;
-
-/// 100 points, 20 more for each right answer and 10 less for each one at the second try, and a point less for each
-/// whole stretch of the alternative's seconds. Each half pays for its own whole stretches, so the total may be a point
-/// above the running score. The score is made from the times as the result stores them.
-inline constexpr runtime::ResultPlan resultPlan{
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
-    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
-                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
-                 formats::Feedback::Score, formats::Feedback::FinalComparison},
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
-              formats::ResultLine::Comparison},
-    .seconds = runtime::StoredSeconds::Single,
-    .points =
-        runtime::PointsRule{
-            .perRight = 20, .perHelp = 10, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
-};
 
 /// Tasks whose first answer was wrong and was followed by a second try.
 inline constexpr runtime::Counter secondTries{"second tries"};
