@@ -19,7 +19,9 @@ inline double draw(base::Random& random) {
 int drawPieceCount(base::Random& random, int minPieces, int maxPieces, bool evenOnly);
 
 /// Projects points of the cake onto the screen. A point at angle t and radius r lies at x = r sin t, y = r cos t
-/// from the cake's centre: t = 0 is the front, towards the viewer, and pi/2 the right side.
+/// from the cake's centre: t = 0 is the front, towards the viewer, and pi/2 the right side. It counts in screen pixels
+/// throughout and rounds each projected point to a pixel, so that the traced outline closes for the flood fills on
+/// every screen.
 class CakeView {
 public:
     explicit CakeView(const runtime::Scale& scale);
@@ -34,11 +36,11 @@ public:
     /// Where the top can be filled.
     platform::PointF topSeed() const { return {centreX_ + 1, centreY_ + 1}; }
 
-    double radius() const { return radius_; }
-    double rimWidth() const { return rimWidth_; }
-    double centreX() const { return centreX_; }
-    double centreY() const { return centreY_; }
-    double top() const { return top_; }
+    double radiusPixels() const { return radius_; }
+    double rimWidthPixels() const { return rimWidth_; }
+    double centreXPixel() const { return centreX_; }
+    double centreYPixel() const { return centreY_; }
+    double topPixel() const { return top_; }
     /// The step in radians at which the outline is traced.
     double outlineStep() const { return step_; }
 

@@ -71,18 +71,18 @@ private:
         if (parameters_.has(Option::Garland)) drawGarland();
 
         const double side = std::numbers::pi / 2 - 0.15;
-        const PointF topRight = view_.onTop(side, view_.radius());
-        const PointF topLeft = view_.onTop(-side, view_.radius());
-        PointF last = view_.onBottom(-side, view_.radius());
+        const PointF topRight = view_.onTop(side, view_.radiusPixels());
+        const PointF topLeft = view_.onTop(-side, view_.radiusPixels());
+        PointF last = view_.onBottom(-side, view_.radiusPixels());
         for (double angle = -side; angle <= side; angle += view_.outlineStep()) {
-            const PointF next = view_.onBottom(angle, view_.radius());
+            const PointF next = view_.onBottom(angle, view_.radiusPixels());
             canvas().line(last, next, outline);
             last = next;
         }
-        const PointF bottomRight = view_.onBottom(side, view_.radius());
+        const PointF bottomRight = view_.onBottom(side, view_.radiusPixels());
         canvas().line(last, bottomRight, outline);
         canvas().line(bottomRight, topRight, outline);
-        canvas().line(view_.onBottom(-side, view_.radius()), topLeft, outline);
+        canvas().line(view_.onBottom(-side, view_.radiusPixels()), topLeft, outline);
         canvas().floodFill(view_.sideSeed(), colour(Slot::Side), outline);
         pivot_ = view_.pivot();
         previous_ = pivot_;
@@ -91,30 +91,33 @@ private:
 
     /// The outline of the top, a point at each step joined to the next, so that no fill leaks out between them.
     void traceTop(double from, double to, platform::Colour colour) {
-        PointF last = view_.onTop(from, view_.radius());
+        PointF last = view_.onTop(from, view_.radiusPixels());
         for (double angle = from; angle <= to; angle += view_.outlineStep()) {
-            const PointF next = view_.onTop(angle, view_.radius());
+            const PointF next = view_.onTop(angle, view_.radiusPixels());
             canvas().line(last, next, colour);
             last = next;
         }
-        canvas().line(last, view_.onTop(to, view_.radius()), colour);
+        canvas().line(last, view_.onTop(to, view_.radiusPixels()), colour);
     }
 
     void drawGarland() {
         const int waves = parameters_.has(Option::ExtraWave) ? pieces_ + 1 : parameters_.waveCount;
         const int phase = parameters_.has(Option::RandomPhase) ? static_cast<int>(4 * draw(session().random)) + 1 : 0;
         // The garland's swing and the rosette grow with the cake.
-        const double unit = scale().scaleMin(1);
-        const double ring = view_.radius() - view_.rimWidth();
+        const double unitPixels = scale().scaleMin(1);
+        const double ring = view_.radiusPixels() - view_.rimWidthPixels();
         const auto garland = [&](double f) {
-            return view_.project(
-                ring * std::sin(f) + view_.centreX() + 20 * unit * std::sin(waves * (f + phase) - std::numbers::pi),
-                ring * std::cos(f) + view_.centreY() + 20 * unit * std::cos(waves * (f + phase) - std::numbers::pi),
-                view_.top());
+            return view_.project(ring * std::sin(f) + view_.centreXPixel() +
+                                     20 * unitPixels * std::sin(waves * (f + phase) - std::numbers::pi),
+                                 ring * std::cos(f) + view_.centreYPixel() +
+                                     20 * unitPixels * std::cos(waves * (f + phase) - std::numbers::pi),
+                                 view_.topPixel());
         };
         const auto rosette = [&](double g) {
-            return view_.project(30 * unit * std::sin(g) + view_.centreX() + 7 * unit * std::cos(9 * g),
-                                 30 * unit * std::cos(g) + view_.centreY() + 7 * unit * std::sin(9 * g), view_.top());
+            return view_.project(
+                30 * unitPixels * std::sin(g) + view_.centreXPixel() + 7 * unitPixels * std::cos(9 * g),
+                30 * unitPixels * std::cos(g) + view_.centreYPixel() + 7 * unitPixels * std::sin(9 * g),
+                view_.topPixel());
         };
         const platform::Colour ink = colour(Slot::Garland);
         for (const auto& [shape, step] : {std::pair{std::function<PointF(double)>(garland), 0.02},
@@ -130,10 +133,12 @@ private:
 
     /// The sign of the arrow keys, left of the hint to press Enter.
     void drawArrows(platform::Colour ink) {
-        const PointF at{scale().mapX(290), static_cast<double>(enterHint_.bounds().y)};
-        const double unit = scale().scaleMin(1);
+        // Beside the hint, whose top is the label's on the screen.
+        const PointF at{sketch().at({290, 0}).x, static_cast<double>(enterHint_.bounds().y)};
+        const double unitPixels = scale().scaleMin(1);
         const auto line = [&](double x1, double y1, double x2, double y2) {
-            canvas().line({at.x + x1 * unit, at.y + y1 * unit}, {at.x + x2 * unit, at.y + y2 * unit}, ink);
+            canvas().line({at.x + x1 * unitPixels, at.y + y1 * unitPixels},
+                          {at.x + x2 * unitPixels, at.y + y2 * unitPixels}, ink);
         };
         line(0, 0, 0, 18);
         line(0, 0, 5, 5);
@@ -147,7 +152,7 @@ private:
         knife_.angle += 0.002 * movement;
         while (knife_.angle > 2 * std::numbers::pi) knife_.angle -= 2 * std::numbers::pi;
         while (knife_.angle < 0) knife_.angle += 2 * std::numbers::pi;
-        const PointF edge = view_.onTop(knife_.angle, view_.radius() - 2);
+        const PointF edge = view_.onTop(knife_.angle, view_.radiusPixels() - 2);
         const platform::Pen xorPen(knifeColour, 1, platform::Pen::Mode::Xor);
         if (knifeShown_) canvas().line(previous_, pivot_, xorPen);
         knifeShown_ = true;
@@ -222,16 +227,16 @@ private:
 
     /// Marks where the cuts should have been, beginning at the first that was made.
     void drawIdealCuts() {
-        const double length = scale().scaleMin(20);
+        const double lengthPixels = scale().scaleMin(20);
         for (int piece = 0; piece < pieces_; ++piece) {
             const double degrees = std::fmod(cuts_.front() + piece * 360.0 / pieces_, 360);
             const double angle = degrees * 2 * std::numbers::pi / 360;
-            canvas().line(view_.onTop(angle, view_.radius() + length), view_.onTop(angle, view_.radius() - length),
-                          colour(Slot::IdealCut));
+            canvas().line(view_.onTop(angle, view_.radiusPixels() + lengthPixels),
+                          view_.onTop(angle, view_.radiusPixels() - lengthPixels), colour(Slot::IdealCut));
         }
     }
 
-    platform::Look labelLook(platform::Rect bounds, double points, bool visible) const {
+    platform::Look labelLook(runtime::DesignRect bounds, double points, bool visible) const {
         return scaled({.bounds = bounds,
                        .font = {.pointSize = points},
                        .textColour = colour(Slot::Text),

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
 #include "runtime/session.h"
+#include "runtime/text_block.h"
 
 namespace cake {
 
