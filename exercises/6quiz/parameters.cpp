@@ -7,6 +7,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/text_file.h"
+#include "runtime/exercise_file.h"
 #include "runtime/require.h"
 #include "runtime/results.h"
 #include "runtime/texts.h"

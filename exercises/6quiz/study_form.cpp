@@ -57,7 +57,7 @@ private:
         return {question.question, question.answer, question.extra};
     }
 
-    double width(std::string_view text) const { return platform::textWidth(font_, text) / scale().scaleX(1); }
+    double width(std::string_view text) const { return scale().unscaleX(platform::textWidth(font_, text)); }
 
     /// The rows of a full page stand between the top line and the buttons.
     void fitFont() {
@@ -65,7 +65,7 @@ private:
         const int lines = parameters_.head.answerIsRest ? 3 * std::min(count, 8) : std::min(count, 25);
         for (double points = 12; points > 6; points -= 0.5) {
             font_ = scale().font(points);
-            if (lines * platform::textHeight(font_) / scale().scaleY(1) <= 400) break;
+            if (scale().unscaleY(lines * platform::textHeight(font_)) <= 400) break;
         }
     }
 
@@ -180,7 +180,7 @@ private:
         if (columns_ == 3 && count < 76) rows = (count + 2) / 3;
         if (parameters_.head.answerIsRest) rows = 8;
         rows = std::max(rows, 1);
-        const double rowHeight = platform::textHeight(font_) / scale().scaleY(1);
+        const double rowHeight = scale().unscaleY(platform::textHeight(font_));
         const double step = parameters_.head.answerIsRest ? 3 * rowHeight : rowHeight;
         double top = 30;
         if (rows < 25) top = std::max(30.0, 0.45 * 480 - rows * 0.5 * step);

@@ -42,15 +42,15 @@ int okTop(const Parameters& parameters) {
 runtime::TaskLayout layout(const Pass& pass) {
     const Parameters& parameters = pass.parameters;
     const int top = okTop(parameters);
-    return {
-        .form = {.place = "Form2: newTask",
-                 .pointSize = 14.25,
-                 .continueBounds = {270, top, 100, 30},
-                 .answerKeyContinues = true},
-        .taskNumber = {.bounds = {560, 2, 48, 17}, .pointSize = 9.75},
-        .ok = runtime::OkButtonStyle{.bounds = platform::Rect{pass.helpOn ? 210 : 270, top, 100, 30}, .pointSize = 12},
-        .sounds = runtime::AnswerSounds::None,
-        .after = parameters.pauseSeconds > 0 ? runtime::AfterAnswer::Stay : runtime::AfterAnswer::OfferContinue};
+    return {.form = {.place = "Form2: newTask",
+                     .pointSize = 14.25,
+                     .continueBounds = {270, top, 100, 30},
+                     .answerKeyContinues = true},
+            .taskNumber = {.bounds = {560, 2, 48, 17}, .pointSize = 9.75},
+            .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{pass.helpOn ? 210 : 270, top, 100, 30},
+                                         .pointSize = 12},
+            .sounds = runtime::AnswerSounds::None,
+            .after = parameters.pauseSeconds > 0 ? runtime::AfterAnswer::Stay : runtime::AfterAnswer::OfferContinue};
 }
 
 platform::Font times(double points, bool bold = false) {
@@ -130,7 +130,7 @@ private:
                 choices_ = drawChoices(answer_, pool_, listLength_, session().random);
             }
             const platform::Font entryFont = scale().font(14.25);
-            const double rowHeight = platform::textHeight(entryFont) / scale().scaleY(1);
+            const double rowHeight = scale().unscaleY(platform::textHeight(entryFont));
             list_.preselect(0);
             list_.open(choices_.entries,
                        {.left = 320,
@@ -215,14 +215,14 @@ private:
     }
 
     /// A question line that is wider than the screen is set smaller.
-    void place(platform::Label& label, int top, int height, const std::string& text, platform::Font usual) {
-        usual.pointSize = scale().scaleY(usual.pointSize);
-        label.setBounds(scaled({.bounds = {0, top, 640, height}}).bounds);
+    void place(platform::Label& label, int top, int height, const std::string& text, const platform::Font& usual) {
+        const platform::Look look = scaled({.bounds = {0, top, 640, height}, .font = usual});
+        label.setBounds(look.bounds);
         if (text.find('\n') != std::string::npos) {
-            label.setFont(usual);
+            label.setFont(look.font);
             label.setText(text);
         } else {
-            runtime::setFittedText(label, text, usual);
+            runtime::setFittedText(label, text, look.font);
         }
         label.show();
     }
@@ -251,8 +251,7 @@ private:
             allowed_ = parameters_.typedMorse() ? morseKeys : std::string_view{};
         }
         const platform::Font boxFont = scale().font(14);
-        const double width =
-            std::min(629.0, platform::textWidth(boxFont, std::string(length + 1, 'm')) / scale().scaleX(1));
+        const double width = std::min(629.0, sketch().textWidth(std::string(length + 1, 'm'), boxFont));
         const int left = std::max(5, static_cast<int>(629 - width) / 2);
         box_.setBounds(scaled({.bounds = {left, 200, static_cast<int>(width), 30}}).bounds);
         box_.setMaxLength(length + 1);
