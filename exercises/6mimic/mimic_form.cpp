@@ -48,13 +48,12 @@ public:
                              .sounds = runtime::AnswerSounds::None,
                              .after = runtime::AfterAnswer::Stay}),
           parameters_(parameters),
-          width_(base::toInt(scale().scaleX(parameters.areaWidth))),
-          height_(base::toInt(scale().scaleY(parameters.areaHeight))),
+          widthPixels_(base::toInt(scale().scaleX(parameters.areaWidth))),
+          heightPixels_(base::toInt(scale().scaleY(parameters.areaHeight))),
           // One mark for each pixel of an area as the screen shows it.
-          marks_(static_cast<size_t>(width_ + 1) * (height_ + 1)) {
+          marks_(static_cast<size_t>(widthPixels_ + 1) * (heightPixels_ + 1)) {
         if (parameters.drawing.x + parameters.areaWidth > 580) {
-            const platform::PointF corner = scale().map({560, 4});
-            taskNumberLabel().moveTo(corner.rounded());
+            taskNumberLabel().moveTo(sketch().at({560, 4}).rounded());
         }
         yes_.onClick = [this] { accept(); };
         no_.onClick = [this] { reject(); };
@@ -137,10 +136,10 @@ private:
     }
 
     /// The area as the screen shows it: its corner and the pixels from it that the scans cover.
-    Point corner(DesignPoint area) const { return scale().map(area).rounded(); }
+    Point cornerPixel(DesignPoint area) { return sketch().at(area).rounded(); }
 
     void paintArea(DesignPoint area) {
-        const Point from = corner(area);
+        const Point from = cornerPixel(area);
         const Point to = sketch().at({area.x + parameters_.areaWidth, area.y + parameters_.areaHeight}).rounded();
         canvas().frameRect(platform::Rect::fromEdges(from.x - 1, from.y - 1, to.x + 2, to.y + 2),
                            platform::colours::black);
@@ -150,19 +149,20 @@ private:
     template <class Visit>
     void forEachPixel(Visit visit) {
         size_t mark = 0;
-        for (int row = 0; row <= height_; ++row) {
-            for (int column = 0; column <= width_; ++column) visit(row, column, marks_[mark++]);
+        for (int row = 0; row <= heightPixels_; ++row) {
+            for (int column = 0; column <= widthPixels_; ++column) visit(row, column, marks_[mark++]);
         }
     }
 
     void scanModel() {
-        const Point at = corner(parameters_.model);
+        const Point at = cornerPixel(parameters_.model);
         const Colour pen = colour(Slot::Model);
         const bool acrossX = parameters_.mirror == Mirror::LeftRight || parameters_.mirror == Mirror::Both;
         const bool acrossY = parameters_.mirror == Mirror::TopBottom || parameters_.mirror == Mirror::Both;
         // In mirror mode each mark describes the model as it looks mirrored, which lines up with the drawing.
         forEachPixel([&](int row, int column, std::uint8_t& mark) {
-            const Point pixel{at.x + (acrossX ? width_ - column : column), at.y + (acrossY ? height_ - row : row)};
+            const Point pixel{at.x + (acrossX ? widthPixels_ - column : column),
+                              at.y + (acrossY ? heightPixels_ - row : row)};
             if (canvas().pixel(pixel) == pen) mark |= inModel;
         });
     }
@@ -170,7 +170,7 @@ private:
     void startDrawing() {
         paintArea(parameters_.drawing);
         const DesignPoint area = parameters_.drawing;
-        const Point from = corner(area);
+        const Point from = cornerPixel(area);
         // The pen's box must end inside the area.
         const Point to = sketch()
                              .at({area.x + parameters_.areaWidth - parameters_.penSize + 1,
@@ -204,7 +204,7 @@ private:
         stopAnswer();
         platform::confinePointer(std::nullopt);
         platform::setPointerShape(platform::PointerShape::Arrow);
-        const Point drawn = corner(parameters_.drawing);
+        const Point drawn = cornerPixel(parameters_.drawing);
         const Colour pen = colour(Slot::Drawing);
         forEachPixel([&](int row, int column, std::uint8_t& mark) {
             if (canvas().pixel(Point{drawn.x + column, drawn.y + row}) == pen) mark |= inDrawing;
@@ -219,23 +219,23 @@ private:
     }
 
     void showSolution() {
-        const Point model = corner(parameters_.model);
-        const platform::Rect area{model.x, model.y, width_ + 1, height_ + 1};
+        const Point model = cornerPixel(parameters_.model);
+        const platform::Rect area{model.x, model.y, widthPixels_ + 1, heightPixels_ + 1};
         if (parameters_.copy) {
             paintArea(*parameters_.copy);
-            canvas().copyMirrored(canvas(), area, corner(*parameters_.copy), false, false);
+            canvas().copyMirrored(canvas(), area, cornerPixel(*parameters_.copy), false, false);
         }
         paintArea(parameters_.solution);
         const bool acrossX = parameters_.mirror == Mirror::LeftRight || parameters_.mirror == Mirror::Both;
         const bool acrossY = parameters_.mirror == Mirror::TopBottom || parameters_.mirror == Mirror::Both;
-        canvas().copyMirrored(canvas(), area, corner(parameters_.solution), acrossX, acrossY);
+        canvas().copyMirrored(canvas(), area, cornerPixel(parameters_.solution), acrossX, acrossY);
     }
 
     /// Paints agreeing pixels in the colour of a match or in grey, the missed ones in the model's colour and the
     /// surplus ones in the drawing's. Empty pixels agree too.
     int drawComparison() {
         paintArea(parameters_.comparison);
-        const Point at = corner(parameters_.comparison);
+        const Point at = cornerPixel(parameters_.comparison);
         int agreeing = 0;
         forEachPixel([&](int row, int column, std::uint8_t& mark) {
             Colour shown = grey;
@@ -264,7 +264,7 @@ private:
         nextTask();
     }
 
-    platform::Look textLook(platform::Rect bounds) const {
+    platform::Look textLook(runtime::DesignRect bounds) const {
         return scaled({.bounds = bounds, .align = platform::Alignment::Centre, .visible = false});
     }
     platform::Look buttonAt(int left, const std::string& caption) const {
@@ -272,8 +272,8 @@ private:
     }
 
     const Parameters& parameters_;
-    const int width_;
-    const int height_;
+    const int widthPixels_;
+    const int heightPixels_;
     std::vector<std::uint8_t> marks_;
     Walk walk_;
     int nextMark_ = 0;

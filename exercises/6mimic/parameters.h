@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
 #include "runtime/scale.h"
 #include "runtime/session.h"
+#include "runtime/text_block.h"
 
 namespace mimic {
 
