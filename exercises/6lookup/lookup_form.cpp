@@ -27,7 +27,7 @@ constexpr double firstPauseSeconds = 3;
 /// of the design's size.
 constexpr double numberColumn = 136;
 constexpr int functionKey1 = 112;
-constexpr platform::Rect listBounds{95, 70, 220, 289};
+constexpr runtime::DesignRect listBounds{95, 70, 220, 289};
 constexpr int buttonHeight = 31;
 /// The lines that report a pattern without "@row" go down the form from its top.
 constexpr double reportLineHeight = 25;
@@ -158,7 +158,7 @@ private:
         }
     }
 
-    platform::Look label(platform::Rect bounds, std::string text, int slot, double points = 15.75,
+    platform::Look label(runtime::DesignRect bounds, std::string text, int slot, double points = 15.75,
                          platform::Alignment align = platform::Alignment::Left) const {
         return scaled({.bounds = bounds,
                        .text = std::move(text),

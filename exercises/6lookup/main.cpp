@@ -7,12 +7,24 @@
 #include "platform/message_box.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/start_form.h"
 #include "runtime/texts.h"
 
 namespace lookup {
 namespace {
+
+/// The score is the mean answer time with a penalty for each error; one value a run's interval, its per cent right.
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 13,
+    .lists = {formats::ListFlag::Values},
+    .feedbackAlways = {formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::WrongCounts, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .noted = {.lists = runtime::RecordStep::Start, .states = runtime::RecordStep::Loaded},
+};
 
 constexpr runtime::Profile profile{
     .logId = "Lookup",
