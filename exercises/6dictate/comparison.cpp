@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "runtime/result_plan.h"
 
 namespace dictate {
 namespace {

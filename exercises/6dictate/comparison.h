@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "exercises/6dictate/item.h"
-#include "runtime/result_plan.h"
+
+namespace runtime {
+class Legend;
+}  // namespace runtime
 
 namespace dictate {
 
@@ -33,13 +36,6 @@ struct Outcome {
 
 /// `lines` are the typed text as it is wrapped on the screen.
 Outcome judge(const Item& item, const std::vector<std::string>& lines, double seconds);
-
-/// The result holds no lists: the score is the speed, less the share of missing words.
-inline constexpr runtime::ResultPlan resultPlan{
-    .definition = 9,  // speed less errors
-    .feedbackAlways = {formats::Feedback::Spare, formats::Feedback::FinalResult},
-    .lines = {formats::ResultLine::Heading},
-};
 
 /// The values of the item that was counted.
 void storeOutcome(runtime::Legend& legend, const Outcome& outcome);

@@ -23,7 +23,7 @@ constexpr DesignRect shortTargetBounds{20, PlaybackPanel::buttonsBottom, 600, 78
 constexpr DesignRect inputBounds{20, 234, 600, 204};
 constexpr DesignRect commentBounds{20, 444, 490, 30};
 constexpr DesignRect buttonBounds{520, 444, 100, 30};
-constexpr platform::Size largestPicture{630, 230};
+constexpr runtime::DesignSize largestPicture{630, 230};
 
 constexpr int maxInputLines = 10;
 constexpr int markedLineHeight = 20;
@@ -124,18 +124,18 @@ void DictationForm::drawMarkedInput() {
 
     const Comparison& comparison = outcome_.comparison;
     std::size_t wordNo = 0;
-    double y = box.y + markedInset;
+    double lineTopPixel = box.y + markedInset;
     for (const std::string& line : outcome_.typedLines) {
         std::string before;
         for (const std::string& word : base::split(line, ' ')) {
             if (!word.empty()) {
                 const bool wrong = comparison.unplaced.at(wordNo++) && comparison.wrongWords() != 0;
-                canvas().drawText({box.x + markedInset + platform::textWidth(font(), before), y}, word, font(),
-                                  colour(wrong ? Slot::WrongWord : Slot::RightWord));
+                canvas().drawText({box.x + markedInset + platform::textWidth(font(), before), lineTopPixel}, word,
+                                  font(), colour(wrong ? Slot::WrongWord : Slot::RightWord));
             }
             before += word + ' ';
         }
-        y += scale().scaleY(markedLineHeight);
+        lineTopPixel += scale().scaleY(markedLineHeight);
     }
 }
 

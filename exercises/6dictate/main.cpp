@@ -1,10 +1,20 @@
+#include "exercises/6dictate/comparison.h"
 #include "exercises/6dictate/dictation_form.h"
 #include "runtime/errors.h"
 #include "runtime/exercise.h"
+#include "runtime/exercise_file.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace dictate {
 namespace {
+
+/// The result holds no lists: the score is the speed, less the share of missing words.
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 9,  // speed less errors
+    .feedbackAlways = {formats::Feedback::Spare, formats::Feedback::FinalResult},
+    .lines = {formats::ResultLine::Heading},
+};
 
 constexpr runtime::Profile profile{
     .logId = "Dictum",

@@ -55,12 +55,15 @@ void PlaybackPanel::addControl(int row, const std::string& hint, Action action) 
 
 void PlaybackPanel::paintSymbols() {
     using platform::colours::black;
-    const auto at = [&](int x, int y) { return platform::PointF(form_.scale().scaleX(x), form_.scale().scaleY(y)); };
-    buttons_[Start].canvas().polygon({at(8, 9), at(15, 12), at(8, 16)}, black, black);
-    buttons_[Pause].canvas().fillBox(at(8, 9), at(9, 17), black);
-    buttons_[Pause].canvas().fillBox(at(11, 9), at(12, 17), black);
-    buttons_[Back].canvas().fillBox(at(15, 9), at(16, 16), black);
-    buttons_[Back].canvas().polygon({at(13, 9), at(7, 12), at(13, 16)}, black, black);
+    // On the buttons' own canvases, which the play area's offset does not concern.
+    const auto pixelAt = [&](int x, int y) {
+        return platform::PointF(form_.scale().scaleX(x), form_.scale().scaleY(y));
+    };
+    buttons_[Start].canvas().polygon({pixelAt(8, 9), pixelAt(15, 12), pixelAt(8, 16)}, black, black);
+    buttons_[Pause].canvas().fillBox(pixelAt(8, 9), pixelAt(9, 17), black);
+    buttons_[Pause].canvas().fillBox(pixelAt(11, 9), pixelAt(12, 17), black);
+    buttons_[Back].canvas().fillBox(pixelAt(15, 9), pixelAt(16, 16), black);
+    buttons_[Back].canvas().polygon({pixelAt(13, 9), pixelAt(7, 12), pixelAt(13, 16)}, black, black);
 }
 
 void PlaybackPanel::act(Action action) {

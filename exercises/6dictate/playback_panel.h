@@ -6,8 +6,8 @@
 #include "exercises/6dictate/playback.h"
 #include "platform/timer.h"
 #include "runtime/buttons.h"
-#include "runtime/exercise_file.h"
 #include "runtime/exercise_form.h"
+#include "runtime/text_block.h"
 
 namespace dictate {
 
