@@ -14,6 +14,7 @@
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"

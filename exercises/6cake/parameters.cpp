@@ -4,6 +4,7 @@
 
 #include "base/number.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 
 namespace cake {

@@ -3,6 +3,7 @@
 #include "base/file.h"
 #include "base/number.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 
 namespace lookup {

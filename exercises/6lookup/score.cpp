@@ -1,4 +1,5 @@
 #include "exercises/6lookup/score.h"
+#include "runtime/result_plan.h"
 
 #include <algorithm>
 

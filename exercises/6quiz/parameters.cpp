@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "formats/text_file.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/results.h"
 #include "runtime/texts.h"

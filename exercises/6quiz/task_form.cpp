@@ -14,6 +14,7 @@
 #include "runtime/fitting.h"
 #include "runtime/level_window.h"
 #include "runtime/list_or_box.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"

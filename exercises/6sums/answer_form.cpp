@@ -2,6 +2,7 @@
 
 #include "runtime/answer_box.h"
 #include "runtime/feedback.h"
+#include "runtime/result_plan.h"
 
 namespace sums {
 namespace {

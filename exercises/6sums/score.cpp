@@ -1,5 +1,6 @@
 #include "exercises/6sums/score.h"
 
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/texts.h"
 

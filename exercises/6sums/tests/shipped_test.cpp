@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "exercises/6sums/lesson.h"
 #include "runtime/profile.h"
+#include "runtime/session.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 
