@@ -206,17 +206,17 @@ private:
                                   platform::colours::white);
                 continue;
             }
-            double y = hook.y;
-            canvas().line({hook.x, y}, {hook.x, y + hookPixels_}, stand);
-            y += hookPixels_;
+            double yPixel = hook.y;
+            canvas().line({hook.x, yPixel}, {hook.x, yPixel + hookPixels_}, stand);
+            yPixel += hookPixels_;
             for (int level = 1; level <= stack.count; ++level) {
                 const Kind kind = stack.levels[level - 1];
                 const int h = halfPixels(kind);
-                y += h;
-                block({hook.x, y}, kind, level == 1 && stack.hold == Beam::Hold::Preset);
-                y += h;
-                if (level < mostLevels) canvas().line({hook.x, y}, {hook.x, y + hookPixels_}, stand);
-                y += hookPixels_;
+                yPixel += h;
+                block({hook.x, yPixel}, kind, level == 1 && stack.hold == Beam::Hold::Preset);
+                yPixel += h;
+                if (level < mostLevels) canvas().line({hook.x, yPixel}, {hook.x, yPixel + hookPixels_}, stand);
+                yPixel += hookPixels_;
             }
         }
         previousAngle_ = angle_;
@@ -227,50 +227,51 @@ private:
         wipe();
         const platform::Colour stand = colour(Slot::Stand);
         const platform::Colour ink = colour(Slot::Text);
-        const double top = pivotYPixel_ - scale().scaleY(80);
-        const double bottom = pivotYPixel_ + scale().scaleY(220);
-        canvas().box({sketch().at({4, 0}).x, top}, {sketch().at({634, 0}).x, bottom}, stand);
-        const double storeEdge = sketch().at({130, 0}).x;
-        canvas().line({storeEdge, top}, {storeEdge, bottom}, stand);
+        const double topPixel = pivotYPixel_ - scale().scaleY(80);
+        const double bottomPixel = pivotYPixel_ + scale().scaleY(220);
+        canvas().box({sketch().at({4, 0}).x, topPixel}, {sketch().at({634, 0}).x, bottomPixel}, stand);
+        const double storeEdgePixel = sketch().at({130, 0}).x;
+        canvas().line({storeEdgePixel, topPixel}, {storeEdgePixel, bottomPixel}, stand);
 
         const double reach = positions_ - pivot_;
         standXPixel_ =
             pivotXPixel_ + scale().scaleX(15) + std::cos(maxAngle) * (reach * spacingPixels_ + scale().scaleX(10));
         stopTopYPixel_ = pivotYPixel_ - std::sin(maxAngle) * (reach * spacingPixels_ + scale().scaleY(10));
         stopBottomYPixel_ = 2.0 * pivotYPixel_ - stopTopYPixel_;
-        const double stopX = standXPixel_ + scale().scaleX(8);
-        canvas().line({standXPixel_, stopTopYPixel_ - scale().scaleY(2)}, {stopX, stopTopYPixel_ - scale().scaleY(2)},
-                      ink);
-        canvas().line({stopX, stopTopYPixel_ - scale().scaleY(2)}, {stopX, stopBottomYPixel_ + scale().scaleY(2)}, ink);
-        canvas().line({stopX, stopBottomYPixel_ + scale().scaleY(2)},
+        const double stopXPixel = standXPixel_ + scale().scaleX(8);
+        canvas().line({standXPixel_, stopTopYPixel_ - scale().scaleY(2)},
+                      {stopXPixel, stopTopYPixel_ - scale().scaleY(2)}, ink);
+        canvas().line({stopXPixel, stopTopYPixel_ - scale().scaleY(2)},
+                      {stopXPixel, stopBottomYPixel_ + scale().scaleY(2)}, ink);
+        canvas().line({stopXPixel, stopBottomYPixel_ + scale().scaleY(2)},
                       {standXPixel_, stopBottomYPixel_ + scale().scaleY(2)}, ink);
-        canvas().polygon(
-            {PointF(stopX, pivotYPixel_ - scale().scaleY(2)), PointF(standXPixel_ + scale().scaleX(4), pivotYPixel_),
-             PointF(stopX, pivotYPixel_ + scale().scaleY(2))},
-            ink, ink);
+        canvas().polygon({PointF(stopXPixel, pivotYPixel_ - scale().scaleY(2)),
+                          PointF(standXPixel_ + scale().scaleX(4), pivotYPixel_),
+                          PointF(stopXPixel, pivotYPixel_ + scale().scaleY(2))},
+                         ink, ink);
         clearRightPixel_ = standXPixel_ - 1;
 
         const platform::Font font = sceneFont();
         const std::string& title = text(Text::StoreTitle);
         // The scene's texts stand in design columns, at heights counted from the pivot on the screen.
-        const auto sceneText = [&](double designX, double y, std::string_view text) {
-            canvas().drawText({sketch().at({designX, 0}).x, y}, text, font, stand);
+        const auto sceneText = [&](double designX, double yPixel, std::string_view text) {
+            canvas().drawText({sketch().at({designX, 0}).x, yPixel}, text, font, stand);
         };
         canvas().drawText(
             {sketch().at({8, 0}).x + platform::textWidth(font, title) / 2, pivotYPixel_ - scale().scaleY(72)}, title,
             font, stand);
-        const double weightsY = pivotYPixel_ - scale().scaleY(40);
-        sceneText(24, weightsY, "5");
-        sceneText(65, weightsY, "2");
-        sceneText(105, weightsY, "1");
+        const double weightsYPixel = pivotYPixel_ - scale().scaleY(40);
+        sceneText(24, weightsYPixel, "5");
+        sceneText(65, weightsYPixel, "2");
+        sceneText(105, weightsYPixel, "1");
         sceneText(64, pivotYPixel_ + scale().scaleY(136), "20");
 
         if (positions_ > 3) {
-            const double y = pivotYPixel_ + scale().scaleY(200);
+            const double yPixel = pivotYPixel_ + scale().scaleY(200);
             const std::string& label = text(Text::DistanceLabel);
-            canvas().drawText({pivotXPixel_ - platform::textWidth(font, label) / 2.0, y}, label, font, stand);
+            canvas().drawText({pivotXPixel_ - platform::textWidth(font, label) / 2.0, yPixel}, label, font, stand);
             const auto distance = [&](int steps, const char* number) {
-                canvas().drawText({pivotXPixel_ + steps * spacingPixels_, y}, number, font, stand);
+                canvas().drawText({pivotXPixel_ + steps * spacingPixels_, yPixel}, number, font, stand);
             };
             distance(-1, "1");
             distance(1, "1");
