@@ -163,9 +163,9 @@ private:
         canvas().fillBox({sketch().at({131, 0}).x, pivotYPixel_ - scale().scaleY(79)},
                          {clearRightPixel_, pivotYPixel_ + scale().scaleY(200)}, background());
         const platform::Colour beam = colour(Slot::Beam);
-        canvas().polygon({PointF(pivotXPixel_ + scale().scaleX(5), pivotYPixel_ + scale().scaleY(17)),
-                          PointF(pivotXPixel_, pivotYPixel_ + scale().scaleY(3)),
-                          PointF(pivotXPixel_ - scale().scaleX(5), pivotYPixel_ + scale().scaleY(17))},
+        const PointF pivot(pivotXPixel_, pivotYPixel_);
+        const runtime::Scale& s = scale();
+        canvas().polygon({pivot + s.stepPixels({5, 17}), pivot + s.stepPixels({0, 3}), pivot + s.stepPixels({-5, 17})},
                          beam, beam);
     }
 
@@ -202,8 +202,7 @@ private:
                 canvas().line(hook, {hook.x, hook.y + stringPixels_}, stand);
                 const PointF centre{hook.x, hook.y + stringPixels_ + h};
                 block(centre, Kind::Unknown);
-                canvas().drawText({centre.x - scale().scaleX(4), centre.y - scale().scaleY(8)}, "?", sceneFont(),
-                                  platform::colours::white);
+                canvas().drawText(centre + scale().stepPixels({-4, -8}), "?", sceneFont(), platform::colours::white);
                 continue;
             }
             double yPixel = hook.y;
@@ -238,17 +237,17 @@ private:
             pivotXPixel_ + scale().scaleX(15) + std::cos(maxAngle) * (reach * spacingPixels_ + scale().scaleX(10));
         stopTopYPixel_ = pivotYPixel_ - std::sin(maxAngle) * (reach * spacingPixels_ + scale().scaleY(10));
         stopBottomYPixel_ = 2.0 * pivotYPixel_ - stopTopYPixel_;
-        const double stopXPixel = standXPixel_ + scale().scaleX(8);
-        canvas().line({standXPixel_, stopTopYPixel_ - scale().scaleY(2)},
-                      {stopXPixel, stopTopYPixel_ - scale().scaleY(2)}, ink);
-        canvas().line({stopXPixel, stopTopYPixel_ - scale().scaleY(2)},
-                      {stopXPixel, stopBottomYPixel_ + scale().scaleY(2)}, ink);
-        canvas().line({stopXPixel, stopBottomYPixel_ + scale().scaleY(2)},
-                      {standXPixel_, stopBottomYPixel_ + scale().scaleY(2)}, ink);
-        canvas().polygon({PointF(stopXPixel, pivotYPixel_ - scale().scaleY(2)),
-                          PointF(standXPixel_ + scale().scaleX(4), pivotYPixel_),
-                          PointF(stopXPixel, pivotYPixel_ + scale().scaleY(2))},
-                         ink, ink);
+        // The stop's bracket and its arrow, drawn about the stand's places on the screen.
+        const runtime::Scale& s = scale();
+        const PointF stopTop(standXPixel_, stopTopYPixel_);
+        const PointF stopBottom(standXPixel_, stopBottomYPixel_);
+        const PointF stopMiddle(standXPixel_, pivotYPixel_);
+        canvas().line(stopTop + s.stepPixels({0, -2}), stopTop + s.stepPixels({8, -2}), ink);
+        canvas().line(stopTop + s.stepPixels({8, -2}), stopBottom + s.stepPixels({8, 2}), ink);
+        canvas().line(stopBottom + s.stepPixels({8, 2}), stopBottom + s.stepPixels({0, 2}), ink);
+        canvas().polygon(
+            {stopMiddle + s.stepPixels({8, -2}), stopMiddle + s.stepPixels({4, 0}), stopMiddle + s.stepPixels({8, 2})},
+            ink, ink);
         clearRightPixel_ = standXPixel_ - 1;
 
         const platform::Font font = sceneFont();

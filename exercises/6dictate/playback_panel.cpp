@@ -55,10 +55,8 @@ void PlaybackPanel::addControl(int row, const std::string& hint, Action action) 
 
 void PlaybackPanel::paintSymbols() {
     using platform::colours::black;
-    // On the buttons' own canvases, which the play area's offset does not concern.
-    const auto pixelAt = [&](int x, int y) {
-        return platform::PointF(form_.scale().scaleX(x), form_.scale().scaleY(y));
-    };
+    // On the buttons' own canvases, from their corners.
+    const auto pixelAt = [&](double x, double y) { return form_.scale().stepPixels({x, y}); };
     buttons_[Start].canvas().polygon({pixelAt(8, 9), pixelAt(15, 12), pixelAt(8, 16)}, black, black);
     buttons_[Pause].canvas().fillBox(pixelAt(8, 9), pixelAt(9, 17), black);
     buttons_[Pause].canvas().fillBox(pixelAt(11, 9), pixelAt(12, 17), black);

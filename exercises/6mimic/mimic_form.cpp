@@ -195,8 +195,8 @@ private:
         if (mouse.button != platform::MouseButton::Left && mouse.button != platform::MouseButton::Right) return;
         const Colour ink = mouse.button == platform::MouseButton::Left ? colour(Slot::Drawing) : grey;
         const platform::PointF from = mouse.position;
-        canvas().fillBox(
-            from, {from.x + scale().scaleX(parameters_.penSize), from.y + scale().scaleY(parameters_.penSize)}, ink);
+        const double pen = parameters_.penSize;
+        canvas().fillBox(from, from + scale().stepPixels({pen, pen}), ink);
     }
 
     void endDrawing() {

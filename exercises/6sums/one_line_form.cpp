@@ -111,7 +111,7 @@ private:
         }
 
         const int leadEnd = print(leadAt, session().texts.solutionLead + " ", leadFont, Slot::Solution);
-        const PointF nextRow = leadAt + PointF(0, scale().scaleY(30));
+        const PointF nextRow = leadAt + scale().stepPixels({0, 30});
         if (!task_.fractionAnswers.empty()) {
             showCancelling(nextRow);
         } else {
