@@ -6,6 +6,8 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
+#include "runtime/session.h"
 #include "runtime/texts.h"
 
 namespace trivia {
