@@ -90,6 +90,11 @@ public:
     platform::Rect between(DesignPoint corner, DesignPoint opposite) const;
     /// Whether a screen pixel lies between two design corners and on none of the edges: the test for a click.
     bool hits(platform::Point pixel, DesignPoint topLeft, DesignPoint bottomRight) const;
+    /// A screen place moved by a design step along each axis: for what stands beside something measured on the
+    /// screen, such as the end of a line of text.
+    platform::PointF beside(platform::PointF pixel, DesignPoint step) const {
+        return {pixel.x + scaleX(step.x), pixel.y + scaleY(step.y)};
+    }
     /// From the screen back to the design grid.
     DesignPoint unmap(platform::PointF pixel) const;
     /// A length measured on the screen along each axis, in design units.

@@ -47,6 +47,7 @@ TEST(Scale, TurnsDesignPlacesIntoPixelsAndBack) {
     EXPECT_EQ(scale.unmap(scale.map({10, 20})), (DesignPoint{10, 20}));
     EXPECT_DOUBLE_EQ(scale.unscaleX(25), 20);
     EXPECT_DOUBLE_EQ(scale.unscaleY(25), 20);
+    EXPECT_EQ(scale.beside({200.5, 100}, {4, -8}), platform::PointF(205.5, 90));
 }
 
 TEST(Sketch, CopiesMovesAndReadsBackInDesignUnits) {
