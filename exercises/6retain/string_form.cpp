@@ -108,8 +108,8 @@ private:
             }
         };
         arrow(left, top, bottom);
-        arrow(left + scale().scaleX(12), bottom, top);
-        canvas().drawText({left + scale().scaleX(26), top}, hint, font(), ink);
+        arrow(scale().beside({left, bottom}, {12, 0}).x, bottom, top);
+        canvas().drawText(scale().beside({left, top}, {26, 0}), hint, font(), ink);
     }
 
     void eraseEnterHint() { sketch().fillRect({200, 436, 300, 36}, backColour()); }

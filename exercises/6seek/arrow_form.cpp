@@ -52,8 +52,7 @@ private:
         const double left = centrePixel.x - platform::textWidth(font, text) / 2;
         const double top = centrePixel.y;
         canvas().drawText({left, top}, text, font, colour(Slot::Text));
-        const platform::PointF arrowPixel{left + platform::textWidth(font, text) + scale().scaleX(4),
-                                          top + scale().scaleY(6)};
+        const platform::PointF arrowPixel = scale().beside({left + platform::textWidth(font, text), top}, {4, 6});
         if (item.upMark) drawArrow(upArrow, arrowPixel);
         if (item.downMark) drawArrow(downArrow, arrowPixel);
         errorsBefore_ = account_.errors;
@@ -71,7 +70,7 @@ private:
     void drawArrow(const runtime::DesignPoint (&shape)[7], platform::PointF cornerPixel) {
         std::vector<platform::PointF> corners;
         for (const runtime::DesignPoint& corner : shape) {
-            corners.push_back({cornerPixel.x + scale().scaleX(corner.x), cornerPixel.y + scale().scaleY(corner.y)});
+            corners.push_back(scale().beside(cornerPixel, corner));
         }
         canvas().polygon(corners, colour(Slot::Text), colour(Slot::Text));
     }
