@@ -7,6 +7,7 @@
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
 #include "runtime/feedback.h"
+#include "runtime/palette.h"
 
 namespace runtime {
 namespace {

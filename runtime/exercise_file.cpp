@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "platform/message_box.h"
 #include "runtime/errors.h"
+#include "runtime/palette.h"
 #include "runtime/profile.h"
 #include "runtime/texts.h"
 

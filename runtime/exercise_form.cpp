@@ -4,6 +4,7 @@
 #include "runtime/errors.h"
 #include "runtime/fitting.h"
 #include "runtime/keys.h"
+#include "runtime/palette.h"
 #include "runtime/results.h"
 
 namespace runtime {
@@ -49,6 +50,10 @@ void ExerciseForm::run() {
     const Place place(session_, style_.place);
     cancelButton_.raise();
     showModal();
+}
+
+platform::Colour ExerciseForm::slotColour(int slot) const {
+    return session_.palette[slot];
 }
 
 platform::Look ExerciseForm::scaled(DesignLook design) const {

@@ -106,7 +106,9 @@ public:
     const Scale& scale() const { return session_.scale; }
     /// Draws on the form's canvas in design units.
     Sketch sketch() { return Sketch(canvas(), session_.scale); }
-    platform::Colour colour(auto slot) const { return session_.palette[slot]; }
+    /// A slot of the session's palette, by number or by the exercise's own enum of slots.
+    platform::Colour colour(auto slot) const { return slotColour(static_cast<int>(slot)); }
+    platform::Colour slotColour(int slot) const;
     /// The form's own font, scaled.
     const platform::Font& font() const { return font_; }
 

@@ -77,7 +77,7 @@ bool needsEvenScale(std::string_view pictureFile) {
     return base::upper(pictureFile).starts_with("TRAF");
 }
 
-SizedBitmap loadBitmap(const Scale& scale, const std::string& path, platform::Size largest, platform::Colour behind) {
+SizedBitmap loadBitmap(const Scale& scale, const std::string& path, DesignSize largest, platform::Colour behind) {
     auto picture = platform::Canvas::load(base::resolvePath(path), behind);
     if (!picture) throw base::Error(base::ErrorCode::InvalidPicture, path);
     const double zoom = std::min({scale.scaleX(1), scale.scaleX(largest.width) / picture->width(),

@@ -6,6 +6,7 @@
 #include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
 #include "runtime/keys.h"
+#include "runtime/palette.h"
 #include "runtime/profile.h"
 #include "runtime/record.h"
 #include "runtime/results.h"

@@ -5,28 +5,11 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "runtime/profile.h"
 #include "runtime/session.h"
 
 /// The small screens between the parts of a run.
 namespace runtime {
-
-/// A screen with one line of text and the continue label, in design pixels.
-struct NoticeStyle {
-    int textTop = 144;
-    double pointSize = 16;
-    DesignRect continueBounds = {270, 420, 100, 33};
-    /// Black on grey, whatever the exercise's palette.
-    bool plainColours = false;
-    DesignRect cancelBounds = {619, 4, 16, 14};
-    bool withoutCancelButton = false;
-    /// The palette slot of the text, unless plainColours.
-    int textSlot = Palette::text;
-    /// In place of the continue label, a push button with the shared texts' next caption in a font of this size, at
-    /// continueBounds. It has the focus, and the first letter of its caption presses it too.
-    double nextButtonPointSize = 0;
-    /// A continue key acts when it is let go, so that holding it does not reach the first task.
-    bool continueOnRelease = false;
-};
 
 /// Shows one line of text until the client continues.
 void showNotice(Session& session, std::string_view text, const NoticeStyle& style = {});

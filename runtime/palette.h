@@ -8,26 +8,9 @@
 #include "formats/palette_file.h"
 #include "formats/vvor.h"
 #include "platform/colour.h"
+#include "runtime/palette_style.h"
 
 namespace runtime {
-
-/// How the numbers of the colour table and of colour lines are read.
-enum class ColourReading {
-    /// Every field counts, a value beyond 255 or a missing one is refused, and a bad colour line is a base::Error of
-    /// the current place. The table has one entry beyond the file, for a picture file to define.
-    Strict,
-    /// Empty fields take no place, values keep their low byte, a missing one counts as 0, and a bad colour line is a
-    /// fault of the file that holds it. The table is the file's. The full-screen programs read so.
-    Lenient,
-};
-
-/// The file with the colour table, and the sizes of that table and of the palette drawn from it.
-struct PaletteStyle {
-    std::string_view file = formats::palette64Name;
-    int fileEntries = 64;
-    int slots = 17;
-    ColourReading reading = ColourReading::Strict;
-};
 
 /// The colours of an exercise: a few numbered slots, filled from the suite's colour table. Slots start out black.
 /// Indexes come from data files, so all of them are checked.
@@ -35,8 +18,8 @@ struct PaletteStyle {
 /// Full-screen programs read leniently; their palette has 16 slots (fullScreenPalette).
 class Palette {
 public:
-    static constexpr int background = 0;
-    static constexpr int text = 1;
+    static constexpr int background = paletteBackgroundSlot;
+    static constexpr int text = paletteTextSlot;
 
     explicit Palette(const PaletteStyle& style = {});
     void readTable(std::string_view path);

@@ -8,13 +8,38 @@
 #include "formats/prb.h"
 #include "formats/result_file.h"
 #include "platform/geometry.h"
-#include "runtime/notices.h"
-#include "runtime/palette.h"
-#include "runtime/start_parts.h"
+#include "runtime/palette_style.h"
+#include "runtime/scale.h"
 #include "vector/dialect.h"
 #include "vector/vec_file.h"
 
 namespace runtime {
+
+/// Where the title that announces a practice run stops climbing, in design pixels.
+struct TitleLimits {
+    int top = 5;
+    int right = 638;
+    /// Each step up is as many screen pixels as the step to the right, rather than scaled by the height.
+    bool risesByWidth = false;
+};
+
+/// A screen with one line of text and the continue label, in design pixels.
+struct NoticeStyle {
+    int textTop = 144;
+    double pointSize = 16;
+    DesignRect continueBounds = {270, 420, 100, 33};
+    /// Black on grey, whatever the exercise's palette.
+    bool plainColours = false;
+    DesignRect cancelBounds = {619, 4, 16, 14};
+    bool withoutCancelButton = false;
+    /// The palette slot of the text, unless plainColours.
+    int textSlot = paletteTextSlot;
+    /// In place of the continue label, a push button with the shared texts' next caption in a font of this size, at
+    /// continueBounds. It has the focus, and the first letter of its caption presses it too.
+    double nextButtonPointSize = 0;
+    /// A continue key acts when it is let go, so that holding it does not reach the first task.
+    bool continueOnRelease = false;
+};
 
 /// What the start form offers before the counted tasks.
 enum class Offer { None, Practice, Demonstration };

@@ -96,7 +96,7 @@ void describeRun(Session& session, const ResultPlan& plan, const RunFacts& facts
         record(session).lists.levelText = "";
     }
     if (facts.helpText) record(session).lists.helpText.emplace();
-    record(session).plan = run;
+    record(session).plan = std::make_unique<PlannedRun>(run);
     reachStep(session, RecordStep::Start);
     reachStep(session, RecordStep::Described);
 }
@@ -123,7 +123,7 @@ void noteLists(Session& session, base::Flags<formats::ListFlag> lists) {
 void endRun(Session& session, const Ending& ending) {
     Results& results = record(session);
     GeneralResultRecord& general = results.general;
-    const PlannedRun& run = results.plan.value();
+    const PlannedRun& run = *results.plan;
     const ResultPlan& plan = run.plan;
     general.resultState = plan.lines;
     if (const Tally* tally = ending.tally) {
@@ -161,13 +161,13 @@ double storedSeconds(const Session& session, double seconds) {
 }
 
 double runningScore(const Session& session, const Totals& totals) {
-    const PlannedRun& run = record(session).plan.value();
+    const PlannedRun& run = *record(session).plan;
     const PointsRule& rule = run.plan.points.value();
     return rule.score(totals, run.secondsPerPoint, run.startPoints.value_or(rule.start));
 }
 
 double runningScore(const Session& session, const Tally& tally) {
-    const PlannedRun& run = record(session).plan.value();
+    const PlannedRun& run = *record(session).plan;
     const PointsRule& rule = run.plan.points.value();
     const auto halves = tally.halves();
     if (rule.halves != PointsRule::Halves::Sum || !halves) return runningScore(session, tally.all());

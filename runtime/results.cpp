@@ -14,6 +14,7 @@
 #include "runtime/keys.h"
 #include "runtime/profile.h"
 #include "runtime/record.h"
+#include "runtime/result_plan.h"
 
 namespace runtime {
 namespace {

@@ -46,6 +46,11 @@ bool Scale::hits(platform::Point pixel, DesignPoint topLeft, DesignPoint bottomR
            pixel.y < mapY(bottomRight.y);
 }
 
+bool Scale::inCell(platform::Point pixel, DesignPoint topLeft, DesignPoint bottomRight) const {
+    return pixel.x > mapX(topLeft.x) && pixel.x <= mapX(bottomRight.x) && pixel.y > mapY(topLeft.y) &&
+           pixel.y <= mapY(bottomRight.y);
+}
+
 DesignPoint Scale::unmap(platform::PointF pixel) const {
     return {(pixel.x - mapX(0)) / scaleX(1), (pixel.y - mapY(0)) / scaleY(1)};
 }

@@ -90,16 +90,17 @@ public:
     platform::Rect between(DesignPoint corner, DesignPoint opposite) const;
     /// Whether a screen pixel lies between two design corners and on none of the edges: the test for a click.
     bool hits(platform::Point pixel, DesignPoint topLeft, DesignPoint bottomRight) const;
-    /// A screen place moved by a design step along each axis: for what stands beside something measured on the
-    /// screen, such as the end of a line of text.
-    platform::PointF beside(platform::PointF pixel, DesignPoint step) const {
-        return {pixel.x + scaleX(step.x), pixel.y + scaleY(step.y)};
-    }
+    /// Whether a screen pixel lies in a cell of a grid: the top and left edges left out and the bottom and right ones
+    /// in, so that of two cells that meet only one holds their common edge.
+    bool inCell(platform::Point pixel, DesignPoint topLeft, DesignPoint bottomRight) const;
     /// From the screen back to the design grid.
     DesignPoint unmap(platform::PointF pixel) const;
     /// A length measured on the screen along each axis, in design units.
     double unscaleX(double pixels) const { return pixels / scaleX(1); }
     double unscaleY(double pixels) const { return pixels / scaleY(1); }
+    /// The screen pixels that a design step covers along each axis, unrounded, for a shape drawn about a place that
+    /// was measured on the screen.
+    platform::PointF stepPixels(DesignPoint step) const { return {scaleX(step.x), scaleY(step.y)}; }
     /// The corner of a cell of the 80 x 30 text grid on the screen.
     platform::PointF textCell(double line, double column) const { return map(textCellCorner(line, column)); }
 

@@ -8,10 +8,15 @@
 #include "formats/text_file.h"
 #include "platform/application.h"
 #include "runtime/errors.h"
+#include "runtime/palette.h"
 #include "runtime/profile.h"
 #include "runtime/record.h"
+#include "runtime/result_plan.h"
 
 namespace runtime {
+
+Results::Results() = default;
+Results::~Results() = default;
 namespace {
 
 void seedRandom(Session& session) {
@@ -83,7 +88,8 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
     : profile(programProfile),
       commandLine(std::move(command)),
       startTime(platform::now()),
-      palette(paletteStyle(profile)),
+      ownPalette_(std::make_unique<Palette>(paletteStyle(profile))),
+      palette(*ownPalette_),
       pictures(interpreter(profile, profile.dialect, random)),
       phase{.taskCount = commandLine.taskCount},
       whereabouts{.place = std::string(profile.errors.form.load)} {
@@ -96,6 +102,8 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
         general.variantLetter = std::string(profile.results.variantLetterAtStart);
     }
 }
+
+Session::~Session() = default;
 
 Session::Session(const Profile& programProfile, formats::ExerciseCommandLine parsed, formats::VvorSettings vvor)
     : Session(programProfile, std::move(parsed), Parsed{}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,7 @@
 #include "formats/prb.h"
 #include "formats/result_records.h"
 #include "formats/vvor.h"
-#include "runtime/palette.h"
 #include "runtime/require.h"
-#include "runtime/result_plan.h"
 #include "runtime/scale.h"
 #include "vector/interpreter.h"
 
@@ -21,6 +20,8 @@ namespace runtime {
 
 /// How the program departs from the runtime's defaults. See profile.h.
 struct Profile;
+/// The colours of the run's pictures and forms. See palette.h.
+class Palette;
 
 /// The block of tasks that is being worked on: the practice, the counted tasks or a repeat of some of them.
 struct Phase {
@@ -34,11 +35,19 @@ struct Phase {
     bool lastTask() const { return taskNo == taskCount; }
 };
 
+/// How the run is described; see result_plan.h, which only the runtime's own files need.
+struct PlannedRun;
+
 /// What the run will hand to the main program, kept by the runtime alone. See results.h.
 struct Results {
+    Results();
+    ~Results();
+    Results(const Results&) = delete;
+    Results& operator=(const Results&) = delete;
+
     formats::GeneralResultRecord general;
-    /// Set when the run is described; see result_plan.h.
-    std::optional<PlannedRun> plan;
+    /// Set when the run is described.
+    std::unique_ptr<PlannedRun> plan;
     formats::TaskLists lists;
     /// What a cancel reports.
     int tasksDone = 0;
@@ -58,6 +67,7 @@ struct Session {
     Session(Profile&&, formats::ExerciseCommandLine, formats::VvorSettings) = delete;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
+    ~Session();
 
     const Profile& profile;
     const formats::ExerciseCommandLine commandLine;
@@ -68,8 +78,14 @@ struct Session {
     /// Steps per frame are divided by it. 1 unless the profile asks for it to be read.
     float speedFactor = 1;
     Scale scale;
+
+private:
+    /// Held apart, so that what includes the session need not include the palette (palette.h) too.
+    std::unique_ptr<Palette> ownPalette_;
+
+public:
     /// Without slots or table where the profile does not draw with the session.
-    Palette palette;
+    Palette& palette;
     base::Random random;
     /// Only where the profile draws with the session.
     std::optional<vec::Interpreter> pictures;

@@ -26,6 +26,7 @@ public:
     /// The screen pixels from one design corner to the other, both included, for what is drawn a pixel at a time.
     platform::Rect between(DesignPoint corner, DesignPoint opposite) const { return scale_.between(corner, opposite); }
 
+    void point(DesignPoint place, platform::Pen pen) { canvas_.point(at(place), pen); }
     void line(DesignPoint from, DesignPoint to, platform::Pen pen) { canvas_.line(at(from), at(to), pen); }
     void polyline(std::span<const DesignPoint> points, platform::Pen pen) { canvas_.polyline(mapped(points), pen); }
     void polygon(std::span<const DesignPoint> corners, platform::Pen pen, platform::Fill fill = {}) {
@@ -77,6 +78,12 @@ public:
                                platform::Colour colour, const platform::TextOptions& options = {}) {
         const platform::PointF middle = at(centre);
         return canvas_.drawText({middle.x - platform::textWidth(font, text) / 2.0, middle.y}, text, font, colour,
+                                options);
+    }
+    /// A line of text that ends at `end` along the width, its top at `end.y`, as figures stand in a column.
+    platform::Rect textEndingAt(DesignPoint end, std::string_view text, const platform::Font& font,
+                                platform::Colour colour, const platform::TextOptions& options = {}) {
+        return canvas_.drawText(at(end) - platform::PointF(platform::textWidth(font, text), 0), text, font, colour,
                                 options);
     }
     /// How wide a text in this font stands, in design units along the width.

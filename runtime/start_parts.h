@@ -6,18 +6,11 @@
 
 #include "platform/form.h"
 #include "platform/timer.h"
+#include "runtime/profile.h"
 #include "runtime/scale.h"
 
 /// The parts of a first screen that need no session, so that the full-screen exercises can use them too.
 namespace runtime {
-
-/// Where the title that announces a practice run stops climbing, in design pixels.
-struct TitleLimits {
-    int top = 5;
-    int right = 638;
-    /// Each step up is as many screen pixels as the step to the right, rather than scaled by the height.
-    bool risesByWidth = false;
-};
 
 struct InstructionLayout {
     platform::Font font;  ///< scaled

@@ -8,6 +8,7 @@
 #include "runtime/answer.h"
 #include "runtime/buttons.h"
 #include "runtime/exercise_form.h"
+#include "runtime/palette_style.h"
 #include "runtime/results.h"
 
 namespace runtime {
@@ -19,7 +20,7 @@ struct TaskNumberStyle {
 
     DesignRect bounds = {560, 4, 50, 20};
     double pointSize = 9.75;
-    int slot = Palette::text;
+    int slot = paletteTextSlot;
     PracticeMark practiceMark = PracticeMark::Before;
     /// Stands between the repeat pass, as in "R1", and the task number.
     std::string_view repeatSeparator = " ";

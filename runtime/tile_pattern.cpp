@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "runtime/errors.h"
+#include "runtime/palette.h"
 #include "runtime/texts.h"
 
 namespace runtime {

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "exercises/6addup/field.h"
 #include "exercises/6addup/forms.h"
+#include "runtime/palette.h"
 
 namespace addup {
 namespace {

@@ -9,6 +9,7 @@
 #include "exercises/6addup/forms.h"
 #include "exercises/6addup/score.h"
 #include "runtime/feedback.h"
+#include "runtime/palette.h"
 #include "runtime/task_form.h"
 
 namespace addup {
@@ -24,7 +25,7 @@ constexpr runtime::TaskLayout layout{
              .continuePointSize = 12,
              .continueBold = true},
     .taskNumber = {.bounds = {550, 4, 60, 20}, .pointSize = 9.75, .repeatSeparator = ":"},
-    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{570, 440, 60, 30}},
+    .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{570, 440, 60, 30}},
     .sounds = runtime::AnswerSounds::SuccessOnly,
 };
 
@@ -47,8 +48,7 @@ public:
         okButton().onClick = [this] { check(); };
         const bool blocks = parameters().has(Option::Blocks);
         half_ = blocks ? DesignPoint{14, 14} : DesignPoint{22, 36};
-        dragSize_ = {base::toInt(base::roundHalfEven(scale().scaleX(2 * half_.x + 1))),
-                     base::toInt(base::roundHalfEven(scale().scaleY(2 * half_.y + 1)))};
+        dragPixels_ = scale().mapSize({static_cast<int>(2 * half_.x + 1), static_cast<int>(2 * half_.y + 1)});
     }
 
 private:
@@ -63,9 +63,8 @@ private:
         label.setLook(look);
     }
 
-    int pixelX(double x) const { return base::toInt(base::roundHalfEven(scale().mapX(x))); }
-    int pixelY(double y) const { return base::toInt(base::roundHalfEven(scale().mapY(y))); }
-    Point pixel(DesignPoint at) const { return {pixelX(at.x), pixelY(at.y)}; }
+    /// The screen pixel nearest a design place: the images in hand are laid, and follow the pointer, pixel by pixel.
+    Point pixel(DesignPoint at) { return sketch().at(at).rounded(); }
 
     void presentTask() override {
         const runtime::Phase& phase = session().phase;
@@ -110,13 +109,12 @@ private:
 
     /// A picture on black, which stays out when the image is laid on the form.
     platform::Canvas dragImage(int picture, Slot slot, double size) {
-        platform::Canvas image(dragSize_, platform::colours::black);
+        const platform::Size middle = scale().mapSize({static_cast<int>(half_.x), static_cast<int>(half_.y)});
+        const platform::PointF imageMiddle(middle.width, middle.height);
+        platform::Canvas image(dragPixels_, platform::colours::black);
         session().pictures.value().zpaint(
             image, lesson_.pictures.picture(picture), session().palette.slots(),
-            {.at = {base::roundHalfEven(scale().scaleX(half_.x)), base::roundHalfEven(scale().scaleY(half_.y))},
-             .colour = static_cast<int>(slot),
-             .scale = scale().scaleMin(size),
-             .fill = true});
+            {.at = imageMiddle, .colour = static_cast<int>(slot), .scale = scale().scaleMin(size), .fill = true});
         return image;
     }
 
@@ -127,7 +125,7 @@ private:
     }
 
     // What lies under the image in hand is kept, and put back when it moves on.
-    void save(Point at) { under_ = canvas().cropped(platform::Rect::at(at, dragSize_)); }
+    void save(Point at) { under_ = canvas().cropped(platform::Rect::at(at, dragPixels_)); }
     void restore() { canvas().copy(under_, last_); }
     void carryTo(Point at) {
         last_ = at;
@@ -139,18 +137,15 @@ private:
 
     std::optional<int> targetCell(Point at) const {
         for (int row = 0; row < rows(); ++row) {
-            if (scale().mapX(targetX - 77) < at.x && at.x < scale().mapX(targetX + 77) &&
-                scale().mapY(rowMiddle(row) - 50) < at.y && at.y < scale().mapY(rowMiddle(row) + 50))
-                return row;
+            if (scale().hits(at, {targetX - 77, rowMiddle(row) - 50}, {targetX + 77, rowMiddle(row) + 50})) return row;
         }
         return std::nullopt;
     }
 
     std::optional<int> sourceNumeral(Point at) const {
         for (int row = 0; row < rows(); ++row) {
-            if (scale().mapX(numeralX - half_.x) < at.x && at.x < scale().mapX(numeralX + half_.x) &&
-                scale().mapY(rowMiddle(row) - half_.y) < at.y && at.y < scale().mapY(rowMiddle(row) + half_.y))
-                return row;
+            const DesignPoint middle{numeralX, rowMiddle(row)};
+            if (scale().hits(at, middle - half_, middle + half_)) return row;
         }
         return std::nullopt;
     }
@@ -159,8 +154,7 @@ private:
         for (int row = 0; row < supplyRows; ++row) {
             for (int column = 0; column < supplyColumns; ++column) {
                 const DesignPoint corner = supplyCellCorner(row, column);
-                if (scale().mapX(corner.x) < at.x && at.x <= scale().mapX(corner.x + supplyCell) &&
-                    scale().mapY(corner.y) < at.y && at.y <= scale().mapY(corner.y + supplyCell))
+                if (scale().inCell(at, corner, corner + DesignPoint{supplyCell, supplyCell}))
                     return std::pair{row, column};
             }
         }
@@ -176,7 +170,7 @@ private:
     }
     static DesignPoint inset(DesignPoint corner) { return corner + DesignPoint{blockInset, blockInset}; }
 
-    Point numeralCorner(int item) const { return pixel({numeralX - half_.x, rowMiddle(item) - half_.y}); }
+    Point numeralCorner(int item) { return pixel({numeralX - half_.x, rowMiddle(item) - half_.y}); }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
         const Point at{base::toInt(base::roundHalfEven(mouse.position.x)),
@@ -235,8 +229,9 @@ private:
             held_ = 0;
             const DesignPoint corner = supplyCellCorner(cell->first, cell->second);
             eraseBox(inset(corner), corner + DesignPoint{blockEnd, blockEnd});
-            carryTo({std::min(pixelX(589), at.x + base::toInt(scale().scaleX(5))),
-                     std::min(pixelY(429), at.y - base::toInt(scale().scaleY(10)))});
+            const Point farthest = pixel({589, 429});
+            const platform::Size beside = scale().mapSize({5, 10});
+            carryTo({std::min(farthest.x, at.x + beside.width), std::min(farthest.y, at.y - beside.height)});
             return;
         }
         const auto row = targetCell(at);
@@ -273,10 +268,12 @@ private:
         if (!held_) return;
         const int x = base::toInt(base::roundHalfEven(mouse.position.x));
         const int y = base::toInt(base::roundHalfEven(mouse.position.y));
-        const Point to = blocks() ? Point{std::max(pixelX(11), std::min(x + 5, pixelX(589))),
-                                          std::max(pixelY(31), std::min(y - 10, pixelY(429)))}
-                                  : Point{std::max(pixelX(11), std::min(x + 10, pixelX(514))),
-                                          std::max(pixelY(31), std::min(y - 30, pixelY(400)))};
+        const Point nearest = pixel({11, 31});
+        const Point farthest = blocks() ? pixel({589, 429}) : pixel({514, 400});
+        const Point to = blocks() ? Point{std::max(nearest.x, std::min(x + 5, farthest.x)),
+                                          std::max(nearest.y, std::min(y - 10, farthest.y))}
+                                  : Point{std::max(nearest.x, std::min(x + 10, farthest.x)),
+                                          std::max(nearest.y, std::min(y - 30, farthest.y))};
         if (to == last_) return;
         restore();
         carryTo(to);
@@ -332,8 +329,8 @@ private:
         if (blocks()) {
             for (int slot = 0; slot < value && slot < blockSlots; ++slot) {
                 const DesignPoint at = fillOrder()[slot];
-                drawImage(0, {pixelX(base::roundHalfEven(cellWidth * 2.2 + at.x + fieldLeft) + blockInset),
-                              pixelY(at.y + fieldTop + rowHeight * row + blockInset - 25)});
+                drawImage(0, pixel({base::roundHalfEven(cellWidth * 2.2 + at.x + fieldLeft) + blockInset,
+                                    at.y + fieldTop + rowHeight * row + blockInset - 25}));
             }
         } else {
             painter().picture(value, {numeralX, middle}, Slot::Correction, 4);
@@ -349,7 +346,7 @@ private:
     const std::vector<int>& repeatStarts_;
     std::vector<int>& failedStarts_;
     DesignPoint half_;
-    platform::Size dragSize_;
+    platform::Size dragPixels_;
     int start_ = 0;
     std::vector<int> shown_;
     /// Numerals: the numeral in each target cell, by its row in the right area, or -1. Blocks: the blocks in it.

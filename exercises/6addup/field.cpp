@@ -85,12 +85,10 @@ void FieldPainter::grid(int rowCount) {
 }
 
 void FieldPainter::picture(int number, DesignPoint at, Slot colour, double size) {
-    const runtime::Scale& scale = form_.scale();
-    form_.zpaint(pictures_.picture(number),
-                 {.at = {base::roundHalfEven(scale.mapX(at.x)), base::roundHalfEven(scale.mapY(at.y))},
-                  .colour = static_cast<int>(colour),
-                  .scale = scale.scaleMin(size),
-                  .fill = true});
+    form_.zpaint(pictures_.picture(number), {.at = form_.sketch().at(at).rounded(),
+                                             .colour = static_cast<int>(colour),
+                                             .scale = form_.scale().scaleMin(size),
+                                             .fill = true});
 }
 
 void FieldPainter::object(int picture, DesignPoint corner, DesignPoint offset) {

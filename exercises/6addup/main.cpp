@@ -7,6 +7,7 @@
 #include "runtime/exercise.h"
 #include "runtime/media_files.h"
 #include "runtime/notices.h"
+#include "runtime/palette.h"
 #include "runtime/profile.h"
 #include "runtime/results.h"
 #include "runtime/start_form.h"

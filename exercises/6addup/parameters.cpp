@@ -3,6 +3,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace addup {
 

@@ -4,8 +4,20 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/result_plan.h"
 
 namespace addup {
+
+constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::FinalResult},
+    .input = runtime::Input::Mouse,
+    .used = {formats::RunState::Mouse},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::Score, formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .shortRunIsSecondHalf = true,
+};
 
 double demoMinutes(double demoSeconds) {
     return std::max(0.0f, static_cast<float>(demoSeconds / 60));

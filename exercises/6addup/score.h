@@ -4,8 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/result_plan.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+struct ResultPlan;
+}  // namespace runtime
 
 /// The score of a run of drop tasks. In the tally a task's points are its per cent of right rows, and each row is an
 /// answer, right or wrong.
@@ -19,16 +22,7 @@ inline constexpr formats::DefinedValue demoSecondsSpent = formats::value15;
 inline constexpr formats::DefinedValue rowsShown = formats::value27;
 inline constexpr formats::DefinedValue demoSecondsAllowed = formats::value28;
 
-inline constexpr runtime::ResultPlan resultPlan{
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
-    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::FinalResult},
-    .input = runtime::Input::Mouse,
-    .used = {formats::RunState::Mouse},
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::MeanTime, formats::ResultLine::Score, formats::ResultLine::Comparison},
-    .seconds = runtime::StoredSeconds::Single,
-    .shortRunIsSecondHalf = true,
-};
+extern const runtime::ResultPlan resultPlan;
 
 /// The demonstration's minutes, to the fraction; none for a demonstration that was not offered or not taken.
 double demoMinutes(double demoSeconds);

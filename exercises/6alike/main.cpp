@@ -3,6 +3,7 @@
 #include "exercises/6alike/forms.h"
 #include "exercises/6alike/parameters.h"
 #include "exercises/6alike/score.h"
+#include "exercises/6alike/sound_pictures.h"
 #include "platform/message_box.h"
 #include "runtime/exercise.h"
 #include "runtime/palette.h"

@@ -6,7 +6,9 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "platform/message_box.h"
+#include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/session.h"
 

@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "base/field_reader.h"
 #include "base/flags.h"
 #include "formats/vvor.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+class Palette;
+}  // namespace runtime
 
 namespace alike {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/result_plan.h"
 #include "runtime/tally.h"
 
 namespace alike {
@@ -13,6 +14,18 @@ double capped(double seconds) {
 }
 
 }  // namespace
+
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 13,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
+                 formats::Feedback::AnswerTime, formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::WrongCounts,
+              formats::ResultLine::Score, formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .noted = {.lists = runtime::RecordStep::Loaded, .modeWord = runtime::RecordStep::Loaded},
+};
 
 void storeLegend(runtime::Legend& legend, const Parameters& parameters, const Outcome& outcome, bool adaptive) {
     const runtime::Tally& tally = outcome.tally;

@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6alike/forms.h"
+#include "exercises/6alike/sound_pictures.h"
 #include "exercises/6alike/trial_form.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
@@ -58,7 +59,7 @@ private:
             }
         }
         if (withText()) {
-            word_.setBounds(scale().mapRect(runtime::DesignRect{0, wordTop, wordBounds.width, wordBounds.height}));
+            word_.setBounds(sketch().area({0, wordTop, wordBounds.width, wordBounds.height}));
             word_.setText(item.text);
             word_.show();
         } else {
@@ -89,7 +90,7 @@ private:
         const platform::Point corner{scale().playArea().centre().x - size.width / 2,
                                      sketch().at({0, bitmapTop}).rounded().y};
         canvas().stretch(picture, platform::Rect::at(corner, size), {.smooth = true});
-        const int below = bitmapTop + static_cast<int>(size.height / scale().scaleY(1)) + 20;
+        const int below = bitmapTop + static_cast<int>(scale().unscaleY(size.height)) + 20;
         (void)wordTop;
         return std::min(below, lowestWordTop);
     }

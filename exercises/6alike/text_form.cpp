@@ -79,7 +79,8 @@ private:
             drawStroked(leftOem, 40);
             drawStroked(rightOem, 340);
         } else {
-            const platform::Font font{.family = "Times New Roman", .pointSize = scale().scaleY(20)};
+            platform::Font font = scale().font(20);
+            font.family = "Times New Roman";
             for (int k = 1; k <= rows_; ++k) {
                 const double y = boxTop_ + k * linePitch - 10;
                 pen.text({65, y}, textLine(item.left, k, multiLine_), font, colour(Slot::Texts));

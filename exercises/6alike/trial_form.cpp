@@ -32,18 +32,18 @@ TrialForm::TrialForm(runtime::Session& session, const Parameters& parameters, co
       parameters_(parameters),
       layout_(layout),
       instruction_(*this, scaled(parameters.has(Option::AnswerButtons)
-                                     ? platform::Look{.bounds = {0, layout.answerTop + 4, 300, 33},
-                                                      .text = parameters.texts[parameters.instructionIndex],
-                                                      .font = {.pointSize = 12},
-                                                      .textColour = colour(Slot::Text),
-                                                      .align = platform::Alignment::Right,
-                                                      .visible = false}
-                                     : platform::Look{.bounds = {0, layout.answerTop + 4, 640, 33},
-                                                      .text = parameters.texts[Text::CentredInstruction],
-                                                      .font = {.pointSize = 12},
-                                                      .textColour = colour(Slot::Text),
-                                                      .align = platform::Alignment::Centre,
-                                                      .visible = false})),
+                                     ? runtime::DesignLook{.bounds = {0, layout.answerTop + 4, 300, 33},
+                                                           .text = parameters.texts[parameters.instructionIndex],
+                                                           .font = {.pointSize = 12},
+                                                           .textColour = colour(Slot::Text),
+                                                           .align = platform::Alignment::Right,
+                                                           .visible = false}
+                                     : runtime::DesignLook{.bounds = {0, layout.answerTop + 4, 640, 33},
+                                                           .text = parameters.texts[Text::CentredInstruction],
+                                                           .font = {.pointSize = 12},
+                                                           .textColour = colour(Slot::Text),
+                                                           .align = platform::Alignment::Centre,
+                                                           .visible = false})),
       feedback_(*this, scaled({.bounds = {0, layout.feedbackTop, 640, 33},
                                .font = {.pointSize = 14.25},
                                .align = platform::Alignment::Centre,
@@ -73,13 +73,13 @@ void TrialForm::show() {
     startAnswer();
 }
 
-platform::Rect TrialForm::fieldArea(bool yes) const {
-    return scale().mapRect(runtime::DesignRect{yes ? yesLeft : noLeft, layout_.answerTop, fieldWidth, fieldHeight});
+platform::Rect TrialForm::fieldPixels(bool yes) {
+    return sketch().area({yes ? yesLeft : noLeft, layout_.answerTop, fieldWidth, fieldHeight});
 }
 
 void TrialForm::drawButton(bool yes, bool pressed) {
     const runtime::Session& s = session();
-    runtime::paintLabelButton(canvas(), fieldArea(yes), yes ? s.texts.yesWord : s.texts.noWord, scale().font(14),
+    runtime::paintLabelButton(canvas(), fieldPixels(yes), yes ? s.texts.yesWord : s.texts.noWord, scale().font(14),
                               pressed);
 }
 
@@ -107,10 +107,10 @@ void TrialForm::onKeyRelease(platform::KeyEvent&) {
 }
 
 void TrialForm::onMousePress(const platform::MouseEvent& mouse) {
-    if (fieldArea(true).contains(mouse.position)) {
+    if (fieldPixels(true).contains(mouse.position)) {
         drawButton(true, true);
         judge(true, false);
-    } else if (fieldArea(false).contains(mouse.position)) {
+    } else if (fieldPixels(false).contains(mouse.position)) {
         drawButton(false, true);
         judge(false, false);
     }

@@ -70,7 +70,7 @@ private:
     void onCharacter(platform::CharEvent& typed) override;
     void onKeyRelease(platform::KeyEvent& key) override;
     void onMousePress(const platform::MouseEvent& mouse) override;
-    platform::Rect fieldArea(bool yes) const;
+    platform::Rect fieldPixels(bool yes);
     std::string feedbackText(bool right, double seconds) const;
 
     const Parameters& parameters_;

@@ -26,7 +26,7 @@ constexpr int countedSeconds = 20;
 runtime::TaskLayout layout(const Parameters& parameters) {
     return {.form = {.place = "form2", .continueBounds = {577, 445, 60, 33}},
             .taskNumber = {.bounds = {560, 0, 50, 15}, .slot = static_cast<int>(Slot::TaskNumber)},
-            .ok = runtime::OkButtonStyle{.bounds = platform::Rect{470, 445, 60, 30}, .pointSize = 12},
+            .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{470, 445, 60, 30}, .pointSize = 12},
             // A key cuts the pause after the feedback short.
             .input = {.onlyWhileAnswering = false},
             .sounds = runtime::AnswerSounds::SuccessOnly,
@@ -61,8 +61,8 @@ private:
         angle_ = drawAngle(parameters_, session().random);
         drawFigure();
         helpButton_.setTextColour(platform::colours::black);
-        const platform::Font instructionFont{
-            .pointSize = scale().scaleY(parameters_.has(Style::SmallInstruction) ? 16 : 20), .bold = true};
+        platform::Font instructionFont = scale().font(parameters_.has(Style::SmallInstruction) ? 16 : 20);
+        instructionFont.bold = true;
         runtime::setFittedText(instruction_, parameters_.text(Text::Instruction), instructionFont);
         box_.setText("");
         box_.setEnabled(true);
@@ -78,18 +78,23 @@ private:
         }
     }
 
+    /// The angle is built in screen pixels around the vertex, so that it stands on the screen at the size the client
+    /// is asked for, whatever the screen's proportions.
     void drawFigure() {
         const double first = degreesToRadians(angle_.firstDirection);
         const double second = degreesToRadians(angle_.secondDirection());
-        const platform::PointF centre = scale().map(vertex);
+        const platform::PointF centrePixel = sketch().at(vertex);
         const platform::Pen ray(colour(Slot::Ray), scale().pixelSize());
         for (const double direction : {first, second}) {
-            const double length = rayLength(direction);
-            canvas().line(centre, {centre.x + length * std::cos(direction), centre.y - length * std::sin(direction)},
+            const double lengthPixels = rayPixels(direction);
+            canvas().line(centrePixel,
+                          {centrePixel.x + lengthPixels * std::cos(direction),
+                           centrePixel.y - lengthPixels * std::sin(direction)},
                           ray);
         }
-        const double radius = scale().scaleX(60);
-        canvas().arc({centre, radius, radius}, first, second, platform::Pen(colour(Slot::Arc), scale().pixelSize()));
+        const double radiusPixels = scale().scaleX(60);
+        canvas().arc({centrePixel, radiusPixels, radiusPixels}, first, second,
+                     platform::Pen(colour(Slot::Arc), scale().pixelSize()));
         const platform::Pen frame(colour(Slot::Frame));
         sketch().polyline(std::vector<runtime::DesignPoint>{{1, 380}, {638, 380}, {638, 478}, {1, 478}, {1, 380}},
                           frame);
@@ -97,7 +102,7 @@ private:
 
     /// From the vertex to the edge of the figure's part of the play area, in screen pixels. It keeps clear of the
     /// task number and the cancel button above it.
-    double rayLength(double direction) const {
+    double rayPixels(double direction) const {
         double across = scale().scaleX(640);
         double up = scale().scaleY(640);
         if (std::sin(direction) != 0) across = std::abs(scale().scaleY(vertex.y - 20) / std::sin(direction));
@@ -175,7 +180,7 @@ private:
         }
         if (text.empty()) return;
         feedback_.setTextColour(colour(slot));
-        runtime::setFittedText(feedback_, text, {.pointSize = scale().scaleY(points)});
+        runtime::setFittedText(feedback_, text, scale().font(points));
         feedback_.show();
     }
 

@@ -2,7 +2,6 @@
 
 #include "exercises/6angle/parameters.h"
 #include "exercises/6angle/rules.h"
-#include "runtime/session.h"
 
 namespace angle {
 

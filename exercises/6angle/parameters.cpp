@@ -1,6 +1,8 @@
 #include "exercises/6angle/parameters.h"
 
 #include "base/number.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 
 namespace angle {
 

@@ -4,8 +4,11 @@
 
 #include "base/random.h"
 #include "exercises/6angle/parameters.h"
-#include "runtime/result_plan.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+class Legend;
+}
 
 namespace angle {
 

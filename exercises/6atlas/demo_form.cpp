@@ -7,6 +7,7 @@
 #include "platform/font.h"
 #include "runtime/demo_form.h"
 #include "runtime/feedback.h"
+#include "runtime/palette.h"
 
 namespace atlas {
 namespace {
@@ -25,9 +26,9 @@ private:
         // The buttons stand in the last text row, or at the right edge higher up.
         const int bottom = std::min(479 - 25, (textRows - 1) * 16);
         const auto button = [&](int left, int highTop) {
-            return platform::Look{
-                .bounds = right ? platform::Rect{540, highTop, 100, 25} : platform::Rect{left, bottom, 100, 25},
-                .font = buttonFont};
+            return runtime::DesignLook{.bounds = right ? runtime::DesignRect{540, highTop, 100, 25}
+                                                       : runtime::DesignRect{left, bottom, 100, 25},
+                                       .font = buttonFont};
         };
         const bool row5 = lesson.header.labelsInRow5;
         return {
@@ -36,7 +37,7 @@ private:
             .forward = button(144, 304),
             .back = button(272, 336),
             .end = button(392, 368),
-            .seconds = {.bounds = row5 ? platform::Rect{585, 80, 50, 16} : platform::Rect{520, 2, 90, 14},
+            .seconds = {.bounds = row5 ? runtime::DesignRect{585, 80, 50, 16} : runtime::DesignRect{520, 2, 90, 14},
                         .textColour = session.palette[1],
                         .align = platform::Alignment::Right},
             .limit = limit,

@@ -6,6 +6,7 @@
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 
 namespace atlas {
 

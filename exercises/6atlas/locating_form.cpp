@@ -14,6 +14,7 @@
 #include "runtime/feedback.h"
 #include "runtime/item_log.h"
 #include "runtime/keys.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/saved_pixels.h"
 #include "runtime/task_form.h"
@@ -105,7 +106,7 @@ private:
         if (marked_.erase(place_) > 0) view_.unmark(place_, displayWord());
         view_.drawPrompt(place_, displayWord());
         const std::string& instruction = parameters().texts[parameters().promptIndex];
-        view_.printAtRow(instruction, view_.textRows(), view_.centredX(instruction, 320), 1, 0);
+        view_.printAtRow(instruction, view_.textRows(), view_.centredPixelX(instruction, 320), 1, 0);
         helpUsed_ = 0;
         help_.setVisible(setup_.helpAllowed);
         lastCursor_ = platform::pointerPosition();
@@ -118,11 +119,11 @@ private:
 
     // The cross that follows the mouse over the map moves by putting back what lay under it.
 
-    int half() const { return base::toInt(scale().scaleX(6)); }
+    int halfPixels() const { return base::toInt(scale().scaleX(6)); }
 
     void keepUnderCursor(Point at) {
-        const int size = base::toInt(scale().scaleX(14));
-        underCursor_.save(canvas(), {at.x - half(), at.y - half(), size, size});
+        const int sizePixels = base::toInt(scale().scaleX(14));
+        underCursor_.save(canvas(), {at.x - halfPixels(), at.y - halfPixels(), sizePixels, sizePixels});
     }
 
     void eraseCursor() {
@@ -145,7 +146,7 @@ private:
         }
         eraseCursor();
         keepUnderCursor(at);
-        const int d = half();
+        const int d = halfPixels();
         canvas().line(PointF(at.x - d, at.y), PointF(at.x + d + 1, at.y), colour(cursorColour));
         canvas().line(PointF(at.x, at.y - d), PointF(at.x, at.y + d + 1), colour(cursorColour));
         cursorDrawn_ = true;
@@ -183,22 +184,22 @@ private:
         double distance = 0;
         int value = 0;
         if (hitMode()) {
-            const ScreenPoint reach{base::toInt(scale().scaleX(5)), base::toInt(scale().scaleY(5))};
-            const PointF at = scale().map({double(place.x), double(place.y)});
+            const ScreenPoint reachPixels{base::toInt(scale().scaleX(5)), base::toInt(scale().scaleY(5))};
+            const PointF placePixel = sketch().at({double(place.x), double(place.y)});
             hit = hitsPlace(pixel, {click.x, click.y}, view_.probes(), fillsAreas() && crossOnly,
-                            {base::toInt(at.x), base::toInt(at.y)}, reach);
+                            {base::toInt(placePixel.x), base::toInt(placePixel.y)}, reachPixels);
             const std::string& text = hit ? texts.praiseLine : texts.errorLine;
             if (hit) runtime::playSuccessIfWanted(session());
-            view_.printAtRow(text, view_.textRows(), view_.centredX(text, 320), 7, 0);
+            view_.printAtRow(text, view_.textRows(), view_.centredPixelX(text, 320), 7, 0);
             value = hit ? 1 : 0;
         } else {
-            const PointF design = scale().unmap(PointF(click));
+            const runtime::DesignPoint design = scale().unmap(PointF(click));
             distance = answerDistanceKm(lesson_.header.kind, {design.x, design.y}, {double(place.x), double(place.y)},
                                         view_.layout().origin);
             hit = score_->withinTolerance(distance);
             if (revealsPlace()) {
                 const std::string text = distanceFeedback(parameters().texts[Text::DistanceFeedback], distance);
-                view_.printAtRow(text, view_.textRows(), view_.centredX(text, 312), 7, 0);
+                view_.printAtRow(text, view_.textRows(), view_.centredPixelX(text, 312), 7, 0);
             }
             value = base::toInt(distance);
         }
@@ -215,15 +216,15 @@ private:
 
     /// A small cross where the client clicked, until the task is closed.
     void drawCrosshair(Point at) {
-        const double s = scale().scaleX(5);
-        const int left = base::toInt(std::max(at.x - s, scale().mapX(0)));
-        const int right = base::toInt(std::min(at.x + s, scale().mapX(639)));
-        const int top = base::toInt(std::max(at.y - s, scale().mapY(0)));
-        const int bottom = base::toInt(std::min(at.y + s, scale().mapY(479)));
-        crossRow_.save(canvas(), {left, at.y, right - left + 2, 1});
-        crossColumn_.save(canvas(), {at.x, top, 1, bottom - top + 2});
-        canvas().line(PointF(left, at.y), PointF(right + 1, at.y), colour(cursorColour));
-        canvas().line(PointF(at.x, top), PointF(at.x, bottom + 1), colour(cursorColour));
+        const double reachPixels = scale().scaleX(5);
+        const int leftPixel = base::toInt(std::max(at.x - reachPixels, scale().mapX(0)));
+        const int rightPixel = base::toInt(std::min(at.x + reachPixels, scale().mapX(639)));
+        const int topPixel = base::toInt(std::max(at.y - reachPixels, scale().mapY(0)));
+        const int bottomPixel = base::toInt(std::min(at.y + reachPixels, scale().mapY(479)));
+        crossRow_.save(canvas(), {leftPixel, at.y, rightPixel - leftPixel + 2, 1});
+        crossColumn_.save(canvas(), {at.x, topPixel, 1, bottomPixel - topPixel + 2});
+        canvas().line(PointF(leftPixel, at.y), PointF(rightPixel + 1, at.y), colour(cursorColour));
+        canvas().line(PointF(at.x, topPixel), PointF(at.x, bottomPixel + 1), colour(cursorColour));
         crossDrawn_ = true;
     }
 
@@ -328,7 +329,7 @@ private:
                                    .scoreLabel = texts.totalScoreLead};
         const std::string line = summaryLine(hitMode() ? ScoreMode::Hit : ScoreMode::Distance, summary,
                                              score_->summaryMean(), firstPass, score_->totalScore());
-        view_.printAtRow(line, std::max(1, view_.promptRows() - 1), view_.centredX(line, 320), 1, 0);
+        view_.printAtRow(line, std::max(1, view_.promptRows() - 1), view_.centredPixelX(line, 320), 1, 0);
     }
 
     void endPass() {
@@ -384,16 +385,17 @@ private:
         const double top = std::max(0, 16 * view_.promptRows() - 32);
         const platform::Font& font = this->font();
         const int height = platform::textHeight(font);
-        canvas().drawText({view_.centredX(message, 320), scale().mapY(top)}, message, font, colour(1));
+        canvas().drawText({view_.centredPixelX(message, 320), scale().mapY(top)}, message, font, colour(1));
         const int lastRow = 16 * view_.textRows() - 16;
         if (lesson_.header.buttonsHigher) {
-            canvas().drawText({view_.centredX(question, 320), scale().mapY(top) + height}, question, font, colour(1));
+            canvas().drawText({view_.centredPixelX(question, 320), scale().mapY(top) + height}, question, font,
+                              colour(1));
             yes_.setBounds(scaled({.bounds = {580, 176, 60, 25}}).bounds);
             no_.setBounds(scaled({.bounds = {580, 208, 60, 25}}).bounds);
         } else {
             canvas().drawText(
-                {view_.centredX(question, 320), std::min(scale().mapY(478) - height, scale().mapY(lastRow))}, question,
-                font, colour(1));
+                {view_.centredPixelX(question, 320), std::min(scale().mapY(478) - height, scale().mapY(lastRow))},
+                question, font, colour(1));
             const int buttonTop = std::min(479 - 25, lastRow);
             yes_.setBounds(scaled({.bounds = {500, buttonTop, 60, 25}}).bounds);
             no_.setBounds(scaled({.bounds = {570, buttonTop, 60, 25}}).bounds);
@@ -417,7 +419,7 @@ private:
         log_.startRepeat();
         restartTally();
         view_.clearBottomRows();
-        canvas().fillBox(scale().map({0, 0}), scale().map({639, view_.layout().top - 1.0}), colour(0));
+        sketch().fillBox({0, 0}, {639, view_.layout().top - 1.0}, colour(0));
         startPass();
         taskNumberLabel().show();
         nextTask();

@@ -28,14 +28,14 @@ MapView::MapView(runtime::ExerciseForm& form, Lesson& lesson, Host host)
     : form_(form), lesson_(lesson), host_(host), colours_(mapColours(lesson.parameters.options)) {}
 
 void MapView::designLine(double x1, double y1, double x2, double y2, int slot) {
-    canvas().line(scale().map({x1, y1}), scale().map({x2, y2}), colour(slot));
+    sketch().line({x1, y1}, {x2, y2}, colour(slot));
 }
 
 void MapView::draw() {
     const MapHeader& header = lesson_.header;
     layout_ = mapLayout(header, option(Option::OtherFrame));
     if (layout_.boxed) {
-        canvas().box(scale().map({0, 88}), scale().map({639, 406}), colour(10));
+        sketch().box({0, 88}, {639, 406}, colour(10));
     }
     const int labelShift = rounded(header.shiftX / 8.0);
     if (header.kind == static_cast<int>(MapKind::Grid) && option(Option::Grid)) {
@@ -44,8 +44,8 @@ void MapView::draw() {
         for (const auto& [text, column] : longitudes) printAtCell(text, 4, column - labelShift, gridLabel, background);
     }
     const double zoom = header.zoom();
-    const PointF centre{base::roundHalfEven(scale().mapX(layout_.centre.x)),
-                        base::roundHalfEven(scale().mapY(layout_.centre.y))};
+    const PointF centreAt = sketch().at({double(layout_.centre.x), double(layout_.centre.y)});
+    const PointF centre{base::roundHalfEven(centreAt.x), base::roundHalfEven(centreAt.y)};
     for (const int object :
          objectsToDraw(lesson_.map.lastIndex(), header, option(Option::RoadLayer), option(Option::BorderLayer))) {
         form_.zpaint(
@@ -76,7 +76,7 @@ void MapView::draw() {
 void MapView::scanEdges() {
     const platform::Colour ground = colour(background);
     const auto isGround = [&](double x, double y) {
-        const auto found = canvas().pixel(scale().map({x, y}));
+        const auto found = sketch().pixel({x, y});
         return !found || *found == ground;
     };
     const int kind = lesson_.header.kind;
@@ -178,7 +178,7 @@ void MapView::printAtCell(std::string_view text, int row, int column, int textCo
     PointF at;
     double boxHeight = height;
     if (host_ == Host::Demonstration) {
-        at = scale().map({x, y});
+        at = sketch().at({x, y});
         boxHeight = height - 1;
     } else {
         at = {base::roundHalfEven(scale().mapX(x)),
@@ -197,12 +197,12 @@ void MapView::printAtRow(std::string_view text, int row, double screenX, int tex
     if (textColour >= 0) canvas().drawText(at, text, font(), colour(textColour));
 }
 
-double MapView::centredX(std::string_view text, double designX) const {
+double MapView::centredPixelX(std::string_view text, double designX) const {
     return base::roundHalfEven(scale().mapX(designX) - platform::textWidth(font(), text) / 2.0);
 }
 
 void MapView::drawPlaceDot(double x, double y, int slot) {
-    const PointF at = scale().map({x, y});
+    const PointF at = sketch().at({x, y});
     const double radius = scale().scaleX(lesson_.parameters.dotRadius);
     canvas().circle(at, radius, colour(slot), colour(slot));
     canvas().circle(at, radius, colour(outline));
@@ -214,16 +214,16 @@ void MapView::printValue(bool fifth, const Place& place, int row, int column) {
     const Text below = fifth ? Text::Value5Below : Text::Value4Below;
     const Text above = fifth ? Text::Value5Above : Text::Value4Above;
     const std::string& prefix = texts[value.firstPrefix ? below : above];
-    const PointF at = scale().map({column * 8.0 - 8, row * 16.0 - 16});
-    canvas().drawText(at, prefix, font(), colour(foreground));
+    const runtime::DesignPoint corner = runtime::textCellCorner(row, column);
+    sketch().text(corner, prefix, font(), colour(foreground));
     int widest = 0;
     for (const Text text : {Text::Value4Below, Text::Value4Above, Text::Value5Below, Text::Value5Above}) {
         widest = std::max(widest, platform::textWidth(font(), texts[text]));
     }
-    const double span = platform::textWidth(font(), "100.00") + widest;
-    const double right = scale().mapX(column * 8.0 - 8) + scale().scaleX(20) + rounded(span);
-    canvas().drawText({right - platform::textWidth(font(), value.value), at.y}, value.value, font(),
-                      colour(foreground));
+    const double spanPixels = platform::textWidth(font(), "100.00") + widest;
+    const double rightPixel = sketch().at(corner).x + scale().scaleX(20) + rounded(spanPixels);
+    canvas().drawText({rightPixel - platform::textWidth(font(), value.value), sketch().at(corner).y}, value.value,
+                      font(), colour(foreground));
 }
 
 void MapView::clearPromptArea(int displayWord) {
@@ -231,14 +231,16 @@ void MapView::clearPromptArea(int displayWord) {
     const int kind = lesson_.header.kind;
     const double bottom =
         kind == static_cast<int>(MapKind::Grid) && option(Option::OtherFrame) ? layout_.top - 15 : layout_.top - 1;
-    canvas().fillBox(scale().map({0, 0}), scale().map({639, bottom}), colour(background));
+    sketch().fillBox({0, 0}, {639, bottom}, colour(background));
     if (places_.hasPictures()) {
-        const PointF corner = display.has(Display::SmallPicture) ? PointF{104, 56} : PointF{109, layout_.top - 1.0};
-        canvas().fillBox(scale().map({0, 0}), scale().map(corner), colour(background));
+        const runtime::DesignPoint corner = display.has(Display::SmallPicture)
+                                                ? runtime::DesignPoint{104, 56}
+                                                : runtime::DesignPoint{109, layout_.top - 1.0};
+        sketch().fillBox({0, 0}, corner, colour(background));
     }
     if (legendDrawn_) {
         const platform::Ellipse ellipse =
-            platform::Ellipse::withAspect(scale().map({double(legend_.x), double(legend_.y)}), scale().scaleX(20), 0.7);
+            platform::Ellipse::withAspect(sketch().at({double(legend_.x), double(legend_.y)}), scale().scaleX(20), 0.7);
         canvas().ellipse(ellipse, colour(background), colour(background));
         legendDrawn_ = false;
     }
@@ -246,7 +248,7 @@ void MapView::clearPromptArea(int displayWord) {
 
 void MapView::clearBottomRows() {
     const double top = 479 + textRows() * 16 - 496;
-    canvas().fillBox(scale().map({0, top}), scale().map({639, 479}), colour(background));
+    sketch().fillBox({0, top}, {639, 479}, colour(background));
 }
 
 void MapView::drawPrompt(int place, int displayWord) {
@@ -260,17 +262,17 @@ void MapView::drawPrompt(int place, int displayWord) {
                                                .otherFrame = option(Option::OtherFrame),
                                                .fromRow2 = lesson_.header.promptFromRow2});
     firstPromptRow_ = rows.first;
-    const auto lineX = [&](std::string_view text) {
-        return option(Option::OtherFrame) ? scale().mapX(160) : centredX(text, 320);
+    const auto linePixelX = [&](std::string_view text) {
+        return option(Option::OtherFrame) ? scale().mapX(160) : centredPixelX(text, 320);
     };
     if (rows.name) {
-        printAtRow(row.name, *rows.name, lineX(row.name), display.has(Display::Text2) ? foreground : 7, -1);
+        printAtRow(row.name, *rows.name, linePixelX(row.name), display.has(Display::Text2) ? foreground : 7, -1);
     }
     if (rows.text2) {
         const std::string text = display.has(Display::Text2Prefix) ? texts[Text::Text2Prefix] + row.text2 : row.text2;
-        const double x = rows.text2Beside ? scale().mapX(textColumn * 8 - 8) : lineX(text);
-        printAtRow(text, *rows.text2, x, option(Option::OtherColours) ? colours_[0] : 7, -1);
-        const double a = scale().unmap({x, 0}).x - 21;
+        const double xPixel = rows.text2Beside ? scale().mapX(textColumn * 8 - 8) : linePixelX(text);
+        printAtRow(text, *rows.text2, xPixel, option(Option::OtherColours) ? colours_[0] : 7, -1);
+        const double a = scale().unmap({xPixel, 0}).x - 21;
         const double b = std::max(0, *rows.text2 * 16 - 16);
         if (dotMode()) {
             drawPlaceDot(a, b, colours_[0]);
@@ -284,28 +286,29 @@ void MapView::drawPrompt(int place, int displayWord) {
     if (display.has(Display::Legend)) {
         legend_ = legendCentre(lesson_.header.kind, places_.hasPictures());
         const platform::Ellipse ellipse =
-            platform::Ellipse::withAspect(scale().map({double(legend_.x), double(legend_.y)}), scale().scaleX(20), 0.7);
+            platform::Ellipse::withAspect(sketch().at({double(legend_.x), double(legend_.y)}), scale().scaleX(20), 0.7);
         canvas().ellipse(ellipse, colour(outline), colour(legendFill));
         legendDrawn_ = true;
         const int legendRow = (legend_.y + 9) / 16;
-        canvas().drawText({centredX(row.text3, legend_.x), scale().mapY(legendRow * 16 - 16)}, row.text3, font(),
+        canvas().drawText({centredPixelX(row.text3, legend_.x), scale().mapY(legendRow * 16 - 16)}, row.text3, font(),
                           colour(foreground));
     }
     if (display.has(Display::Value4)) printValue(false, row, rows.value4, textColumn);
     if (display.has(Display::Value5)) printValue(true, row, rows.value5, textColumn);
     if (display.has(Display::Label)) {
         const std::string& label = places_.label(place);
-        const double x = display.has(Display::LabelCentred) ? centredX(label, 320) : scale().mapX(textColumn * 8 - 8);
-        printAtRow(label, rows.label, x, foreground, background);
+        const double xPixel =
+            display.has(Display::LabelCentred) ? centredPixelX(label, 320) : scale().mapX(textColumn * 8 - 8);
+        printAtRow(label, rows.label, xPixel, foreground, background);
     }
     if (places_.hasPictures()) {
-        const PointF at = display.has(Display::SmallPicture) ? PointF{52, 28} : PointF{57, 33};
-        form_.zpaint(places_.pictures.at(place),
-                     {.at = {base::roundHalfEven(scale().mapX(at.x)), base::roundHalfEven(scale().mapY(at.y))},
-                      .colour = 15,
-                      .scale = scale().scaleX(4),
-                      .scaleY = scale().scaleY(4),
-                      .fill = true});
+        const PointF at = sketch().at(display.has(Display::SmallPicture) ? runtime::DesignPoint{52, 28}
+                                                                         : runtime::DesignPoint{57, 33});
+        form_.zpaint(places_.pictures.at(place), {.at = {base::roundHalfEven(at.x), base::roundHalfEven(at.y)},
+                                                  .colour = 15,
+                                                  .scale = scale().scaleX(4),
+                                                  .scaleY = scale().scaleY(4),
+                                                  .fill = true});
     }
     if (lesson_.header.kind == static_cast<int>(MapKind::Region) && option(Option::Grid)) {
         printAtCell("10", 5, 23, gridLabel, background);
@@ -324,9 +327,9 @@ void MapView::saveUnderMark(GridPoint at) {
 
 void MapView::fillAreas(int place, int slot) {
     const GridPoint at = placePoint(place);
-    fillArea(scale().map({double(at.x), double(at.y)}), slot);
+    fillArea(sketch().at({double(at.x), double(at.y)}), slot);
     for (const GridPoint extra : placeMarking(places_.places.at(place).extra, layout_.centre).extraPoints) {
-        fillArea(scale().map({double(extra.x), double(extra.y)}), slot);
+        fillArea(sketch().at({double(extra.x), double(extra.y)}), slot);
     }
 }
 

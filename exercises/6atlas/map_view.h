@@ -56,7 +56,7 @@ public:
     void printAtCell(std::string_view text, int row, int column, int textColour, int backColour);
     void printAtRow(std::string_view text, int row, double screenX, int textColour, int backColour);
     /// The screen x that centres a text on a design x.
-    double centredX(std::string_view text, double designX) const;
+    double centredPixelX(std::string_view text, double designX) const;
     void printValue(bool fifth, const Place& place, int row, int column);
     void drawPlaceDot(double x, double y, int slot);
 
@@ -70,6 +70,7 @@ private:
     void fillArea(platform::PointF seed, int slot);
     const platform::Font& font() const { return form_.font(); }
     platform::Canvas& canvas() { return form_.canvas(); }
+    runtime::Sketch sketch() const { return form_.sketch(); }
     const runtime::Scale& scale() const { return form_.scale(); }
     bool option(Option bit) const { return lesson_.parameters.has(bit); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/number.h"
+#include "runtime/result_plan.h"
 
 namespace atlas {
 

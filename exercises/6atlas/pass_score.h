@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "formats/result_records.h"
-#include "runtime/result_plan.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+class Legend;
+}
 
 namespace atlas {
 

@@ -43,18 +43,18 @@ CompassForm::CompassForm(runtime::Session& session, const Parameters& parameters
                                .visible = false})) {}
 
 void CompassForm::showTitle(Text title) {
-    constexpr platform::PointF bottomMiddle{280, 40};
+    constexpr runtime::DesignPoint bottomMiddle{280, 40};
     const std::string& text = parameters_.texts[title];
-    const platform::Font fitted = runtime::fittedFont(font(), text, platform::toPixel(scale().scaleX(540)));
+    const platform::Font fitted = runtime::fittedFont(font(), text, scale().mapSize({540, 0}).width);
     feedback_.hide();
     wipe();
-    printCentred({bottomMiddle.x, bottomMiddle.y - platform::textHeight(fitted) / scale().scaleY(1)}, text,
+    printCentred({bottomMiddle.x, bottomMiddle.y - scale().unscaleY(platform::textHeight(fitted))}, text,
                  colour(Slot::Title), fitted);
 }
 
 void CompassForm::showCompass(const Task& task, std::function<void()> atRest) {
     sketch().circle(parameters_.compass, dialRadius, colour(Slot::DialEdge), colour(Slot::Dial));
-    shownNeedle_.reset();
+    shownNeedlePixels_.reset();
     drawPointer(task.pointerAngle, Slot::Pointer);
     // What is pressed while the needle swings comes before the task, and so is no answer to it.
     swingNeedle(task.needleAngle * pi / 180, std::move(atRest));
@@ -98,24 +98,26 @@ void CompassForm::swingNeedle(double restAngle, std::function<void()> atRest) {
     swing_.start();
 }
 
-/// North, one side, south, the other side.
-CompassForm::NeedleOutline CompassForm::needleAt(double angle) const {
+/// North, one side, south, the other side. The needle turns on the screen around the dial's centre, by the smaller
+/// ratio as the dial's radius scales, so that it keeps its shape in the round dial.
+CompassForm::NeedlePixels CompassForm::needlePixelsAt(double angle) {
+    const platform::PointF centrePixel = sketch().at(parameters_.compass);
     const auto corner = [&](int quarters, double distance) -> platform::PointF {
         const double direction = angle + quarters * pi / 2;
         const platform::PointF offset{scale().scaleMin(std::cos(direction) * distance),
                                       -scale().scaleMin(std::sin(direction) * distance)};
-        return (scale().map(parameters_.compass) + offset).rounded();
+        return (centrePixel + offset).rounded();
     };
     return {corner(0, needleLength), corner(1, needleHalfWidth), corner(2, needleLength), corner(3, needleHalfWidth)};
 }
 
 void CompassForm::drawNeedle(double angle) {
-    if (shownNeedle_) traceNeedle(*shownNeedle_, Slot::Dial, Slot::Dial);
-    shownNeedle_ = needleAt(angle);
-    traceNeedle(*shownNeedle_, Slot::NeedleNorth, Slot::NeedleSouth);
+    if (shownNeedlePixels_) traceNeedle(*shownNeedlePixels_, Slot::Dial, Slot::Dial);
+    shownNeedlePixels_ = needlePixelsAt(angle);
+    traceNeedle(*shownNeedlePixels_, Slot::NeedleNorth, Slot::NeedleSouth);
 }
 
-void CompassForm::traceNeedle(const NeedleOutline& outline, Slot northHalf, Slot southHalf) {
+void CompassForm::traceNeedle(const NeedlePixels& outline, Slot northHalf, Slot southHalf) {
     // Only its colour tells north from south, and a hairline on a large screen shows none.
     const int width = scale().pixelSize();
     const auto& [north, left, south, right] = outline;

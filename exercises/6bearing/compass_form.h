@@ -15,10 +15,10 @@ namespace bearing {
 /// through the task form's own steps: the answer is awaited only once the needle is at rest, and judged by answer().
 class CompassForm : public runtime::TaskForm {
 protected:
-    /// In design pixels.
+    /// On the design grid.
     struct Layout {
         std::string_view place;
-        platform::Rect continueBounds;
+        runtime::DesignRect continueBounds;
         int feedbackTop = 0;
         runtime::OkButtonStyle ok;
         /// A held key steps the pointer on.
@@ -38,16 +38,17 @@ protected:
     void feedback(int error);
 
 private:
-    using NeedleOutline = std::array<platform::PointF, 4>;
+    /// The needle's corners on the screen.
+    using NeedlePixels = std::array<platform::PointF, 4>;
 
     void swingNeedle(double restAngle, std::function<void()> atRest);
-    NeedleOutline needleAt(double angle) const;
+    NeedlePixels needlePixelsAt(double angle);
     void drawNeedle(double angle);
-    void traceNeedle(const NeedleOutline& outline, Slot northHalf, Slot southHalf);
+    void traceNeedle(const NeedlePixels& outline, Slot northHalf, Slot southHalf);
 
     const Parameters& parameters_;
     vec::Picture pointer_;
-    std::optional<NeedleOutline> shownNeedle_;
+    std::optional<NeedlePixels> shownNeedlePixels_;
     platform::Label feedback_;
     int swungFrames_ = 0;
     runtime::TimedSteps swing_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exercises/6bearing/rules.h"
-#include "runtime/session.h"
 #include "runtime/tally.h"
 
 /// Each of these plays the tasks of the session's phase.

@@ -4,9 +4,25 @@
 #include "exercises/6bearing/score.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace bearing {
 namespace {
+
+/// The tally's points are degrees of error, and the score is their mean.
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 28,  // mean deviation in degrees
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .feedbackAlways = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
+                       formats::Feedback::Spare},
+    .input = runtime::Input::MouseOrKeys,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .meanPoints = true,
+};
 
 constexpr runtime::Profile profile{
     .logId = "6bearing",

@@ -3,6 +3,7 @@
 #include "base/number.h"
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 
 namespace bearing {
 namespace {

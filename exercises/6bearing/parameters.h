@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
-#include "runtime/sketch.h"
+#include "runtime/scale.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace bearing {
 

@@ -14,7 +14,7 @@ public:
                       {.place = "formleskompass",
                        .continueBounds = {570, 424, 60, 25},
                        .feedbackTop = 418,
-                       .ok = {.bounds = platform::Rect{510, 424, 60, 25}, .pointSize = 10},
+                       .ok = {.bounds = runtime::DesignRect{510, 424, 60, 25}, .pointSize = 10},
                        // A held arrow walks the frame down the list.
                        .autoRepeats = true}),
           rules_(rules),

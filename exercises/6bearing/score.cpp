@@ -1,5 +1,7 @@
 #include "exercises/6bearing/score.h"
 
+#include "runtime/result_plan.h"
+
 namespace bearing {
 
 void storeLegend(runtime::Legend& legend, const Parameters& parameters) {

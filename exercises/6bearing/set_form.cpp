@@ -20,7 +20,7 @@ public:
                       {.place = "formstellkompass",
                        .continueBounds = {488, 422, 100, 25},
                        .feedbackTop = 416,
-                       .ok = {.bounds = platform::Rect{450, 320, 150, 33}, .pointSize = 12, .enterPresses = true},
+                       .ok = {.bounds = runtime::DesignRect{450, 320, 150, 33}, .pointSize = 12, .enterPresses = true},
                        .autoRepeats = true}),
           rules_(rules) {
         okButton().onClick = [this] { judge(); };
@@ -38,6 +38,7 @@ private:
     }
 
     void showWord(const std::string& word) {
+        // The box reaches half the word's width on the screen beyond each side of its design place.
         const platform::PointF halfWidth{platform::textWidth(font(), word) / 2.0, 0};
         canvas().box(sketch().at({270, 50}) - halfWidth, sketch().at({290, 90}) + halfWidth, colour(Slot::Pointer));
         printCentred({280, 55}, word, colour(Slot::Title));
@@ -71,7 +72,7 @@ private:
         feedback(error);
     }
 
-    platform::Look button(platform::Rect bounds, const char* caption) const {
+    platform::Look button(runtime::DesignRect bounds, const char* caption) const {
         return scaled({.bounds = bounds, .text = caption, .font = {.pointSize = 12}, .visible = false});
     }
 

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "runtime/answer_box.h"
 #include "runtime/buttons.h"
+#include "runtime/palette.h"
 #include "runtime/pointer_arrow.h"
 #include "runtime/require.h"
 #include "runtime/result_plan.h"
@@ -33,11 +34,11 @@ runtime::TaskLayout billsLayout(const Parameters& parameters) {
     runtime::TaskLayout layout{
         .form = {.place = "Form2:load",
                  .pointSize = 14.25,
-                 .continueBounds =
-                     parameters.choice() ? platform::Rect{320, 440, 100, 30} : platform::Rect{500, 440, 100, 30}},
+                 .continueBounds = parameters.choice() ? runtime::DesignRect{320, 440, 100, 30}
+                                                       : runtime::DesignRect{500, 440, 100, 30}},
         .taskNumber = {.bounds = {10, 5, 60, 33}, .pointSize = 12},
     };
-    if (!parameters.choice()) layout.ok = runtime::OkButtonStyle{.bounds = platform::Rect{460, 420, 81, 33}};
+    if (!parameters.choice()) layout.ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{460, 420, 81, 33}};
     return layout;
 }
 
@@ -63,9 +64,9 @@ private:
         for (runtime::LabelButton& button : choices_) button.hide();
         wipe();
         task_ = notes_.nextTask();
-        noteAt_ =
-            scale()
-                .map({static_cast<double>(parameters_.money.startX), static_cast<double>(parameters_.money.startY)})
+        notePixel_ =
+            sketch()
+                .at({static_cast<double>(parameters_.money.startX), static_cast<double>(parameters_.money.startY)})
                 .rounded();
         showNote(0);
     }
@@ -77,11 +78,11 @@ private:
         {
             const runtime::Place place(session(), "Form2:newTask");
             const platform::Canvas& picture = pictureOf(task_.kinds[position]);
-            const platform::Size size{base::toInt(scale().scaleX(picture.width())),
-                                      base::toInt(scale().scaleY(picture.height()))};
-            canvas().stretch(picture, platform::Rect::at(noteAt_, size), {.key = clearColour});
-            noteAt_ = noteAt_ + Point{base::toInt(scale().scaleX(parameters_.money.stepX)),
-                                      base::toInt(scale().scaleY(parameters_.money.stepY))};
+            const platform::Size size = scale().mapSize({picture.width(), picture.height()});
+            canvas().stretch(picture, platform::Rect::at(notePixel_, size), {.key = clearColour});
+            // Each step is rounded to whole pixels on its own, so that the notes of a fan lie evenly apart.
+            const platform::Size step = scale().mapSize({parameters_.money.stepX, parameters_.money.stepY});
+            notePixel_ = notePixel_ + Point{step.width, step.height};
         }
         const bool last = position + 1 == task_.kinds.size();
         const double least = session().phase.taskNo == 1 && position == 0 ? firstTaskPause : 0;
@@ -143,9 +144,9 @@ private:
         if (!answering()) return;
         const platform::Rect bounds = choices_[static_cast<size_t>(button - 1)].bounds();
         for (runtime::LabelButton& each : choices_) each.setEnabled(false);
-        runtime::MausCursor(
-            canvas(), {bounds.right() + base::toInt(scale().scaleX(10)), bounds.y + base::toInt(scale().scaleY(10))},
-            platform::colours::black);
+        const platform::Size offset = scale().mapSize({10, 10});
+        runtime::MausCursor(canvas(), {bounds.right() + offset.width, bounds.y + offset.height},
+                            platform::colours::black);
         judge(button == task_.rightChoice);
     }
 
@@ -172,7 +173,7 @@ private:
         return session().has(formats::Feedback::ErrorText) ? session().texts.errorLine : std::string();
     }
 
-    platform::Look text(platform::Rect bounds, std::string caption = {}) const {
+    platform::Look text(runtime::DesignRect bounds, std::string caption = {}) const {
         return scaled({.bounds = bounds,
                        .text = std::move(caption),
                        .textColour = colour(runtime::Palette::text),
@@ -188,8 +189,8 @@ private:
     RunSums& sums_;
     Task task_;
     double start_ = 0;
-    /// Where the next note of the task goes.
-    Point noteAt_;
+    /// The screen pixel where the next note of the task goes.
+    Point notePixel_;
     /// Lays out the notes of a task; no answer is awaited until the last is shown.
     runtime::TimedSteps noteSteps_;
     std::map<int, platform::Canvas> pictures_;

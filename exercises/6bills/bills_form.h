@@ -2,8 +2,11 @@
 
 #include "exercises/6bills/notes.h"
 #include "exercises/6bills/parameters.h"
-#include "runtime/session.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+struct Session;
+}  // namespace runtime
 
 namespace bills {
 

@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "base/field_reader.h"
 #include "base/flags.h"
 #include "base/random.h"
-#include "runtime/exercise_file.h"
-#include "runtime/session.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}  // namespace runtime
 
 namespace bills {
 

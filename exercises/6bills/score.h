@@ -3,8 +3,13 @@
 #include "exercises/6bills/bills_form.h"
 #include "exercises/6bills/notes.h"
 #include "exercises/6bills/parameters.h"
-#include "runtime/result_plan.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+struct ResultPlan;
+struct RunFacts;
+struct Ending;
+}  // namespace runtime
 
 namespace bills {
 
@@ -19,23 +24,7 @@ inline constexpr auto everyRunMark = static_cast<formats::RunState>(5);
 
 /// 100 points, 20 more for each right answer, a point less for each whole stretch of the alternative's seconds. Each
 /// half starts with 50; the run's score is their sum.
-inline constexpr runtime::ResultPlan resultPlan{
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
-    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
-                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult,
-                 formats::Feedback::FinalComparison},
-    .offered = {everyRunMark},
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
-              formats::ResultLine::Comparison},
-    .seconds = runtime::StoredSeconds::Single,
-    .points = runtime::PointsRule{.perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
-    .shortRunIsSecondHalf = true,
-    // The option word, the list flags and the state bits are set once the money list is read.
-    .noted = {.lists = runtime::RecordStep::Loaded,
-              .modeWord = runtime::RecordStep::Loaded,
-              .states = runtime::RecordStep::Loaded},
-};
+extern const runtime::ResultPlan resultPlan;
 
 runtime::RunFacts runFacts(const Parameters& parameters);
 

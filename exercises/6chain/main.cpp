@@ -8,9 +8,21 @@
 #include "runtime/exercise.h"
 #include "runtime/person.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace chain {
 namespace {
+
+/// The per cent of items without error, over the run and its halves.
+inline constexpr runtime::ResultPlan resultPlan{
+    .definition = runtime::percentRightDefinition,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::Score, formats::ResultLine::Comparison},
+    // The task form sets the list flags and the bits of the mouse and the adaptation as it loads.
+    .noted = {.lists = runtime::RecordStep::TaskForm, .states = runtime::RecordStep::TaskForm},
+};
 
 using runtime::Session;
 

@@ -7,7 +7,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/text_file.h"
+#include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 
 namespace chain {

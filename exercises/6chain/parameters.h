@@ -5,9 +5,13 @@
 
 #include "base/date_time.h"
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
-#include "runtime/session.h"
+#include "formats/vvor_flags.h"
+#include "runtime/text_block.h"
 #include "vector/vec_file.h"
+
+namespace runtime {
+struct Session;
+}
 
 /// What an alternative of the sequences says: its parameter line and the material of its items.
 namespace chain {

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "exercises/6chain/forms.h"
 #include "runtime/exercise_form.h"
+#include "runtime/palette.h"
 
 namespace chain {
 namespace {

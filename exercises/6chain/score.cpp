@@ -1,5 +1,7 @@
 #include "exercises/6chain/score.h"
 
+#include "runtime/result_plan.h"
+
 namespace chain {
 
 runtime::RunFacts runFacts(const Parameters& parameters, bool adaptive, bool mouse) {

@@ -11,6 +11,7 @@
 #include "runtime/answer.h"
 #include "runtime/exercise_form.h"
 #include "runtime/feedback.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/result_plan.h"
 #include "runtime/results.h"

@@ -85,8 +85,8 @@ void ClockFace::drawFace(int startLevel) {
     // A start beyond what the limit allows keeps the highest level it allows.
     while (levels_.level() < startLevel && addDetail()) {
     }
-    minuteHand_.clear();
-    hourHand_.clear();
+    minuteHandPixels_.clear();
+    hourHandPixels_.clear();
 }
 
 bool ClockFace::addDetail() {
@@ -132,6 +132,7 @@ void ClockFace::drawHands(int position) {
     const double minuteTurn = (position % 60) / 60.0;
     const double hourTurn = position / static_cast<double>(halfDay);
     const double side = sideAngle / twoPi;
+    // The dial lays its hands out in screen pixels, by the smaller ratio so that they keep their shape.
     const double reach = dial_.handLength();
     const double minuteSide = form_.scale().scaleMin(65);
     const double hourReach = 0.67 * reach;
@@ -145,16 +146,16 @@ void ClockFace::drawHands(int position) {
                                        centre};
     platform::Canvas& canvas = form_.canvas();
     const int width = dial_.lineWidth();
-    if (!minuteHand_.empty()) {
-        canvas.polyline(minuteHand_, {colour(Slot::Face), width});
-        canvas.polyline(hourHand_, {colour(Slot::Face), width});
+    if (!minuteHandPixels_.empty()) {
+        canvas.polyline(minuteHandPixels_, {colour(Slot::Face), width});
+        canvas.polyline(hourHandPixels_, {colour(Slot::Face), width});
     }
     canvas.polyline(minute, {colour(Slot::Hands), width});
     canvas.polyline(hour, {colour(Slot::Hands), width});
     // The box shows the hour as the hands count it, past 12 where they start beyond it.
     if (levels_.level() > 5) printDigital(position / 60, position % 60);
-    minuteHand_ = std::move(minute);
-    hourHand_ = std::move(hour);
+    minuteHandPixels_ = std::move(minute);
+    hourHandPixels_ = std::move(hour);
 }
 
 void ClockFace::drawSolution(int target) {
@@ -174,12 +175,13 @@ void ClockFace::printHint(std::string_view text) {
     clearHintStrip();
     hintShown_ = true;
     const runtime::Scale& scale = form_.scale();
-    // The text runs between the arrows, which are drawn as lines.
+    // The text runs between the arrows, which are drawn as lines. The line is laid out in screen pixels: its runs are
+    // measured on the screen, and each arrow starts on a whole pixel.
     std::vector<std::string> runs(1);
-    double width = 0;
+    double widthPixels = 0;
     for (const char c : text) {
         if (isArrow(c)) {
-            width += scale.scaleX(glyph(c).advance);
+            widthPixels += scale.scaleX(glyph(c).advance);
             runs.push_back(std::string(1, c));
             runs.emplace_back();
         } else {
@@ -187,10 +189,11 @@ void ClockFace::printHint(std::string_view text) {
         }
     }
     for (const std::string& run : runs) {
-        if (!run.empty() && !isArrow(run[0])) width += platform::textWidth(hintFont_, run);
+        if (!run.empty() && !isArrow(run[0])) widthPixels += platform::textWidth(hintFont_, run);
     }
-    double x = scale.mapX(320) - width / 2;
-    const double y = scale.mapY(hintY);
+    const platform::PointF middlePixel = form_.sketch().at({320, hintY});
+    double x = middlePixel.x - widthPixels / 2;
+    const double y = middlePixel.y;
     platform::Canvas& canvas = form_.canvas();
     const int pen = std::max(2, 2 * scale.pixelSize());
     for (const std::string& run : runs) {
@@ -223,7 +226,7 @@ Steppers::Steppers(runtime::ExerciseForm& form, std::function<void(int)> step)
     back_.onMouseDown = [this](const platform::MouseEvent&) { step_(-1); };
 }
 
-platform::Look Steppers::look(runtime::ExerciseForm& form, platform::Rect bounds, const char* caption) const {
+platform::Look Steppers::look(runtime::ExerciseForm& form, runtime::DesignRect bounds, const char* caption) const {
     return form.scaled({.bounds = bounds,
                         .text = caption,
                         .font = {.pointSize = 15.75},

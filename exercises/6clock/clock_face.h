@@ -63,9 +63,9 @@ private:
     DetailLevels levels_;
     int position_ = 0;
     bool hintShown_ = false;
-    /// The outline of the hands as last drawn, to erase them.
-    std::vector<platform::PointF> minuteHand_;
-    std::vector<platform::PointF> hourHand_;
+    /// The outline of the hands as last drawn on the screen, to erase them.
+    std::vector<platform::PointF> minuteHandPixels_;
+    std::vector<platform::PointF> hourHandPixels_;
 };
 
 /// The four labels that step the hands, ">" and "<" a minute, ">>" and "<<" a minute and, once held for half a
@@ -81,7 +81,7 @@ public:
     int minutes(int sense) const;
 
 private:
-    platform::Look look(runtime::ExerciseForm& form, platform::Rect bounds, const char* caption) const;
+    platform::Look look(runtime::ExerciseForm& form, runtime::DesignRect bounds, const char* caption) const;
 
     std::function<void(int)> step_;
     runtime::LabelButton forward_;

@@ -22,7 +22,7 @@ constexpr double invalidEntryPause = 1;
 runtime::TaskLayout layout(const Parameters& parameters) {
     return {.form = {.place = "formuhr", .continueBounds = {270, 432, 100, 25}, .continueBold = true},
             .taskNumber = {.slot = static_cast<int>(Slot::TaskNumber)},
-            .ok = runtime::OkButtonStyle{.bounds = platform::Rect{480, 400, 50, 30},
+            .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{480, 400, 50, 30},
                                          .pointSize = 15.75,
                                          .enterPresses = !parameters.reading()},
             // F1 still adds detail to the dial once the answer is judged.
@@ -73,7 +73,7 @@ private:
         help_.setVisible(parameters_.helpAllowed);
         if (parameters_.reading()) {
             const std::string& question = parameters_.texts[Text::Question];
-            const double width = platform::textWidth(font(), question) / scale().scaleX(1);
+            const double width = sketch().textWidth(question, font());
             printAt({320 - width, 338}, question, colour(Slot::Text));
             field_.setEnabled(true);
             field_.show();

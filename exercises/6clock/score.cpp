@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/result_plan.h"
+
 namespace clocks {
 
 runtime::RunFacts runFacts(const Parameters& parameters, bool mouse) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int longestAnswer = 6;
 
-runtime::TaskLayout withOk(runtime::TaskLayout layout, platform::Rect ok) {
+runtime::TaskLayout withOk(runtime::TaskLayout layout, runtime::DesignRect ok) {
     layout.ok = runtime::OkButtonStyle{.bounds = ok};
     return layout;
 }
@@ -98,7 +98,7 @@ std::string fewestHint(const Parameters& parameters) {
 }
 
 /// The layout of the forms where the client lays pieces onto the counter and confirms: Hinlegen and Rausgeben.
-runtime::TaskLayout layingLayout(std::string_view place, platform::Rect ok) {
+runtime::TaskLayout layingLayout(std::string_view place, runtime::DesignRect ok) {
     return withOk(moneyLayout(place, {430, 420, 100, 33}, runtime::AnswerSounds::None), ok);
 }
 

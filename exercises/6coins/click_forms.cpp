@@ -59,12 +59,12 @@ private:
         const runtime::Scale& s = scale();
         const std::array<PointF, 7> outline{
             tip,
-            tip + PointF{s.scaleX(18), s.scaleY(18)},
-            tip + PointF{s.scaleX(6), s.scaleY(18)},
-            tip + PointF{s.scaleX(6), s.scaleY(30)},
-            tip + PointF{s.scaleX(-6), s.scaleY(30)},
-            tip + PointF{s.scaleX(-6), s.scaleY(18)},
-            tip + PointF{s.scaleX(-18), s.scaleY(18)},
+            tip + s.stepPixels({18, 18}),
+            tip + s.stepPixels({6, 18}),
+            tip + s.stepPixels({6, 30}),
+            tip + s.stepPixels({-6, 30}),
+            tip + s.stepPixels({-6, 18}),
+            tip + s.stepPixels({-18, 18}),
         };
         canvas().polygon(outline, colour(Slot::Feedback), colour(Slot::Feedback));
     }
@@ -77,15 +77,15 @@ private:
 class SortForm : public MoneyForm {
 public:
     SortForm(runtime::Session& session, const Parameters& parameters, Money& money)
-        : MoneyForm(
-              session, parameters, money,
-              [] {
-                  runtime::TaskLayout layout = moneyLayout("Sortieren", {430, 420, 100, 33});
-                  // OK stands ready for Enter from the start, as a focused button would.
-                  layout.ok = runtime::OkButtonStyle{.bounds = platform::Rect{370, 410, 81, 33}, .enterPresses = true};
-                  return layout;
-              }(),
-              {.counterBox = true, .counterClicks = CounterClicks::Ignored}) {
+        : MoneyForm(session, parameters, money,
+                    [] {
+                        runtime::TaskLayout layout = moneyLayout("Sortieren", {430, 420, 100, 33});
+                        // OK stands ready for Enter from the start, as a focused button would.
+                        layout.ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{370, 410, 81, 33},
+                                                           .enterPresses = true};
+                        return layout;
+                    }(),
+                    {.counterBox = true, .counterClicks = CounterClicks::Ignored}) {
         okButton().onClick = [this] { check(); };
         startAgain_.onClick = [this] { area_.takeAllBack(); };
     }
@@ -131,7 +131,7 @@ private:
             const int kind = ascending ? i : last - i;
             const int r = area_.radiusOfKind(kind);
             if (i == 0) {
-                x = r + area_.leftEdgeX();
+                x = r + area_.leftEdgePixelX();
             } else {
                 x += area_.radiusOfKind(ascending ? i - 1 : last - i + 1) + r;
             }

@@ -22,11 +22,10 @@ CoinArea::CoinArea(runtime::ExerciseForm& form, const Parameters& parameters, co
     : form_(form),
       parameters_(parameters),
       style_(style),
-      dividerY_(form.scale().mapY(dividerDesignY)),
-      leftEdgeX_(form.scale().mapX(2)),
-      rightEdgeX_(form.scale().mapRect({0, 0, runtime::designWidth, runtime::designHeight}).right() -
-                  form.scale().scaleX(2)),
-      slack_(static_cast<int>(base::roundHalfEven(form.scale().scaleX(2)))) {}
+      dividerPixelY_(form.scale().mapY(dividerDesignY)),
+      leftEdgePixelX_(form.scale().mapX(2)),
+      rightEdgePixelX_(form.scale().playArea().right() - form.scale().scaleX(2)),
+      slackPixels_(static_cast<int>(base::roundHalfEven(form.scale().scaleX(2)))) {}
 
 int CoinArea::radiusOfKind(int kind) const {
     return static_cast<int>(base::roundHalfEven(form_.scale().scaleMin(base::at(parameters_.currency.radii, kind))));
@@ -52,9 +51,8 @@ void CoinArea::drawPiece(int kind, platform::PointF centre) {
 
 void CoinArea::drawCounter() {
     if (!style_.counterBox) return;
-    const runtime::Scale& scale = form_.scale();
-    const platform::Rect play = scale.mapRect({0, 0, runtime::designWidth, runtime::designHeight});
-    form_.canvas().fillBox({scale.mapX(0), scale.mapY(0)}, {static_cast<double>(play.right()), dividerY_},
+    const platform::Rect play = form_.scale().playArea();
+    form_.canvas().fillBox(form_.sketch().at({0, 0}), {static_cast<double>(play.right()), dividerPixelY_},
                            form_.colour(Slot::Counter));
 }
 
@@ -69,18 +67,18 @@ void CoinArea::lay(const Pieces& pieces) {
     for (size_t a = 0; a < pieces.size(); ++a) {
         const int kind = pieces[a];
         const double r = radiusOfKind(kind);
-        double x = r + leftEdgeX_;
+        double x = r + leftEdgePixelX_;
         if (a > 0) {
             x = places_.back().offer.x + radiusOfKind(places_.back().kind) + r;
-            if (x >= rightEdgeX_ - r) {
+            if (x >= rightEdgePixelX_ - r) {
                 ++row;
-                x = r + leftEdgeX_;
+                x = r + leftEdgePixelX_;
                 rowOffset += rowMaxRadius;
                 rowMaxRadius = 0;
             }
         }
         rowMaxRadius = std::max(rowMaxRadius, r);
-        const double y = dividerY_ + jitteredY(random, r, rowOffset, row);
+        const double y = dividerPixelY_ + jitteredY(random, r, rowOffset, row);
         places_.push_back({.kind = kind, .offer = {x, y}});
         drawPiece(kind, {x, y});
         shownSum_ += parameters_.currency.value(kind);
@@ -106,7 +104,7 @@ std::optional<int> CoinArea::hit(platform::Point at, bool onCounter) const {
         const platform::PointF centre = onCounter ? *piece.counter : piece.offer;
         const double dx = centre.x - at.x;
         const double dy = centre.y - at.y;
-        const double reach = radius(i) - slack_;
+        const double reach = radius(i) - slackPixels_;
         if (dx * dx + dy * dy < reach * reach) return i;
     }
     return std::nullopt;
@@ -122,7 +120,7 @@ void CoinArea::erase(platform::PointF centre, int radius, platform::Colour colou
 
 void CoinArea::click(platform::Point at) {
     const runtime::Place place(form_.session(), "module1:münzclick");
-    if (at.y < dividerY_) {
+    if (at.y < dividerPixelY_) {
         if (style_.counterClicks == CounterClicks::Ignored) return;
         const std::optional<int> found = hit(at, true);
         if (!found || !places_[static_cast<size_t>(*found)].laid) return;
@@ -138,16 +136,16 @@ void CoinArea::click(platform::Point at) {
     const double r = radius(*found);
     if (!piece.counter) {
         double x = layLastX_ + layLastRadius_ + r;
-        if (x >= rightEdgeX_ - r) {
+        if (x >= rightEdgePixelX_ - r) {
             ++layRow_;
-            x = r + leftEdgeX_;
+            x = r + leftEdgePixelX_;
             rowOffset_ += rowMaxRadius_;
             rowMaxRadius_ = 0;
         }
         layLastX_ = x;
         layLastRadius_ = r;
         rowMaxRadius_ = std::max(rowMaxRadius_, r);
-        piece.counter = platform::PointF{x, dividerY_ - jitteredY(form_.session().random, r, rowOffset_, layRow_)};
+        piece.counter = platform::PointF{x, dividerPixelY_ - jitteredY(form_.session().random, r, rowOffset_, layRow_)};
     }
     erase(piece.offer, static_cast<int>(r), form_.colour(Slot::Background));
     drawPiece(piece.kind, *piece.counter);

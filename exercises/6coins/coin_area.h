@@ -52,8 +52,8 @@ public:
     int radiusOfKind(int kind) const;
     /// Draws a piece of this kind with its centre there, turned as the alternative allows.
     void drawPiece(int kind, platform::PointF centre);
-    double dividerY() const { return dividerY_; }
-    double leftEdgeX() const { return leftEdgeX_; }
+    double dividerPixelY() const { return dividerPixelY_; }
+    double leftEdgePixelX() const { return leftEdgePixelX_; }
 
 private:
     struct Piece {
@@ -70,10 +70,10 @@ private:
     runtime::ExerciseForm& form_;
     const Parameters& parameters_;
     Style style_;
-    double dividerY_;
-    double leftEdgeX_;
-    double rightEdgeX_;
-    int slack_;
+    double dividerPixelY_;
+    double leftEdgePixelX_;
+    double rightEdgePixelX_;
+    int slackPixels_;
     Pieces pieces_;
     std::vector<Piece> places_;
     long shownSum_ = 0;

@@ -2,8 +2,11 @@
 
 #include "exercises/6coins/money.h"
 #include "exercises/6coins/parameters.h"
-#include "runtime/session.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+struct Session;
+}  // namespace runtime
 
 namespace coins {
 

@@ -130,7 +130,7 @@ private:
     }
 
     void choose(bool yes) {
-        runtime::MausCursor(canvas(), scale().map({540, yes ? 390.0 : 430.0}).rounded(), platform::colours::black);
+        runtime::MausCursor(canvas(), sketch().at({540, yes ? 390.0 : 430.0}).rounded(), platform::colours::black);
         yes_.setEnabled(false);
         no_.setEnabled(false);
         const bool right = yes == task_.yes;

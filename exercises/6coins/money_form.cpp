@@ -7,7 +7,8 @@
 
 namespace coins {
 
-runtime::TaskLayout moneyLayout(std::string_view place, platform::Rect continueBounds, runtime::AnswerSounds sounds) {
+runtime::TaskLayout moneyLayout(std::string_view place, runtime::DesignRect continueBounds,
+                                runtime::AnswerSounds sounds) {
     return {.form = {.place = place, .pointSize = 14.25, .continueBounds = continueBounds},
             .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = 12, .slot = static_cast<int>(Slot::TaskNumber)},
             .sounds = sounds};
@@ -70,7 +71,7 @@ void MoneyForm::onMousePress(const platform::MouseEvent& mouse) {
     if (answering()) area_.click(mouse.position);
 }
 
-platform::Look MoneyForm::text(platform::Rect bounds, Slot slot, std::string caption) const {
+platform::Look MoneyForm::text(runtime::DesignRect bounds, Slot slot, std::string caption) const {
     return scaled({.bounds = bounds, .text = std::move(caption), .textColour = colour(slot), .visible = false});
 }
 

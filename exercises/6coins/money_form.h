@@ -37,7 +37,7 @@ protected:
     void onMousePress(const platform::MouseEvent& mouse) override;
 
     /// A label in the instruction colour, or another slot, on the design grid.
-    platform::Look text(platform::Rect bounds, Slot slot = Slot::Instruction, std::string caption = {}) const;
+    platform::Look text(runtime::DesignRect bounds, Slot slot = Slot::Instruction, std::string caption = {}) const;
     /// A label on the counter, opaque in its colour.
     const std::string& texts(Text index) const { return parameters_.texts[index]; }
     std::string amount(long value, int pad = 0) const { return amountText(parameters_.currency, value, pad); }
@@ -51,7 +51,7 @@ protected:
 };
 
 /// The usual layout of a money form: continue label, task number and cancel button where the forms have them.
-runtime::TaskLayout moneyLayout(std::string_view place, platform::Rect continueBounds,
+runtime::TaskLayout moneyLayout(std::string_view place, runtime::DesignRect continueBounds,
                                 runtime::AnswerSounds sounds = runtime::AnswerSounds::SuccessAndWarning);
 
 }  // namespace coins

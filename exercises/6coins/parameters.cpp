@@ -5,6 +5,7 @@
 #include "formats/gxx.h"
 #include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/result_plan.h"
 #include "runtime/results.h"

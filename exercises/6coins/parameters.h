@@ -5,8 +5,11 @@
 
 #include "base/flags.h"
 #include "exercises/6coins/currency.h"
-#include "runtime/exercise_file.h"
-#include "runtime/session.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}  // namespace runtime
 
 namespace coins {
 

@@ -4,6 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/result_plan.h"
 #include "runtime/texts.h"
 
 namespace coins {
@@ -17,6 +18,24 @@ std::string numberText(int count) {
 }
 
 }  // namespace
+
+constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult,
+                 formats::Feedback::FinalComparison},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .points =
+        runtime::PointsRule{
+            .perRight = 20, .perPoint = 10, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
+    // A run of one task has no first half: its gain and mean time are those of the second.
+    .shortRunIsSecondHalf = true,
+    // The lists enter the record once the mouse is checked.
+    .noted = {.lists = runtime::RecordStep::Loaded},
+};
 
 runtime::RunFacts runFacts(const Parameters& parameters) {
     using formats::RunState;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/number.h"
+#include "runtime/result_plan.h"
 
 namespace dates {
 

@@ -6,8 +6,11 @@
 #include "exercises/6dates/parameters.h"
 #include "exercises/6dates/rules.h"
 #include "formats/result_records.h"
-#include "runtime/result_plan.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+class Legend;
+}  // namespace runtime
 
 namespace dates {
 

@@ -27,7 +27,8 @@ constexpr double right = 639;
 runtime::TaskLayout layout(const Parameters& parameters) {
     // With three-letter names the note stands under the hint, and the OK field moves right beside the countdown.
     const bool right = parameters.has(Mode::ShortNames);
-    const platform::Rect ok = right ? platform::Rect{495, 440, 40, 30} : platform::Rect{270, 440, 100, 30};
+    const runtime::DesignRect ok =
+        right ? runtime::DesignRect{495, 440, 40, 30} : runtime::DesignRect{270, 440, 100, 30};
     return {
         .form = {.place = "Aufgabe: LabelOK_Click",
                  .pointSize = 18,
@@ -97,7 +98,7 @@ private:
         return runtime::fittedFont(scale().font(18), text, width);
     }
 
-    static platform::Rect rect(double x, double y, double w, double h) {
+    static runtime::DesignRect rect(double x, double y, double w, double h) {
         return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
     }
 
@@ -147,23 +148,24 @@ private:
         const platform::Font font = scale().font(12);
         // Above the OK field, which stands in the middle of the bottom line.
         const double y = p_.has(Mode::ShortNames) ? 416 : 412;
-        const double fieldTop = std::round(scale().mapY(y));
-        const double fieldBottom = fieldTop + std::round(scale().scaleY(20));
-        double x = scale().mapX(29);
+        // The words and arrows follow each other by the words' widths on the screen, in screen pixels.
+        const double fieldTopPixel = std::round(sketch().at({0, y}).y);
+        const double fieldBottomPixel = fieldTopPixel + std::round(scale().scaleY(20));
+        double xPixel = sketch().at({29, 0}).x;
         std::string words;
         const auto print = [&] {
             if (words.empty()) return;
-            canvas().drawText({x, fieldTop}, words, font, colour(1));
-            x += platform::textWidth(font, words);
+            canvas().drawText({xPixel, fieldTopPixel}, words, font, colour(1));
+            xPixel += platform::textWidth(font, words);
             words.clear();
         };
         for (const char c : hintLine(1)) {
             if (c == upArrow || c == downArrow) {
                 print();
                 // Each arrow takes a cell of its own, so that the text after it keeps clear.
-                x += scale().scaleX(6);
-                verticalArrow(std::round(x), fieldTop, fieldBottom, c == upArrow);
-                x += scale().scaleX(7);
+                xPixel += scale().scaleX(6);
+                verticalArrow(std::round(xPixel), fieldTopPixel, fieldBottomPixel, c == upArrow);
+                xPixel += scale().scaleX(7);
             } else {
                 words += c;
             }
@@ -389,8 +391,8 @@ private:
             } else {
                 // The same overprint lies under the typed text, which its disabled box keeps showing; it stays
                 // within the box, so nothing of it shows.
-                const platform::PointF at{scale().mapX(valueX_ + 11) - scale().scaleX(3),
-                                          scale().mapY(t + 10) - scale().scaleY(6)};
+                const platform::PointF at =
+                    sketch().at({valueX_ + 11, t + 10}) - platform::PointF{scale().scaleX(3), scale().scaleY(6)};
                 canvas().setClip(boxes_[r].bounds());
                 canvas().drawText(at, boxes_[r].text(), scale().font(18), colour(0), platform::crispText);
                 canvas().resetClip();

@@ -16,18 +16,25 @@ runtime::TaskLayout layout() {
     // At the top right, in the play area.
     return {.form = {.place = "formdots", .continueBounds = {579, 24, 57, 30}},
             .taskNumber = {.slot = static_cast<int>(Slot::TaskNumber)},
-            .ok = runtime::OkButtonStyle{.bounds = platform::Rect{579, 24, 57, 33}},
+            .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{579, 24, 57, 33}},
             .sounds = runtime::AnswerSounds::SuccessOnly};
 }
 
+/// A point's place on the design grid; the task lays the points out on whole design units.
+runtime::DesignPoint designPlace(platform::Point point) {
+    return {static_cast<double>(point.x), static_cast<double>(point.y)};
+}
+
 /// Where a link between two points starts and ends, from rim to rim; a link back along a pair runs beside the first.
+/// It works in screen pixels from the points' centres on the screen: the rim lies on the circle as it is drawn, whose
+/// radius scales by the smaller ratio, so its offsets from a centre do too.
 class LinkShape {
 public:
-    LinkShape(platform::Point from, platform::Point to, int radius, const runtime::Scale& scale)
-        : scale_(scale),
+    LinkShape(platform::Point from, platform::Point to, int radius, const runtime::Sketch& sketch)
+        : scale_(sketch.scale()),
           radius_(radius),
-          a_(scale.map(platform::PointF(from))),
-          b_(scale.map(platform::PointF(to))),
+          fromPixel_(sketch.at(designPlace(from))),
+          toPixel_(sketch.at(designPlace(to))),
           sx_(from.x < to.x ? 1 : -1),
           sy_(from.y < to.y ? 1 : -1),
           sameX_(from.x == to.x),
@@ -38,10 +45,12 @@ public:
 
     void drawLink(platform::Canvas& canvas, platform::Pen pen) const {
         const platform::PointF rim = rimOffset();
-        canvas.line(a_ + rim, b_ - rim, pen);
+        canvas.line(fromPixel_ + rim, toPixel_ - rim, pen);
     }
 
-    void drawArrowhead(platform::Canvas& canvas, platform::Pen pen) const { strokes(canvas, b_ - rimOffset(), pen); }
+    void drawArrowhead(platform::Canvas& canvas, platform::Pen pen) const {
+        strokes(canvas, toPixel_ - rimOffset(), pen);
+    }
 
     void drawReturnLink(platform::Canvas& canvas, platform::Pen pen) const {
         double bx, by, ex, ey;
@@ -54,17 +63,18 @@ public:
             bx = r * std::cos(angle_ - 0.3), by = -base::toInt(r * std::sin(angle_ - 0.3));
             ex = r * std::cos(angle_ + 0.3), ey = r * std::sin(angle_ + 0.3);
         }
-        canvas.line({a_.x + s(bx, sx_), a_.y - s(by, sy_)}, {b_.x - s(ex, sx_), b_.y - s(ey, sy_)}, pen);
+        canvas.line({fromPixel_.x + s(bx, sx_), fromPixel_.y - s(by, sy_)},
+                    {toPixel_.x - s(ex, sx_), toPixel_.y - s(ey, sy_)}, pen);
     }
 
     void drawReturnArrowhead(platform::Canvas& canvas, platform::Pen pen) const {
         const double r = radius_;
         const double turn = sameX_ ? 1.2 : sameY_ ? 5.98 : angle_ + 0.3;
-        strokes(canvas, {b_.x - s(r * std::cos(turn), sx_), b_.y - s(r * std::sin(turn), sy_)}, pen);
+        strokes(canvas, {toPixel_.x - s(r * std::cos(turn), sx_), toPixel_.y - s(r * std::sin(turn), sy_)}, pen);
     }
 
 private:
-    /// A design offset, rounded, with its sign, then scaled.
+    /// A design offset, rounded, with its sign, then scaled as a radius is.
     double s(double offset, int sign) const { return scale_.scaleMin(base::toInt(offset) * sign); }
 
     platform::PointF rimOffset() const {
@@ -91,8 +101,8 @@ private:
 
     const runtime::Scale& scale_;
     int radius_;
-    platform::PointF a_;
-    platform::PointF b_;
+    platform::PointF fromPixel_;
+    platform::PointF toPixel_;
     int sx_;
     int sy_;
     bool sameX_;
@@ -118,12 +128,9 @@ private:
         task_ = Task(parameters_.pointCount(), parameters_.options);
         const platform::Font labelFont = scale().font(12);
         for (size_t point = 0; point < points_.size(); ++point) {
-            const platform::PointF centre = at(static_cast<int>(point));
-            canvas().circle(centre, scale().scaleMin(parameters_.radius), colour(Slot::Outline), colour(Slot::Fill));
-            const std::string& label = parameters_.labels[point];
-            canvas().drawText(
-                {centre.x - platform::textWidth(labelFont, label) / 2.0, scale().mapY(points_[point].y - 8)}, label,
-                labelFont, colour(Slot::Label));
+            const runtime::DesignPoint centre = place(static_cast<int>(point));
+            sketch().circle(centre, parameters_.radius, colour(Slot::Outline), colour(Slot::Fill));
+            sketch().centredText({centre.x, centre.y - 8}, parameters_.labels[point], labelFont, colour(Slot::Label));
         }
         printHeading();
         startAnswer();
@@ -131,7 +138,7 @@ private:
         if (parameters_.timeLimit > 0) timeLimit_.startOnce(std::ceil(parameters_.timeLimit) * 1000);
     }
 
-    platform::PointF at(int point) const { return scale().map(platform::PointF(points_[point])); }
+    runtime::DesignPoint place(int point) const { return designPlace(points_[point]); }
 
     /// The heading band: the order of the labels, and once the task is over what it came to, on one line.
     void printHeading(const Task::Verdict* verdict = nullptr) {
@@ -140,7 +147,7 @@ private:
         if (!verdict) {
             parts.push_back({" " + runtime::fillIn(texts[Text::Heading], parameters_.labelSequence()), Slot::Heading});
         } else {
-            canvas().fillBox(scale().map({0, 0}), scale().map({639, 40}), colour(Slot::Background));
+            sketch().fillBox({0, 0}, {639, 40}, colour(Slot::Background));
             parts.push_back({" " + parameters_.labelSequence() + "  ", Slot::Heading});
             if (feedbackShown_ && verdict->faultless()) parts.push_back({texts[Text::Praise], Slot::Right});
             if (feedbackShown_ && !verdict->faultless()) {
@@ -152,14 +159,17 @@ private:
                 parts.push_back({filled(Text::Missing, verdict->missing), Slot::Missing});
             }
         }
-        // Smaller where a long heading would reach the OK button.
+        // Smaller where a long heading would reach the OK button. The parts follow one another where the last one
+        // ended on the screen.
         platform::Font font = scale().font(16);
-        int width = 0;
-        for (const auto& [text, slot] : parts) width += platform::textWidth(font, text);
-        const double room = scale().scaleX(570);
-        if (width > room) font = font.withSize(font.pointSize * room / width);
-        platform::PointF corner = scale().map({0, 9});
-        for (const auto& [text, slot] : parts) corner.x = canvas().drawText(corner, text, font, colour(slot)).right();
+        int widthPixels = 0;
+        for (const auto& [text, slot] : parts) widthPixels += platform::textWidth(font, text);
+        const double roomPixels = scale().scaleX(570);
+        if (widthPixels > roomPixels) font = font.withSize(font.pointSize * roomPixels / widthPixels);
+        platform::PointF cornerPixel = sketch().at({0, 9});
+        for (const auto& [text, slot] : parts) {
+            cornerPixel.x = canvas().drawText(cornerPixel, text, font, colour(slot)).right();
+        }
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
@@ -182,25 +192,25 @@ private:
         if (click.ring) ring(*click.ring, parameters_.radius, Slot::LastClicked);
     }
 
-    /// The point whose circle holds the click, the last one where circles overlap.
-    std::optional<int> hitPoint(platform::Point click) const {
-        const double radius = scale().scaleY(parameters_.radius);
+    /// The point whose circle holds the click, the last one where circles overlap; measured on the screen.
+    std::optional<int> hitPoint(platform::Point clickPixel) {
+        const double radiusPixels = scale().scaleY(parameters_.radius);
         std::optional<int> hit;
         for (int point = 0; point < static_cast<int>(points_.size()); ++point) {
-            const platform::PointF centre = at(point);
-            const double dx = click.x - centre.x;
-            const double dy = click.y - centre.y;
-            if (dx * dx + dy * dy < radius * radius) hit = point;
+            const platform::PointF centrePixel = sketch().at(place(point));
+            const double dx = clickPixel.x - centrePixel.x;
+            const double dy = clickPixel.y - centrePixel.y;
+            if (dx * dx + dy * dy < radiusPixels * radiusPixels) hit = point;
         }
         return hit;
     }
 
-    LinkShape shapeOf(const Task::Link& link) const {
-        return LinkShape(points_[link.from], points_[link.to], parameters_.radius, scale());
+    LinkShape shapeOf(const Task::Link& link) {
+        return LinkShape(points_[link.from], points_[link.to], parameters_.radius, sketch());
     }
 
     void ring(int point, int radius, Slot slot) {
-        canvas().circle(at(point), scale().scaleMin(radius), platform::Pen(colour(slot), scale().pixelSize()));
+        sketch().circle(place(point), radius, platform::Pen(colour(slot), scale().pixelSize()));
     }
 
     void endTask() {

@@ -2,7 +2,11 @@
 
 #include "exercises/6dots/parameters.h"
 #include "exercises/6dots/rules.h"
-#include "runtime/session.h"
+
+namespace runtime {
+struct Session;
+class Tally;
+}  // namespace runtime
 
 namespace dots {
 

@@ -5,9 +5,23 @@
 #include "exercises/6dots/score.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace dots {
 namespace {
+
+/// The score is the seconds per point, with the seconds of the alternative added for each fault.
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 15,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::Praise, formats::Feedback::ErrorText,
+                 formats::Feedback::Solution, formats::Feedback::Spare, formats::Feedback::FinalResult},
+    .input = runtime::Input::Mouse,
+    .used = {formats::RunState::Mouse},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::Score, formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+};
 
 constexpr runtime::Profile profile{
     .logId = "6dots",

@@ -5,6 +5,8 @@
 #include "base/number.h"
 #include "exercises/6dots/rules.h"
 #include "platform/message_box.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/results.h"
 

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "exercises/6dots/score.h"
 #include "runtime/require.h"
+#include "runtime/result_plan.h"
 #include "runtime/tally.h"
 #include "runtime/texts.h"
 

@@ -7,8 +7,11 @@
 #include "exercises/6dots/parameters.h"
 #include "platform/geometry.h"
 #include "runtime/answer.h"
-#include "runtime/result_plan.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+class Legend;
+}
 
 namespace dots {
 

@@ -1,6 +1,8 @@
 #include "exercises/6gallery/colours.h"
 
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/texts.h"
 #include "runtime/tile_pattern.h"
 #include "vector/header_colours.h"

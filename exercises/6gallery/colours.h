@@ -3,7 +3,11 @@
 #include <string_view>
 
 #include "exercises/6gallery/parameters.h"
-#include "runtime/exercise_file.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace gallery {
 

@@ -1,5 +1,6 @@
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/score.h"
+#include "runtime/palette.h"
 #include "runtime/pause.h"
 
 namespace gallery {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 
 namespace gallery {
 namespace {

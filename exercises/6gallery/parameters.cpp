@@ -89,7 +89,8 @@ Area pictureArea(const Parameters& parameters, bool besideList) {
     const int right = besideList ? edge + base::toInt16(parameters.areaWidth) : 639 - left;
     const int centredTop = base::toInt((479 - parameters.areaHeight) / 2.0);
     const int top = base::toInt(centredTop / 2.0);
-    return {{left, top}, {right, top + parameters.areaHeight}};
+    return {{static_cast<double>(left), static_cast<double>(top)},
+            {static_cast<double>(right), static_cast<double>(top + parameters.areaHeight)}};
 }
 
 }  // namespace gallery

@@ -6,6 +6,7 @@
 #include "base/flags.h"
 #include "base/random.h"
 #include "platform/geometry.h"
+#include "runtime/scale.h"
 
 namespace gallery {
 
@@ -106,8 +107,8 @@ Parameters readParameters(base::FieldReader& fields, base::Random& random);
 
 /// The design corners between which block and orbit pictures are drawn.
 struct Area {
-    platform::Point topLeft;
-    platform::Point bottomRight;
+    runtime::DesignPoint topLeft;
+    runtime::DesignPoint bottomRight;
 };
 
 /// In the middle of the upper part of the screen, or at its left edge when a list stands beside it.

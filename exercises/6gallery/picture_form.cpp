@@ -7,18 +7,11 @@
 #include "runtime/errors.h"
 #include "runtime/fitting.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 
 namespace gallery {
 
 using platform::Point;
-
-namespace {
-
-runtime::DesignPoint design(Point point) {
-    return {static_cast<double>(point.x), static_cast<double>(point.y)};
-}
-
-}  // namespace
 
 PictureForm::PictureForm(runtime::Session& session, const Material& material, const runtime::TaskLayout& layout,
                          const Stage& stage)
@@ -46,7 +39,7 @@ void PictureForm::answerTask(bool right) {
     answer({.right = right, .item = material_.itemOfTask(taskNo()).number});
 }
 
-platform::Look PictureForm::caption(platform::Look design) const {
+platform::Look PictureForm::caption(runtime::DesignLook design) const {
     design.textColour = colour(material_.slots.caption);
     design.visible = false;
     return scaled(std::move(design));
@@ -85,10 +78,11 @@ void PictureForm::draw(const Bitmap& bitmap) {
 }
 
 void PictureForm::draw(const Orbit& orbit) {
-    sketch().box(design(area_.topLeft) + runtime::DesignPoint{-2, -2},
-                 design(area_.bottomRight) + runtime::DesignPoint{-1, -1}, colour(1));
-    const Point size = area_.bottomRight - area_.topLeft;
-    tracer_.emplace(orbit, platform::Size{size.x, size.y});
+    sketch().box(area_.topLeft + runtime::DesignPoint{-2, -2}, area_.bottomRight + runtime::DesignPoint{-1, -1},
+                 colour(1));
+    // The orbit is traced on the design pixels of the area, which are whole.
+    const runtime::DesignPoint size = area_.bottomRight - area_.topLeft;
+    tracer_.emplace(orbit, platform::Size{static_cast<int>(size.x), static_cast<int>(size.y)});
     tracingSince_ = platform::now();
     traceTimer_.start(1000 / platform::framesPerSecond);
 }
@@ -97,7 +91,8 @@ void PictureForm::traceOrbit() {
     constexpr int stepsPerFrame = 40000;
     // A dot covers its whole design pixel: on a large screen, single pixels would leave only a haze.
     const auto plot = [this](Point dot, int column) {
-        const runtime::DesignPoint end = design(area_.topLeft + dot);
+        const runtime::DesignPoint end =
+            area_.topLeft + runtime::DesignPoint{static_cast<double>(dot.x), static_cast<double>(dot.y)};
         sketch().fillUpTo(end + runtime::DesignPoint{-1, -1}, end, colour(column % material_.slots.orbitColours + 1));
     };
     const bool late = parameters_.showTime > 0 && platform::now() - tracingSince_ >= parameters_.showTime;

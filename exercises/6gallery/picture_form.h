@@ -36,7 +36,7 @@ protected:
     void answerTask(bool right);
 
     /// The look of a hidden label in the colour for messages.
-    platform::Look caption(platform::Look design) const;
+    platform::Look caption(runtime::DesignLook design) const;
     /// Shows a text on such a label, in a smaller font than `usual` if it is too long.
     static void say(platform::Label& label, const std::string& text, const platform::Font& usual);
 

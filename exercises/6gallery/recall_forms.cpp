@@ -17,7 +17,7 @@ constexpr int listCentre = 555;
 
 /// What differs between choosing the name from a list and typing it.
 struct RecallLayout {
-    platform::Rect continueBounds;
+    runtime::DesignRect continueBounds;
     Stage stage;
     runtime::OkButtonStyle ok;
     /// A held key steps the selection on.
@@ -28,7 +28,7 @@ RecallLayout recallLayout(bool typed) {
     if (typed) return {.continueBounds = {420, 410, 100, 30}, .ok = {.bounds = runtime::cornerOkBounds}};
     return {.continueBounds = {listCentre + 25, 440, 50, 25},
             .stage = {.besideList = true},
-            .ok = {.bounds = platform::Rect{listCentre - 25, 440, 50, 25}, .pointSize = 10},
+            .ok = {.bounds = runtime::DesignRect{listCentre - 25, 440, 50, 25}, .pointSize = 10},
             .autoRepeats = true};
 }
 

@@ -1,8 +1,13 @@
 #include "exercises/6gallery/score.h"
 
 #include "exercises/6gallery/archive.h"
+#include "runtime/result_plan.h"
 
 namespace gallery {
+
+/// The score is the per cent of right answers, to the pictures and the frames together.
+constexpr runtime::ResultPlan resultPlan = runtime::percentRightPlan;
+
 namespace {
 
 /// This program's meaning for that bit of the state word.

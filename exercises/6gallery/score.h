@@ -1,8 +1,14 @@
 #pragma once
 
+#include "base/flags.h"
 #include "exercises/6gallery/material.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
+#include "formats/result_records.h"
+
+namespace runtime {
+struct ResultPlan;
+struct RunFacts;
+struct Ending;
+}  // namespace runtime
 
 namespace gallery {
 
@@ -14,7 +20,7 @@ inline constexpr formats::DefinedValue mainPercentRight = formats::value15;
 inline constexpr formats::DefinedValue framePercentRight = formats::value28;
 
 /// The score is the per cent of right answers, to the pictures and the frames together.
-inline constexpr runtime::ResultPlan resultPlan = runtime::percentRightPlan;
+extern const runtime::ResultPlan resultPlan;
 
 /// The alternative's option word as the result notes it.
 int modeWord(const Parameters& parameters);

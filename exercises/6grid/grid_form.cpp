@@ -33,8 +33,8 @@ enum class Slot {
     Missing = 9
 };
 
-constexpr platform::Rect okBounds{500, 415, 81, 36};
-constexpr platform::Rect continueBounds{475, 420, 80, 30};
+constexpr runtime::DesignRect okBounds{500, 415, 81, 36};
+constexpr runtime::DesignRect continueBounds{475, 420, 80, 30};
 
 runtime::TaskLayout layoutFor(const Parameters& parameters, bool mouse) {
     runtime::TaskLayout layout{
@@ -56,7 +56,7 @@ platform::Font cellFont(const runtime::Scale& scale, int cellCount) {
     if (playWidth <= 640) return {.family = "MS Serif", .pointSize = 25};
     if (playWidth <= 800) return {.family = "Arial", .pointSize = 26};
     if (playWidth <= 1224) return {.family = "Arial", .pointSize = 34};
-    return {.family = "Arial", .pointSize = base::roundHalfEven(scale.scaleY(cellCount >= 200 ? 20 : 23))};
+    return {.family = "Arial", .pointSize = base::roundHalfEven(scale.font(cellCount >= 200 ? 20 : 23).pointSize)};
 }
 
 /// The cells' place in design units. Stroke-font cells are 30 by 30. Screen-font cells are at least that and fit the
@@ -64,19 +64,22 @@ platform::Font cellFont(const runtime::Scale& scale, int cellCount) {
 struct CellLayout {
     CellLayout(const runtime::Scale& scale, const Parameters& parameters, const platform::Font& font) {
         const runtime::GridSize grid = parameters.grid;
-        double across = base::roundHalfEven(scale.scaleX(30));
-        double down = base::roundHalfEven(scale.scaleY(30));
+        // The characters are measured on the screen, so the cells are fitted to them in whole screen pixels.
+        const runtime::DesignSize least{30, 30};
+        double acrossPixels = scale.mapSize(least).width;
+        double downPixels = scale.mapSize(least).height;
         if (!parameters.has(Option::StrokeFont)) {
             for (const char character : parameters.targets + parameters.others) {
-                across = std::max<double>(across, platform::textWidth(font, std::string(1, character)));
-                down = std::max<double>(down, platform::textHeight(font));
+                acrossPixels = std::max<double>(acrossPixels, platform::textWidth(font, std::string(1, character)));
+                downPixels = std::max<double>(downPixels, platform::textHeight(font));
             }
-            if (grid.columns * across > scale.scaleX(620))
-                across = base::roundHalfEven(scale.scaleX(620) / grid.columns);
-            if (grid.rows * down > scale.scaleY(360)) down = base::roundHalfEven(scale.scaleY(360) / grid.rows);
+            if (grid.columns * acrossPixels > scale.scaleX(620))
+                acrossPixels = base::roundHalfEven(scale.scaleX(620) / grid.columns);
+            if (grid.rows * downPixels > scale.scaleY(360))
+                downPixels = base::roundHalfEven(scale.scaleY(360) / grid.rows);
         }
-        width = across / scale.scaleX(1);
-        height = down / scale.scaleY(1);
+        width = scale.unscaleX(acrossPixels);
+        height = scale.unscaleY(downPixels);
         left = 320 - grid.columns * width / 2;
         top = std::max(40.0, 200 - grid.rows * height / 2);
     }
@@ -175,8 +178,8 @@ private:
     }
 
     platform::Font fittedFont() const {
-        const int height = base::toInt(scale().scaleY(layout_.height));
-        return platform::textHeight(cellFont_) > height ? cellFont_.withCellHeight(height) : cellFont_;
+        const int heightPixels = base::toInt(scale().scaleY(layout_.height));
+        return platform::textHeight(cellFont_) > heightPixels ? cellFont_.withCellHeight(heightPixels) : cellFont_;
     }
 
     const std::string& text(int number) const { return parameters_.texts[number]; }
@@ -208,7 +211,7 @@ private:
                 }
             }
             canvas().drawText(sketch().at({x, 420}), pieces[index], font, ink);
-            x += platform::textWidth(font, pieces[index]) / scale().scaleX(1);
+            x += sketch().textWidth(pieces[index], font);
         }
     }
 
@@ -239,7 +242,7 @@ private:
         const std::string help = base::replace(text(textNumber(parameters_, Text::KeyboardHelp)), "/", "");
         const platform::Font font = strokes_ ? scale().font(14) : helpFont_;
         const platform::Colour ink = strokes_ ? colour(Slot::Text) : platform::colours::black;
-        const double textWidth = platform::textWidth(font, help) / scale().scaleX(1);
+        const double textWidth = sketch().textWidth(help, font);
         const double x0 = 320 - (textWidth + 30) / 2;
         const platform::Pen pen{ink};
         constexpr int lines[12][4] = {{0, 0, 0, 13},  {0, 0, 3, 3},   {0, 0, -3, 3},  {6, 0, 6, 13},
@@ -322,7 +325,7 @@ private:
         }
         const auto say = [this](platform::Label& label, Text which, int count, int left) {
             label.setText(base::replace(text(textNumber(parameters_, which)), "/", std::to_string(count)));
-            label.setBounds(scale().mapRect({left, 420, 160, 22}));
+            label.setBounds(sketch().area({left, 420, 160, 22}));
             label.show();
         };
         say(correctCount_, Text::CorrectCount, counts.correct.both(), 30);

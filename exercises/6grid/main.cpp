@@ -8,6 +8,7 @@
 #include "runtime/laterality.h"
 #include "runtime/phases.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/start_form.h"
 
 namespace grid {

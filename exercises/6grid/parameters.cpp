@@ -1,6 +1,8 @@
 #include "exercises/6grid/parameters.h"
 
 #include "base/text.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/results.h"
 #include "runtime/session.h"

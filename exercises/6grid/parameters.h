@@ -4,10 +4,14 @@
 
 #include "base/field_reader.h"
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
 #include "runtime/grid.h"
+#include "runtime/text_block.h"
 
 /// What the exercise file says about a run of grid marking.
+namespace runtime {
+struct Session;
+}  // namespace runtime
+
 namespace grid {
 
 /// The bits of the alternative's mode word.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "runtime/result_plan.h"
+#include "runtime/session.h"
+#include "runtime/tally.h"
+
 namespace grid {
 
 bool showsResult(const runtime::Session& session) {

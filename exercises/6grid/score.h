@@ -1,9 +1,16 @@
 #pragma once
 
+#include "base/flags.h"
 #include "exercises/6grid/rules.h"
-#include "runtime/result_plan.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "formats/result_records.h"
+#include "formats/vvor_flags.h"
+
+namespace runtime {
+struct Session;
+struct ResultPlan;
+class Legend;
+class Tally;
+}  // namespace runtime
 
 /// The result of a block of grids: seconds per cell to mark, with a penalty for each error.
 namespace grid {

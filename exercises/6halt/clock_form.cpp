@@ -20,7 +20,7 @@ runtime::TaskLayout layout(std::string_view place, double pointSize) {
 }  // namespace
 
 ClockForm::ClockForm(runtime::Session& session, const Parameters& parameters, std::string_view place, double pointSize,
-                     platform::Rect instructionBounds)
+                     runtime::DesignRect instructionBounds)
     : TaskForm(session, layout(place, pointSize)),
       parameters_(parameters),
       instruction_(*this, scaled({.bounds = instructionBounds,

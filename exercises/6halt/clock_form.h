@@ -26,9 +26,9 @@ public:
     }
 
 protected:
-    /// The instruction's place is in design pixels.
+    /// The instruction's place is on the design grid.
     ClockForm(runtime::Session& session, const Parameters& parameters, std::string_view place, double pointSize,
-              platform::Rect instructionBounds);
+              runtime::DesignRect instructionBounds);
 
     const Parameters& parameters() const { return parameters_; }
     platform::Label& instruction() { return instruction_; }

@@ -31,22 +31,21 @@ public:
         : ClockForm(session, parameters, "formstod", designPointSize, {0, 50, 640, 33}),
           picture_(displayPicture(parameters.decimals)),
           designFont_{.pointSize = base::roundHalfEven(session.scale.scaleY(designPointSize))},
-          font_(parameters.designFontSize() ? designFont_
-                                            : platform::Font{.pointSize = session.scale.scaleY(largePointSize)}),
+          font_(parameters.designFontSize() ? designFont_ : session.scale.font(largePointSize)),
           shownText_(base::FORMATPBDLL(picture_, 8)),
-          rightEdge_(base::toInt(session.scale.mapX(320) + platform::textWidth(designFont_, shownText_) / 2.0)),
-          digitWidth_(platform::textWidth(font_, "1")),
-          digitHeight_(platform::textHeight(font_)),
-          dotWidth_(platform::textWidth(font_, ".")),
+          rightEdgePixel_(base::toInt(session.scale.mapX(320) + platform::textWidth(designFont_, shownText_) / 2.0)),
+          digitWidthPixels_(platform::textWidth(font_, "1")),
+          digitHeightPixels_(platform::textHeight(font_)),
+          dotWidthPixels_(platform::textWidth(font_, ".")),
           // Mapped like the labels, so that the digits stay in their box in a play area smaller than the screen.
-          digitTop_(base::toInt(session.scale.mapY(175))),
+          digitTopPixel_(base::toInt(session.scale.mapY(175))),
           target_(*this, scaled({.bounds = {135, 100, 200, 33},
                                  .textColour = colour(Slot::Text),
                                  .align = platform::Alignment::Right,
                                  .visible = false})) {
         instruction().setFont(font_);
         target_.setFont(font_);
-        target_.moveTo({rightEdge_ - target_.bounds().width, target_.bounds().y});
+        target_.moveTo({rightEdgePixel_ - target_.bounds().width, target_.bounds().y});
         stopsOnPress(target_);
     }
 
@@ -79,14 +78,15 @@ private:
         target_.setText(base::FORMATPBDLL(picture_, targetWhole_ + targetOffset));
         target_.show();
 
-        const double half = platform::textWidth(font_, shownText_) / 2.0;
-        const runtime::Scale& s = scale();
-        canvas().box({s.mapX(280) - half, s.mapY(150)}, {s.mapX(360) + half, s.mapY(230)}, colour(Slot::Rim),
+        const double halfPixels = platform::textWidth(font_, shownText_) / 2.0;
+        const platform::PointF corner = sketch().at({280, 150});
+        const platform::PointF opposite = sketch().at({360, 230});
+        canvas().box({corner.x - halfPixels, corner.y}, {opposite.x + halfPixels, opposite.y}, colour(Slot::Rim),
                      colour(Slot::Face));
         const int decimals = parameters().decimals;
-        canvas().drawText(
-            {static_cast<double>(rightEdge_ - digitWidth_ * decimals - dotWidth_), static_cast<double>(digitTop_)}, ".",
-            font_, colour(Slot::Hand));
+        canvas().drawText({static_cast<double>(rightEdgePixel_ - digitWidthPixels_ * decimals - dotWidthPixels_),
+                           static_cast<double>(digitTopPixel_)},
+                          ".", font_, colour(Slot::Hand));
         // Every cell is drawn at the first tick.
         for (char& c : shownText_) {
             if (c != '.') c = 'X';
@@ -99,13 +99,13 @@ private:
         // A jitter of less than a hundredth keeps the last digit from standing still when the ticks are late.
         shownTime_ = platform::now() - startSecond_ + 0.01 * session().random.unit();
         const std::string shown = base::FORMATPBDLL(picture_, shownTime_);
-        int x = rightEdge_;
+        int x = rightEdgePixel_;
         for (size_t index = shown.size(); index-- > 0;) {
             const char c = shown[index];
-            x -= c == '.' ? dotWidth_ : digitWidth_;
+            x -= c == '.' ? dotWidthPixels_ : digitWidthPixels_;
             if (index < shownText_.size() && shownText_[index] == c) continue;
-            canvas().fillRect({x, digitTop_, digitWidth_ + 1, digitHeight_ + 1}, colour(Slot::Face));
-            canvas().drawText({static_cast<double>(x), static_cast<double>(digitTop_)}, std::string(1, c), font_,
+            canvas().fillRect({x, digitTopPixel_, digitWidthPixels_ + 1, digitHeightPixels_ + 1}, colour(Slot::Face));
+            canvas().drawText({static_cast<double>(x), static_cast<double>(digitTopPixel_)}, std::string(1, c), font_,
                               colour(Slot::Hand));
         }
         shownText_ = shown;
@@ -117,13 +117,15 @@ private:
         const double error = shownTime_ - (targetWhole_ + targetOffset);
         const std::string text = base::FORMATPBDLL(picture_, error);
         const platform::Colour ink = colour(Slot::Feedback);
-        const double y = scale().mapY(360);
-        const int textWidth = platform::textWidth(font_, text);
+        const double yPixel = scale().mapY(360);
+        const int textWidthPixels = platform::textWidth(font_, text);
         const Parameters& p = parameters();
-        canvas().drawText({static_cast<double>(rightEdge_ - textWidth - platform::textWidth(font_, p.errorPrefix)), y},
-                          p.errorPrefix, font_, ink);
-        canvas().drawText({static_cast<double>(rightEdge_ - textWidth), y}, text, font_, ink);
-        canvas().drawText({static_cast<double>(rightEdge_ + suffixGap), y}, p.errorSuffix, font_, ink);
+        canvas().drawText(
+            {static_cast<double>(rightEdgePixel_ - textWidthPixels - platform::textWidth(font_, p.errorPrefix)),
+             yPixel},
+            p.errorPrefix, font_, ink);
+        canvas().drawText({static_cast<double>(rightEdgePixel_ - textWidthPixels), yPixel}, text, font_, ink);
+        canvas().drawText({static_cast<double>(rightEdgePixel_ + suffixGap), yPixel}, p.errorSuffix, font_, ink);
         book(error);
     }
 
@@ -131,11 +133,11 @@ private:
     platform::Font designFont_;
     platform::Font font_;
     std::string shownText_;
-    int rightEdge_;
-    int digitWidth_;
-    int digitHeight_;
-    int dotWidth_;
-    int digitTop_;
+    int rightEdgePixel_;
+    int digitWidthPixels_;
+    int digitHeightPixels_;
+    int dotWidthPixels_;
+    int digitTopPixel_;
     platform::Label target_;
     int targetWhole_ = 1;
     double startSecond_ = 0;

@@ -5,9 +5,22 @@
 #include "runtime/exercise.h"
 #include "runtime/feedback.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace halt {
 namespace {
+
+/// The score is the mean error, in positions of the hand or in seconds; the list holds each signed error.
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 23,
+    .lists = {formats::ListFlag::Times},
+    .feedback = {formats::Feedback::FinalComparison},
+    .feedbackAlways = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
+                       formats::Feedback::AnswerTime, formats::Feedback::Spare},
+    .input = runtime::Input::MouseOrKeys,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::Score, formats::ResultLine::Comparison},
+};
 
 constexpr runtime::Profile profile{
     .logId = "6halt",

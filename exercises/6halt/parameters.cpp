@@ -5,6 +5,8 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 
 namespace halt {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number.h"
+#include "runtime/result_plan.h"
 #include "runtime/tally.h"
 #include "runtime/texts.h"
 

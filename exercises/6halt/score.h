@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "exercises/6halt/parameters.h"
-#include "runtime/result_plan.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+class Legend;
+}
 
 namespace halt {
 
@@ -14,18 +17,6 @@ inline constexpr formats::DefinedValue lowestTarget = formats::value10;   ///< a
 inline constexpr formats::DefinedValue highestTarget = formats::value11;  ///< analog
 inline constexpr formats::DefinedValue largestError = formats::value15;
 inline constexpr formats::DefinedValue smallestError = formats::value28;
-
-/// The score is the mean error, in positions of the hand or in seconds; the list holds each signed error.
-inline constexpr runtime::ResultPlan resultPlan{
-    .definition = 23,
-    .lists = {formats::ListFlag::Times},
-    .feedback = {formats::Feedback::FinalComparison},
-    .feedbackAlways = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
-                       formats::Feedback::AnswerTime, formats::Feedback::Spare},
-    .input = runtime::Input::MouseOrKeys,
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::Score, formats::ResultLine::Comparison},
-};
 
 /// What one phase came to: the tally, whose points are the absolute errors, and the extremes, which are no sums.
 struct Errors {

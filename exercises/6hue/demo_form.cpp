@@ -25,8 +25,8 @@ private:
         for (int colour = 1; colour <= static_cast<int>(parameters_.colours.size()); ++colour) {
             const double top = 100 + 30 * colour;
             sketch().fillBox({160, top}, {320, top + 22}, this->colour(colour));
-            canvas().drawText(sketch().at({320, top - 4}), "    " + base::trim(parameters_.colours[colour - 1].word),
-                              wordFont, this->colour(colour));
+            sketch().text({320, top - 4}, "    " + base::trim(parameters_.colours[colour - 1].word), wordFont,
+                          this->colour(colour));
         }
         offerTimedContinue(parameters_.demoSeconds);
     }

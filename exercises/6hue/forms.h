@@ -33,9 +33,9 @@ private:
 
 /// Where a list task writes what it says of an answer, in design units.
 struct VerdictLook {
-    platform::PointF lineAt{320, 352};
+    runtime::DesignPoint lineAt{320, 352};
     double linePoints = 14;
-    platform::PointF timesAt{320, 385};
+    runtime::DesignPoint timesAt{320, 385};
 };
 
 /// Under an answer of the list tasks: the praise or error line, and the time and score line unless the alternative

@@ -33,7 +33,7 @@ public:
         : TaskForm(session,
                    {.form = {.place = "sfarab: newTask", .continueBounds = {280, 440, 80, 30}},
                     .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = 12, .slot = static_cast<int>(Slot::Text)},
-                    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{270, 430, 100, 33}, .pointSize = 14},
+                    .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{270, 430, 100, 33}, .pointSize = 14},
                     .after = runtime::AfterAnswer::Stay,
                     .firstHalf = runtime::FirstHalf::RoundedDown}),
           alternative_(alternative),
@@ -58,8 +58,6 @@ private:
     bool words() const { return parameters_.mode == GridMode::Words; }
     const GridItem& item(int index) const { return parameters_.items.at(index); }
     std::string oem(const std::string& text) const { return base::encode(text, session().codePage()); }
-    double designX(double pixels) const { return pixels / scale().scaleX(1); }
-    double designY(double pixels) const { return pixels / scale().scaleY(1); }
 
     /// The size of a row of the column and of a cell of the grid, in design units.
     void measure() {
@@ -74,8 +72,8 @@ private:
                 };
                 while (points > 6 && (parameters_.columns + 1) * widest() > scale().scaleX(listRight)) --points;
                 wordFont_ = scale().font(points);
-                rowWidth_ = designX(widest());
-                rowHeight_ = designY(platform::textHeight(wordFont_));
+                rowWidth_ = scale().unscaleX(widest());
+                rowHeight_ = scale().unscaleY(platform::textHeight(wordFont_));
                 break;
             }
             case GridMode::Patches:
@@ -115,10 +113,6 @@ private:
         printAt({2, 352}, instruction.substr(0, bar), colour(Slot::Text), font);
         if (bar != std::string::npos) printAt({2, 384}, instruction.substr(bar + 1), colour(Slot::Text), font);
         startAnswer();
-    }
-
-    void printAt(runtime::DesignPoint at, const std::string& text, platform::Colour ink, const platform::Font& font) {
-        canvas().drawText(sketch().at(at), text, font, ink);
     }
 
     void makeGrid() {
@@ -163,7 +157,7 @@ private:
     }
 
     /// The width of an item in the grid, in pixels.
-    double widthOf(int index) const {
+    double widthPixelsOf(int index) const {
         switch (parameters_.mode) {
             case GridMode::Words:
                 return platform::textWidth(wordFont_, item(index).text);
@@ -179,52 +173,54 @@ private:
     /// The cells follow each other without gaps, in whole pixels.
     void drawGrid() {
         const platform::PointF start = sketch().at({2, 2});
-        gridCorner_ = start;
+        gridCornerPixel_ = start;
         double y = start.y;
         for (int row = 0; row < parameters_.rows; ++row) {
             double x = start.x;
             for (int column = 0; column < parameters_.columns; ++column) {
                 const int cell = row * parameters_.columns + column;
                 const Cell& shown = cells_[cell];
-                if (words() && cell == odd_) oddPlace_ = {x, y};
+                if (words() && cell == odd_) oddPlacePixel_ = {x, y};
                 drawCell(shown, {x, y});
-                x = std::round(x + widthOf(shown.text));
-                gridCorner_.x = std::max(gridCorner_.x, x);
+                x = std::round(x + widthPixelsOf(shown.text));
+                gridCornerPixel_.x = std::max(gridCornerPixel_.x, x);
             }
             y = std::round(y + rowPixels());
-            gridCorner_.y = std::max(gridCorner_.y, y);
+            gridCornerPixel_.y = std::max(gridCornerPixel_.y, y);
         }
     }
 
-    void drawCell(const Cell& shown, platform::PointF at) {
+    void drawCell(const Cell& shown, platform::PointF atPixel) {
         const GridItem& text = item(shown.text);
         const GridItem& ink = item(shown.ink);
         switch (parameters_.mode) {
             case GridMode::Words: {
-                const double width = widthOf(shown.text);
+                const double width = widthPixelsOf(shown.text);
                 if (ink.style == -1) {
-                    canvas().fillBox({at.x, at.y + scale().scaleY(1)}, {at.x + width, at.y + rowPixels() - 1},
-                                     colour(Slot::Text));
+                    canvas().fillBox({atPixel.x, atPixel.y + scale().scaleY(1)},
+                                     {atPixel.x + width, atPixel.y + rowPixels() - 1}, colour(Slot::Text));
                 }
-                canvas().drawText(at, text.text, wordFont_, colour(ink.slot));
+                canvas().drawText(atPixel, text.text, wordFont_, colour(ink.slot));
                 if (ink.style == -2) {
-                    canvas().drawText({at.x + scale().scaleX(1), at.y + scale().scaleY(1)}, text.text, wordFont_,
-                                      colour(ink.slot));
+                    canvas().drawText({atPixel.x + scale().scaleX(1), atPixel.y + scale().scaleY(1)}, text.text,
+                                      wordFont_, colour(ink.slot));
                 }
                 break;
             }
             case GridMode::Patches:
-                canvas().fillBox(at, {at.x + widthOf(shown.text), at.y + rowPixels()}, colour(ink.slot));
+                canvas().fillBox(atPixel, {atPixel.x + widthPixelsOf(shown.text), atPixel.y + rowPixels()},
+                                 colour(ink.slot));
                 break;
             case GridMode::Symbols: {
                 const runtime::Scale& scale = this->scale();
                 // Drawn over the background: a symbol in the background's colour would be invisible anyway.
-                font_.OutText(canvas(), {0, static_cast<int>(symbolBaseLine)}, oem(text.text),
-                              {.colour = colour(Slot::Text),
-                               .thickness = std::max(1, static_cast<int>(std::lround(scale.scaleY(1)))),
-                               .map = [&](platform::PointF point) {
-                                   return platform::PointF{at.x + scale.scaleX(point.x), at.y + scale.scaleY(point.y)};
-                               }});
+                font_.OutText(
+                    canvas(), {0, static_cast<int>(symbolBaseLine)}, oem(text.text),
+                    {.colour = colour(Slot::Text),
+                     .thickness = std::max(1, static_cast<int>(std::lround(scale.scaleY(1)))),
+                     .map = [&](platform::PointF point) {
+                         return platform::PointF{atPixel.x + scale.scaleX(point.x), atPixel.y + scale.scaleY(point.y)};
+                     }});
                 break;
             }
         }
@@ -234,15 +230,15 @@ private:
 
     void onMousePress(const platform::MouseEvent& mouse) override {
         if (!words() || !alternative_.has(Option::ClickAnswers) || !answering()) return;
-        const platform::PointF from = oddPlace_;
-        const platform::PointF to{oddPlace_.x + widthOf(cells_[odd_].text), oddPlace_.y + rowPixels()};
+        const platform::PointF from = oddPlacePixel_;
+        const platform::PointF to{oddPlacePixel_.x + widthPixelsOf(cells_[odd_].text), oddPlacePixel_.y + rowPixels()};
         const platform::Point at = mouse.position;
         if (at.x > from.x && at.x < to.x && at.y > from.y && at.y < to.y && missCount_ < parameters_.missLimit) {
             list_.preselect(target_);
             judge(target_);
             return;
         }
-        if (at.x < gridCorner_.x && at.y < gridCorner_.y) ++missCount_;
+        if (at.x < gridCornerPixel_.x && at.y < gridCornerPixel_.y) ++missCount_;
     }
 
     void judge(int row) {
@@ -250,9 +246,10 @@ private:
         const bool right = row == target_;
         if (!right) {
             const platform::PointF tip = sketch().at({itemLeft() - 15, itemTop(target_) + rowHeight_ / 2});
-            const double side = scale().scaleX(5), rise = scale().scaleY(5);
+            const double sidePixels = scale().scaleX(5), risePixels = scale().scaleY(5);
             const platform::Colour info = colour(Slot::Info);
-            canvas().polygon({tip, {tip.x - side, tip.y - rise}, {tip.x - side, tip.y + rise}}, info, info);
+            canvas().polygon({tip, {tip.x - sidePixels, tip.y - risePixels}, {tip.x - sidePixels, tip.y + risePixels}},
+                             info, info);
         }
         const double seconds = answer({.right = right});
         // Only what this answer asks for: an earlier task's text is not shown again.
@@ -273,11 +270,11 @@ private:
             offerContinue();
             return;
         }
-        const double width = widthOf(cells_[odd_].text);
+        const double width = widthPixelsOf(cells_[odd_].text);
         if (blinks_ % 2 == 1) {
-            canvas().fillBox(oddPlace_, {oddPlace_.x + width, oddPlace_.y + rowPixels()}, backColour());
+            canvas().fillBox(oddPlacePixel_, {oddPlacePixel_.x + width, oddPlacePixel_.y + rowPixels()}, backColour());
         } else {
-            drawCell(cells_[odd_], oddPlace_);
+            drawCell(cells_[odd_], oddPlacePixel_);
         }
     }
 
@@ -292,8 +289,8 @@ private:
     std::vector<Cell> cells_;
     int odd_ = 0;
     /// In pixels: the odd word's corner, and the corner of the grid opposite its start.
-    platform::PointF oddPlace_;
-    platform::PointF gridCorner_;
+    platform::PointF oddPlacePixel_;
+    platform::PointF gridCornerPixel_;
     int target_ = 0;
     int missCount_ = 0;
     int blinks_ = 0;

@@ -5,6 +5,7 @@
 #include "exercises/6hue/parameters.h"
 #include "exercises/6hue/score.h"
 #include "runtime/exercise.h"
+#include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
 #include "runtime/profile.h"
 #include "runtime/require.h"

@@ -23,7 +23,7 @@ public:
         : TaskForm(session,
                    {.form = {.place = "MTyp: newTask", .continueBounds = {280, 420, 80, 30}},
                     .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = 12, .slot = static_cast<int>(Slot::Text)},
-                    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{260, 420, 120, 33}, .pointSize = 14},
+                    .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{260, 420, 120, 33}, .pointSize = 14},
                     .firstHalf = runtime::FirstHalf::RoundedDown}),
           alternative_(alternative),
           parameters_(parameters),

@@ -7,6 +7,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 
 namespace hue {

@@ -5,8 +5,12 @@
 
 #include "base/field_reader.h"
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
-#include "runtime/session.h"
+#include "base/random.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace hue {
 

@@ -2,9 +2,35 @@
 
 #include <algorithm>
 
+#include "runtime/result_plan.h"
 #include "runtime/tally.h"
 
 namespace hue {
+namespace {
+
+/// Each half of a block starts with 50 points and gains 20 for each right answer; each whole number of the
+/// alternative's seconds per point costs one.
+constexpr runtime::PointsRule selectionPoints{
+    .start = 100, .perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum};
+
+/// The feedback window's lines for the last block: heading, measure, praise, right of total, mean time, score and
+/// comparison. A run of several blocks adds the feedback file.
+constexpr base::Flags<formats::ResultLine> lastBlockLines{
+    formats::ResultLine::Heading,      formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+    formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime,      formats::ResultLine::Score,
+    formats::ResultLine::Comparison};
+
+}  // namespace
+
+constexpr runtime::ResultPlan selectionPlan{
+    .definition = 1,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution},
+    .lines = lastBlockLines,
+    .seconds = runtime::StoredSeconds::Single,
+    .points = selectionPoints,
+};
 
 void storeBlockLegend(runtime::Legend& legend, const runtime::Tally& tally, double secondsPerPoint, int taskCount,
                       const std::string& scoreUnit) {

@@ -4,6 +4,7 @@
 #include "exercises/6hue/forms.h"
 #include "runtime/choice_list.h"
 #include "runtime/feedback.h"
+#include "runtime/result_plan.h"
 #include "runtime/task_form.h"
 #include "runtime/timed_steps.h"
 
@@ -30,7 +31,7 @@ public:
         : TaskForm(session,
                    {.form = {.place = "STyp: NewTask", .continueBounds = {280, 423, 80, 30}},
                     .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = 12, .slot = static_cast<int>(Slot::Text)},
-                    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{260, 420, 120, 33}, .pointSize = 14},
+                    .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{260, 420, 120, 33}, .pointSize = 14},
                     .firstHalf = runtime::FirstHalf::RoundedDown}),
           alternative_(alternative),
           rules_(rules),
@@ -52,7 +53,7 @@ private:
         for (int colour = 1; colour <= rules_.colourCount(); ++colour) {
             widest = std::max(widest, platform::textWidth(font, "  " + rules_.word(colour)));
         }
-        width_ = std::round(widest / scale().scaleX(1) * 1.25);
+        width_ = std::round(scale().unscaleX(widest) * 1.25);
     }
 
     double pitch() const { return 2 * look_.gap + look_.rowHeight; }
@@ -85,7 +86,7 @@ private:
     }
 
     void printWord(int row, const std::string& word, platform::Colour ink) {
-        canvas().drawText(sketch().at({left(), rowTop(row)}), "  " + word, scale().font(look_.pointSize), ink);
+        sketch().text({left(), rowTop(row)}, "  " + word, scale().font(look_.pointSize), ink);
     }
 
     void judge(int row) {

@@ -5,7 +5,9 @@
 #include "exercises/6hue/forms.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
+#include "runtime/result_plan.h"
 #include "runtime/task_form.h"
 
 namespace hue {
@@ -41,11 +43,12 @@ public:
 private:
     /// On a text colour other than black and a background other than grey the title stands out in a grey bar.
     platform::Look titleLook() {
-        platform::Look look{.bounds = {30, 10, 580, 20},
-                            .text = alternative_.texts[Text::DemoTitle] + ": " + alternative_.texts[Text::DemoSubtitle],
-                            .font = {.pointSize = 12},
-                            .textColour = colour(Slot::Text),
-                            .align = platform::Alignment::Centre};
+        runtime::DesignLook look{
+            .bounds = {30, 10, 580, 20},
+            .text = alternative_.texts[Text::DemoTitle] + ": " + alternative_.texts[Text::DemoSubtitle],
+            .font = {.pointSize = 12},
+            .textColour = colour(Slot::Text),
+            .align = platform::Alignment::Centre};
         if (alternative_.textIndex != 0 && alternative_.backIndex != 7) {
             look.textColour = colour(Slot::Background);
             look.backColour = session().palette.tableEntry(7);

@@ -6,6 +6,7 @@
 #include "exercises/6jigsaw/forms.h"
 #include "exercises/6jigsaw/score.h"
 #include "runtime/exercise.h"
+#include "runtime/exercise_file.h"
 #include "runtime/profile.h"
 #include "runtime/require.h"
 #include "runtime/results.h"

@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/exercise_file.h"
 #include "runtime/require.h"
 
 namespace jigsaw {

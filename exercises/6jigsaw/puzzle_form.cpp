@@ -24,7 +24,8 @@ constexpr runtime::TaskLayout layout{
                    .pointSize = 14.25,
                    .slot = static_cast<int>(Slot::Text),
                    .practiceSeparator = " "},
-    .ok = runtime::OkButtonStyle{.bounds = Rect{520, 435, 81, 33}, .pointSize = 12, .enterPresses = true},
+    .ok =
+        runtime::OkButtonStyle{.bounds = runtime::DesignRect{520, 435, 81, 33}, .pointSize = 12, .enterPresses = true},
     .firstHalf = runtime::FirstHalf::RoundedDown,
 };
 
@@ -96,18 +97,19 @@ private:
         const double byWidth = plain * width > scale.scaleX(widest) ? scale.scaleX(widest) / width : plain;
         const double byHeight = plain * height > scale.scaleY(tallest) ? scale.scaleY(tallest) / height : plain;
         const float zoom = static_cast<float>(std::min(byWidth, byHeight));
-        left_ = base::toInt(scale.mapX(runtime::designWidth / 2) - zoom * width / 2);
-        const double shownHeight = zoom * height;
-        top_ = shownHeight > scale.scaleY(384) ? base::toInt(scale.mapY(2))
-                                               : base::toInt(scale.mapY(192) - base::toInt(shownHeight) / 2);
+        leftPixel_ = base::toInt(scale.mapX(runtime::designWidth / 2) - zoom * width / 2);
+        const double shownHeightPixels = zoom * height;
+        topPixel_ =
+            base::toInt(shownHeightPixels > scale.scaleY(384) ? scale.mapY(2)
+                                                              : scale.mapY(192) - base::toInt(shownHeightPixels) / 2);
         grid_ = cutInto(width, height, parameters().pieceCount);
-        cellWidth_ = base::toInt(zoom * grid_.cellWidth);
-        cellHeight_ = base::toInt(zoom * grid_.cellHeight);
+        cellWidthPixels_ = base::toInt(zoom * grid_.cellWidth);
+        cellHeightPixels_ = base::toInt(zoom * grid_.cellHeight);
     }
 
     Rect cellOnScreen(int cell) const {
-        return {left_ + cell % grid_.columns * cellWidth_, top_ + cell / grid_.columns * cellHeight_, cellWidth_,
-                cellHeight_};
+        return {leftPixel_ + cell % grid_.columns * cellWidthPixels_,
+                topPixel_ + cell / grid_.columns * cellHeightPixels_, cellWidthPixels_, cellHeightPixels_};
     }
 
     void paintCell(int cell, int piece) {
@@ -133,11 +135,12 @@ private:
 
     void onMousePress(const platform::MouseEvent& mouse) override {
         if (helpOn_) return;
-        const platform::Point at = mouse.position;
-        const int right = left_ + grid_.columns * cellWidth_;
-        const int bottom = top_ + grid_.rows * cellHeight_ - 1;
-        if (!(left_ < at.x && at.x < right && top_ < at.y && at.y < bottom)) return;
-        const int cell = (at.y - top_) / cellHeight_ * grid_.columns + (at.x - left_) / cellWidth_;
+        const platform::Point pixel = mouse.position;
+        const int rightPixel = leftPixel_ + grid_.columns * cellWidthPixels_;
+        const int bottomPixel = topPixel_ + grid_.rows * cellHeightPixels_ - 1;
+        if (!(leftPixel_ < pixel.x && pixel.x < rightPixel && topPixel_ < pixel.y && pixel.y < bottomPixel)) return;
+        const int cell =
+            (pixel.y - topPixel_) / cellHeightPixels_ * grid_.columns + (pixel.x - leftPixel_) / cellWidthPixels_;
         if (!selected_) {
             selected_ = cell;
             frameCell(cell);
@@ -220,10 +223,10 @@ private:
     const Material& material_;
     platform::Canvas picture_;
     Grid grid_;
-    int left_ = 0;
-    int top_ = 0;
-    int cellWidth_ = 1;
-    int cellHeight_ = 1;
+    int leftPixel_ = 0;
+    int topPixel_ = 0;
+    int cellWidthPixels_ = 1;
+    int cellHeightPixels_ = 1;
     std::vector<int> pieces_;
     std::optional<int> selected_;
     int number_ = 0;

@@ -12,6 +12,7 @@
 #include "platform/timer.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/palette.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
 

@@ -9,6 +9,7 @@
 #include "exercises/6jumble/rotated_text.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/palette.h"
 #include "runtime/task_form.h"
 
 namespace jumble {

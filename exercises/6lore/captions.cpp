@@ -72,9 +72,9 @@ void printAround(runtime::ExerciseForm& form, int line, double column, const std
 void drawBadge(runtime::ExerciseForm& form, runtime::DesignPoint centre, double textTop, const std::string& text,
                Slot edge) {
     // Its height follows its width, so that it keeps its shape on a wide screen.
-    const double halfWidth = form.scale().scaleX(20);
-    form.canvas().ellipse(platform::Ellipse::withAspect(form.sketch().at(centre), halfWidth, 0.7), form.colour(edge),
-                          form.colour(Slot::Badge));
+    const double halfWidthPixels = form.scale().scaleX(20);
+    form.canvas().ellipse(platform::Ellipse::withAspect(form.sketch().at(centre), halfWidthPixels, 0.7),
+                          form.colour(edge), form.colour(Slot::Badge));
     form.printCentred({centre.x, textTop}, text, form.colour(Slot::Text));
 }
 

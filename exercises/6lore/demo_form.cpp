@@ -7,6 +7,7 @@
 #include "exercises/6lore/lesson_form.h"
 #include "runtime/demo_form.h"
 #include "runtime/notices.h"
+#include "runtime/palette.h"
 #include "runtime/texts.h"
 
 namespace lore {

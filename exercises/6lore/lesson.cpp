@@ -3,7 +3,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/texts.h"
 
 namespace lore {

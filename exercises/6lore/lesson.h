@@ -6,7 +6,11 @@
 
 #include "exercises/6lore/marking.h"
 #include "exercises/6lore/parameters.h"
-#include "runtime/exercise_file.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace lore {
 

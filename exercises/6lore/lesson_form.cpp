@@ -45,7 +45,7 @@ void LessonForm::finishTask(const runtime::Answer& judged) {
     }
 }
 
-platform::Look LessonForm::label(platform::Rect bounds, Slot slot, platform::Alignment align) const {
+platform::Look LessonForm::label(runtime::DesignRect bounds, Slot slot, platform::Alignment align) const {
     return scaled({.bounds = bounds, .textColour = colour(slot), .align = align, .visible = false});
 }
 
@@ -58,9 +58,9 @@ void LessonForm::drawPicture(int item, runtime::DesignPoint centre) {
     drawItemPicture(*this, lesson_, item, centre, parameters().taskPictureSize);
 }
 
-void LessonForm::frame(platform::Rect area, Slot slot, int lines) {
+void LessonForm::frame(platform::Rect areaPixels, Slot slot, int lines) {
     for (int inset = 0; inset < lines * scale().pixelSize(); ++inset)
-        canvas().frameRect(area.grown(-inset), colour(slot));
+        canvas().frameRect(areaPixels.grown(-inset), colour(slot));
 }
 
 runtime::Answer cellsAnswer(int rightCells, int cells, std::optional<int> item) {

@@ -11,8 +11,8 @@ namespace lore {
 /// Where a task form has the controls that all four share, in design pixels.
 struct Layout {
     runtime::TaskLayout task;
-    platform::Rect waitBounds = {440, 450, 200, 33};
-    platform::Rect countdownBounds;
+    runtime::DesignRect waitBounds = {440, 450, 200, 33};
+    runtime::DesignRect countdownBounds;
     double countdownPointSize = 12;
     Slot noteColour = Slot::Ink;
 };
@@ -33,12 +33,12 @@ protected:
 
     const Parameters& parameters() const { return lesson_.parameters; }
     /// A hidden label in the form's font.
-    platform::Look label(platform::Rect bounds, Slot slot,
+    platform::Look label(runtime::DesignRect bounds, Slot slot,
                          platform::Alignment align = platform::Alignment::Centre) const;
     static void say(platform::Label& label, const std::string& text);
     void drawPicture(int item, runtime::DesignPoint centre);
-    /// Draws a frame inwards from the edge of `area`, each line as thick as a design pixel.
-    void frame(platform::Rect area, Slot slot, int lines = 1);
+    /// Draws a frame inwards from the edge of the screen pixels `area`, each line as thick as a design pixel.
+    void frame(platform::Rect areaPixels, Slot slot, int lines = 1);
 
     const Lesson& lesson_;
 

@@ -12,7 +12,7 @@ namespace {
 
 using platform::Alignment;
 
-constexpr platform::Rect buttonBounds{548, 440, 80, 33};
+constexpr runtime::DesignRect buttonBounds{548, 440, 80, 33};
 constexpr Layout layout{.task = {.form = {.place = "formlogig", .continueBounds = buttonBounds},
                                  .ok = runtime::OkButtonStyle{.enterPresses = true}},
                         .countdownBounds = {220, 0, 200, 18},
@@ -45,7 +45,7 @@ private:
         const std::optional<Cell> cell = grid_.cellAt(mouse.position);
         if (!cell) return;
         marks_[*cell] = !marks_[*cell];
-        frame(grid_.choiceFrame(*cell), marks_[*cell] ? Slot::Ink : Slot::Background);
+        frame(grid_.choiceFramePixels(*cell), marks_[*cell] ? Slot::Ink : Slot::Background);
     }
 
     void onTimeOut() override { check(); }
@@ -75,9 +75,9 @@ private:
 
     void showVerdicts(const Grid<Verdict>& verdicts) {
         for (const Cell cell : verdicts.size().cells()) {
-            if (verdicts[cell] == Verdict::Correct) frame(grid_.verdictFrame(cell), Slot::Ink, 3);
-            if (verdicts[cell] == Verdict::False) frame(grid_.verdictFrame(cell), Slot::FalseMark, 3);
-            if (verdicts[cell] == Verdict::Missing) frame(grid_.verdictFrame(cell), Slot::MissedMark, 3);
+            if (verdicts[cell] == Verdict::Correct) frame(grid_.verdictFramePixels(cell), Slot::Ink, 3);
+            if (verdicts[cell] == Verdict::False) frame(grid_.verdictFramePixels(cell), Slot::FalseMark, 3);
+            if (verdicts[cell] == Verdict::Missing) frame(grid_.verdictFramePixels(cell), Slot::MissedMark, 3);
         }
     }
 

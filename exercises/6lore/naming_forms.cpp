@@ -62,10 +62,11 @@ private:
         finishTask({.right = right, .item = lesson_.items[rules_.targetItem()].number, .points = right ? 100.0 : 0.0});
     }
 
-    std::optional<Cell> cellAt(Point click) const {
-        if (cells_ == Cells::Pictures) return grid_.cellAt(click);
+    std::optional<Cell> cellAt(Point clickPixel) const {
+        if (cells_ == Cells::Pictures) return grid_.cellAt(clickPixel);
         for (const Cell cell : size_.cells()) {
-            if (scale().hits(click, corner(cell), corner(cell) + Point{labelWidth_, rowHeight_})) return cell;
+            if (scale().hits(clickPixel, labelPoint(cell, 0, 0), labelPoint(cell, labelWidth_, rowHeight_)))
+                return cell;
         }
         return std::nullopt;
     }
@@ -82,9 +83,12 @@ private:
 
         drawPicture(rules_.targetItem(), {(639 - gridWidth_) / 2.0, 199});
         for (const Cell cell : size_.cells()) {
-            const Point at = corner(cell);
-            sketch().text(runtime::textCellCorner((at.y + rowHeight_) / 16, at.x / 8 + 4), nameOf(rules_.items()[cell]),
-                          font(), colour(Slot::Text));
+            // The names stand on the text grid: the line and column of a corner are whole.
+            const runtime::DesignPoint at = corner(cell);
+            const int line = (static_cast<int>(at.y) + rowHeight_) / 16;
+            const int column = static_cast<int>(at.x) / 8 + 4;
+            sketch().text(runtime::textCellCorner(line, column), nameOf(rules_.items()[cell]), font(),
+                          colour(Slot::Text));
         }
         instruction_.show();
     }
@@ -98,9 +102,10 @@ private:
         if (clicked) frameLabel(*clicked, Slot::Ink);
     }
 
-    Point corner(Cell cell) const {
+    runtime::DesignPoint corner(Cell cell) const {
         const int top = size_.rows <= roomyRows ? std::max(40, (roomyRows - size_.rows) / 2 * 32 + 8) : 16;
-        return {630 - gridWidth_ + cell.column * (gridWidth_ / size_.columns), top + cell.row * rowHeight_};
+        return {static_cast<double>(630 - gridWidth_ + cell.column * (gridWidth_ / size_.columns)),
+                static_cast<double>(top + cell.row * rowHeight_)};
     }
 
     void frameLabel(Cell cell, Slot slot) {
@@ -115,8 +120,7 @@ private:
 
     /// So far right and down from the corner of a label.
     runtime::DesignPoint labelPoint(Cell cell, int x, int y) const {
-        const Point point = corner(cell) + Point{x, y};
-        return {static_cast<double>(point.x), static_cast<double>(point.y)};
+        return corner(cell) + runtime::DesignPoint{static_cast<double>(x), static_cast<double>(y)};
     }
 
     // A grid of pictures, and under it the name of one.
@@ -128,8 +132,8 @@ private:
     }
 
     void markPictures(std::optional<Cell> clicked) {
-        if (clicked) frame(grid_.choiceFrame(*clicked), Slot::Ink);
-        if (runtime::showsFeedback(session())) frame(grid_.verdictFrame(rules_.target()), Slot::Text, 3);
+        if (clicked) frame(grid_.choiceFramePixels(*clicked), Slot::Ink);
+        if (runtime::showsFeedback(session())) frame(grid_.verdictFramePixels(rules_.target()), Slot::Text, 3);
     }
 
     void fitInstructionLabel() {
@@ -145,7 +149,8 @@ private:
     platform::Label feedback_{*this, label({120, 460, 400, 20}, Slot::Ink)};
     // The names' instruction stays in its place; the pictures' one is placed after its text.
     platform::Label instruction_{
-        *this, label(cells_ == Cells::Labels ? platform::Rect{120, 440, 400, 20} : platform::Rect{}, Slot::Ink)};
+        *this,
+        label(cells_ == Cells::Labels ? runtime::DesignRect{120, 440, 400, 20} : runtime::DesignRect{}, Slot::Ink)};
 
     GridSize size_ = parameters().grid();
     int rowHeight_ = size_.rows <= roomyRows ? 32 : 16;

@@ -15,20 +15,19 @@ public:
     PictureGrid(const runtime::Scale& scale, GridSize size, int top, int bottom);
 
     runtime::DesignPoint centre(Cell cell) const;
-    std::optional<Cell> cellAt(platform::Point click) const;
+    std::optional<Cell> cellAt(platform::Point clickPixel) const;
     /// Where the client's own choice is framed, and inside that the verdict on it.
-    platform::Rect choiceFrame(Cell cell) const { return area(cell, 2); }
-    platform::Rect verdictFrame(Cell cell) const;
+    platform::Rect choiceFramePixels(Cell cell) const { return areaPixels(cell, 2); }
+    platform::Rect verdictFramePixels(Cell cell) const;
 
 private:
-    platform::Point middle(Cell cell) const;
-    platform::Rect area(Cell cell, int inset) const;
+    platform::Rect areaPixels(Cell cell, int inset) const;
 
     const runtime::Scale& scale_;
     GridSize size_;
     int top_;
-    platform::Size cell_;
-    platform::Point half_;
+    runtime::DesignSize cell_;
+    runtime::DesignPoint half_;
 };
 
 }  // namespace lore

@@ -3,9 +3,25 @@
 #include <algorithm>
 
 #include "base/number.h"
+#include "runtime/result_plan.h"
 #include "runtime/texts.h"
 
 namespace lore {
+
+/// Everyone starts with 100 points, and a solved task earns 20, a fifth of its per cent; the alternative's reference
+/// time costs a point. The halves share the points to start with, and the second gets what the first leaves.
+constexpr runtime::PointsRule pointsRule{.tallyPointsPerPoint = 5, .halves = runtime::PointsRule::Halves::Remainder};
+
+constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::FinalResult},
+    .input = runtime::Input::MouseOrKeys,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::Score},
+    .points = pointsRule,
+    .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
+};
+
 namespace {
 
 double secondsOf(const std::optional<Demonstration>& demonstration) {

@@ -3,8 +3,14 @@
 #include <optional>
 
 #include "exercises/6lore/lesson.h"
-#include "runtime/result_plan.h"
+#include "formats/result_records.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+struct Session;
+struct ResultPlan;
+struct RunFacts;
+}  // namespace runtime
 
 /// The result of a run. In the tally, a task's points are the per cent of it that was right.
 namespace lore {
@@ -21,20 +27,8 @@ inline constexpr formats::DefinedValue furtherTotal = formats::value11;
 inline constexpr formats::DefinedValue firstHalfFurtherTotal = formats::value12;
 inline constexpr formats::DefinedValue firstHalfRightPictures = formats::value27;
 
-/// Everyone starts with 100 points, and a solved task earns 20, a fifth of its per cent; the alternative's reference
-/// time costs a point. The halves share the points to start with, and the second gets what the first leaves.
-inline constexpr runtime::PointsRule pointsRule{.tallyPointsPerPoint = 5,
-                                                .halves = runtime::PointsRule::Halves::Remainder};
-
-inline constexpr runtime::ResultPlan resultPlan{
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
-    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::FinalResult},
-    .input = runtime::Input::MouseOrKeys,
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::MeanTime, formats::ResultLine::Score},
-    .points = pointsRule,
-    .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
-};
+/// The score starts at 100 points, which a solved task raises and the reference time and the demonstration lower.
+extern const runtime::ResultPlan resultPlan;
 
 /// Clicking and marking are done by mouse and keep the items asked for; in sorting and marking each cell is an answer.
 runtime::RunFacts runFacts(const Parameters& parameters);

@@ -15,11 +15,11 @@ namespace {
 
 using platform::Point;
 
-constexpr platform::Rect buttonBounds{290, 445, 60, 25};
-constexpr platform::Rect buttonBesideCountdown{540, 445, 60, 25};
+constexpr runtime::DesignRect buttonBounds{290, 445, 60, 25};
+constexpr runtime::DesignRect buttonBesideCountdown{540, 445, 60, 25};
 /// With a time limit, the countdown takes the middle.
 Layout layoutFor(const Parameters& parameters) {
-    const platform::Rect okBounds = parameters.timeLimit > 0 ? buttonBesideCountdown : buttonBounds;
+    const runtime::DesignRect okBounds = parameters.timeLimit > 0 ? buttonBesideCountdown : buttonBounds;
     return {.task = {.form = {.place = "formsort",
                               .pointSize = 11.25,
                               .continueBounds = buttonBounds,
@@ -50,7 +50,7 @@ private:
 
         board_ = SortBoard(*firstRow, size_.rows, session().random);
         for (const Cell cell : size_.cells()) {
-            canvas().frameRect(area(cell), colour(Slot::SortGrid));
+            canvas().frameRect(cellPixels(cell), colour(Slot::SortGrid));
             drawSortItem(cell);
         }
         cursor_ = {std::min(2, size_.columns - 1), 1};
@@ -68,9 +68,9 @@ private:
 
     void onMousePress(const platform::MouseEvent& mouse) override {
         // The strip left of the grid belongs to the first column.
-        const platform::PointF topLeft(scale().unmap({-1, 0}).x, corner({}).y);
+        const runtime::DesignPoint topLeft{scale().unmap({-1, 0}).x, corner({}).y};
         if (!scale().hits(mouse.position, topLeft, corner({size_.columns, size_.rows}))) return;
-        const platform::PointF inGrid = scale().unmap(mouse.position) - corner({});
+        const runtime::DesignPoint inGrid = scale().unmap(mouse.position) - corner({});
         moveCursor({std::clamp(static_cast<int>(inGrid.x / cell_.width), 0, size_.columns - 1),
                     std::min(static_cast<int>(inGrid.y / cell_.height), size_.rows - 1)});
         moveToGap();
@@ -113,7 +113,7 @@ private:
     void moveToGap() {
         const std::optional<Cell> filled = board_.moveToGap(cursor_);
         if (!filled) return;
-        canvas().fillRect(inside(cursor_), colour(Slot::Background));
+        canvas().fillRect(insidePixels(cursor_), colour(Slot::Background));
         drawSortItem(*filled);
     }
 
@@ -135,16 +135,18 @@ private:
     runtime::DesignPoint corner(Cell cell) const {
         return {cell.column * cell_.width + 4.0, cell.row * cell_.height + 60.0};
     }
-    platform::Rect area(Cell cell) { return sketch().between(corner(cell), corner({cell.column + 1, cell.row + 1})); }
-    platform::Rect inside(Cell cell) { return area(cell).grown(-1 - scale().pixelSize()); }
-    void frameCell(Cell cell, Slot slot) { frame(area(cell).grown(-1), slot); }
+    platform::Rect cellPixels(Cell cell) {
+        return sketch().between(corner(cell), corner({cell.column + 1, cell.row + 1}));
+    }
+    platform::Rect insidePixels(Cell cell) { return cellPixels(cell).grown(-1 - scale().pixelSize()); }
+    void frameCell(Cell cell, Slot slot) { frame(cellPixels(cell).grown(-1), slot); }
 
     void drawSortItem(Cell cell) {
         const int item = board_.items()[cell];
         if (item == SortBoard::gap) return;
         const runtime::DesignPoint middle = corner(cell) + runtime::DesignPoint{cell_.width / 2.0, cell_.height / 2.0};
         // Whatever stuck out of the cell would stay behind when the item moves.
-        canvas().setClip(inside(cell));
+        canvas().setClip(insidePixels(cell));
         if (looks_[cell.row].style == Style::Picture) {
             drawPicture(item, middle);
         } else {
@@ -170,7 +172,7 @@ private:
 
     runtime::ItemLog& log_;
     const GridSize size_ = parameters().grid();
-    const platform::Size cell_{631 / size_.columns, 379 / size_.rows};
+    const runtime::DesignSize cell_{631 / size_.columns, 379 / size_.rows};
     const std::vector<RowLook> looks_ = rowLooks(parameters());
     const bool cursorMode_ = parameters().has(Option::KeyboardCursor) || !session().commandLine.mousePresent;
     Dealer dealer_{parameters(), lesson_.itemCount(), session().random};

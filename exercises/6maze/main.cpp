@@ -8,11 +8,31 @@
 #include "exercises/6maze/score.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/start_form.h"
 #include "runtime/texts.h"
 
 namespace maze {
 namespace {
+
+using formats::Feedback;
+using formats::ResultLine;
+
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 1,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::HelpText},
+    .feedback = {Feedback::SuccessSound, Feedback::FinalResult, Feedback::FinalComparison},
+    .feedbackAlways = {Feedback::Praise, Feedback::ErrorText, Feedback::Solution, Feedback::AnswerTime,
+                       Feedback::Spare},
+    .lines = {ResultLine::Heading, ResultLine::NameOfMeasure, ResultLine::Praise, ResultLine::RightOfTotal,
+              ResultLine::MeanTime, ResultLine::HelpCountOtherWording, ResultLine::Score, ResultLine::Comparison},
+    // 100 to start, 20 for each maze solved, less a whole point for each so many seconds and the alternative's
+    // points for each help; each half starts with 50, and the run's score is the sum of the halves'.
+    .points =
+        runtime::PointsRule{
+            .start = 100, .perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
+    .shortRunIsSecondHalf = true,
+};
 
 constexpr runtime::Profile profile{
     .logId = "Labyrinthe",

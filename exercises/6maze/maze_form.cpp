@@ -81,13 +81,10 @@ private:
     void log(const formats::MazeLogEntry& entry) {
         if (logged_) logLines({formats::mazeLogLine(entry)});
     }
-    void logPosition(Point corner) {
+    void logPosition(Point cornerPixel) {
         if (!logged_) return;
-        // The true inverse of the mapping onto the screen.
-        const platform::Rect play = scale().playArea();
-        const double x = (corner.x - play.x) * 640.0 / play.width;
-        const double y = (corner.y - play.y) * 480.0 / play.height;
-        log(formats::MazeLogPosition{x, y});
+        const DesignPoint at = scale().unmap(platform::PointF(cornerPixel));
+        log(formats::MazeLogPosition{at.x, at.y});
     }
 
     void presentTask() override {
@@ -131,16 +128,16 @@ private:
             recordOpen_ = true;
         }
         drawMaze();
-        r_ = std::max(1, rounded(scale().scaleX(r0)));
-        tr_ = rounded(2.0 * r_ / 3);
-        startX_ = mapX(mirrored_ ? rounded((w - 0.8) * cw_) : rounded(1.2 * cw_));
-        startY_ = mapY(rounded((startRow_ + 0.4) * ch_));
-        goalX_ = mapX(mirrored_ ? rounded(0.8 * cw_) : rounded((w - 0.2) * cw_));
-        px_ = startX_;
-        py_ = startY_;
+        radiusPixels_ = std::max(1, scale().mapSize({r0, 0}).width);
+        trailPixels_ = rounded(2.0 * radiusPixels_ / 3);
+        startXPixel_ = pixelX(mirrored_ ? rounded((w - 0.8) * cw_) : rounded(1.2 * cw_));
+        startYPixel_ = pixelY(rounded((startRow_ + 0.4) * ch_));
+        goalXPixel_ = pixelX(mirrored_ ? rounded(0.8 * cw_) : rounded((w - 0.2) * cw_));
+        discXPixel_ = startXPixel_;
+        discYPixel_ = startYPixel_;
         under_.save(canvas(), discBox());
         drawDisc();
-        logPosition({px_, py_});
+        logPosition({discXPixel_, discYPixel_});
 
         secondsLabel_.setText(" 0" + text(Text::SecondsUnit));
         secondsLabel_.show();
@@ -155,11 +152,15 @@ private:
         startAnswer();
     }
 
-    int mapX(int x) const { return rounded(scale().mapX(x)); }
-    int mapY(int y) const { return rounded(scale().mapY(y)); }
-    platform::Rect discBox() const { return platform::Rect::at({px_, py_}, {2 * r_ + 1, 2 * r_ + 1}); }
+    /// The screen column or line of a design one, where the disc counts its steps.
+    int pixelX(int x) { return sketch().at({static_cast<double>(x), 0}).rounded().x; }
+    int pixelY(int y) { return sketch().at({0, static_cast<double>(y)}).rounded().y; }
+    platform::Rect discBox() const {
+        return platform::Rect::at({discXPixel_, discYPixel_}, {2 * radiusPixels_ + 1, 2 * radiusPixels_ + 1});
+    }
     void drawDisc() {
-        canvas().circle(platform::PointF(Point{px_ + r_, py_ + r_}), r_, colour(Slot::Disc), colour(Slot::Disc));
+        canvas().circle(platform::PointF(Point{discXPixel_ + radiusPixels_, discYPixel_ + radiusPixels_}),
+                        radiusPixels_, colour(Slot::Disc), colour(Slot::Disc));
     }
 
     /// A design x of the maze as shown.
@@ -201,26 +202,28 @@ private:
     /// The arrow signs and the key texts under the maze.
     void showOperating() {
         const platform::Colour ink = colour(Slot::Text);
-        const int x0 = base::toInt(secondsLabel_.bounds().right() + scale().scaleX(10));
-        const int y0 = mapY(450);
-        const auto line = [&](double x1, double y1, double x2, double y2) {
-            canvas().line(
-                platform::PointF(Point{x0 + base::toInt(scale().scaleX(x1)), y0 + base::toInt(scale().scaleY(y1))}),
-                platform::PointF(Point{x0 + base::toInt(scale().scaleX(x2)), y0 + base::toInt(scale().scaleY(y2))}),
-                ink);
+        // The signs and texts follow the seconds, which end where their label's text ends on the screen; each length is
+        // rounded on its own.
+        const int leftPixel = base::toInt(secondsLabel_.bounds().right() + scale().scaleX(10));
+        const int topPixel = pixelY(450);
+        const auto line = [&](int x1, int y1, int x2, int y2) {
+            const platform::Size from = scale().mapSize({x1, y1});
+            const platform::Size to = scale().mapSize({x2, y2});
+            canvas().line(platform::PointF(Point{leftPixel + from.width, topPixel + from.height}),
+                          platform::PointF(Point{leftPixel + to.width, topPixel + to.height}), ink);
         };
         line(0, 0, 0, 13), line(0, 0, 3, 3), line(0, 0, -3, 3);
         line(6, 0, 6, 13), line(6, 13, 9, 10), line(6, 13, 3, 10);
         line(13, 4, 25, 4), line(25, 4, 22, 1), line(25, 4, 22, 7);
         line(13, 9, 25, 9), line(13, 9, 16, 6), line(13, 9, 16, 12);
         const std::string keys = base::replace(text(Text::ArrowKeys), "/", "");
-        const platform::Font font{.pointSize = scale().scaleY(11)};
-        const int textX = x0 + base::toInt(scale().scaleX(30));
-        canvas().drawText(platform::PointF(Point{textX, y0}), keys, font, ink);
-        const int after = textX + platform::textWidth(font, keys) + base::toInt(scale().scaleX(10));
+        const platform::Font font = scale().font(11);
+        const int textPixelX = leftPixel + scale().mapSize({30, 0}).width;
+        canvas().drawText(platform::PointF(Point{textPixelX, topPixel}), keys, font, ink);
+        const int afterPixel = textPixelX + platform::textWidth(font, keys) + scale().mapSize({10, 0}).width;
         operating_.setText((p_.helps ? text(Text::HelpKey) + "   " : std::string()) + text(Text::Operating));
         operating_.setBounds(platform::Rect::at(
-            {after, y0}, {std::max(10, base::toInt(scale().mapX(638)) - after), base::toInt(scale().scaleY(30))}));
+            {afterPixel, topPixel}, {std::max(10, pixelX(638) - afterPixel), scale().mapSize({0, 30}).height}));
         operating_.show();
     }
 
@@ -236,7 +239,7 @@ private:
         if (!answering()) return;
         if (key.code == k::escape) {
             if (helpShowing_) return abortHelp();
-            logPosition({px_, py_});
+            logPosition({discXPixel_, discYPixel_});
             solved_ = false;
             return finish();
         }
@@ -250,23 +253,23 @@ private:
         int dy = 0;
         switch (key.code) {
             case k::left:
-                dx = -r_;
+                dx = -radiusPixels_;
                 break;
             case k::right:
-                dx = r_;
+                dx = radiusPixels_;
                 break;
             case k::up:
-                dy = -r_;
+                dy = -radiusPixels_;
                 break;
             case k::down:
-                dy = r_;
+                dy = radiusPixels_;
                 break;
             default:
                 return;
         }
         borders(dx, dy);
         if (dx != 0 || dy != 0) {
-            logPosition({px_, py_});
+            logPosition({discXPixel_, discYPixel_});
             move(dx, dy);
         }
         goalTest();
@@ -282,7 +285,7 @@ private:
         int dy = mouse.position.y - pointerHome.y;
         if (dx == 0 && dy == 0) return;
         platform::warpPointer(pointerHome);
-        const int limit = rounded(2.0 * r_ / 3);
+        const int limit = rounded(2.0 * radiusPixels_ / 3);
         dx = std::clamp(dx, -limit, limit);
         dy = std::clamp(dy, -limit, limit);
         borders(dx, dy);
@@ -297,27 +300,27 @@ private:
             return canvas().pixel(platform::PointF(Point{x, y})) == std::optional(wall);
         };
         const auto column = [&](int x) {
-            for (int y = py_; y <= py_ + 2 * r_; ++y) {
+            for (int y = discYPixel_; y <= discYPixel_ + 2 * radiusPixels_; ++y) {
                 if (isWall(x, y)) return true;
             }
             return false;
         };
         const auto row = [&](int y) {
-            for (int x = px_; x <= px_ + 2 * r_; ++x) {
+            for (int x = discXPixel_; x <= discXPixel_ + 2 * radiusPixels_; ++x) {
                 if (isWall(x, y)) return true;
             }
             return false;
         };
         if (dx > 0) {
             for (int i = 1; i <= dx; ++i) {
-                if (column(px_ + 2 * r_ + i)) {
+                if (column(discXPixel_ + 2 * radiusPixels_ + i)) {
                     dx = i - 1;
                     break;
                 }
             }
         } else if (dx < 0) {
             for (int i = -1; i >= dx; --i) {
-                if (column(px_ + i)) {
+                if (column(discXPixel_ + i)) {
                     dx = i + 1;
                     break;
                 }
@@ -325,14 +328,14 @@ private:
         }
         if (dy > 0) {
             for (int i = 1; i <= dy; ++i) {
-                if (row(py_ + 2 * r_ + i)) {
+                if (row(discYPixel_ + 2 * radiusPixels_ + i)) {
                     dy = i - 1;
                     break;
                 }
             }
         } else if (dy < 0) {
             for (int i = -1; i >= dy; --i) {
-                if (row(py_ + i)) {
+                if (row(discYPixel_ + i)) {
                     dy = i + 1;
                     break;
                 }
@@ -342,10 +345,10 @@ private:
 
     void move(int dx, int dy) {
         under_.restore(canvas());
-        const Point from{px_, py_};
-        px_ += dx;
-        py_ += dy;
-        trace(from, {px_, py_});
+        const Point from{discXPixel_, discYPixel_};
+        discXPixel_ += dx;
+        discYPixel_ += dy;
+        trace(from, {discXPixel_, discYPixel_});
         under_.save(canvas(), discBox());
         drawDisc();
     }
@@ -355,8 +358,8 @@ private:
         const auto visit = [&](Point at) {
             logPosition(at);
             if (p_.has(Mode::Trail)) {
-                canvas().circle(platform::PointF(Point{at.x + r_, at.y + r_}), tr_, colour(Slot::Trail),
-                                colour(Slot::Trail));
+                canvas().circle(platform::PointF(Point{at.x + radiusPixels_, at.y + radiusPixels_}), trailPixels_,
+                                colour(Slot::Trail), colour(Slot::Trail));
             }
         };
         const int dx = to.x - from.x;
@@ -381,13 +384,13 @@ private:
     }
 
     void goalTest() {
-        if (mirrored_ ? px_ <= goalX_ : px_ >= goalX_) finish();
+        if (mirrored_ ? discXPixel_ <= goalXPixel_ : discXPixel_ >= goalXPixel_) finish();
     }
 
     void backToStart() {
         under_.restore(canvas());
-        px_ = startX_;
-        py_ = startY_;
+        discXPixel_ = startXPixel_;
+        discYPixel_ = startYPixel_;
         under_.save(canvas(), discBox());
         drawDisc();
         log(formats::MazeEvent::BackToStart);
@@ -398,9 +401,9 @@ private:
     void help() {
         f1Held_ = true;
         helpShowing_ = true;
-        helpArea_ = platform::Rect::at(
-            sketch().at({0, 0}).rounded(),
-            {base::toInt(scale().scaleX(cw_ * maze_.width)) + 1, base::toInt(scale().scaleY(ch_ * maze_.height)) + 2});
+        // One more pixel across and two down than the maze, for the walls drawn on its far edges.
+        const platform::Size maze = scale().mapSize({cw_ * maze_.width, ch_ * maze_.height});
+        helpArea_ = platform::Rect::at(sketch().at({0, 0}).rounded(), {maze.width + 1, maze.height + 2});
         showWay();
     }
 
@@ -422,7 +425,7 @@ private:
         helpSteps_.stop();
         helpUnder_.restore(canvas());
         endHelp();
-        logPosition({px_, py_});
+        logPosition({discXPixel_, discYPixel_});
         solved_ = false;
         finish();
     }
@@ -433,19 +436,21 @@ private:
         const double seconds = stopAnswer();
         seconds_.stop();
         operating_.hide();
-        canvas().fillRect(platform::Rect::fromEdges(secondsLabel_.bounds().right(), mapY(445), mapX(400), mapY(480)),
-                          colour(Slot::Background));
+        canvas().fillRect(
+            platform::Rect::fromEdges(secondsLabel_.bounds().right(), pixelY(445), pixelX(400), pixelY(480)),
+            colour(Slot::Background));
         const std::string helpText = p_.helps ? text(Text::HelpsUsed) + base::str(taskHelps_) + "   " : std::string();
         if (solved_) {
             under_.restore(canvas());
-            const int dx = mirrored_ ? -r_ : r_;
-            const Point from{px_, py_};
-            px_ += dx;
-            trace(from, {px_, py_});
+            const int dx = mirrored_ ? -radiusPixels_ : radiusPixels_;
+            const Point from{discXPixel_, discYPixel_};
+            discXPixel_ += dx;
+            trace(from, {discXPixel_, discYPixel_});
             under_.save(canvas(), discBox());
             drawDisc();
-            for (int y = py_; y <= py_ + 2 * r_; y += 2) {
-                canvas().line(platform::PointF(Point{px_, y}), platform::PointF(Point{px_ + 2 * r_ + 1, y}),
+            for (int y = discYPixel_; y <= discYPixel_ + 2 * radiusPixels_; y += 2) {
+                canvas().line(platform::PointF(Point{discXPixel_, y}),
+                              platform::PointF(Point{discXPixel_ + 2 * radiusPixels_ + 1, y}),
                               colour(Slot::Background));
             }
             runtime::playSuccessIfWanted(session());
@@ -498,13 +503,13 @@ private:
     bool mirrored_ = false;
     int cw_ = 0;
     int ch_ = 0;
-    int r_ = 1;
-    int tr_ = 1;
-    int startX_ = 0;
-    int startY_ = 0;
-    int goalX_ = 0;
-    int px_ = 0;
-    int py_ = 0;
+    int radiusPixels_ = 1;
+    int trailPixels_ = 1;
+    int startXPixel_ = 0;
+    int startYPixel_ = 0;
+    int goalXPixel_ = 0;
+    int discXPixel_ = 0;
+    int discYPixel_ = 0;
     runtime::SavedPixels under_;
     int taskHelps_ = 0;
     bool solved_ = true;

@@ -6,6 +6,8 @@
 #include "base/text.h"
 #include "formats/text_file.h"
 #include "platform/input.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/person.h"
 #include "runtime/require.h"
 

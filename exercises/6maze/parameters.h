@@ -6,8 +6,12 @@
 
 #include "base/flags.h"
 #include "formats/person.h"
-#include "runtime/exercise_file.h"
 #include "runtime/maze_generator.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}  // namespace runtime
 
 namespace maze {
 

@@ -1,6 +1,8 @@
 #include "exercises/6maze/score.h"
 
 #include "exercises/6maze/forms.h"
+#include "runtime/result_plan.h"
+#include "runtime/tally.h"
 
 namespace maze {
 

@@ -123,10 +123,11 @@ private:
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
-        const double top = sketch().at({0, firstRowTop}).y;
-        const double bottom = sketch().at({0, 410}).y;
-        if (mouse.position.y <= top || mouse.position.y >= bottom) return;
-        selected_ = static_cast<int>((mouse.position.y - top) / scale().scaleY(rowHeight)) + 1;
+        const double topPixel = sketch().at({0, firstRowTop}).y;
+        const double bottomPixel = sketch().at({0, 410}).y;
+        if (mouse.position.y <= topPixel || mouse.position.y >= bottomPixel) return;
+        // The rows are counted on the screen, where the pointer was measured.
+        selected_ = static_cast<int>((mouse.position.y - topPixel) / scale().scaleY(rowHeight)) + 1;
         printWords();
     }
 
@@ -146,17 +147,19 @@ private:
         if (digits) {
             octal_.setText(toOctal(number));
             hex_.setText(toHex(number));
-            const platform::Font font{.pointSize = scale().scaleY(10), .bold = true};
+            platform::Font font = scale().font(10);
+            font.bold = true;
             const platform::Colour binary = colour(Look::Binary);
-            const double left = sketch().at({335, 0}).x;
-            const double right = left + platform::textWidth(font, "5432109876543210");
+            // The bits stand right-aligned under the column numbers, which are measured on the screen.
+            const double leftPixel = sketch().at({335, 0}).x;
+            const double rightPixel = leftPixel + platform::textWidth(font, "5432109876543210");
             const auto rightAligned = [&](double top, const std::string& text) {
-                canvas().drawText({right - platform::textWidth(font, text), sketch().at({0, top}).y}, text, font,
+                canvas().drawText({rightPixel - platform::textWidth(font, text), sketch().at({0, top}).y}, text, font,
                                   binary);
             };
-            canvas().drawText({left, sketch().at({0, 2}).y}, "111111", font, binary);
+            canvas().drawText({leftPixel, sketch().at({0, 2}).y}, "111111", font, binary);
             rightAligned(2, "bin");
-            canvas().drawText({left, sketch().at({0, 20}).y}, "5432109876543210", font, binary);
+            canvas().drawText({leftPixel, sketch().at({0, 20}).y}, "5432109876543210", font, binary);
             rightAligned(42, toBinary(number));
         }
         if (number <= largestRoman) showRoman(toRoman(number));
@@ -165,39 +168,40 @@ private:
 
     /// The font has no letters for ten and five thousand: they are drawn, and the rest of the numeral follows them.
     void showRoman(std::string_view roman) {
-        platform::PointF at = sketch().at({10, 75});
-        const double top = at.y;
+        platform::PointF penPixel = sketch().at({10, 75});
+        const double topPixel = penPixel.y;
         const auto glyphs = [&](char letter, const vec::Picture& glyph) {
             for (; roman.starts_with(letter); roman.remove_prefix(1)) {
                 // Each glyph starts on the same line; only its end's x is where the next one begins.
-                at.x = zpaint(glyph, {.at = platform::PointF(at.x, top).rounded(),
-                                      .colour = static_cast<int>(Look::Roman),
-                                      .scale = scale().scaleY(4),
-                                      .fill = false})
-                           .x;
+                penPixel.x = zpaint(glyph, {.at = platform::PointF(penPixel.x, topPixel).rounded(),
+                                            .colour = static_cast<int>(Look::Roman),
+                                            .scale = scale().scaleY(4),
+                                            .fill = false})
+                                 .x;
             }
         };
         glyphs('m', tenThousand_);
-        at.x += 2;
+        penPixel.x += 2;
         glyphs('n', fiveThousand_);
-        canvas().drawText({at.x, sketch().at({0, 65}).y}, std::string(roman), scale().font(14), colour(Look::Roman));
+        canvas().drawText({penPixel.x, sketch().at({0, 65}).y}, std::string(roman), scale().font(14),
+                          colour(Look::Roman));
     }
 
     void printWords() {
         for (int i = 0; i < 12; ++i)
             languages_[i].setTextColour(colour(i + 1 == selected_ ? Look::Selected : Look::Words));
         const long number = shownAt(position_);
-        const double width = platform::toPixel(scale().scaleX(runtime::designWidth));
+        const int widthPixels = scale().mapSize({runtime::designWidth, 0}).width;
         for (int row = 1; row <= 12; ++row) {
             const std::string text = numberWords(number, rowLanguages[row - 1]).text;
             // A new highlight is the same text in another colour, drawn over the old rows.
             const double top = firstRowTop + rowHeight * (row - 1);
             printCentred({320, top}, text, colour(row == selected_ ? Look::Selected : Look::Words),
-                         runtime::fittedFont(scale().font(14), text, width));
+                         runtime::fittedFont(scale().font(14), text, widthPixels));
         }
     }
 
-    platform::Look label(platform::Rect bounds, std::string text, Look slot, double size = 9.75,
+    platform::Look label(runtime::DesignRect bounds, std::string text, Look slot, double size = 9.75,
                          platform::Alignment align = platform::Alignment::Left) const {
         return scaled({.bounds = bounds,
                        .text = std::move(text),

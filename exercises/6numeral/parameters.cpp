@@ -4,6 +4,8 @@
 #include "base/text.h"
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
+#include "runtime/exercise_form.h"
+#include "runtime/palette.h"
 
 namespace numeral {
 namespace {
@@ -64,7 +66,7 @@ std::string numberSource(const runtime::Session& session, const Parameters& para
     return parameters.listFile.empty() ? "random" : parameters.listFile;
 }
 
-platform::Look numberSourceLook(const runtime::Session& session, platform::Colour colour) {
+runtime::DesignLook numberSourceLook(const runtime::Session& session, platform::Colour colour) {
     return {.bounds = {10, 2, 100, 17},
             .font = {.pointSize = 9.75, .bold = true},
             .textColour = colour,

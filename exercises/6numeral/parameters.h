@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "base/flags.h"
-#include "platform/controls.h"
-#include "runtime/exercise_file.h"
+#include "platform/colour.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+struct DesignLook;
+}  // namespace runtime
 
 namespace numeral {
 
@@ -87,6 +92,6 @@ void readNumberList(const runtime::Session& session, Parameters& parameters);
 /// the number list's name or "random".
 std::string numberSource(const runtime::Session& session, const Parameters& parameters);
 /// The label for it, in design pixels.
-platform::Look numberSourceLook(const runtime::Session& session, platform::Colour colour);
+runtime::DesignLook numberSourceLook(const runtime::Session& session, platform::Colour colour);
 
 }  // namespace numeral

@@ -1,6 +1,8 @@
 #include "exercises/6numeral/score.h"
 
+#include "runtime/result_plan.h"
 #include "runtime/session.h"
+#include "runtime/tally.h"
 
 namespace numeral {
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr runtime::TaskLayout layout(bool helpShown) {
     return {.form = {.place = "Form2: newTask", .pointSize = 12, .continueBounds = {280, 400, 80, 30}},
-            .ok = runtime::OkButtonStyle{.bounds = platform::Rect{helpShown ? 210 : 270, 400, 100, 30},
+            .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{helpShown ? 210 : 270, 400, 100, 30},
                                          .pointSize = 8.25,
                                          .enterPresses = true},
             .firstHalf = runtime::FirstHalf::RoundedDown};
@@ -133,7 +133,7 @@ private:
         helpButton_.setEnabled(true);
 
         const platform::Font big = scale().font(20);
-        const platform::Font fitted = runtime::fittedFont(big, question, platform::toPixel(scale().scaleX(640)));
+        const platform::Font fitted = runtime::fittedFont(big, question, scale().mapSize({640, 0}).width);
         printCentred({320, 80}, question, colour(Slot::Text), fitted);
         questionLabel_.setText(parameters_.question);
         questionLabel_.show();
@@ -146,7 +146,7 @@ private:
 
     void placeBox() {
         const platform::Font boxFont = scale().font(14);
-        const double width = std::min(632.0, platform::textWidth(boxFont, expected_ + "mmm") / scale().scaleX(1));
+        const double width = std::min(632.0, sketch().textWidth(expected_ + "mmm", boxFont));
         const int left = std::max(5, static_cast<int>((629 - width) / 2));
         box_.setBounds(scaled({.bounds = {left - 4, 190, static_cast<int>(width) + 4, 30}}).bounds);
         box_.setMaxLength(static_cast<int>(base::length(expected_)) + 3);

@@ -67,7 +67,7 @@ private:
         for (int row = 1; row <= static_cast<int>(notations.size()); ++row) {
             const std::string text = rowText(row == alteredRow ? altered : number_, notations[row - 1]);
             const platform::Font fitted =
-                runtime::fittedFont(scale().font(25), text, platform::toPixel(scale().scaleX(runtime::designWidth)));
+                runtime::fittedFont(scale().font(25), text, scale().mapSize({runtime::designWidth, 0}).width);
             printCentred({320, rowTop(row)}, text, colour(Slot::Rows), fitted);
         }
         startAnswer();

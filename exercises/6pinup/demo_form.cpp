@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "exercises/6pinup/forms.h"
 #include "exercises/6pinup/map_drawing.h"
+#include "runtime/palette.h"
 
 namespace pinup {
 namespace {

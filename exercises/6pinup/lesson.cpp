@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "runtime/errors.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 
 namespace pinup {
 

@@ -7,6 +7,11 @@
 #include "exercises/6pinup/task_list.h"
 #include "vector/vec_file.h"
 
+namespace runtime {
+class Palette;
+struct Session;
+}  // namespace runtime
+
 namespace pinup {
 
 /// What a run works with: the alternative, its maps and its tasks, each checked against the other.

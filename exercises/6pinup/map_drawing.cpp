@@ -8,7 +8,8 @@ namespace pinup {
 std::vector<platform::Point> drawMap(runtime::ExerciseForm& form, const Lesson& lesson, const Task& task,
                                      Slot pointSlot) {
     const runtime::Scale& scale = form.scale();
-    const platform::PointF centre{base::roundHalfEven(scale.mapX(320)), base::roundHalfEven(scale.mapY(240))};
+    // The map is drawn about a whole pixel, which its points are measured from.
+    const platform::PointF centre(form.sketch().at({320, 240}).rounded());
     const double mapScale = scale.scaleMin(4);
     form.zpaint(lesson.maps.picture(task.picture),
                 {.at = centre, .colour = static_cast<int>(Slot::Map), .scale = mapScale, .fill = true});

@@ -19,7 +19,7 @@ using platform::Point;
 constexpr runtime::TaskLayout layout{
     .form = {.place = "form2:load", .continueBounds = {500, 440, 100, 30}},
     .taskNumber = {.bounds = {520, 5, 80, 33}, .pointSize = 12, .repeatSeparator = ":"},
-    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{280, 440, 80, 30}, .pointSize = 12},
+    .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{280, 440, 80, 30}, .pointSize = 12},
     .sounds = runtime::AnswerSounds::SuccessOnly,
 };
 
@@ -60,22 +60,25 @@ private:
     /// The frames of the column, and the names in them.
     void drawColumn(const Task& task) {
         const platform::Font font = nameFont(*this);
-        tagWidth_ = 0;
-        for (const Tag& tag : task.tags) tagWidth_ = std::max(tagWidth_, platform::textWidth(font, tag.name));
-        const double right =
-            tagWidth_ > scale().scaleX(95) ? scale().mapX(6) + tagWidth_ + scale().scaleX(6) : scale().mapX(110);
+        tagWidthPixels_ = 0;
+        for (const Tag& tag : task.tags) {
+            tagWidthPixels_ = std::max(tagWidthPixels_, platform::textWidth(font, tag.name));
+        }
+        // The frames grow with the widest name, which is measured on the screen.
+        const runtime::Sketch pen = sketch();
+        const double rightPixel = tagWidthPixels_ > scale().scaleX(95)
+                                      ? scale().mapX(6) + tagWidthPixels_ + scale().scaleX(6)
+                                      : scale().mapX(110);
         for (int tag = 1; tag <= std::ssize(task.tags); ++tag) {
             printName(tag, columnPlace(tag));
-            canvas().box({base::roundHalfEven(scale().mapX(1)), base::roundHalfEven(scale().mapY(124 + 32 * tag))},
-                         {base::roundHalfEven(right), base::roundHalfEven(scale().mapY(148 + 32 * tag))},
+            canvas().box(pen.at({1, static_cast<double>(124 + 32 * tag)}).rounded(),
+                         {base::roundHalfEven(rightPixel), base::roundHalfEven(scale().mapY(148 + 32 * tag))},
                          colour(Slot::Text));
         }
     }
 
-    Point columnPlace(int tag) const {
-        return {base::toInt(scale().mapX(6)), base::toInt(scale().mapY(128 + 32 * tag))};
-    }
-    platform::Size tagSize() const { return {std::max(tagWidth_, 1), base::toInt(scale().scaleY(22))}; }
+    Point columnPlace(int tag) { return sketch().at({6, static_cast<double>(128 + 32 * tag)}).rounded(); }
+    platform::Size tagSize() const { return {std::max(tagWidthPixels_, 1), base::toInt(scale().scaleY(22))}; }
 
     void printName(int tag, Point at) {
         canvas().drawText(platform::PointF(at), lesson_.tasks.at(taskIndex_).tags.at(tag - 1).name, nameFont(*this),
@@ -133,7 +136,7 @@ private:
                                                  tagSize()),
                               colour(Slot::Background));
         }
-        const platform::Rect area = scale().mapRect({0, 45, 640, 395});
+        const platform::Rect area = sketch().area({0, 45, 640, 395});
         const platform::Size size = tagSize();
         held_.setBounds({std::clamp(mouse.position.x, area.x, std::max(area.x, area.right() - size.width)),
                          std::clamp(mouse.position.y, area.y, std::max(area.y, area.bottom() - size.height)),
@@ -191,7 +194,7 @@ private:
     int taskIndex_ = 0;
     std::vector<Point> points_;
     Board board_{1};
-    int tagWidth_ = 0;
+    int tagWidthPixels_ = 0;
     bool slotEmptied_ = false;
     std::array<platform::Canvas, maxTags + 1> placedUnder_;
 

@@ -4,6 +4,7 @@
 #include "exercises/6pinup/task_list.h"
 #include "platform/message_box.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 #include "runtime/results.h"
 
 namespace pinup {

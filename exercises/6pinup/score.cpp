@@ -4,8 +4,23 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/result_plan.h"
 
 namespace pinup {
+
+constexpr runtime::PointsRule pointsRule{.tallyPointsPerPoint = 5, .halves = runtime::PointsRule::Halves::Remainder};
+
+constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::FinalResult},
+    .input = runtime::Input::Mouse,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::Score},
+    .points = pointsRule,
+    .shortRunIsSecondHalf = true,
+    // The start form notes the mouse bit once the alternative is known to be one of this program's.
+    .noted = {.states = runtime::RecordStep::Loaded},
+};
 
 int demoMinutes(double demoSeconds) {
     return std::max(0, base::toInt(demoSeconds / 60));

@@ -4,8 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/result_plan.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+struct PointsRule;
+struct ResultPlan;
+}  // namespace runtime
 
 /// The score of a run of map tasks. In the tally a task's points are its per cent of right tags, and each tag is an
 /// answer, right or wrong (a tag left in the column is wrong).
@@ -14,25 +18,14 @@ namespace pinup {
 /// Everyone starts with 100 points, less a point for each whole minute of demonstration; a task earns a fifth of its
 /// per cent, and the alternative's seconds per point cost a point. The first half starts with half the points, and the
 /// second gets what the first leaves.
-inline constexpr runtime::PointsRule pointsRule{.tallyPointsPerPoint = 5,
-                                                .halves = runtime::PointsRule::Halves::Remainder};
+extern const runtime::PointsRule pointsRule;
 
 /// What the values without a usual meaning hold in this program's results.
 inline constexpr formats::DefinedValue demoSecondsSpent = formats::value15;
 inline constexpr formats::DefinedValue demoSecondsAllowed = formats::value28;
 inline constexpr formats::DefinedValue tagsShown = formats::value27;
 
-inline constexpr runtime::ResultPlan resultPlan{
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
-    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::FinalResult},
-    .input = runtime::Input::Mouse,
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::MeanTime, formats::ResultLine::Score},
-    .points = pointsRule,
-    .shortRunIsSecondHalf = true,
-    // The start form notes the mouse bit once the alternative is known to be one of this program's.
-    .noted = {.states = runtime::RecordStep::Loaded},
-};
+extern const runtime::ResultPlan resultPlan;
 
 /// The demonstration's whole minutes, nearest (halves to even), none for a demonstration that never ran.
 int demoMinutes(double demoSeconds);

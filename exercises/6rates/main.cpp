@@ -4,10 +4,29 @@
 #include "exercises/6rates/task_form.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/start_form.h"
 
 namespace rates {
 namespace {
+
+/// The record of the definitions table that explains a score of deviations, times and help.
+inline constexpr int deviationDefinition = 31;
+
+/// The score is lower the better: the seconds over the alternative's divisor, the per cent of deviation and the helps,
+/// over the tasks. The legend works it out.
+inline constexpr runtime::ResultPlan resultPlan{
+    .definition = deviationDefinition,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::HelpText},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
+                 formats::Feedback::Score, formats::Feedback::FinalResult},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime,
+              formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score, formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .noted = {.lists = runtime::RecordStep::TaskForm, .states = runtime::RecordStep::TaskForm},
+};
 
 constexpr runtime::Profile profile{
     .logId = "Numeral",

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "formats/text_file.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/texts.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/result_plan.h"
 #include "runtime/session.h"
 
 namespace rates {

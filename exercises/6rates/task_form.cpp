@@ -124,7 +124,7 @@ private:
         helpStep_ = 0;
         countedHelps_ = 0;
         selectedRow_.reset();
-        helpRight_ = 0;
+        helpRightPixel_ = 0;
         info_.killpbox();
         for (platform::Label& label : names_) label.hide();
         for (platform::Label& label : rates_) label.hide();
@@ -156,17 +156,17 @@ private:
     platform::Rect ztx(int row, const std::string& text, Slot slot = Slot::Text) {
         const std::string line = base::trim(text);
         const platform::Font fitted = runtime::fittedFont(font(), line, scale().playArea().width);
-        const platform::PointF at{scale().mapX(runtime::designWidth / 2.0), scale().textCell(row + 1, 1).y};
-        const platform::PointF corner{at.x - platform::textWidth(fitted, line) / 2.0, at.y};
-        return canvas().drawText(corner, line, fitted, colour(slot));
+        return sketch().centredText({runtime::designWidth / 2.0, runtime::textCellCorner(row + 1, 1).y}, line, fitted,
+                                    colour(slot));
     }
 
     /// Right-aligned on a row, made smaller where it would reach into the help beside it.
     void ztxRight(int row, const std::string& text, Slot slot) {
         const std::string line = base::trim(text);
-        const platform::PointF at = scale().map({rightEdge, row * rowHeight - 15.0});
-        const int room = platform::toPixel(at.x - helpRight_ - scale().scaleX(helpGap));
-        const platform::Font fitted = runtime::fittedFont(font(), line, std::max(room, 1));
+        const platform::PointF at = sketch().at({rightEdge, row * rowHeight - 15.0});
+        // The room is measured on the screen, from the help's right edge.
+        const int roomPixels = platform::toPixel(at.x - helpRightPixel_ - scale().scaleX(helpGap));
+        const platform::Font fitted = runtime::fittedFont(font(), line, std::max(roomPixels, 1));
         canvas().drawText({at.x - platform::textWidth(fitted, line), at.y}, line, fitted, colour(slot));
     }
 
@@ -279,7 +279,11 @@ private:
         if (helpStep_ >= parameters_.helpSteps) helpButton_.hide();
     }
 
-    platform::Font helpFont() const { return {.pointSize = scale().scaleY(helpPointSize), .bold = true}; }
+    platform::Font helpFont() const {
+        platform::Font font = scale().font(helpPointSize);
+        font.bold = true;
+        return font;
+    }
 
     std::string rateText(int item) const {
         return base::trim(base::FORMATPBDLL(parameters_.currencies.rateFormat, parameters_.currencies.item(item).rate));
@@ -300,11 +304,12 @@ private:
         }
         const std::string firstRow =
             " " + base::repeat(" ", static_cast<int>(longestName)) + " " + base::FORMATPBDLL(list.rateFormat, 0) + " ";
-        const double left = scale().mapX(std::round(441 / 2.0 - 4 * base::length(firstRow)) + 1);
+        // The labels are measured by their font on the screen, and stand a line of that font apart.
+        const platform::PointF corner = sketch().at({std::round(441 / 2.0 - 4 * base::length(firstRow)) + 1, helpTop});
+        const double left = corner.x;
         const int height = platform::textHeight(font) + platform::toPixel(scale().scaleY(1));
         for (size_t row = 0; row < helpRows_.size(); ++row) {
-            const int top =
-                platform::toPixel(scale().mapY(helpTop)) + static_cast<int>(row) * platform::textHeight(font);
+            const int top = platform::toPixel(corner.y) + static_cast<int>(row) * platform::textHeight(font);
             platform::Label& name = names_[row];
             platform::Label& rate = rates_[row];
             name.setLook({.bounds = {platform::toPixel(left), top, nameWidth + 10, height},
@@ -317,7 +322,7 @@ private:
                           .align = platform::Alignment::Right,
                           .visible = true});
             colourRow(row, false);
-            helpRight_ = std::max(helpRight_, static_cast<double>(rate.bounds().right()));
+            helpRightPixel_ = std::max(helpRightPixel_, static_cast<double>(rate.bounds().right()));
         }
     }
 
@@ -333,7 +338,8 @@ private:
         const platform::Font font = helpFont();
         const std::vector<std::string>& lines = parameters_.currencies.helpLines;
         const platform::Rect last = names_[helpRows_.size() - 1].bounds();
-        const double x = scale().mapX(10 + std::ssize(helpRows_) + 1);
+        const double x = sketch().at({static_cast<double>(10 + std::ssize(helpRows_) + 1), 0}).x;
+        // Below the table's last label, as it stands on the screen.
         const double y = last.bottom() + 15 + scale().scaleY(30);
         // A blank's width to spare, so that a line of all 52 places does not touch the edge.
         int width = platform::textWidth(font, " ");
@@ -342,7 +348,7 @@ private:
         }
         const int lineHeight = platform::textHeight(font);
         canvas().fillRect({platform::toPixel(x), platform::toPixel(y), width, 3 * lineHeight}, colour(Slot::Text));
-        helpRight_ = std::max(helpRight_, x + width);
+        helpRightPixel_ = std::max(helpRightPixel_, x + width);
         for (size_t line = 0; line < lines.size(); ++line) {
             canvas().drawText({x, y + static_cast<double>(line) * lineHeight}, lines[line], font,
                               colour(Slot::Background));
@@ -383,7 +389,7 @@ private:
     bool answered_ = false;
     bool sideTexts_ = false;
     /// Where the help of the task ends on the right, in screen pixels.
-    double helpRight_ = 0;
+    double helpRightPixel_ = 0;
     int helpStep_ = 0;
     int countedHelps_ = 0;
     /// Of the pass.

@@ -4,6 +4,8 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 
 namespace reason {

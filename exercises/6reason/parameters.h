@@ -6,7 +6,11 @@
 
 #include "base/field_reader.h"
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace reason {
 

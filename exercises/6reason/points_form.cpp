@@ -15,7 +15,7 @@ runtime::TaskLayout layoutOf(const Parameters& parameters, const PointsForm::Pla
         .firstHalf = runtime::FirstHalf::RoundedDown};
     // The list takes Enter itself.
     if (places.withOk)
-        layout.ok = runtime::OkButtonStyle{.bounds = platform::Rect{260, 440, 120, 30}, .pointSize = 9.75};
+        layout.ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{260, 440, 120, 30}, .pointSize = 9.75};
     return layout;
 }
 
@@ -46,12 +46,13 @@ PointsForm::PointsForm(runtime::Session& session, const Parameters& parameters, 
     // The seconds that are left stand where the button would.
     if (places.withOk && parameters.timeLimit > 0) {
         const platform::Rect bounds = okButton().bounds();
-        okButton().moveTo({static_cast<int>(scale().scaleX(500)), bounds.y});
+        const int leftPixel = static_cast<int>(scale().scaleX(500));
+        okButton().moveTo({leftPixel, bounds.y});
     }
 }
 
-double PointsForm::designWidth(const std::string& text, double points) const {
-    return platform::textWidth(fontOf(points), text) / scale().scaleX(1);
+double PointsForm::designWidth(const std::string& text, double points) {
+    return sketch().textWidth(text, fontOf(points));
 }
 
 void PointsForm::clearTask() {

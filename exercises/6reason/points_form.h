@@ -29,7 +29,7 @@ protected:
     const runtime::TextBlock& texts() const { return parameters_.texts; }
     platform::Font fontOf(double points) const { return scale().font(points); }
     /// Text width in design units.
-    double designWidth(const std::string& text, double points) const;
+    double designWidth(const std::string& text, double points);
 
     /// Clears the screen and the feedback, and hides what the last task showed.
     void clearTask();

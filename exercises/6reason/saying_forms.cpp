@@ -18,11 +18,12 @@ namespace {
 /// Prints a saying in lines centred on the play area, the first at `top`, each `step` below the last.
 void printSaying(runtime::ExerciseForm& form, const Saying& saying, double width, double top, double step) {
     const platform::Font& font = form.font();
-    const double room = form.scale().scaleX(width);
+    // Measured as the lines will stand on the screen.
+    const double roomPixels = form.scale().scaleX(width);
     const std::vector<std::string> lines = [&] {
         const runtime::Place place(form.session(), "Infothek: ZerlegSpruch");
         return wrapSaying(saying.firstPart, saying.secondPart,
-                          [&](const std::string& line) { return platform::textWidth(font, line) <= room; });
+                          [&](const std::string& line) { return platform::textWidth(font, line) <= roomPixels; });
     }();
     const auto count = static_cast<int>(lines.size());
     if (top < 0) top = 170 - ((count + 1) / 2) * 36;
@@ -109,7 +110,7 @@ private:
 constexpr runtime::TaskLayout sayingLayout{
     .form = {.place = "Weisheit: newTask", .pointSize = sayingPoints, .continueBounds = {260, 440, 120, 30}},
     .taskNumber = {.bounds = {500, 2, 114, 15}},
-    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{260, 440, 120, 30}, .pointSize = 9.75}};
+    .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{260, 440, 120, 30}, .pointSize = 9.75}};
 
 class SayingForm : public runtime::TaskForm {
 public:

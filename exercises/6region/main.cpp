@@ -5,10 +5,29 @@
 #include "exercises/6region/score.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/start_form.h"
 
 namespace region {
 namespace {
+
+using formats::Feedback;
+using formats::ListFlag;
+using formats::ResultLine;
+
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 26,
+    .lists = {ListFlag::Values, ListFlag::Times, ListFlag::Items, ListFlag::HelpText},
+    .feedback = {Feedback::FinalComparison},
+    .feedbackAlways = {Feedback::Solution, Feedback::Spare, Feedback::FinalResult},
+    .offered = {formats::RunState::Mouse},
+    .used = {formats::RunState::Mouse},
+    .lines = {ResultLine::Heading, ResultLine::NameOfMeasure, ResultLine::Praise, ResultLine::MeanTime,
+              ResultLine::HelpCount, ResultLine::Score, ResultLine::Comparison},
+    // The score is the mean gap per task, in design pixels, of the run and of its halves.
+    .meanPoints = true,
+    .shortRunIsSecondHalf = true,
+};
 
 constexpr runtime::Profile profile{
     .logId = "Bezirke",

@@ -2,6 +2,8 @@
 
 #include "base/number.h"
 #include "formats/text_file.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 
 namespace region {

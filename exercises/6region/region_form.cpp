@@ -23,7 +23,7 @@ using platform::Point;
 constexpr runtime::TaskLayout layout{
     .form = {.place = "form2", .continueBounds = {500, 435, 80, 30}},
     .taskNumber = {.bounds = {5, 460, 100, 18}, .pointSize = 12, .slot = slot::counter},
-    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{490, 435, 60, 30}, .enterPresses = true},
+    .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{490, 435, 60, 30}, .enterPresses = true},
     .sounds = runtime::AnswerSounds::None,
 };
 
@@ -34,16 +34,18 @@ public:
         : TaskForm(session, layout), p_(parameters), previousCount_(previousCount) {
         okButton().onClick = [this] { feedback(); };
         help_.onClick = [this] { showHelp(); };
-        map_ = {base::toInt(scale().mapX(0)), base::toInt(scale().mapY(0)), base::toInt(scale().mapX(639)),
-                base::toInt(scale().mapY(420))};
-        dotRadius_ = base::toInt(scale().scaleX(5));
-        if (session.has(formats::General::CancelButton)) reserved_ = sketch().area({612, 0, 28, 24});
+        const platform::PointF mapCorner = sketch().at({0, 0});
+        const platform::PointF mapOpposite = sketch().at({639, 420});
+        mapPixels_ = {base::toInt(mapCorner.x), base::toInt(mapCorner.y), base::toInt(mapOpposite.x),
+                      base::toInt(mapOpposite.y)};
+        dotRadiusPixels_ = base::toInt(scale().scaleX(5));
+        if (session.has(formats::General::CancelButton)) reservedPixels_ = sketch().area({612, 0, 28, 24});
     }
 
     /// The corner of the map under the cancel button stays free, so that the button stands out.
-    bool reserved(int x, int y) const { return reserved_ && reserved_->contains(Point{x, y}); }
+    bool reserved(int x, int y) const { return reservedPixels_ && reservedPixels_->contains(Point{x, y}); }
     void clearCorner() {
-        if (reserved_) canvas().fillRect(*reserved_, colour(slot::background));
+        if (reservedPixels_) canvas().fillRect(*reservedPixels_, colour(slot::background));
     }
 
     ~RegionForm() override { platform::setPointerShape(platform::PointerShape::Arrow); }
@@ -55,21 +57,23 @@ private:
         feedback_.hide();
         wipe(colour(slot::background));
         count_ = chooseCount();
-        const SeedArea area{.left = scale().mapX(50),
-                            .top = scale().mapY(50),
-                            .width = map_.right - scale().mapX(0) - scale().scaleX(100),
-                            .height = map_.bottom - scale().mapY(0) - scale().scaleY(100),
+        const platform::PointF seedCorner = sketch().at({50, 50});
+        const platform::PointF mapCorner = sketch().at({0, 0});
+        const SeedArea area{.left = seedCorner.x,
+                            .top = seedCorner.y,
+                            .width = mapPixels_.right - mapCorner.x - scale().scaleX(100),
+                            .height = mapPixels_.bottom - mapCorner.y - scale().scaleY(100),
                             .leastSquaredDistance = scale().scaleX(2500)};
         seeds_ = placeSeeds(count_, area, session().random);
-        borders_ = districtBorders(seeds_, map_);
+        borders_ = districtBorders(seeds_, mapPixels_);
         for (int i = 0; i < count_; ++i) {
             const Pixel& seed = seeds_[static_cast<size_t>(i)];
-            canvas().circle(platform::PointF(Point{seed.x, seed.y}), dotRadius_ + 1, colour(slot::marks),
+            canvas().circle(platform::PointF(Point{seed.x, seed.y}), dotRadiusPixels_ + 1, colour(slot::marks),
                             colour(slot::marks));
             // Never exactly the district's colour, so that the dot is no sprayed pixel.
             Colour dot = colour(slot::district + i + 1);
             dot.r = dot.r == 0 ? 1 : dot.r - 1;
-            canvas().circle(platform::PointF(Point{seed.x, seed.y}), dotRadius_, dot, dot);
+            canvas().circle(platform::PointF(Point{seed.x, seed.y}), dotRadiusPixels_, dot, dot);
         }
         districtColours_.clear();
         for (int i = 1; i <= count_; ++i) {
@@ -77,10 +81,11 @@ private:
             canvas().circle(platform::PointF(centre), scale().scaleX(10), colour(slot::district + i),
                             colour(slot::district + i));
             districtColours_.push_back(canvas().pixel(platform::PointF(centre)).value_or(Colour{}));
-            circleCentres_.push_back(centre);
+            circleCentrePixels_.push_back(centre);
         }
-        canvas().frameRect(platform::Rect::fromEdges(map_.left, map_.top, map_.right + 1, map_.bottom + 1),
-                           colour(slot::marks));
+        canvas().frameRect(
+            platform::Rect::fromEdges(mapPixels_.left, mapPixels_.top, mapPixels_.right + 1, mapPixels_.bottom + 1),
+            colour(slot::marks));
         clearCorner();
         taskHelps_ = 0;
         help_.setVisible(p_.helps);
@@ -134,12 +139,12 @@ private:
     void onMousePress(const platform::MouseEvent& mouse) override {
         if (!answering() || closeHelp()) return;
         const Point at = mouse.position;
-        if (at.y > map_.bottom) {
-            const double reach = scale().scaleX(10);
-            for (size_t j = 0; j < circleCentres_.size() && j < static_cast<size_t>(count_); ++j) {
-                const double dx = at.x - circleCentres_[j].x;
-                const double dy = at.y - circleCentres_[j].y;
-                if (dx * dx + dy * dy < reach * reach) {
+        if (at.y > mapPixels_.bottom) {
+            const double reachPixels = scale().scaleX(10);
+            for (size_t j = 0; j < circleCentrePixels_.size() && j < static_cast<size_t>(count_); ++j) {
+                const double dx = at.x - circleCentrePixels_[j].x;
+                const double dy = at.y - circleCentrePixels_[j].y;
+                if (dx * dx + dy * dy < reachPixels * reachPixels) {
                     selected_ = static_cast<int>(j) + 1;
                     break;
                 }
@@ -148,19 +153,21 @@ private:
         }
         if (selected_ == 0) return;
         spraying_ = true;
-        sprayAt_ = at;
-        const double radius = scale().scaleX(p_.sprayRadius);
+        sprayAtPixel_ = at;
+        const double radiusPixels = scale().scaleX(p_.sprayRadius);
         const double pi = 4 * std::atan(1.0);
         // Paced by the frames, not by the processor, and on their grid, so that the time a frame takes does not slow
         // the spray down. The press returns at once: the release and the pointer's moves come while it sprays.
         spray_.stop();
         spray_
-            .frames([this, radius, pi] {
+            .frames([this, radiusPixels, pi] {
                 if (!spraying_ || !answering()) return false;
                 for (int step = 0; step <= 62; ++step) {
                     const double angle = step * 0.1;
-                    const int px = base::toInt(radius * std::cos(angle) * session().random.unit() + sprayAt_.x);
-                    const int py = base::toInt(radius * std::sin(angle) * session().random.unit() + sprayAt_.y);
+                    const int px =
+                        base::toInt(radiusPixels * std::cos(angle) * session().random.unit() + sprayAtPixel_.x);
+                    const int py =
+                        base::toInt(radiusPixels * std::sin(angle) * session().random.unit() + sprayAtPixel_.y);
                     spray(px, py, pi);
                 }
                 return true;
@@ -169,8 +176,10 @@ private:
     }
 
     void spray(int px, int py, double) {
-        if (!(map_.top < py && py < map_.bottom && map_.left < px && px < map_.right) || reserved(px, py)) return;
-        const double ring = dotRadius_ + 1;
+        if (!(mapPixels_.top < py && py < mapPixels_.bottom && mapPixels_.left < px && px < mapPixels_.right) ||
+            reserved(px, py))
+            return;
+        const double ring = dotRadiusPixels_ + 1;
         for (const Pixel& seed : seeds_) {
             const double dx = px - seed.x;
             const double dy = py - seed.y;
@@ -180,7 +189,7 @@ private:
         canvas().point(platform::PointF(Point{px, py}), colour(slot::spray + selected_));
     }
 
-    void onPointerMove(const platform::MouseEvent& mouse) override { sprayAt_ = mouse.position; }
+    void onPointerMove(const platform::MouseEvent& mouse) override { sprayAtPixel_ = mouse.position; }
     void onMouseRelease(const platform::MouseEvent&) override { spraying_ = false; }
 
     // The end of a task: the true borders and the gaps along them.
@@ -203,20 +212,20 @@ private:
             }
         }
         for (int i = 0; i < 3; ++i) {
-            canvas().frameRect(
-                platform::Rect::fromEdges(map_.left + i, map_.top + i, map_.right - i + 1, map_.bottom - i + 1),
-                border);
+            canvas().frameRect(platform::Rect::fromEdges(mapPixels_.left + i, mapPixels_.top + i,
+                                                         mapPixels_.right - i + 1, mapPixels_.bottom - i + 1),
+                               border);
         }
         clearCorner();
-        frameColour_ = canvas().pixel(platform::PointF(Point{map_.right, map_.bottom})).value_or(border);
+        frameColour_ = canvas().pixel(platform::PointF(Point{mapPixels_.right, mapPixels_.bottom})).value_or(border);
         samples_ = 0;
         errors_ = 0;
         for (size_t s = 0; s < borders_.size(); ++s) {
             for (const Edge& edge : borders_[s]) testEdge(edge, static_cast<int>(s));
         }
-        canvas().fillRect(
-            platform::Rect::fromEdges(map_.left, map_.bottom + 1, map_.right + 1, base::toInt(scale().mapY(479)) + 1),
-            colour(slot::background));
+        canvas().fillRect(platform::Rect::fromEdges(mapPixels_.left, mapPixels_.bottom + 1, mapPixels_.right + 1,
+                                                    base::toInt(sketch().at({0, 479}).y) + 1),
+                          colour(slot::background));
         const double score = samples_ > 0 ? 640.0 * errors_ / samples_ / scale().playArea().width : 0;
         platform::setPointerShape(platform::PointerShape::Arrow);
         feedback_.setText(base::replace(text(static_cast<int>(Text::Result)), "/", base::str(base::ROUNDX(score, 1))));
@@ -236,13 +245,13 @@ private:
     void testEdge(Edge edge, int s) {
         const Pixel seed = seeds_[static_cast<size_t>(s)];
         const Colour own = districtColours_.at(static_cast<size_t>(s));
-        const double step = std::max(1.0, scale().scaleX(p_.testStep));
-        const double margin = scale().scaleX(10);
-        const double inset = scale().scaleX(3);
+        const double stepPixels = std::max(1.0, scale().scaleX(p_.testStep));
+        const double marginPixels = scale().scaleX(10);
+        const double insetPixels = scale().scaleX(3);
         const auto scan = [&](double x, double y, double dxPerStep, double dyPerStep, int limit, bool alongX) {
             for (int i = 0; i < 100000; ++i) {
-                const double xx = x + dxPerStep * (inset + i);
-                const double yy = y + dyPerStep * (inset + i);
+                const double xx = x + dxPerStep * (insetPixels + i);
+                const double yy = y + dyPerStep * (insetPixels + i);
                 if (alongX ? (dxPerStep > 0 ? xx > limit : xx < limit) : (dyPerStep > 0 ? yy > limit : yy < limit)) {
                     return;
                 }
@@ -257,47 +266,47 @@ private:
         if (std::abs(y1 - y2) > std::abs(x1 - x2)) {
             if (y1 < y2) std::swap(x1, x2), std::swap(y1, y2);
             const int direction = turn({x2, y2}, {x1, y1}, seed) != 1 ? 1 : -1;
-            for (double y = y2 + margin; y <= y1 - margin; y += step) {
+            for (double y = y2 + marginPixels; y <= y1 - marginPixels; y += stepPixels) {
                 const double x = x1 - static_cast<double>(x1 - x2) * (y1 - y) / (y1 - y2);
-                if (!map_.contains(x, y)) continue;
+                if (!mapPixels_.contains(x, y)) continue;
                 ++samples_;
                 // Across the border: one unit in x, and the border's slope the other way in y.
                 const double slope = static_cast<double>(x1 - x2) / (y1 - y2);
-                scan(x, y, direction, -direction * slope, direction > 0 ? map_.right : 0, true);
+                scan(x, y, direction, -direction * slope, direction > 0 ? mapPixels_.right : 0, true);
             }
         } else {
             if (x1 < x2) std::swap(x1, x2), std::swap(y1, y2);
             const int direction = turn({x2, y2}, {x1, y1}, seed) != -1 ? 1 : -1;
-            for (double x = x2 + margin; x <= x1 - margin; x += step) {
+            for (double x = x2 + marginPixels; x <= x1 - marginPixels; x += stepPixels) {
                 const double y = y1 - static_cast<double>(y1 - y2) * (x1 - x) / (x1 - x2);
-                if (!map_.contains(x, y)) continue;
+                if (!mapPixels_.contains(x, y)) continue;
                 ++samples_;
                 const double slope = static_cast<double>(y1 - y2) / (x1 - x2);
-                scan(x, y, -direction * slope, direction, direction > 0 ? map_.bottom : 0, false);
+                scan(x, y, -direction * slope, direction, direction > 0 ? mapPixels_.bottom : 0, false);
             }
         }
     }
 
     void onContinue() override {
         feedback_.hide();
-        circleCentres_.clear();
+        circleCentrePixels_.clear();
         nextTask();
     }
 
     const Parameters& p_;
     int& previousCount_;
-    MapRect map_;
-    int dotRadius_ = 5;
+    MapRect mapPixels_;
+    int dotRadiusPixels_ = 5;
     int count_ = 2;
     std::vector<Pixel> seeds_;
     std::vector<std::vector<Edge>> borders_;
     std::vector<Colour> districtColours_;
-    std::vector<Point> circleCentres_;
+    std::vector<Point> circleCentrePixels_;
     Colour frameColour_;
-    std::optional<platform::Rect> reserved_;
+    std::optional<platform::Rect> reservedPixels_;
     int selected_ = 0;
     bool spraying_ = false;
-    Point sprayAt_;
+    Point sprayAtPixel_;
     int samples_ = 0;
     int errors_ = 0;
     int taskHelps_ = 0;

@@ -1,5 +1,7 @@
 #include "exercises/6region/score.h"
 
+#include "runtime/result_plan.h"
+
 namespace region {
 
 void storeLegend(runtime::Legend& legend, const runtime::Tally& tally, bool helps) {

@@ -4,6 +4,7 @@
 #include "runtime/errors.h"
 #include "runtime/exercise.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/profile.h"
 #include "runtime/result_plan.h"
 

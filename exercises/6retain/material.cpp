@@ -7,6 +7,7 @@
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/texts.h"
 #include "vector/header_colours.h"
 

@@ -108,8 +108,8 @@ private:
             }
         };
         arrow(left, top, bottom);
-        arrow(scale().beside({left, bottom}, {12, 0}).x, bottom, top);
-        canvas().drawText(scale().beside({left, top}, {26, 0}), hint, font(), ink);
+        arrow(left + scale().stepPixels({12, 0}).x, bottom, top);
+        canvas().drawText({left + scale().stepPixels({26, 0}).x, top}, hint, font(), ink);
     }
 
     void eraseEnterHint() { sketch().fillRect({200, 436, 300, 36}, backColour()); }

@@ -7,6 +7,7 @@
 #include "runtime/errors.h"
 #include "runtime/exercise_form.h"
 #include "runtime/mp3_player.h"
+#include "runtime/palette.h"
 
 namespace reveal {
 namespace {

@@ -4,11 +4,22 @@
 #include "exercises/6reveal/score.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/start_form.h"
 
 namespace reveal {
 namespace {
+
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 5,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult,
+                 formats::Feedback::FinalComparison},
+    .input = runtime::Input::MouseOrKeys,
+    .shortRunIsSecondHalf = true,
+};
 
 constexpr runtime::Profile profile{
     .logId = "6reveal",

@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 #include "runtime/results.h"
 
 namespace reveal {

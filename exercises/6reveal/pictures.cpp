@@ -4,6 +4,7 @@
 #include "base/path.h"
 #include "exercises/6reveal/rules.h"
 #include "runtime/errors.h"
+#include "runtime/palette.h"
 
 namespace reveal {
 

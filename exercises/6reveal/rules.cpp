@@ -61,10 +61,11 @@ platform::Rect fitPicture(const runtime::Scale& scale, platform::Size picture, i
     if (picture.width * design > scale.scaleX(420)) fx = scale.scaleX(420) / picture.width;
     if (picture.height * design > scale.scaleY(380)) fy = scale.scaleY(380) / picture.height;
     const double f = std::min(fx, fy);
-    const int x = left == -1 ? divided(scale.scaleX(runtime::designWidth), 2) - divided(picture.width * f, 2)
-                             : base::toInt(scale.scaleX(left));
+    // The picture's own pixels are counted on the screen, so its place is too.
+    const int x =
+        left == -1 ? scale.playArea().width / 2 - divided(picture.width * f, 2) : scale.mapSize({left, 0}).width;
     const int y =
-        top == -1 ? base::toInt(scale.scaleY(192) - divided(picture.height * f, 2)) : base::toInt(scale.scaleY(top));
+        top == -1 ? base::toInt(scale.scaleY(192) - divided(picture.height * f, 2)) : scale.mapSize({0, top}).height;
     return {x, y, base::toInt(picture.width * f), base::toInt(picture.height * f)};
 }
 

@@ -1,5 +1,6 @@
 #include "exercises/6reveal/score.h"
 
+#include "runtime/result_plan.h"
 #include "runtime/session.h"
 
 namespace reveal {

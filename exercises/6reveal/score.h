@@ -2,8 +2,14 @@
 
 #include "exercises/6reveal/parameters.h"
 #include "exercises/6reveal/rules.h"
-#include "runtime/result_plan.h"
+#include "formats/result_records.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+struct Session;
+struct RunFacts;
+struct Ending;
+}  // namespace runtime
 
 namespace reveal {
 
@@ -14,16 +20,6 @@ inline constexpr formats::DefinedValue helpLimit = formats::value12;
 inline constexpr formats::DefinedValue demoSeconds = formats::value15;
 inline constexpr formats::DefinedValue startColours = formats::value27;
 inline constexpr formats::DefinedValue meanListLength = formats::value28;
-
-inline constexpr runtime::ResultPlan resultPlan{
-    .definition = 5,
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
-    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
-                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::FinalResult,
-                 formats::Feedback::FinalComparison},
-    .input = runtime::Input::MouseOrKeys,
-    .shortRunIsSecondHalf = true,
-};
 
 /// What the tasks came to.
 struct Outcome {

@@ -15,6 +15,7 @@
 #include "runtime/errors.h"
 #include "runtime/feedback.h"
 #include "runtime/mp3_player.h"
+#include "runtime/palette.h"
 #include "runtime/results.h"
 #include "runtime/texts.h"
 
@@ -64,9 +65,9 @@ public:
         const int questionRight = question_.bounds().right();
         platform::Rect box = answer_.bounds();
         // A question that reaches the box, or ends just before it, keeps a gap to it.
-        const int gap = base::toInt(scale().scaleX(10));
-        if (questionRight + gap > box.x) box.x = questionRight + gap;
-        box.width = std::min(box.width, ok_.bounds().x - box.x - base::toInt(scale().scaleX(20)));
+        const int gapPixels = scale().mapSize({10, 0}).width;
+        if (questionRight + gapPixels > box.x) box.x = questionRight + gapPixels;
+        box.width = std::min(box.width, ok_.bounds().x - box.x - scale().mapSize({20, 0}).width);
         answer_.setBounds(box);
         player_.onEnd([this] {
             if (presentation_ == Presentation::Sound) presentationEnded();
@@ -124,7 +125,7 @@ private:
         if (list_.isOpen()) list_.choose();
         // Where every answer ends the task, each starts at the top of the list.
         if (!p_.measured()) list_.preselect(0);
-        listLeft_ = std::max(listLeftDefault_, static_cast<double>(picturePlace_.right() + 10));
+        listLeftPixel_ = std::max(listLeftDefaultPixel_, static_cast<double>(picturePlace_.right() + 10));
 
         switch (presentation_) {
             case Presentation::AddColours:
@@ -278,11 +279,11 @@ private:
         for (const std::string& name : material_.choices)
             widest = std::max(widest, 1.0 * platform::textWidth(font, name));
         // On the play area: the widest name ends 30 design pixels before its right edge.
-        listLeftDefault_ = scale().playArea().x +
-                           base::roundHalfEven(scale().scaleX(runtime::designWidth) - widest - scale().scaleX(30));
-        listWidth_ = widest;
+        listLeftDefaultPixel_ = scale().playArea().x +
+                                base::roundHalfEven(scale().scaleX(runtime::designWidth) - widest - scale().scaleX(30));
+        listWidthPixels_ = widest;
         // The picture goes to the left, the list to the right.
-        if (p_.pictureLeft == -1) material_.parameters.pictureLeft = base::toInt(scale().scaleX(8));
+        if (p_.pictureLeft == -1) material_.parameters.pictureLeft = scale().mapSize({8, 0}).width;
     }
 
     void openList() {
@@ -304,10 +305,10 @@ private:
             }
         }
         const platform::Font font = scale().font(14);
-        const double left = scale().unmap({listLeft_, 0}).x;
+        const double left = scale().unmap({listLeftPixel_, 0}).x;
         list_.open(std::vector<std::string>(choices.begin(), choices.begin() + rows),
                    {.left = left - 3,
-                    .width = scale().unmap({listLeft_ + listWidth_, 0}).x - left + 6,
+                    .width = scale().unmap({listLeftPixel_ + listWidthPixels_, 0}).x - left + 6,
                     .top = 28,
                     .rowHeight = 22,
                     .frameColour = colour(runtime::Palette::text)});
@@ -567,7 +568,7 @@ private:
     RevealOrder order_;
     std::vector<int> pending_;
     std::string displaced_;
-    double listLeftDefault_ = 0, listLeft_ = 0, listWidth_ = 0;
+    double listLeftDefaultPixel_ = 0, listLeftPixel_ = 0, listWidthPixels_ = 0;
     double answerStart_ = 0, answerTimerStart_ = 0, feedbackTimerStart_ = 0;
     double measure_ = 0;
     int taskNo_ = 0, attempts_ = 0, helps_ = 0, revealed_ = 0, revealAt_ = 0;

@@ -19,7 +19,7 @@ namespace riddle {
 namespace {
 
 using formats::Feedback;
-using platform::Rect;
+using runtime::DesignRect;
 
 enum Slot { Background = 0, Heading = 1, Lines = 2, Question = 3, Warning = 4, TaskNumber = 9 };
 
@@ -27,9 +27,9 @@ constexpr double pointSize = 14;
 constexpr double middle = 319;
 constexpr double lineStep = 30;
 constexpr int mostLines = 4;
-constexpr Rect yesBounds{275, 220, 40, 25};
-constexpr Rect noBounds{325, 220, 40, 25};
-constexpr Rect okBounds{270, 440, 100, 30};
+constexpr DesignRect yesBounds{275, 220, 40, 25};
+constexpr DesignRect noBounds{325, 220, 40, 25};
+constexpr DesignRect okBounds{270, 440, 100, 30};
 /// A deviation that the list could not hold.
 constexpr int unlistedDeviation = 32000;
 
@@ -103,7 +103,8 @@ private:
         no_.setEnabled(false);
         (yes ? yes_ : no_).hide();
         (yes ? yesLabel_ : noLabel_).show();
-        const Rect button = scale().mapRect(yes ? yesBounds : noBounds);
+        // A frame a few screen pixels wide round the button on the screen.
+        const platform::Rect button = sketch().area(yes ? yesBounds : noBounds);
         const double l = button.x;
         const double t = button.y;
         const double w = button.width;
@@ -124,7 +125,7 @@ private:
 
     void askEstimate() {
         printCentred({middle, answerRow() - 48}, text(OpinionText::NumberQuestion), colour(Question));
-        box_.setBounds(scale().mapRect({280, static_cast<int>(answerRow()) - 10, 80, 32}));
+        box_.setBounds(sketch().area({280, static_cast<int>(answerRow()) - 10, 80, 32}));
         box_.setText("");
         box_.setEnabled(true);
         box_.show();
@@ -163,15 +164,15 @@ private:
     void rejectEstimate() {
         runtime::playWarn(session());
         const platform::Font font = scale().font(pointSize);
-        const platform::PointF at = scale().map({400, answerRow() - 10});
-        canvas().drawText(at, text(OpinionText::OutOfRange), font, colour(Warning), platform::crispText);
+        const platform::PointF atPixel = sketch().at({400, answerRow() - 10});
+        canvas().drawText(atPixel, text(OpinionText::OutOfRange), font, colour(Warning), platform::crispText);
         // OK pressed again meanwhile refuses the same text once more: the message stands until the pause after the
         // last refusal is over.
         refusal_.stop();
         refusal_
             .then(1.5,
-                  [this, at, font] {
-                      canvas().drawText(at, text(OpinionText::OutOfRange), font, colour(Background),
+                  [this, atPixel, font] {
+                      canvas().drawText(atPixel, text(OpinionText::OutOfRange), font, colour(Background),
                                         platform::crispText);
                       box_.setText("");
                       box_.setEnabled(true);
@@ -181,10 +182,10 @@ private:
             .start();
     }
 
-    platform::Look buttonLook(Rect bounds, const std::string& caption) const {
+    platform::Look buttonLook(DesignRect bounds, const std::string& caption) const {
         return scaled({.bounds = bounds, .text = caption, .font = {.pointSize = 8.25}, .visible = false});
     }
-    platform::Look labelLook(Rect bounds, const std::string& caption) const {
+    platform::Look labelLook(DesignRect bounds, const std::string& caption) const {
         return scaled({.bounds = bounds,
                        .text = caption,
                        .font = {.pointSize = 13.5},

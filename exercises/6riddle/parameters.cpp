@@ -2,7 +2,10 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
+#include "runtime/session.h"
 
 namespace riddle {
 namespace {

@@ -6,8 +6,12 @@
 
 #include "base/field_reader.h"
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
-#include "runtime/session.h"
+#include "formats/result_records.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}  // namespace runtime
 
 namespace riddle {
 

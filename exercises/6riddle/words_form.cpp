@@ -69,9 +69,9 @@ private:
         lettersTyped_ = 0;
         hits_ = 0;
         // Measured in the font that the last feedback left, as the rows of the first word are placed otherwise.
-        wordWidth_ = platform::textWidth(measureFont_, entry().word);
-        halfWordWidth_ =
-            std::round(std::max<double>(platform::textWidth(measureFont_, guess_->revealed()), wordWidth_) / 2.0);
+        wordWidthPixels_ = platform::textWidth(measureFont_, entry().word);
+        halfWordWidthPixels_ =
+            std::round(std::max<double>(platform::textWidth(measureFont_, guess_->revealed()), wordWidthPixels_) / 2.0);
         textRow_ = rowStep - compactShift();
         drawHeading(compactShift(), true);
         startAnswer();
@@ -101,7 +101,7 @@ private:
         const char32_t character = convertCase(typed.character, parameters_);
         if (!isAllowed(character, parameters_)) return;
         const std::string letter = base::toUtf8(character);
-        drawText(letterColumn(), textRow_, letter, colour(Typed));
+        drawText(letterColumnPixel(), textRow_, letter, colour(Typed));
         rows_.back().letter = letter;
         ++lettersTyped_;
         const bool hit = guess_->type(character);
@@ -114,26 +114,29 @@ private:
 
     void onKeyRelease(platform::KeyEvent&) override { keyBusy_ = false; }
 
-    double wordColumn() const { return scale().mapX(305) - halfWordWidth_; }
-    double letterColumn() const { return scale().mapX(326) + wordWidth_; }
+    // The word is centred by its width on the screen, and the typed letter follows it.
+    double wordColumnPixel() { return sketch().at({305, 0}).x - halfWordWidthPixels_; }
+    double letterColumnPixel() { return sketch().at({326, 0}).x + wordWidthPixels_; }
 
     void drawRow(const Row& row) {
-        drawText(wordColumn(), textRow_, row.shown, colour(Word));
-        if (!row.letter.empty()) drawText(letterColumn(), textRow_, row.letter, colour(Typed));
+        drawText(wordColumnPixel(), textRow_, row.shown, colour(Word));
+        if (!row.letter.empty()) drawText(letterColumnPixel(), textRow_, row.letter, colour(Typed));
     }
 
-    /// A hidden place is a filled box; any other character is printed a little raised.
-    void drawText(double x, double designY, std::string_view text, platform::Colour ink) {
-        const double y = scale().mapY(designY);
+    /// A hidden place is a filled box; any other character is printed a little raised. The characters follow each
+    /// other by their widths on the screen, so the boxes go in whole screen pixels between them.
+    void drawText(double xPixel, double designY, std::string_view text, platform::Colour ink) {
+        const double yPixel = sketch().at({0, designY}).y;
         for (const char32_t character : base::codePoints(text)) {
             if (character == hiddenMark) {
-                const double right = std::round(x + scale().scaleX(10));
-                canvas().fillBox({std::round(x), std::round(y)}, {right, std::round(y + scale().scaleY(15))}, ink);
-                x = right + std::round(scale().scaleX(5));
+                const double right = std::round(xPixel + scale().scaleX(10));
+                canvas().fillBox({std::round(xPixel), std::round(yPixel)},
+                                 {right, std::round(yPixel + scale().scaleY(15))}, ink);
+                xPixel = right + std::round(scale().scaleX(5));
             } else {
                 const std::string glyph = base::toUtf8(character);
-                canvas().drawText({x, y - scale().scaleY(4)}, glyph, rowFont_, ink);
-                x += platform::textWidth(rowFont_, glyph);
+                canvas().drawText({xPixel, yPixel - scale().scaleY(4)}, glyph, rowFont_, ink);
+                xPixel += platform::textWidth(rowFont_, glyph);
             }
         }
     }
@@ -172,7 +175,7 @@ private:
              .counts = {{lettersCount, static_cast<double>(lettersTyped_)}, {hitsCount, static_cast<double>(hits_)}}});
         drawFeedback(seconds);
         const double top = practice() ? 445 : 430;
-        continueLabel().setBounds(scale().mapRect({260, static_cast<int>(top), 120, 30}));
+        continueLabel().setBounds(sketch().area({260, static_cast<int>(top), 120, 30}));
         if (practice()) printLine(session().texts.practiceEndText);
     }
 
@@ -185,7 +188,7 @@ private:
         wipe();
         textRow_ = rowStep;
         keepRows(4);
-        drawText(wordColumn(), textRow_, guess_->word(), colour(Word));
+        drawText(wordColumnPixel(), textRow_, guess_->word(), colour(Word));
         measureFont_ = feedbackFont_;
         textRow_ += rowStep;
 
@@ -220,8 +223,8 @@ private:
     std::optional<Guess> guess_;
     std::vector<Row> rows_;
     double textRow_ = 0;
-    double wordWidth_ = 0;
-    double halfWordWidth_ = 0;
+    double wordWidthPixels_ = 0;
+    double halfWordWidthPixels_ = 0;
     int lettersTyped_ = 0;
     int hits_ = 0;
     bool keyBusy_ = false;
@@ -231,8 +234,11 @@ private:
 
 void checkLineWidths(runtime::Session& session, const Parameters& parameters, const std::vector<Entry>& entries) {
     const platform::Font font = session.scale.font(pointSize);
-    const double widest = session.scale.scaleX(widestLine);
-    const auto tooWide = [&](const std::string& text) { return platform::textWidth(font, base::trim(text)) > widest; };
+    // Measured as the lines are drawn, in screen pixels.
+    const double widestPixels = session.scale.scaleX(widestLine);
+    const auto tooWide = [&](const std::string& text) {
+        return platform::textWidth(font, base::trim(text)) > widestPixels;
+    };
     bool texts = false;
     for (int index = static_cast<int>(Text::Heading); index <= static_cast<int>(Text::SecondsPerLetter); ++index) {
         texts = texts || tooWide(parameters.texts[index]);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "exercises/6saucer/rules.h"
-#include "runtime/session.h"
+
+namespace runtime {
+struct Session;
+}  // namespace runtime
 
 namespace saucer {
 

@@ -4,9 +4,13 @@
 
 #include "base/field_reader.h"
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
+#include "runtime/text_block.h"
 
 /// What the exercise file says about a run of flying objects.
+namespace runtime {
+struct Session;
+}  // namespace runtime
+
 namespace saucer {
 
 /// The bits of the alternative's option word.

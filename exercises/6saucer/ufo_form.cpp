@@ -31,17 +31,18 @@ public:
     UfoForm(runtime::Session& session, const Parameters& parameters, Rules& rules)
         : ExerciseForm(session, {.place = "formufo",
                                  // After a practice the label stands lower, below the notice.
-                                 .continueBounds = session.phase.practice ? platform::Rect{270, 432, 100, 33}
-                                                                          : platform::Rect{270, 380, 100, 33}}),
+                                 .continueBounds = session.phase.practice ? runtime::DesignRect{270, 432, 100, 33}
+                                                                          : runtime::DesignRect{270, 380, 100, 33}}),
           parameters_(parameters),
           rules_(rules) {
         if (session.has(formats::General::CancelButton)) {
-            // A design pixel of room all round, which nothing may cross that flies or is drawn.
-            const platform::Rect button = scale().mapRect(runtime::cancelButtonBounds);
+            // A design pixel of room all round, which nothing may cross that flies or is drawn: the screen pixels
+            // that it covers, rounded up, so that no part of a pixel of the button is left to be drawn over.
+            const platform::Rect button = sketch().area(runtime::cancelButtonBounds);
             const int across = static_cast<int>(std::ceil(scale().scaleX(1)));
             const int down = static_cast<int>(std::ceil(scale().scaleY(1)));
-            cancelRoom_ = platform::Rect::fromEdges(button.x - across, button.y - down, button.right() + across,
-                                                    button.bottom() + down);
+            cancelRoomPixels_ = platform::Rect::fromEdges(button.x - across, button.y - down, button.right() + across,
+                                                          button.bottom() + down);
         }
     }
 
@@ -57,7 +58,7 @@ private:
 
     void onPointerMove(const platform::MouseEvent& mouse) override {
         if (!flying_) return;
-        pointer_ = mouse.position;
+        pointerPixel_ = mouse.position;
         if (!isHit()) return;
         restoreBackground(position_);
         endFlight(true);
@@ -88,11 +89,11 @@ private:
         const runtime::Phase& phase = session().phase;
         quadrant_ = rules_.drawQuadrant(phase.taskNo);
         launch_ = rules_.launch(quadrant_);
-        position_ = {launch_.x, launch_.y};
+        position_ = {static_cast<double>(launch_.x), static_cast<double>(launch_.y)};
         previous_ = position_;
         appeared_ = platform::now();
         // The pointer may have moved while the client waited for the object.
-        pointer_ = platform::pointerPosition();
+        pointerPixel_ = platform::pointerPosition();
         saveBackground(position_);
         drawUfo(position_);
         keepCancelRoom();
@@ -117,7 +118,7 @@ private:
             return endFlight(true);
         }
         restoreBackground(previous_);
-        if (!parameters_.has(Option::PathsAtEnd)) canvas().point(scale().map(centre(previous_)), colour(Slot::Marks));
+        if (!parameters_.has(Option::PathsAtEnd)) sketch().point(centre(previous_), colour(Slot::Marks));
         saveBackground(position_);
         drawUfo(position_);
         keepCancelRoom();
@@ -126,8 +127,7 @@ private:
     /// The square one step behind the object as it is shown: during the wait between steps, the one it has just left.
     bool isHit() const {
         const double s2 = 2 * rules_.settings().size;
-        return scale().mapX(previous_.x) < pointer_.x && pointer_.x < scale().mapX(previous_.x + s2) &&
-               scale().mapY(previous_.y) < pointer_.y && pointer_.y < scale().mapY(previous_.y + s2);
+        return scale().hits(pointerPixel_, previous_, previous_ + DesignPoint{s2, s2});
     }
 
     void endFlight(bool hit) {
@@ -184,7 +184,7 @@ private:
             DesignPoint at{static_cast<double>(flight.startX), static_cast<double>(flight.startY)};
             DesignPoint last = at;
             for (int step = 0; step < std::abs(flight.steps); ++step) {
-                canvas().point(scale().map(at), colour(Slot::Marks));
+                sketch().point(at, colour(Slot::Marks));
                 last = at;
                 at = at + DesignPoint{static_cast<double>(flight.dx), static_cast<double>(flight.dy)};
             }
@@ -198,38 +198,39 @@ private:
         for (int quadrant = 0; quadrant < 4; ++quadrant) {
             const std::string text = fourPlaces(means.seconds[quadrant]);
             const DesignPoint end{quadrant % 2 == 0 ? 295.0 : 395.0, quadrant < 2 ? 288.0 : 320.0};
-            const platform::PointF at = scale().map(end) - platform::PointF(platform::textWidth(font(), text), 0);
-            canvas().drawText(at, text, font(), ink);
+            sketch().textEndingAt(end, text, font(), ink);
         }
         sketch().line(DesignPoint{240, 312}, DesignPoint{400, 312}, ink);
         sketch().line(DesignPoint{320, 288}, DesignPoint{320, 336}, ink);
     }
 
     void keepCancelRoom() {
-        if (cancelRoom_) canvas().fillRect(*cancelRoom_, colour(Slot::Background));
+        if (cancelRoomPixels_) canvas().fillRect(*cancelRoomPixels_, colour(Slot::Background));
     }
 
-    DesignPoint centre(platform::Point corner) const {
+    DesignPoint centre(DesignPoint corner) const {
         const double size = rules_.settings().size;
         return {corner.x + size, corner.y + size};
     }
 
-    platform::Rect square(platform::Point corner) const {
+    /// The screen pixels of the object's square. It keeps its shape, so its side scales by the smaller ratio.
+    platform::Rect squarePixels(DesignPoint corner) {
         const int side = base::toInt(scale().scaleMin(2 * rules_.settings().size + 1));
-        return {base::toInt(scale().mapX(corner.x)), base::toInt(scale().mapY(corner.y)), side, side};
+        return platform::Rect::at(sketch().at(corner).rounded(), {side, side});
     }
 
-    void saveBackground(platform::Point corner) { background_ = canvas().cropped(square(corner)); }
+    void saveBackground(DesignPoint corner) { background_ = canvas().cropped(squarePixels(corner)); }
 
-    void restoreBackground(platform::Point corner) {
-        const platform::Rect block = square(corner);
+    void restoreBackground(DesignPoint corner) {
+        const platform::Rect block = squarePixels(corner);
         canvas().copy(background_, platform::Point{block.x, block.y});
     }
 
-    void drawUfo(platform::Point corner) {
+    /// Round on every screen: its middle lies from its corner, like its radii, by the smaller ratio.
+    void drawUfo(DesignPoint corner) {
         const int size = rules_.settings().size;
-        const platform::PointF middle{scale().mapX(corner.x) + scale().scaleMin(size),
-                                      scale().mapY(corner.y) + scale().scaleMin(size)};
+        const platform::PointF middle =
+            sketch().at(corner) + platform::PointF(scale().scaleMin(size), scale().scaleMin(size));
         canvas().circle(middle, scale().scaleMin(size - 3), colour(Slot::Body), colour(Slot::Body));
         const double dome = scale().scaleMin(base::toInt(size * 0.4));
         canvas().circle(middle, dome, colour(Slot::Dome), colour(Slot::Dome));
@@ -238,15 +239,15 @@ private:
     /// A star of eight rays.
     void drawHitMark(DesignPoint at) {
         const platform::Colour ink = colour(Slot::Marks);
-        canvas().point(scale().map(at), ink);
+        sketch().point(at, ink);
         constexpr DesignPoint rays[]{{0, -5}, {0, 5}, {-5, 0}, {5, 0}, {4, -4}, {4, 4}, {-4, 4}, {-4, -4}};
         for (const DesignPoint ray : rays) sketch().line(at, at + ray, ink);
     }
 
-    /// A diamond.
+    /// A diamond, as high as it is wide.
     void drawMissMark(DesignPoint at) {
         const platform::Colour ink = colour(Slot::Marks);
-        const platform::PointF c = scale().map(at);
+        const platform::PointF c = sketch().at(at);
         const double d = scale().scaleX(4);
         canvas().point(c, colour(Slot::Background));
         canvas().polyline(
@@ -262,14 +263,14 @@ private:
     platform::Timer wait_{[this] { appear(); }};
     platform::Timer flight_{[this] { step(); }};
     platform::Canvas background_;
-    std::optional<platform::Rect> cancelRoom_;
+    std::optional<platform::Rect> cancelRoomPixels_;
     bool started_ = false;
     bool flying_ = false;
     int quadrant_ = 0;
     Launch launch_;
-    platform::Point position_;
-    platform::Point previous_;
-    platform::Point pointer_;
+    DesignPoint position_;
+    DesignPoint previous_;
+    platform::Point pointerPixel_;
     int steps_ = 0;
     double appeared_ = 0;
 };

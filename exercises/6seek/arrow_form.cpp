@@ -52,7 +52,8 @@ private:
         const double left = centrePixel.x - platform::textWidth(font, text) / 2;
         const double top = centrePixel.y;
         canvas().drawText({left, top}, text, font, colour(Slot::Text));
-        const platform::PointF arrowPixel = scale().beside({left + platform::textWidth(font, text), top}, {4, 6});
+        const platform::PointF arrowPixel =
+            platform::PointF{left + platform::textWidth(font, text), top} + scale().stepPixels({4, 6});
         if (item.upMark) drawArrow(upArrow, arrowPixel);
         if (item.downMark) drawArrow(downArrow, arrowPixel);
         errorsBefore_ = account_.errors;
@@ -70,7 +71,7 @@ private:
     void drawArrow(const runtime::DesignPoint (&shape)[7], platform::PointF cornerPixel) {
         std::vector<platform::PointF> corners;
         for (const runtime::DesignPoint& corner : shape) {
-            corners.push_back(scale().beside(cornerPixel, corner));
+            corners.push_back(cornerPixel + scale().stepPixels(corner));
         }
         canvas().polygon(corners, colour(Slot::Text), colour(Slot::Text));
     }

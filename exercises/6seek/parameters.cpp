@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/session.h"
 

@@ -9,6 +9,8 @@
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
+#include "runtime/result_plan.h"
 #include "runtime/task_form.h"
 
 namespace seek {

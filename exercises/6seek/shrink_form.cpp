@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "runtime/feedback.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/task_form.h"
 #include "runtime/timed_steps.h"

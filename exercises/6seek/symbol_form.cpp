@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
+#include "runtime/result_plan.h"
 #include "runtime/task_form.h"
 
 namespace seek {

@@ -23,7 +23,8 @@ platform::Pen figurePen(const runtime::ExerciseForm& form, Slot slot) {
     return {form.colour(slot), std::max(platform::toPixel(form.scale().scaleMin(1) * 1.25), 1)};
 }
 
-/// Draws one triangle. Both axes get the same zoom: on a wide screen the right angle must still look like one.
+/// Draws one triangle, in screen pixels from its corners on the screen. Both axes get the same zoom: on a wide screen
+/// the right angle must still look like one.
 class TrianglePainter {
 public:
     TrianglePainter(runtime::ExerciseForm& form, const TriangleTask& task) : form_(form), task_(task) {}
@@ -31,14 +32,14 @@ public:
     void draw3eck() {
         using enum Measure;
         if (task_[H].role != Role::Hidden) {
-            drawSegment(H, c_, foot_);
-            erase(c_, markRadius);
+            drawSegment(H, cPixel_, footPixel_);
+            erase(cPixel_, markRadius);
         }
-        drawSegment(C, b_, a_);
-        drawSegment(P, aside(b_, lineGap), aside(foot_, lineGap));
-        drawSegment(Q, aside(foot_, lineGap), aside(a_, lineGap));
-        drawSegment(A, b_, c_);
-        drawSegment(B, c_, a_);
+        drawSegment(C, bPixel_, aPixel_);
+        drawSegment(P, aside(bPixel_, lineGap), aside(footPixel_, lineGap));
+        drawSegment(Q, aside(footPixel_, lineGap), aside(aPixel_, lineGap));
+        drawSegment(A, bPixel_, cPixel_);
+        drawSegment(B, cPixel_, aPixel_);
         markRightAngle();
         masszahlen();
     }
@@ -46,6 +47,7 @@ public:
 private:
     struct Label {
         Measure measure;
+        /// On the screen.
         PointF at;
     };
 
@@ -54,13 +56,15 @@ private:
     static constexpr double lineGap = 0.2 * unitLength;
     static constexpr double labelGap = 0.7 * unitLength;
 
-    PointF onScreen(PointF at) const {
-        const PointF offset = at - triangleCentre;
-        return form_.scale().map(triangleCentre) + PointF(zoom_ * offset.x, zoom_ * offset.y);
+    /// Where a corner stands on the screen: around the centre, by the same zoom along both axes.
+    PointF onScreen(runtime::DesignPoint at) {
+        const runtime::DesignPoint offset = at - triangleCentre;
+        return form_.sketch().at(triangleCentre) + PointF(zoom_ * offset.x, zoom_ * offset.y);
     }
 
     PointF footOfAltitude() const {
-        return stepFrom(b_, zoom_ * unitLength * task_[Measure::P].length, std::atan2(a_.x - b_.x, a_.y - b_.y));
+        return stepFrom(bPixel_, zoom_ * unitLength * task_[Measure::P].length,
+                        std::atan2(aPixel_.x - bPixel_.x, aPixel_.y - bPixel_.y));
     }
 
     /// Where a point of p or q goes.
@@ -80,19 +84,19 @@ private:
     void markRightAngle() {
         const platform::Pen pen = figurePen(form_, Slot::Plain);
         const double angle = task_.turnAngle;
-        form_.canvas().arc(platform::Ellipse::withAspect(c_, zoom_ * markRadius), angle + pi / 2, angle + pi, pen);
-        form_.canvas().circle(stepFrom(c_, -zoom_ * markRadius / 2, angle + pi / 4), zoom_, pen, pen.colour);
+        form_.canvas().arc(platform::Ellipse::withAspect(cPixel_, zoom_ * markRadius), angle + pi / 2, angle + pi, pen);
+        form_.canvas().circle(stepFrom(cPixel_, -zoom_ * markRadius / 2, angle + pi / 4), zoom_, pen, pen.colour);
     }
 
     /// The labels. All their gaps are cleared first, so that none bites into a neighbour.
     void masszahlen() {
         using enum Measure;
-        placeLabel(H, foot_, c_);
-        placeLabel(C, b_, a_);
-        placeLabel(P, aside(foot_, labelGap), aside(b_, labelGap));
-        placeLabel(Q, aside(a_, labelGap), aside(foot_, labelGap));
-        placeLabel(A, b_, c_);
-        placeLabel(B, a_, c_);
+        placeLabel(H, footPixel_, cPixel_);
+        placeLabel(C, bPixel_, aPixel_);
+        placeLabel(P, aside(footPixel_, labelGap), aside(bPixel_, labelGap));
+        placeLabel(Q, aside(aPixel_, labelGap), aside(footPixel_, labelGap));
+        placeLabel(A, bPixel_, cPixel_);
+        placeLabel(B, aPixel_, cPixel_);
         for (const auto& [measure, at] : labels_) {
             if (!task_.pqApart || (measure != P && measure != Q)) erase(at, labelRadius);
         }
@@ -131,11 +135,12 @@ private:
 
     runtime::ExerciseForm& form_;
     const TriangleTask& task_;
+    /// Screen pixels to a design unit.
     const double zoom_ = form_.scale().scaleMin(1);
-    const PointF a_ = onScreen(task_.ptA);
-    const PointF b_ = onScreen(task_.ptB);
-    const PointF c_ = onScreen(task_.ptC);
-    const PointF foot_ = footOfAltitude();
+    const PointF aPixel_ = onScreen(task_.ptA);
+    const PointF bPixel_ = onScreen(task_.ptB);
+    const PointF cPixel_ = onScreen(task_.ptC);
+    const PointF footPixel_ = footOfAltitude();
     std::vector<Label> labels_;
 };
 
@@ -145,6 +150,7 @@ void drawCircle(runtime::ExerciseForm& form, const CircleTask& task, const runti
     const auto roleOf = [&](Text measure) {
         return measure == task.given ? Role::Given1 : measure == task.asked ? Role::Asked : Role::Plain;
     };
+    // Drawn in screen pixels around the centre, its radius scaled by the height.
     const PointF centre = form.sketch().at(designCentre);
     const double designRadius = base::roundHalfEven(unitLength * task.radius);
     const double radius = form.scale().scaleY(designRadius);

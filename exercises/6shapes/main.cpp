@@ -5,9 +5,29 @@
 #include "exercises/6shapes/task_form.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace shapes {
 namespace {
+
+/// 100 points, 20 more for each right answer, less a point for each stretch of the alternative's seconds and five for
+/// each help that was asked for.
+constexpr runtime::ResultPlan resultPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items,
+              formats::ListFlag::HelpText},
+    .feedback = {formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+                 formats::Feedback::ErrorText, formats::Feedback::Solution, formats::Feedback::AnswerTime,
+                 formats::Feedback::Score, formats::Feedback::FinalResult},
+    .input = runtime::Input::Mouse,
+    .offered = {formats::RunState::Variants},
+    .used = {formats::RunState::Variants, formats::RunState::Mouse},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime,
+              formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score, formats::ResultLine::Comparison},
+    .points =
+        runtime::PointsRule{
+            .perRight = 20, .perHelp = pointsPerHelp, .summing = runtime::PointsRule::Summing::TermByTerm},
+};
 
 constexpr runtime::Profile profile{
     .logId = "Numeral",

@@ -3,6 +3,7 @@
 #include "formats/text_file.h"
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 
 namespace shapes {
 namespace {

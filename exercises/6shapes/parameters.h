@@ -1,7 +1,11 @@
 #pragma once
 
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace shapes {
 

@@ -1,5 +1,7 @@
 #include "exercises/6shapes/score.h"
 
+#include "runtime/result_plan.h"
+
 namespace shapes {
 namespace {
 

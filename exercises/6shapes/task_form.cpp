@@ -9,6 +9,7 @@
 #include "runtime/calculator_pad.h"
 #include "runtime/countdown.h"
 #include "runtime/feedback.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/task_form.h"
 
@@ -23,7 +24,7 @@ constexpr double sideButtonPointSize = 12;
 constexpr runtime::TaskLayout layout{
     .form = {.place = "Form2: newTask", .pointSize = 14.25, .continueBounds = {500, 410, 100, 30}},
     .taskNumber = {.bounds = {460, 2, 150, 16}},
-    .ok = runtime::OkButtonStyle{.bounds = platform::Rect{sideButtonLeft, 360, sideButtonWidth, 30},
+    .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{sideButtonLeft, 360, sideButtonWidth, 30},
                                  .pointSize = sideButtonPointSize,
                                  .caption = runtime::OkButtonStyle::Caption::FromTexts,
                                  .enterPresses = true},
@@ -113,7 +114,9 @@ private:
         const std::string line =
             runtime::timeScoreText(session(), seconds, runtime::runningScore(session(), tally().all()), 1);
         const double left = base::length(line) > longLine ? std::max(40 - base::length(line) / 2.0, 0.0) : 112;
-        sketch().text({left, 450}, line, {.pointSize = scale().scaleY(10), .bold = true}, colour(Slot::Text));
+        platform::Font bold = scale().font(10);
+        bold.bold = true;
+        sketch().text({left, 450}, line, bold, colour(Slot::Text));
     }
 
     platform::Look sideButton(int top, const std::string& caption) const {

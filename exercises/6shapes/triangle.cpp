@@ -119,13 +119,18 @@ void askFurther(TriangleTask& task, base::Random& random) {
     task[asked].role = Role::Asked;
 }
 
+/// The place rounded to whole design units, to test it against the blocks of the layout.
+runtime::DesignPoint wholeUnits(runtime::DesignPoint place) {
+    return {std::nearbyint(place.x), std::nearbyint(place.y)};
+}
+
 /// Whether a side, or the label beside it, would run into the question or the sketch of the help.
-bool crossesTexts(platform::PointF from, platform::PointF to) {
-    constexpr platform::Rect question = platform::Rect::fromEdges(225, 305, 405, 360);
-    constexpr platform::Rect sketch = platform::Rect::fromEdges(395, 25, 510, 105);
+bool crossesTexts(runtime::DesignPoint from, runtime::DesignPoint to) {
+    constexpr runtime::DesignRect question{225, 305, 180, 55};
+    constexpr runtime::DesignRect sketch{395, 25, 115, 80};
     constexpr int steps = 100;
     for (int step = 0; step <= steps; ++step) {
-        const platform::Point at = partWay(from, to, 1.0 * step / steps).rounded();
+        const runtime::DesignPoint at = wholeUnits(partWay(from, to, 1.0 * step / steps));
         if (question.contains(at) || sketch.contains(at)) return true;
     }
     return false;
@@ -135,29 +140,22 @@ bool crossesTexts(platform::PointF from, platform::PointF to) {
 bool comp3eck(TriangleTask& task, bool randomTurn, base::Random& random) {
     const double angleAtB = std::atan(task[B].length / task[A].length);
     task.turnAngle = randomTurn ? 2 * pi * random.unit() : angleAtB + pi / 2;
-    const platform::PointF toC = stepFrom({}, unitLength * task[A].length, task.turnAngle);
-    const platform::PointF toA = stepFrom({}, unitLength * task[C].length, task.turnAngle - angleAtB);
-    task.ptB = triangleCentre - platform::PointF((toA.x + toC.x) / 3, (toA.y + toC.y) / 3);
+    const runtime::DesignPoint toC = stepFrom(runtime::DesignPoint{}, unitLength * task[A].length, task.turnAngle);
+    const runtime::DesignPoint toA =
+        stepFrom(runtime::DesignPoint{}, unitLength * task[C].length, task.turnAngle - angleAtB);
+    task.ptB = triangleCentre - runtime::DesignPoint{(toA.x + toC.x) / 3, (toA.y + toC.y) / 3};
     task.ptA = task.ptB + toA;
     task.ptC = task.ptB + toC;
 
     if (crossesTexts(task.ptA, task.ptB) || crossesTexts(task.ptB, task.ptC) || crossesTexts(task.ptC, task.ptA)) {
         return false;
     }
-    constexpr platform::Rect window = platform::Rect::fromEdges(6, 6, 450, 360);
+    constexpr runtime::DesignRect window{6, 6, 444, 354};
     return std::ranges::all_of(std::array{task.ptA, task.ptB, task.ptC},
-                               [&](platform::PointF corner) { return window.contains(corner.rounded()); });
+                               [&](runtime::DesignPoint corner) { return window.contains(wholeUnits(corner)); });
 }
 
 }  // namespace
-
-platform::PointF stepFrom(platform::PointF from, double distance, double angle) {
-    return {from.x + distance * std::sin(angle), from.y + distance * std::cos(angle)};
-}
-
-platform::PointF partWay(platform::PointF from, platform::PointF to, double share) {
-    return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)};
-}
 
 double TriangleTask::solution() const {
     return std::ranges::find(segments, Role::Asked, &Segment::role)->length;

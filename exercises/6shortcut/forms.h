@@ -3,7 +3,6 @@
 #include "exercises/6shortcut/network.h"
 #include "exercises/6shortcut/parameters.h"
 #include "exercises/6shortcut/score.h"
-#include "runtime/session.h"
 #include "runtime/tally.h"
 
 namespace shortcut {

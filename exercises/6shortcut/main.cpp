@@ -8,9 +8,24 @@
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
 #include "runtime/require.h"
+#include "runtime/result_plan.h"
 
 namespace shortcut {
 namespace {
+
+using formats::Feedback;
+using formats::ResultLine;
+
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 19,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {Feedback::SuccessSound, Feedback::FinalResult, Feedback::FinalComparison},
+    .feedbackAlways = {Feedback::Praise, Feedback::ErrorText, Feedback::Solution, Feedback::Spare},
+    .offered = {formats::RunState::Mouse},
+    .used = {formats::RunState::Mouse},
+    .lines = {ResultLine::Heading, ResultLine::NameOfMeasure, ResultLine::Praise, ResultLine::MeanTime,
+              ResultLine::Score, ResultLine::Comparison},
+};
 
 constexpr runtime::Profile profile{
     .logId = "6shortcut",

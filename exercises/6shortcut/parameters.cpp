@@ -6,6 +6,8 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/vvor.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/session.h"
 

@@ -29,8 +29,8 @@ constexpr runtime::TaskLayout layout{
     .after = runtime::AfterAnswer::Stay,
 };
 
-/// The point to which the pointer goes back after each move: a move is only a step of the cursor.
-constexpr Point pointerHome{320, 240};
+/// The screen point to which the pointer goes back after each move: a move is only a step of the cursor.
+constexpr Point pointerHomePixel{320, 240};
 
 /// The cursor's box around its hot spot, in design units.
 constexpr int cursorReach = 5;
@@ -47,7 +47,9 @@ public:
         : TaskForm(session, layout),
           parameters_(parameters),
           section_(section),
-          nodeRadius_(std::max(4, std::min(6, base::toInt(scale().scaleX(11))))),
+          // A small screen has finer roads: the radius on the design grid follows how many pixels 11 design units span
+          // across this screen.
+          nodeRadius_(std::max(4, std::min(6, scale().mapSize({11, 0}).width))),
           roads_(section.network.roads(nodeRadius_)) {
         taskNumberLabel().setBackColour(colour(Slot::Strip));
     }
@@ -91,7 +93,7 @@ private:
         cursor_ = {drive_->x(), drive_->y()};
         saveUnderCursor();
         framePlayArea();
-        platform::warpPointer(pointerHome);
+        platform::warpPointer(pointerHomePixel);
         platform::setPointerVisible(false);
         driving_ = true;
         startAnswer();
@@ -114,21 +116,22 @@ private:
     }
 
     // The cursor: what lies under it is kept and put back when it moves.
-    platform::Rect cursorBox() const {
-        const platform::PointF corner = scale().map({cursor_.x - 5.0, cursor_.y - 5.0});
-        return platform::Rect::at(corner.rounded(), {base::toInt(scale().scaleX(2 * cursorReach + 1)),
-                                                     base::toInt(scale().scaleY(2 * cursorReach + 1))});
+    runtime::DesignRect cursorBox() const {
+        constexpr int side = 2 * cursorReach + 1;
+        return {cursor_.x - cursorReach, cursor_.y - cursorReach, side, side};
     }
     // Only the pixels are kept: the labels beneath stay readable as they are.
     void saveUnderCursor() {
-        under_.save(canvas(), cursorBox());
+        sketch().keepUnder(under_, cursorBox());
         drawCursor();
     }
-    void restoreUnderCursor() { under_.restore(canvas()); }
+    void restoreUnderCursor() { sketch().putBack(under_); }
+    /// A cross of lines a screen pixel wide, edged on both sides, with arms 4 design units long.
     void drawCursor() {
-        const Point c = scale().map({static_cast<double>(cursor_.x), static_cast<double>(cursor_.y)}).rounded();
-        const int d = base::toInt(scale().scaleX(4));
-        const int e = base::toInt(scale().scaleY(4));
+        const Point c = sketch().at(at(cursor_)).rounded();
+        const platform::Size armPixels = scale().mapSize({4, 4});
+        const int d = armPixels.width;
+        const int e = armPixels.height;
         platform::Canvas& screen = canvas();
         const platform::Colour white = colour(Slot::Cursor);
         const platform::Colour black = colour(Slot::CursorEdge);
@@ -146,10 +149,10 @@ private:
     }
 
     void onPointerMove(const platform::MouseEvent& mouse) override {
-        if (!driving_ || mouse.position == pointerHome) return;
-        const int dx = std::clamp(mouse.position.x - pointerHome.x, -moveStep(), moveStep());
-        const int dy = std::clamp(mouse.position.y - pointerHome.y, -moveStep(), moveStep());
-        platform::warpPointer(pointerHome);
+        if (!driving_ || mouse.position == pointerHomePixel) return;
+        const int dx = std::clamp(mouse.position.x - pointerHomePixel.x, -moveStep(), moveStep());
+        const int dy = std::clamp(mouse.position.y - pointerHomePixel.y, -moveStep(), moveStep());
+        platform::warpPointer(pointerHomePixel);
         switch (drive_->step(dx, dy)) {
             case Drive::Step::Blocked:
                 return;

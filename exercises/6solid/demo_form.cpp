@@ -151,7 +151,7 @@ private:
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
-        const platform::PointF at = scale().unmap(platform::PointF(mouse.position.x, mouse.position.y));
+        const runtime::DesignPoint at = scale().unmap(platform::PointF(mouse.position));
         if (at.x <= menuLeft) return;
         for (int p = 0; p < static_cast<int>(rows_.size()); ++p) {
             if (at.y < rows_[p].bottom) return command(p, mouse.button == platform::MouseButton::Right ? -1 : 1);
@@ -163,14 +163,13 @@ private:
     std::vector<MenuRow> rows_;
     platform::Label help_{*this, scaled({.bounds = {0, 20, 390, 25},
                                          .font = {.pointSize = 12},
-                                         .textColour = session().palette[Slot::Instruction],
+                                         .textColour = colour(Slot::Instruction),
                                          .visible = false})};
-    platform::Label countdown_{*this, scaled({.bounds = {250, 450, 140, 25},
-                                              .font = {.pointSize = 9.75},
-                                              .textColour = session().palette[Slot::Small]})};
+    platform::Label countdown_{
+        *this, scaled({.bounds = {250, 450, 140, 25}, .font = {.pointSize = 9.75}, .textColour = colour(Slot::Small)})};
     platform::Label taskNumber_{*this, scaled({.bounds = {560, 0, 50, 15},
                                                .font = {.pointSize = 9.75},
-                                               .textColour = session().palette[Slot::Small],
+                                               .textColour = colour(Slot::Small),
                                                .align = platform::Alignment::Right})};
     SolidView view_;
     runtime::LastSeconds seconds_;

@@ -3,6 +3,8 @@
 #include "base/error.h"
 #include "base/file.h"
 #include "base/number.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/results.h"
 

@@ -4,8 +4,11 @@
 
 #include "base/flags.h"
 #include "exercises/6solid/solid.h"
-#include "runtime/exercise_file.h"
-#include "runtime/session.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace solid {
 

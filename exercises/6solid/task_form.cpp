@@ -26,7 +26,7 @@ constexpr double numberRepeatMs = 200;
 runtime::TaskLayout layout() {
     return {.form = {.place = "form2", .pointSize = 15.75, .continueBounds = {578, 446, 60, 33}},
             .taskNumber = {.bounds = {560, 0, 50, 15}, .slot = static_cast<int>(Slot::Small)},
-            .ok = runtime::OkButtonStyle{.bounds = platform::Rect{520, 446, 60, 33}, .pointSize = 12},
+            .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{520, 446, 60, 33}, .pointSize = 12},
             .sounds = runtime::AnswerSounds::None};
 }
 
@@ -192,7 +192,7 @@ private:
     }
 
     /// The position and the step of a press, or -1 for none.
-    int pressed(platform::PointF design, int& step) const {
+    int pressed(runtime::DesignPoint design, int& step) const {
         if (design.x <= menuLeft) return -1;
         for (int p = 0; p < static_cast<int>(rows_.size()) && p < 9; ++p) {
             const MenuRow& row = rows_[p];
@@ -218,7 +218,7 @@ private:
     void press(bool repeated) {
         if (!answering() || view_.busy()) return;
         int step = 1;
-        const int p = pressed(scale().unmap(platform::PointF(held_.position.x, held_.position.y)), step);
+        const int p = pressed(scale().unmap(platform::PointF(held_.position)), step);
         if (p < 0) return;
         const Option entry = rows_[p].entry;
         if (!repeated && entry >= Option::TurnX && entry <= Option::AskVertices) {

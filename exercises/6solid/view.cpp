@@ -68,13 +68,14 @@ void SolidView::spinIn(int steps, double degrees, int units, std::function<void(
 }
 
 void SolidView::outline(const Solid& solid, bool erase) {
-    const runtime::Scale& scale = form_.scale();
     const platform::Colour background = form_.colour(Slot::Background);
-    // Around the mapped turning centre, by the smaller of the two scales: a cube stays a cube on any screen.
-    const platform::PointF centre = scale.map({turningCentre.x, turningCentre.y});
-    const double unit = scale.scaleMin(1);
+    // Projected in screen pixels around the mapped turning centre, by the smaller of the two scales: a cube stays a
+    // cube on any screen.
+    const platform::PointF centrePixel = form_.sketch().at({turningCentre.x, turningCentre.y});
+    const double unitPixels = form_.scale().scaleMin(1);
     const auto projected = [&](const Point3& p) {
-        return platform::PointF{centre.x + (p.x - turningCentre.x) * unit, centre.y + (p.y - turningCentre.y) * unit};
+        return platform::PointF{centrePixel.x + (p.x - turningCentre.x) * unitPixels,
+                                centrePixel.y + (p.y - turningCentre.y) * unitPixels};
     };
     const auto edges = [&](const Face& face, platform::Pen pen) {
         for (std::size_t i = 0; i < face.corners.size(); ++i) {
@@ -118,23 +119,24 @@ std::vector<MenuRow> menuRows(const Parameters& parameters, bool demonstration) 
 void printAbove(runtime::ExerciseForm& form, double x, double bottom, const std::string& text, Slot slot,
                 bool rightAligned, double points) {
     const platform::Font font = form.scale().font(points);
-    const runtime::Scale& scale = form.scale();
-    double left = scale.mapX(x);
+    // The text stands on the screen against the design place, by its own width and height there.
+    const platform::PointF placePixel = form.sketch().at({x, bottom});
+    double left = placePixel.x;
     if (rightAligned) left -= platform::textWidth(font, text);
-    form.canvas().drawText({left, scale.mapY(bottom) - platform::textHeight(font)}, text, font, form.colour(slot),
+    form.canvas().drawText({left, placePixel.y - platform::textHeight(font)}, text, font, form.colour(slot),
                            platform::crispText);
 }
 
 void coverAbove(runtime::ExerciseForm& form, double x, double bottom, const std::string& text, bool rightAligned) {
     const platform::Font font = menuFont(form);
-    const runtime::Scale& scale = form.scale();
-    const int width = platform::textWidth(font, text) + 4;
-    double left = scale.mapX(x) - 2;
-    if (rightAligned) left -= width - 4;
-    const int height = platform::textHeight(font);
-    form.canvas().fillRect(
-        platform::Rect{static_cast<int>(left), static_cast<int>(scale.mapY(bottom) - height), width, height},
-        form.colour(Slot::Background));
+    const platform::PointF placePixel = form.sketch().at({x, bottom});
+    const int widthPixels = platform::textWidth(font, text) + 4;
+    double left = placePixel.x - 2;
+    if (rightAligned) left -= widthPixels - 4;
+    const int heightPixels = platform::textHeight(font);
+    form.canvas().fillRect(platform::Rect{static_cast<int>(left), static_cast<int>(placePixel.y - heightPixels),
+                                          widthPixels, heightPixels},
+                           form.colour(Slot::Background));
 }
 
 void drawMenu(runtime::ExerciseForm& form, const Parameters& parameters, const std::vector<MenuRow>& rows,

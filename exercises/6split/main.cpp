@@ -5,6 +5,7 @@
 #include "exercises/6split/split_form.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 
 namespace split {
@@ -21,6 +22,19 @@ constexpr runtime::Profile profile{
                 .variantLetterAtStart = "V"},
     // Holding the continue key must not run into the first line.
     .practiceEnd = {.continueOnRelease = true},
+};
+
+/// The score is the mean deviation of the marks in per cent of half the line, reckoned for each half of the run.
+inline constexpr runtime::ResultPlan resultPlan{
+    .definition = 21,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .feedbackAlways = {formats::Feedback::Spare},
+    .input = runtime::Input::Mouse,
+    .used = {formats::RunState::Mouse},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::Score, formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
 };
 
 /// The result texts of a task stand for praise, the error text and the solution.

@@ -1,6 +1,8 @@
 #include "exercises/6split/parameters.h"
 
 #include "base/number.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 
 namespace split {

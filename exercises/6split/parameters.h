@@ -1,7 +1,10 @@
 #pragma once
 
-#include "runtime/exercise_file.h"
-#include "runtime/session.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace split {
 

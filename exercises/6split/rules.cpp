@@ -6,6 +6,7 @@
 
 #include "base/number.h"
 #include "exercises/6split/score.h"
+#include "runtime/result_plan.h"
 
 namespace split {
 namespace {
@@ -74,7 +75,9 @@ ScreenLine placeLine(const DesignLine& line, const runtime::Scale& scale) {
     const int parts = line.markCount + 1;
     const int part = toInt(toInt(scale.scaleMin(line.length)) / static_cast<double>(parts));
     ScreenLine placed{.type = line.type, .markCount = line.markCount, .length = parts * part, .part = part};
-    placed.start = {toInt(scale.mapX(line.startX)), toInt(scale.mapY(line.startY))};
+    // The marks are judged in whole screen pixels along the line, so the line is placed on them.
+    const platform::PointF startPixel = scale.map({static_cast<double>(line.startX), static_cast<double>(line.startY)});
+    placed.start = {toInt(startPixel.x), toInt(startPixel.y)};
     const int length = placed.length;
     switch (line.type) {
         case LineType::Level:

@@ -6,9 +6,12 @@
 #include "base/random.h"
 #include "exercises/6split/parameters.h"
 #include "platform/geometry.h"
-#include "runtime/result_plan.h"
 #include "runtime/scale.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+class Legend;
+}
 
 namespace split {
 

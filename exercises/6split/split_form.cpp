@@ -36,8 +36,9 @@ private:
     void presentTask() override {
         wipe();
         line_ = placeLine(lines_.next(newLine_), scale());
-        canvas().line(line_.start, line_.end,
-                      platform::Pen(colour(Slot::Line), std::max(base::toInt(scale().scaleX(2)), 1)));
+        // Two design pixels wide, and never thinner than one screen pixel.
+        const int linePixels = std::max(base::toInt(scale().scaleX(2)), 1);
+        canvas().line(line_.start, line_.end, platform::Pen(colour(Slot::Line), linePixels));
         const runtime::TextBlock& texts = parameters_.texts;
         instruction_[0].setText(
             line_.markCount == 1 ? texts[Text::OneMark]
@@ -45,8 +46,8 @@ private:
         instruction_[1].setText(texts[Text::Hint]);
         instruction_[2].setText(texts[Text::Keys]);
         for (int row : {1, 2}) instruction_[row].setTextColour(colour(Slot::Text));
-        marks_.clear();
-        tick_ = line_.start;
+        markPixels_.clear();
+        tickPixel_ = line_.start;
         platform::warpPointer(pointerHome);
         platform::setPointerVisible(false);
         saveAndDrawTick();
@@ -57,10 +58,10 @@ private:
         if (mouse.position == pointerHome) return;
         const platform::Point step = mouse.position - pointerHome;
         platform::warpPointer(pointerHome);
-        const auto moved = line_.moved(tick_, step.x, step.y);
-        if (!moved || *moved == tick_) return;
+        const auto moved = line_.moved(tickPixel_, step.x, step.y);
+        if (!moved || *moved == tickPixel_) return;
         restoreUnderTick();
-        tick_ = *moved;
+        tickPixel_ = *moved;
         saveAndDrawTick();
     }
 
@@ -71,19 +72,19 @@ private:
     }
 
     void placeMark() {
-        if (!answering() || std::ranges::find(marks_, tick_) != marks_.end()) return;
-        marks_.push_back(tick_);
+        if (!answering() || std::ranges::find(markPixels_, tickPixel_) != markPixels_.end()) return;
+        markPixels_.push_back(tickPixel_);
         restoreUnderTick();
-        drawMark(tick_, false);
+        drawMark(tickPixel_, false);
         saveAndDrawTick();
-        if (static_cast<int>(marks_.size()) >= line_.markCount) evaluate();
+        if (static_cast<int>(markPixels_.size()) >= line_.markCount) evaluate();
     }
 
     void evaluate() {
         for (const platform::Point mark : line_.rightMarks()) drawMark(mark, true);
-        for (const platform::Point mark : marks_) drawMark(mark, false);
+        for (const platform::Point mark : markPixels_) drawMark(mark, false);
         stopAnswer();
-        const Judged judged = judge(line_, marks_, parameters_.passPercent, scale());
+        const Judged judged = judge(line_, markPixels_, parameters_.passPercent, scale());
         const bool passList = session().has(formats::RunMode::Adaptive);
         newLine_ = !passList || judged.passed;
         showResult(judged);
@@ -94,7 +95,7 @@ private:
                 .counts = judged.counts,
                 .levelMark = judged.passed ? "1" : "0",
                 .listedDecimals = 4});
-        platform::warpPointer(scale().map(platform::PointF(550, 400)).rounded());
+        platform::warpPointer(sketch().at({550, 400}).rounded());
         platform::setPointerVisible(true);
     }
 
@@ -117,7 +118,8 @@ private:
     void saveAndDrawTick() {
         const platform::Rect area = underTick();
         under_ = canvas().cropped(area);
-        const platform::Point at = tick_;
+        const platform::Point at = tickPixel_;
+        // The tick sits on a screen pixel of the line, so its arms are whole screen pixels too.
         const int d = base::toInt(scale().scaleMin(6));
         const int e = base::toInt(scale().scaleMin(5));
         // A pen that grows with the screen, so that tick and marks stay visible on a large one.
@@ -142,7 +144,7 @@ private:
 
     platform::Rect underTick() const {
         const platform::Point corner =
-            tick_ - platform::Point{base::toInt(scale().scaleX(7)), base::toInt(scale().scaleY(7))};
+            tickPixel_ - platform::Point{base::toInt(scale().scaleX(7)), base::toInt(scale().scaleY(7))};
         return platform::Rect::at(corner, {base::toInt(scale().scaleX(14)), base::toInt(scale().scaleY(14))});
     }
 
@@ -180,8 +182,8 @@ private:
     LineMaker lines_;
     ScreenLine line_;
     bool newLine_ = true;
-    std::vector<platform::Point> marks_;
-    platform::Point tick_;
+    std::vector<platform::Point> markPixels_;
+    platform::Point tickPixel_;
     platform::Canvas under_;
     platform::Label instruction_[3] = {platform::Label(*this, instructionLook(392)),
                                        platform::Label(*this, instructionLook(416)),

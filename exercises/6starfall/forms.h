@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exercises/6starfall/rules.h"
-#include "runtime/session.h"
 
 namespace starfall {
 

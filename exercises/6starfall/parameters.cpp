@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/session.h"
 
 namespace starfall {

@@ -24,15 +24,15 @@ constexpr int star = 42, face = 1, legs = 186, body = 219, apronCell = 223;
 constexpr double cellWidth = 8, cellHeight = 16;
 
 /// The pointer moves the figure by its column on the screen: eight pixels a column, as far as column 72.
-constexpr platform::Rect pointerRange{0, 0, 584, 480};
-constexpr platform::Point pointerStart{320, 240};
+constexpr platform::Rect pointerRangePixels{0, 0, 584, 480};
+constexpr platform::Point pointerStartPixel{320, 240};
 
 /// The counters in the bottom row, in design pixels.
-constexpr platform::Rect fallenBounds{16, 456, 100, 20};
-constexpr platform::Rect levelBounds{270, 456, 100, 20};
-constexpr platform::Rect caughtBounds{540, 456, 100, 20};
+constexpr runtime::DesignRect fallenBounds{16, 456, 100, 20};
+constexpr runtime::DesignRect levelBounds{270, 456, 100, 20};
+constexpr runtime::DesignRect caughtBounds{540, 456, 100, 20};
 /// Where the bare number of stars caught stands when the figure takes the bottom rows.
-constexpr platform::Rect cornerBounds{590, 456, 30, 20};
+constexpr runtime::DesignRect cornerBounds{590, 456, 30, 20};
 
 class StarForm : public runtime::ExerciseForm {
 public:
@@ -54,8 +54,12 @@ private:
         const Layout& layout = rules_.layout();
         const formats::PrbTexts& shared = session().texts;
         if (layout.adaptive && layout.showLevel) levelLabel_.setText(text(Text::Level) + " 3");
-        const double ground = scale().mapY((layout.catcherRow + 1) * cellHeight) + 1;
-        canvas().line({scale().mapX(0), ground}, {scale().mapX(639), ground}, colour(Slot::Ground));
+        // The ground is a screen line just below the figure's legs.
+        const double groundY = (layout.catcherRow + 1) * cellHeight;
+        const platform::PointF groundStartPixel = sketch().at({0, groundY});
+        const platform::PointF groundEndPixel = sketch().at({639, groundY});
+        canvas().line({groundStartPixel.x, groundStartPixel.y + 1}, {groundEndPixel.x, groundEndPixel.y + 1},
+                      colour(Slot::Ground));
         if (layout.showCounters) {
             fallenLabel_.setText(text(Text::Fallen) + " 0");
             caughtLabel_.setText(text(Text::Caught) + " 0");
@@ -63,8 +67,8 @@ private:
         }
         drawCatcher();
         framePlayArea(platform::Colour{128, 128, 128});
-        platform::confinePointer(pointerRange);
-        platform::warpPointer(pointerStart);
+        platform::confinePointer(pointerRangePixels);
+        platform::warpPointer(pointerStartPixel);
         platform::setPointerVisible(false);
         tick_.start(timerMilliseconds(rules_.currentStep()));
     }
@@ -142,11 +146,13 @@ private:
         drawnColumn_ = rules_.catcherColumn();
     }
 
-    /// A glyph of the code page in the grid's cell at `at`, every corner mapped to the screen on its own.
+    /// A glyph of the code page in the grid's cell at `at`, every corner mapped to the screen on its own. Its strokes
+    /// are then laid in screen pixels, so that they join without gaps on every screen.
     void drawChr(DesignPoint at, int code, platform::Colour ink) {
-        const auto x = [&](double a) { return scale().mapX(at.x + a); };
-        const auto y = [&](double b) { return scale().mapY(at.y + b); };
-        platform::Canvas& target = canvas();
+        runtime::Sketch sketch = this->sketch();
+        const auto x = [&](double a) { return sketch.at({at.x + a, at.y}).x; };
+        const auto y = [&](double b) { return sketch.at({at.x, at.y + b}).y; };
+        platform::Canvas& target = sketch.canvas();
         const auto box = [&](double left, double top, double right, double bottom) {
             target.box({left, top}, {right, bottom}, ink, ink);
         };
@@ -193,7 +199,7 @@ private:
 
     const std::string& text(Text which) const { return parameters_.texts[which]; }
 
-    platform::Look label(platform::Rect bounds, platform::Alignment align = platform::Alignment::Left) const {
+    platform::Look label(runtime::DesignRect bounds, platform::Alignment align = platform::Alignment::Left) const {
         return scaled({.bounds = bounds, .textColour = colour(Slot::Labels), .align = align});
     }
 

@@ -56,8 +56,12 @@ Course makeCourse(const runtime::Scale& scale, base::Random& random, const Cours
 
     const bool vertical = course.vertical();
     const bool backwards = course.direction == Direction::Up || course.direction == Direction::Left;
-    const double near = vertical ? scale.mapY(0) : scale.mapX(0);
-    const double far = vertical ? scale.mapY(480) : scale.mapX(640);
+    // The course is laid out in screen pixels, a line across it for each line of the screen, so that it has no gaps
+    // on any screen and its banks are exact pixels to run into.
+    const platform::PointF fieldStartPixel = scale.map({0, 0});
+    const platform::PointF fieldEndPixel = scale.map({640, 480});
+    const double near = vertical ? fieldStartPixel.y : fieldStartPixel.x;
+    const double far = vertical ? fieldEndPixel.y : fieldEndPixel.x;
     const double extra = constant ? 0 : (vertical ? scale.scaleY(480) / 2 : scale.scaleX(640) / 3);
     const double shrink = extra / (far - near);
     const double unit = vertical ? scale.scaleY(1) : scale.scaleX(1);
@@ -89,45 +93,48 @@ Course makeCourse(const runtime::Scale& scale, base::Random& random, const Cours
         const double from = across(edge);
         const double to = across(edge + minWidth) + widening;
         const double at = line;
-        course.lines.push_back(vertical ? std::pair{platform::PointF{from, at}, platform::PointF{to, at}}
-                                        : std::pair{platform::PointF{at, from}, platform::PointF{at, to}});
+        course.linePixels.push_back(vertical ? std::pair{platform::PointF{from, at}, platform::PointF{to, at}}
+                                             : std::pair{platform::PointF{at, from}, platform::PointF{at, to}});
         if (line == last) break;
     }
 
     const int start = base::toInt(startAt);
+    const platform::PointF lastPixel = scale.map({maxX, maxY});
     switch (course.direction) {
         case Direction::Up:
-            course.start = {start, base::toInt(scale.mapY(maxY))};
+            course.startPixel = {start, base::toInt(lastPixel.y)};
             break;
         case Direction::Down:
-            course.start = {start, base::toInt(scale.mapY(0))};
+            course.startPixel = {start, base::toInt(fieldStartPixel.y)};
             break;
         case Direction::Right:
-            course.start = {base::toInt(scale.mapX(0)), start};
+            course.startPixel = {base::toInt(fieldStartPixel.x), start};
             break;
         case Direction::Left:
-            course.start = {base::toInt(scale.mapX(maxX)), start};
+            course.startPixel = {base::toInt(lastPixel.x), start};
             break;
     }
     return course;
 }
 
-double progress(const runtime::Scale& scale, Direction direction, platform::PointF at) {
-    const double height = scale.mapY(maxY) - scale.mapY(0);
-    const double width = scale.mapX(maxX) - scale.mapX(0);
+double progress(const runtime::Scale& scale, Direction direction, platform::PointF raftPixel) {
+    const platform::PointF firstPixel = scale.map({0, 0});
+    const platform::PointF lastPixel = scale.map({maxX, maxY});
+    const double height = lastPixel.y - firstPixel.y;
+    const double width = lastPixel.x - firstPixel.x;
     double percent = 0;
     switch (direction) {
         case Direction::Up:
-            percent = (scale.mapY(maxY) - at.y) / height * 100;
+            percent = (lastPixel.y - raftPixel.y) / height * 100;
             break;
         case Direction::Down:
-            percent = (at.y - scale.mapY(0)) / height * 100;
+            percent = (raftPixel.y - firstPixel.y) / height * 100;
             break;
         case Direction::Right:
-            percent = (at.x - scale.mapX(0)) / width * 100;
+            percent = (raftPixel.x - firstPixel.x) / width * 100;
             break;
         case Direction::Left:
-            percent = (scale.mapX(maxX) - at.x) / width * 100;
+            percent = (lastPixel.x - raftPixel.x) / width * 100;
             break;
     }
     return std::clamp(percent, 0.0, 100.0);

@@ -44,9 +44,9 @@ struct CourseRequest {
 struct Course {
     Direction direction = Direction::Up;
     /// Lines across the direction of travel, one for each screen line from the start edge to the goal edge.
-    std::vector<std::pair<platform::PointF, platform::PointF>> lines;
+    std::vector<std::pair<platform::PointF, platform::PointF>> linePixels;
     /// Where the pointer starts: the middle of the course on its start edge.
-    platform::Point start;
+    platform::Point startPixel;
     /// The course's base width in design pixels, the seconds of a drift step and its pixels.
     double width = 0;
     double tickSeconds = 0;
@@ -58,7 +58,7 @@ struct Course {
 Course makeCourse(const runtime::Scale& scale, base::Random& random, const CourseRequest& request);
 
 /// Progress along the direction of travel in per cent of the field, 0 to 100, for the raft at `at`.
-double progress(const runtime::Scale& scale, Direction direction, platform::PointF at);
+double progress(const runtime::Scale& scale, Direction direction, platform::PointF raftPixel);
 
 /// The level after a task of that progress: up after more than 98 per cent, down below 70, within 1 to 9.
 int nextLevel(int level, double percent);

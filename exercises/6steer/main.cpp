@@ -7,6 +7,7 @@
 #include "exercises/6steer/score.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace steer {
 namespace {
@@ -18,6 +19,14 @@ constexpr runtime::Profile profile{
     .results = {.layout = {.lists = {.help = {.between = "", .atEnd = "", .afterEach = ","}, .level = {.atEnd = ""}}},
                 .cancelReplaces = true,
                 .variantLetterAtStart = "V"},
+};
+
+/// The score and its lines; each task kind explains its score by records of its own.
+inline constexpr runtime::ResultPlan resultPlan{
+    .input = runtime::Input::Mouse,
+    .used = {formats::RunState::Mouse},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::Score, formats::ResultLine::Comparison},
 };
 
 using Outcome = std::variant<RaftOutcome, TargetOutcome>;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/number.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 
 namespace steer {

@@ -46,8 +46,8 @@ public:
                              .after = runtime::AfterAnswer::Stay}),
           parameters_(parameters),
           outcome_(outcome),
-          raftHalf_(parameters.pointerMode ? base::toInt(scale().scaleMin(5)) : 0),
-          box_(base::toInt(scale().scaleMin(12))),
+          raftHalfPixels_(parameters.pointerMode ? base::toInt(scale().scaleMin(5)) : 0),
+          boxPixels_(base::toInt(scale().scaleMin(12))),
           timer_([this] { drift(); }) {
         if (parameters.has(Option::Upwards)) directions_.push_back(Direction::Up);
         if (parameters.has(Option::Downwards)) directions_.push_back(Direction::Down);
@@ -85,15 +85,15 @@ private:
         outcome_.width = course_.width;
         outcome_.tickSeconds = course_.tickSeconds;
         printGoal();
-        for (const auto& [from, to] : course_.lines) canvas().line(from, to, colour(Slot::Course));
+        for (const auto& [from, to] : course_.linePixels) canvas().line(from, to, colour(Slot::Course));
 
-        last_ = course_.start;
+        lastPixel_ = course_.startPixel;
         if (!parameters_.pointerMode)
-            last_ = {base::toInt(last_.x - scale().scaleX(8)), base::toInt(scale().mapY(468))};
-        raft_ = last_;
-        platform::warpPointer(last_);
-        save(corner(last_));
-        drawRaft(last_);
+            lastPixel_ = {base::toInt(lastPixel_.x - scale().scaleX(8)), base::toInt(sketch().at({0, 468}).y)};
+        raftPixel_ = lastPixel_;
+        platform::warpPointer(lastPixel_);
+        save(corner(lastPixel_));
+        drawRaft(lastPixel_);
         reachedGoal_ = false;
         startAnswer();
         runtime::playBang(session());
@@ -108,27 +108,31 @@ private:
     void printGoal() {
         const std::string& goal = parameters_.texts[Text::GoalText];
         const platform::Font font = scale().font(12);
-        const double width = platform::textWidth(font, goal);
+        // Texts that end at a place stand back by their width on the screen.
+        const double widthPixels = platform::textWidth(font, goal);
+        runtime::Sketch sketch = this->sketch();
         PointF at;
         switch (course_.direction) {
             case Direction::Up:
-                at = {scale().mapX(20), scale().mapY(1)};
+                at = sketch.at({20, 1});
                 break;
             case Direction::Down:
-                at = {scale().mapX(620) - width, scale().mapY(460)};
+                at = sketch.at({620, 460});
+                at.x -= widthPixels;
                 break;
             case Direction::Right:
-                at = {scale().mapX(638) - width, scale().mapY(450)};
+                at = sketch.at({638, 450});
+                at.x -= widthPixels;
                 break;
             case Direction::Left:
-                at = {scale().mapX(2), scale().mapY(20)};
+                at = sketch.at({2, 20});
                 break;
         }
         canvas().drawText(at, goal, font, colour(Slot::Text));
     }
 
-    Point corner(Point raft) const { return {raft.x - raftHalf_, raft.y - raftHalf_}; }
-    void save(Point at) { saved_.save(canvas(), {at.x, at.y, box_, box_}); }
+    Point corner(Point raft) const { return {raft.x - raftHalfPixels_, raft.y - raftHalfPixels_}; }
+    void save(Point at) { saved_.save(canvas(), {at.x, at.y, boxPixels_, boxPixels_}); }
     void restore() { saved_.restore(canvas()); }
 
     /// Within the play area: a raft on its edge is cut off there.
@@ -161,12 +165,16 @@ private:
         }
     }
 
+    /// The pointer is followed pixel by pixel: the course's banks are screen pixels.
     void steer(Point at) {
-        if (at == last_) return;
-        const double top = scale().mapY(0);
-        const double bottom = scale().mapY(480);
-        const double left = scale().mapX(0);
-        const double right = scale().mapX(640);
+        if (at == lastPixel_) return;
+        runtime::Sketch sketch = this->sketch();
+        const PointF topLeft = sketch.at({0, 0});
+        const PointF bottomRight = sketch.at({640, 480});
+        const double top = topLeft.y;
+        const double bottom = bottomRight.y;
+        const double left = topLeft.x;
+        const double right = bottomRight.x;
         // The pointer cannot go back across the start edge.
         switch (course_.direction) {
             case Direction::Up:
@@ -189,16 +197,16 @@ private:
         drawRaft(at);
         switch (course_.direction) {
             case Direction::Up:
-                reachedGoal_ = at.y < scale().mapY(2);
+                reachedGoal_ = at.y < sketch.at({0, 2}).y;
                 break;
             case Direction::Down:
-                reachedGoal_ = at.y > scale().mapY(478);
+                reachedGoal_ = at.y > sketch.at({0, 478}).y;
                 break;
             case Direction::Right:
-                reachedGoal_ = at.x > scale().mapX(638);
+                reachedGoal_ = at.x > sketch.at({638, 0}).x;
                 break;
             case Direction::Left:
-                reachedGoal_ = at.x < scale().mapX(2);
+                reachedGoal_ = at.x < sketch.at({2, 0}).x;
                 break;
         }
         if (under != colour(Slot::Course) || reachedGoal_) {
@@ -218,15 +226,15 @@ private:
                         at.x = base::toInt(left);
                         break;
                 }
-                raft_ = at;
+                raftPixel_ = at;
             } else {
                 // A fast move that jumped over the bank is scored where it left the course.
-                const Point crossing = firstBackground(last_, at);
-                raft_ = {crossing.x, std::max(0, crossing.y)};
+                const Point crossing = firstBackground(lastPixel_, at);
+                raftPixel_ = {crossing.x, std::max(0, crossing.y)};
             }
             endTask();
         }
-        last_ = at;
+        lastPixel_ = at;
     }
 
     /// The first pixel of the background on the straight way from one place to another, or the second place.
@@ -254,36 +262,39 @@ private:
 
     void sideways(int x) {
         // The raft stays on the field, whose edges are banks.
-        x = std::clamp(x, base::toInt(scale().mapX(0)), base::toInt(scale().mapX(640)) - 1);
-        raft_.x = x;
+        runtime::Sketch sketch = this->sketch();
+        x = std::clamp(x, base::toInt(sketch.at({0, 0}).x), base::toInt(sketch.at({640, 0}).x) - 1);
+        raftPixel_.x = x;
         restore();
         if (offCourse()) return endTask();
-        save({raft_.x, last_.y});
-        drawRaft({raft_.x, last_.y});
-        last_.x = x;
+        save({raftPixel_.x, lastPixel_.y});
+        drawRaft({raftPixel_.x, lastPixel_.y});
+        lastPixel_.x = x;
     }
 
     void drift() {
-        raft_.y -= course_.driftStep;
+        raftPixel_.y -= course_.driftStep;
         restore();
         if (!offCourse()) {
-            save({last_.x, raft_.y});
-            drawRaft({last_.x, raft_.y});
-            last_.y = raft_.y;
+            save({lastPixel_.x, raftPixel_.y});
+            drawRaft({lastPixel_.x, raftPixel_.y});
+            lastPixel_.y = raftPixel_.y;
             return;
         }
-        if (raft_.y < scale().mapY(4)) raft_.y = base::toInt(scale().mapY(0));  // the top is reached
+        runtime::Sketch sketch = this->sketch();
+        if (raftPixel_.y < sketch.at({0, 4}).y) raftPixel_.y = base::toInt(sketch.at({0, 0}).y);  // the top is reached
         endTask();
     }
 
     /// Whether a corner of the drifting raft lies on a bank, which is pure black, or the raft has left the screen.
     bool offCourse() {
-        const int reach = base::toInt(scale().scaleX(11));
-        for (const Point offset : {Point{0, 0}, Point{0, reach}, Point{reach, 0}, Point{reach, reach}}) {
-            const std::optional<Colour> pixel = canvas().pixel(raft_ + offset);
+        const int reachPixels = base::toInt(scale().scaleX(11));
+        for (const Point offset :
+             {Point{0, 0}, Point{0, reachPixels}, Point{reachPixels, 0}, Point{reachPixels, reachPixels}}) {
+            const std::optional<Colour> pixel = canvas().pixel(raftPixel_ + offset);
             if (!pixel || *pixel == platform::colours::black) return true;
         }
-        return raft_.y < 4;
+        return raftPixel_.y < 4;
     }
 
     void endTask() {
@@ -295,24 +306,30 @@ private:
     }
 
     void drawReachedLine() {
-        PointF at = raft_;
-        if (at.x >= scale().mapX(640)) at.x = scale().mapX(640) - 1;
-        if (at.y >= scale().mapY(480)) at.y = scale().mapY(480) - 1;
-        if (at.x <= scale().mapX(0)) at.x = scale().mapX(0) + 1;
-        if (at.y <= scale().mapY(0)) at.y = scale().mapY(0) + 1;
+        // Through the pixel that the raft reached, kept inside the field.
+        runtime::Sketch sketch = this->sketch();
+        const PointF topLeft = sketch.at({0, 0});
+        const PointF bottomRight = sketch.at({640, 480});
+        PointF at = raftPixel_;
+        if (at.x >= bottomRight.x) at.x = bottomRight.x - 1;
+        if (at.y >= bottomRight.y) at.y = bottomRight.y - 1;
+        if (at.x <= topLeft.x) at.x = topLeft.x + 1;
+        if (at.y <= topLeft.y) at.y = topLeft.y + 1;
         const platform::Pen pen(colour(Slot::Marks), reachedGoal_ ? 2 : 1);
         // Short of the corner of the task number and the cancel button.
+        const PointF corner = sketch.at({clearCornerLeft, clearCornerBottom});
+        const PointF last = sketch.at({maxX, maxY});
         if (course_.vertical()) {
-            const bool underCorner = at.y < scale().mapY(clearCornerBottom);
-            canvas().line({scale().mapX(0), at.y}, {scale().mapX(underCorner ? clearCornerLeft : maxX), at.y}, pen);
+            const bool underCorner = at.y < corner.y;
+            canvas().line({topLeft.x, at.y}, {underCorner ? corner.x : last.x, at.y}, pen);
         } else {
-            const bool besideCorner = at.x >= scale().mapX(clearCornerLeft);
-            canvas().line({at.x, scale().mapY(besideCorner ? clearCornerBottom : 0)}, {at.x, scale().mapY(maxY)}, pen);
+            const bool besideCorner = at.x >= corner.x;
+            canvas().line({at.x, besideCorner ? corner.y : topLeft.y}, {at.x, last.y}, pen);
         }
     }
 
     void feedback() {
-        const double percent = progress(scale(), course_.direction, raft_);
+        const double percent = progress(scale(), course_.direction, raftPixel_);
         if (percent < 100) markCrash();
         const std::string first =
             runtime::fillIn(parameters_.texts[Text::ProgressLine], runtime::roundText(percent, 2)) + " ";
@@ -343,10 +360,10 @@ private:
 
     void markCrashUnclipped() {
         if (parameters_.pointerMode) {
-            canvas().circle(raft_, scale().scaleMin(6), colour(Slot::CrashCircle));
+            canvas().circle(raftPixel_, scale().scaleMin(6), colour(Slot::CrashCircle));
             return;
         }
-        const PointF at = raft_;
+        const PointF at = raftPixel_;
         const PointF far = {at.x + 7, at.y + 7};
         for (const PointF to : {PointF{at.x + 14, at.y + 14}, {at.x + 14, at.y}, {at.x, at.y + 14}, at}) {
             canvas().line(far, to, colour(Slot::Marks));
@@ -359,10 +376,14 @@ private:
         int row = 25;
         const platform::Font font = scale().font(feedbackPoints);
         const double widest = std::max(platform::textWidth(font, first), platform::textWidth(font, second));
-        const int width = base::toInt(std::max(widest + scale().scaleX(20), scale().scaleX(130)));
-        const int left = base::toInt(scale().mapX(8 * column));
+        // As wide as the longer line, measured on the screen, with a margin.
+        const int widthPixels = base::toInt(std::max(widest + scale().scaleX(20), scale().scaleX(130)));
+        const int heightPixels = base::toInt(scale().scaleY(16));
+        runtime::Sketch sketch = this->sketch();
+        const int left = base::toInt(sketch.at({8.0 * column, 0}).x);
         const auto place = [&](platform::Label& label, const std::string& text) {
-            label.setBounds({left, base::toInt(scale().mapY(16 * (row - 1))), width, base::toInt(scale().scaleY(16))});
+            const PointF cell = sketch.at({8.0 * column, 16.0 * (row - 1)});
+            label.setBounds({left, base::toInt(cell.y), widthPixels, heightPixels});
             label.setText(text);
             label.show();
         };
@@ -393,14 +414,14 @@ private:
 
     const Parameters& parameters_;
     RaftOutcome& outcome_;
-    const int raftHalf_;
-    const int box_;
+    const int raftHalfPixels_;
+    const int boxPixels_;
     std::vector<Direction> directions_;
     Course course_;
     platform::Timer timer_;
     runtime::SavedPixels saved_;
-    Point last_;
-    Point raft_;
+    Point lastPixel_;
+    Point raftPixel_;
     bool tracking_ = false;
     bool reachedGoal_ = false;
     platform::Label progressLine_{*this, feedbackLook()};

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/number.h"
+#include "runtime/result_plan.h"
 #include "runtime/tally.h"
 
 namespace steer {

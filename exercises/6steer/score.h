@@ -2,20 +2,19 @@
 
 #include "exercises/6steer/forms.h"
 #include "exercises/6steer/parameters.h"
-#include "runtime/result_plan.h"
+#include "formats/result_records.h"
+
+namespace runtime {
+struct Session;
+struct RunFacts;
+class Legend;
+}  // namespace runtime
 
 /// What the results of a run of the raft or of the target hold.
 namespace steer {
 
 inline constexpr formats::DefinedValue courseWidth = formats::value10;
 inline constexpr formats::DefinedValue secondsPerStep = formats::value15;
-
-inline constexpr runtime::ResultPlan resultPlan{
-    .input = runtime::Input::Mouse,
-    .used = {formats::RunState::Mouse},
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::Score, formats::ResultLine::Comparison},
-};
 
 /// The lists, result definition and feedback of the alternative.
 runtime::RunFacts runFacts(const runtime::Session& session, const Parameters& parameters);

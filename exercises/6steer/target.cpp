@@ -59,9 +59,11 @@ void Target::step(const TargetMotion& motion) {
     angle = static_cast<double>(static_cast<std::int32_t>(base::roundHalfEven(angle)) % 360);
 }
 
-platform::PointF Target::centre(const runtime::Scale& scale) const {
-    const double radius = scale.scaleMin(targetRadius);
-    return {scale.mapX(x) + radius, scale.mapY(y) + radius};
+platform::PointF Target::centrePixel(const runtime::Scale& scale) const {
+    // The radius keeps the ring round on every screen, so the corner moves to the centre by the same pixels both ways.
+    const double radiusPixels = scale.scaleMin(targetRadius);
+    const platform::PointF corner = scale.map({x, y});
+    return {corner.x + radiusPixels, corner.y + radiusPixels};
 }
 
 }  // namespace steer

@@ -33,8 +33,8 @@ struct Target {
     static Target atStart(const TargetMotion& motion);
     /// One step, bouncing off the bounds of the field.
     void step(const TargetMotion& motion);
-    /// The centre on the screen.
-    platform::PointF centre(const runtime::Scale& scale) const;
+    /// The centre on the screen, where the pointer is measured against it.
+    platform::PointF centrePixel(const runtime::Scale& scale) const;
 };
 
 }  // namespace steer

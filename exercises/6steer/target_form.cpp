@@ -78,7 +78,7 @@ public:
                              .after = runtime::AfterAnswer::Stay}),
           parameters_(parameters),
           outcome_(outcome),
-          box_(base::toInt(scale().scaleMin(2 * targetRadius + 3))),
+          boxPixels_(base::toInt(scale().scaleMin(2 * targetRadius + 3))),
           timer_([this] { tick(); }) {
         outcome_ = {};
     }
@@ -104,8 +104,8 @@ private:
         framePlayArea({128, 128, 128});
         if (pathAnswer_ != '1') return showTarget();
         ++outcome_.previews;
-        pathEnd_ = target_.centre(scale());
-        canvas().point(pathEnd_, pathInk());
+        pathEndPixel_ = target_.centrePixel(scale());
+        canvas().point(pathEndPixel_, pathInk());
         drawPath(0);
     }
 
@@ -117,9 +117,9 @@ private:
     void drawPath(int sample) {
         const platform::Pen ink = pathInk();
         for (; sample <= parameters_.samplesPerTask; ++sample) {
-            const PointF centre = target_.centre(scale());
-            canvas().line(pathEnd_, centre, ink);
-            pathEnd_ = centre;
+            const PointF centrePixel = target_.centrePixel(scale());
+            canvas().line(pathEndPixel_, centrePixel, ink);
+            pathEndPixel_ = centrePixel;
             target_.step(motion_);
             if (sample % 10 == 0) {
                 steps_.then(0.02, [this, next = sample + 1] { drawPath(next); });
@@ -138,7 +138,7 @@ private:
         save(target_);
         drawTarget(target_);
         platform::setPointerShape(platform::PointerShape::CrossHair);
-        platform::warpPointer(target_.centre(scale()).rounded());
+        platform::warpPointer(target_.centrePixel(scale()).rounded());
         steps_
             .then(2,
                   [this] {
@@ -153,21 +153,22 @@ private:
         steps_.start();
     }
 
-    Point boxCorner(const Target& target) const {
-        return {base::toInt(scale().mapX(target.x - 1)), base::toInt(scale().mapY(target.y - 1))};
+    Point boxCornerPixel(const Target& target) {
+        const PointF corner = sketch().at({target.x - 1, target.y - 1});
+        return {base::toInt(corner.x), base::toInt(corner.y)};
     }
     void save(const Target& target) {
-        const Point corner = boxCorner(target);
-        saved_.save(canvas(), {corner.x, corner.y, box_, box_});
+        const Point corner = boxCornerPixel(target);
+        saved_.save(canvas(), {corner.x, corner.y, boxPixels_, boxPixels_});
     }
     void restore() { saved_.restore(canvas()); }
 
     void drawTarget(const Target& target) {
-        const PointF centre = target.centre(scale());
+        const PointF centrePixel = target.centrePixel(scale());
         const platform::Colour ink = colour(Slot::Target);
-        canvas().circle(centre, scale().scaleMin(base::roundHalfEven(0.6 * targetRadius)), ink, ink);
-        canvas().circle(centre, scale().scaleMin(targetRadius), ink);
-        canvas().point(centre, colour(Slot::Background));
+        canvas().circle(centrePixel, scale().scaleMin(base::roundHalfEven(0.6 * targetRadius)), ink, ink);
+        canvas().circle(centrePixel, scale().scaleMin(targetRadius), ink);
+        canvas().point(centrePixel, colour(Slot::Background));
     }
 
     void tick() {
@@ -179,8 +180,8 @@ private:
         save(target_);
         drawTarget(target_);
         // City-block distance, in design pixels, from where the target was during the step that has just ended.
-        const PointF centre = before.centre(scale());
-        distance_ += (std::abs(pointer.x - centre.x) + std::abs(pointer.y - centre.y)) / scale().scaleX(1);
+        const PointF centrePixel = before.centrePixel(scale());
+        distance_ += scale().unscaleX(std::abs(pointer.x - centrePixel.x) + std::abs(pointer.y - centrePixel.y));
         ++samples_;
     }
 
@@ -207,7 +208,7 @@ private:
 
     const Parameters& parameters_;
     TargetOutcome& outcome_;
-    const int box_;
+    const int boxPixels_;
     platform::Timer timer_;
     TargetMotion motion_;
     Target target_;
@@ -215,7 +216,7 @@ private:
     int samples_ = 0;
     double distance_ = 0;
     runtime::SavedPixels saved_;
-    PointF pathEnd_;
+    PointF pathEndPixel_;
     runtime::TimedSteps steps_;
 };
 

@@ -6,6 +6,7 @@
 #include "exercises/6tap/forms.h"
 #include "exercises/6tap/score.h"
 #include "runtime/exercise.h"
+#include "runtime/exercise_file.h"
 #include "runtime/notices.h"
 #include "runtime/profile.h"
 #include "runtime/require.h"

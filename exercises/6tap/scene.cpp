@@ -42,40 +42,42 @@ void ScenePicture::paint(runtime::ExerciseForm& form, const Item& item) {
         x_ = pictureLeft(picture_.width());
         y_ = pictureTop(picture_.height());
     }
-    form.canvas().stretch(picture_, form.scale().mapRect({x_, y_, picture_.width(), picture_.height()}),
-                          {.smooth = true});
+    runtime::Sketch sketch = form.sketch();
+    sketch.canvas().stretch(picture_, sketch.area({x_, y_, picture_.width(), picture_.height()}), {.smooth = true});
 }
 
-bool ScenePicture::takesPress(const runtime::Scale& scale, platform::Point at) const {
+// The press is measured on the screen, so the picture's edges are compared in screen pixels.
+bool ScenePicture::takesPress(const runtime::Scale& scale, platform::Point pressPixel) const {
     const double left = scale.mapX(x_ + edgeMargin);
     const double right = scale.mapX(x_ - edgeMargin) + scale.scaleX(picture_.width());
     const double top = scale.mapY(y_ + edgeMargin);
     const double bottom = scale.mapY(y_ - edgeMargin) + scale.scaleY(picture_.height());
-    return !picture_.empty() && left < at.x && at.x < right && top < at.y && at.y < bottom;
+    return !picture_.empty() && left < pressPixel.x && pressPixel.x < right && top < pressPixel.y &&
+           pressPixel.y < bottom;
 }
 
-bool ScenePicture::onTarget(const runtime::Scale& scale, platform::Point at, const Item& item) const {
-    return scale.mapX(item.left + x_) <= at.x && at.x <= scale.mapX(item.right + x_) &&
-           scale.mapY(item.top + y_) <= at.y && at.y <= scale.mapY(item.bottom + y_);
+bool ScenePicture::onTarget(const runtime::Scale& scale, platform::Point pressPixel, const Item& item) const {
+    return scale.mapX(item.left + x_) <= pressPixel.x && pressPixel.x <= scale.mapX(item.right + x_) &&
+           scale.mapY(item.top + y_) <= pressPixel.y && pressPixel.y <= scale.mapY(item.bottom + y_);
 }
 
 void ScenePicture::frameTarget(runtime::ExerciseForm& form, const Item& item) const {
-    const runtime::Scale& scale = form.scale();
-    const platform::PointF from = rounded(scale.map({double(item.left + x_), double(item.top + y_)}));
-    const platform::PointF to = rounded(scale.map({double(item.right + x_), double(item.bottom + y_)}));
+    const runtime::Sketch sketch = form.sketch();
+    const platform::PointF from = rounded(sketch.at({double(item.left + x_), double(item.top + y_)}));
+    const platform::PointF to = rounded(sketch.at({double(item.right + x_), double(item.bottom + y_)}));
     for (int line = 0; line < 4; ++line) {
         const platform::Colour colour = form.colour(line < 2 ? Slot::Ink : Slot::Mark);
         form.canvas().box({from.x + line, from.y + line}, {to.x - line, to.y - line}, colour);
     }
 }
 
-void ScenePicture::markPress(runtime::ExerciseForm& form, platform::Point at) {
-    const runtime::Scale& scale = form.scale();
-    const platform::PointF centre(at);
+void ScenePicture::markPress(runtime::ExerciseForm& form, platform::Point pressPixel) {
+    const platform::PointF centre(pressPixel);
     for (const auto& [half, slot] : {std::pair{3, Slot::Ink}, std::pair{2, Slot::Mark}}) {
-        const double dx = base::roundHalfEven(scale.scaleX(half));
-        const double dy = base::roundHalfEven(scale.scaleY(half));
-        form.canvas().box({centre.x - dx, centre.y - dy}, {centre.x + dx, centre.y + dy}, form.colour(slot));
+        // Whole screen pixels each way from the pressed one.
+        const platform::Size reach = form.scale().mapSize({half, half});
+        form.canvas().box({centre.x - reach.width, centre.y - reach.height},
+                          {centre.x + reach.width, centre.y + reach.height}, form.colour(slot));
     }
 }
 

@@ -16,14 +16,14 @@ public:
     void paint(runtime::ExerciseForm& form, const Item& item);
 
     /// A press well inside the picture, which counts as an answer.
-    bool takesPress(const runtime::Scale& scale, platform::Point at) const;
+    bool takesPress(const runtime::Scale& scale, platform::Point pressPixel) const;
     /// A press on the item's target, its edges included.
-    bool onTarget(const runtime::Scale& scale, platform::Point at, const Item& item) const;
+    bool onTarget(const runtime::Scale& scale, platform::Point pressPixel, const Item& item) const;
 
     /// Outlines the item's target: two lines in the ink and two inside them in the mark colour.
     void frameTarget(runtime::ExerciseForm& form, const Item& item) const;
     /// Marks where the client pressed.
-    static void markPress(runtime::ExerciseForm& form, platform::Point at);
+    static void markPress(runtime::ExerciseForm& form, platform::Point pressPixel);
 
 private:
     std::string path_;

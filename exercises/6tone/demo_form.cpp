@@ -40,7 +40,7 @@ public:
     double seconds() const { return seconds_; }
 
 private:
-    platform::Look text(platform::Rect bounds, const std::string& caption, Slot slot, double points = 12) const {
+    platform::Look text(runtime::DesignRect bounds, const std::string& caption, Slot slot, double points = 12) const {
         return scaled({.bounds = bounds,
                        .text = caption,
                        .font = {.pointSize = points},

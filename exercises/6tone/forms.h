@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "exercises/6tone/parameters.h"
-#include "runtime/session.h"
 #include "runtime/tally.h"
 
 namespace tone {

@@ -4,11 +4,27 @@
 #include "exercises/6tone/score.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/tally.h"
 
 namespace tone {
 namespace {
+
+/// The score is the mean error in semitones; the lists hold the signed error, the time, the asked row and the replays.
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 24,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items,
+              formats::ListFlag::HelpText},
+    .feedback = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
+                 formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::RightOfTotal, formats::ResultLine::HelpCount, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .meanPoints = true,
+    .shortRunIsSecondHalf = true,
+};
 
 constexpr runtime::Profile profile{
     .logId = "Pitch&Step",

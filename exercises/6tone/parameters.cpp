@@ -5,6 +5,8 @@
 #include "base/text.h"
 #include "formats/vvor_flags.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/texts.h"
 
 namespace tone {

@@ -9,7 +9,7 @@ namespace {
 constexpr double rowPointSize = 14;
 constexpr int rowHeight = 25;
 
-platform::Look heading(const runtime::ExerciseForm& form, platform::Rect bounds, const std::string& text,
+platform::Look heading(const runtime::ExerciseForm& form, runtime::DesignRect bounds, const std::string& text,
                        platform::Alignment align) {
     return form.scaled({.bounds = bounds, .text = text, .textColour = form.colour(Slot::Heading), .align = align});
 }
@@ -56,10 +56,12 @@ void ScaleRows::colour(int row, Slot slot) {
 
 void ScaleRows::frame(int row, Slot slot) {
     if (row < 1 || row > static_cast<int>(notes_.size())) return;
-    const platform::Rect note = notes_.at(row - 1).bounds();
-    const platform::Rect step = steps_.at(row - 1).bounds();
-    form_.canvas().frameRect(platform::Rect::fromEdges(note.x, note.y, step.right() + 1, note.bottom()),
-                             form_.colour(slot));
+    // Around both labels as they stand on the screen.
+    const platform::Rect notePixels = notes_.at(row - 1).bounds();
+    const platform::Rect stepPixels = steps_.at(row - 1).bounds();
+    form_.canvas().frameRect(
+        platform::Rect::fromEdges(notePixels.x, notePixels.y, stepPixels.right() + 1, notePixels.bottom()),
+        form_.colour(slot));
 }
 
 void ScaleRows::hide() {

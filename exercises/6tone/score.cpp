@@ -1,5 +1,7 @@
 #include "exercises/6tone/score.h"
 
+#include "runtime/result_plan.h"
+
 namespace tone {
 
 void storeLegend(runtime::Legend& legend, const RunOutline& run, const runtime::Tally& tally) {

@@ -24,9 +24,9 @@ constexpr double buttonPointSize = 14;
 runtime::TaskLayout layout() {
     return {.form = {.place = "form2", .continueBounds = {500, 420, 80, 30}},
             .taskNumber = {.bounds = {550, 2, 60, 33}, .slot = static_cast<int>(Slot::TaskNumber)},
-            .ok =
-                runtime::OkButtonStyle{
-                    .bounds = platform::Rect{500, 400, 60, 33}, .pointSize = buttonPointSize, .enterPresses = true},
+            .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{500, 400, 60, 33},
+                                         .pointSize = buttonPointSize,
+                                         .enterPresses = true},
             .sounds = runtime::AnswerSounds::None};
 }
 

@@ -2,7 +2,6 @@
 
 #include "exercises/6tour/parameters.h"
 #include "exercises/6tour/score.h"
-#include "runtime/session.h"
 
 namespace tour {
 

@@ -5,9 +5,25 @@
 #include "runtime/exercise.h"
 #include "runtime/person.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace tour {
 namespace {
+
+using formats::Feedback;
+using formats::ResultLine;
+
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 5,
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+    .feedback = {Feedback::SuccessSound, Feedback::FinalResult, Feedback::FinalComparison},
+    .feedbackAlways = {Feedback::WarningSound, Feedback::Praise, Feedback::ErrorText, Feedback::Solution,
+                       Feedback::Spare},
+    .lines = {ResultLine::Heading, ResultLine::NameOfMeasure, ResultLine::Praise, ResultLine::MeanTime,
+              ResultLine::Score, ResultLine::Comparison},
+    // The lists and the state bits are set once the person of a logged run is read.
+    .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
+};
 
 constexpr runtime::Profile profile{
     .logId = "6tour",

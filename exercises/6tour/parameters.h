@@ -5,7 +5,11 @@
 
 #include "base/flags.h"
 #include "formats/person.h"
-#include "runtime/exercise_file.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace tour {
 

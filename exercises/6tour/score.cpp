@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/result_plan.h"
+
 namespace tour {
 
 // The score is a share of segments, not of tasks, and the halves' times are seconds per segment; the time per

@@ -87,7 +87,8 @@ private:
     DesignPoint at(const RoutePoint& point) const {
         return {static_cast<double>(grid_.x(point)), static_cast<double>(grid_.y(point))};
     }
-    int scaledRadius() const { return base::toInt(scale().scaleMin(p_.puckRadius)); }
+    /// The puck and the dot are round on every screen, on whole pixels.
+    int puckRadiusPixels() const { return base::toInt(scale().scaleMin(p_.puckRadius)); }
 
     /// The two result lines stand under the map, the first where the map's height puts it. Under the tallest maps
     /// that place runs into the map and the second line into the first, so there both move down and the first
@@ -160,7 +161,7 @@ private:
         streetState_ = 2;
         lastX_ = puckX_;
         lastY_ = puckY_;
-        under_.save(canvas(), puckBox(puckX_, puckY_));
+        under_.save(canvas(), puckBoxPixels(puckX_, puckY_));
         drawPuck();
         platform::warpPointer({puckX_, puckY_});
         steering_ = true;
@@ -186,14 +187,15 @@ private:
         sketch().polygon(corners, colour(Slot::Street), colour(Slot::Street));
     }
 
-    platform::Rect puckBox(int x, int y) const {
-        const int r = scaledRadius();
+    /// What the puck at a design place covers on the screen, with a pixel to spare around it.
+    platform::Rect puckBoxPixels(int x, int y) {
+        const int r = puckRadiusPixels();
         const int side = base::toInt(scale().scaleMin(2 * p_.puckRadius + 2));
-        const Point centre = scale().map({1.0 * x, 1.0 * y}).rounded();
+        const Point centre = sketch().at({1.0 * x, 1.0 * y}).rounded();
         return platform::Rect::at({centre.x - r - 1, centre.y - r - 1}, {side + 1, side + 1});
     }
     void drawPuck() {
-        canvas().circle(sketch().at({1.0 * puckX_, 1.0 * puckY_}), scaledRadius(), colour(Slot::Puck),
+        canvas().circle(sketch().at({1.0 * puckX_, 1.0 * puckY_}), puckRadiusPixels(), colour(Slot::Puck),
                         colour(Slot::Puck));
     }
 
@@ -239,7 +241,7 @@ private:
     void drawDot() {
         const Point& place = dots_[dot_];
         const Point centre = sketch().at({1.0 * place.x, 1.0 * place.y}).rounded();
-        const int r = scaledRadius();
+        const int r = puckRadiusPixels();
         dotUnder_.save(canvas(), platform::Rect::at({centre.x - r - 1, centre.y - r - 1}, {2 * r + 3, 2 * r + 3}));
         canvas().circle(platform::PointF(centre), r, colour(Slot::Dot), colour(Slot::Dot));
     }
@@ -339,7 +341,7 @@ private:
         });
         if (!blocked) {
             under_.restore(canvas());
-            under_.save(canvas(), puckBox(aimX_, aimY_));
+            under_.save(canvas(), puckBoxPixels(aimX_, aimY_));
             puckX_ = aimX_;
             puckY_ = aimY_;
             drawPuck();
@@ -459,21 +461,24 @@ private:
         arrowHead(pixel, x, y, sx, sy, ink);
     }
 
-    void plus(Point centre, int arm, platform::Colour ink) {
-        const int ax = base::toInt(scale().scaleX(arm));
-        const int ay = base::toInt(scale().scaleY(arm));
-        canvas().line(platform::PointF(Point{centre.x - ax, centre.y}),
-                      platform::PointF(Point{centre.x + ax + 1, centre.y}), ink);
-        canvas().line(platform::PointF(Point{centre.x, centre.y - ay}),
-                      platform::PointF(Point{centre.x, centre.y + ay + 1}), ink);
+    // Marks on the screen around a pixel, with arms of a design length along each axis.
+    void plus(Point centrePixel, int arm, platform::Colour ink) {
+        const platform::Size armPixels = scale().mapSize({arm, arm});
+        const int ax = armPixels.width;
+        const int ay = armPixels.height;
+        canvas().line(platform::PointF(Point{centrePixel.x - ax, centrePixel.y}),
+                      platform::PointF(Point{centrePixel.x + ax + 1, centrePixel.y}), ink);
+        canvas().line(platform::PointF(Point{centrePixel.x, centrePixel.y - ay}),
+                      platform::PointF(Point{centrePixel.x, centrePixel.y + ay + 1}), ink);
     }
-    void cross(Point centre, int arm, platform::Colour ink) {
-        const int ax = base::toInt(scale().scaleX(arm));
-        const int ay = base::toInt(scale().scaleY(arm));
-        canvas().line(platform::PointF(Point{centre.x - ax, centre.y - ay}),
-                      platform::PointF(Point{centre.x + ax + 1, centre.y + ay + 1}), ink);
-        canvas().line(platform::PointF(Point{centre.x - ax, centre.y + ay}),
-                      platform::PointF(Point{centre.x + ax + 1, centre.y - ay - 1}), ink);
+    void cross(Point centrePixel, int arm, platform::Colour ink) {
+        const platform::Size armPixels = scale().mapSize({arm, arm});
+        const int ax = armPixels.width;
+        const int ay = armPixels.height;
+        canvas().line(platform::PointF(Point{centrePixel.x - ax, centrePixel.y - ay}),
+                      platform::PointF(Point{centrePixel.x + ax + 1, centrePixel.y + ay + 1}), ink);
+        canvas().line(platform::PointF(Point{centrePixel.x - ax, centrePixel.y + ay}),
+                      platform::PointF(Point{centrePixel.x + ax + 1, centrePixel.y - ay - 1}), ink);
     }
 
     void arrowHead(Point tip, int x, int y, int sx, int sy, platform::Colour ink) {

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/session.h"
 #include "runtime/texts.h"
 

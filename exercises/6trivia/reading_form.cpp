@@ -119,10 +119,10 @@ private:
             if (line.find('=') != std::string::npos && column > 0 && column < line.size()) {
                 const std::string before = base::trim(line.substr(0, column));
                 const std::string after = base::trim(line.substr(column + 1));
-                canvas().drawText({scale().beside({split, y}, {-10, 0}).x - platform::textWidth(textFont_, before), y},
+                canvas().drawText({split - scale().stepPixels({10, 0}).x - platform::textWidth(textFont_, before), y},
                                   before, textFont_, ink);
                 canvas().drawText({split, y}, "=", textFont_, ink);
-                canvas().drawText(scale().beside({split, y}, {20, 0}), after, textFont_, ink);
+                canvas().drawText({split + scale().stepPixels({20, 0}).x, y}, after, textFont_, ink);
             } else {
                 canvas().drawText({left, y}, line, textFont_, ink);
             }

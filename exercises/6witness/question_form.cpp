@@ -114,8 +114,9 @@ private:
             // Beside the right answer's row as the list shows it on the screen.
             const platform::Rect rowPixels = list_.rowBounds(question_.right);
             const platform::Rect boxPixels = list_.bounds();
-            runtime::pfeil(*this, scale().beside({boxPixels.x + boxPixels.width + 30.0, rowPixels.y}, {0, 10}),
-                           ink(QuestionSlot::Right), answerArrow);
+            const platform::PointF tipPixel =
+                platform::PointF{boxPixels.x + boxPixels.width + 30.0, rowPixels.y} + scale().stepPixels({0, 10});
+            runtime::pfeil(*this, tipPixel, ink(QuestionSlot::Right), answerArrow);
         }
         const bool right = chosen == question_.right;
         if (right) {

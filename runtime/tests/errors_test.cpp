@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "runtime/palette.h"
 #include "runtime/profile.h"
 #include "runtime/tests/toy_exercise.h"
 

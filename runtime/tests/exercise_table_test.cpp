@@ -1,5 +1,6 @@
 #include "runtime/exercise.h"
 
+#include "runtime/palette.h"
 #include "runtime/record.h"
 #include "runtime/tests/toy_exercise.h"
 

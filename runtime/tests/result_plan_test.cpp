@@ -1,3 +1,4 @@
+#include "runtime/palette.h"
 #include "runtime/result_plan.h"
 
 #include "platform/application.h"

@@ -47,7 +47,14 @@ TEST(Scale, TurnsDesignPlacesIntoPixelsAndBack) {
     EXPECT_EQ(scale.unmap(scale.map({10, 20})), (DesignPoint{10, 20}));
     EXPECT_DOUBLE_EQ(scale.unscaleX(25), 20);
     EXPECT_DOUBLE_EQ(scale.unscaleY(25), 20);
-    EXPECT_EQ(scale.beside({200.5, 100}, {4, -8}), platform::PointF(205.5, 90));
+    EXPECT_EQ(scale.stepPixels({-6, 18}), platform::PointF(-7.5, 22.5));
+    // A cell holds its bottom and right edges but not its top and left ones, which belong to the cells before.
+    for (const auto& [pixel, inside] : {std::pair{platform::Point{122, 94}, true},
+                                        {platform::Point{112, 94}, false},
+                                        {platform::Point{122, 84}, false},
+                                        {platform::Point{113, 85}, true}}) {
+        EXPECT_EQ(scale.inCell(pixel, {0, 0}, {8, 8}), inside) << pixel.x << "," << pixel.y;
+    }
 }
 
 TEST(Sketch, CopiesMovesAndReadsBackInDesignUnits) {
@@ -72,6 +79,12 @@ TEST(Sketch, CopiesMovesAndReadsBackInDesignUnits) {
     EXPECT_EQ(screen.pixel(scale.map({100, 100})), (platform::Colour{255, 0, 0}));
     const platform::Font font = scale.font(12);
     EXPECT_DOUBLE_EQ(sketch.textWidth("Velmora", font), platform::textWidth(font, "Velmora") / 1.25);
+
+    // Text that ends at a place stands to its left; a point lights the pixel under its design place.
+    const platform::Rect ending = sketch.textEndingAt({400, 200}, "42", font, platform::colours::black);
+    EXPECT_EQ(ending.right(), platform::toPixel(scale.mapX(400)));
+    sketch.point({300, 300}, platform::colours::black);
+    EXPECT_EQ(sketch.pixel({300, 300}), platform::colours::black);
 }
 
 TEST(Tally, SplitsAtTheEvenHalf) {

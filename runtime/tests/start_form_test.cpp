@@ -1,3 +1,4 @@
+#include "runtime/palette.h"
 #include "runtime/start_form.h"
 
 #include "runtime/profile.h"

@@ -1,3 +1,4 @@
+#include "runtime/palette.h"
 #include "runtime/task_form.h"
 
 #include "platform/application.h"

@@ -6,6 +6,7 @@
 
 #include "runtime/exercise.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/phases.h"
 #include "runtime/profile.h"
 #include "runtime/results.h"

@@ -9,6 +9,7 @@
 #include "formats/person.h"
 #include "platform/application.h"
 #include "runtime/keys.h"
+#include "runtime/palette.h"
 #include "runtime/person.h"
 
 namespace admin {

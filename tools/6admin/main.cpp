@@ -3,6 +3,7 @@
 #include "formats/palette_file.h"
 #include "platform/application.h"
 #include "runtime/errors.h"
+#include "runtime/palette.h"
 #include "runtime/profile.h"
 #include "tools/6admin/admin.h"
 #include "tools/6admin/menu_form.h"

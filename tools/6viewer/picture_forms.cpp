@@ -10,6 +10,7 @@
 #include "platform/timer.h"
 #include "runtime/errors.h"
 #include "runtime/orbit.h"
+#include "runtime/palette.h"
 #include "runtime/texts.h"
 #include "runtime/tile_pattern.h"
 #include "tools/6viewer/display_form.h"

@@ -1,6 +1,7 @@
 #include "tools/6viewer/viewer.h"
 
 #include "runtime/errors.h"
+#include "runtime/palette.h"
 
 namespace viewer {
 

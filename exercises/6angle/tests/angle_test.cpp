@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "exercises/6angle/rules.h"
+#include "formats/text_file.h"
 #include "testing/exercise_test.h"
 
 namespace angle {

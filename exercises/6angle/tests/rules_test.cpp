@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "runtime/result_plan.h"
+
 namespace angle {
 namespace {
 

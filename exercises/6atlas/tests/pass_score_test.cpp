@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "runtime/result_plan.h"
+
 namespace atlas {
 namespace {
 

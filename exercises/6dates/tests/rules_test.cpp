@@ -2,6 +2,7 @@
 
 #include "exercises/6dates/account.h"
 #include "exercises/6dates/rules.h"
+#include "runtime/result_plan.h"
 
 namespace dates {
 namespace {

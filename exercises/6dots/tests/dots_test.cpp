@@ -42,7 +42,9 @@ protected:
         return placePoints(parameters, random);
     }
 
-    void clickPoint(platform::Point point) { player_->click(scale.map(platform::PointF(point)).rounded()); }
+    void clickPoint(platform::Point point) {
+        player_->click(scale.map({static_cast<double>(point.x), static_cast<double>(point.y)}).rounded());
+    }
 
     base::Random random{std::llround(seed * 1000)};
     runtime::Scale scale;
@@ -163,7 +165,8 @@ TEST_F(Dots, AClickInsideACircleCountsForItsPointOnAFiveToFourScreenAndFewPoints
     ASSERT_TRUE(player.shows(" Click: a-b-c-d..."));
     for (const platform::Point point : points) {
         // 29 pixels to the right: inside the circle of radius 29.9, outside the box of half width 28.
-        player.click(scale.map(platform::PointF(point)).rounded() + platform::Point{29, 0});
+        player.click(scale.map({static_cast<double>(point.x), static_cast<double>(point.y)}).rounded() +
+                     platform::Point{29, 0});
     }
     player.click("OK");
     EXPECT_TRUE(player.shows("Perfect.")) << player.screenText();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/number.h"
+#include "runtime/result_plan.h"
 
 namespace dots {
 namespace {

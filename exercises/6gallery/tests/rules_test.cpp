@@ -76,9 +76,9 @@ TEST(Parameters, TimesAreCappedAndTheAreaSitsInTheUpperPart) {
     EXPECT_EQ(read.mode, Mode::Archive);
     EXPECT_THAT((std::array{read.showTime, read.pauseTime, read.demoTime}), testing::Each(65));
     EXPECT_THAT(read.firstItem, testing::AllOf(testing::Ge(0), testing::Le(4)));
-    EXPECT_EQ(pictureArea(read, false).topLeft, (Point{120, 45}));
-    EXPECT_EQ(pictureArea(read, false).bottomRight, (Point{519, 345}));
-    EXPECT_EQ(pictureArea(read, true).bottomRight, (Point{408, 345}));
+    EXPECT_EQ(pictureArea(read, false).topLeft, (runtime::DesignPoint{120, 45}));
+    EXPECT_EQ(pictureArea(read, false).bottomRight, (runtime::DesignPoint{519, 345}));
+    EXPECT_EQ(pictureArea(read, true).bottomRight, (runtime::DesignPoint{408, 345}));
 }
 
 }  // namespace

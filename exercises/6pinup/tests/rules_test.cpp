@@ -4,6 +4,7 @@
 #include "exercises/6pinup/score.h"
 #include "exercises/6pinup/task_list.h"
 #include "runtime/require.h"
+#include "runtime/result_plan.h"
 
 namespace pinup {
 namespace {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "exercises/6reveal/rules.h"
+#include "formats/text_file.h"
 
 namespace reveal {
 namespace {

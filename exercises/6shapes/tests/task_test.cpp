@@ -65,7 +65,7 @@ TEST(Tasks, EachTheoremHasItsQuestions) {
 }
 
 TEST(Tasks, TrianglesKeepToTheTheoremsAndAreDrawnToScale) {
-    const auto distance = [](platform::PointF from, platform::PointF to) {
+    const auto distance = [](runtime::DesignPoint from, runtime::DesignPoint to) {
         return std::hypot(to.x - from.x, to.y - from.y) / 26.3;
     };
     for (const Task& task : tasksOf(allTriangles | withAltitude | halfOfTheTime, {Option::RandomTurn})) {
@@ -78,7 +78,7 @@ TEST(Tasks, TrianglesKeepToTheTheoremsAndAreDrawnToScale) {
               distance(triangle.ptA, triangle.ptB) - c}) {
             ASSERT_NEAR(difference, 0, 1e-9);
         }
-        for (const platform::PointF corner : {triangle.ptA, triangle.ptB, triangle.ptC}) {
+        for (const runtime::DesignPoint corner : {triangle.ptA, triangle.ptB, triangle.ptC}) {
             ASSERT_TRUE(corner.x > 5 && corner.x < 450 && corner.y > 5 && corner.y < 360);
             ASSERT_FALSE(corner.x > 240 && corner.x < 390 && corner.y > 320) << "in the question";
             ASSERT_FALSE(corner.x > 405 && corner.y > 35 && corner.y < 95) << "in the sketch";

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "runtime/result_plan.h"
+
 namespace split {
 namespace {
 

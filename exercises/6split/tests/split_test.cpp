@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "exercises/6split/rules.h"
+#include "runtime/exercise_file.h"
 #include "runtime/texts.h"
 #include "testing/exercise_test.h"
 
