@@ -3,7 +3,7 @@
 namespace jumble {
 
 CommandLabels::CommandLabels(runtime::ExerciseForm& form, const std::string& keys,
-                             const std::function<platform::Rect(int)>& place, std::function<void(int)> pressed) {
+                             const std::function<runtime::DesignRect(int)>& place, std::function<void(int)> pressed) {
     for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
         runtime::LabelButton& label = labels_.emplace_back(form, form.buttonLook(place(i), std::string(1, keys[i])));
         label.onMouseDown = [this, i](const platform::MouseEvent&) { paint(i, true); };

@@ -14,8 +14,8 @@ namespace jumble {
 class CommandLabels {
 public:
     /// `place(i)` is the design rectangle of label i, from 0.
-    CommandLabels(runtime::ExerciseForm& form, const std::string& keys, const std::function<platform::Rect(int)>& place,
-                  std::function<void(int)> pressed);
+    CommandLabels(runtime::ExerciseForm& form, const std::string& keys,
+                  const std::function<runtime::DesignRect(int)>& place, std::function<void(int)> pressed);
 
     void show();
     void hide();

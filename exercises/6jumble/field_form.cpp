@@ -41,9 +41,9 @@ public:
         : TaskForm(session,
                    {.form = {.place = "DOSZeichen:NewTask", .pointSize = 8, .continueBounds = {500, 440, 80, 30}},
                     .taskNumber = {.bounds = {550, 2, 60, 33}, .pointSize = labelPoints},
-                    .ok =
-                        runtime::OkButtonStyle{
-                            .bounds = platform::Rect{400, 400, 81, 33}, .pointSize = largePoints, .enterPresses = true},
+                    .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{400, 400, 81, 33},
+                                                 .pointSize = largePoints,
+                                                 .enterPresses = true},
                     // Keys pressed during the feedback count as actions too.
                     .input = {.onlyWhileAnswering = false},
                     .sounds = runtime::AnswerSounds::None}),
@@ -54,7 +54,7 @@ public:
           commands_(
               *this, parameters.keys,
               [](int i) {
-                  return platform::Rect{42 * (i + 1) + 60, 400, 33, 33};
+                  return runtime::DesignRect{42 * (i + 1) + 60, 400, 33, 33};
               },
               [this](int i) { command(parameters_.keys[i]); }) {
         setBackColour(colour(field::fieldColour(0)));

@@ -4,6 +4,7 @@
 #include "exercises/6jumble/forms.h"
 #include "exercises/6jumble/text_list.h"
 #include "runtime/exercise.h"
+#include "runtime/palette.h"
 #include "runtime/profile.h"
 
 namespace jumble {

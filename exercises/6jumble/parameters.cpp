@@ -1,6 +1,7 @@
 #include "exercises/6jumble/parameters.h"
 
 #include "base/code_page.h"
+#include "runtime/exercise_file.h"
 #include "runtime/require.h"
 #include "runtime/session.h"
 

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace jumble {
 

@@ -4,12 +4,68 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/answer.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/result_plan.h"
 #include "runtime/session.h"
 #include "runtime/texts.h"
 
 namespace jumble {
+namespace {
+
+/// The feedback that the tasks can give.
+constexpr base::Flags<formats::Feedback> givenFeedback{
+    formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
+    formats::Feedback::ErrorText,    formats::Feedback::Solution,     formats::Feedback::AnswerTime,
+    formats::Feedback::Score,        formats::Feedback::FinalResult,  formats::Feedback::FinalComparison};
+
+/// Each half starts with 50 points and gains 20 for a task fully right; every `secondsPerPoint` seconds cost one, and
+/// so does each help step's price. The run's score is the sum of the halves'.
+constexpr runtime::PointsRule characterPoints{
+    .start = 100, .perPoint = 0.2, .perHelp = 2, .halves = runtime::PointsRule::Halves::Sum};
+constexpr runtime::PointsRule textPoints{
+    .start = 100, .perRight = 20, .perHelp = 1, .halves = runtime::PointsRule::Halves::Sum};
+
+}  // namespace
+
+/// The single-character and field tasks: the tally's points are the per cent of a task right, its helps the F1 steps.
+constexpr runtime::ResultPlan characterPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::HelpText},
+    .feedback = givenFeedback,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score,
+              formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .points = characterPoints,
+    .shortRunIsSecondHalf = true,
+};
+
+/// The field task notes its lists and its mark in the option word only once its form loads.
+constexpr runtime::ResultPlan fieldPlan = [] {
+    runtime::ResultPlan plan = characterPlan;
+    plan.noted = {.lists = runtime::RecordStep::TaskForm, .modeWord = runtime::RecordStep::TaskForm};
+    return plan;
+}();
+
+/// The text task: a task is right when its whole order is; its helps are the clicks beyond the number of lines.
+constexpr runtime::ResultPlan textPlan{
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = givenFeedback,
+    .feedbackAlways = {formats::Feedback::Solution},
+    .offered = {formats::RunState::Mouse},
+    .used = {formats::RunState::Mouse},
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::Score, formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .points = textPoints,
+    .shortRunIsSecondHalf = true,
+    // The text task joins its entries to the list as strings, without the blank of a number's text.
+    .listLine = formats::ListLine{.values = formats::ItemForm::Joined,
+                                  .times = formats::ItemForm::Joined,
+                                  .items = formats::ItemForm::Joined},
+};
+
 namespace {
 
 using formats::notMeasured;

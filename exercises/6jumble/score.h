@@ -6,9 +6,14 @@
 
 #include "exercises/6jumble/parameters.h"
 #include "platform/controls.h"
-#include "runtime/result_plan.h"
 #include "runtime/tally.h"
-#include "runtime/task_form.h"
+
+namespace runtime {
+struct Session;
+struct Answer;
+class Legend;
+struct ResultPlan;
+}  // namespace runtime
 
 namespace jumble {
 
@@ -16,60 +21,16 @@ namespace jumble {
 inline constexpr formats::DefinedValue firstHalfPercent = formats::value10;
 inline constexpr formats::DefinedValue secondHalfPercent = formats::value11;
 
-/// The feedback that the tasks can give.
-inline constexpr base::Flags<formats::Feedback> givenFeedback{
-    formats::Feedback::SuccessSound, formats::Feedback::WarningSound, formats::Feedback::Praise,
-    formats::Feedback::ErrorText,    formats::Feedback::Solution,     formats::Feedback::AnswerTime,
-    formats::Feedback::Score,        formats::Feedback::FinalResult,  formats::Feedback::FinalComparison};
-
-/// Each half starts with 50 points and gains 20 for a task fully right; every `secondsPerPoint` seconds cost one, and
-/// so does each help step's price. The run's score is the sum of the halves'.
-inline constexpr runtime::PointsRule characterPoints{
-    .start = 100, .perPoint = 0.2, .perHelp = 2, .halves = runtime::PointsRule::Halves::Sum};
-inline constexpr runtime::PointsRule textPoints{
-    .start = 100, .perRight = 20, .perHelp = 1, .halves = runtime::PointsRule::Halves::Sum};
+/// The single-character and field tasks, and the field task that notes its lists and mark only once its form loads.
+extern const runtime::ResultPlan characterPlan;
+extern const runtime::ResultPlan fieldPlan;
+/// The text task.
+extern const runtime::ResultPlan textPlan;
 
 /// Shows the time and score lines that the single-character and field tasks give after an answer, each in its label
 /// at the given font; a line the settings ask for none of stays hidden.
 void showCharacterResultLines(const runtime::Session& session, double seconds, const runtime::Tally& tally,
                               platform::Label& time, platform::Label& score, const platform::Font& font);
-
-/// The single-character and field tasks: the tally's points are the per cent of a task right, its helps the F1 steps.
-inline constexpr runtime::ResultPlan characterPlan{
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::HelpText},
-    .feedback = givenFeedback,
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::MeanTime, formats::ResultLine::HelpCountOtherWording, formats::ResultLine::Score,
-              formats::ResultLine::Comparison},
-    .seconds = runtime::StoredSeconds::Single,
-    .points = characterPoints,
-    .shortRunIsSecondHalf = true,
-};
-
-/// The field task notes its lists and its mark in the option word only once its form loads.
-inline constexpr runtime::ResultPlan fieldPlan = [] {
-    runtime::ResultPlan plan = characterPlan;
-    plan.noted = {.lists = runtime::RecordStep::TaskForm, .modeWord = runtime::RecordStep::TaskForm};
-    return plan;
-}();
-
-/// The text task: a task is right when its whole order is; its helps are the clicks beyond the number of lines.
-inline constexpr runtime::ResultPlan textPlan{
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
-    .feedback = givenFeedback,
-    .feedbackAlways = {formats::Feedback::Solution},
-    .offered = {formats::RunState::Mouse},
-    .used = {formats::RunState::Mouse},
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::MeanTime, formats::ResultLine::Score, formats::ResultLine::Comparison},
-    .seconds = runtime::StoredSeconds::Single,
-    .points = textPoints,
-    .shortRunIsSecondHalf = true,
-    // The text task joins its entries to the list as strings, without the blank of a number's text.
-    .listLine = formats::ListLine{.values = formats::ItemForm::Joined,
-                                  .times = formats::ItemForm::Joined,
-                                  .items = formats::ItemForm::Joined},
-};
 
 /// What a run counts beyond the tally.
 struct Counts {

@@ -12,6 +12,7 @@
 #include "platform/timer.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/palette.h"
 #include "runtime/task_form.h"
 #include "runtime/texts.h"
 
@@ -44,7 +45,7 @@ public:
                                       .plainColours = true,
                                       .continueBounds = {540, 440, 80, 30}},
                              .taskNumber = {.bounds = {540, 1, 60, 18}, .pointSize = labelPoints},
-                             .ok = runtime::OkButtonStyle{.bounds = platform::Rect{400, 447, 81, 27},
+                             .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{400, 447, 81, 27},
                                                           .pointSize = labelPoints,
                                                           .enterPresses = true},
                              // Keys pressed during the feedback count as actions too.
@@ -57,7 +58,7 @@ public:
           commands_(
               *this, parameters.keys.substr(0, characters_.types().size()),
               [](int i) {
-                  return platform::Rect{35 * (i + 1) + 100, 447, 25, 25};
+                  return runtime::DesignRect{35 * (i + 1) + 100, 447, 25, 25};
               },
               [this](int i) {
                   ++counts_.actions;
@@ -68,8 +69,8 @@ public:
         dropGrey(session.palette);
         const bool two = characters_.twoLetters();
         rows_ = two ? std::array<double, 2>{112, 298} : std::array<double, 2>{205, 205};
-        feedback_.setBounds(scale().mapRect({270, two ? 372 : 392, 100, 20}));
-        comment1_.setBounds(scale().mapRect({0, two ? 392 : 411, 640, 25}));
+        feedback_.setBounds(sketch().area({270, two ? 372 : 392, 100, 20}));
+        comment1_.setBounds(sketch().area({0, two ? 392 : 411, 640, 25}));
         feedback_.setTextColour(feedbackColour);
         for (platform::Label* label : {&comment1_, &comment2_, &score_, &timeUsed_})
             label->setTextColour(commentColour);
@@ -108,16 +109,16 @@ private:
     platform::Colour background() const { return platform::colours::buttonFace; }
 
     /// Inside the frame, on the letter's own side of the divider.
-    platform::Rect sideOf(double x) const {
-        return x < 320 ? scale().between({2, 21}, {319, 389}) : scale().between({321, 21}, {637, 389});
+    platform::Rect sidePixels(double x) {
+        return x < 320 ? sketch().between({2, 21}, {319, 389}) : sketch().between({321, 21}, {637, 389});
     }
 
     void draw(int index, double x, double y) {
         const single::Letter& letter = characters_.letter(index);
         const platform::Font font = platform::Font{.family = "Times New Roman"}.withCellHeight(
-            base::toInt(scale().scaleY(letter.size * single::sizeStepPixels)));
+            scale().mapSize({0, letter.size * single::sizeStepPixels}).height);
         const std::string text(1, static_cast<char>('A' + letter.letter));
-        const platform::Rect side = sideOf(x);
+        const platform::Rect side = sidePixels(x);
         if (index >= single::liveCount || !characters_.tracing(index)) {
             canvas().setClip(side);
             drawTurned(canvas(), sketch().at({x, y}), Anchor::Centre, text, font, colour(letter.colour), letter.angle,
@@ -214,7 +215,7 @@ private:
         runtime::setFittedText(label, text, scale().font(labelPoints));
     }
 
-    platform::Label line(platform::Rect bounds) {
+    platform::Label line(runtime::DesignRect bounds) {
         return platform::Label(*this, scaled({.bounds = bounds,
                                               .font = {.pointSize = labelPoints},
                                               .align = platform::Alignment::Centre,

@@ -9,6 +9,7 @@
 #include "exercises/6jumble/rotated_text.h"
 #include "runtime/feedback.h"
 #include "runtime/fitting.h"
+#include "runtime/palette.h"
 #include "runtime/task_form.h"
 
 namespace jumble {
@@ -39,8 +40,8 @@ public:
           entries_(entries),
           switch_(*this, buttonLook({580, 210, 35, 30}, "??", switchPoints)) {
         dropGrey(session.palette);
-        const double pixels = scale().scaleY(base::toInt(lineHeight * parameters.lineSizeFactor));
-        font_ = platform::Font{.family = "Times New Roman"}.withCellHeight(base::toInt(pixels));
+        const int lineHeightPixels = scale().mapSize({0, base::toInt(lineHeight * parameters.lineSizeFactor)}).height;
+        font_ = platform::Font{.family = "Times New Roman"}.withCellHeight(lineHeightPixels);
         switch_.onClick = [this] { pressSwitch(); };
     }
 
@@ -168,7 +169,7 @@ private:
         switch_.show();
     }
 
-    platform::Label label(platform::Rect bounds) {
+    platform::Label label(runtime::DesignRect bounds) {
         return platform::Label(*this, scaled({.bounds = bounds, .font = {.pointSize = labelPoints}, .visible = false}));
     }
 

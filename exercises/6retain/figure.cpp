@@ -26,17 +26,17 @@ RandomFigure newFigure(base::Random& random) {
     return figure;
 }
 
-std::vector<platform::PointF> trailOf(const RandomFigure& figure) {
+std::vector<runtime::DesignPoint> trailOf(const RandomFigure& figure) {
     const double right = figureBox.width - figure.squareSize;
     const double bottom = figureBox.height - figure.squareSize;
-    platform::PointF at = figure.start;
+    runtime::DesignPoint at = figure.start;
     double angle = figure.startAngle;
     const auto bounce = [&angle](double& coordinate, double to, double newAngle) {
         coordinate = to;
         angle = newAngle;
     };
 
-    std::vector<platform::PointF> trail;
+    std::vector<runtime::DesignPoint> trail;
     for (int step = 0; step <= figure.steps; ++step) {
         trail.push_back(at);
         const double radians = angle * std::numbers::pi / 180;

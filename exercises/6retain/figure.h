@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "base/random.h"
-#include "platform/geometry.h"
+#include "runtime/scale.h"
 
 namespace retain {
 
-inline constexpr platform::Size figureBox{200, 120};
+inline constexpr runtime::DesignSize figureBox{200, 120};
 
 /// A trail of squares that wanders through a box and bounces off its walls. Angles are degrees, lengths design pixels.
 struct RandomFigure {
@@ -19,7 +19,7 @@ struct RandomFigure {
     /// How far from straight the trail leaves the side walls, and the top and bottom.
     double wallAngleX = 0;
     double wallAngleY = 0;
-    platform::PointF start;
+    runtime::DesignPoint start;
     double stepLength = 0;
     double yFactor = 0;
     /// The first square in the second colour.
@@ -31,6 +31,6 @@ struct RandomFigure {
 RandomFigure newFigure(base::Random& random);
 
 /// The top left corners of the squares, counted from that of the box.
-std::vector<platform::PointF> trailOf(const RandomFigure& figure);
+std::vector<runtime::DesignPoint> trailOf(const RandomFigure& figure);
 
 }  // namespace retain

@@ -59,8 +59,8 @@ private:
         const double side = figure.squareSize;
         const DesignPoint square{side, side};
         int step = 0;
-        for (const PointF at : trailOf(figure)) {
-            const DesignPoint from = corner + DesignPoint{at.x, at.y};
+        for (const DesignPoint at : trailOf(figure)) {
+            const DesignPoint from = corner + at;
             sketch.fillBox(from, from + square,
                            colour(step++ < figure.switchStep ? figure.firstColour : figure.secondColour));
         }
@@ -72,10 +72,12 @@ private:
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
-        const PointF at = mouse.position;
+        const PointF pixel = mouse.position;
         for (int box = 1; box <= boxes; ++box) {
-            const PointF from = sketch().at(cornerOf(box)), to = sketch().at(cornerOf(box) + boxExtent);
-            if (at.x >= from.x && at.x < to.x && at.y > from.y && at.y < to.y) return judge(box);
+            const PointF fromPixel = sketch().at(cornerOf(box)), toPixel = sketch().at(cornerOf(box) + boxExtent);
+            if (pixel.x >= fromPixel.x && pixel.x < toPixel.x && pixel.y > fromPixel.y && pixel.y < toPixel.y) {
+                return judge(box);
+            }
         }
         runtime::playWarn(session());
     }

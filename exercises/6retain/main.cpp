@@ -3,10 +3,17 @@
 #include "exercises/6retain/forms.h"
 #include "runtime/errors.h"
 #include "runtime/exercise.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace retain {
 namespace {
+
+/// The score is the per cent of right answers, which the legend works out: items and frames count alike, and a task
+/// of a pack holds several items.
+constexpr runtime::ResultPlan resultPlan = runtime::percentRightPlan;
 
 using runtime::Session;
 

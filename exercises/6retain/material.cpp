@@ -5,7 +5,9 @@
 #include "base/number.h"
 #include "exercises/6retain/order.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/texts.h"
 #include "vector/header_colours.h"
 
@@ -25,8 +27,8 @@ void readPatternArea(base::FieldReader& fields, Material& material) {
     const int height = base::toInt16(fields.number());
     const int left = base::toInt16((maxX - width) / 2);
     const int top = base::toInt(base::toInt((maxY - height) / 2.0) / 2.0);
-    material.patternTopLeft = {left, top};
-    material.patternBottomRight = {maxX - left, top + height};
+    material.patternTopLeft = {static_cast<double>(left), static_cast<double>(top)};
+    material.patternBottomRight = {static_cast<double>(maxX - left), static_cast<double>(top + height)};
 }
 
 void readPictureParameters(const Session& session, base::FieldReader& fields, Material& material) {

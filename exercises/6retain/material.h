@@ -6,8 +6,13 @@
 #include "exercises/6retain/parameters.h"
 #include "runtime/frames.h"
 #include "runtime/pause.h"
+#include "runtime/scale.h"
 #include "runtime/tile_pattern.h"
 #include "vector/vec_file.h"
+
+namespace runtime {
+struct ExerciseFile;
+}
 
 namespace retain {
 
@@ -34,8 +39,8 @@ struct Material {
 
     std::vector<runtime::TilePattern> patterns = {};
     /// The design corners between which a single pattern is presented.
-    platform::Point patternTopLeft = {};
-    platform::Point patternBottomRight = {};
+    runtime::DesignPoint patternTopLeft = {};
+    runtime::DesignPoint patternBottomRight = {};
     /// The patterns' colours, and where in that line those of the palette start. See runtime::setupNextItem.
     std::string colourLine = {};
     int colourStart = 1;

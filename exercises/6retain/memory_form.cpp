@@ -14,7 +14,7 @@ runtime::TaskLayout withTaskNumber(runtime::TaskLayout layout, int slot) {
 }  // namespace
 
 MemoryForm::MemoryForm(runtime::Session& session, const Material& material, Score& score, runtime::TaskLayout layout,
-                       platform::Rect promptBounds)
+                       runtime::DesignRect promptBounds)
     : TaskForm(session, withTaskNumber(std::move(layout), material.slots.taskNumber)),
       material_(material),
       score_(score),

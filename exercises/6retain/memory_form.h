@@ -11,12 +11,11 @@ namespace retain {
 class MemoryForm : public runtime::TaskForm {
 protected:
     /// Where most of the forms have their OK and continue labels.
-    static constexpr runtime::DesignRect cornerButton{runtime::cornerOkBounds.x, runtime::cornerOkBounds.y,
-                                                      runtime::cornerOkBounds.width, runtime::cornerOkBounds.height};
+    static constexpr runtime::DesignRect cornerButton = runtime::cornerOkBounds;
 
     /// `promptBounds` is the line for instructions. The task number has the colour of the material.
     MemoryForm(runtime::Session& session, const Material& material, Score& score, runtime::TaskLayout layout,
-               platform::Rect promptBounds);
+               runtime::DesignRect promptBounds);
 
     /// These draw on a cleared screen. Input counts from the end of ask to the answer.
     virtual void present() = 0;

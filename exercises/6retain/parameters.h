@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "base/field_reader.h"
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace retain {
 

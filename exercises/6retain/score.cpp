@@ -1,6 +1,7 @@
 #include "exercises/6retain/score.h"
 
 #include "base/number.h"
+#include "runtime/result_plan.h"
 #include "runtime/session.h"
 
 namespace retain {

@@ -2,9 +2,13 @@
 
 #include "exercises/6retain/material.h"
 #include "exercises/6retain/word_list.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+struct Session;
+struct RunFacts;
+class Legend;
+}  // namespace runtime
 
 namespace retain {
 
@@ -18,10 +22,6 @@ inline constexpr formats::DefinedValue noteFacts = formats::value27;
 inline constexpr formats::DefinedValue notePercentRight = formats::value28;
 /// Word lists: the letters typed beyond the recalled words.
 inline constexpr formats::DefinedValue extraLetters = formats::value11;
-
-/// The score is the per cent of right answers, which the legend works out: items and frames count alike, and a task
-/// of a pack holds several items.
-inline constexpr runtime::ResultPlan resultPlan = runtime::percentRightPlan;
 
 /// The right items of a task, also those of a pack, in the tally of the tasks.
 inline constexpr runtime::Counter rightItems{"right items"};

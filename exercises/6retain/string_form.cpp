@@ -97,8 +97,10 @@ private:
     void drawEnterHint() {
         constexpr std::string_view hint = "<Enter>";
         const platform::Colour ink = colour(material_.slots.text);
-        const double left = scale().mapX(319) - platform::textWidth(font(), hint) / 2.0;
-        const double top = scale().mapY(440), bottom = scale().mapY(462), barb = scale().scaleY(5);
+        // The hint is centred by its width on the screen, and its arrows keep their design lengths beside it.
+        const platform::PointF topCentre = sketch().at({319, 440});
+        const double left = topCentre.x - platform::textWidth(font(), hint) / 2.0;
+        const double top = topCentre.y, bottom = sketch().at({319, 462}).y, barb = scale().scaleY(5);
         const auto arrow = [&](double x, double tip, double tail) {
             const double back = tail > tip ? barb : -barb;
             for (const PointF end : {PointF{x, tail}, {x - barb, tip + back}, {x + barb, tip + back}}) {
@@ -106,8 +108,8 @@ private:
             }
         };
         arrow(left, top, bottom);
-        arrow(left + scale().scaleX(12), bottom, top);
-        canvas().drawText({left + scale().scaleX(26), top}, hint, font(), ink);
+        arrow(left + scale().stepPixels({12, 0}).x, bottom, top);
+        canvas().drawText({left + scale().stepPixels({26, 0}).x, top}, hint, font(), ink);
     }
 
     void eraseEnterHint() { sketch().fillRect({200, 436, 300, 36}, backColour()); }

@@ -20,7 +20,7 @@ using platform::PointF;
 enum class Slot { Word = 1, Missed = 2, ExtraLetters = 3, Prompt = 4 };
 
 constexpr const char* typeface = "Times New Roman";
-constexpr platform::Rect buttonBounds{555, 445, 80, 30};
+constexpr runtime::DesignRect buttonBounds{555, 445, 80, 30};
 constexpr int margin = 20;
 
 class WordForm : public runtime::ExerciseForm {
@@ -38,7 +38,13 @@ public:
 
 private:
     int wordCount() const { return static_cast<int>(pass_.words.size()); }
-    Font serif(double points) const { return {.family = typeface, .pointSize = scale().scaleY(points)}; }
+    Font serif(double points) const {
+        Font font = scale().font(points);
+        font.family = typeface;
+        return font;
+    }
+    /// Where the lines of the outcome start on the screen.
+    double marginPixel() { return sketch().at({margin, 0}).x; }
 
     void printLine(double top, const std::string& text, Slot slot, double points = 16) {
         printFitted(top, text, colour(slot), serif(points));
@@ -80,14 +86,15 @@ private:
         const int count = wordCount();
         Font listFont = serif(20);
         if (count <= longestSingleColumn) {
-            const double pitch = (platform::textHeight(listFont) + 1) / scale().scaleY(1);
+            const double pitch = scale().unscaleY(platform::textHeight(listFont) + 1);
             for (int index = 0; index < count; ++index) {
                 printLine(190 + (index - count / 2.0) * pitch, pass_.words[index].text, Slot::Word, 20);
             }
         } else {
             const int onLeft = count / 2;
-            const int room = static_cast<int>(scale().scaleY(promptTop - columnTop)) / (count - onLeft);
-            if (platform::textHeight(listFont) > room) listFont = listFont.withCellHeight(room);
+            // Both columns fit between their top and the prompt, counted in whole screen pixels.
+            const int roomPixels = static_cast<int>(scale().scaleY(promptTop - columnTop)) / (count - onLeft);
+            if (platform::textHeight(listFont) > roomPixels) listFont = listFont.withCellHeight(roomPixels);
             for (int index = 0; index < count; ++index) {
                 const bool left = index < onLeft;
                 const PointF down{0, (left ? index : index - onLeft) * platform::textHeight(listFont)};
@@ -130,11 +137,11 @@ private:
 
         wipe();
         const Font small = serif(wordCount() > 24 ? 11 : 16);
-        const double top = std::max(printOutcomes(small), scale().mapY(360));
+        const double top = std::max(printOutcomes(small), sketch().at({margin, 360}).y);
         printSummary(top, small);
         if (session().phase.practice) {
-            canvas().drawText({scale().mapX(margin), top + 2 * platform::textHeight(small)},
-                              session().texts.practiceEndText, small, colour(Slot::Prompt));
+            canvas().drawText({marginPixel(), top + 2 * platform::textHeight(small)}, session().texts.practiceEndText,
+                              small, colour(Slot::Prompt));
         }
         offerContinue();
     }
@@ -146,7 +153,7 @@ private:
         for (int index = 0; index < wordCount(); ++index) {
             const std::string text = pass_.words[index].text + "  ";
             const int width = platform::textWidth(font, text);
-            if (at.x + width > scale().mapX(runtime::designWidth - margin)) at = {scale().mapX(margin), at.y + pitch};
+            if (at.x + width > sketch().at({runtime::designWidth - margin, 260}).x) at = {marginPixel(), at.y + pitch};
             canvas().drawText(at, text, font, colour(recall_.recalled[index] ? Slot::Word : Slot::Missed));
             at.x += width;
         }
@@ -158,7 +165,7 @@ private:
         const auto print = [&](Text text, double value, Slot slot) {
             canvas().print(runtime::fillIn(pass_.texts[text], runtime::roundText(value, 1)) + " ", font, colour(slot));
         };
-        canvas().moveTo({scale().mapX(margin), top});
+        canvas().moveTo({marginPixel(), top});
         print(Text::PercentRight, percent, Slot::Word);
         print(Text::PercentMissed, 100 - percent, Slot::Missed);
         if (recall_.extraLetters != 0) print(Text::ExtraLetters, recall_.extraLetters, Slot::ExtraLetters);

@@ -6,6 +6,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
 
 namespace retain {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "exercises/6retain/parameters.h"
+#include "formats/vvor.h"
 
 namespace retain {
 

@@ -16,8 +16,8 @@ constexpr double timeTop = 440;
 constexpr double pauseSeconds = 1;
 
 /// The arrows in design pixels from the top left corner of their box.
-constexpr platform::PointF upArrow[] = {{0, 4}, {4, 0}, {8, 4}, {5, 4}, {5, 22}, {3, 22}, {3, 4}};
-constexpr platform::PointF downArrow[] = {{0, 18}, {4, 22}, {8, 18}, {5, 18}, {5, 0}, {3, 0}, {3, 18}};
+constexpr runtime::DesignPoint upArrow[] = {{0, 4}, {4, 0}, {8, 4}, {5, 4}, {5, 22}, {3, 22}, {3, 4}};
+constexpr runtime::DesignPoint downArrow[] = {{0, 18}, {4, 22}, {8, 18}, {5, 18}, {5, 0}, {3, 0}, {3, 18}};
 
 int heldBits(const platform::Modifiers& held) {
     return (held.shift ? 1 : 0) | (held.ctrl ? 2 : 0) | (held.alt ? 4 : 0);
@@ -47,13 +47,15 @@ private:
         const KeyItem& item = parameters_.items[item_];
         const std::string text = base::decode(item.text, session().codePage());
         const platform::Font font = textFont();
-        const double left = scale().mapX(319) - platform::textWidth(font, text) / 2;
-        const double top = scale().mapY(textTop);
+        // Centred in whole screen pixels; the arrow follows the text as wide as it stands on the screen.
+        const platform::PointF centrePixel = sketch().at({319, textTop});
+        const double left = centrePixel.x - platform::textWidth(font, text) / 2;
+        const double top = centrePixel.y;
         canvas().drawText({left, top}, text, font, colour(Slot::Text));
-        const platform::PointF arrowAt{left + platform::textWidth(font, text) + scale().scaleX(4),
-                                       top + scale().scaleY(6)};
-        if (item.upMark) drawArrow(upArrow, arrowAt);
-        if (item.downMark) drawArrow(downArrow, arrowAt);
+        const platform::PointF arrowPixel =
+            platform::PointF{left + platform::textWidth(font, text), top} + scale().stepPixels({4, 6});
+        if (item.upMark) drawArrow(upArrow, arrowPixel);
+        if (item.downMark) drawArrow(downArrow, arrowPixel);
         errorsBefore_ = account_.errors;
         startAnswer();
     }
@@ -65,10 +67,11 @@ private:
         return font;
     }
 
-    void drawArrow(const platform::PointF (&shape)[7], platform::PointF at) {
+    /// The shape's corners lie their design lengths from `cornerPixel`.
+    void drawArrow(const runtime::DesignPoint (&shape)[7], platform::PointF cornerPixel) {
         std::vector<platform::PointF> corners;
-        for (const platform::PointF& corner : shape) {
-            corners.push_back({at.x + scale().scaleX(corner.x), at.y + scale().scaleY(corner.y)});
+        for (const runtime::DesignPoint& corner : shape) {
+            corners.push_back(cornerPixel + scale().stepPixels(corner));
         }
         canvas().polygon(corners, colour(Slot::Text), colour(Slot::Text));
     }

@@ -4,7 +4,9 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/exercise_file.h"
 #include "runtime/require.h"
+#include "runtime/session.h"
 
 namespace seek {
 namespace {

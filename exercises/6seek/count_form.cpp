@@ -51,7 +51,7 @@ public:
                                       .alwaysCancelButton = true,
                                       .continueBounds = {270, 440, 100, 30}},
                              .taskNumber = {.bounds = {435, 2, 180, 20}, .slot = static_cast<int>(Slot::Heading)},
-                             .ok = runtime::OkButtonStyle{.bounds = platform::Rect{270, 440, 100, 30},
+                             .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{270, 440, 100, 30},
                                                           .pointSize = 9.75,
                                                           .caption = runtime::OkButtonStyle::Caption::FromTexts},
                              .input = {.onlyWhileAnswering = true},
@@ -124,7 +124,7 @@ private:
             for (int column = 0; column < columns(); ++column) {
                 const char code = task_.rows[row][column];
                 if (code == ' ') continue;
-                glyphs_.draw(canvas(),
+                glyphs_.draw(sketch(),
                              {static_cast<double>(field_.x + column * cell.width),
                               static_cast<double>(field_.y + row * cell.height)},
                              code, colour(Slot::Symbol));
@@ -139,18 +139,18 @@ private:
         platform::Font bold = font;
         bold.bold = true;
         const std::string question = runtime::fillIn(parameters_.question, targetText());
-        const double width = platform::textWidth(bold, question) / scale().scaleX(1);
+        const double width = sketch().textWidth(question, bold);
         const double left = 320 - (width + boxWidth + 20) / 2;
         if (percent_) {
             printWithBlocks(left + width / 2, font);
         } else {
-            question_.setBounds(scale().mapRect(platform::Rect{base::toInt(left), static_cast<int>(questionTop),
-                                                               base::toInt(width) + 1, static_cast<int>(lineHeight)}));
+            question_.setBounds(sketch().area({base::toInt(left), static_cast<int>(questionTop), base::toInt(width) + 1,
+                                               static_cast<int>(lineHeight)}));
             question_.setText(question);
             question_.show();
         }
-        box_.setBounds(scale().mapRect(platform::Rect{base::toInt(left + width + 20), static_cast<int>(questionTop),
-                                                      static_cast<int>(boxWidth), static_cast<int>(lineHeight)}));
+        box_.setBounds(sketch().area({base::toInt(left + width + 20), static_cast<int>(questionTop),
+                                      static_cast<int>(boxWidth), static_cast<int>(lineHeight)}));
         box_.setText("");
         box_.setEnabled(true);
         box_.show();
@@ -163,8 +163,10 @@ private:
         const std::string& text = parameters_.question;
         const double blockWidth = platform::textWidth(font, "b");
         const double height = platform::textHeight(font);
-        double x = scale().mapX(middle) - platform::textWidth(font, text) / 2.0;
-        const double y = scale().mapY(questionTop + lineHeight / 2) - height / 2;
+        // The text and its blocks are laid out in screen pixels, centred on the line's middle.
+        const platform::PointF middlePixel = sketch().at({middle, questionTop + lineHeight / 2});
+        double x = middlePixel.x - platform::textWidth(font, text) / 2.0;
+        const double y = middlePixel.y - height / 2;
         const std::vector<std::string> pieces = base::split(text, '/');
         for (size_t index = 0; index < pieces.size(); ++index) {
             if (index > 0) {

@@ -39,9 +39,10 @@ platform::Canvas GlyphCache::render(unsigned char code, platform::Colour colour)
     } else {
         fonts::DOSChr(design, {0, 0}, code, colour);
     }
-    const platform::Size screen{std::max(1, static_cast<int>(std::lround(scale_.scaleX(cell.width)))),
-                                std::max(1, static_cast<int>(std::lround(scale_.scaleY(cell.height))))};
-    return design.scaled(screen);
+    // The cell's size on the screen, at least a pixel each way.
+    const platform::Size screenPixels{std::max(1, static_cast<int>(std::lround(scale_.scaleX(cell.width)))),
+                                      std::max(1, static_cast<int>(std::lround(scale_.scaleY(cell.height))))};
+    return design.scaled(screenPixels);
 }
 
 const platform::Canvas& GlyphCache::glyph(unsigned char code, platform::Colour colour) {
@@ -51,9 +52,9 @@ const platform::Canvas& GlyphCache::glyph(unsigned char code, platform::Colour c
     return found->second;
 }
 
-void GlyphCache::draw(platform::Canvas& target, platform::PointF designTopLeft, unsigned char code,
+void GlyphCache::draw(runtime::Sketch sketch, runtime::DesignPoint topLeft, unsigned char code,
                       platform::Colour colour) {
-    target.copy(glyph(code, colour), scale_.map(designTopLeft).rounded(), {.key = platform::colours::black});
+    sketch.copy(glyph(code, colour), topLeft, {.key = platform::colours::black});
 }
 
 }  // namespace seek

@@ -5,7 +5,7 @@
 
 #include "fonts/stroke_font.h"
 #include "platform/canvas.h"
-#include "runtime/scale.h"
+#include "runtime/sketch.h"
 
 namespace seek {
 
@@ -27,7 +27,7 @@ public:
         : scale_(scale), strokes_(strokes), size_(size) {}
 
     const platform::Canvas& glyph(unsigned char code, platform::Colour colour);
-    void draw(platform::Canvas& target, platform::PointF designTopLeft, unsigned char code, platform::Colour colour);
+    void draw(runtime::Sketch sketch, runtime::DesignPoint topLeft, unsigned char code, platform::Colour colour);
 
 private:
     platform::Canvas render(unsigned char code, platform::Colour colour) const;

@@ -2,7 +2,10 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "formats/text_file.h"
+#include "runtime/exercise_file.h"
 #include "runtime/require.h"
+#include "runtime/session.h"
 
 namespace seek {
 namespace {

@@ -46,10 +46,10 @@ public:
           parameters_(parameters),
           lastCell_(lastCell),
           account_(account),
-          cellWidth_(base::toInt(scale().scaleX(static_cast<float>(gridWidth / parameters.columns)))),
-          cellHeight_(base::toInt(scale().scaleY(static_cast<float>(gridHeight / parameters.rows)))),
-          left_(scale().mapX(gridLeft)),
-          top_(scale().mapY(gridTop)),
+          cellWidthPixels_(base::toInt(scale().scaleX(static_cast<float>(gridWidth / parameters.columns)))),
+          cellHeightPixels_(base::toInt(scale().scaleY(static_cast<float>(gridHeight / parameters.rows)))),
+          leftPixel_(sketch().at({gridLeft, gridTop}).x),
+          topPixel_(sketch().at({gridLeft, gridTop}).y),
           blankTimer_([this] {
               blankTimer_.stop();
               nameCell();
@@ -62,8 +62,8 @@ public:
     }
 
 private:
-    double right() const { return left_ + parameters_.columns * cellWidth_; }
-    double bottom() const { return top_ + parameters_.rows * cellHeight_; }
+    double rightPixel() const { return leftPixel_ + parameters_.columns * cellWidthPixels_; }
+    double bottomPixel() const { return topPixel_ + parameters_.rows * cellHeightPixels_; }
 
     void presentTask() override {
         wipe();
@@ -95,37 +95,40 @@ private:
         const platform::Colour lines = colour(Slot::Lines);
         for (int row = 0; row < parameters_.rows; ++row) {
             for (int column = 0; column < parameters_.columns; ++column) {
-                canvas().box({left_ + column * cellWidth_, top_ + row * cellHeight_},
-                             {left_ + (column + 1) * cellWidth_, top_ + (row + 1) * cellHeight_}, lines);
+                canvas().box({leftPixel_ + column * cellWidthPixels_, topPixel_ + row * cellHeightPixels_},
+                             {leftPixel_ + (column + 1) * cellWidthPixels_, topPixel_ + (row + 1) * cellHeightPixels_},
+                             lines);
             }
         }
         const double letterHeight = platform::textHeight(font());
         // Centred in margins as wide as the one left of the grid, in a play area that may not start at the screen's
         // edge.
-        const double margin = left_ - scale().mapX(0);
+        const double playLeftPixel = sketch().at({0, 0}).x;
+        const double margin = leftPixel_ - playLeftPixel;
         const auto side = [&](int index, bool rightSide, double rowMiddle) {
             const std::string& text = parameters_.sideTexts[index];
             const double width = platform::textWidth(font(), text);
-            const double x = (rightSide ? right() : scale().mapX(0)) + (margin - width) / 2;
+            const double x = (rightSide ? rightPixel() : playLeftPixel) + (margin - width) / 2;
             canvas().drawText({x, rowMiddle - letterHeight / 2}, text, font(), lines);
         };
-        side(0, false, top_ + cellHeight_ / 2.0);
-        side(1, true, top_ + cellHeight_ / 2.0);
-        side(2, false, bottom() - cellHeight_ / 2.0);
-        side(3, true, bottom() - cellHeight_ / 2.0);
+        side(0, false, topPixel_ + cellHeightPixels_ / 2.0);
+        side(1, true, topPixel_ + cellHeightPixels_ / 2.0);
+        side(2, false, bottomPixel() - cellHeightPixels_ / 2.0);
+        side(3, true, bottomPixel() - cellHeightPixels_ / 2.0);
     }
 
     void fillCell(const Cell& cell, Slot slot) {
-        const platform::PointF middle{left_ + (cell.column - 1) * cellWidth_ + cellWidth_ / 2.0,
-                                      top_ + (cell.row - 1) * cellHeight_ + cellHeight_ / 2.0};
+        const platform::PointF middle{leftPixel_ + (cell.column - 1) * cellWidthPixels_ + cellWidthPixels_ / 2.0,
+                                      topPixel_ + (cell.row - 1) * cellHeightPixels_ + cellHeightPixels_ / 2.0};
         canvas().floodFill(middle.rounded(), colour(slot), colour(Slot::Lines));
     }
 
     std::optional<Cell> cellAt(platform::Point at) const {
         for (int row = 1; row <= parameters_.rows; ++row) {
             for (int column = 1; column <= parameters_.columns; ++column) {
-                if (at.x > left_ + (column - 1) * cellWidth_ && at.x < left_ + column * cellWidth_ &&
-                    at.y > top_ + (row - 1) * cellHeight_ && at.y < top_ + row * cellHeight_) {
+                if (at.x > leftPixel_ + (column - 1) * cellWidthPixels_ &&
+                    at.x < leftPixel_ + column * cellWidthPixels_ && at.y > topPixel_ + (row - 1) * cellHeightPixels_ &&
+                    at.y < topPixel_ + row * cellHeightPixels_) {
                     return Cell{column, row};
                 }
             }
@@ -137,7 +140,7 @@ private:
         // Clicks before the cell is named are dropped: they belong to no task.
         if (!named_) return;
         const platform::Point at = mouse.position;
-        const bool inside = at.x > left_ && at.x < right() && at.y > top_ && at.y < bottom();
+        const bool inside = at.x > leftPixel_ && at.x < rightPixel() && at.y > topPixel_ && at.y < bottomPixel();
         if (answered_) {
             if (!clickInside_) runtime::playWarn(session());
             return;
@@ -176,10 +179,11 @@ private:
     const MouseGridParameters& parameters_;
     Cell& lastCell_;
     PenaltyAccount& account_;
-    const int cellWidth_;
-    const int cellHeight_;
-    const double left_;
-    const double top_;
+    // The grid stands on the screen in whole pixels, so that its lines, fills and clicks meet on every screen.
+    const int cellWidthPixels_;
+    const int cellHeightPixels_;
+    const double leftPixel_;
+    const double topPixel_;
     platform::Timer blankTimer_;
     platform::Timer limitTimer_;
     Cell target_;

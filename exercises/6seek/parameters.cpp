@@ -4,8 +4,11 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/exercise_file.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
+#include "runtime/session.h"
 
 namespace seek {
 namespace {

@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "base/field_reader.h"
 #include "base/flags.h"
 #include "fonts/stroke_font.h"
-#include "runtime/exercise_file.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 /// The search and reaction exercises: seven task forms, chosen by the exercise number and the option word.
 namespace seek {

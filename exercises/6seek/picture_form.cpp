@@ -9,6 +9,8 @@
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
+#include "runtime/result_plan.h"
 #include "runtime/task_form.h"
 
 namespace seek {
@@ -55,8 +57,8 @@ public:
         const int count = static_cast<int>(pictures.letters.size());
         const double left = 320 - (count * buttonSize + (count - 1) * (buttonPitch - buttonSize)) / 2;
         for (int index = 0; index < count; ++index) {
-            const platform::Rect bounds{base::toInt(left + index * buttonPitch), static_cast<int>(buttonTop),
-                                        static_cast<int>(buttonSize), static_cast<int>(buttonSize)};
+            const runtime::DesignRect bounds{base::toInt(left + index * buttonPitch), static_cast<int>(buttonTop),
+                                             static_cast<int>(buttonSize), static_cast<int>(buttonSize)};
             runtime::LabelButton& button =
                 buttons_.emplace_back(*this, buttonLook(bounds, std::string(1, pictures.letters[index])));
             button.onClick = [this, index] {
@@ -101,7 +103,7 @@ private:
                     .lineWidth = 2 * scale().pixelSize()});
         }
         printCentred({319, questionTop}, parameters_.question, colour(Slot::Text));
-        answerX_ = 319 + platform::textWidth(font(), parameters_.question) / 2.0 / scale().scaleX(1);
+        answerX_ = 319 + sketch().textWidth(parameters_.question, font()) / 2.0;
         for (runtime::LabelButton& button : buttons_) button.show();
         // No upper limit: a long display time is as valid as a short one.
         if (adaptive_ && displaySeconds_ > 0) eraseTimer_.startOnce(displaySeconds_ * 1000);

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "runtime/require.h"
 #include "runtime/result_plan.h"
+#include "runtime/session.h"
 #include "runtime/tally.h"
 
 namespace seek {

@@ -8,6 +8,10 @@
 #include "exercises/6seek/parameters.h"
 #include "runtime/level_window.h"
 
+namespace runtime {
+class Legend;
+}
+
 namespace seek {
 
 /// The bits of the key reaction's option word.

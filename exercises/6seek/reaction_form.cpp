@@ -70,7 +70,7 @@ private:
         // The frame is as wide as the second item, whichever is shown.
         const int frameHalf = strip_.width(1) / 2;
         sketch().fillBox({280.0 - frameHalf, 144}, {360.0 + frameHalf, 224}, colour(Slot::Frame));
-        strip_.draw(canvas(), scale(), item_, {320, itemTop});
+        strip_.draw(sketch(), item_, {320, itemTop});
         showTimer_.startOnce(std::max(1.0, std::round(displaySeconds_ * 1000)));
         if (isTarget()) startAnswer();
     }
@@ -216,7 +216,7 @@ void drawTargetSample(runtime::ExerciseForm& form, const ReactionParameters& par
     constexpr runtime::DesignPoint corner{20, 370};
     const int width = sample.width(0);
     form.sketch().fillBox(corner, {corner.x + width + 20, corner.y + 40}, form.colour(Slot::Frame));
-    sample.draw(form.canvas(), form.scale(), 0, {corner.x + 10 + width / 2.0, corner.y + 4});
+    sample.draw(form.sketch(), 0, {corner.x + 10 + width / 2.0, corner.y + 4});
 }
 
 }  // namespace seek

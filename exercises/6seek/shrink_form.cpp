@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "runtime/feedback.h"
 #include "runtime/media_files.h"
+#include "runtime/palette.h"
 #include "runtime/require.h"
 #include "runtime/task_form.h"
 #include "runtime/timed_steps.h"
@@ -24,7 +25,7 @@ constexpr double okSeconds = 0.6;
 constexpr double pauseSeconds = 1;
 /// The trail's colour moves on by this much of a step of the table's first 16 entries at each outline.
 constexpr double colourStep = 0.03;
-constexpr platform::Rect outlineArea{0, 26, 640, 454};
+constexpr runtime::DesignRect outlineArea{0, 26, 640, 454};
 
 /// Milliseconds until the next outline: fast at first, then slower.
 double interval(double size) {
@@ -83,10 +84,12 @@ private:
         state_.colourPhase += colourStep;
         const int slot = static_cast<int>(std::lround(state_.colourPhase)) % 16;
         session().palette.set(trailSlot, session().palette.tableEntry(slot));
-        const double x = base::toInt(scale().mapX(380 - 800 / size_));
-        const double y = base::toInt(scale().mapY(479 / 2.0 - std::sqrt(size_)));
+        // The picture's origin lies on a whole screen pixel.
+        const platform::PointF originPixel = sketch().at({380 - 800 / size_, 479 / 2.0 - std::sqrt(size_)});
+        const double x = base::toInt(originPixel.x);
+        const double y = base::toInt(originPixel.y);
         // The first outlines are far larger than the screen: they stay below the cancel button and the task number.
-        canvas().setClip(scale().mapRect(outlineArea));
+        sketch().setClip(outlineArea);
         zpaint(pictures_.file.picture(picture_), {.at = {x, y},
                                                   .colour = trailSlot,
                                                   .scale = scale().scaleMin(base::toInt(size_)),

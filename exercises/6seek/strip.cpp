@@ -16,14 +16,14 @@ TextStrip::TextStrip(fonts::StrokeFont& font, const std::vector<std::string>& te
     }
 }
 
-void TextStrip::draw(platform::Canvas& target, const runtime::Scale& scale, int index,
-                     platform::PointF topMiddle) const {
+void TextStrip::draw(runtime::Sketch sketch, int index, runtime::DesignPoint topMiddle) const {
     const int width = widths_.at(index);
-    const platform::PointF corner = scale.map({topMiddle.x - width / 2.0, topMiddle.y});
-    const platform::Rect to{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)),
-                            static_cast<int>(std::lround(scale.scaleX(width))),
-                            static_cast<int>(std::lround(scale.scaleY(height)))};
-    target.stretch(strips_.at(index), to);
+    // The strip is stretched to its design size, each side rounded on its own.
+    const platform::PointF cornerPixel = sketch.at({topMiddle.x - width / 2.0, topMiddle.y});
+    const platform::Rect to{static_cast<int>(std::lround(cornerPixel.x)), static_cast<int>(std::lround(cornerPixel.y)),
+                            static_cast<int>(std::lround(sketch.scale().scaleX(width))),
+                            static_cast<int>(std::lround(sketch.scale().scaleY(height)))};
+    sketch.canvas().stretch(strips_.at(index), to);
 }
 
 }  // namespace seek

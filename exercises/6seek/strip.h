@@ -19,7 +19,7 @@ public:
 
     int width(int index) const { return widths_.at(index); }
     /// With the middle of its top edge at that design place.
-    void draw(platform::Canvas& target, const runtime::Scale& scale, int index, platform::PointF topMiddle) const;
+    void draw(runtime::Sketch sketch, int index, runtime::DesignPoint topMiddle) const;
 
 private:
     std::vector<platform::Canvas> strips_;

@@ -11,12 +11,11 @@
 #include "platform/application.h"
 #include "runtime/buttons.h"
 #include "runtime/feedback.h"
+#include "runtime/result_plan.h"
 #include "runtime/task_form.h"
 
 namespace seek {
 namespace {
-
-using platform::PointF;
 
 enum class Slot {
     Background = 0,
@@ -62,8 +61,8 @@ public:
         const double left = 320 - (count * buttonSize + (count - 1) * (buttonPitch - buttonSize)) / 2;
         for (int index = 0; index < count; ++index) {
             const std::string caption = base::decode(parameters.answers.substr(index, 1), session.codePage());
-            const platform::Rect bounds{base::toInt(left + index * buttonPitch), static_cast<int>(buttonTop),
-                                        static_cast<int>(buttonSize), static_cast<int>(buttonSize)};
+            const runtime::DesignRect bounds{base::toInt(left + index * buttonPitch), static_cast<int>(buttonTop),
+                                             static_cast<int>(buttonSize), static_cast<int>(buttonSize)};
             runtime::LabelButton& button = buttons_.emplace_back(*this, buttonLook(bounds, caption));
             // A button answers with its number, which matches only a digit target at its own place.
             button.onClick = [this, index] {
@@ -89,7 +88,7 @@ private:
         platform::beep();
         const platform::Font questionFont = scale().font(14);
         printCentred({319, questionTop}, parameters_.question, colour(Slot::Question), questionFont);
-        answerX_ = 319 + platform::textWidth(questionFont, parameters_.question) / 2.0 / scale().scaleX(1);
+        answerX_ = 319 + sketch().textWidth(parameters_.question, questionFont) / 2.0;
         for (runtime::LabelButton& button : buttons_) button.show();
         startAnswer();
     }
@@ -103,7 +102,7 @@ private:
             const double y = gridCell.height * (top + row + 1);
             double x = gridCell.width * left;
             for (const char code : task_.rows[row]) {
-                if (code != ' ') glyphs_.draw(canvas(), {x, y}, code, colour(Slot::Symbol));
+                if (code != ' ') glyphs_.draw(sketch(), {x, y}, code, colour(Slot::Symbol));
                 x += gridCell.width;
             }
         }
@@ -131,7 +130,7 @@ private:
                 if (code == ' ') {
                     x += letterBlank;
                 } else if (x < lineRight) {
-                    glyphs_.draw(canvas(), {x + shift, y}, code, colour(Slot::Symbol));
+                    glyphs_.draw(sketch(), {x + shift, y}, code, colour(Slot::Symbol));
                     x += task_.uniform && isTarget ? cellWidth : glyphWidth;
                 }
             }
@@ -145,10 +144,7 @@ private:
     }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
-        const PointF from = scale().map(target_.first);
-        const PointF to = scale().map(target_.second);
-        const PointF at{static_cast<double>(mouse.position.x), static_cast<double>(mouse.position.y)};
-        if (at.x > from.x && at.x < to.x && at.y > from.y && at.y < to.y) {
+        if (scale().hits(mouse.position, target_.first, target_.second)) {
             judge(std::string(1, task_.target));
         }
     }
@@ -159,14 +155,14 @@ private:
         const double seconds = answer({.right = right});
 
         const platform::Font questionFont = scale().font(14);
-        canvas().drawText(scale().map({answerX_ + 6, questionTop}), base::decode(given, session().codePage()),
-                          questionFont, colour(Slot::Echo));
+        sketch().text({answerX_ + 6, questionTop}, base::decode(given, session().codePage()), questionFont,
+                      colour(Slot::Echo));
         const std::string target = base::decode(std::string(1, task_.target), session().codePage());
         const std::string line =
             right ? runtime::praiseIfWanted(session()) : runtime::correctionIfWanted(session(), target);
         if (!line.empty()) printCentred({319, feedbackTop}, line, colour(right ? Slot::Praise : Slot::Correction));
         if (session().has(formats::Feedback::Solution)) {
-            glyphs_.draw(canvas(), target_.first, task_.target, colour(Slot::Highlight));
+            glyphs_.draw(sketch(), target_.first, task_.target, colour(Slot::Highlight));
         }
         const std::string result = runtime::timeScoreText(
             session(), seconds, runtime::runningScore(session(), tally().all()), 2, runtime::SecondsText::Standard);
@@ -188,7 +184,7 @@ private:
     char& lastTarget_;
     SymbolTask task_;
     /// In design pixels: the target's box, for a click and for the highlight.
-    std::pair<PointF, PointF> target_;
+    std::pair<runtime::DesignPoint, runtime::DesignPoint> target_;
     double answerX_ = 0;
     std::deque<runtime::LabelButton> buttons_;
     platform::Label resultLine_{*this, scaled({.bounds = {0, 425, 640, 20},

@@ -29,25 +29,24 @@ private:
             draw(posed(*task().solid, task().views[view], parameters()),
                  cellCorner(view, gridTop) + runtime::DesignPoint{cellSize / 2, cellSize / 2});
         }
-        for (int view = 0; view < viewCount; ++view) canvas().frameRect(frameOf(view, 0), colour(Slot::Text));
+        for (int view = 0; view < viewCount; ++view) frameChoice(view, Slot::Text, 0, 1);
         printLine({centre.x, promptTop}, text(Text::Choose));
     }
 
-    platform::Rect frameOf(int view, int inset) {
+    /// A frame `inset` design pixels inside a cell's, `pixels` screen pixels wide.
+    void frameChoice(int view, Slot slot, int inset, int pixels) {
         const runtime::DesignPoint corner = cellCorner(view, frameTop);
         const double near = inset;
         const double far = cellSize - inset;
-        return sketch().between(corner + runtime::DesignPoint{near, near}, corner + runtime::DesignPoint{far, far});
+        sketch().frame(corner + runtime::DesignPoint{near, near}, corner + runtime::DesignPoint{far, far}, colour(slot),
+                       pixels);
     }
 
-    void frameChoice(int view, Slot slot, int inset) {
-        for (int ring = 0; ring <= platform::toPixel(scale().scaleX(1)); ++ring) {
-            canvas().frameRect(frameOf(view, inset).grown(-ring), colour(slot));
-        }
-    }
+    /// A mark is as wide as one design pixel on the screen, and one screen pixel more.
+    int markPixels() const { return scale().mapSize({1, 1}).width + 1; }
 
     void onMousePress(const platform::MouseEvent& mouse) override {
-        const platform::PointF at = scale().unmap(mouse.position);
+        const runtime::DesignPoint at = scale().unmap(mouse.position);
         if (at.y <= gridTop || at.y >= gridTop + 2 * cellSize) return;
         const int column = (at.x >= cellSize) + (at.x >= 2 * cellSize);
         judge(at.y > gridTop + cellSize ? columns + column : column);
@@ -57,8 +56,8 @@ private:
         const Outcome outcome = judgeChoice(view, task().rightView);
         taskDone(outcome);
         sketch().fillRect({0, promptTop, runtime::designWidth, 20}, backColour());
-        frameChoice(view, Slot::Feedback, 1);
-        frameChoice(task().rightView, Slot::Text, 3);
+        frameChoice(view, Slot::Feedback, 1, markPixels());
+        frameChoice(task().rightView, Slot::Text, 3, markPixels());
         printVerdict(verdictText(outcome.verdict));
         offerNextTask();
     }

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "base/number.h"
+#include "runtime/palette.h"
 
 namespace spatial {
 namespace {

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "exercises/6spatial/scene.h"
-#include "runtime/palette.h"
 #include "runtime/sketch.h"
+
+namespace runtime {
+class Palette;
+}
 
 namespace spatial {
 

@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "runtime/errors.h"
 #include "runtime/exercise_file.h"
+#include "runtime/palette.h"
 #include "runtime/profile.h"
 
 namespace spatial {

@@ -4,7 +4,11 @@
 
 #include "base/flags.h"
 #include "exercises/6spatial/scene.h"
-#include "runtime/exercise_file.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace spatial {
 

@@ -3,9 +3,24 @@
 #include "exercises/6spatial/forms.h"
 #include "runtime/exercise.h"
 #include "runtime/profile.h"
+#include "runtime/result_plan.h"
 
 namespace spatial {
 namespace {
+
+/// The tally's points are the deviations, or 50 a verdict step where points are scored: the score is their mean.
+constexpr runtime::ResultPlan resultPlan{
+    .definition = 30,  // mean deviation in percent
+    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+    .feedback = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
+                 formats::Feedback::AnswerTime, formats::Feedback::Spare, formats::Feedback::FinalResult,
+                 formats::Feedback::FinalComparison},
+    .input = runtime::Input::MouseOrKeys,
+    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
+              formats::ResultLine::MeanTime, formats::ResultLine::Score, formats::ResultLine::Comparison},
+    .seconds = runtime::StoredSeconds::Single,
+    .meanPoints = true,
+};
 
 constexpr runtime::Profile profile{
     .logId = "6spatial",

@@ -175,15 +175,14 @@ void PositionForm::showInstruction(platform::Label& label, Text index) {
     label.show();
 }
 
-void PositionForm::printLine(runtime::DesignPoint at, const std::string& line, double room) {
-    printCentred(at, line, colour(Slot::Text),
-                 runtime::fittedFont(font(), line, platform::toPixel(scale().scaleX(room))));
+void PositionForm::printLine(runtime::DesignPoint at, const std::string& line, int room) {
+    printCentred(at, line, colour(Slot::Text), runtime::fittedFont(font(), line, scale().mapSize({room, 0}).width));
 }
 
 void PositionForm::printVerdict(const std::string& line) {
-    const platform::Point at = sketch().at({12, 456}).rounded();
-    const platform::Font fitted = runtime::fittedFont(font(), line + " ", continueLabel().bounds().x - at.x);
-    canvas().drawText(at, line, fitted, colour(Slot::Feedback));
+    const platform::Point cornerPixel = sketch().at({12, 456}).rounded();
+    const platform::Font fitted = runtime::fittedFont(font(), line + " ", continueLabel().bounds().x - cornerPixel.x);
+    canvas().drawText(cornerPixel, line, fitted, colour(Slot::Feedback));
 }
 
 }  // namespace spatial

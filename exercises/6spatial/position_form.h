@@ -47,7 +47,7 @@ protected:
     void showInstruction(platform::Label& label, Text index);
     platform::Look instructionLook(int top) const;
     /// Centred, and smaller where it would be wider than `room` design pixels.
-    void printLine(runtime::DesignPoint at, const std::string& line, double room = runtime::designWidth);
+    void printLine(runtime::DesignPoint at, const std::string& line, int room = runtime::designWidth);
     /// Beside the continue label.
     void printVerdict(const std::string& line);
 

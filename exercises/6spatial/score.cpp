@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/result_plan.h"
 #include "runtime/results.h"
 #include "runtime/texts.h"
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "exercises/6spatial/lesson.h"
-#include "runtime/result_plan.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+struct RunFacts;
+struct Ending;
+}  // namespace runtime
 
 namespace spatial {
 
@@ -33,20 +37,6 @@ inline constexpr runtime::Counter secondsMemorised{"seconds memorised"};
 Outcome judgeQuarterTurns(double deviationPercent, int turns);
 /// The next pose in the row is half right, wherever it is shown.
 Outcome judgeChoice(int chosenView, int rightView);
-
-/// The tally's points are the deviations, or 50 a verdict step where points are scored: the score is their mean.
-inline constexpr runtime::ResultPlan resultPlan{
-    .definition = 30,  // mean deviation in percent
-    .lists = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
-    .feedback = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Solution,
-                 formats::Feedback::AnswerTime, formats::Feedback::Spare, formats::Feedback::FinalResult,
-                 formats::Feedback::FinalComparison},
-    .input = runtime::Input::MouseOrKeys,
-    .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
-              formats::ResultLine::MeanTime, formats::ResultLine::Score, formats::ResultLine::Comparison},
-    .seconds = runtime::StoredSeconds::Single,
-    .meanPoints = true,
-};
 
 runtime::RunFacts runFacts(const Parameters& parameters);
 /// The legend's values and, where points are scored, the line on the half right answers.

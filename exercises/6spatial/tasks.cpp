@@ -1,5 +1,7 @@
 #include "exercises/6spatial/tasks.h"
 
+#include "runtime/session.h"
+
 namespace spatial {
 namespace {
 

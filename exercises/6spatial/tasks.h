@@ -4,6 +4,10 @@
 
 #include "exercises/6spatial/lesson.h"
 
+namespace runtime {
+struct Phase;
+}
+
 namespace spatial {
 
 inline constexpr int viewCount = 6;

@@ -6,6 +6,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
+#include "runtime/palette.h"
+#include "runtime/session.h"
 #include "runtime/texts.h"
 
 namespace trivia {

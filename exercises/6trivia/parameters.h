@@ -6,7 +6,11 @@
 #include "base/flags.h"
 #include "exercises/6trivia/items.h"
 #include "exercises/6trivia/poems.h"
-#include "runtime/exercise_file.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace trivia {
 

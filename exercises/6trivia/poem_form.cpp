@@ -19,7 +19,7 @@ namespace {
 runtime::TaskLayout layout(const Parameters& parameters) {
     return {.form = {.place = "Gedichte: newTask", .pointSize = 14.25, .continueBounds = {500, 420, 100, 30}},
             .taskNumber = {.bounds = {570, 2, 38, 17}, .pointSize = 9.75},
-            .ok = runtime::OkButtonStyle{.bounds = platform::Rect{500, 420, 100, 30}, .pointSize = 9.75},
+            .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{500, 420, 100, 30}, .pointSize = 9.75},
             .sounds = runtime::AnswerSounds::None,
             .after = parameters.autoPause > 0 ? runtime::AfterAnswer::Stay : runtime::AfterAnswer::OfferContinue};
 }
@@ -70,7 +70,7 @@ private:
         const platform::Font font = choiceFont();
         const double questionTop = lineHeight * (poem_.lines.size() - 2) + 40 + 15;
         printCentred({320, questionTop}, parameters_.poemHead.title, colour(Slot::Question), font);
-        const double rowHeight = platform::textHeight(font) / scale().scaleY(1);
+        const double rowHeight = scale().unscaleY(platform::textHeight(font));
         const double listTop = questionTop + rowHeight + 5;
         list_.preselect(0);
         list_.open(poem_.choices, {.left = 320,
@@ -99,7 +99,7 @@ private:
     double drawPoem() {
         const platform::Font font = poemFont();
         const platform::Colour ink = colour(Slot::Text);
-        const double lineHeight = platform::textHeight(font) / scale().scaleY(1);
+        const double lineHeight = scale().unscaleY(platform::textHeight(font));
         const bool centred = poem_.centred();
         const bool ruled = poem_.ruled();
         double widest = 0;
@@ -108,37 +108,42 @@ private:
                 widest = std::max<double>(widest, platform::textWidth(font, line));
             }
         }
-        const double blockLeft = scale().mapX(320) - widest / 2;
+        // The block is centred by its widest line as it stands on the screen.
+        const double blockLeftPixel = sketch().at({320, 0}).x - widest / 2;
         const double top = 40;
         bool anyRule = false;
         for (size_t i = 0; i < poem_.lines.size(); ++i) {
             const std::string& line = poem_.lines[i];
-            const double y = scale().mapY(top + (static_cast<double>(i) - 2) * lineHeight);
+            const double y = top + (static_cast<double>(i) - 2) * lineHeight;
             if (const size_t tab = line.find("<t>"); tab != std::string::npos) {
-                canvas().drawText({scale().mapX(20), y}, line.substr(0, tab), font, ink);
-                canvas().drawText({scale().mapX(320), y}, line.substr(tab + 3), font, ink);
+                sketch().text({20, y}, line.substr(0, tab), font, ink);
+                sketch().text({320, y}, line.substr(tab + 3), font, ink);
                 continue;
             }
+            const platform::PointF leftPixel = sketch().at({0, y});
             anyRule = true;
             if (centred) {
                 // A centred line is drawn once, whatever its indentation.
                 if (line != "<z>") {
-                    canvas().drawText({scale().mapX(310) - platform::textWidth(font, line) / 2, y}, line, font, ink);
+                    // Centred in whole screen pixels, the odd pixel to the right.
+                    const platform::PointF centrePixel = sketch().at({310, y});
+                    canvas().drawText({centrePixel.x - platform::textWidth(font, line) / 2, centrePixel.y}, line, font,
+                                      ink);
                 }
                 continue;
             }
             if (line.empty() || line == "<l>" || line == "*") continue;
             const size_t blanks = line.find_first_not_of(' ');
             if (blanks < 20) {
-                canvas().drawText({blockLeft, y}, line, font, ink);
+                canvas().drawText({blockLeftPixel, leftPixel.y}, line, font, ink);
             } else {
-                canvas().drawText({scale().mapX(0) + blanks * scale().scaleX(8), y}, base::trim(line), font, ink);
+                // Far indented lines keep their columns, a text cell's width each.
+                canvas().drawText({leftPixel.x + blanks * scale().scaleX(8), leftPixel.y}, base::trim(line), font, ink);
             }
         }
         if (ruled && anyRule) {
-            const double x = scale().mapX(300);
-            canvas().line({x, scale().mapY(top - lineHeight)},
-                          {x, scale().mapY(top + (static_cast<double>(poem_.lines.size()) - 3) * lineHeight)}, ink);
+            sketch().line({300, top - lineHeight},
+                          {300, top + (static_cast<double>(poem_.lines.size()) - 3) * lineHeight}, ink);
         }
         return lineHeight;
     }

@@ -29,7 +29,7 @@ runtime::TaskLayout layout(const Parameters& parameters) {
                      .continueBounds = {280, 420, 80, 30},
                      .answerKeyContinues = true},
             .taskNumber = {.bounds = {560, 2, 48, 17}, .pointSize = 9.75},
-            .ok = runtime::OkButtonStyle{.bounds = platform::Rect{parameters.helpOn ? 210 : 270, 420, 110, 32},
+            .ok = runtime::OkButtonStyle{.bounds = runtime::DesignRect{parameters.helpOn ? 210 : 270, 420, 110, 32},
                                          .pointSize = 13},
             .sounds = runtime::AnswerSounds::None,
             .after = parameters.autoPause > 0 ? runtime::AfterAnswer::Stay : runtime::AfterAnswer::OfferContinue};
@@ -77,7 +77,7 @@ private:
         taskPoints_ = 0;
 
         const platform::Font questionFont = timesFont(scale().font(18));
-        const double lineHeight = platform::textHeight(questionFont) / scale().scaleY(1);
+        const double lineHeight = scale().unscaleY(platform::textHeight(questionFont));
         const std::vector<std::string> lines = base::split(item_.questionText(), '\n');
         const bool isList = item_.kind == AnswerKind::List;
         const double top = isList ? 40 : 50;
@@ -94,7 +94,7 @@ private:
                 lists_.entries += static_cast<int>(item_.answers.size());
             }
             const platform::Font entryFont = scale().font(14);
-            const double rowHeight = platform::textHeight(entryFont) / scale().scaleY(1);
+            const double rowHeight = scale().unscaleY(platform::textHeight(entryFont));
             std::vector<std::string> entries;
             for (const std::string& answer : item_.answers) {
                 entries.push_back(item_.leftAligned ? " " + answer : answer + " ");
@@ -126,7 +126,7 @@ private:
         double widest = 0;
         size_t longest = 0;
         for (const std::string& answer : item_.answers) {
-            widest = std::max<double>(widest, platform::textWidth(boxFont, answer) / scale().scaleX(1));
+            widest = std::max<double>(widest, sketch().textWidth(answer, boxFont));
             longest = std::max<size_t>(longest, base::length(answer));
         }
         // At least wide enough for a few more characters than the longest answer.

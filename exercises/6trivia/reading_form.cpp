@@ -87,8 +87,9 @@ private:
     void paintText() {
         wipe();
         const platform::Colour ink = colour(Slot::Text);
-        const double left = scale().mapX(textLeft);
-        double y = scale().mapY(textTop);
+        const platform::PointF cornerPixel = sketch().at({textLeft, textTop});
+        const double left = cornerPixel.x;
+        double y = cornerPixel.y;
         const auto print = [&](double x, const std::string& text) { canvas().drawText({x, y}, text, textFont_, ink); };
         if (parameters_.formulas) return paintFormulas();
         // With pages, the top of the scroll shows the empty line before the first.
@@ -104,8 +105,11 @@ private:
 
     void paintFormulas() {
         const platform::Colour ink = colour(Slot::Text);
-        const double split = scale().mapX(250);
-        double y = scale().mapY(textTop);
+        // The lines run down by the font's height on the screen; the sides of "=" keep their design gaps to it.
+        const platform::PointF splitPixel = sketch().at({250, textTop});
+        const double split = splitPixel.x;
+        const double left = sketch().at({textLeft, textTop}).x;
+        double y = splitPixel.y;
         size_t column = 0;
         for (const std::string& line : lines_) {
             if (line.find("exa") != std::string::npos) {
@@ -115,12 +119,12 @@ private:
             if (line.find('=') != std::string::npos && column > 0 && column < line.size()) {
                 const std::string before = base::trim(line.substr(0, column));
                 const std::string after = base::trim(line.substr(column + 1));
-                canvas().drawText({split - scale().scaleX(10) - platform::textWidth(textFont_, before), y}, before,
-                                  textFont_, ink);
+                canvas().drawText({split - scale().stepPixels({10, 0}).x - platform::textWidth(textFont_, before), y},
+                                  before, textFont_, ink);
                 canvas().drawText({split, y}, "=", textFont_, ink);
-                canvas().drawText({split + scale().scaleX(20), y}, after, textFont_, ink);
+                canvas().drawText({split + scale().stepPixels({20, 0}).x, y}, after, textFont_, ink);
             } else {
-                canvas().drawText({scale().mapX(textLeft), y}, line, textFont_, ink);
+                canvas().drawText({left, y}, line, textFont_, ink);
             }
             y += lineHeight_;
         }

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "runtime/errors.h"
+#include "runtime/exercise_file.h"
 #include "runtime/session.h"
 
 namespace witness {

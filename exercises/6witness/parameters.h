@@ -3,8 +3,12 @@
 #include <string>
 
 #include "base/flags.h"
-#include "runtime/exercise_file.h"
 #include "runtime/palette.h"
+#include "runtime/text_block.h"
+
+namespace runtime {
+struct Session;
+}
 
 namespace witness {
 

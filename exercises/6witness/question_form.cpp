@@ -73,7 +73,7 @@ private:
             first_.show();
         } else {
             const std::string text = ansi(question_.question + "?");
-            if (platform::textWidth(second_.look().font, text) < scale().scaleX(636)) {
+            if (sketch().textWidth(text, second_.look().font) < 636) {
                 first_.hide();
                 second_.setText(text);
             } else {
@@ -94,8 +94,9 @@ private:
         const int width = widest + 20;
         list_.setItems(answers);
         const int rows = static_cast<int>(answers.size());
-        const int left = static_cast<int>(std::lround(scale().mapX(320))) - width / 2;
-        list_.setBounds({left, static_cast<int>(std::lround(scale().mapY(150))), width, list_.heightFor(rows + 1)});
+        const platform::PointF topCentrePixel = sketch().at({320, 150});
+        const int left = static_cast<int>(std::lround(topCentrePixel.x)) - width / 2;
+        list_.setBounds({left, static_cast<int>(std::lround(topCentrePixel.y)), width, list_.heightFor(rows + 1)});
         counts_.ask(rows);
         list_.select(0);
         list_.setEnabled(true);
@@ -110,10 +111,12 @@ private:
         const int chosen = list_.selected();
         const runtime::Session& s = session();
         if (s.has(formats::Feedback::Solution)) {
-            const platform::Rect row = list_.rowBounds(question_.right);
-            const platform::Rect box = list_.bounds();
-            runtime::pfeil(*this, {box.x + box.width + 30.0, row.y + scale().scaleY(10)}, ink(QuestionSlot::Right),
-                           answerArrow);
+            // Beside the right answer's row as the list shows it on the screen.
+            const platform::Rect rowPixels = list_.rowBounds(question_.right);
+            const platform::Rect boxPixels = list_.bounds();
+            const platform::PointF tipPixel =
+                platform::PointF{boxPixels.x + boxPixels.width + 30.0, rowPixels.y} + scale().stepPixels({0, 10});
+            runtime::pfeil(*this, tipPixel, ink(QuestionSlot::Right), answerArrow);
         }
         const bool right = chosen == question_.right;
         if (right) {
@@ -144,7 +147,7 @@ private:
         feedback_.show();
     }
 
-    platform::Look text(platform::Rect bounds, double points, platform::Alignment align, bool visible) const {
+    platform::Look text(runtime::DesignRect bounds, double points, platform::Alignment align, bool visible) const {
         return scaled({.bounds = bounds,
                        .font = {.pointSize = points},
                        .textColour = parameters_.questionPalette[QuestionSlot::Text],

@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "runtime/result_plan.h"
 
 namespace witness {
 

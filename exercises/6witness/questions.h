@@ -8,9 +8,11 @@
 #include "exercises/6witness/scene.h"
 #include "formats/result_records.h"
 #include "runtime/answer.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
 #include "runtime/tally.h"
+
+namespace runtime {
+class Legend;
+}
 
 /// The questions after a scene, and what the run's answers come to.
 namespace witness {

@@ -109,11 +109,12 @@ private:
         if (fitW <= 0 || fitH <= 0) return;
         const double toW = width * static_cast<double>(fitW) / w;
         const double toH = height * static_cast<double>(fitH) / h;
-        const auto& s = scale();
-        const int left = static_cast<int>(std::lround(s.mapX(x)));
-        const int top = static_cast<int>(std::lround(s.mapY(y)));
-        const platform::Rect to{left, top, static_cast<int>(std::lround(s.mapX(x + toW))) - left,
-                                static_cast<int>(std::lround(s.mapY(y + toH))) - top};
+        const platform::PointF cornerPixel = sketch().at({static_cast<double>(x), static_cast<double>(y)});
+        const platform::PointF oppositePixel = sketch().at({x + toW, y + toH});
+        const int left = static_cast<int>(std::lround(cornerPixel.x));
+        const int top = static_cast<int>(std::lround(cornerPixel.y));
+        const platform::Rect to{left, top, static_cast<int>(std::lround(oppositePixel.x)) - left,
+                                static_cast<int>(std::lround(oppositePixel.y)) - top};
         canvas().stretch(from, {sx, sy, fitW, fitH}, to);
     }
 
@@ -257,11 +258,14 @@ private:
             if (blinkOn_) {
                 show(blink_, 0, 0, w, 16, x, y, w, 16);
             } else {
-                const auto& s = scale();
-                canvas().fillRect(platform::Rect::fromEdges(static_cast<int>(std::lround(s.mapX(x))) - 1,
-                                                            static_cast<int>(std::lround(s.mapY(y))),
-                                                            static_cast<int>(std::lround(s.mapX(x) + s.scaleX(w))) + 1,
-                                                            static_cast<int>(std::lround(s.mapY(y + 16))) + 1),
+                // A pixel more on either side than the sign covers, so that no edge of it stays behind.
+                const platform::PointF cornerPixel = sketch().at({static_cast<double>(x), static_cast<double>(y)});
+                const platform::PointF oppositePixel =
+                    sketch().at({static_cast<double>(x + w), static_cast<double>(y + 16)});
+                canvas().fillRect(platform::Rect::fromEdges(static_cast<int>(std::lround(cornerPixel.x)) - 1,
+                                                            static_cast<int>(std::lround(cornerPixel.y)),
+                                                            static_cast<int>(std::lround(oppositePixel.x)) + 1,
+                                                            static_cast<int>(std::lround(oppositePixel.y)) + 1),
                                   colour(Slot::Background));
             }
         }

@@ -174,7 +174,7 @@ using Figures = RetainTest;
 TEST_F(Figures, OneBoxHoldsTheFigureAsItWasPresented) {
     const auto cornerOf = [](int box) { return Point{10 + (box - 1) % 3 * 210, 50 + (box - 1) / 3 * 130}; };
     const auto pixels = [](const platform::Canvas& screen, Point corner) {
-        const platform::Canvas box = screen.cropped(platform::Rect::at(corner, figureBox));
+        const platform::Canvas box = screen.cropped({corner.x, corner.y, figureBox.width, figureBox.height});
         return std::vector(box.pixels(), box.pixels() + box.width() * box.height());
     };
     test::Player& player = begin("b100001100000,0,0,-1\n0,0,0,1.5,0.5,\"\",0,0", 3);
@@ -206,7 +206,7 @@ TEST_F(Figures, OneBoxHoldsTheFigureAsItWasPresented) {
 TEST(Figure, ATrailBouncesOffTheWall) {
     const auto trail = trailOf({.steps = 3, .squareSize = 10, .start = {186, 50}, .stepLength = 3, .yFactor = 1});
     std::vector<int> xs;
-    for (const platform::PointF at : trail) xs.push_back(at.rounded().x);
+    for (const runtime::DesignPoint at : trail) xs.push_back(platform::toPixel(at.x));
     EXPECT_THAT(xs, ElementsAre(186, 189, 189, 186));
 }
 
