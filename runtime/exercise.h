@@ -18,40 +18,57 @@ int runExercise(int argc, char** argv, const Profile& profile, const Exercise& e
 /// An exercise in the usual order, which the runtime runs: the alternative is read, the run described, the start form
 /// shown, the practice played if it was accepted and then the counted tasks, and the result stored. `Setup` is what
 /// the exercise reads (parameters, material, rules that last across both phases); `Outcome` what a phase comes to.
+/// The members are in the order in which the run calls them; those left empty do nothing.
 /// A program whose order truly differs gives runExercise a function of its own, and uses describeRun and endRun.
 template <typename Setup, typename Outcome>
 struct ExerciseTable {
     ResultPlan plan;
     std::function<Setup(Session&)> read;
+    /// The plan, in place of `plan`, where the alternative chooses it (such as by its kind of task). The lists are
+    /// then noted no sooner than the run is described.
+    std::function<const ResultPlan&(const Setup&)> planOf = {};
     /// How this alternative adds to the plan.
     std::function<RunFacts(const Setup&)> facts = {};
     /// Reads what else the run is made of, such as pictures, a scene or colours, once the run is described: a cancel
     /// record for a file that is missing or bad then notes the alternative.
     std::function<void(Session&, Setup&)> load = {};
+    /// For an alternative that is only a demonstration: shows it, writes its result and returns true, and the run
+    /// ends there, before the loaded material's step is noted.
+    std::function<bool(Session&, Setup&)> onlyDemonstration = {};
+    /// Reads what the start form depends on, such as a list whose length gives the variants, once what the plan
+    /// notes at the loaded step is in a cancel record.
+    std::function<void(Session&, Setup&)> prepare = {};
     /// The lines, offer and variants of the start form.
     std::function<StartScreen(Session&, const Setup&)> start = {};
-    /// Takes what the client chose on the start form, such as the variant, before the first phase.
+    /// Takes what the client chose on the start form before the first phase: reads the chosen variant's material,
+    /// or shows the demonstration that was accepted and keeps in `Setup` what the result needs of it.
     std::function<void(Session&, Setup&, const StartChoice&)> chosen = {};
     /// Plays the tasks of session.phase.
     std::function<Outcome(Session&, Setup&)> play;
     /// The tally to store, and the legend's values.
     std::function<Ending(Session&, const Setup&, const Outcome&)> end;
+    /// Follows the stored result, such as passes over the tasks that went wrong (offerRepeats).
+    std::function<void(Session&, Setup&, Outcome&)> afterResult = {};
     PracticeEnd practiceEnd = PracticeEnd::Notice;
 };
 
 template <typename Setup, typename Outcome>
 int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTable<Setup, Outcome>& frame) {
     return runExercise(argc, argv, profile, [&frame](Session& session) {
-        if (frame.plan.noted.lists == RecordStep::Start) noteLists(session, frame.plan.lists);
+        if (!frame.planOf && frame.plan.noted.lists == RecordStep::Start) noteLists(session, frame.plan.lists);
         Setup setup = frame.read(session);
-        describeRun(session, frame.plan, frame.facts ? frame.facts(setup) : RunFacts{});
+        describeRun(session, frame.planOf ? frame.planOf(setup) : frame.plan,
+                    frame.facts ? frame.facts(setup) : RunFacts{});
         if (frame.load) frame.load(session, setup);
+        if (frame.onlyDemonstration && frame.onlyDemonstration(session, setup)) return;
         reachStep(session, RecordStep::Loaded);
+        if (frame.prepare) frame.prepare(session, setup);
         const StartChoice choice = showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
         if (frame.chosen) frame.chosen(session, setup, choice);
-        const Outcome outcome = runPhases(
+        Outcome outcome = runPhases(
             session, [&] { return frame.play(session, setup); }, frame.practiceEnd);
         endRun(session, frame.end(session, setup, outcome));
+        if (frame.afterResult) frame.afterResult(session, setup, outcome);
     });
 }
 

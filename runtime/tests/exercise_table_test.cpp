@@ -51,6 +51,121 @@ TEST_F(ExerciseTableTest, TakesItsStepsInOrderAndGoesStraightOnFromAPracticeThat
     EXPECT_EQ(installation.result().general.value().modeWord, 7);
 }
 
+// The optional steps come in their order around the usual ones: the plan chosen from what was read, the demonstration
+// that a run may be made of alone, the reading once the loaded step is noted, the choice, and what follows the result.
+TEST_F(ExerciseTableTest, TakesTheOptionalStepsInTheirPlaces) {
+    static constexpr ResultPlan listsAtStart{.lists = {formats::ListFlag::Values},
+                                             .noted = {.lists = RecordStep::Start}};
+    static constexpr ResultPlan statesWhenLoaded{.lists = {formats::ListFlag::Values, formats::ListFlag::Times},
+                                                 .input = Input::MouseOrKeys,
+                                                 .noted = {.lists = RecordStep::Loaded, .states = RecordStep::Loaded}};
+    std::vector<std::string> steps;
+    const ExerciseTable<int, Tally> table{
+        .plan = listsAtStart,
+        .read =
+            [&](Session& session) {
+                // The chosen plan's lists are not noted before it is chosen.
+                steps.push_back("read with lists " + std::to_string(record(session).general.listFlags.word()));
+                session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+                return 7;
+            },
+        .planOf = [](const int&) -> const ResultPlan& { return statesWhenLoaded; },
+        .facts = [](const int& modeWord) { return RunFacts{.modeWord = modeWord}; },
+        .load =
+            [&](Session& session, int&) {
+                steps.push_back("load with states " + std::to_string(record(session).general.stateWord1.word()));
+            },
+        .onlyDemonstration =
+            [&](Session& session, int&) {
+                steps.push_back("no demonstration alone, lists " +
+                                std::to_string(record(session).general.listFlags.word()));
+                return false;
+            },
+        .prepare =
+            [&](Session& session, int& read) {
+                steps.push_back("prepare with states " + std::to_string(record(session).general.stateWord1.word()));
+                read = 1;
+            },
+        .start = [](Session&, const int& offer) { return StartScreen{.offer = offer == 1}; },
+        .chosen = [&](Session&, int&,
+                      const StartChoice& choice) { steps.push_back(choice.offerAccepted ? "accepted" : "declined"); },
+        .play =
+            [&](Session& session, int&) {
+                steps.push_back("play");
+                return DigitForm(session).play();
+            },
+        .end =
+            [&](Session&, const int&, const Tally& tally) {
+                steps.push_back("end");
+                return Ending{.tally = &tally};
+            },
+        .afterResult =
+            [&](Session&, int&, Tally& tally) {
+                steps.push_back("after a result of " +
+                                std::to_string(installation.result().tasks.value().lists.values.size()) + " tasks, " +
+                                std::to_string(tally.all().right) + " right");
+            },
+    };
+    test::Player& player = play(withPractice, table);
+    player.press(platform::key::space);
+    player.press('N');
+    ASSERT_TRUE(player.waitFor("1/3", 4)) << player.screenText();
+    player.type("1 7 8 ");
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(
+        steps, ElementsAre("read with lists 0", "load with states 0", "no demonstration alone, lists 0",
+                           "prepare with states 128", "declined", "play", "end", "after a result of 3 tasks, 2 right"));
+    EXPECT_EQ(installation.result().general.value().listFlags.word(), statesWhenLoaded.lists.word());
+}
+
+// A run that is only a demonstration ends once it is shown, and a cancel in it holds what the run had noted before
+// the loaded step: here the mode word, but not the lists and states noted there.
+TEST_F(ExerciseTableTest, ARunThatIsOnlyADemonstrationEndsBeforeTheLoadedStep) {
+    static constexpr ResultPlan plan{.lists = {formats::ListFlag::Values},
+                                     .input = Input::MouseOrKeys,
+                                     .noted = {.lists = RecordStep::Loaded, .states = RecordStep::Loaded}};
+    std::vector<std::string> steps;
+    const auto table = [&](bool cancels) {
+        return ExerciseTable<int, Tally>{
+            .plan = plan,
+            .read =
+                [](Session& session) {
+                    session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+                    return 7;
+                },
+            .facts = [](const int& modeWord) { return RunFacts{.modeWord = modeWord}; },
+            .onlyDemonstration =
+                [&steps, cancels](Session& session, int&) {
+                    steps.push_back("demonstration");
+                    require(!cancels, "no device");
+                    writeDemoOnlyResult(session);
+                    return true;
+                },
+            .prepare = [&](Session&, int&) { steps.push_back("prepare"); },
+            .play =
+                [&](Session& session, int&) {
+                    steps.push_back("play");
+                    return DigitForm(session).play();
+                },
+            .end = [](Session&, const int&, const Tally& tally) { return Ending{.tally = &tally}; },
+        };
+    };
+    static constexpr Profile profile{.logId = "toy"};
+    const auto shown = table(false);
+    const auto cancelled = table(true);
+
+    test::Player& player = play(profile, shown);
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(steps, ElementsAre("demonstration"));
+    EXPECT_TRUE(installation.result().demoOnly);
+
+    test::Player& failed = play(profile, cancelled);
+    ASSERT_TRUE(failed.messageBox());
+    failed.press(platform::key::enter);
+    ASSERT_TRUE(failed.ended());
+    EXPECT_EQ(installation.readLines("ii/R.DAT").at(0), "\"c\",0,0,\"A\",7,0,0");
+}
+
 // A cancel record holds what the run has noted by the step at which it ends: here the mode word and the state bits
 // after loading, the lists at the task form.
 TEST_F(ExerciseTableTest, ACancelRecordHoldsWhatTheStepsReachedHaveNoted) {
