@@ -24,6 +24,10 @@ template <typename Setup, typename Outcome>
 struct ExerciseTable {
     ResultPlan plan;
     std::function<Setup(Session&)> read;
+    /// Whether `read` describes the run itself (describeRun) as soon as it has what the record needs, so that a bad
+    /// value found later in the alternative leaves a cancel record that names what came before it. The table's
+    /// plan, planOf and facts are then left unused.
+    bool describedByRead = false;
     /// The plan, in place of `plan`, where the alternative chooses it (such as by its kind of task). The lists are
     /// then noted no sooner than the run is described.
     std::function<const ResultPlan&(const Setup&)> planOf = {};
@@ -55,10 +59,13 @@ struct ExerciseTable {
 template <typename Setup, typename Outcome>
 int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTable<Setup, Outcome>& frame) {
     return runExercise(argc, argv, profile, [&frame](Session& session) {
-        if (!frame.planOf && frame.plan.noted.lists == RecordStep::Start) noteLists(session, frame.plan.lists);
+        const bool planKnown = !frame.planOf && !frame.describedByRead;
+        if (planKnown && frame.plan.noted.lists == RecordStep::Start) noteLists(session, frame.plan.lists);
         Setup setup = frame.read(session);
-        describeRun(session, frame.planOf ? frame.planOf(setup) : frame.plan,
-                    frame.facts ? frame.facts(setup) : RunFacts{});
+        if (!frame.describedByRead) {
+            describeRun(session, frame.planOf ? frame.planOf(setup) : frame.plan,
+                        frame.facts ? frame.facts(setup) : RunFacts{});
+        }
         if (frame.load) frame.load(session, setup);
         if (frame.onlyDemonstration && frame.onlyDemonstration(session, setup)) return;
         reachStep(session, RecordStep::Loaded);

@@ -118,6 +118,43 @@ TEST_F(ExerciseTableTest, TakesTheOptionalStepsInTheirPlaces) {
     EXPECT_EQ(installation.result().general.value().listFlags.word(), statesWhenLoaded.lists.word());
 }
 
+// A run that describes itself while reading keeps what it noted: a cancel record for a value read later names it, and
+// the table does not describe the run again.
+TEST_F(ExerciseTableTest, ARunDescribedWhileReadingKeepsWhatItNoted) {
+    const auto table = [](bool laterValueBad) {
+        return ExerciseTable<int, Tally>{
+            .plan = digitPlan,
+            .read =
+                [laterValueBad](Session& session) {
+                    session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+                    describeRun(session, digitPlan, {.modeWord = 7});
+                    require(!laterValueBad, "a bad value");
+                    return 7;
+                },
+            .describedByRead = true,
+            .play = [](Session& session, int&) { return DigitForm(session).play(); },
+            .end = [](Session&, const int&, const Tally& tally) { return Ending{.tally = &tally}; },
+        };
+    };
+    static constexpr Profile profile{.logId = "toy"};
+    const auto bad = table(true);
+    const auto good = table(false);
+
+    test::Player& failed = play(profile, bad);
+    ASSERT_TRUE(failed.messageBox());
+    failed.press(platform::key::enter);
+    ASSERT_TRUE(failed.ended());
+    // The plan notes its lists, and with them the task count, once the run is described.
+    EXPECT_EQ(installation.readLines("ii/R.DAT").at(0), "\"c\",0,3,\"A\",7,0,0");
+
+    test::Player& player = play(profile, good);
+    player.press(platform::key::space);
+    ASSERT_TRUE(player.waitFor("1/3", 4)) << player.screenText();
+    player.type("1 2 3 ");
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(installation.result().general.value().modeWord, 7);
+}
+
 // A run that is only a demonstration ends once it is shown, and a cancel in it holds what the run had noted before
 // the loaded step: here the mode word, but not the lists and states noted there.
 TEST_F(ExerciseTableTest, ARunThatIsOnlyADemonstrationEndsBeforeTheLoadedStep) {
