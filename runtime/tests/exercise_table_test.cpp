@@ -144,7 +144,7 @@ TEST_F(ExerciseTableTest, ARunDescribedWhileReadingKeepsWhatItNoted) {
     ASSERT_TRUE(failed.messageBox());
     failed.press(platform::key::enter);
     ASSERT_TRUE(failed.ended());
-    // The plan notes its lists, and with them the task count, once the run is described.
+    // The plan notes its lists once the run is described.
     EXPECT_EQ(installation.readLines("ii/R.DAT").at(0), "\"c\",0,3,\"A\",7,0,0");
 
     test::Player& player = play(profile, good);
@@ -155,14 +155,14 @@ TEST_F(ExerciseTableTest, ARunDescribedWhileReadingKeepsWhatItNoted) {
     EXPECT_EQ(installation.result().general.value().modeWord, 7);
 }
 
-// A run that is only a demonstration ends once it is shown, and a cancel in it holds what the run had noted before
-// the loaded step: here the mode word, but not the lists and states noted there.
-TEST_F(ExerciseTableTest, ARunThatIsOnlyADemonstrationEndsBeforeTheLoadedStep) {
+// A run that is only a demonstration ends once it is shown. A cancel in it holds what the run had noted before the
+// loaded step, here the mode word but not the lists and states noted there, unless it comes after that step.
+TEST_F(ExerciseTableTest, ARunThatIsOnlyADemonstrationEndsWhereItIsShown) {
     static constexpr ResultPlan plan{.lists = {formats::ListFlag::Values},
                                      .input = Input::MouseOrKeys,
                                      .noted = {.lists = RecordStep::Loaded, .states = RecordStep::Loaded}};
     std::vector<std::string> steps;
-    const auto table = [&](bool cancels) {
+    const auto table = [&](bool cancels, RecordStep at) {
         return ExerciseTable<int, Tally>{
             .plan = plan,
             .read =
@@ -178,6 +178,7 @@ TEST_F(ExerciseTableTest, ARunThatIsOnlyADemonstrationEndsBeforeTheLoadedStep) {
                     writeDemoOnlyResult(session);
                     return true;
                 },
+            .onlyDemonstrationAt = at,
             .prepare = [&](Session&, int&) { steps.push_back("prepare"); },
             .play =
                 [&](Session& session, int&) {
@@ -188,19 +189,27 @@ TEST_F(ExerciseTableTest, ARunThatIsOnlyADemonstrationEndsBeforeTheLoadedStep) {
         };
     };
     static constexpr Profile profile{.logId = "toy"};
-    const auto shown = table(false);
-    const auto cancelled = table(true);
+    const auto shown = table(false, RecordStep::Described);
+    const auto cancelled = table(true, RecordStep::Described);
+    const auto cancelledWhenLoaded = table(true, RecordStep::Loaded);
 
     test::Player& player = play(profile, shown);
     ASSERT_TRUE(player.ended());
     EXPECT_THAT(steps, ElementsAre("demonstration"));
     EXPECT_TRUE(installation.result().demoOnly);
 
-    test::Player& failed = play(profile, cancelled);
-    ASSERT_TRUE(failed.messageBox());
-    failed.press(platform::key::enter);
-    ASSERT_TRUE(failed.ended());
-    EXPECT_EQ(installation.readLines("ii/R.DAT").at(0), "\"c\",0,0,\"A\",7,0,0");
+    const auto cancelRecord = [&](const ExerciseTable<int, Tally>& run) {
+        steps.clear();
+        test::Player& failed = play(profile, run);
+        EXPECT_TRUE(failed.messageBox());
+        failed.press(platform::key::enter);
+        EXPECT_TRUE(failed.ended());
+        return installation.readLines("ii/R.DAT").at(0);
+    };
+    EXPECT_EQ(cancelRecord(cancelled), "\"c\",0,0,\"A\",7,0,0");
+    EXPECT_THAT(steps, ElementsAre("demonstration"));
+    EXPECT_EQ(cancelRecord(cancelledWhenLoaded), "\"c\",0,1,\"A\",7,128,0");
+    EXPECT_THAT(steps, ElementsAre("prepare", "demonstration"));
 }
 
 // A cancel record holds what the run has noted by the step at which it ends: here the mode word and the state bits
