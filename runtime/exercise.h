@@ -36,12 +36,13 @@ struct ExerciseTable {
     /// Reads what else the run is made of, such as pictures, a scene or colours, once the run is described: a cancel
     /// record for a file that is missing or bad then notes the alternative.
     std::function<void(Session&, Setup&)> load = {};
-    /// For an alternative that is only a demonstration: shows it, writes its result and returns true, and the run
-    /// ends there, before the loaded material's step is noted unless onlyDemonstrationAt says otherwise.
-    std::function<bool(Session&, Setup&)> onlyDemonstration = {};
-    /// Where a demonstration that is the whole run needs what the plan notes at the loaded step and the material
-    /// that `prepare` reads, it comes after them: RecordStep::Loaded.
-    RecordStep onlyDemonstrationAt = RecordStep::Described;
+    /// For an alternative that is no run of tasks, such as only a demonstration or a browser: shows it, writes its
+    /// result and returns true, and the run ends there, before the loaded step is noted unless wholeRunAt says
+    /// otherwise.
+    std::function<bool(Session&, Setup&)> wholeRun = {};
+    /// Where such a run needs what the plan notes at the loaded step and the material that `prepare` reads, it comes
+    /// after them: RecordStep::Loaded.
+    RecordStep wholeRunAt = RecordStep::Described;
     /// Reads what the start form depends on, such as a list whose length gives the variants, once what the plan
     /// notes at the loaded step is in a cancel record.
     std::function<void(Session&, Setup&)> prepare = {};
@@ -70,14 +71,13 @@ int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTab
                         frame.facts ? frame.facts(setup) : RunFacts{});
         }
         if (frame.load) frame.load(session, setup);
-        const auto onlyDemonstration = [&](RecordStep step) {
-            return frame.onlyDemonstration && frame.onlyDemonstrationAt == step &&
-                   frame.onlyDemonstration(session, setup);
+        const auto wholeRun = [&](RecordStep step) {
+            return frame.wholeRun && frame.wholeRunAt == step && frame.wholeRun(session, setup);
         };
-        if (onlyDemonstration(RecordStep::Described)) return;
+        if (wholeRun(RecordStep::Described)) return;
         reachStep(session, RecordStep::Loaded);
         if (frame.prepare) frame.prepare(session, setup);
-        if (onlyDemonstration(RecordStep::Loaded)) return;
+        if (wholeRun(RecordStep::Loaded)) return;
         const StartChoice choice = showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
         if (frame.chosen) frame.chosen(session, setup, choice);
         Outcome outcome = runPhases(

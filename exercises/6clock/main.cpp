@@ -29,7 +29,7 @@ const runtime::ExerciseTable<Run, Outcome> table{
         },
     .facts = [](const Run& run) { return runFacts(run.parameters, run.mousePresent); },
     // The free clock is the whole run.
-    .onlyDemonstration =
+    .wholeRun =
         [](runtime::Session& session, Run& run) {
             if (!run.parameters.has(Mode::Demonstration)) return false;
             showDemonstration(session, run.parameters);

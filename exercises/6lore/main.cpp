@@ -80,7 +80,7 @@ const runtime::ExerciseTable<Run, Outcome> table{
     // The option word is in a cancel record for a missing marking list; the lists and state bits are set after it,
     // before the pictures and items are read.
     .load = [](runtime::Session& session, Run& run) { readMarking(session, run.lesson); },
-    .onlyDemonstration =
+    .wholeRun =
         [](runtime::Session& session, Run& run) {
             const Parameters& parameters = run.lesson.parameters;
             if (!parameters.has(Option::DemonstrationOnly)) return false;
@@ -88,7 +88,7 @@ const runtime::ExerciseTable<Run, Outcome> table{
             runtime::writeDemoOnlyResult(session);
             return true;
         },
-    .onlyDemonstrationAt = runtime::RecordStep::Loaded,
+    .wholeRunAt = runtime::RecordStep::Loaded,
     .prepare =
         [](runtime::Session& session, Run& run) {
             loadItems(session, run.lesson);

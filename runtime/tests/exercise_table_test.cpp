@@ -75,7 +75,7 @@ TEST_F(ExerciseTableTest, TakesTheOptionalStepsInTheirPlaces) {
             [&](Session& session, int&) {
                 steps.push_back("load with states " + std::to_string(record(session).general.stateWord1.word()));
             },
-        .onlyDemonstration =
+        .wholeRun =
             [&](Session& session, int&) {
                 steps.push_back("no demonstration alone, lists " +
                                 std::to_string(record(session).general.listFlags.word()));
@@ -157,7 +157,7 @@ TEST_F(ExerciseTableTest, ARunDescribedWhileReadingKeepsWhatItNoted) {
 
 // A run that is only a demonstration ends once it is shown. A cancel in it holds what the run had noted before the
 // loaded step, here the mode word but not the lists and states noted there, unless it comes after that step.
-TEST_F(ExerciseTableTest, ARunThatIsOnlyADemonstrationEndsWhereItIsShown) {
+TEST_F(ExerciseTableTest, ARunThatIsNoRunOfTasksEndsWhereItIsShown) {
     static constexpr ResultPlan plan{.lists = {formats::ListFlag::Values},
                                      .input = Input::MouseOrKeys,
                                      .noted = {.lists = RecordStep::Loaded, .states = RecordStep::Loaded}};
@@ -171,14 +171,14 @@ TEST_F(ExerciseTableTest, ARunThatIsOnlyADemonstrationEndsWhereItIsShown) {
                     return 7;
                 },
             .facts = [](const int& modeWord) { return RunFacts{.modeWord = modeWord}; },
-            .onlyDemonstration =
+            .wholeRun =
                 [&steps, cancels](Session& session, int&) {
                     steps.push_back("demonstration");
                     require(!cancels, "no device");
                     writeDemoOnlyResult(session);
                     return true;
                 },
-            .onlyDemonstrationAt = at,
+            .wholeRunAt = at,
             .prepare = [&](Session&, int&) { steps.push_back("prepare"); },
             .play =
                 [&](Session& session, int&) {
