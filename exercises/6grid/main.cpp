@@ -44,8 +44,9 @@ runtime::RunFacts runFacts(const runtime::Session& session, const Parameters& pa
     return facts;
 }
 
-/// The program keeps its own order: after the practice, one, two or four blocks of grids, each with a result of its
-/// own, and between blocks the target characters and the others change their roles.
+/// The program keeps its own order, which the exercise table cannot hold: after the practice come one, two or four
+/// blocks of grids, each with a result of its own, and between blocks the target characters and the others change
+/// their roles. The table would have to play counted blocks that each end in a stored result.
 void run(runtime::Session& session) {
     const Parameters parameters = readParameters(session);
     runtime::describeRun(session, resultPlan(session, parameters), runFacts(session, parameters));

@@ -163,9 +163,11 @@ void runGrid(runtime::Session& session, Alternative& alternative, base::FieldRea
     endBlockRun(session, tally, parameters.secondsPerPoint, static_cast<double>(static_cast<float>(chance)));
 }
 
-// A run of its own: the alternative's kind of task, known only once its line is read, decides the order. A selection
-// run plays its blocks one after the other, each stored as it ends, with demonstrations and pauses between them; the
-// yes-no run shows its demonstration after the start form; the table has one order for every alternative.
+// A run of its own: the alternative's kind of task, known only once its line is read, decides what is read next and
+// how the tasks are played, and a selection run plays its blocks one after the other, each stored as it ends, with
+// demonstrations and pauses between them. The exercise table has one setup for every alternative and one stored
+// result; it would have to choose a table of its own for each kind once the line is read, and play counted blocks
+// that each end in a stored result.
 void run(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
     Alternative alternative = openAlternative(session, fields);

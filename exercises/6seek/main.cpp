@@ -159,8 +159,10 @@ void runShrinking(runtime::Session& session, const Common& common, base::FieldRe
                               }});
 }
 
-/// The alternative's kind of task decides the plan of the result, the parameters read and the forms played, which one
-/// table with its one plan cannot hold; each kind runs in the usual order through describeRun and endRun.
+/// The alternative's kind of task decides the plan of the result, the parameters read and the forms played: each kind
+/// reads a setup of its own type from the opened alternative, where the exercise table has one setup type. The table
+/// would have to choose a table of its own for each kind once the alternative is opened; each kind runs in the usual
+/// order through describeRun and endRun.
 void run(runtime::Session& session) {
     Opened opened = openAlternative(session);
     switch (opened.common.kind) {
