@@ -53,9 +53,13 @@ struct ExerciseTable {
     std::function<void(Session&, Setup&, const StartChoice&)> chosen = {};
     /// Plays the tasks of session.phase.
     std::function<Outcome(Session&, Setup&)> play;
+    /// For counted tasks in blocks, each played and stored (`end`) on its own after the practice: how many there are.
+    std::function<int(const Setup&)> blocks = {};
+    /// Readies the setup before each block, from 0, and returns the variant that names the block, from 1 for "A".
+    std::function<int(Session&, Setup&, int block)> nextBlock = {};
     /// The tally to store, and the legend's values.
     std::function<Ending(Session&, const Setup&, const Outcome&)> end;
-    /// Follows the stored result, such as passes over the tasks that went wrong (offerRepeats).
+    /// Follows the stored result, or each block's, such as passes over the tasks that went wrong (offerRepeats).
     std::function<void(Session&, Setup&, Outcome&)> afterResult = {};
     PracticeEnd practiceEnd = PracticeEnd::Notice;
 };
@@ -80,6 +84,19 @@ int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTab
         if (wholeRun(RecordStep::Loaded)) return;
         const StartChoice choice = showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
         if (frame.chosen) frame.chosen(session, setup, choice);
+        if (frame.blocks) {
+            if (session.phase.practice) {
+                frame.play(session, setup);
+                frame.practiceEnd == PracticeEnd::Notice ? endPractice(session) : startMainPhase(session);
+            }
+            for (int block = 0, count = frame.blocks(setup); block < count; ++block) {
+                startBlock(session, frame.nextBlock(session, setup, block));
+                Outcome outcome = frame.play(session, setup);
+                endRun(session, frame.end(session, setup, outcome));
+                if (frame.afterResult) frame.afterResult(session, setup, outcome);
+            }
+            return;
+        }
         Outcome outcome = runPhases(
             session, [&] { return frame.play(session, setup); }, frame.practiceEnd);
         endRun(session, frame.end(session, setup, outcome));

@@ -212,6 +212,54 @@ TEST_F(ExerciseTableTest, ARunThatIsNoRunOfTasksEndsWhereItIsShown) {
     EXPECT_THAT(steps, ElementsAre("prepare", "demonstration"));
 }
 
+// Counted blocks follow the practice, each readied, named, played and stored on its own.
+TEST_F(ExerciseTableTest, PlaysCountedBlocksEachWithAResultOfItsOwn) {
+    std::vector<std::string> steps;
+    const ExerciseTable<int, Tally> table{
+        .plan = digitPlan,
+        .read =
+            [](Session& session) {
+                session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+                return 0;
+            },
+        .play =
+            [&](Session& session, int&) {
+                steps.push_back(session.phase.practice ? "practice" : "counted");
+                return DigitForm(session).play();
+            },
+        .blocks = [](const int&) { return 2; },
+        .nextBlock =
+            [&](Session&, int& readied, int block) {
+                steps.push_back("block " + std::to_string(block));
+                readied = block;
+                return block + 1;
+            },
+        .end =
+            [&](Session&, const int& readied, const Tally& tally) {
+                steps.push_back("end of block " + std::to_string(readied));
+                return Ending{.tally = &tally};
+            },
+        .afterResult = [&](Session&, int&, Tally&) { steps.push_back("after its result"); },
+        .practiceEnd = PracticeEnd::OwnScreen,
+    };
+    test::Player& player = play(withPractice, table);
+    player.press(platform::key::space);
+    player.press('Y');
+    ASSERT_TRUE(player.waitFor("P1/2", 4)) << player.screenText();
+    player.type("9 9 ");
+    ASSERT_TRUE(player.waitFor("1/3", 4)) << player.screenText();
+    player.type("1 2 3 ");
+    ASSERT_TRUE(player.waitFor("1/3", 4)) << player.screenText();
+    player.type("7 8 6 ");
+
+    ASSERT_TRUE(player.ended());
+    EXPECT_THAT(steps, ElementsAre("practice", "block 0", "counted", "end of block 0", "after its result", "block 1",
+                                   "counted", "end of block 1", "after its result"));
+    // The second block's result is the one that stands.
+    EXPECT_EQ(installation.result().general.value().variantLetter, "B");
+    EXPECT_THAT(installation.result().tasks.value().lists.values, ElementsAre(7, 8, 6));
+}
+
 // A cancel record holds what the run has noted by the step at which it ends: here the mode word and the state bits
 // after loading, the lists at the task form.
 TEST_F(ExerciseTableTest, ACancelRecordHoldsWhatTheStepsReachedHaveNoted) {
