@@ -19,7 +19,8 @@ int runExercise(int argc, char** argv, const Profile& profile, const Exercise& e
 /// shown, the practice played if it was accepted and then the counted tasks, and the result stored. `Setup` is what
 /// the exercise reads (parameters, material, rules that last across both phases); `Outcome` what a phase comes to.
 /// The members are in the order in which the run calls them; those left empty do nothing.
-/// A program whose order truly differs gives runExercise a function of its own, and uses describeRun and endRun.
+/// A program with several kinds of task may choose a table for each with runTable. A program whose order truly
+/// differs gives runExercise a function of its own, and uses describeRun and endRun.
 template <typename Setup, typename Outcome>
 struct ExerciseTable {
     ResultPlan plan;
@@ -64,44 +65,49 @@ struct ExerciseTable {
     PracticeEnd practiceEnd = PracticeEnd::Notice;
 };
 
+/// Runs `frame` in a session that has started up: for a program that chooses one of several tables once it has read
+/// what decides between them, such as the kind of task of the alternative.
+template <typename Setup, typename Outcome>
+void runTable(Session& session, const ExerciseTable<Setup, Outcome>& frame) {
+    const bool planKnown = !frame.planOf && !frame.describedByRead;
+    if (planKnown && frame.plan.noted.lists == RecordStep::Start) noteLists(session, frame.plan.lists);
+    Setup setup = frame.read(session);
+    if (!frame.describedByRead) {
+        describeRun(session, frame.planOf ? frame.planOf(setup) : frame.plan,
+                    frame.facts ? frame.facts(setup) : RunFacts{});
+    }
+    if (frame.load) frame.load(session, setup);
+    const auto wholeRun = [&](RecordStep step) {
+        return frame.wholeRun && frame.wholeRunAt == step && frame.wholeRun(session, setup);
+    };
+    if (wholeRun(RecordStep::Described)) return;
+    reachStep(session, RecordStep::Loaded);
+    if (frame.prepare) frame.prepare(session, setup);
+    if (wholeRun(RecordStep::Loaded)) return;
+    const StartChoice choice = showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
+    if (frame.chosen) frame.chosen(session, setup, choice);
+    if (frame.blocks) {
+        if (session.phase.practice) {
+            frame.play(session, setup);
+            frame.practiceEnd == PracticeEnd::Notice ? endPractice(session) : startMainPhase(session);
+        }
+        for (int block = 0, count = frame.blocks(setup); block < count; ++block) {
+            startBlock(session, frame.nextBlock(session, setup, block));
+            Outcome outcome = frame.play(session, setup);
+            endRun(session, frame.end(session, setup, outcome));
+            if (frame.afterResult) frame.afterResult(session, setup, outcome);
+        }
+        return;
+    }
+    Outcome outcome = runPhases(
+        session, [&] { return frame.play(session, setup); }, frame.practiceEnd);
+    endRun(session, frame.end(session, setup, outcome));
+    if (frame.afterResult) frame.afterResult(session, setup, outcome);
+}
+
 template <typename Setup, typename Outcome>
 int runExercise(int argc, char** argv, const Profile& profile, const ExerciseTable<Setup, Outcome>& frame) {
-    return runExercise(argc, argv, profile, [&frame](Session& session) {
-        const bool planKnown = !frame.planOf && !frame.describedByRead;
-        if (planKnown && frame.plan.noted.lists == RecordStep::Start) noteLists(session, frame.plan.lists);
-        Setup setup = frame.read(session);
-        if (!frame.describedByRead) {
-            describeRun(session, frame.planOf ? frame.planOf(setup) : frame.plan,
-                        frame.facts ? frame.facts(setup) : RunFacts{});
-        }
-        if (frame.load) frame.load(session, setup);
-        const auto wholeRun = [&](RecordStep step) {
-            return frame.wholeRun && frame.wholeRunAt == step && frame.wholeRun(session, setup);
-        };
-        if (wholeRun(RecordStep::Described)) return;
-        reachStep(session, RecordStep::Loaded);
-        if (frame.prepare) frame.prepare(session, setup);
-        if (wholeRun(RecordStep::Loaded)) return;
-        const StartChoice choice = showStartForm(session, frame.start ? frame.start(session, setup) : StartScreen{});
-        if (frame.chosen) frame.chosen(session, setup, choice);
-        if (frame.blocks) {
-            if (session.phase.practice) {
-                frame.play(session, setup);
-                frame.practiceEnd == PracticeEnd::Notice ? endPractice(session) : startMainPhase(session);
-            }
-            for (int block = 0, count = frame.blocks(setup); block < count; ++block) {
-                startBlock(session, frame.nextBlock(session, setup, block));
-                Outcome outcome = frame.play(session, setup);
-                endRun(session, frame.end(session, setup, outcome));
-                if (frame.afterResult) frame.afterResult(session, setup, outcome);
-            }
-            return;
-        }
-        Outcome outcome = runPhases(
-            session, [&] { return frame.play(session, setup); }, frame.practiceEnd);
-        endRun(session, frame.end(session, setup, outcome));
-        if (frame.afterResult) frame.afterResult(session, setup, outcome);
-    });
+    return runExercise(argc, argv, profile, [&frame](Session& session) { runTable(session, frame); });
 }
 
 }  // namespace runtime

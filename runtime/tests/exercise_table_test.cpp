@@ -260,6 +260,34 @@ TEST_F(ExerciseTableTest, PlaysCountedBlocksEachWithAResultOfItsOwn) {
     EXPECT_THAT(installation.result().tasks.value().lists.values, ElementsAre(7, 8, 6));
 }
 
+// A program may choose its table once the run has started, such as by what it has read of the alternative.
+TEST_F(ExerciseTableTest, RunsTheTableThatTheProgramChooses) {
+    const auto table = [](int modeWord) {
+        return ExerciseTable<int, Tally>{
+            .plan = digitPlan,
+            .read =
+                [modeWord](Session& session) {
+                    session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+                    return modeWord;
+                },
+            .facts = [](const int& modeWord) { return RunFacts{.modeWord = modeWord}; },
+            .play = [](Session& session, int&) { return DigitForm(session).play(); },
+            .end = [](Session&, const int&, const Tally& tally) { return Ending{.tally = &tally}; },
+        };
+    };
+    static constexpr Profile profile{.logId = "toy"};
+    test::Player& player = play(profile, [table](Session& session) {
+        const bool second = session.commandLine.taskCount == 3;
+        runTable(session, table(second ? 9 : 5));
+    });
+    player.press(platform::key::space);
+    ASSERT_TRUE(player.waitFor("1/3", 4)) << player.screenText();
+    player.type("1 2 7 ");
+    ASSERT_TRUE(player.ended());
+    EXPECT_EQ(installation.result().general.value().modeWord, 9);
+    EXPECT_THAT(installation.result().tasks.value().lists.values, ElementsAre(1, 2, 7));
+}
+
 // A cancel record holds what the run has noted by the step at which it ends: here the mode word and the state bits
 // after loading, the lists at the task form.
 TEST_F(ExerciseTableTest, ACancelRecordHoldsWhatTheStepsReachedHaveNoted) {
