@@ -23,6 +23,18 @@ constexpr runtime::Profile profile{
     .loader = vec::loaders::countedInOrder,
 };
 
+/// What the run keeps between its steps: the demonstration's seconds, where one was offered, go into the result.
+struct Run {
+    Lesson lesson;
+    std::optional<double> demoSeconds;
+};
+
+/// What a pass came to, and the starts of the tasks that went wrong, which a repeat pass plays again.
+struct Outcome {
+    runtime::Tally tally;
+    std::vector<int> failedStarts;
+};
+
 /// The pictures and colours, read once the run is described: a cancel record after a missing picture file has the
 /// lists, the option word and the state bits.
 void loadPictures(runtime::Session& session, Lesson& lesson) {
@@ -32,85 +44,106 @@ void loadPictures(runtime::Session& session, Lesson& lesson) {
     session.palette.useIndexes(parameters.texts.fromEnd(parameters.colourLine));
 }
 
+bool offersDemonstration(const runtime::Session& session, const Parameters& parameters) {
+    return parameters.demoSeconds() > 0 &&
+           (runtime::offerAllowed(session) || parameters.has(Option::OfferDemonstration));
+}
+
+runtime::StartScreen startScreen(runtime::Session& session, const Parameters& parameters) {
+    const bool offer = offersDemonstration(session, parameters);
+    runtime::StartScreen screen{.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint),
+                                .offer = offer};
+    screen.extraLines.insert(screen.extraLines.begin(), "");
+    screen.extraLines.push_back("");
+    if (offer) {
+        screen.extraLines.insert(
+            screen.extraLines.end(),
+            {base::replace(session.texts.demoOfferLine1, " /", base::str(base::toInt(parameters.demoSeconds() / 60))),
+             session.texts.demoOfferLine2});
+    }
+    return screen;
+}
+
 /// The first pass's result, written before any repeat: the repeat passes are not scored.
-void writeResult(runtime::Session& session, const Lesson& lesson, const runtime::Tally& tally,
-                 std::optional<double> demoSeconds, double demoLimit, bool repeatFollows) {
-    const Parameters& parameters = lesson.parameters;
+runtime::Ending ending(const runtime::Session& session, const Run& run, const Outcome& outcome) {
+    const Parameters& parameters = run.lesson.parameters;
+    const runtime::Tally& tally = outcome.tally;
     const runtime::Totals& all = tally.all();
+    const std::optional<double> demoSeconds = run.demoSeconds;
     const double minutes = demoMinutes(demoSeconds.value_or(0));
+    const bool repeatFollows = session.has(formats::RunMode::OfferRepeat) && !outcome.failedStarts.empty();
     std::vector<std::string> lines;
     if (!repeatFollows) {
         lines = feedbackLines(parameters.texts[Text::FeedbackPercent], parameters.texts[Text::DemoSeconds],
                               all.points / all.tasks, demoSeconds.value_or(0));
     }
-    runtime::endRun(session, {.tally = &tally,
-                              .legend =
-                                  [&](runtime::Legend& legend) {
-                                      const double score = runScore(all, parameters.secondsPerPoint, minutes);
-                                      legend.setScore(score);
-                                      // A run of one task has no first half: its values keep their presets.
-                                      if (const auto halves = tally.halves()) {
-                                          const double first =
-                                              firstHalfScore(halves->first, parameters.secondsPerPoint, minutes);
-                                          legend.setHalfScores(first, score - first);
-                                      }
-                                      legend.set(rowsPerTask, parameters.rowCount);
-                                      legend.set(smallestNumber, parameters.rangeMin);
-                                      legend.set(largestNumber, parameters.rangeMax);
-                                      legend.set(rowsShown, parameters.rowCount * all.tasks);
-                                      if (demoSeconds) {
-                                          legend.set(demoSecondsSpent, *demoSeconds);
-                                          legend.set(demoSecondsAllowed, demoLimit);
-                                      }
-                                      if (repeatFollows) legend.setLines({formats::ResultLine::Heading});
-                                  },
-                              .feedbackLines = lines});
+    return {.tally = &tally,
+            .legend =
+                [&parameters, &tally, demoSeconds, minutes, repeatFollows](runtime::Legend& legend) {
+                    const runtime::Totals& all = tally.all();
+                    const double score = runScore(all, parameters.secondsPerPoint, minutes);
+                    legend.setScore(score);
+                    // A run of one task has no first half: its values keep their presets.
+                    if (const auto halves = tally.halves()) {
+                        const double first = firstHalfScore(halves->first, parameters.secondsPerPoint, minutes);
+                        legend.setHalfScores(first, score - first);
+                    }
+                    legend.set(rowsPerTask, parameters.rowCount);
+                    legend.set(smallestNumber, parameters.rangeMin);
+                    legend.set(largestNumber, parameters.rangeMax);
+                    legend.set(rowsShown, parameters.rowCount * all.tasks);
+                    if (demoSeconds) {
+                        legend.set(demoSecondsSpent, *demoSeconds);
+                        legend.set(demoSecondsAllowed, parameters.demoSeconds());
+                    }
+                    if (repeatFollows) legend.setLines({formats::ResultLine::Heading});
+                },
+            .feedbackLines = lines};
 }
 
-/// The order is the program's own, which the table cannot hold: the demonstration between the start form and the
-/// tasks, and the tasks that went wrong repeated with their numbers after the result is stored.
-void run(runtime::Session& session) {
-    Lesson lesson{.parameters = readParameters(session)};
-    const Parameters& parameters = lesson.parameters;
-    runtime::describeRun(session, resultPlan,
-                         {.modeWord = parameters.options.word(),
-                          .secondsPerPoint = parameters.secondsPerPoint,
-                          .answersPerTask = parameters.rowCount});
-    loadPictures(session, lesson);
-    runtime::reachStep(session, runtime::RecordStep::Loaded);
-
-    const double limit = parameters.demoSeconds();
-    const bool offer = limit > 0 && (runtime::offerAllowed(session) || parameters.has(Option::OfferDemonstration));
-    runtime::StartScreen screen{.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint),
-                                .offer = offer};
-    screen.extraLines.insert(screen.extraLines.begin(), "");
-    screen.extraLines.push_back("");
-    std::optional<double> demoSeconds;
-    if (offer) {
-        screen.extraLines.insert(screen.extraLines.end(),
-                                 {base::replace(session.texts.demoOfferLine1, " /", base::str(base::toInt(limit / 60))),
-                                  session.texts.demoOfferLine2});
-        demoSeconds = 0;
-    }
-    const runtime::StartChoice choice = runtime::showStartForm(session, screen);
-    if (choice.offerAccepted) demoSeconds = showDemonstration(session, lesson, limit);
-
-    std::vector<int> failedStarts;
-    const runtime::Tally tally = playTasks(session, lesson, {}, failedStarts);
-    const bool repeatOffered = session.has(formats::RunMode::OfferRepeat) && !failedStarts.empty();
-    writeResult(session, lesson, tally, demoSeconds, limit, repeatOffered);
-    runtime::offerRepeats(
-        session, [&] { return static_cast<int>(failedStarts.size()); },
-        [&] {
-            const std::vector<int> repeatStarts = std::exchange(failedStarts, {});
-            playTasks(session, lesson, repeatStarts, failedStarts);
+const runtime::ExerciseTable<Run, Outcome> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Run{.lesson = {.parameters = readParameters(session)}}; },
+    .facts =
+        [](const Run& run) {
+            const Parameters& parameters = run.lesson.parameters;
+            return runtime::RunFacts{.modeWord = parameters.options.word(),
+                                     .secondsPerPoint = parameters.secondsPerPoint,
+                                     .answersPerTask = parameters.rowCount};
         },
-        {.onlyWhenAsked = true});
-}
+    .load = [](runtime::Session& session, Run& run) { loadPictures(session, run.lesson); },
+    .start = [](runtime::Session& session, const Run& run) { return startScreen(session, run.lesson.parameters); },
+    .chosen =
+        [](runtime::Session& session, Run& run, const runtime::StartChoice& choice) {
+            const Parameters& parameters = run.lesson.parameters;
+            if (!offersDemonstration(session, parameters)) return;
+            run.demoSeconds =
+                choice.offerAccepted ? showDemonstration(session, run.lesson, parameters.demoSeconds()) : 0;
+        },
+    .play =
+        [](runtime::Session& session, Run& run) {
+            std::vector<int> failedStarts;
+            runtime::Tally tally = playTasks(session, run.lesson, {}, failedStarts);
+            return Outcome{.tally = std::move(tally), .failedStarts = std::move(failedStarts)};
+        },
+    .end = ending,
+    // The tasks that went wrong are repeated with their numbers.
+    .afterResult =
+        [](runtime::Session& session, Run& run, Outcome& outcome) {
+            std::vector<int>& failedStarts = outcome.failedStarts;
+            runtime::offerRepeats(
+                session, [&] { return static_cast<int>(failedStarts.size()); },
+                [&] {
+                    const std::vector<int> repeatStarts = std::exchange(failedStarts, {});
+                    playTasks(session, run.lesson, repeatStarts, failedStarts);
+                },
+                {.onlyWhenAsked = true});
+        },
+};
 
 }  // namespace
 }  // namespace addup
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, addup::profile, addup::run);
+    return runtime::runExercise(argc, argv, addup::profile, addup::table);
 }

@@ -36,9 +36,10 @@ constexpr runtime::ResultPlan resultPlan{
     .shortRunIsSecondHalf = true,
 };
 
-// A run of its own: a demonstration-only alternative ends after its map is shown, the practice offered is a timed
-// free demonstration rather than a practice phase, and the counted tasks may be followed by repeat passes over the
-// places missed, each after the record is written; the table has none of these steps.
+// A run of its own, which the exercise table cannot hold: the start form is the program's own, with the map and a
+// timed free demonstration on offer, in place of the runtime's, and one locating form plays the counted pass and the
+// repeat passes over the places missed, writing the record between them. The table would have to take a start form
+// of the program's own, and a task form that stores the result itself.
 void run(runtime::Session& session) {
     Lesson lesson{.parameters = readLessonParameters(session)};
     const Parameters& parameters = lesson.parameters;

@@ -35,25 +35,44 @@ constexpr runtime::Profile profile{
     .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}, .cancelReplaces = true},
 };
 
-// A run of its own: an alternative of the free clock ends the run once it is described, before any start form,
-// which the table's order cannot express.
-void run(runtime::Session& session) {
-    const Parameters parameters = readParameters(session);
-    runtime::describeRun(session, resultPlan, runFacts(parameters, session.commandLine.mousePresent));
-    if (parameters.has(Mode::Demonstration)) return showDemonstration(session, parameters);
-    runtime::reachStep(session, runtime::RecordStep::Loaded);
+/// The alternative, and whether the mouse may answer, which the record notes with it.
+struct Run {
+    Parameters parameters;
+    bool mousePresent = false;
+};
 
-    runtime::StartScreen screen;
-    if (parameters.helpAllowed) screen.extraLines = {"", " " + parameters.texts[Text::HelpLine]};
-    runtime::showStartForm(session, screen);
-    const Outcome outcome = runtime::runPhases(session, [&] { return playTasks(session, parameters); });
-    runtime::endRun(session, {.tally = &outcome.tally,
-                              .legend = [&](runtime::Legend& legend) { storeLegend(legend, parameters, outcome); }});
-}
+const runtime::ExerciseTable<Run, Outcome> table{
+    .plan = resultPlan,
+    .read =
+        [](runtime::Session& session) {
+            return Run{.parameters = readParameters(session), .mousePresent = session.commandLine.mousePresent};
+        },
+    .facts = [](const Run& run) { return runFacts(run.parameters, run.mousePresent); },
+    // The free clock is the whole run.
+    .wholeRun =
+        [](runtime::Session& session, Run& run) {
+            if (!run.parameters.has(Mode::Demonstration)) return false;
+            showDemonstration(session, run.parameters);
+            return true;
+        },
+    .start =
+        [](runtime::Session&, const Run& run) {
+            runtime::StartScreen screen;
+            if (run.parameters.helpAllowed) screen.extraLines = {"", " " + run.parameters.texts[Text::HelpLine]};
+            return screen;
+        },
+    .play = [](runtime::Session& session, Run& run) { return playTasks(session, run.parameters); },
+    .end =
+        [](runtime::Session&, const Run& run, const Outcome& outcome) {
+            return runtime::Ending{.tally = &outcome.tally, .legend = [&run, &outcome](runtime::Legend& legend) {
+                                       storeLegend(legend, run.parameters, outcome);
+                                   }};
+        },
+};
 
 }  // namespace
 }  // namespace clocks
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, clocks::profile, clocks::run);
+    return runtime::runExercise(argc, argv, clocks::profile, clocks::table);
 }

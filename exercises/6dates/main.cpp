@@ -2,6 +2,7 @@
 // with arrows or typed.
 
 #include <algorithm>
+#include <optional>
 
 #include "exercises/6dates/forms.h"
 #include "platform/clock.h"
@@ -45,43 +46,64 @@ constexpr runtime::ResultPlan resultPlan{
     .shortRunIsSecondHalf = true,
 };
 
-// The program has an order of its own, so it does not run as a table: a yes to the start form's offer is no practice
-// but a recorded run of another number of tasks, and the run is described while the alternative is still being read,
-// so that a bad value found later leaves a record that names it.
-void run(runtime::Session& session) {
-    const Parameters parameters = readParameters(session, [&](const Parameters& read) {
-        runtime::describeRun(session, resultPlan,
-                             {.modeWord = read.modes.word(),
-                              .variantLetter = "V",
-                              .adaptive = read.adaptive,
-                              .answersPerTask = std::max(1, read.rowsPerTask)});
-    });
-    runtime::reachStep(session, runtime::RecordStep::Loaded);
-    const AnswerWords words = answerWords(session.texts.yesWord, session.texts.noWord);
-    session.texts.yesWord = words.yes;
-    session.texts.noWord = words.no;
-    // The offer stands without a question: the instruction says what a yes starts.
-    const runtime::StartChoice choice =
-        runtime::showStartForm(session, {.offerQuestion = " ", .practiceTitle = std::string()});
-    // A yes to the offer makes a recorded run of the offered number of tasks, not a practice.
-    int taskCount = session.commandLine.taskCount;
-    if (choice.offerAccepted) taskCount = session.commandLine.alternativeOption;
-    session.phase = {.taskCount = taskCount};
-    Run run{.parameters = parameters,
-            .calendar = Calendar::of(parameters.format, base::DateTime::from(platform::localTime())),
-            .account = Account(parameters, taskCount)};
-    run.demonstrationNext = parameters.has(Mode::DemoFirst);
-    run.offerAccepted = choice.offerAccepted;
-    const runtime::Tally tally = playTasks(session, run);
+/// The alternative, and the run of tasks that the start form's answer decides.
+struct Lesson {
+    Parameters parameters;
+    std::optional<Run> run;
+};
 
-    runtime::endRun(session, {.tally = &tally,
-                              .legend = [&](runtime::Legend& legend) { run.account.legend(legend, tally); },
-                              .tasksDone = run.account.rowsDone()});
-}
+const runtime::ExerciseTable<Lesson, runtime::Tally> table{
+    .plan = resultPlan,
+    // The run is described while the alternative is still being read, so that a bad value found later leaves a
+    // record that names it.
+    .read =
+        [](runtime::Session& session) {
+            return Lesson{.parameters = readParameters(session, [&](const Parameters& read) {
+                              runtime::describeRun(session, resultPlan,
+                                                   {.modeWord = read.modes.word(),
+                                                    .variantLetter = "V",
+                                                    .adaptive = read.adaptive,
+                                                    .answersPerTask = std::max(1, read.rowsPerTask)});
+                          })};
+        },
+    .describedByRead = true,
+    .prepare =
+        [](runtime::Session& session, Lesson&) {
+            const AnswerWords words = answerWords(session.texts.yesWord, session.texts.noWord);
+            session.texts.yesWord = words.yes;
+            session.texts.noWord = words.no;
+        },
+    // The offer stands without a question: the instruction says what a yes starts.
+    .start = [](runtime::Session&,
+                const Lesson&) { return runtime::StartScreen{.offerQuestion = " ", .practiceTitle = std::string()}; },
+    // A yes to the offer makes a recorded run of the offered number of tasks, not a practice.
+    .chosen =
+        [](runtime::Session& session, Lesson& lesson, const runtime::StartChoice& choice) {
+            const Parameters& parameters = lesson.parameters;
+            int taskCount = session.commandLine.taskCount;
+            if (choice.offerAccepted) taskCount = session.commandLine.alternativeOption;
+            session.phase = {.taskCount = taskCount};
+            Run& run = lesson.run.emplace(
+                Run{.parameters = parameters,
+                    .calendar = Calendar::of(parameters.format, base::DateTime::from(platform::localTime())),
+                    .account = Account(parameters, taskCount)});
+            run.demonstrationNext = parameters.has(Mode::DemoFirst);
+            run.offerAccepted = choice.offerAccepted;
+        },
+    .play = [](runtime::Session& session, Lesson& lesson) { return playTasks(session, *lesson.run); },
+    .end =
+        [](runtime::Session&, const Lesson& lesson, const runtime::Tally& tally) {
+            const Run& run = *lesson.run;
+            return runtime::Ending{
+                .tally = &tally,
+                .legend = [&run, &tally](runtime::Legend& legend) { run.account.legend(legend, tally); },
+                .tasksDone = run.account.rowsDone()};
+        },
+};
 
 }  // namespace
 }  // namespace dates
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, dates::profile, dates::run);
+    return runtime::runExercise(argc, argv, dates::profile, dates::table);
 }

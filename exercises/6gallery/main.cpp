@@ -23,12 +23,6 @@ constexpr runtime::Profile profile{
     .fillOnlyInPlayArea = true,
 };
 
-runtime::StartChoice introduce(runtime::Session& session, const Material& material) {
-    const Parameters& parameters = material.parameters;
-    const bool offer = parameters.mode == Mode::Archive && parameters.demoTime >= 1 && runtime::offerAllowed(session);
-    return runtime::showStartForm(session, {.offer = offer, .offerQuestion = material.texts[Text::OfferQuestion]});
-}
-
 struct ArchiveRun {
     Archive archive;
     Outcome outcome;
@@ -46,35 +40,61 @@ ArchiveRun playArchive(runtime::Session& session, Material& material, bool demon
     return run;
 }
 
-// The program has an order of its own, so it does not run as a table: what it offers is a demonstration within the
-// archive's tasks rather than a practice, the words to be kept in mind are shown before the tasks and asked for after
-// them, a run without tasks is only a pause, and the protocol follows the result.
-void run(runtime::Session& session) {
-    Material material = readMaterial(session, [&](const Parameters& parameters) {
-        runtime::describeRun(session, resultPlan, runFacts(parameters));
-    });
-    runtime::reachStep(session, runtime::RecordStep::Loaded);
-    const runtime::StartChoice choice = introduce(session, material);
-    if (material.parameters.has(Option::Frames)) presentFrames(session, material);
+/// The material, and the start form's choice, which the archive's tasks and the protocol depend on.
+struct Lesson {
+    Material material;
+    runtime::StartChoice choice;
+};
 
-    runtime::noteLists(session, listsOfTasks(material));
-    ArchiveRun played;
-    if (material.taskCount() == 0) {
-        played.outcome.rightSums = showPause(session, material);
-    } else if (material.parameters.mode == Mode::Archive) {
-        played = playArchive(session, material, choice.offerAccepted);
-    } else {
-        played.outcome.rightItems = playNewOrSeen(session, material);
-    }
-    if (!material.frames.empty()) played.outcome.rightFrames = recallFrames(session, material);
-
-    runtime::endRun(session, ending(material, played.outcome));
-    writeProtocol(session, material, played.archive, choice);
-}
+const runtime::ExerciseTable<Lesson, ArchiveRun> table{
+    .plan = resultPlan,
+    // The alternative is in a cancel record for a fault in the material.
+    .read =
+        [](runtime::Session& session) {
+            return Lesson{.material = readMaterial(session, [&](const Parameters& parameters) {
+                              runtime::describeRun(session, resultPlan, runFacts(parameters));
+                          })};
+        },
+    .describedByRead = true,
+    .start =
+        [](runtime::Session& session, const Lesson& lesson) {
+            const Material& material = lesson.material;
+            const Parameters& parameters = material.parameters;
+            const bool offer =
+                parameters.mode == Mode::Archive && parameters.demoTime >= 1 && runtime::offerAllowed(session);
+            return runtime::StartScreen{.offer = offer, .offerQuestion = material.texts[Text::OfferQuestion]};
+        },
+    // The words to be kept in mind are shown before the tasks, and the lists are known once they are.
+    .chosen =
+        [](runtime::Session& session, Lesson& lesson, const runtime::StartChoice& choice) {
+            lesson.choice = choice;
+            if (lesson.material.parameters.has(Option::Frames)) presentFrames(session, lesson.material);
+            runtime::noteLists(session, listsOfTasks(lesson.material));
+        },
+    // The demonstration offered is one within the archive's tasks; a run without tasks is only a pause.
+    .play =
+        [](runtime::Session& session, Lesson& lesson) {
+            Material& material = lesson.material;
+            ArchiveRun played;
+            if (material.taskCount() == 0) {
+                played.outcome.rightSums = showPause(session, material);
+            } else if (material.parameters.mode == Mode::Archive) {
+                played = playArchive(session, material, lesson.choice.offerAccepted);
+            } else {
+                played.outcome.rightItems = playNewOrSeen(session, material);
+            }
+            if (!material.frames.empty()) played.outcome.rightFrames = recallFrames(session, material);
+            return played;
+        },
+    .end = [](runtime::Session&, const Lesson& lesson,
+              const ArchiveRun& played) { return ending(lesson.material, played.outcome); },
+    .afterResult = [](runtime::Session& session, Lesson& lesson,
+                      ArchiveRun& played) { writeProtocol(session, lesson.material, played.archive, lesson.choice); },
+};
 
 }  // namespace
 }  // namespace gallery
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, gallery::profile, gallery::run);
+    return runtime::runExercise(argc, argv, gallery::profile, gallery::table);
 }

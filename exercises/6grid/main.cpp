@@ -1,5 +1,6 @@
 // Grid marking: every cell of a grid of characters that holds one of the target characters is to be marked.
 
+#include <optional>
 #include <utility>
 
 #include "exercises/6grid/forms.h"
@@ -45,37 +46,58 @@ runtime::RunFacts runFacts(const runtime::Session& session, const Parameters& pa
     return facts;
 }
 
-/// The program keeps its own order: after the practice, one, two or four blocks of grids, each with a result of its
-/// own, and between blocks the target characters and the others change their roles.
-void run(runtime::Session& session) {
-    const Parameters parameters = readParameters(session);
-    runtime::describeRun(session, resultPlan(session, parameters), runFacts(session, parameters));
-    runtime::showStartForm(session);
-
+/// What the run keeps between its steps: the plan and facts, which depend on the alternative and the settings, the
+/// record of the marks on each side, and the grids' characters, whose roles change between blocks.
+struct Run {
+    Parameters parameters;
+    runtime::ResultPlan plan;
+    runtime::RunFacts facts;
     std::optional<runtime::LateralRecord> record;
-    if (parameters.has(Option::Laterality)) record.emplace(session, runtime::LateralLayout{false, 5});
-    GridRun run{.targets = parameters.targets, .others = parameters.others};
-    if (session.phase.practice) {
-        playGrids(session, parameters, run);
-        runtime::endPractice(session);
-    }
-    if (record) run.record = &*record;
-    for (int block = 0; block < parameters.blockCount(); ++block) {
-        if (block > 0) {
-            std::swap(run.targets, run.others);
-            showBlockChange(session, parameters.texts[textNumber(parameters, Text::BlockChange)]);
-            if (record) record->startBlock();
-        }
-        runtime::startBlock(session, block % 2 + 1);
-        const runtime::Tally tally = playGrids(session, parameters, run);
-        runtime::endRun(session, {.tally = &tally,
-                                  .legend = [&](runtime::Legend& legend) { storeBlock(legend, parameters, tally); }});
-    }
-}
+    GridRun grid;
+};
+
+// After the practice come one, two or four blocks of grids, each with a result of its own.
+const runtime::ExerciseTable<Run, runtime::Tally> table{
+    .read =
+        [](runtime::Session& session) {
+            Run run{.parameters = readParameters(session)};
+            run.plan = resultPlan(session, run.parameters);
+            run.facts = runFacts(session, run.parameters);
+            return run;
+        },
+    .planOf = [](const Run& run) -> const runtime::ResultPlan& { return run.plan; },
+    .facts = [](const Run& run) { return run.facts; },
+    .chosen =
+        [](runtime::Session& session, Run& run, const runtime::StartChoice&) {
+            const Parameters& parameters = run.parameters;
+            if (parameters.has(Option::Laterality)) run.record.emplace(session, runtime::LateralLayout{false, 5});
+            run.grid = {.targets = parameters.targets, .others = parameters.others};
+        },
+    .play = [](runtime::Session& session, Run& run) { return playGrids(session, run.parameters, run.grid); },
+    .blocks = [](const Run& run) { return run.parameters.blockCount(); },
+    // The practice's marks are no part of the record; between blocks the target characters and the others change
+    // their roles.
+    .nextBlock =
+        [](runtime::Session& session, Run& run, int block) {
+            if (run.record) run.grid.record = &*run.record;
+            if (block > 0) {
+                std::swap(run.grid.targets, run.grid.others);
+                showBlockChange(session, run.parameters.texts[textNumber(run.parameters, Text::BlockChange)]);
+                if (run.record) run.record->startBlock();
+            }
+            return block % 2 + 1;
+        },
+    .end =
+        [](runtime::Session&, const Run& run, const runtime::Tally& tally) {
+            return runtime::Ending{.tally = &tally, .legend = [&run, &tally](runtime::Legend& legend) {
+                                       storeBlock(legend, run.parameters, tally);
+                                   }};
+        },
+};
 
 }  // namespace
 }  // namespace grid
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, grid::profile, grid::run);
+    return runtime::runExercise(argc, argv, grid::profile, grid::table);
 }

@@ -164,9 +164,12 @@ void runGrid(runtime::Session& session, Alternative& alternative, base::FieldRea
     endBlockRun(session, tally, parameters.secondsPerPoint, static_cast<double>(static_cast<float>(chance)));
 }
 
-// A run of its own: the alternative's kind of task, known only once its line is read, decides the order. A selection
-// run plays its blocks one after the other, each stored as it ends, with demonstrations and pauses between them; the
-// yes-no run shows its demonstration after the start form; the table has one order for every alternative.
+// A run of its own: the alternative's kind of task, known only once its line is read, decides what is read next and
+// how the tasks are played. A selection run plays the steps of its pattern one after the other, blocks each stored as
+// it ends and demonstrations among them, each step naming the run by its own character; outside the grid search a yes
+// to the offer only exchanges the task counts, and the one run is stored as any other. The exercise table's blocks
+// are named by their number and follow a practice played as a phase of its own, so it would have to take steps that
+// the program names, demonstrations among its blocks, and an offer that changes the counted phase.
 void run(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
     Alternative alternative = openAlternative(session, fields);

@@ -1,6 +1,9 @@
 // Character confusion: putting the tilted lines of a text back in order, making a changing letter match a reference,
 // and rebuilding a field of code-page characters.
 
+#include <optional>
+#include <vector>
+
 #include "exercises/6jumble/forms.h"
 #include "exercises/6jumble/text_list.h"
 #include "runtime/exercise.h"
@@ -55,7 +58,7 @@ std::string kindLetter(Kind kind) {
     return "a";
 }
 
-runtime::RunFacts factsOf(const runtime::Session& session, const Parameters& parameters, const Counts& counts) {
+runtime::RunFacts factsOf(const Parameters& parameters, const Counts& counts, bool mousePresent) {
     using formats::RunState;
     // The field task marks its runs in the option word.
     constexpr int fieldMark = 1 << 8;
@@ -65,58 +68,80 @@ runtime::RunFacts factsOf(const runtime::Session& session, const Parameters& par
         .helpText = parameters.kind != Kind::TextLines,
         .secondsPerPoint = parameters.secondsPerPoint};
     if (parameters.kind == Kind::CharacterField) facts.offeredByTaskForm.set(RunState::MouseOrKeys);
-    if (parameters.kind == Kind::SingleCharacter && session.commandLine.mousePresent)
-        facts.offered.set(RunState::MouseOrKeys);
+    if (parameters.kind == Kind::SingleCharacter && mousePresent) facts.offered.set(RunState::MouseOrKeys);
     if (counts.helpEnabled) facts.offered.set(RunState::Help);
     return facts;
 }
 
-// The program runs in its own order because its three kinds of task have plans of their own (the points rule, the
-// list line, the step at which the field task notes its lists), which are known only once the alternative is read;
-// a table holds one plan.
-void run(runtime::Session& session) {
-    const Parameters parameters = readParameters(session);
-    Counts counts{.helpEnabled = parameters.kind != Kind::TextLines && session.has(formats::RunMode::HelpOnRequest)};
-    const runtime::ResultPlan& plan = planOf(parameters);
-    runtime::describeRun(session, plan, factsOf(session, parameters, counts));
-    session.palette.useTableInOrder();
-
-    runtime::StartScreen screen;
-    if (counts.helpEnabled) screen.extraLines.push_back(" " + parameters.texts[Text::HelpHint]);
+/// What the run keeps between its steps: the counts of the character tasks, and for text lines the list, read before
+/// the start form for its variants, and the entries of the chosen variant.
+struct Run {
+    Parameters parameters;
+    Counts counts;
+    bool mousePresent = false;
     std::optional<TextList> list;
-    if (parameters.kind == Kind::TextLines) {
-        list.emplace(openTextList(session, parameters));
-        screen.variants = list->variants;
-    }
-    const runtime::StartChoice choice = runtime::showStartForm(session, screen);
+    std::vector<Entry> entries;
+};
 
-    runtime::Tally tally(0);
-    switch (parameters.kind) {
-        case Kind::CharacterField:
-            tally = playField(session, parameters, counts);
-            break;
-        case Kind::SingleCharacter:
-            tally = playSingle(session, parameters, counts);
-            break;
-        case Kind::TextLines:
-            tally = playText(session, parameters, readVariant(session, parameters, *list, choice.variant));
-            break;
-    }
-    runtime::endRun(session, {.tally = &tally,
-                              .legend =
-                                  [&](runtime::Legend& legend) {
-                                      if (parameters.kind == Kind::TextLines) {
-                                          storeTextLegend(legend, tally);
-                                      } else {
-                                          storeCharacterLegend(legend, tally, counts);
-                                      }
-                                  },
-                              .feedbackLines = feedbackLines(parameters, tally)});
-}
+// The three kinds of task have plans of their own: the points rule, the list line, the step at which the field task
+// notes its lists.
+const runtime::ExerciseTable<Run, runtime::Tally> table{
+    .read =
+        [](runtime::Session& session) {
+            Run run{.parameters = readParameters(session)};
+            run.counts.helpEnabled =
+                run.parameters.kind != Kind::TextLines && session.has(formats::RunMode::HelpOnRequest);
+            run.mousePresent = session.commandLine.mousePresent;
+            return run;
+        },
+    .planOf = [](const Run& run) -> const runtime::ResultPlan& { return planOf(run.parameters); },
+    .facts = [](const Run& run) { return factsOf(run.parameters, run.counts, run.mousePresent); },
+    .load =
+        [](runtime::Session& session, Run& run) {
+            session.palette.useTableInOrder();
+            if (run.parameters.kind == Kind::TextLines) run.list.emplace(openTextList(session, run.parameters));
+        },
+    .start =
+        [](runtime::Session&, const Run& run) {
+            runtime::StartScreen screen;
+            if (run.counts.helpEnabled) screen.extraLines.push_back(" " + run.parameters.texts[Text::HelpHint]);
+            if (run.list) screen.variants = run.list->variants;
+            return screen;
+        },
+    .chosen =
+        [](runtime::Session& session, Run& run, const runtime::StartChoice& choice) {
+            if (run.list) run.entries = readVariant(session, run.parameters, *run.list, choice.variant);
+        },
+    .play =
+        [](runtime::Session& session, Run& run) {
+            switch (run.parameters.kind) {
+                case Kind::CharacterField:
+                    return playField(session, run.parameters, run.counts);
+                case Kind::SingleCharacter:
+                    return playSingle(session, run.parameters, run.counts);
+                case Kind::TextLines:
+                    break;
+            }
+            return playText(session, run.parameters, run.entries);
+        },
+    .end =
+        [](runtime::Session&, const Run& run, const runtime::Tally& tally) {
+            return runtime::Ending{.tally = &tally,
+                                   .legend =
+                                       [&run, &tally](runtime::Legend& legend) {
+                                           if (run.parameters.kind == Kind::TextLines) {
+                                               storeTextLegend(legend, tally);
+                                           } else {
+                                               storeCharacterLegend(legend, tally, run.counts);
+                                           }
+                                       },
+                                   .feedbackLines = feedbackLines(run.parameters, tally)};
+        },
+};
 
 }  // namespace
 }  // namespace jumble
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, jumble::profile, jumble::run);
+    return runtime::runExercise(argc, argv, jumble::profile, jumble::table);
 }

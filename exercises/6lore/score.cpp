@@ -67,19 +67,20 @@ runtime::RunFacts runFacts(const Parameters& parameters) {
             .answersPerTask = everyCellCounts ? parameters.cellCount() : 1};
 }
 
-void writeResult(runtime::Session& session, const Lesson& lesson, const std::optional<Demonstration>& demonstration,
-                 const runtime::Tally& tally, Ending ending) {
+runtime::Ending resultEnding(const runtime::Session& session, const Lesson& lesson,
+                             const std::optional<Demonstration>& demonstration, const runtime::Tally& tally,
+                             Ending ending) {
     const double demoSeconds = secondsOf(demonstration);
     const bool final = ending == Ending::Final;
-    runtime::endRun(session, {.tally = &tally,
-                              .legend =
-                                  [&](runtime::Legend& legend) {
-                                      storeLegend(legend, lesson.parameters, demonstration, tally);
-                                      if (!final) legend.setLines({formats::ResultLine::Heading});
-                                  },
-                              .feedbackLines = final ? feedbackLines(session, lesson, tally.all(), demoSeconds)
-                                                     : std::vector<std::string>{},
-                              .startPoints = pointsRule.start - demoSeconds / 60});
+    return {
+        .tally = &tally,
+        .legend =
+            [&lesson, &demonstration, &tally, final](runtime::Legend& legend) {
+                storeLegend(legend, lesson.parameters, demonstration, tally);
+                if (!final) legend.setLines({formats::ResultLine::Heading});
+            },
+        .feedbackLines = final ? feedbackLines(session, lesson, tally.all(), demoSeconds) : std::vector<std::string>{},
+        .startPoints = pointsRule.start - demoSeconds / 60};
 }
 
 }  // namespace lore

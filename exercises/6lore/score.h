@@ -42,7 +42,9 @@ struct Demonstration {
 /// Before a repeat, the main program is not asked to show its feedback.
 enum class Ending { Final, RepeatFollows };
 
-void writeResult(runtime::Session& session, const Lesson& lesson, const std::optional<Demonstration>& demonstration,
-                 const runtime::Tally& tally, Ending ending = Ending::Final);
+/// What the result stores. It refers to `lesson`, `demonstration` and `tally`, which must outlast it.
+runtime::Ending resultEnding(const runtime::Session& session, const Lesson& lesson,
+                             const std::optional<Demonstration>& demonstration, const runtime::Tally& tally,
+                             Ending ending = Ending::Final);
 
 }  // namespace lore

@@ -193,8 +193,9 @@ void describe(Run& quiz, const Parameters& parameters) {
 }
 
 /// The program keeps its own order: a pass of tasks may stand before the study list and another after it, each writes
-/// its own result, and the tasks that went wrong may be repeated after that. The table's one practice and one counted
-/// phase cannot hold it.
+/// its own result, and the tasks that went wrong may be repeated after that; a run that only shows the study list
+/// begins without the start form. The exercise table would have to leave its start form out, and play passes that
+/// each end in a stored result around a study list, where it has one practice and one counted phase.
 void run(runtime::Session& session) {
     Run quiz{.session = session, .log = {session, "FormWiederholen: CommandJa_Click", runtime::ItemLog::FirstFile::XX}};
     quiz.parameters = readParameters(session, [&](const Parameters& read) { describe(quiz, read); });

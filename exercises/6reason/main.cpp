@@ -2,6 +2,7 @@
 // and learning which text belongs to a saying.
 
 #include <algorithm>
+#include <optional>
 
 #include "exercises/6reason/forms.h"
 #include "exercises/6reason/rules.h"
@@ -29,71 +30,106 @@ constexpr runtime::Profile profile{
 /// The practice of the logic tasks has at most two of them, those of the concepts one.
 constexpr int mostLogicPractice = 2;
 
-runtime::StartScreen startScreen(runtime::Session& session, const Parameters& parameters) {
-    runtime::StartScreen screen;
+/// What the run keeps between its steps: the variants counted before the start form, and the tasks of the chosen one,
+/// read as the alternative's exercise reads them.
+struct Run {
+    Alternative alternative;
+    std::optional<int> variants;
+    std::vector<ConceptTask> concepts;
+    int practiceRows = 0;
+    std::vector<LogicTask> logic;
+    std::vector<Saying> sayings;
+    double demoSeconds = 0;
+};
+
+runtime::StartScreen startScreen(runtime::Session& session, const Run& run) {
+    const Parameters& parameters = run.alternative.parameters;
+    runtime::StartScreen screen{.variants = run.variants};
     if (parameters.exercise == Exercise::Sayings) {
         screen.offer = false;
     } else {
         screen.extraLines = runtime::scoreRuleLines(session, parameters.scoreDivisor);
     }
-    if (parameters.exercise != Exercise::Logic) {
-        screen.variants = runtime::countVariants(session, parameters.fileTaskCount);
-    }
     return screen;
 }
 
-/// The run is the program's own: its alternatives are three exercises and a browser, whose plans differ in the score,
-/// the lists and the steps at which they enter the record, and the sayings show a demonstration in place of a practice
-/// and shuffle their order after it.
-void run(runtime::Session& session) {
-    Alternative alternative = readAlternative(session);
-    runtime::describeRun(session, planOf(alternative.parameters), runFacts(alternative.parameters));
-    openRecords(session, alternative);
-    runtime::reachStep(session, runtime::RecordStep::Loaded);
-    const Parameters& parameters = alternative.parameters;
-    if (parameters.browser()) return browseSayings(session, parameters, alternative.records);
-
-    const runtime::StartScreen screen = startScreen(session, parameters);
-    const runtime::StartChoice choice = runtime::showStartForm(session, screen);
+/// Reads the tasks of the chosen variant; the sayings show their demonstration in place of a practice, and shuffle
+/// their order after it.
+void readTasks(runtime::Session& session, Run& run, const runtime::StartChoice& choice) {
+    const Parameters& parameters = run.alternative.parameters;
+    base::FieldReader& records = run.alternative.records;
     const int taskCount = session.commandLine.taskCount;
-    const int variants = screen.variants.value_or(1);
-    Outcome outcome;
+    const int variants = run.variants.value_or(1);
     switch (parameters.exercise) {
         case Exercise::Concepts: {
-            const std::vector<ConceptTask> tasks = [&] {
-                const runtime::Place place(session, "Form1: Form_Load");
-                return readConceptTasks(alternative.records, parameters, taskCount, variants, choice.variant);
-            }();
-            outcome = runtime::runPhases(session, [&] { return playConcepts(session, parameters, tasks); });
-            break;
+            const runtime::Place place(session, "Form1: Form_Load");
+            run.concepts = readConceptTasks(records, parameters, taskCount, variants, choice.variant);
+            return;
         }
         case Exercise::Logic: {
-            const int practiceRows = std::clamp(session.commandLine.alternativeOption, 0, mostLogicPractice);
-            const std::vector<LogicTask> tasks = [&] {
-                const runtime::Place place(session, "Form1: Form_Load");
-                return readLogicTasks(alternative.records, parameters, taskCount + practiceRows);
-            }();
-            outcome = runtime::runPhases(session, [&] { return playLogic(session, parameters, tasks, practiceRows); });
-            break;
+            run.practiceRows = std::clamp(session.commandLine.alternativeOption, 0, mostLogicPractice);
+            const runtime::Place place(session, "Form1: Form_Load");
+            run.logic = readLogicTasks(records, parameters, taskCount + run.practiceRows);
+            return;
         }
         case Exercise::Sayings: {
-            std::vector<Saying> sayings = [&] {
+            {
                 const runtime::Place place(session, "Form1: swei");
-                return readSayings(alternative.records, parameters.fileTaskCount, taskCount, variants, choice.variant);
-            }();
-            const double demoSeconds = showSayingDemo(session, parameters, sayings);
-            shuffleSayings(sayings, taskCount, session.random);
-            outcome = playSayings(session, parameters, sayings);
-            outcome.demoSeconds = demoSeconds;
-            break;
+                run.sayings = readSayings(records, parameters.fileTaskCount, taskCount, variants, choice.variant);
+            }
+            run.demoSeconds = showSayingDemo(session, parameters, run.sayings);
+            shuffleSayings(run.sayings, taskCount, session.random);
+            return;
         }
     }
-    runtime::endRun(session, ending(parameters, outcome));
 }
+
+Outcome play(runtime::Session& session, const Run& run) {
+    const Parameters& parameters = run.alternative.parameters;
+    switch (parameters.exercise) {
+        case Exercise::Concepts:
+            return playConcepts(session, parameters, run.concepts);
+        case Exercise::Logic:
+            return playLogic(session, parameters, run.logic, run.practiceRows);
+        case Exercise::Sayings:
+            break;
+    }
+    Outcome outcome = playSayings(session, parameters, run.sayings);
+    outcome.demoSeconds = run.demoSeconds;
+    return outcome;
+}
+
+// The alternatives are three exercises and a browser, whose plans differ in the score, the lists and the steps at
+// which they enter the record.
+const runtime::ExerciseTable<Run, Outcome> table{
+    .read = [](runtime::Session& session) { return Run{.alternative = readAlternative(session)}; },
+    .planOf = [](const Run& run) -> const runtime::ResultPlan& { return planOf(run.alternative.parameters); },
+    .facts = [](const Run& run) { return runFacts(run.alternative.parameters); },
+    .load = [](runtime::Session& session, Run& run) { openRecords(session, run.alternative); },
+    .wholeRun =
+        [](runtime::Session& session, Run& run) {
+            const Parameters& parameters = run.alternative.parameters;
+            if (!parameters.browser()) return false;
+            browseSayings(session, parameters, run.alternative.records);
+            return true;
+        },
+    .wholeRunAt = runtime::RecordStep::Loaded,
+    .prepare =
+        [](runtime::Session& session, Run& run) {
+            const Parameters& parameters = run.alternative.parameters;
+            if (parameters.browser() || parameters.exercise == Exercise::Logic) return;
+            run.variants = runtime::countVariants(session, parameters.fileTaskCount);
+        },
+    .start = startScreen,
+    .chosen = readTasks,
+    .play = play,
+    .end = [](runtime::Session&, const Run& run,
+              const Outcome& outcome) { return ending(run.alternative.parameters, outcome); },
+};
 
 }  // namespace
 }  // namespace reason
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, reason::profile, reason::run);
+    return runtime::runExercise(argc, argv, reason::profile, reason::table);
 }

@@ -40,33 +40,46 @@ constexpr runtime::Profile profile{
     .palette = {.fileEntries = 0},
 };
 
-// The program has an order of its own: the items are read only once the variant is chosen, and the demonstration is a
-// form of its own whose seconds the result keeps.
-void run(runtime::Session& session) {
-    Material material{.parameters = readParameters(session)};
-    const Parameters& parameters = material.parameters;
-    // The alternative is in a cancel record for a fault in the item list.
-    runtime::describeRun(session, resultPlan, runFacts(parameters));
-    const ItemList list = openItemList(session, parameters);
-
-    runtime::StartScreen screen{.offer = true, .offerQuestion = session.texts.demoQuestion};
-    if (parameters.has(Mode::Variants)) {
-        runtime::require(list.variants >= 1, "the item list is too short for one variant");
-        screen.variants = list.variants;
-    }
-    const runtime::StartChoice choice = runtime::showStartForm(session, screen);
-    material.items = readItems(session, parameters, list, choice.variant);
-    material.choices = answerChoices(material.items);
-
+/// What the run keeps between its steps: the item list is read before the start form, its items once the variant is
+/// chosen, and the demonstration's seconds go into the result.
+struct Run {
+    Material material;
+    ItemList list;
     double demoSeconds = 0;
-    if (choice.offerAccepted) demoSeconds = showDemonstration(session, material);
-    const Outcome outcome = playTasks(session, material);
-    runtime::endRun(session, ending(session, parameters, outcome, demoSeconds));
-}
+};
+
+const runtime::ExerciseTable<Run, Outcome> table{
+    .plan = resultPlan,
+    .read = [](runtime::Session& session) { return Run{.material = {.parameters = readParameters(session)}}; },
+    .facts = [](const Run& run) { return runFacts(run.material.parameters); },
+    // The alternative is in a cancel record for a fault in the item list.
+    .load =
+        [](runtime::Session& session, Run& run) {
+            run.list = openItemList(session, run.material.parameters);
+            if (run.material.parameters.has(Mode::Variants)) {
+                runtime::require(run.list.variants >= 1, "the item list is too short for one variant");
+            }
+        },
+    .start =
+        [](runtime::Session& session, const Run& run) {
+            runtime::StartScreen screen{.offer = true, .offerQuestion = session.texts.demoQuestion};
+            if (run.material.parameters.has(Mode::Variants)) screen.variants = run.list.variants;
+            return screen;
+        },
+    .chosen =
+        [](runtime::Session& session, Run& run, const runtime::StartChoice& choice) {
+            run.material.items = readItems(session, run.material.parameters, run.list, choice.variant);
+            run.material.choices = answerChoices(run.material.items);
+            if (choice.offerAccepted) run.demoSeconds = showDemonstration(session, run.material);
+        },
+    .play = [](runtime::Session& session, Run& run) { return playTasks(session, run.material); },
+    .end = [](runtime::Session& session, const Run& run,
+              const Outcome& outcome) { return ending(session, run.material.parameters, outcome, run.demoSeconds); },
+};
 
 }  // namespace
 }  // namespace reveal
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, reveal::profile, reveal::run);
+    return runtime::runExercise(argc, argv, reveal::profile, reveal::table);
 }

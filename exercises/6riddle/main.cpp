@@ -87,8 +87,9 @@ runtime::Ending opinionEnding(const runtime::Tally& tally) {
 }
 
 /// The run is the program's own: its alternatives are two exercises, word guessing and the questionnaire, whose
-/// plans differ in the definition, the feedback and the result lines, and whose order differs in the practice and in
-/// the list file read after the start form's variant.
+/// plans differ in the definition, the feedback and the result lines, and whose practices differ in their length and
+/// in how they end: the words' on a screen of their own, the questionnaire's with the notice. The exercise table ends
+/// the practice one way for all its alternatives; it would have to let the alternative choose.
 void run(runtime::Session& session) {
     // The option word is in the record before the list file is checked.
     Alternative alternative = readAlternative(session, [&](const Parameters& read) {

@@ -1,10 +1,14 @@
 // Search and reaction: symbols and pictures to find, symbols to count, keys and clicks to give in time.
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "exercises/6seek/forms.h"
 #include "exercises/6seek/parameters.h"
 #include "exercises/6seek/score.h"
 #include "runtime/exercise.h"
-#include "runtime/phases.h"
 #include "runtime/profile.h"
 #include "runtime/start_form.h"
 
@@ -26,18 +30,42 @@ constexpr runtime::Profile profile{
     .loader = {.capacity = 101, .drawsPerPicture = false},
 };
 
-void runSymbolSearch(runtime::Session& session, const Common& common, base::FieldReader& fields) {
-    fonts::StrokeFont font = loadStrokeFont(session, common);
-    const SymbolParameters parameters = readSymbolParameters(session, common, fields);
-    runtime::describeRun(session, symbolPlan,
-                         {.modeWord = common.optionBits, .secondsPerPoint = parameters.secondsPerPoint});
-    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
+struct SymbolRun {
+    fonts::StrokeFont font;
+    SymbolParameters parameters;
     char lastTarget = 0;
-    const runtime::Tally tally =
-        runtime::runPhases(session, [&] { return playSymbolSearch(session, parameters, font, lastTarget); });
-    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  storeSymbolLegend(legend, parameters, lastTarget, session.codePage());
-                              }});
+};
+
+void runSymbolSearch(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    runtime::runTable(
+        session,
+        runtime::ExerciseTable<SymbolRun, runtime::Tally>{
+            .plan = symbolPlan,
+            .read =
+                [&](runtime::Session& session) {
+                    return SymbolRun{.font = loadStrokeFont(session, common),
+                                     .parameters = readSymbolParameters(session, common, fields)};
+                },
+            .facts =
+                [&](const SymbolRun& run) {
+                    return runtime::RunFacts{.modeWord = common.optionBits,
+                                             .secondsPerPoint = run.parameters.secondsPerPoint};
+                },
+            .start =
+                [](runtime::Session& session, const SymbolRun& run) {
+                    return runtime::StartScreen{.extraLines =
+                                                    runtime::scoreRuleLines(session, run.parameters.secondsPerPoint)};
+                },
+            .play = [](runtime::Session& session,
+                       SymbolRun& run) { return playSymbolSearch(session, run.parameters, run.font, run.lastTarget); },
+            .end =
+                [](runtime::Session& session, const SymbolRun& run, const runtime::Tally& tally) {
+                    return runtime::Ending{.tally = &tally, .legend = [&session, &run](runtime::Legend& legend) {
+                                               storeSymbolLegend(legend, run.parameters, run.lastTarget,
+                                                                 session.codePage());
+                                           }};
+                },
+        });
 }
 
 /// The feedback that the option word asks for; the settings decide which of it is noted.
@@ -51,116 +79,240 @@ base::Flags<formats::Feedback> reactionFeedback(const ReactionParameters& parame
     return feedback;
 }
 
-void runKeyReaction(runtime::Session& session, const Common& common, base::FieldReader& fields) {
-    fonts::StrokeFont font = loadStrokeFont(session, common);
-    const ReactionParameters parameters = readReactionParameters(session, common, fields);
-    const bool adaptive = session.has(formats::RunMode::Adaptive);
-    runtime::describeRun(
-        session, keyReactionPlan,
-        {.modeWord = common.optionBits, .feedback = reactionFeedback(parameters), .adaptive = adaptive});
-    runtime::showStartForm(session,
-                           {.sample = [&](runtime::ExerciseForm& form) { drawTargetSample(form, parameters, font); }});
+struct ReactionRun {
+    /// The start form's sample draws with it too.
+    std::unique_ptr<fonts::StrokeFont> font;
+    ReactionParameters parameters;
+    bool adaptive = false;
     Reaction outcome;
-    const runtime::Tally tally =
-        runtime::runPhases(session, [&] { return playKeyReaction(session, parameters, font, outcome); });
-    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  outcome.account.storeIn(legend, session.phase.taskCount, parameters.penaltySeconds);
-                                  legend.setHalfTimes(parameters.baseSeconds, parameters.variableSeconds);
-                                  if (adaptive) legend.setLevel(outcome.level.level());
-                              }});
+};
+
+void runKeyReaction(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    runtime::runTable(
+        session,
+        runtime::ExerciseTable<ReactionRun, runtime::Tally>{
+            .plan = keyReactionPlan,
+            .read =
+                [&](runtime::Session& session) {
+                    return ReactionRun{.font = std::make_unique<fonts::StrokeFont>(loadStrokeFont(session, common)),
+                                       .parameters = readReactionParameters(session, common, fields),
+                                       .adaptive = session.has(formats::RunMode::Adaptive)};
+                },
+            .facts =
+                [&](const ReactionRun& run) {
+                    return runtime::RunFacts{.modeWord = common.optionBits,
+                                             .feedback = reactionFeedback(run.parameters),
+                                             .adaptive = run.adaptive};
+                },
+            .start =
+                [](runtime::Session&, const ReactionRun& run) {
+                    return runtime::StartScreen{.sample = [&run](runtime::ExerciseForm& form) {
+                        drawTargetSample(form, run.parameters, *run.font);
+                    }};
+                },
+            .play = [](runtime::Session& session,
+                       ReactionRun& run) { return playKeyReaction(session, run.parameters, *run.font, run.outcome); },
+            .end =
+                [](runtime::Session& session, const ReactionRun& run, const runtime::Tally& tally) {
+                    return runtime::Ending{
+                        .tally = &tally, .legend = [&session, &run](runtime::Legend& legend) {
+                            run.outcome.account.storeIn(legend, session.phase.taskCount, run.parameters.penaltySeconds);
+                            legend.setHalfTimes(run.parameters.baseSeconds, run.parameters.variableSeconds);
+                            if (run.adaptive) legend.setLevel(run.outcome.level.level());
+                        }};
+                },
+        });
 }
+
+struct CountRun {
+    CountParameters parameters;
+    std::optional<CountRules> rules;
+    std::vector<double> deviations;
+};
 
 void runCount(runtime::Session& session, const Common& common, base::FieldReader& fields) {
-    // Every alternative loads the stroke font, whether its task writes with it or not.
-    loadStrokeFont(session, common);
-    const CountParameters parameters = readCountParameters(session, common, fields);
-    runtime::describeRun(session, countPlan, {.modeWord = parameters.options.word()});
-    runtime::showStartForm(session);
-    CountRules rules(parameters, session.random);
-    std::vector<double> deviations;
-    runtime::runPhases(session, [&] { return playCount(session, parameters, rules, deviations); });
-    runtime::endRun(session,
-                    {.legend = [&](runtime::Legend& legend) { storeCountLegend(legend, parameters, deviations); }});
+    runtime::runTable(
+        session,
+        runtime::ExerciseTable<CountRun, runtime::Tally>{
+            .plan = countPlan,
+            .read =
+                [&](runtime::Session& session) {
+                    // Every alternative loads the stroke font, whether its task writes with it or not.
+                    loadStrokeFont(session, common);
+                    return CountRun{.parameters = readCountParameters(session, common, fields)};
+                },
+            .facts = [](const CountRun& run) { return runtime::RunFacts{.modeWord = run.parameters.options.word()}; },
+            .chosen = [](runtime::Session& session, CountRun& run,
+                         const runtime::StartChoice&) { run.rules.emplace(run.parameters, session.random); },
+            .play = [](runtime::Session& session,
+                       CountRun& run) { return playCount(session, run.parameters, *run.rules, run.deviations); },
+            // The result keeps no tally, only the deviations of the counts.
+            .end =
+                [](runtime::Session&, const CountRun& run, const runtime::Tally&) {
+                    return runtime::Ending{.legend = [&run](runtime::Legend& legend) {
+                        storeCountLegend(legend, run.parameters, run.deviations);
+                    }};
+                },
+        });
 }
 
-void runArrowKeys(runtime::Session& session, const Common& common, base::FieldReader& fields) {
-    loadStrokeFont(session, common);
-    const KeyTaskParameters parameters = readKeyTaskParameters(session, common, fields);
-    // The second list of items is noted as variant D.
-    runtime::describeRun(session, keyTaskPlan,
-                         {.modeWord = common.optionBits,
-                          .variantLetter = parameters.secondList ? std::optional<std::string>("D") : std::nullopt});
-    runtime::showStartForm(session);
+struct ArrowRun {
+    KeyTaskParameters parameters;
     int lastItem = 1;
     PenaltyAccount account;
-    const runtime::Tally tally =
-        runtime::runPhases(session, [&] { return playArrowKeys(session, parameters, lastItem, account); });
-    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  account.storeIn(legend, session.phase.taskCount, parameters.penaltySeconds);
-                                  legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
-                              }});
+};
+
+void runArrowKeys(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    runtime::runTable(
+        session,
+        runtime::ExerciseTable<ArrowRun, runtime::Tally>{
+            .plan = keyTaskPlan,
+            .read =
+                [&](runtime::Session& session) {
+                    loadStrokeFont(session, common);
+                    return ArrowRun{.parameters = readKeyTaskParameters(session, common, fields)};
+                },
+            // The second list of items is noted as variant D.
+            .facts =
+                [&](const ArrowRun& run) {
+                    return runtime::RunFacts{
+                        .modeWord = common.optionBits,
+                        .variantLetter = run.parameters.secondList ? std::optional<std::string>("D") : std::nullopt};
+                },
+            .play = [](runtime::Session& session,
+                       ArrowRun& run) { return playArrowKeys(session, run.parameters, run.lastItem, run.account); },
+            .end =
+                [](runtime::Session& session, const ArrowRun& run, const runtime::Tally& tally) {
+                    return runtime::Ending{.tally = &tally, .legend = [&session, &run](runtime::Legend& legend) {
+                                               run.account.storeIn(legend, session.phase.taskCount,
+                                                                   run.parameters.penaltySeconds);
+                                               legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
+                                           }};
+                },
+        });
 }
 
-void runMouseGrid(runtime::Session& session, const Common& common, base::FieldReader& fields) {
-    loadStrokeFont(session, common);
-    const MouseGridParameters parameters = readMouseGridParameters(session, common, fields);
-    runtime::describeRun(session, mouseGridPlan, {.modeWord = common.optionBits});
-    runtime::showStartForm(session);
+struct MouseGridRun {
+    MouseGridParameters parameters;
     PenaltyAccount account;
     Cell lastCell;
-    const runtime::Tally tally =
-        runtime::runPhases(session, [&] { return playMouseGrid(session, parameters, lastCell, account); });
-    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  account.storeIn(legend, session.phase.taskCount, parameters.penaltySeconds);
-                                  legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
-                                  legend.set(gridCells, parameters.columns * parameters.rows);
-                                  legend.set(timeLimit, parameters.limitSeconds);
-                                  legend.set(feedbackSeconds, parameters.feedbackSeconds);
-                              }});
+};
+
+void runMouseGrid(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    runtime::runTable(
+        session,
+        runtime::ExerciseTable<MouseGridRun, runtime::Tally>{
+            .plan = mouseGridPlan,
+            .read =
+                [&](runtime::Session& session) {
+                    loadStrokeFont(session, common);
+                    return MouseGridRun{.parameters = readMouseGridParameters(session, common, fields)};
+                },
+            .facts = [&](const MouseGridRun&) { return runtime::RunFacts{.modeWord = common.optionBits}; },
+            .play = [](runtime::Session& session,
+                       MouseGridRun& run) { return playMouseGrid(session, run.parameters, run.lastCell, run.account); },
+            .end =
+                [](runtime::Session& session, const MouseGridRun& run, const runtime::Tally& tally) {
+                    return runtime::Ending{.tally = &tally, .legend = [&session, &run](runtime::Legend& legend) {
+                                               const MouseGridParameters& parameters = run.parameters;
+                                               run.account.storeIn(legend, session.phase.taskCount,
+                                                                   parameters.penaltySeconds);
+                                               legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
+                                               legend.set(gridCells, parameters.columns * parameters.rows);
+                                               legend.set(timeLimit, parameters.limitSeconds);
+                                               legend.set(feedbackSeconds, parameters.feedbackSeconds);
+                                           }};
+                },
+        });
 }
+
+struct PictureRun {
+    PictureParameters parameters;
+    Pictures pictures;
+    PictureOutcome outcome;
+};
 
 void runPictureSearch(runtime::Session& session, const Common& common, base::FieldReader& fields) {
-    loadStrokeFont(session, common);
-    const PictureParameters parameters = readPictureParameters(session, common, fields);
-    runtime::describeRun(session, picturePlan,
-                         {.modeWord = common.optionBits,
-                          .adaptive = parameters.has(PictureOption::AdaptiveTime),
-                          .secondsPerPoint = parameters.secondsPerPoint});
-    const Pictures pictures = loadSearchPictures(session, parameters);
-    runtime::showStartForm(session, {.extraLines = runtime::scoreRuleLines(session, parameters.secondsPerPoint)});
-    PictureOutcome outcome;
-    const runtime::Tally tally =
-        runtime::runPhases(session, [&] { return playPictureSearch(session, parameters, pictures, outcome); });
-    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  legend.set(pictureSpan, parameters.lastPicture - parameters.firstPicture);
-                                  legend.setHalfTimes(parameters.shift, parameters.pause);
-                                  legend.set(smallestScale, parameters.smallestScale);
-                                  legend.set(largestScale, parameters.largestScale);
-                                  if (parameters.has(PictureOption::AdaptiveTime))
-                                      legend.setLevel(outcome.level.level());
-                              }});
+    runtime::runTable(session,
+                      runtime::ExerciseTable<PictureRun, runtime::Tally>{
+                          .plan = picturePlan,
+                          .read =
+                              [&](runtime::Session& session) {
+                                  loadStrokeFont(session, common);
+                                  return PictureRun{.parameters = readPictureParameters(session, common, fields)};
+                              },
+                          .facts =
+                              [&](const PictureRun& run) {
+                                  return runtime::RunFacts{.modeWord = common.optionBits,
+                                                           .adaptive = run.parameters.has(PictureOption::AdaptiveTime),
+                                                           .secondsPerPoint = run.parameters.secondsPerPoint};
+                              },
+                          .load = [](runtime::Session& session,
+                                     PictureRun& run) { run.pictures = loadSearchPictures(session, run.parameters); },
+                          .start =
+                              [](runtime::Session& session, const PictureRun& run) {
+                                  return runtime::StartScreen{
+                                      .extraLines = runtime::scoreRuleLines(session, run.parameters.secondsPerPoint)};
+                              },
+                          .play =
+                              [](runtime::Session& session, PictureRun& run) {
+                                  return playPictureSearch(session, run.parameters, run.pictures, run.outcome);
+                              },
+                          .end =
+                              [](runtime::Session&, const PictureRun& run, const runtime::Tally& tally) {
+                                  return runtime::Ending{
+                                      .tally = &tally, .legend = [&run](runtime::Legend& legend) {
+                                          const PictureParameters& parameters = run.parameters;
+                                          legend.set(pictureSpan, parameters.lastPicture - parameters.firstPicture);
+                                          legend.setHalfTimes(parameters.shift, parameters.pause);
+                                          legend.set(smallestScale, parameters.smallestScale);
+                                          legend.set(largestScale, parameters.largestScale);
+                                          if (parameters.has(PictureOption::AdaptiveTime))
+                                              legend.setLevel(run.outcome.level.level());
+                                      }};
+                              },
+                      });
 }
 
-void runShrinking(runtime::Session& session, const Common& common, base::FieldReader& fields) {
-    loadStrokeFont(session, common);
-    const KeyTaskParameters parameters = readKeyTaskParameters(session, common, fields);
-    runtime::describeRun(session, shrinkPlan, {.modeWord = common.optionBits});
-    const Pictures pictures = loadShrinkPictures(session, parameters);
-    runtime::showStartForm(session);
+struct ShrinkRun {
+    KeyTaskParameters parameters;
+    Pictures pictures;
     ShrinkState state;
     PenaltyAccount account;
-    const runtime::Tally tally =
-        runtime::runPhases(session, [&] { return playShrinking(session, parameters, pictures, state, account); });
-    runtime::endRun(session, {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                  account.storeIn(legend, session.phase.taskCount, parameters.penaltySeconds);
-                                  legend.setCounts(tally.all().right,
-                                                   static_cast<int>(std::min<long long>(account.errors, 32767)));
-                                  legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
-                              }});
+};
+
+void runShrinking(runtime::Session& session, const Common& common, base::FieldReader& fields) {
+    runtime::runTable(
+        session, runtime::ExerciseTable<ShrinkRun, runtime::Tally>{
+                     .plan = shrinkPlan,
+                     .read =
+                         [&](runtime::Session& session) {
+                             loadStrokeFont(session, common);
+                             return ShrinkRun{.parameters = readKeyTaskParameters(session, common, fields)};
+                         },
+                     .facts = [&](const ShrinkRun&) { return runtime::RunFacts{.modeWord = common.optionBits}; },
+                     .load = [](runtime::Session& session,
+                                ShrinkRun& run) { run.pictures = loadShrinkPictures(session, run.parameters); },
+                     .play =
+                         [](runtime::Session& session, ShrinkRun& run) {
+                             return playShrinking(session, run.parameters, run.pictures, run.state, run.account);
+                         },
+                     .end =
+                         [](runtime::Session& session, const ShrinkRun& run, const runtime::Tally& tally) {
+                             return runtime::Ending{
+                                 .tally = &tally, .legend = [&session, &run, &tally](runtime::Legend& legend) {
+                                     run.account.storeIn(legend, session.phase.taskCount,
+                                                         run.parameters.penaltySeconds);
+                                     legend.setCounts(tally.all().right,
+                                                      static_cast<int>(std::min<long long>(run.account.errors, 32767)));
+                                     legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
+                                 }};
+                         },
+                 });
 }
 
-/// The alternative's kind of task decides the plan of the result, the parameters read and the forms played, which one
-/// table with its one plan cannot hold; each kind runs in the usual order through describeRun and endRun.
+/// The alternative's kind of task decides the plan of the result, the parameters read and the forms played: each kind
+/// runs a table of its own once the alternative is opened.
 void run(runtime::Session& session) {
     Opened opened = openAlternative(session);
     switch (opened.common.kind) {

@@ -58,69 +58,111 @@ std::vector<int> taskOrder(runtime::Session& session, int count, bool shuffled) 
     return order;
 }
 
-/// The order is the program's own, and the exercise table cannot hold it: the table's run ends with the stored result,
-/// but here the pictures that were missed may be repeated after it, and the block of the list is read only once the
-/// variant is chosen.
-void run(runtime::Session& session) {
-    const Parameters parameters = readParameters(session);
-    const bool levelMode = inLevelMode(session, parameters);
-    const bool variants = parameters.has(Option::Variants) && !levelMode;
-    runtime::describeRun(session, resultPlan, {.modeWord = parameters.options.word(), .adaptive = levelMode});
-    runtime::GetEdateiColors(session, parameters.texts.fromEnd(parameters.colourLine));
-    runtime::reachStep(session, runtime::RecordStep::Loaded);
-
-    const int taskCount = session.phase.taskCount;
-    const PictureList list = readList(session, parameters);
-    Block block{.startOffset = drawStartOffset(parameters.startOffset, session.random),
-                .lastLine = parameters.lastLine};
-    const int itemCount = list.declared - block.startOffset;
+/// What the run keeps between its steps: the list is read before the start form, the block of it once the variant is
+/// chosen; the demonstration's seconds and the level go into the result.
+struct Run {
+    Parameters parameters;
+    bool levelMode = false;
+    bool variants = false;
+    int taskCount = 0;
+    PictureList list;
+    Block block;
+    int itemCount = 0;
     std::optional<int> variantCount;
-    if (!variants && parameters.has(Option::WholeList)) {
-        block.toRead = mostItems;
-    } else {
-        const runtime::Place place(session, "form1:load");
-        requireTasks(itemCount, taskCount);
-        block.toRead = taskCount;
-        if (variants) {
-            variantCount = runtime::countVariants(session, itemCount);
-        } else {
-            block.skip = randomSkip(itemCount, taskCount, session.random);
-        }
-    }
-
-    const bool offer = parameters.demoInterval >= 1 && runtime::offerAllowed(session);
-    const runtime::StartChoice choice = runtime::showStartForm(
-        session, {.offer = offer, .offerQuestion = parameters.texts[Text::OfferQuestion], .variants = variantCount});
-    if (variants) block.skip = itemCount / *variantCount * (choice.variant - 1);
     std::vector<ListEntry> entries;
+    double demoSeconds = 0;
+    std::optional<LevelPicker> picker;
+    std::vector<int> order;
+};
+
+/// Reads the list and chooses the part of it that the run may play.
+void prepareBlock(runtime::Session& session, Run& run) {
+    const Parameters& parameters = run.parameters;
+    const int taskCount = run.taskCount = session.phase.taskCount;
+    run.list = readList(session, parameters);
+    run.block = {.startOffset = drawStartOffset(parameters.startOffset, session.random),
+                 .lastLine = parameters.lastLine};
+    run.itemCount = run.list.declared - run.block.startOffset;
+    if (!run.variants && parameters.has(Option::WholeList)) {
+        run.block.toRead = mostItems;
+        return;
+    }
+    const runtime::Place place(session, "form1:load");
+    requireTasks(run.itemCount, taskCount);
+    run.block.toRead = taskCount;
+    if (run.variants) {
+        run.variantCount = runtime::countVariants(session, run.itemCount);
+    } else {
+        run.block.skip = randomSkip(run.itemCount, taskCount, session.random);
+    }
+}
+
+/// Reads the chosen block, shows the demonstration if it was accepted, and sets the order of the tasks.
+void takeChoice(runtime::Session& session, Run& run, const runtime::StartChoice& choice) {
+    const Parameters& parameters = run.parameters;
+    if (run.variants) run.block.skip = run.itemCount / *run.variantCount * (choice.variant - 1);
     {
         const runtime::Place place(session, "form1:load");
-        entries = readBlock(list, block);
-        requireTasks(static_cast<int>(entries.size()), taskCount);
+        run.entries = readBlock(run.list, run.block);
+        requireTasks(static_cast<int>(run.entries.size()), run.taskCount);
     }
-
-    const double demo = choice.offerAccepted ? showDemonstration(session, parameters, entries) : 0;
-    std::optional<LevelPicker> picker;
-    if (levelMode) picker.emplace(entries);
-    const std::vector<int> order =
-        taskOrder(session, static_cast<int>(entries.size()), parameters.has(Option::Shuffle) && !levelMode);
-    const Round round = playRound(session, parameters, entries, order, picker ? &*picker : nullptr);
-    runtime::endRun(session, {.tally = &round.tally, .legend = [&](runtime::Legend& legend) {
-                                  legend.set(demoSeconds, demo);
-                                  legend.set(demoSecondsAllowed, taskCount * parameters.demoInterval);
-                                  if (picker) legend.setLevel(picker->level());
-                              }});
-
-    std::vector<int> missed = round.missed;
-    runtime::offerRepeats(
-        session, [&] { return static_cast<int>(missed.size()); },
-        [&] { missed = playRound(session, parameters, entries, missed, nullptr).missed; },
-        {.style = repeatStyle, .onlyWhenAsked = true});
+    if (choice.offerAccepted) run.demoSeconds = showDemonstration(session, parameters, run.entries);
+    if (run.levelMode) run.picker.emplace(run.entries);
+    run.order =
+        taskOrder(session, static_cast<int>(run.entries.size()), parameters.has(Option::Shuffle) && !run.levelMode);
 }
+
+const runtime::ExerciseTable<Run, Round> table{
+    .plan = resultPlan,
+    .read =
+        [](runtime::Session& session) {
+            Run run{.parameters = readParameters(session)};
+            run.levelMode = inLevelMode(session, run.parameters);
+            run.variants = run.parameters.has(Option::Variants) && !run.levelMode;
+            return run;
+        },
+    .facts =
+        [](const Run& run) {
+            return runtime::RunFacts{.modeWord = run.parameters.options.word(), .adaptive = run.levelMode};
+        },
+    .load =
+        [](runtime::Session& session, Run& run) {
+            runtime::GetEdateiColors(session, run.parameters.texts.fromEnd(run.parameters.colourLine));
+        },
+    .prepare = prepareBlock,
+    .start =
+        [](runtime::Session& session, const Run& run) {
+            return runtime::StartScreen{.offer = run.parameters.demoInterval >= 1 && runtime::offerAllowed(session),
+                                        .offerQuestion = run.parameters.texts[Text::OfferQuestion],
+                                        .variants = run.variantCount};
+        },
+    .chosen = takeChoice,
+    .play =
+        [](runtime::Session& session, Run& run) {
+            return playRound(session, run.parameters, run.entries, run.order, run.picker ? &*run.picker : nullptr);
+        },
+    .end =
+        [](runtime::Session&, const Run& run, const Round& round) {
+            return runtime::Ending{.tally = &round.tally, .legend = [&run](runtime::Legend& legend) {
+                                       legend.set(demoSeconds, run.demoSeconds);
+                                       legend.set(demoSecondsAllowed, run.taskCount * run.parameters.demoInterval);
+                                       if (run.picker) legend.setLevel(run.picker->level());
+                                   }};
+        },
+    // The pictures that were missed may be repeated.
+    .afterResult =
+        [](runtime::Session& session, Run& run, Round& round) {
+            std::vector<int> missed = round.missed;
+            runtime::offerRepeats(
+                session, [&] { return static_cast<int>(missed.size()); },
+                [&] { missed = playRound(session, run.parameters, run.entries, missed, nullptr).missed; },
+                {.style = repeatStyle, .onlyWhenAsked = true});
+        },
+};
 
 }  // namespace
 }  // namespace tap
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, tap::profile, tap::run);
+    return runtime::runExercise(argc, argv, tap::profile, tap::table);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "base/number.h"
@@ -52,82 +53,124 @@ struct Reading {
     double totalSeconds = 0;
 };
 
-void writeResult(runtime::Session& session, const Parameters& parameters, const runtime::Tally& tally,
-                 const ListCounts& lists, bool logged, const std::optional<Reading>& reading) {
-    runtime::endRun(
-        session,
-        {.tally = &tally, .legend = [&](runtime::Legend& legend) {
-             if (reading) {
-                 const runtime::Totals& all = tally.all();
-                 const double total = reading->totalSeconds;
-                 legend.set(readingSeconds, reading->textSeconds);
-                 legend.setScore(readingScore(all.right, total, parameters.secondsPerPoint, all.points));
-                 legend.setMeanTime(std::min(total / session.phase.taskCount, 9999.0));
-                 legend.setTimePerRight(all.right > 0 ? std::min(total / all.right, 9999.0) : formats::notMeasured);
-             }
-             if (parameters.helpOn) {
-                 legend.setHelpCount(tally.all().helps);
-                 legend.use(formats::RunState::Help, tally.all().helps > 0);
-             }
-             legend.set(listTasks, lists.tasks);
-             if (lists.tasks > 0) legend.set(tasksPerEntry, 1.0 * lists.tasks / lists.entries);
-             if (logged) legend.setLines({formats::ResultLine::Heading});
-         }});
-}
-
-/// The program keeps its own order: the tasks that went wrong may be repeated after the result is stored.
-void run(runtime::Session& session) {
-    const Parameters parameters = readParameters(session);
-    runtime::RunFacts facts{.modeWord = parameters.options.word(),
-                            .helpText = true,
-                            .secondsPerPoint = static_cast<double>(parameters.secondsPerPoint)};
-    facts.offered.set(formats::RunState::Help, parameters.helpOn);
-    const bool reads = parameters.kind == Kind::Reading;
-    runtime::describeRun(session,
-                         reads                                ? readingPlan
-                         : parameters.kind == Kind::Knowledge ? resultPlan
-                                                              : poemPlan,
-                         facts);
-    const int itemCount = parameters.itemCount();
-    const int taskCount = session.phase.taskCount;
-    // The reading time runs from the instruction on, unless the alternative starts it with the text.
-    double readingStart = platform::now();
-    const runtime::StartChoice choice =
-        runtime::showStartForm(session, {.extraLines = startLines(session, parameters),
-                                         .offer = false,
-                                         .variants = std::clamp(itemCount / taskCount, 1, mostVariants)});
-    const std::vector<int> block = variantBlock(itemCount, taskCount, choice.variant);
-
+/// What the run keeps between its steps: the reading time runs from the instruction on, unless the alternative
+/// starts it with the text, which a question may show again.
+struct Run {
+    Parameters parameters;
+    double readingStart = 0;
+    std::vector<int> block;
     std::optional<Reading> reading;
     std::function<void()> showText;
-    if (reads) {
-        if (parameters.has(Option::ReadingTimeFromText)) readingStart = platform::now();
-        showText = [&session, &parameters, readingStart] { showReadingText(session, parameters, readingStart); };
-        showText();
-        reading = Reading{.textSeconds = platform::now() - readingStart};
-    }
-    runtime::ItemLog log(session, "FormWhlFrage: CommandJa_Click");
+};
+
+/// A pass, its list counts and the log of the tasks that went wrong in it, which a repeat pass plays again.
+struct Outcome {
+    runtime::Tally tally;
     ListCounts lists;
-    const auto play = [&](ListCounts& counts) {
-        return parameters.kind == Kind::Poems ? playPoems(session, parameters, block, log, counts)
-                                              : playQuestions(session, parameters, block, log, counts, showText);
-    };
-    const runtime::Tally tally = play(lists);
-    if (reading) reading->totalSeconds = platform::now() - readingStart;
-    writeResult(session, parameters, tally, lists, log.taskCount() > 0, reading);
-    runtime::offerRepeats(
-        session, [&] { return log.taskCount(); },
-        [&] {
-            log.startRepeat();
-            ListCounts repeated;
-            play(repeated);
-        },
-        {.style = runtime::serifRepeatStyle});
+    std::unique_ptr<runtime::ItemLog> log;
+};
+
+runtime::Tally playPass(runtime::Session& session, const Run& run, runtime::ItemLog& log, ListCounts& counts) {
+    return run.parameters.kind == Kind::Poems
+               ? playPoems(session, run.parameters, run.block, log, counts)
+               : playQuestions(session, run.parameters, run.block, log, counts, run.showText);
 }
+
+runtime::Ending ending(runtime::Session& session, const Run& run, const Outcome& outcome) {
+    const Parameters& parameters = run.parameters;
+    const runtime::Tally& tally = outcome.tally;
+    const ListCounts& lists = outcome.lists;
+    const std::optional<Reading>& reading = run.reading;
+    const bool logged = outcome.log->taskCount() > 0;
+    return {.tally = &tally,
+            .legend = [&session, &parameters, &tally, &lists, &reading, logged](runtime::Legend& legend) {
+                if (reading) {
+                    const runtime::Totals& all = tally.all();
+                    const double total = reading->totalSeconds;
+                    legend.set(readingSeconds, reading->textSeconds);
+                    legend.setScore(readingScore(all.right, total, parameters.secondsPerPoint, all.points));
+                    legend.setMeanTime(std::min(total / session.phase.taskCount, 9999.0));
+                    legend.setTimePerRight(all.right > 0 ? std::min(total / all.right, 9999.0) : formats::notMeasured);
+                }
+                if (parameters.helpOn) {
+                    legend.setHelpCount(tally.all().helps);
+                    legend.use(formats::RunState::Help, tally.all().helps > 0);
+                }
+                legend.set(listTasks, lists.tasks);
+                if (lists.tasks > 0) legend.set(tasksPerEntry, 1.0 * lists.tasks / lists.entries);
+                if (logged) legend.setLines({formats::ResultLine::Heading});
+            }};
+}
+
+const runtime::ExerciseTable<Run, Outcome> table{
+    .read = [](runtime::Session& session) { return Run{.parameters = readParameters(session)}; },
+    .planOf = [](const Run& run) -> const runtime::ResultPlan& {
+        switch (run.parameters.kind) {
+            case Kind::Reading:
+                return readingPlan;
+            case Kind::Knowledge:
+                return resultPlan;
+            case Kind::Poems:
+                break;
+        }
+        return poemPlan;
+    },
+    .facts =
+        [](const Run& run) {
+            const Parameters& parameters = run.parameters;
+            runtime::RunFacts facts{.modeWord = parameters.options.word(),
+                                    .helpText = true,
+                                    .secondsPerPoint = static_cast<double>(parameters.secondsPerPoint)};
+            facts.offered.set(formats::RunState::Help, parameters.helpOn);
+            return facts;
+        },
+    .prepare = [](runtime::Session&, Run& run) { run.readingStart = platform::now(); },
+    .start =
+        [](runtime::Session& session, const Run& run) {
+            return runtime::StartScreen{
+                .extraLines = startLines(session, run.parameters),
+                .offer = false,
+                .variants = std::clamp(run.parameters.itemCount() / session.phase.taskCount, 1, mostVariants)};
+        },
+    .chosen =
+        [](runtime::Session& session, Run& run, const runtime::StartChoice& choice) {
+            const Parameters& parameters = run.parameters;
+            run.block = variantBlock(parameters.itemCount(), session.phase.taskCount, choice.variant);
+            if (parameters.kind != Kind::Reading) return;
+            if (parameters.has(Option::ReadingTimeFromText)) run.readingStart = platform::now();
+            run.showText = [&session, &parameters, readingStart = run.readingStart] {
+                showReadingText(session, parameters, readingStart);
+            };
+            run.showText();
+            run.reading = Reading{.textSeconds = platform::now() - run.readingStart};
+        },
+    .play =
+        [](runtime::Session& session, Run& run) {
+            auto log = std::make_unique<runtime::ItemLog>(session, "FormWhlFrage: CommandJa_Click");
+            ListCounts lists;
+            runtime::Tally tally = playPass(session, run, *log, lists);
+            if (run.reading) run.reading->totalSeconds = platform::now() - run.readingStart;
+            return Outcome{.tally = std::move(tally), .lists = lists, .log = std::move(log)};
+        },
+    .end = ending,
+    // The tasks that went wrong may be repeated.
+    .afterResult =
+        [](runtime::Session& session, Run& run, Outcome& outcome) {
+            runtime::ItemLog& log = *outcome.log;
+            runtime::offerRepeats(
+                session, [&] { return log.taskCount(); },
+                [&] {
+                    log.startRepeat();
+                    ListCounts repeated;
+                    playPass(session, run, log, repeated);
+                },
+                {.style = runtime::serifRepeatStyle});
+        },
+};
 
 }  // namespace
 }  // namespace trivia
 
 int main(int argc, char** argv) {
-    return runtime::runExercise(argc, argv, trivia::profile, trivia::run);
+    return runtime::runExercise(argc, argv, trivia::profile, trivia::table);
 }
