@@ -10,6 +10,7 @@ namespace runtime {
 struct Session;
 struct ResultPlan;
 struct RunFacts;
+struct Ending;
 }  // namespace runtime
 
 /// The result of a run. In the tally, a task's points are the per cent of it that was right.
