@@ -18,7 +18,7 @@
 #include "ddraw/ticker/scroll_window.h"
 #include "platform/application.h"
 #include "platform/process.h"
-#include "runtime/profile.h"
+#include "runtime/run/profile.h"
 #include "testing/installation.h"
 
 namespace bench {

@@ -1,7 +1,7 @@
 #include "ddraw/bouncer/alternative.h"
 
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
 
 namespace bouncer {
 

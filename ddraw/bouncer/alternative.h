@@ -4,7 +4,7 @@
 
 #include "ddraw/bouncer/game.h"
 #include "ddraw/framework/session.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 
 namespace bouncer {
 

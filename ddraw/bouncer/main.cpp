@@ -1,6 +1,6 @@
 #include "ddraw/bouncer/court_window.h"
 #include "ddraw/framework/exercise.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 namespace bouncer {
 namespace {

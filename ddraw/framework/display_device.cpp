@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/application.h"
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 
 namespace ddraw {
 

@@ -3,7 +3,7 @@
 #include "ddraw/framework/decorations.h"
 #include "ddraw/framework/instruction_window.h"
 #include "platform/application.h"
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 
 namespace ddraw {
 

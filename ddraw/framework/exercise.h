@@ -7,7 +7,7 @@
 
 #include "ddraw/framework/play_window.h"
 #include "ddraw/framework/session.h"
-#include "runtime/profile.h"
+#include "runtime/run/profile.h"
 
 // The one shell of the full-screen exercises. A program supplies a Profile and a function that reads its files.
 

@@ -5,9 +5,9 @@
 #include "base/text.h"
 #include "formats/instruction_file.h"
 #include "formats/variant_file.h"
-#include "runtime/errors.h"
-#include "runtime/keys.h"
-#include "runtime/results.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/keys.h"
+#include "runtime/run/results.h"
 
 namespace ddraw {
 namespace {
@@ -66,7 +66,8 @@ InstructionWindow::InstructionWindow(runtime::Session& session, const Profile& p
     enter(!variantButtons_.empty() ? Step::Variant : offerMade_ ? Step::Practice : Step::Continue);
 }
 
-platform::Look InstructionWindow::look(runtime::DesignRect bounds, std::string text, double points, Alignment align) const {
+platform::Look InstructionWindow::look(runtime::DesignRect bounds, std::string text, double points,
+                                       Alignment align) const {
     return {.bounds = view_.map(bounds),
             .text = std::move(text),
             .font = view_.scale({.pointSize = points}),

@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "ddraw/framework/exercise.h"
-#include "runtime/exercise_form.h"
-#include "runtime/start_parts.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/forms/start_parts.h"
 
 namespace ddraw {
 

@@ -1,6 +1,6 @@
 #include "ddraw/framework/play_window.h"
 
-#include "runtime/keys.h"
+#include "runtime/run/keys.h"
 
 namespace ddraw {
 

@@ -3,7 +3,7 @@
 #include "ddraw/framework/frame_window.h"
 #include "ddraw/framework/session.h"
 #include "platform/controls.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 
 namespace ddraw {
 

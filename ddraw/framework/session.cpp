@@ -2,9 +2,9 @@
 
 #include "platform/application.h"
 #include "platform/sound.h"
-#include "runtime/errors.h"
-#include "runtime/profile.h"
-#include "runtime/results.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/results.h"
 
 namespace ddraw {
 

@@ -5,9 +5,9 @@
 
 #include "formats/result_file.h"
 #include "platform/input.h"
-#include "runtime/exercise_file.h"
-#include "runtime/result_plan.h"
-#include "runtime/session.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/session.h"
 
 // What the full-screen exercises do alike with the runtime's session.
 

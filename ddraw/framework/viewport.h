@@ -2,7 +2,7 @@
 
 #include "platform/font.h"
 #include "platform/geometry.h"
-#include "runtime/scale.h"
+#include "runtime/run/scale.h"
 
 namespace ddraw {
 

@@ -5,7 +5,7 @@
 
 #include "ddraw/framework/session.h"
 #include "ddraw/signgrove/drive.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 
 namespace signgrove {
 

@@ -1,6 +1,6 @@
 #include "ddraw/framework/exercise.h"
 #include "ddraw/signgrove/drive_window.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 namespace signgrove {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ddraw/signgrove/drive.h"
 #include "formats/result_records.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace signgrove {
 

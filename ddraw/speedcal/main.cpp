@@ -3,7 +3,7 @@
 #include "formats/delay_file.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 
 namespace speedcal {
 namespace {

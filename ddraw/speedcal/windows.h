@@ -3,7 +3,7 @@
 #include "ddraw/framework/frame_window.h"
 #include "ddraw/speedcal/texts.h"
 #include "platform/controls.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 
 namespace speedcal {
 

@@ -5,7 +5,7 @@
 
 #include "ddraw/framework/session.h"
 #include "ddraw/tally/conveyor.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 
 namespace tally {
 

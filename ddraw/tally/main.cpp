@@ -2,7 +2,7 @@
 #include "ddraw/framework/exercise.h"
 #include "ddraw/tally/belt_window.h"
 #include "platform/message_box.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 namespace tally {
 namespace {

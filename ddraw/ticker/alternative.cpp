@@ -1,8 +1,8 @@
 #include "ddraw/ticker/alternative.h"
 
 #include "ddraw/framework/viewport.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
 
 namespace ticker {
 

@@ -4,7 +4,7 @@
 
 #include "ddraw/framework/session.h"
 #include "ddraw/ticker/items.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 
 namespace ticker {
 

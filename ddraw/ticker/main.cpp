@@ -1,8 +1,8 @@
 #include "ddraw/framework/exercise.h"
 #include "ddraw/ticker/scroll_window.h"
 #include "ddraw/ticker/typewriter_window.h"
-#include "runtime/errors.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/result_plan.h"
 
 namespace ticker {
 namespace {

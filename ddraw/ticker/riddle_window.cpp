@@ -1,7 +1,7 @@
 #include "ddraw/ticker/riddle_window.h"
 
 #include "base/text.h"
-#include "runtime/feedback.h"
+#include "runtime/run/feedback.h"
 
 namespace ticker {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "ddraw/ticker/items.h"
 #include "formats/result_records.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace ticker {
 

@@ -1,10 +1,10 @@
-#include "runtime/demo_form.h"
+#include "runtime/forms/demo_form.h"
 
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6addup/field.h"
 #include "exercises/6addup/forms.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 
 namespace addup {
 namespace {

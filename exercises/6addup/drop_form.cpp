@@ -8,9 +8,9 @@
 #include "exercises/6addup/field.h"
 #include "exercises/6addup/forms.h"
 #include "exercises/6addup/score.h"
-#include "runtime/feedback.h"
-#include "runtime/palette.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/palette.h"
 
 namespace addup {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "base/random.h"
 #include "exercises/6addup/parameters.h"
-#include "runtime/exercise_form.h"
-#include "runtime/scale.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/scale.h"
 #include "vector/vec_file.h"
 
 /// The drop field: up to four rows, each with a cell that shows a quantity, a target cell beside it into which the

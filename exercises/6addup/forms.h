@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "exercises/6addup/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 #include "vector/vec_file.h"
 
 /// The screens. Each function returns when its form has closed.

@@ -4,13 +4,13 @@
 #include "base/text.h"
 #include "exercises/6addup/forms.h"
 #include "exercises/6addup/score.h"
-#include "runtime/exercise.h"
-#include "runtime/media_files.h"
-#include "runtime/notices.h"
-#include "runtime/palette.h"
-#include "runtime/profile.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/notices.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/results.h"
 
 namespace addup {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
 
 namespace addup {
 

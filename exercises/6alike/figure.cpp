@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "runtime/pen_walk.h"
+#include "runtime/patterns/pen_walk.h"
 
 namespace alike {
 namespace {

@@ -5,7 +5,7 @@
 #include "exercises/6alike/figure.h"
 #include "exercises/6alike/forms.h"
 #include "exercises/6alike/trial_form.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 namespace alike {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "exercises/6alike/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 struct Session;

@@ -5,11 +5,11 @@
 #include "exercises/6alike/score.h"
 #include "exercises/6alike/sound_pictures.h"
 #include "platform/message_box.h"
-#include "runtime/exercise.h"
-#include "runtime/palette.h"
-#include "runtime/profile.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/results.h"
 
 namespace alike {
 namespace {

@@ -6,11 +6,11 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "platform/message_box.h"
-#include "runtime/exercise_file.h"
-#include "runtime/media_files.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
-#include "runtime/session.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
+#include "runtime/run/session.h"
 
 namespace alike {
 namespace {

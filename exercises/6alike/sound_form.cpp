@@ -10,10 +10,10 @@
 #include "exercises/6alike/trial_form.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
-#include "runtime/media_files.h"
-#include "runtime/profile.h"
-#include "runtime/require.h"
-#include "runtime/session.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/require.h"
+#include "runtime/run/session.h"
 #include "vector/header_colours.h"
 
 namespace alike {

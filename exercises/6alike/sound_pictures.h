@@ -4,7 +4,7 @@
 
 #include "exercises/6alike/forms.h"
 #include "exercises/6alike/parameters.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 #include "vector/vec_file.h"
 
 namespace runtime {

@@ -7,10 +7,10 @@
 #include "exercises/6alike/forms.h"
 #include "exercises/6alike/trial_form.h"
 #include "fonts/stroke_font.h"
-#include "runtime/level_window.h"
-#include "runtime/media_files.h"
-#include "runtime/require.h"
-#include "runtime/session.h"
+#include "runtime/run/level_window.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/require.h"
+#include "runtime/run/session.h"
 
 namespace alike {
 namespace {

@@ -5,9 +5,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "platform/sound.h"
-#include "runtime/buttons.h"
-#include "runtime/feedback.h"
-#include "runtime/session.h"
+#include "runtime/form/buttons.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/session.h"
 
 namespace alike {
 namespace {

@@ -5,7 +5,7 @@
 #include "base/random.h"
 #include "exercises/6alike/parameters.h"
 #include "platform/timer.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
 
 namespace alike {
 

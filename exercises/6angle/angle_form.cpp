@@ -5,14 +5,14 @@
 
 #include "base/number.h"
 #include "platform/clock.h"
-#include "runtime/answer_box.h"
-#include "runtime/buttons.h"
-#include "runtime/countdown.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/results.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/fitting.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/answer_box.h"
+#include "runtime/parts/countdown.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace angle {
 namespace {

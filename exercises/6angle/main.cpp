@@ -3,9 +3,9 @@
 #include "exercises/6angle/angle_form.h"
 #include "exercises/6angle/parameters.h"
 #include "exercises/6angle/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/results.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/results.h"
 
 namespace angle {
 namespace {

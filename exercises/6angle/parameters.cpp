@@ -1,8 +1,8 @@
 #include "exercises/6angle/parameters.h"
 
 #include "base/number.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
 
 namespace angle {
 

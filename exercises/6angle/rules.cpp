@@ -7,7 +7,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace angle {
 

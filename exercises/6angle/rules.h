@@ -4,7 +4,7 @@
 
 #include "base/random.h"
 #include "exercises/6angle/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 class Legend;

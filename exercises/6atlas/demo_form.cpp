@@ -5,9 +5,9 @@
 #include "exercises/6atlas/forms.h"
 #include "exercises/6atlas/map_view.h"
 #include "platform/font.h"
-#include "runtime/demo_form.h"
-#include "runtime/feedback.h"
-#include "runtime/palette.h"
+#include "runtime/forms/demo_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/palette.h"
 
 namespace atlas {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/6atlas/lesson.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 /// The screens. Each function returns when its form has closed.
 namespace atlas {

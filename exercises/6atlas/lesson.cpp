@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "base/text.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/media_files.h"
-#include "runtime/palette.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
 
 namespace atlas {
 

@@ -5,7 +5,7 @@
 
 #include "exercises/6atlas/map_files.h"
 #include "exercises/6atlas/parameters.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 #include "vector/vec_file.h"
 
 namespace atlas {

@@ -11,13 +11,13 @@
 #include "exercises/6atlas/result_texts.h"
 #include "platform/font.h"
 #include "platform/pointer.h"
-#include "runtime/feedback.h"
-#include "runtime/item_log.h"
-#include "runtime/keys.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
-#include "runtime/saved_pixels.h"
-#include "runtime/task_form.h"
+#include "runtime/form/saved_pixels.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/item_log.h"
+#include "runtime/run/keys.h"
+#include "runtime/run/results.h"
 
 namespace atlas {
 namespace {

@@ -1,10 +1,10 @@
 // Map geography: a map is drawn, one place of its list is named at a time, and the client clicks where it lies.
 
 #include "exercises/6atlas/forms.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/results.h"
 
 namespace atlas {
 namespace {

@@ -9,8 +9,8 @@
 #include "exercises/6atlas/map_layout.h"
 #include "exercises/6atlas/prompt_layout.h"
 #include "platform/canvas.h"
-#include "runtime/exercise_form.h"
-#include "runtime/saved_pixels.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/form/saved_pixels.h"
 
 namespace atlas {
 

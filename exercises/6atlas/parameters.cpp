@@ -5,7 +5,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/text_file.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace atlas {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "base/number.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace atlas {
 

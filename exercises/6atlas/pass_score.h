@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "formats/result_records.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 class Legend;

@@ -4,12 +4,12 @@
 #include "base/text.h"
 #include "exercises/6atlas/forms.h"
 #include "platform/font.h"
-#include "runtime/buttons.h"
-#include "runtime/feedback.h"
-#include "runtime/keys.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
-#include "runtime/start_parts.h"
+#include "runtime/form/buttons.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/forms/start_parts.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/keys.h"
+#include "runtime/run/results.h"
 
 namespace atlas {
 namespace {

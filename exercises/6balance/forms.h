@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/6balance/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 /// The task screen. The function returns when its form has closed.
 namespace balance {

@@ -4,10 +4,10 @@
 #include "base/number.h"
 #include "exercises/6balance/forms.h"
 #include "exercises/6balance/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace balance {
 namespace {

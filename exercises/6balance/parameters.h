@@ -2,8 +2,8 @@
 
 #include "base/flags.h"
 #include "exercises/6balance/beam.h"
-#include "runtime/session.h"
-#include "runtime/text_block.h"
+#include "runtime/run/session.h"
+#include "runtime/run/text_block.h"
 
 namespace balance {
 

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "base/number.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/results.h"
-#include "runtime/texts.h"
+#include "runtime/form/fitting.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace bearing {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "exercises/6bearing/rules.h"
-#include "runtime/task_form.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/forms/task_form.h"
 
 namespace bearing {
 

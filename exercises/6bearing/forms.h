@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/6bearing/rules.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 /// Each of these plays the tasks of the session's phase.
 namespace bearing {

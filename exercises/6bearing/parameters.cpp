@@ -1,9 +1,9 @@
 #include "exercises/6bearing/parameters.h"
 
 #include "base/number.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
 
 namespace bearing {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/flags.h"
-#include "runtime/scale.h"
-#include "runtime/text_block.h"
+#include "runtime/run/scale.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

@@ -2,7 +2,7 @@
 
 #include "exercises/6bearing/compass_form.h"
 #include "exercises/6bearing/forms.h"
-#include "runtime/choice_list.h"
+#include "runtime/parts/choice_list.h"
 
 namespace bearing {
 namespace {

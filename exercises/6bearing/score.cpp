@@ -1,6 +1,6 @@
 #include "exercises/6bearing/score.h"
 
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace bearing {
 

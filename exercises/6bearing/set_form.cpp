@@ -2,8 +2,8 @@
 
 #include "exercises/6bearing/compass_form.h"
 #include "exercises/6bearing/forms.h"
-#include "runtime/auto_repeat.h"
-#include "runtime/buttons.h"
+#include "runtime/form/auto_repeat.h"
+#include "runtime/form/buttons.h"
 
 namespace bearing {
 namespace {

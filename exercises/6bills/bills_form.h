@@ -2,7 +2,7 @@
 
 #include "exercises/6bills/notes.h"
 #include "exercises/6bills/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 struct Session;

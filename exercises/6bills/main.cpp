@@ -4,9 +4,9 @@
 #include "exercises/6bills/notes.h"
 #include "exercises/6bills/parameters.h"
 #include "exercises/6bills/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/profile.h"
 
 namespace bills {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "base/random.h"
 #include "exercises/6bills/parameters.h"
-#include "runtime/level_window.h"
+#include "runtime/run/level_window.h"
 
 namespace bills {
 

@@ -3,9 +3,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/gxx.h"
-#include "runtime/exercise_file.h"
-#include "runtime/media_files.h"
-#include "runtime/require.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/require.h"
 
 namespace bills {
 namespace {

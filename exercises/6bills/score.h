@@ -3,7 +3,7 @@
 #include "exercises/6bills/bills_form.h"
 #include "exercises/6bills/notes.h"
 #include "exercises/6bills/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 struct ResultPlan;

@@ -4,8 +4,8 @@
 
 #include "base/random.h"
 #include "platform/geometry.h"
-#include "runtime/scale.h"
-#include "runtime/tally.h"
+#include "runtime/run/scale.h"
+#include "runtime/run/tally.h"
 
 /// The cake, seen obliquely from above, and the scoring of its cuts, without a window.
 namespace cake {

@@ -9,8 +9,8 @@
 #include "exercises/6cake/forms.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/texts.h"
 
 namespace cake {
 namespace {

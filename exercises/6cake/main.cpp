@@ -5,9 +5,9 @@
 #include "exercises/6cake/cake.h"
 #include "exercises/6cake/forms.h"
 #include "exercises/6cake/parameters.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/tally.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/tally.h"
 
 namespace cake {
 namespace {

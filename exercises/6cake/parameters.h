@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/flags.h"
-#include "runtime/session.h"
-#include "runtime/text_block.h"
+#include "runtime/run/session.h"
+#include "runtime/run/text_block.h"
 
 namespace cake {
 

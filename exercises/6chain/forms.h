@@ -6,7 +6,7 @@
 #include "exercises/6chain/parameters.h"
 #include "exercises/6chain/run_count.h"
 #include "exercises/6chain/sequence.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 /// The screens of the sequences.
 namespace chain {

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "platform/font.h"
-#include "runtime/scale.h"
+#include "runtime/run/scale.h"
 
 namespace chain {
 namespace {

@@ -5,10 +5,10 @@
 #include "exercises/6chain/forms.h"
 #include "exercises/6chain/group_list.h"
 #include "exercises/6chain/score.h"
-#include "runtime/exercise.h"
-#include "runtime/person.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/person.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace chain {
 namespace {

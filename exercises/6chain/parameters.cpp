@@ -7,10 +7,10 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/text_file.h"
-#include "runtime/exercise_file.h"
-#include "runtime/media_files.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
 
 namespace chain {
 namespace {

@@ -6,7 +6,7 @@
 #include "base/date_time.h"
 #include "base/flags.h"
 #include "formats/vvor_flags.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 #include "vector/vec_file.h"
 
 namespace runtime {

@@ -2,8 +2,8 @@
 
 #include "base/text.h"
 #include "exercises/6chain/forms.h"
-#include "runtime/exercise_form.h"
-#include "runtime/palette.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/palette.h"
 
 namespace chain {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/level_window.h"
-#include "runtime/text_block.h"
+#include "runtime/run/level_window.h"
+#include "runtime/run/text_block.h"
 
 /// Counting one run of items: targets, hits, errors and the halves, and the level of an adaptive run. No windows.
 namespace chain {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace chain {
 namespace {

@@ -8,14 +8,14 @@
 #include "formats/text_file.h"
 #include "platform/application.h"
 #include "platform/timer.h"
-#include "runtime/answer.h"
-#include "runtime/exercise_form.h"
-#include "runtime/feedback.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/run/answer.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace chain {
 namespace {

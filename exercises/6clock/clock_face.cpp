@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/number.h"
-#include "runtime/feedback.h"
+#include "runtime/run/feedback.h"
 
 namespace clocks {
 namespace {

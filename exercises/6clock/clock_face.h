@@ -8,10 +8,10 @@
 
 #include "exercises/6clock/parameters.h"
 #include "exercises/6clock/rules.h"
-#include "runtime/auto_repeat.h"
-#include "runtime/buttons.h"
-#include "runtime/clock_dial.h"
-#include "runtime/exercise_form.h"
+#include "runtime/dials/clock_dial.h"
+#include "runtime/form/auto_repeat.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/exercise_form.h"
 
 namespace clocks {
 

@@ -6,11 +6,11 @@
 #include "exercises/6clock/clock_face.h"
 #include "exercises/6clock/forms.h"
 #include "exercises/6clock/rules.h"
-#include "runtime/answer_box.h"
-#include "runtime/feedback.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/answer_box.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace clocks {
 namespace {

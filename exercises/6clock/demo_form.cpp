@@ -4,8 +4,8 @@
 #include "exercises/6clock/clock_face.h"
 #include "exercises/6clock/forms.h"
 #include "exercises/6clock/rules.h"
-#include "runtime/exercise_form.h"
-#include "runtime/results.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/results.h"
 
 namespace clocks {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/6clock/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace clocks {
 

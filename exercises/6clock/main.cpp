@@ -2,9 +2,9 @@
 
 #include "exercises/6clock/forms.h"
 #include "exercises/6clock/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace clocks {
 namespace {

@@ -7,10 +7,10 @@
 #include "exercises/6coins/forms.h"
 #include "exercises/6coins/money_form.h"
 #include "platform/message_box.h"
-#include "runtime/answer_box.h"
-#include "runtime/feedback.h"
-#include "runtime/results.h"
-#include "runtime/texts.h"
+#include "runtime/parts/answer_box.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace coins {
 namespace {

@@ -6,9 +6,9 @@
 #include "exercises/6coins/forms.h"
 #include "exercises/6coins/money_form.h"
 #include "platform/input.h"
-#include "runtime/buttons.h"
-#include "runtime/feedback.h"
-#include "runtime/pointer_arrow.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/pointer_arrow.h"
+#include "runtime/run/feedback.h"
 
 namespace coins {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "base/number.h"
-#include "runtime/buttons.h"
-#include "runtime/require.h"
+#include "runtime/form/buttons.h"
+#include "runtime/run/require.h"
 
 namespace coins {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "exercises/6coins/money.h"
 #include "exercises/6coins/parameters.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 
 namespace coins {
 

@@ -3,8 +3,8 @@
 #include "base/error.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/exercise_file.h"
-#include "runtime/require.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/require.h"
 #include "vector/vec_file.h"
 
 namespace coins {

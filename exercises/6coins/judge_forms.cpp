@@ -6,10 +6,10 @@
 #include "base/text.h"
 #include "exercises/6coins/forms.h"
 #include "exercises/6coins/money_form.h"
-#include "runtime/buttons.h"
-#include "runtime/feedback.h"
-#include "runtime/pointer_arrow.h"
-#include "runtime/texts.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/pointer_arrow.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace coins {
 namespace {

@@ -4,10 +4,10 @@
 #include "exercises/6coins/money.h"
 #include "exercises/6coins/score.h"
 #include "platform/message_box.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/results.h"
 
 namespace coins {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "base/error.h"
 #include "base/number.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace coins {
 namespace {

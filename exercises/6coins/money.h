@@ -7,8 +7,8 @@
 
 #include "base/random.h"
 #include "exercises/6coins/parameters.h"
-#include "runtime/level_window.h"
-#include "runtime/tally.h"
+#include "runtime/run/level_window.h"
+#include "runtime/run/tally.h"
 
 namespace coins {
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "runtime/feedback.h"
-#include "runtime/texts.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace coins {
 

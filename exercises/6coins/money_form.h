@@ -5,7 +5,7 @@
 #include "exercises/6coins/coin_area.h"
 #include "exercises/6coins/money.h"
 #include "exercises/6coins/parameters.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
 
 namespace coins {
 

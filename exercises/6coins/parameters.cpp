@@ -3,12 +3,12 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/gxx.h"
-#include "runtime/exercise_file.h"
-#include "runtime/media_files.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace coins {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "base/flags.h"
 #include "exercises/6coins/currency.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

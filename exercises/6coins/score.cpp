@@ -4,8 +4,8 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/result_plan.h"
-#include "runtime/texts.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/texts.h"
 
 namespace coins {
 namespace {

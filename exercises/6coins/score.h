@@ -6,7 +6,7 @@
 
 #include "exercises/6coins/money.h"
 #include "exercises/6coins/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 struct ResultPlan;

@@ -6,7 +6,7 @@
 #include "exercises/6dates/parameters.h"
 #include "exercises/6dates/rules.h"
 #include "formats/result_records.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 class Legend;

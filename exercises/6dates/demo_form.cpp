@@ -7,11 +7,11 @@
 #include "exercises/6dates/forms.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
-#include "runtime/buttons.h"
-#include "runtime/exercise_form.h"
-#include "runtime/require.h"
-#include "runtime/session.h"
-#include "runtime/texts.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/require.h"
+#include "runtime/run/session.h"
+#include "runtime/run/texts.h"
 
 namespace dates {
 namespace {

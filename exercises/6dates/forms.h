@@ -3,7 +3,7 @@
 #include "exercises/6dates/account.h"
 #include "exercises/6dates/parameters.h"
 #include "exercises/6dates/rules.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 struct Session;

@@ -6,12 +6,12 @@
 
 #include "exercises/6dates/forms.h"
 #include "platform/clock.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
-#include "runtime/session.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/results.h"
+#include "runtime/run/session.h"
 
 namespace dates {
 namespace {

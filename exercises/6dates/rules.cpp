@@ -4,7 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/texts.h"
+#include "runtime/run/texts.h"
 
 namespace dates {
 namespace {

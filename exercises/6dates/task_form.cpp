@@ -8,14 +8,14 @@
 #include "exercises/6dates/forms.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
-#include "runtime/buttons.h"
-#include "runtime/countdown.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/require.h"
-#include "runtime/results.h"
-#include "runtime/session.h"
-#include "runtime/task_form.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/fitting.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/countdown.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/require.h"
+#include "runtime/run/results.h"
+#include "runtime/run/session.h"
 
 namespace dates {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace dictate {
 namespace {

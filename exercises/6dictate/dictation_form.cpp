@@ -6,10 +6,10 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "platform/clock.h"
-#include "runtime/errors.h"
-#include "runtime/fitting.h"
-#include "runtime/media_files.h"
-#include "runtime/texts.h"
+#include "runtime/form/fitting.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/texts.h"
 
 namespace dictate {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "exercises/6dictate/comparison.h"
 #include "exercises/6dictate/playback_panel.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 
 namespace dictate {
 

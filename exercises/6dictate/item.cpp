@@ -1,8 +1,8 @@
 #include "exercises/6dictate/item.h"
 
 #include "base/text.h"
-#include "runtime/errors.h"
-#include "runtime/texts.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/texts.h"
 
 namespace dictate {
 namespace {

@@ -1,10 +1,10 @@
 #include "exercises/6dictate/comparison.h"
 #include "exercises/6dictate/dictation_form.h"
-#include "runtime/errors.h"
-#include "runtime/exercise.h"
-#include "runtime/exercise_file.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace dictate {
 namespace {

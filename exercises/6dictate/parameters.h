@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/flags.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 namespace dictate {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "runtime/mp3_player.h"
+#include "runtime/run/mp3_player.h"
 
 namespace dictate {
 

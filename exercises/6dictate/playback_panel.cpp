@@ -1,8 +1,8 @@
 #include "exercises/6dictate/playback_panel.h"
 
 #include "exercises/6dictate/parameters.h"
-#include "runtime/errors.h"
-#include "runtime/media_files.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/media_files.h"
 
 namespace dictate {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "exercises/6dictate/playback.h"
 #include "platform/timer.h"
-#include "runtime/buttons.h"
-#include "runtime/exercise_form.h"
-#include "runtime/text_block.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/text_block.h"
 
 namespace dictate {
 

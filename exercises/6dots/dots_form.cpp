@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "base/number.h"
-#include "runtime/feedback.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace dots {
 namespace {

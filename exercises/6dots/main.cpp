@@ -3,9 +3,9 @@
 #include "exercises/6dots/dots_form.h"
 #include "exercises/6dots/parameters.h"
 #include "exercises/6dots/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace dots {
 namespace {

@@ -5,10 +5,10 @@
 #include "base/number.h"
 #include "exercises/6dots/rules.h"
 #include "platform/message_box.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
-#include "runtime/results.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace dots {
 

@@ -9,10 +9,10 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6dots/score.h"
-#include "runtime/require.h"
-#include "runtime/result_plan.h"
-#include "runtime/tally.h"
-#include "runtime/texts.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/require.h"
+#include "runtime/run/tally.h"
+#include "runtime/run/texts.h"
 
 namespace dots {
 namespace {

@@ -6,8 +6,8 @@
 #include "base/random.h"
 #include "exercises/6dots/parameters.h"
 #include "platform/geometry.h"
-#include "runtime/answer.h"
-#include "runtime/tally.h"
+#include "runtime/run/answer.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 class Legend;

@@ -1,6 +1,6 @@
 #include "exercises/6gallery/forms.h"
 #include "platform/timer.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 
 namespace gallery {
 namespace {

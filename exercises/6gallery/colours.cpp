@@ -1,10 +1,10 @@
 #include "exercises/6gallery/colours.h"
 
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/texts.h"
-#include "runtime/tile_pattern.h"
+#include "runtime/patterns/tile_pattern.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/texts.h"
 #include "vector/header_colours.h"
 
 namespace gallery {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "exercises/6gallery/parameters.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

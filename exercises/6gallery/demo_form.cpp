@@ -1,8 +1,8 @@
 #include "base/text.h"
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/picture_form.h"
-#include "runtime/buttons.h"
-#include "runtime/texts.h"
+#include "runtime/form/buttons.h"
+#include "runtime/run/texts.h"
 
 namespace gallery {
 namespace {

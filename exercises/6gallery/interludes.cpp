@@ -1,7 +1,7 @@
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/score.h"
-#include "runtime/palette.h"
-#include "runtime/pause.h"
+#include "runtime/forms/pause.h"
+#include "runtime/run/palette.h"
 
 namespace gallery {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/media_files.h"
-#include "runtime/texts.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/texts.h"
 
 namespace gallery {
 namespace {

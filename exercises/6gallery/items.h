@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "exercises/6gallery/parameters.h"
-#include "runtime/orbit.h"
-#include "runtime/tile_pattern.h"
+#include "runtime/orbits/orbit.h"
+#include "runtime/patterns/tile_pattern.h"
 
 namespace gallery {
 

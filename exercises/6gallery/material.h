@@ -5,7 +5,7 @@
 #include "exercises/6gallery/colours.h"
 #include "exercises/6gallery/items.h"
 #include "exercises/6gallery/sequence.h"
-#include "runtime/frames.h"
+#include "runtime/forms/frames.h"
 
 namespace gallery {
 

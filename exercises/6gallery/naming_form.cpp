@@ -2,8 +2,8 @@
 
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/picture_form.h"
-#include "runtime/answer_box.h"
-#include "runtime/feedback.h"
+#include "runtime/parts/answer_box.h"
+#include "runtime/run/feedback.h"
 
 namespace gallery {
 namespace {

@@ -1,6 +1,6 @@
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/picture_form.h"
-#include "runtime/feedback.h"
+#include "runtime/run/feedback.h"
 
 namespace gallery {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/exercise_file.h"
+#include "runtime/run/exercise_file.h"
 
 namespace gallery {
 namespace {

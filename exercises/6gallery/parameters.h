@@ -6,7 +6,7 @@
 #include "base/flags.h"
 #include "base/random.h"
 #include "platform/geometry.h"
-#include "runtime/scale.h"
+#include "runtime/run/scale.h"
 
 namespace gallery {
 

@@ -4,10 +4,10 @@
 
 #include "base/number.h"
 #include "platform/application.h"
-#include "runtime/errors.h"
-#include "runtime/fitting.h"
-#include "runtime/media_files.h"
-#include "runtime/palette.h"
+#include "runtime/form/fitting.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
 
 namespace gallery {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/6gallery/material.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
 
 namespace gallery {
 

@@ -5,8 +5,8 @@
 #include "base/path.h"
 #include "exercises/6gallery/score.h"
 #include "formats/variant_file.h"
-#include "runtime/errors.h"
-#include "runtime/person.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/person.h"
 
 namespace gallery {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "exercises/6gallery/archive.h"
 #include "exercises/6gallery/material.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/start_form.h"
 
 namespace gallery {
 

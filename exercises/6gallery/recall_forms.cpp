@@ -4,10 +4,10 @@
 #include "base/text.h"
 #include "exercises/6gallery/forms.h"
 #include "exercises/6gallery/picture_form.h"
-#include "runtime/answer_box.h"
-#include "runtime/choice_list.h"
-#include "runtime/feedback.h"
-#include "runtime/texts.h"
+#include "runtime/parts/answer_box.h"
+#include "runtime/parts/choice_list.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace gallery {
 namespace {

@@ -1,7 +1,7 @@
 #include "exercises/6gallery/score.h"
 
 #include "exercises/6gallery/archive.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 namespace gallery {
 

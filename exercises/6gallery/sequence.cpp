@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 
 namespace gallery {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "exercises/6grid/rules.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "runtime/run/session.h"
+#include "runtime/run/tally.h"
 
 namespace grid {
 

@@ -10,9 +10,9 @@
 #include "formats/vvor.h"
 #include "platform/pointer.h"
 #include "platform/timer.h"
-#include "runtime/media_files.h"
-#include "runtime/require.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/require.h"
 
 namespace grid {
 namespace {

@@ -5,12 +5,12 @@
 
 #include "exercises/6grid/forms.h"
 #include "exercises/6grid/score.h"
-#include "runtime/exercise.h"
-#include "runtime/laterality.h"
-#include "runtime/phases.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/phases.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/laterality.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace grid {
 namespace {

@@ -1,11 +1,11 @@
 #include "exercises/6grid/parameters.h"
 
 #include "base/text.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
-#include "runtime/results.h"
-#include "runtime/session.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
+#include "runtime/run/results.h"
+#include "runtime/run/session.h"
 
 namespace grid {
 

@@ -4,8 +4,8 @@
 
 #include "base/field_reader.h"
 #include "base/flags.h"
-#include "runtime/grid.h"
-#include "runtime/text_block.h"
+#include "runtime/run/grid.h"
+#include "runtime/run/text_block.h"
 
 /// What the exercise file says about a run of grid marking.
 namespace runtime {

@@ -7,8 +7,8 @@
 #include "base/random.h"
 #include "exercises/6grid/parameters.h"
 #include "formats/result_records.h"
-#include "runtime/laterality.h"
-#include "runtime/tally.h"
+#include "runtime/run/laterality.h"
+#include "runtime/run/tally.h"
 
 /// Dealing grids and judging marks.
 namespace grid {

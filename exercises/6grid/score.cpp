@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "runtime/result_plan.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/session.h"
+#include "runtime/run/tally.h"
 
 namespace grid {
 

@@ -5,10 +5,10 @@
 #include "base/number.h"
 #include "exercises/6halt/clock_form.h"
 #include "exercises/6halt/forms.h"
-#include "runtime/clock_dial.h"
-#include "runtime/feedback.h"
-#include "runtime/texts.h"
-#include "runtime/timed_steps.h"
+#include "runtime/dials/clock_dial.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace halt {
 namespace {

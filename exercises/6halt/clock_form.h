@@ -5,7 +5,7 @@
 #include "exercises/6halt/parameters.h"
 #include "exercises/6halt/score.h"
 #include "platform/timer.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
 
 namespace halt {
 

@@ -5,8 +5,8 @@
 #include "exercises/6halt/clock_form.h"
 #include "exercises/6halt/forms.h"
 #include "platform/clock.h"
-#include "runtime/feedback.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/run/feedback.h"
 
 namespace halt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "exercises/6halt/parameters.h"
 #include "exercises/6halt/score.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 namespace halt {
 

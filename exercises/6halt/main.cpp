@@ -2,10 +2,10 @@
 
 #include "exercises/6halt/forms.h"
 #include "exercises/6halt/score.h"
-#include "runtime/exercise.h"
-#include "runtime/feedback.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace halt {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "base/number.h"
-#include "runtime/result_plan.h"
-#include "runtime/tally.h"
-#include "runtime/texts.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/tally.h"
+#include "runtime/run/texts.h"
 
 namespace halt {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "exercises/6halt/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 class Legend;

@@ -2,7 +2,7 @@
 #include "exercises/6hue/forms.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 
 namespace hue {
 namespace {

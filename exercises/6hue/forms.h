@@ -4,10 +4,10 @@
 #include "exercises/6hue/vector_text.h"
 #include "fonts/stroke_font.h"
 #include "platform/timer.h"
-#include "runtime/exercise_form.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
-#include "runtime/task_form.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/session.h"
+#include "runtime/run/tally.h"
 
 namespace hue {
 

@@ -7,9 +7,9 @@
 #include "exercises/6hue/forms.h"
 #include "platform/font.h"
 #include "platform/timer.h"
-#include "runtime/choice_list.h"
-#include "runtime/feedback.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/choice_list.h"
+#include "runtime/run/feedback.h"
 
 namespace hue {
 namespace {

@@ -4,13 +4,13 @@
 #include "exercises/6hue/forms.h"
 #include "exercises/6hue/parameters.h"
 #include "exercises/6hue/score.h"
-#include "runtime/exercise.h"
-#include "runtime/exercise_file.h"
-#include "runtime/media_files.h"
-#include "runtime/profile.h"
-#include "runtime/require.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace hue {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runtime/result_plan.h"
-#include "runtime/tally.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/tally.h"
 
 namespace hue {
 namespace {

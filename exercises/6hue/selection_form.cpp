@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "exercises/6hue/forms.h"
-#include "runtime/choice_list.h"
-#include "runtime/feedback.h"
-#include "runtime/result_plan.h"
-#include "runtime/task_form.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/choice_list.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/feedback.h"
 
 namespace hue {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "exercises/6hue/forms.h"
-#include "runtime/buttons.h"
-#include "runtime/feedback.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
-#include "runtime/result_plan.h"
-#include "runtime/task_form.h"
+#include "runtime/form/buttons.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
 
 namespace hue {
 namespace {

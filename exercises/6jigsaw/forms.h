@@ -4,7 +4,7 @@
 
 #include "exercises/6jigsaw/parameters.h"
 #include "exercises/6jigsaw/puzzle.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace jigsaw {
 

@@ -5,11 +5,11 @@
 #include "base/text.h"
 #include "exercises/6jigsaw/forms.h"
 #include "exercises/6jigsaw/score.h"
-#include "runtime/exercise.h"
-#include "runtime/exercise_file.h"
-#include "runtime/profile.h"
-#include "runtime/require.h"
-#include "runtime/results.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace jigsaw {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/random.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 /// The pictures of a run and the grid of a puzzle, without a window.
 namespace jigsaw {

@@ -8,10 +8,10 @@
 #include "exercises/6jigsaw/forms.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
-#include "runtime/buttons.h"
-#include "runtime/require.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/form/buttons.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/require.h"
+#include "runtime/run/texts.h"
 
 namespace jigsaw {
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "runtime/buttons.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/exercise_form.h"
 
 namespace jumble {
 

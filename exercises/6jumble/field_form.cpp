@@ -9,10 +9,10 @@
 #include "fonts/line_font.h"
 #include "platform/input.h"
 #include "platform/timer.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/form/fitting.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace jumble {
 namespace {

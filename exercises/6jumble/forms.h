@@ -5,8 +5,8 @@
 
 #include "exercises/6jumble/parameters.h"
 #include "exercises/6jumble/score.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "runtime/run/session.h"
+#include "runtime/run/tally.h"
 
 /// Each of these plays the tasks of the session's phase.
 namespace jumble {

@@ -6,9 +6,9 @@
 
 #include "exercises/6jumble/forms.h"
 #include "exercises/6jumble/text_list.h"
-#include "runtime/exercise.h"
-#include "runtime/palette.h"
-#include "runtime/profile.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/profile.h"
 
 namespace jumble {
 namespace {

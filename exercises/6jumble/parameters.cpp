@@ -1,9 +1,9 @@
 #include "exercises/6jumble/parameters.h"
 
 #include "base/code_page.h"
-#include "runtime/exercise_file.h"
-#include "runtime/require.h"
-#include "runtime/session.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/require.h"
+#include "runtime/run/session.h"
 
 namespace jumble {
 namespace {

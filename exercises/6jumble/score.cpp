@@ -4,12 +4,12 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/answer.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/result_plan.h"
-#include "runtime/session.h"
-#include "runtime/texts.h"
+#include "runtime/form/fitting.h"
+#include "runtime/run/answer.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/session.h"
+#include "runtime/run/texts.h"
 
 namespace jumble {
 namespace {

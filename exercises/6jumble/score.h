@@ -6,7 +6,7 @@
 
 #include "exercises/6jumble/parameters.h"
 #include "platform/controls.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 struct Session;

@@ -10,11 +10,11 @@
 #include "exercises/6jumble/single.h"
 #include "platform/input.h"
 #include "platform/timer.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/palette.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/form/fitting.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/texts.h"
 
 namespace jumble {
 namespace {

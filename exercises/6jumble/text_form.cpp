@@ -7,10 +7,10 @@
 #include "exercises/6jumble/forms.h"
 #include "exercises/6jumble/lines.h"
 #include "exercises/6jumble/rotated_text.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/palette.h"
-#include "runtime/task_form.h"
+#include "runtime/form/fitting.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/palette.h"
 
 namespace jumble {
 namespace {

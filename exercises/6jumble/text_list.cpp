@@ -2,10 +2,10 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/exercise_file.h"
-#include "runtime/require.h"
-#include "runtime/start_form.h"
-#include "runtime/texts.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/require.h"
+#include "runtime/run/texts.h"
 
 namespace jumble {
 

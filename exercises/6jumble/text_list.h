@@ -5,7 +5,7 @@
 
 #include "exercises/6jumble/forms.h"
 #include "exercises/6jumble/parameters.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 namespace jumble {
 

@@ -2,7 +2,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace lookup {
 namespace {

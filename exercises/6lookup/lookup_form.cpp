@@ -8,13 +8,13 @@
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
-#include "runtime/answer.h"
-#include "runtime/buttons.h"
-#include "runtime/exercise_form.h"
-#include "runtime/feedback.h"
-#include "runtime/media_files.h"
-#include "runtime/require.h"
-#include "runtime/results.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/answer.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace lookup {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "exercises/6lookup/evaluation.h"
 #include "exercises/6lookup/parameters.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 namespace lookup {
 

@@ -5,12 +5,12 @@
 #include "exercises/6lookup/parameters.h"
 #include "exercises/6lookup/score.h"
 #include "platform/message_box.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
-#include "runtime/texts.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace lookup {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "base/file.h"
 #include "base/number.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
 
 namespace lookup {
 

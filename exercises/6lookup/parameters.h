@@ -5,8 +5,8 @@
 #include "base/flags.h"
 #include "exercises/6lookup/directory.h"
 #include "exercises/6lookup/evaluation.h"
-#include "runtime/session.h"
-#include "runtime/text_block.h"
+#include "runtime/run/session.h"
+#include "runtime/run/text_block.h"
 
 namespace lookup {
 

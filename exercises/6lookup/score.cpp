@@ -1,5 +1,5 @@
 #include "exercises/6lookup/score.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/texts.h"
+#include "runtime/run/texts.h"
 
 namespace lore {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "exercises/6lore/lesson.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 
 /// The ways of showing an item, which the sorting grid and the demonstration share.
 namespace lore {

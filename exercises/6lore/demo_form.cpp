@@ -5,10 +5,10 @@
 #include "exercises/6lore/captions.h"
 #include "exercises/6lore/forms.h"
 #include "exercises/6lore/lesson_form.h"
-#include "runtime/demo_form.h"
-#include "runtime/notices.h"
-#include "runtime/palette.h"
-#include "runtime/texts.h"
+#include "runtime/forms/demo_form.h"
+#include "runtime/forms/notices.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/texts.h"
 
 namespace lore {
 namespace {

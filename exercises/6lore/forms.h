@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/6lore/lesson.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 /// The screens. Each function returns when its form has closed.
 namespace runtime {

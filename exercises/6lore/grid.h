@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/grid.h"
+#include "runtime/run/grid.h"
 
 namespace lore {
 

@@ -6,7 +6,7 @@
 
 #include "exercises/6lore/marking.h"
 #include "exercises/6lore/parameters.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

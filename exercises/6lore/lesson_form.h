@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "exercises/6lore/lesson.h"
-#include "runtime/countdown.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/countdown.h"
 
 namespace lore {
 

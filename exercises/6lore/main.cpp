@@ -6,12 +6,12 @@
 #include "base/text.h"
 #include "exercises/6lore/forms.h"
 #include "exercises/6lore/score.h"
-#include "runtime/exercise.h"
-#include "runtime/item_log.h"
-#include "runtime/notices.h"
-#include "runtime/profile.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/notices.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/item_log.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/results.h"
 
 namespace lore {
 namespace {

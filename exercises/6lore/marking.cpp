@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "formats/text_file.h"
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 
 namespace lore {
 

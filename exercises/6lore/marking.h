@@ -6,7 +6,7 @@
 
 #include "base/random.h"
 #include "exercises/6lore/grid.h"
-#include "runtime/laterality.h"
+#include "runtime/run/laterality.h"
 
 /// The rules of marking. Each picture has a code with a bit for each of its features.
 namespace lore {

@@ -3,9 +3,9 @@
 #include "exercises/6lore/lesson_form.h"
 #include "exercises/6lore/picture_grid.h"
 #include "formats/text_file.h"
-#include "runtime/errors.h"
-#include "runtime/feedback.h"
-#include "runtime/laterality.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/laterality.h"
 
 namespace lore {
 namespace {

@@ -6,7 +6,7 @@
 #include "exercises/6lore/naming.h"
 #include "exercises/6lore/picture_grid.h"
 #include "platform/message_box.h"
-#include "runtime/feedback.h"
+#include "runtime/run/feedback.h"
 
 namespace lore {
 namespace {

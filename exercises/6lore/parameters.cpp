@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
 
 namespace lore {
 namespace {

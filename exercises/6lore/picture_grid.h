@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "exercises/6lore/grid.h"
-#include "runtime/scale.h"
+#include "runtime/run/scale.h"
 
 namespace lore {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/number.h"
-#include "runtime/result_plan.h"
-#include "runtime/texts.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/texts.h"
 
 namespace lore {
 

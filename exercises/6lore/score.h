@@ -4,7 +4,7 @@
 
 #include "exercises/6lore/lesson.h"
 #include "formats/result_records.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 struct Session;

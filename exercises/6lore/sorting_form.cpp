@@ -7,8 +7,8 @@
 #include "exercises/6lore/forms.h"
 #include "exercises/6lore/lesson_form.h"
 #include "exercises/6lore/sorting.h"
-#include "runtime/feedback.h"
-#include "runtime/item_log.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/item_log.h"
 
 namespace lore {
 namespace {

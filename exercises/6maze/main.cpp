@@ -6,11 +6,11 @@
 #include "base/text.h"
 #include "exercises/6maze/forms.h"
 #include "exercises/6maze/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
-#include "runtime/start_form.h"
-#include "runtime/texts.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/texts.h"
 
 namespace maze {
 namespace {

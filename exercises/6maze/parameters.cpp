@@ -6,10 +6,10 @@
 #include "base/text.h"
 #include "formats/text_file.h"
 #include "platform/input.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/person.h"
-#include "runtime/require.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/person.h"
+#include "runtime/run/require.h"
 
 namespace maze {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "base/flags.h"
 #include "formats/person.h"
-#include "runtime/maze_generator.h"
-#include "runtime/text_block.h"
+#include "runtime/mazes/maze_generator.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

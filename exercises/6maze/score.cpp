@@ -1,8 +1,8 @@
 #include "exercises/6maze/score.h"
 
 #include "exercises/6maze/forms.h"
-#include "runtime/result_plan.h"
-#include "runtime/tally.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/tally.h"
 
 namespace maze {
 

@@ -2,7 +2,7 @@
 
 #include "base/random.h"
 #include "exercises/6mimic/parameters.h"
-#include "runtime/pen_walk.h"
+#include "runtime/patterns/pen_walk.h"
 
 /// The random walk of the pen that draws the model figure, without a window. Places are design pixels.
 namespace mimic {

@@ -4,9 +4,9 @@
 
 #include "exercises/6mimic/forms.h"
 #include "exercises/6mimic/parameters.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/tally.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/tally.h"
 
 namespace mimic {
 namespace {

@@ -8,12 +8,12 @@
 #include "exercises/6mimic/figure.h"
 #include "exercises/6mimic/forms.h"
 #include "platform/pointer.h"
-#include "runtime/buttons.h"
-#include "runtime/keys.h"
-#include "runtime/results.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/keys.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace mimic {
 namespace {

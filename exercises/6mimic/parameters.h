@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "base/flags.h"
-#include "runtime/scale.h"
-#include "runtime/session.h"
-#include "runtime/text_block.h"
+#include "runtime/run/scale.h"
+#include "runtime/run/session.h"
+#include "runtime/run/text_block.h"
 
 namespace mimic {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/random.h"
-#include "runtime/level_walk.h"
+#include "runtime/run/level_walk.h"
 
 namespace numeral {
 

@@ -10,11 +10,11 @@
 #include "exercises/6numeral/notation.h"
 #include "exercises/6numeral/words.h"
 #include "platform/sound.h"
-#include "runtime/answer_box.h"
-#include "runtime/buttons.h"
-#include "runtime/exercise_form.h"
-#include "runtime/fitting.h"
-#include "runtime/results.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/form/fitting.h"
+#include "runtime/parts/answer_box.h"
+#include "runtime/run/results.h"
 
 namespace numeral {
 namespace {

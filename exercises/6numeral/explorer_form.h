@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "exercises/6numeral/parameters.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 namespace numeral {
 

@@ -7,10 +7,10 @@
 #include "exercises/6numeral/score.h"
 #include "exercises/6numeral/typed_form.h"
 #include "exercises/6numeral/yes_no_form.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace numeral {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/exercise_form.h"
-#include "runtime/palette.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
 
 namespace numeral {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "base/flags.h"
 #include "platform/colour.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

@@ -1,8 +1,8 @@
 #include "exercises/6numeral/score.h"
 
-#include "runtime/result_plan.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/session.h"
+#include "runtime/run/tally.h"
 
 namespace numeral {
 

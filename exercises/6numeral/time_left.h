@@ -1,8 +1,8 @@
 #pragma once
 
 #include "exercises/6numeral/parameters.h"
-#include "runtime/countdown.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/parts/countdown.h"
 
 namespace numeral {
 

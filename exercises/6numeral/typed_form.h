@@ -2,8 +2,8 @@
 
 #include "exercises/6numeral/draw.h"
 #include "exercises/6numeral/parameters.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "runtime/run/session.h"
+#include "runtime/run/tally.h"
 
 namespace numeral {
 

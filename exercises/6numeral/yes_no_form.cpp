@@ -9,14 +9,14 @@
 #include "exercises/6numeral/notation.h"
 #include "exercises/6numeral/time_left.h"
 #include "exercises/6numeral/words.h"
-#include "runtime/buttons.h"
-#include "runtime/countdown.h"
-#include "runtime/errors.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/result_plan.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/fitting.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/countdown.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace numeral {
 namespace {

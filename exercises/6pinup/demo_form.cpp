@@ -1,9 +1,9 @@
-#include "runtime/demo_form.h"
+#include "runtime/forms/demo_form.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6pinup/forms.h"
 #include "exercises/6pinup/map_drawing.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 
 namespace pinup {
 namespace {

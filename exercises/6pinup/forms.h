@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "exercises/6pinup/lesson.h"
-#include "runtime/item_log.h"
-#include "runtime/tally.h"
+#include "runtime/run/item_log.h"
+#include "runtime/run/tally.h"
 
 /// The screens. Each function returns when its form has closed.
 namespace pinup {

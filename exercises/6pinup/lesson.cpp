@@ -1,9 +1,9 @@
 #include "exercises/6pinup/lesson.h"
 
 #include "base/text.h"
-#include "runtime/errors.h"
-#include "runtime/media_files.h"
-#include "runtime/palette.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
 
 namespace pinup {
 

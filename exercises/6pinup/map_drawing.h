@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "exercises/6pinup/lesson.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 
 namespace pinup {
 

@@ -8,8 +8,8 @@
 #include "exercises/6pinup/forms.h"
 #include "exercises/6pinup/map_drawing.h"
 #include "platform/font.h"
-#include "runtime/feedback.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
 
 namespace pinup {
 namespace {

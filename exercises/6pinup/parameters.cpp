@@ -3,9 +3,9 @@
 #include "base/number.h"
 #include "exercises/6pinup/task_list.h"
 #include "platform/message_box.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/results.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/results.h"
 
 namespace pinup {
 

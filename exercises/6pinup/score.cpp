@@ -4,7 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 namespace pinup {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 struct PointsRule;

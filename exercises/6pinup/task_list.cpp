@@ -4,7 +4,7 @@
 
 #include "base/field_reader.h"
 #include "base/number.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace pinup {
 

@@ -6,8 +6,8 @@
 
 #include "exercises/6quiz/parameters.h"
 #include "exercises/6quiz/rules.h"
-#include "runtime/item_log.h"
-#include "runtime/tally.h"
+#include "runtime/run/item_log.h"
+#include "runtime/run/tally.h"
 
 namespace quiz {
 

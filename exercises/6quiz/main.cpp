@@ -8,13 +8,13 @@
 #include "exercises/6quiz/forms.h"
 #include "exercises/6quiz/score.h"
 #include "platform/clock.h"
-#include "runtime/exercise.h"
-#include "runtime/item_log.h"
-#include "runtime/notices.h"
-#include "runtime/profile.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
-#include "runtime/texts.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/notices.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/item_log.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace quiz {
 namespace {

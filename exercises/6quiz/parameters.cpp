@@ -7,11 +7,11 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/text_file.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
-#include "runtime/results.h"
-#include "runtime/texts.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace quiz {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/flags.h"
-#include "runtime/session.h"
-#include "runtime/text_block.h"
+#include "runtime/run/session.h"
+#include "runtime/run/text_block.h"
 
 /// Question-and-answer drills from a list: what an alternative says and the questions it loads. No windows here.
 namespace quiz {

@@ -5,8 +5,8 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/require.h"
-#include "runtime/texts.h"
+#include "runtime/run/require.h"
+#include "runtime/run/texts.h"
 
 namespace quiz {
 

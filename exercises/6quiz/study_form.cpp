@@ -9,10 +9,10 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
-#include "runtime/buttons.h"
-#include "runtime/exercise_form.h"
-#include "runtime/results.h"
-#include "runtime/texts.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace quiz {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runtime/result_plan.h"
-#include "runtime/session.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/session.h"
 
 namespace rates {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "exercises/6rates/parameters.h"
 #include "exercises/6rates/score.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 namespace rates {
 

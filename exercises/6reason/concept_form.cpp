@@ -1,7 +1,7 @@
 #include "base/text.h"
 #include "exercises/6reason/forms.h"
 #include "exercises/6reason/points_form.h"
-#include "runtime/choice_list.h"
+#include "runtime/parts/choice_list.h"
 
 namespace reason {
 namespace {

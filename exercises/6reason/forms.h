@@ -4,7 +4,7 @@
 
 #include "exercises/6reason/parameters.h"
 #include "exercises/6reason/score.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 /// Each of these plays the tasks of the session's current phase, or shows a screen of the sayings.
 namespace reason {

@@ -3,9 +3,9 @@
 #include "base/text.h"
 #include "exercises/6reason/forms.h"
 #include "exercises/6reason/points_form.h"
-#include "runtime/choice_list.h"
-#include "runtime/feedback.h"
-#include "runtime/texts.h"
+#include "runtime/parts/choice_list.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace reason {
 namespace {

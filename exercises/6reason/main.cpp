@@ -6,8 +6,8 @@
 
 #include "exercises/6reason/forms.h"
 #include "exercises/6reason/rules.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
 
 namespace reason {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
 
 namespace reason {
 namespace {

@@ -1,8 +1,8 @@
 #include "exercises/6reason/points_form.h"
 
 #include "base/text.h"
-#include "runtime/feedback.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/feedback.h"
 
 namespace reason {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "exercises/6reason/parameters.h"
-#include "runtime/countdown.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/countdown.h"
 
 namespace reason {
 

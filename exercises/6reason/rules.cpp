@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/text.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace reason {
 

@@ -6,10 +6,10 @@
 #include "exercises/6reason/rules.h"
 #include "platform/application.h"
 #include "platform/timer.h"
-#include "runtime/choice_list.h"
-#include "runtime/feedback.h"
-#include "runtime/results.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/choice_list.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/results.h"
 
 namespace reason {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 namespace reason {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/number.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace region {
 namespace {

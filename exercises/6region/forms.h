@@ -2,8 +2,8 @@
 
 #include "exercises/6region/parameters.h"
 #include "exercises/6region/score.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "runtime/run/session.h"
+#include "runtime/run/tally.h"
 
 namespace region {
 

@@ -3,10 +3,10 @@
 
 #include "exercises/6region/forms.h"
 #include "exercises/6region/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace region {
 namespace {

@@ -8,11 +8,11 @@
 #include "exercises/6region/forms.h"
 #include "platform/application.h"
 #include "platform/pointer.h"
-#include "runtime/buttons.h"
-#include "runtime/results.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace region {
 namespace {

@@ -1,6 +1,6 @@
 #include "exercises/6region/score.h"
 
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace region {
 

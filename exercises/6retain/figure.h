@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/random.h"
-#include "runtime/scale.h"
+#include "runtime/run/scale.h"
 
 namespace retain {
 

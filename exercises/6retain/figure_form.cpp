@@ -3,7 +3,7 @@
 #include "base/number.h"
 #include "exercises/6retain/figure.h"
 #include "exercises/6retain/memory_form.h"
-#include "runtime/feedback.h"
+#include "runtime/run/feedback.h"
 
 namespace retain {
 namespace {

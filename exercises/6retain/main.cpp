@@ -1,12 +1,12 @@
 // Memorising: packs of pictures, words or patterns, single patterns, strings and figures, and word lists.
 
 #include "exercises/6retain/forms.h"
-#include "runtime/errors.h"
-#include "runtime/exercise.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace retain {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "base/number.h"
 #include "exercises/6retain/order.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/media_files.h"
-#include "runtime/palette.h"
-#include "runtime/texts.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/texts.h"
 #include "vector/header_colours.h"
 
 namespace retain {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "exercises/6retain/parameters.h"
-#include "runtime/frames.h"
-#include "runtime/pause.h"
-#include "runtime/scale.h"
-#include "runtime/tile_pattern.h"
+#include "runtime/forms/frames.h"
+#include "runtime/forms/pause.h"
+#include "runtime/patterns/tile_pattern.h"
+#include "runtime/run/scale.h"
 #include "vector/vec_file.h"
 
 namespace runtime {

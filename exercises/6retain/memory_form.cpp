@@ -1,6 +1,6 @@
 #include "exercises/6retain/memory_form.h"
 
-#include "runtime/fitting.h"
+#include "runtime/form/fitting.h"
 
 namespace retain {
 

@@ -5,8 +5,8 @@
 #include "base/number.h"
 #include "exercises/6retain/memory_form.h"
 #include "exercises/6retain/order.h"
-#include "runtime/results.h"
-#include "runtime/texts.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace retain {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/media_files.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/media_files.h"
 
 namespace retain {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "exercises/6retain/memory_form.h"
 #include "exercises/6retain/order.h"
-#include "runtime/feedback.h"
-#include "runtime/keys.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/keys.h"
 
 namespace retain {
 namespace {

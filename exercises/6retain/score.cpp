@@ -1,8 +1,8 @@
 #include "exercises/6retain/score.h"
 
 #include "base/number.h"
-#include "runtime/result_plan.h"
-#include "runtime/session.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/session.h"
 
 namespace retain {
 namespace {

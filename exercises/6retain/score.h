@@ -2,7 +2,7 @@
 
 #include "exercises/6retain/material.h"
 #include "exercises/6retain/word_list.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 struct Session;

@@ -6,10 +6,10 @@
 #include "base/text.h"
 #include "exercises/6retain/memory_form.h"
 #include "fonts/stroke_font.h"
-#include "runtime/choice_list.h"
-#include "runtime/errors.h"
-#include "runtime/feedback.h"
-#include "runtime/media_files.h"
+#include "runtime/parts/choice_list.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/media_files.h"
 
 namespace retain {
 namespace {

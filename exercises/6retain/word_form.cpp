@@ -6,10 +6,10 @@
 #include "exercises/6retain/forms.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
-#include "runtime/answer.h"
-#include "runtime/errors.h"
-#include "runtime/results.h"
-#include "runtime/texts.h"
+#include "runtime/run/answer.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace retain {
 namespace {

@@ -4,10 +4,10 @@
 #include "exercises/6reveal/pictures.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_form.h"
-#include "runtime/mp3_player.h"
-#include "runtime/palette.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/mp3_player.h"
+#include "runtime/run/palette.h"
 
 namespace reveal {
 namespace {

@@ -5,7 +5,7 @@
 #include "exercises/6reveal/parameters.h"
 #include "exercises/6reveal/rules.h"
 #include "exercises/6reveal/score.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 namespace reveal {
 

@@ -3,8 +3,8 @@
 #include "base/error.h"
 #include "base/path.h"
 #include "exercises/6reveal/rules.h"
-#include "runtime/errors.h"
-#include "runtime/palette.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/palette.h"
 
 namespace reveal {
 

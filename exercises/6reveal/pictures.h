@@ -3,8 +3,8 @@
 #include <string>
 
 #include "exercises/6reveal/parameters.h"
-#include "runtime/exercise_form.h"
-#include "runtime/mp3_player.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/mp3_player.h"
 
 namespace reveal {
 

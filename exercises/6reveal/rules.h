@@ -10,8 +10,8 @@
 #include "formats/palette_bitmap.h"
 #include "formats/result_records.h"
 #include "platform/canvas.h"
-#include "runtime/scale.h"
-#include "runtime/tally.h"
+#include "runtime/run/scale.h"
+#include "runtime/run/tally.h"
 
 namespace reveal {
 

@@ -1,7 +1,7 @@
 #include "exercises/6reveal/score.h"
 
-#include "runtime/result_plan.h"
-#include "runtime/session.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/session.h"
 
 namespace reveal {
 namespace {

@@ -3,7 +3,7 @@
 #include "exercises/6reveal/parameters.h"
 #include "exercises/6reveal/rules.h"
 #include "formats/result_records.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 struct Session;

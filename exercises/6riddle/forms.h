@@ -5,8 +5,8 @@
 
 #include "exercises/6riddle/parameters.h"
 #include "exercises/6riddle/rules.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "runtime/run/session.h"
+#include "runtime/run/tally.h"
 
 namespace riddle {
 

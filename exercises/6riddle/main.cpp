@@ -5,9 +5,9 @@
 #include "base/number.h"
 #include "exercises/6riddle/forms.h"
 #include "exercises/6riddle/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/tally.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/tally.h"
 
 namespace riddle {
 namespace {

@@ -7,13 +7,13 @@
 #include "base/text.h"
 #include "exercises/6riddle/forms.h"
 #include "formats/opinion_file.h"
-#include "runtime/answer_box.h"
-#include "runtime/buttons.h"
-#include "runtime/feedback.h"
-#include "runtime/keys.h"
-#include "runtime/tally.h"
-#include "runtime/task_form.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/answer_box.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/keys.h"
+#include "runtime/run/tally.h"
 
 namespace riddle {
 namespace {

@@ -6,7 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/result_records.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace riddle {
 namespace {

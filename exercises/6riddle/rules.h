@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "exercises/6riddle/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace riddle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/result_records.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 namespace riddle {
 

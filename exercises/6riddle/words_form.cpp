@@ -8,10 +8,10 @@
 #include "exercises/6riddle/forms.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
-#include "runtime/feedback.h"
-#include "runtime/profile.h"
-#include "runtime/results.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/results.h"
 
 namespace riddle {
 namespace {

@@ -8,11 +8,11 @@
 #include "exercises/6saucer/forms.h"
 #include "exercises/6saucer/score.h"
 #include "formats/flight_files.h"
-#include "runtime/errors.h"
-#include "runtime/exercise.h"
-#include "runtime/person.h"
-#include "runtime/profile.h"
-#include "runtime/results.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/person.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/results.h"
 
 namespace saucer {
 namespace {

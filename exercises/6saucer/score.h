@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 /// The result of a run of flying objects: the mean seconds until an object was caught or had flown off.
 namespace saucer {

@@ -10,11 +10,11 @@
 #include "platform/pointer.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
-#include "runtime/answer.h"
-#include "runtime/exercise_form.h"
-#include "runtime/feedback.h"
-#include "runtime/results.h"
-#include "runtime/texts.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/answer.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace saucer {
 namespace {

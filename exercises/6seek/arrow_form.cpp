@@ -3,8 +3,8 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6seek/forms.h"
-#include "runtime/feedback.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
 
 namespace seek {
 namespace {

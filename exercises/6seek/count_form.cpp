@@ -7,10 +7,10 @@
 #include "exercises/6seek/forms.h"
 #include "exercises/6seek/glyphs.h"
 #include "platform/application.h"
-#include "runtime/answer_box.h"
-#include "runtime/feedback.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/answer_box.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace seek {
 namespace {

@@ -7,9 +7,9 @@
 #include "exercises/6seek/reaction.h"
 #include "exercises/6seek/symbol_rules.h"
 #include "fonts/stroke_font.h"
-#include "runtime/exercise_form.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/session.h"
+#include "runtime/run/tally.h"
 #include "vector/vec_file.h"
 
 /// Each of these plays the tasks of the session's phase.

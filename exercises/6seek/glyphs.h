@@ -5,7 +5,7 @@
 
 #include "fonts/stroke_font.h"
 #include "platform/canvas.h"
-#include "runtime/sketch.h"
+#include "runtime/form/sketch.h"
 
 namespace seek {
 

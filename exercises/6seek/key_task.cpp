@@ -3,9 +3,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/text_file.h"
-#include "runtime/exercise_file.h"
-#include "runtime/require.h"
-#include "runtime/session.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/require.h"
+#include "runtime/run/session.h"
 
 namespace seek {
 namespace {

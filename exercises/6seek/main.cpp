@@ -8,9 +8,9 @@
 #include "exercises/6seek/forms.h"
 #include "exercises/6seek/parameters.h"
 #include "exercises/6seek/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/profile.h"
 
 namespace seek {
 namespace {

@@ -1,7 +1,7 @@
 #include "exercises/6seek/mouse_grid.h"
 
 #include "base/number.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace seek {
 

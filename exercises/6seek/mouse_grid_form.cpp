@@ -4,9 +4,9 @@
 
 #include "base/number.h"
 #include "exercises/6seek/forms.h"
-#include "runtime/feedback.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace seek {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/exercise_file.h"
-#include "runtime/media_files.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
-#include "runtime/session.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
+#include "runtime/run/session.h"
 
 namespace seek {
 namespace {

@@ -6,12 +6,12 @@
 #include "base/text.h"
 #include "exercises/6seek/forms.h"
 #include "exercises/6seek/score.h"
-#include "runtime/buttons.h"
-#include "runtime/feedback.h"
-#include "runtime/media_files.h"
-#include "runtime/palette.h"
-#include "runtime/result_plan.h"
-#include "runtime/task_form.h"
+#include "runtime/form/buttons.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
 
 namespace seek {
 namespace {

@@ -6,7 +6,7 @@
 #include "base/flags.h"
 #include "base/random.h"
 #include "exercises/6seek/parameters.h"
-#include "runtime/sketch.h"
+#include "runtime/form/sketch.h"
 
 namespace seek {
 

@@ -4,10 +4,10 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/require.h"
-#include "runtime/result_plan.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/require.h"
+#include "runtime/run/session.h"
+#include "runtime/run/tally.h"
 
 namespace seek {
 

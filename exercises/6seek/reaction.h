@@ -6,7 +6,7 @@
 #include "base/flags.h"
 #include "base/random.h"
 #include "exercises/6seek/parameters.h"
-#include "runtime/level_window.h"
+#include "runtime/run/level_window.h"
 
 namespace runtime {
 class Legend;

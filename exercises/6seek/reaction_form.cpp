@@ -9,7 +9,7 @@
 #include "exercises/6seek/strip.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
 
 namespace seek {
 namespace {

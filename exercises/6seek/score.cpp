@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/code_page.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 namespace seek {
 namespace {

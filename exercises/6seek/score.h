@@ -2,7 +2,7 @@
 
 #include "exercises/6seek/count.h"
 #include "exercises/6seek/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 struct ResultPlan;

@@ -6,12 +6,12 @@
 #include "base/text.h"
 #include "exercises/6seek/forms.h"
 #include "platform/application.h"
-#include "runtime/feedback.h"
-#include "runtime/media_files.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
-#include "runtime/task_form.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
 
 namespace seek {
 namespace {

@@ -9,10 +9,10 @@
 #include "exercises/6seek/score.h"
 #include "fonts/line_font.h"
 #include "platform/application.h"
-#include "runtime/buttons.h"
-#include "runtime/feedback.h"
-#include "runtime/result_plan.h"
-#include "runtime/task_form.h"
+#include "runtime/form/buttons.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/feedback.h"
 
 namespace seek {
 namespace {

@@ -1,7 +1,7 @@
 #include "exercises/6seek/symbol_rules.h"
 
 #include "base/text.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace seek {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/6shapes/task.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 
 namespace shapes {
 

@@ -3,9 +3,9 @@
 #include "base/number.h"
 #include "exercises/6shapes/score.h"
 #include "exercises/6shapes/task_form.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace shapes {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/flags.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

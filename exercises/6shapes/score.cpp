@@ -1,6 +1,6 @@
 #include "exercises/6shapes/score.h"
 
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 namespace shapes {
 namespace {

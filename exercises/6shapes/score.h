@@ -2,7 +2,7 @@
 
 #include "exercises/6shapes/parameters.h"
 #include "formats/result_records.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 class Legend;

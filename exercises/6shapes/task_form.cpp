@@ -4,14 +4,14 @@
 #include "base/text.h"
 #include "exercises/6shapes/figure.h"
 #include "exercises/6shapes/score.h"
-#include "runtime/buttons.h"
-#include "runtime/calculator_info.h"
-#include "runtime/calculator_pad.h"
-#include "runtime/countdown.h"
-#include "runtime/feedback.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
-#include "runtime/task_form.h"
+#include "runtime/form/buttons.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/calculator_info.h"
+#include "runtime/parts/calculator_pad.h"
+#include "runtime/parts/countdown.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/results.h"
 
 namespace shapes {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exercises/6shapes/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace shapes {
 

@@ -6,7 +6,7 @@
 #include "base/random.h"
 #include "exercises/6shapes/parameters.h"
 #include "platform/geometry.h"
-#include "runtime/scale.h"
+#include "runtime/run/scale.h"
 
 namespace shapes {
 

@@ -3,7 +3,7 @@
 #include "exercises/6shortcut/network.h"
 #include "exercises/6shortcut/parameters.h"
 #include "exercises/6shortcut/score.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace shortcut {
 

@@ -5,10 +5,10 @@
 
 #include "exercises/6shortcut/forms.h"
 #include "exercises/6shortcut/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/require.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/require.h"
+#include "runtime/run/result_plan.h"
 
 namespace shortcut {
 namespace {

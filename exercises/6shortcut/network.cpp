@@ -5,7 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace shortcut {
 namespace {

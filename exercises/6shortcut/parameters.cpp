@@ -6,10 +6,10 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/vvor.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
-#include "runtime/session.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
+#include "runtime/run/session.h"
 
 namespace shortcut {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/flags.h"
 #include "exercises/6shortcut/network.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 class Legend;

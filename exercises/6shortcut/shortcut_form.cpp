@@ -9,12 +9,12 @@
 #include "exercises/6shortcut/forms.h"
 #include "platform/application.h"
 #include "platform/pointer.h"
-#include "runtime/feedback.h"
-#include "runtime/require.h"
-#include "runtime/saved_pixels.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/saved_pixels.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/require.h"
+#include "runtime/run/texts.h"
 
 namespace shortcut {
 namespace {

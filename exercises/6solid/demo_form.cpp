@@ -1,4 +1,4 @@
-#include "runtime/demo_form.h"
+#include "runtime/forms/demo_form.h"
 
 #include <algorithm>
 
@@ -8,9 +8,9 @@
 #include "exercises/6solid/view.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
-#include "runtime/countdown.h"
-#include "runtime/fitting.h"
-#include "runtime/notices.h"
+#include "runtime/form/fitting.h"
+#include "runtime/forms/notices.h"
+#include "runtime/parts/countdown.h"
 
 namespace solid {
 namespace {

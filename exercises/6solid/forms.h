@@ -4,7 +4,7 @@
 
 #include "exercises/6solid/parameters.h"
 #include "exercises/6solid/rules.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 /// The screens. Each function returns when its form has closed.
 namespace solid {

@@ -4,10 +4,10 @@
 #include "base/text.h"
 #include "exercises/6solid/forms.h"
 #include "exercises/6solid/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/results.h"
 
 namespace solid {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/random.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 /// The order of the tasks, the answers and the scores: no window.
 namespace solid {

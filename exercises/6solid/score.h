@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 namespace solid {
 

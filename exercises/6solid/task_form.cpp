@@ -7,12 +7,12 @@
 #include "exercises/6solid/view.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
-#include "runtime/countdown.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/media_files.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/form/fitting.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/countdown.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/texts.h"
 
 namespace solid {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "exercises/6solid/forms.h"
-#include "runtime/exercise_form.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/form/timed_steps.h"
 
 namespace solid {
 

@@ -1,6 +1,6 @@
 #include "exercises/6spatial/forms.h"
 #include "exercises/6spatial/position_form.h"
-#include "runtime/feedback.h"
+#include "runtime/run/feedback.h"
 
 namespace spatial {
 namespace {

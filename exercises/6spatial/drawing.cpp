@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "base/number.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 
 namespace spatial {
 namespace {

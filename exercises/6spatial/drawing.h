@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "exercises/6spatial/scene.h"
-#include "runtime/sketch.h"
+#include "runtime/form/sketch.h"
 
 namespace runtime {
 class Palette;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "exercises/6spatial/score.h"
-#include "runtime/scale.h"
-#include "runtime/session.h"
+#include "runtime/run/scale.h"
+#include "runtime/run/session.h"
 
 namespace spatial {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/number.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/profile.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/profile.h"
 
 namespace spatial {
 namespace {

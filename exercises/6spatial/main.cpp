@@ -1,9 +1,9 @@
 // Position in space: turning a solid until it stands like its model, or finding its view among six.
 
 #include "exercises/6spatial/forms.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace spatial {
 namespace {

@@ -5,9 +5,9 @@
 #include "base/number.h"
 #include "exercises/6spatial/forms.h"
 #include "platform/clock.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/texts.h"
+#include "runtime/form/fitting.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace spatial {
 namespace {

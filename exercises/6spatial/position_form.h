@@ -5,9 +5,9 @@
 #include "exercises/6spatial/drawing.h"
 #include "exercises/6spatial/score.h"
 #include "exercises/6spatial/tasks.h"
-#include "runtime/buttons.h"
-#include "runtime/countdown.h"
-#include "runtime/task_form.h"
+#include "runtime/form/buttons.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/countdown.h"
 
 namespace spatial {
 

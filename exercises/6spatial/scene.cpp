@@ -5,9 +5,9 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/text_file.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/texts.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/texts.h"
 
 namespace spatial {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
-#include "runtime/texts.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace spatial {
 namespace {

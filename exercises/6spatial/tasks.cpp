@@ -1,6 +1,6 @@
 #include "exercises/6spatial/tasks.h"
 
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 namespace spatial {
 namespace {

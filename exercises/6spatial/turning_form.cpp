@@ -7,12 +7,12 @@
 #include "exercises/6spatial/forms.h"
 #include "exercises/6spatial/position_form.h"
 #include "exercises/6spatial/turning.h"
-#include "runtime/auto_repeat.h"
-#include "runtime/buttons.h"
-#include "runtime/feedback.h"
-#include "runtime/keys.h"
-#include "runtime/texts.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/auto_repeat.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/keys.h"
+#include "runtime/run/texts.h"
 
 namespace spatial {
 namespace {

@@ -3,10 +3,10 @@
 #include "exercises/6split/parameters.h"
 #include "exercises/6split/score.h"
 #include "exercises/6split/split_form.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/results.h"
 
 namespace split {
 namespace {

@@ -1,9 +1,9 @@
 #include "exercises/6split/parameters.h"
 
 #include "base/number.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/require.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/require.h"
 
 namespace split {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

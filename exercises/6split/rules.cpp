@@ -6,7 +6,7 @@
 
 #include "base/number.h"
 #include "exercises/6split/score.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace split {
 namespace {

@@ -6,8 +6,8 @@
 #include "base/random.h"
 #include "exercises/6split/parameters.h"
 #include "platform/geometry.h"
-#include "runtime/scale.h"
-#include "runtime/tally.h"
+#include "runtime/run/scale.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 class Legend;

@@ -4,10 +4,10 @@
 
 #include "base/number.h"
 #include "platform/pointer.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/form/fitting.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace split {
 namespace {

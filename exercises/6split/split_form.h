@@ -3,7 +3,7 @@
 #include "base/random.h"
 #include "exercises/6split/parameters.h"
 #include "exercises/6split/rules.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 namespace split {
 

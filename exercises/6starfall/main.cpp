@@ -4,9 +4,9 @@
 #include "base/number.h"
 #include "exercises/6starfall/forms.h"
 #include "exercises/6starfall/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/texts.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/texts.h"
 
 namespace starfall {
 namespace {

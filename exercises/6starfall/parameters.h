@@ -2,7 +2,7 @@
 
 #include "base/field_reader.h"
 #include "base/flags.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 /// What the exercise file says about a run of falling stars.
 namespace runtime {

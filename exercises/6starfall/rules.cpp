@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/number.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace starfall {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 /// The result of a run of falling stars: the per cent of stars caught.
 namespace starfall {

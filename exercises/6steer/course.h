@@ -6,7 +6,7 @@
 
 #include "base/random.h"
 #include "platform/geometry.h"
-#include "runtime/scale.h"
+#include "runtime/run/scale.h"
 
 /// The winding channel along which the raft is steered, made without a window.
 namespace steer {

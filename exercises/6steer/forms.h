@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "exercises/6steer/parameters.h"
-#include "runtime/session.h"
-#include "runtime/tally.h"
+#include "runtime/run/session.h"
+#include "runtime/run/tally.h"
 
 namespace steer {
 

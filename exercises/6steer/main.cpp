@@ -5,9 +5,9 @@
 #include "exercises/6steer/forms.h"
 #include "exercises/6steer/parameters.h"
 #include "exercises/6steer/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace steer {
 namespace {

@@ -10,10 +10,10 @@
 #include "exercises/6steer/forms.h"
 #include "platform/font.h"
 #include "platform/pointer.h"
-#include "runtime/feedback.h"
-#include "runtime/saved_pixels.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/form/saved_pixels.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace steer {
 namespace {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "base/number.h"
-#include "runtime/result_plan.h"
-#include "runtime/tally.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/tally.h"
 
 namespace steer {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/random.h"
 #include "platform/geometry.h"
-#include "runtime/scale.h"
+#include "runtime/run/scale.h"
 
 /// The target that the client follows with the pointer, moved without a window. Places are design pixels: the top
 /// left corner of the target's box.

@@ -9,13 +9,13 @@
 #include "exercises/6steer/forms.h"
 #include "exercises/6steer/target.h"
 #include "platform/pointer.h"
-#include "runtime/buttons.h"
-#include "runtime/feedback.h"
-#include "runtime/results.h"
-#include "runtime/saved_pixels.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/saved_pixels.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace steer {
 namespace {

@@ -1,8 +1,8 @@
 #include "exercises/6sums/answer_form.h"
 
-#include "runtime/answer_box.h"
-#include "runtime/feedback.h"
-#include "runtime/result_plan.h"
+#include "runtime/parts/answer_box.h"
+#include "runtime/run/ending.h"
+#include "runtime/run/feedback.h"
 
 namespace sums {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "base/currency.h"
 #include "exercises/6sums/parameters.h"
-#include "runtime/level_window.h"
+#include "runtime/run/level_window.h"
 
 namespace sums {
 

@@ -4,10 +4,10 @@
 #include "base/text.h"
 #include "exercises/6sums/answer_form.h"
 #include "exercises/6sums/forms.h"
-#include "runtime/errors.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/keys.h"
+#include "runtime/form/fitting.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/keys.h"
 
 namespace sums {
 namespace {

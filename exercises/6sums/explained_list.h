@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/field_reader.h"
-#include "runtime/scale.h"
+#include "runtime/run/scale.h"
 #include "vector/picture.h"
 
 /// Word problems with their explanations. An entry is written in one of two ways:

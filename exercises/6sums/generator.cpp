@@ -7,7 +7,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6sums/fractions.h"
-#include "runtime/texts.h"
+#include "runtime/run/texts.h"
 
 namespace sums {
 namespace {

@@ -7,7 +7,7 @@
 #include "exercises/6sums/explained_list.h"
 #include "exercises/6sums/generator.h"
 #include "exercises/6sums/task_list.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

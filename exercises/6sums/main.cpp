@@ -5,10 +5,10 @@
 
 #include "exercises/6sums/forms.h"
 #include "exercises/6sums/score.h"
-#include "runtime/errors.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace sums {
 namespace {

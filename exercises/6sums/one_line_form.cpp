@@ -6,10 +6,10 @@
 #include "exercises/6sums/answer_form.h"
 #include "exercises/6sums/forms.h"
 #include "platform/sound.h"
-#include "runtime/errors.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/texts.h"
+#include "runtime/form/fitting.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace sums {
 namespace {

@@ -1,8 +1,8 @@
 #include "exercises/6sums/score.h"
 
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
-#include "runtime/texts.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace sums {
 namespace {

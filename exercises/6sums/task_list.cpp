@@ -2,8 +2,8 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/errors.h"
-#include "runtime/texts.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/texts.h"
 
 namespace sums {
 namespace {

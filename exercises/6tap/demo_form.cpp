@@ -3,9 +3,9 @@
 #include "exercises/6tap/scene.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
-#include "runtime/buttons.h"
-#include "runtime/exercise_form.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/form/timed_steps.h"
 
 namespace tap {
 namespace {

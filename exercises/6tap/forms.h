@@ -4,7 +4,7 @@
 
 #include "exercises/6tap/parameters.h"
 #include "exercises/6tap/picture_list.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 /// The screens. Each function returns when its form has closed.
 namespace tap {

@@ -5,13 +5,13 @@
 
 #include "exercises/6tap/forms.h"
 #include "exercises/6tap/score.h"
-#include "runtime/exercise.h"
-#include "runtime/exercise_file.h"
-#include "runtime/notices.h"
-#include "runtime/profile.h"
-#include "runtime/require.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/notices.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace tap {
 namespace {

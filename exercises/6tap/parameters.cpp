@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/number.h"
-#include "runtime/exercise_file.h"
+#include "runtime/run/exercise_file.h"
 
 namespace tap {
 

@@ -6,7 +6,7 @@
 
 #include "base/field_reader.h"
 #include "base/random.h"
-#include "runtime/level_window.h"
+#include "runtime/run/level_window.h"
 
 /// The picture list and the choice of its items, without a window.
 namespace tap {

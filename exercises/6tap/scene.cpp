@@ -4,7 +4,7 @@
 #include "base/number.h"
 #include "base/path.h"
 #include "exercises/6tap/parameters.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace tap {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "exercises/6tap/picture_list.h"
 #include "platform/canvas.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 
 namespace tap {
 

@@ -3,7 +3,7 @@
 #include "exercises/6tap/scene.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
 
 namespace tap {
 namespace {

@@ -4,10 +4,10 @@
 #include "exercises/6tone/scale_rows.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
-#include "runtime/buttons.h"
-#include "runtime/fitting.h"
-#include "runtime/require.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/fitting.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/run/require.h"
 
 namespace tone {
 namespace {

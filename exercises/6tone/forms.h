@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "exercises/6tone/parameters.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace tone {
 

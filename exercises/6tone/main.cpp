@@ -2,11 +2,11 @@
 
 #include "exercises/6tone/forms.h"
 #include "exercises/6tone/score.h"
-#include "runtime/exercise.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
-#include "runtime/tally.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/results.h"
+#include "runtime/run/tally.h"
 
 namespace tone {
 namespace {

@@ -4,10 +4,10 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/vvor_flags.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/texts.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/texts.h"
 
 namespace tone {
 namespace {

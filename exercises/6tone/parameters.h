@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/flags.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

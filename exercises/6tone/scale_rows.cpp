@@ -1,7 +1,7 @@
 #include "exercises/6tone/scale_rows.h"
 
 #include "base/text.h"
-#include "runtime/fitting.h"
+#include "runtime/form/fitting.h"
 
 namespace tone {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "exercises/6tone/parameters.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 
 namespace tone {
 

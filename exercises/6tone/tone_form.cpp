@@ -5,12 +5,12 @@
 #include "exercises/6tone/rules.h"
 #include "exercises/6tone/scale_rows.h"
 #include "platform/sound.h"
-#include "runtime/buttons.h"
-#include "runtime/feedback.h"
-#include "runtime/fitting.h"
-#include "runtime/results.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/form/buttons.h"
+#include "runtime/form/fitting.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/results.h"
+#include "runtime/run/texts.h"
 
 namespace tone {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "exercises/6tour/forms.h"
 #include "exercises/6tour/score.h"
-#include "runtime/exercise.h"
-#include "runtime/person.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/run/person.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
 
 namespace tour {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 class Legend;

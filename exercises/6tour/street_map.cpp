@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "base/number.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace tour {
 namespace {

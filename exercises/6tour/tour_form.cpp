@@ -11,11 +11,11 @@
 #include "formats/route_log.h"
 #include "platform/application.h"
 #include "platform/pointer.h"
-#include "runtime/feedback.h"
-#include "runtime/person.h"
-#include "runtime/saved_pixels.h"
-#include "runtime/task_form.h"
-#include "runtime/timed_steps.h"
+#include "runtime/form/saved_pixels.h"
+#include "runtime/form/timed_steps.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/person.h"
 
 namespace tour {
 namespace {

@@ -6,10 +6,10 @@
 #include "base/error.h"
 #include "base/field_reader.h"
 #include "exercises/6trivia/parameters.h"
-#include "runtime/countdown.h"
-#include "runtime/exercise_form.h"
-#include "runtime/item_log.h"
-#include "runtime/session.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/parts/countdown.h"
+#include "runtime/run/item_log.h"
+#include "runtime/run/session.h"
 
 namespace trivia {
 

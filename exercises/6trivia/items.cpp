@@ -4,8 +4,8 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/require.h"
-#include "runtime/texts.h"
+#include "runtime/run/require.h"
+#include "runtime/run/texts.h"
 
 namespace trivia {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/session.h"
-#include "runtime/texts.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/session.h"
+#include "runtime/run/texts.h"
 
 namespace trivia {
 

@@ -6,7 +6,7 @@
 #include "base/flags.h"
 #include "exercises/6trivia/items.h"
 #include "exercises/6trivia/poems.h"
-#include "runtime/text_block.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

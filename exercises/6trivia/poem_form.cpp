@@ -7,11 +7,11 @@
 #include "base/text.h"
 #include "exercises/6trivia/form_parts.h"
 #include "exercises/6trivia/poem_form.h"
-#include "runtime/choice_list.h"
-#include "runtime/countdown.h"
-#include "runtime/feedback.h"
-#include "runtime/task_form.h"
-#include "runtime/texts.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/parts/choice_list.h"
+#include "runtime/parts/countdown.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/texts.h"
 
 namespace trivia {
 namespace {

@@ -5,7 +5,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "exercises/6trivia/items.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace trivia {
 namespace {

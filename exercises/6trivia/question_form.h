@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "exercises/6trivia/parameters.h"
-#include "runtime/item_log.h"
-#include "runtime/tally.h"
+#include "runtime/run/item_log.h"
+#include "runtime/run/tally.h"
 
 namespace trivia {
 

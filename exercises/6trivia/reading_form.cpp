@@ -7,8 +7,8 @@
 #include "exercises/6trivia/reading_form.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
-#include "runtime/exercise_form.h"
-#include "runtime/texts.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/texts.h"
 
 namespace trivia {
 namespace {

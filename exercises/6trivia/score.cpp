@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
 
 namespace trivia {
 namespace {

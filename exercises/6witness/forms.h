@@ -5,7 +5,7 @@
 #include "exercises/6witness/parameters.h"
 #include "exercises/6witness/questions.h"
 #include "exercises/6witness/scene.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 namespace witness {
 

@@ -3,13 +3,13 @@
 #include "base/code_page.h"
 #include "base/file.h"
 #include "exercises/6witness/forms.h"
-#include "runtime/answer.h"
-#include "runtime/exercise.h"
-#include "runtime/exercise_file.h"
-#include "runtime/profile.h"
-#include "runtime/result_plan.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/answer.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/results.h"
 
 namespace witness {
 namespace {

@@ -1,9 +1,9 @@
 #include "exercises/6witness/parameters.h"
 
 #include "base/text.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
-#include "runtime/session.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/session.h"
 
 namespace witness {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/flags.h"
-#include "runtime/palette.h"
-#include "runtime/text_block.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;

@@ -7,9 +7,9 @@
 #include "exercises/6witness/forms.h"
 #include "platform/font.h"
 #include "platform/sound.h"
-#include "runtime/choice_list.h"
-#include "runtime/exercise_form.h"
-#include "runtime/feedback.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/parts/choice_list.h"
+#include "runtime/run/feedback.h"
 
 namespace witness {
 namespace {

@@ -7,8 +7,8 @@
 #include "base/random.h"
 #include "exercises/6witness/scene.h"
 #include "formats/result_records.h"
-#include "runtime/answer.h"
-#include "runtime/tally.h"
+#include "runtime/run/answer.h"
+#include "runtime/run/tally.h"
 
 namespace runtime {
 class Legend;

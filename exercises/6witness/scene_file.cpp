@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace witness {
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/pointer.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_form.h"
-#include "runtime/results.h"
+#include "runtime/form/exercise_form.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/results.h"
 
 namespace witness {
 namespace {

@@ -20,7 +20,7 @@
 #include "exercises/6sums/task_list.h"
 #include "exercises/6tap/picture_list.h"
 #include "fuzz/fuzz.h"
-#include "runtime/exercise_file.h"
+#include "runtime/run/exercise_file.h"
 
 // The parameters of an alternative and the item lists that exercises read from their own files, and the colours of a
 // full-screen exercise's bitmap. The first byte picks

@@ -1,8 +1,8 @@
 #include <optional>
 
 #include "fuzz/fuzz.h"
-#include "runtime/orbit.h"
-#include "runtime/tile_pattern.h"
+#include "runtime/orbits/orbit.h"
+#include "runtime/patterns/tile_pattern.h"
 
 // The item lines of the picture files that the gallery and the viewer draw: orbit figures and tile patterns.
 void fuzz::read(std::string_view bytes) {

@@ -1,8 +1,8 @@
 #include "tools/6intake/questionnaire.h"
 #include "formats/vvor.h"
 #include "fuzz/fuzz.h"
-#include "runtime/profile.h"
-#include "runtime/session.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/session.h"
 #include "tools/6intake/interview.h"
 #include "tools/6intake/medication_lists.h"
 

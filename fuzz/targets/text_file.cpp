@@ -3,9 +3,9 @@
 #include "base/text.h"
 #include "formats/legend.h"
 #include "fuzz/fuzz.h"
-#include "runtime/exercise_file.h"
-#include "runtime/frames.h"
-#include "runtime/palette.h"
+#include "runtime/forms/frames.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
 
 // The conventions of every text file: an exercise file opened with each way of reading its texts, its sections, its
 // option words, field lines, colour lines and frames, the description that the legend takes from it, and the colour

@@ -1,8 +1,8 @@
-#include "runtime/calculator.h"
+#include "runtime/parts/calculator.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime/calculator_pad.h"
+#include "runtime/parts/calculator_pad.h"
 
 namespace runtime {
 namespace {

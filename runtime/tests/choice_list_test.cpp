@@ -1,6 +1,6 @@
-#include "runtime/choice_list.h"
+#include "runtime/parts/choice_list.h"
 
-#include "runtime/profile.h"
+#include "runtime/run/profile.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

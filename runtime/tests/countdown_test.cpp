@@ -1,4 +1,4 @@
-#include "runtime/countdown.h"
+#include "runtime/parts/countdown.h"
 
 #include "platform/clock.h"
 #include "runtime/tests/toy_exercise.h"

@@ -1,4 +1,4 @@
-#include "runtime/demo_form.h"
+#include "runtime/forms/demo_form.h"
 
 #include "base/number.h"
 #include "platform/clock.h"

@@ -1,9 +1,9 @@
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 
 #include <filesystem>
 
-#include "runtime/palette.h"
-#include "runtime/profile.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/profile.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

@@ -1,7 +1,7 @@
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 
 #include "platform/application.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

@@ -1,7 +1,7 @@
-#include "runtime/exercise.h"
+#include "runtime/forms/exercise.h"
 
-#include "runtime/palette.h"
-#include "runtime/record.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/record.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

@@ -1,6 +1,6 @@
-#include "runtime/frames.h"
+#include "runtime/forms/frames.h"
 
-#include "runtime/record.h"
+#include "runtime/run/record.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

@@ -1,6 +1,6 @@
-#include "runtime/laterality.h"
+#include "runtime/run/laterality.h"
 
-#include "runtime/record.h"
+#include "runtime/run/record.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

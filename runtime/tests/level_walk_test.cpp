@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "runtime/level_walk.h"
+#include "runtime/run/level_walk.h"
 
 namespace runtime {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/level_window.h"
+#include "runtime/run/level_window.h"
 
 namespace runtime {
 namespace {

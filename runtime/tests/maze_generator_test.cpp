@@ -1,4 +1,4 @@
-#include "runtime/maze_generator.h"
+#include "runtime/mazes/maze_generator.h"
 
 #include <gmock/gmock.h>
 

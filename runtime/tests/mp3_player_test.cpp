@@ -1,4 +1,4 @@
-#include "runtime/mp3_player.h"
+#include "runtime/run/mp3_player.h"
 
 #include <gmock/gmock.h>
 

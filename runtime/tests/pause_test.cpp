@@ -1,4 +1,4 @@
-#include "runtime/pause.h"
+#include "runtime/forms/pause.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "runtime/pen_walk.h"
+#include "runtime/patterns/pen_walk.h"
 
 #include <gmock/gmock.h>
 

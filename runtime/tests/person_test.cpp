@@ -1,4 +1,4 @@
-#include "runtime/person.h"
+#include "runtime/run/person.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/pointer_arrow.h"
+#include "runtime/form/pointer_arrow.h"
 
 #include <gtest/gtest.h>
 

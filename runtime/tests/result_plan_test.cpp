@@ -1,8 +1,8 @@
-#include "runtime/palette.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/palette.h"
 
 #include "platform/application.h"
-#include "runtime/tally.h"
+#include "runtime/run/tally.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

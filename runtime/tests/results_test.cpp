@@ -1,8 +1,8 @@
-#include "runtime/results.h"
+#include "runtime/run/results.h"
 
-#include "runtime/answer.h"
-#include "runtime/profile.h"
-#include "runtime/record.h"
+#include "runtime/run/answer.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/record.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

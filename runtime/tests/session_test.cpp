@@ -1,16 +1,16 @@
 #include <filesystem>
 
 #include "base/text.h"
-#include "runtime/errors.h"
-#include "runtime/feedback.h"
-#include "runtime/media_files.h"
-#include "runtime/palette.h"
-#include "runtime/profile.h"
-#include "runtime/record.h"
-#include "runtime/sketch.h"
-#include "runtime/tally.h"
+#include "runtime/form/sketch.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/feedback.h"
+#include "runtime/run/media_files.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/record.h"
+#include "runtime/run/tally.h"
+#include "runtime/run/texts.h"
 #include "runtime/tests/toy_exercise.h"
-#include "runtime/texts.h"
 #include "testing/scratch_folder.h"
 
 namespace runtime {

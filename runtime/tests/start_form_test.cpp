@@ -1,7 +1,7 @@
-#include "runtime/palette.h"
-#include "runtime/start_form.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/palette.h"
 
-#include "runtime/profile.h"
+#include "runtime/run/profile.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

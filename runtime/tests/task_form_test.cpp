@@ -1,10 +1,10 @@
-#include "runtime/palette.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/palette.h"
 
 #include "platform/application.h"
-#include "runtime/answer_box.h"
-#include "runtime/buttons.h"
-#include "runtime/profile.h"
+#include "runtime/form/buttons.h"
+#include "runtime/parts/answer_box.h"
+#include "runtime/run/profile.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {

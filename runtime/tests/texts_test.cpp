@@ -1,4 +1,4 @@
-#include "runtime/texts.h"
+#include "runtime/run/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/tile_pattern.h"
+#include "runtime/patterns/tile_pattern.h"
 
 #include <gmock/gmock.h>
 

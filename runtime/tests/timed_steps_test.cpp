@@ -1,4 +1,4 @@
-#include "runtime/timed_steps.h"
+#include "runtime/form/timed_steps.h"
 
 #include "base/number.h"
 #include "base/text.h"

@@ -4,14 +4,14 @@
 
 #include <optional>
 
-#include "runtime/exercise.h"
-#include "runtime/exercise_file.h"
-#include "runtime/palette.h"
-#include "runtime/phases.h"
-#include "runtime/profile.h"
-#include "runtime/results.h"
-#include "runtime/start_form.h"
-#include "runtime/task_form.h"
+#include "runtime/forms/exercise.h"
+#include "runtime/forms/phases.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/forms/task_form.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/results.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 

@@ -8,9 +8,9 @@
 #include "base/text.h"
 #include "formats/person.h"
 #include "platform/application.h"
-#include "runtime/keys.h"
-#include "runtime/palette.h"
-#include "runtime/person.h"
+#include "runtime/run/keys.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/person.h"
 
 namespace admin {
 

@@ -9,7 +9,7 @@
 #include "platform/colour.h"
 #include "platform/form.h"
 #include "platform/input.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 /// The service program: replays of stored maze, route and flying-object runs, the legend, the export of the results
 /// table, the tidy of the alternatives table and the opinion counts.

@@ -2,7 +2,7 @@
 
 #include "base/path.h"
 #include "platform/message_box.h"
-#include "runtime/buttons.h"
+#include "runtime/form/buttons.h"
 
 namespace admin {
 

@@ -6,7 +6,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 #include "tools/6admin/admin.h"
 
 namespace admin {

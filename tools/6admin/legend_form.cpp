@@ -8,7 +8,7 @@
 #include "formats/language.h"
 #include "formats/legend.h"
 #include "platform/message_box.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 #include "tools/6admin/admin_form.h"
 #include "tools/6admin/menu_form.h"
 #include "tools/6admin/save_form.h"

@@ -2,9 +2,9 @@
 #include "formats/command_line.h"
 #include "formats/palette_file.h"
 #include "platform/application.h"
-#include "runtime/errors.h"
-#include "runtime/palette.h"
-#include "runtime/profile.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/palette.h"
+#include "runtime/run/profile.h"
 #include "tools/6admin/admin.h"
 #include "tools/6admin/menu_form.h"
 

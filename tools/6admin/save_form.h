@@ -5,7 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "runtime/scale.h"
+#include "runtime/run/scale.h"
 
 namespace admin {
 

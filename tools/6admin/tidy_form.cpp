@@ -4,7 +4,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "platform/message_box.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 #include "tools/6admin/admin_form.h"
 #include "tools/6admin/menu_form.h"
 #include "tools/6admin/tables.h"

@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "formats/dbase.h"
 #include "platform/message_box.h"
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 
 namespace intake {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/application.h"
-#include "runtime/errors.h"
-#include "runtime/profile.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/profile.h"
 #include "tools/6intake/entry_form.h"
 #include "tools/6intake/saving.h"
 

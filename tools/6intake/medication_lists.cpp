@@ -1,7 +1,7 @@
 #include "tools/6intake/medication_lists.h"
 
 #include "base/text.h"
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 
 namespace intake {
 namespace {

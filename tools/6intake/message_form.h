@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/scale.h"
+#include "runtime/run/scale.h"
 
 namespace intake {
 

@@ -6,7 +6,7 @@
 #include "base/field_reader.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 #include "tools/6intake/medication_lists.h"
 
 namespace intake {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 
 namespace intake {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 #include "tools/6intake/journal.h"
 
 namespace intake {

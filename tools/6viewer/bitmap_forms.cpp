@@ -4,7 +4,7 @@
 
 #include "base/number.h"
 #include "base/path.h"
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 #include "tools/6viewer/display_form.h"
 #include "tools/6viewer/forms.h"
 

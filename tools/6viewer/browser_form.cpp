@@ -5,7 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/trash.h"
-#include "runtime/errors.h"
+#include "runtime/run/errors.h"
 #include "tools/6viewer/display_form.h"
 #include "tools/6viewer/forms.h"
 

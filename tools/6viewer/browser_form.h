@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/controls.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 #include "tools/6viewer/viewer.h"
 
 namespace viewer {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/application.h"
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 
 namespace viewer {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/exercise_form.h"
+#include "runtime/form/exercise_form.h"
 #include "tools/6viewer/viewer.h"
 
 namespace viewer {

@@ -1,7 +1,7 @@
 #include "formats/command_line.h"
 #include "platform/application.h"
-#include "runtime/errors.h"
-#include "runtime/profile.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/profile.h"
 #include "tools/6viewer/browser_form.h"
 #include "tools/6viewer/viewer.h"
 

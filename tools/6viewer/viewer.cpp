@@ -1,7 +1,7 @@
 #include "tools/6viewer/viewer.h"
 
-#include "runtime/errors.h"
-#include "runtime/palette.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/palette.h"
 
 namespace viewer {
 

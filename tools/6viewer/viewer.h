@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 #include "tools/6viewer/browser.h"
 
 namespace viewer {

@@ -5,7 +5,7 @@
 #include "base/text.h"
 #include "formats/palette_file.h"
 #include "formats/vvor.h"
-#include "runtime/maze_generator.h"
+#include "runtime/mazes/maze_generator.h"
 
 namespace mazegen {
 

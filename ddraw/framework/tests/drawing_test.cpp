@@ -4,8 +4,8 @@
 #include "ddraw/framework/bitmap_colours.h"
 #include "ddraw/framework/decorations.h"
 #include "ddraw/framework/frame_window.h"
-#include "runtime/errors.h"
-#include "runtime/palette.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/palette.h"
 #include "testing/player.h"
 #include "testing/scratch_folder.h"
 

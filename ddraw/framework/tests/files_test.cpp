@@ -2,8 +2,8 @@
 
 #include "base/text.h"
 #include "ddraw/framework/instruction_window.h"
-#include "runtime/errors.h"
-#include "runtime/exercise_file.h"
+#include "runtime/run/errors.h"
+#include "runtime/run/exercise_file.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 

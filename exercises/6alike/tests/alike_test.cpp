@@ -9,7 +9,7 @@
 #include "exercises/6alike/figure.h"
 #include "exercises/6alike/parameters.h"
 #include "fonts/stroke_font.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 #include "testing/exercise_test.h"
 #include "vector/interpreter.h"
 #include "vector/vec_file.h"

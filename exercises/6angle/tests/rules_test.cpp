@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace angle {
 namespace {

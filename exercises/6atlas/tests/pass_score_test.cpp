@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace atlas {
 namespace {

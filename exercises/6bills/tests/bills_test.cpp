@@ -5,7 +5,7 @@
 #include "base/random.h"
 #include "exercises/6bills/notes.h"
 #include "exercises/6bills/parameters.h"
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 #include "testing/exercise_test.h"
 
 namespace bills {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "runtime/require.h"
+#include "runtime/run/require.h"
 
 namespace coins {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "exercises/6dates/account.h"
 #include "exercises/6dates/rules.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace dates {
 namespace {

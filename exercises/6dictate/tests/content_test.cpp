@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "exercises/6dictate/item.h"
 #include "platform/controls.h"
-#include "runtime/exercise_file.h"
+#include "runtime/run/exercise_file.h"
 #include "testing/build_folder.h"
 #include "testing/installation.h"
 #include "testing/player.h"

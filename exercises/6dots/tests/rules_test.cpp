@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/number.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace dots {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <bitset>
 
-#include "runtime/orbit.h"
-#include "runtime/tile_pattern.h"
+#include "runtime/orbits/orbit.h"
+#include "runtime/patterns/tile_pattern.h"
 #include "testing/installation.h"
 
 namespace gallery {

@@ -4,7 +4,7 @@
 
 #include "exercises/6gallery/archive.h"
 #include "exercises/6gallery/parameters.h"
-#include "runtime/orbit.h"
+#include "runtime/orbits/orbit.h"
 
 namespace gallery {
 

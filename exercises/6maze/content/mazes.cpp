@@ -3,7 +3,7 @@
 
 #include "databuild/generator.h"
 #include "formats/maze_file.h"
-#include "runtime/maze_generator.h"
+#include "runtime/mazes/maze_generator.h"
 
 void databuild::generate(Output& output) {
     base::Random random(4913);

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "base/number.h"
-#include "runtime/texts.h"
+#include "runtime/run/texts.h"
 #include "testing/exercise_test.h"
 
 namespace mimic {

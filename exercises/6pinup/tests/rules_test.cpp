@@ -3,8 +3,8 @@
 #include "exercises/6pinup/board.h"
 #include "exercises/6pinup/score.h"
 #include "exercises/6pinup/task_list.h"
-#include "runtime/require.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/require.h"
+#include "runtime/run/result_plan.h"
 
 namespace pinup {
 namespace {

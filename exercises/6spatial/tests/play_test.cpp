@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "exercises/6spatial/score.h"
 #include "exercises/6spatial/turning.h"
-#include "runtime/session.h"
+#include "runtime/run/session.h"
 #include "testing/exercise_test.h"
 
 namespace spatial {

@@ -5,7 +5,7 @@
 
 #include "exercises/6spatial/drawing.h"
 #include "exercises/6spatial/turning.h"
-#include "runtime/palette.h"
+#include "runtime/run/palette.h"
 #include "testing/installation.h"
 
 namespace spatial {

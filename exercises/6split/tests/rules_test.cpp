@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace split {
 namespace {

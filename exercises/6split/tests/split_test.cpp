@@ -2,8 +2,8 @@
 
 #include "base/number.h"
 #include "exercises/6split/rules.h"
-#include "runtime/exercise_file.h"
-#include "runtime/texts.h"
+#include "runtime/run/exercise_file.h"
+#include "runtime/run/texts.h"
 #include "testing/exercise_test.h"
 
 namespace split {

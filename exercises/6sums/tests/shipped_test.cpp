@@ -7,8 +7,8 @@
 
 #include "base/text.h"
 #include "exercises/6sums/lesson.h"
-#include "runtime/profile.h"
-#include "runtime/session.h"
+#include "runtime/run/profile.h"
+#include "runtime/run/session.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 

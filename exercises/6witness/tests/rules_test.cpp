@@ -3,7 +3,7 @@
 #include "exercises/6witness/questions.h"
 #include "exercises/6witness/scene.h"
 #include "exercises/6witness/scene_file.h"
-#include "runtime/result_plan.h"
+#include "runtime/run/ending.h"
 
 namespace witness {
 namespace {
