@@ -16,10 +16,12 @@ namespace platform {
 
 class Form;
 
-/// How a control starts out, in its form's pixels:
+/// How a control starts out. `Bounds` says in what units it stands: a Look stands in its form's pixels,
 /// `Label title_{*this, {.bounds = {0, 10, 640, 30}, .text = "Title", .align = Alignment::Centre}};`
-struct Look {
-    Rect bounds;
+/// and a layer that places controls in units of its own keeps their looks in those until it turns them into pixels.
+template <typename Bounds>
+struct LookIn {
+    Bounds bounds;
     std::string text;
     Font font;
     Colour textColour{0, 0, 0};
@@ -30,7 +32,24 @@ struct Look {
     bool autoSize = false;  ///< labels: keep as large as the text, growing away from the aligned side
     bool visible = true;
     bool enabled = true;
+
+    /// The same look at other bounds, such as the pixels of bounds in other units.
+    template <typename Other>
+    LookIn<Other> at(Other placed) const {
+        return {.bounds = placed,
+                .text = text,
+                .font = font,
+                .textColour = textColour,
+                .backColour = backColour,
+                .align = align,
+                .middle = middle,
+                .border = border,
+                .autoSize = autoSize,
+                .visible = visible,
+                .enabled = enabled};
+    }
 };
+using Look = LookIn<Rect>;
 
 /// What all controls have. A control belongs to one form for life and cannot be moved in memory: keep a varying
 /// number of them in a std::deque. A later control lies above an earlier one, and widgets above windowless controls.

@@ -5,11 +5,11 @@
 
 #include "base/flags.h"
 #include "platform/colour.h"
+#include "runtime/form/exercise_form.h"
 #include "runtime/run/text_block.h"
 
 namespace runtime {
 struct Session;
-struct DesignLook;
 }  // namespace runtime
 
 namespace numeral {

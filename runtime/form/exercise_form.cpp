@@ -57,18 +57,9 @@ platform::Colour ExerciseForm::slotColour(int slot) const {
 }
 
 platform::Look ExerciseForm::scaled(DesignLook design) const {
-    return {
-        .bounds = scale().mapRect(design.bounds),
-        .text = std::move(design.text),
-        .font = design.font == platform::Font{} ? font_ : design.font.withSize(scale().scaleY(design.font.pointSize)),
-        .textColour = design.textColour,
-        .backColour = design.backColour,
-        .align = design.align,
-        .middle = design.middle,
-        .border = design.border,
-        .autoSize = design.autoSize,
-        .visible = design.visible,
-        .enabled = design.enabled};
+    platform::Look look = design.at(scale().mapRect(design.bounds));
+    look.font = design.font == platform::Font{} ? font_ : design.font.withSize(scale().scaleY(design.font.pointSize));
+    return look;
 }
 
 platform::Look ExerciseForm::buttonLook(DesignRect bounds, std::string caption, double pointSize) const {

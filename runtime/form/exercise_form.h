@@ -18,19 +18,7 @@ inline constexpr DesignRect cancelButtonBounds{619, 4, 16, 14};
 
 /// A control's look on the design grid: its bounds in design units and its font in design points, which
 /// ExerciseForm::scaled turns into the look on this screen.
-struct DesignLook {
-    DesignRect bounds;
-    std::string text;
-    platform::Font font;
-    platform::Colour textColour{0, 0, 0};
-    std::optional<platform::Colour> backColour;
-    platform::Alignment align = platform::Alignment::Left;
-    bool middle = false;
-    bool border = false;
-    bool autoSize = false;
-    bool visible = true;
-    bool enabled = true;
-};
+using DesignLook = platform::LookIn<DesignRect>;
 
 /// How a form departs from the usual one. Places and sizes are in design pixels.
 struct FormStyle {

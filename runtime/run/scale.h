@@ -25,16 +25,12 @@ struct DesignPoint {
 struct DesignSize {
     int width = 0;
     int height = 0;
-
-    friend bool operator==(DesignSize, DesignSize) = default;
 };
 
 /// A block of the design grid.
 struct DesignRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+    int x = 0, y = 0;
+    int width = 0, height = 0;
 
     static constexpr DesignRect at(DesignPoint corner, DesignSize size) {
         return {static_cast<int>(corner.x), static_cast<int>(corner.y), size.width, size.height};

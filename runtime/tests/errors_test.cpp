@@ -1,6 +1,7 @@
 #include "runtime/run/errors.h"
 
 #include <filesystem>
+#include <span>
 
 #include "runtime/run/palette.h"
 #include "runtime/run/profile.h"
@@ -27,41 +28,40 @@ protected:
         const std::vector<std::string> log = installation.errorLog();
         return log.empty() ? "" : log.back();
     }
+
+    struct MissingFile {
+        std::string file, title, logged;
+    };
+    /// Takes the files away one after the other, and checks the box and the log line of each run.
+    void expectEachMissingFileLogged(const Profile& checking, std::span<const MissingFile> cases) {
+        prepare();
+        for (const auto& [file, title, logged] : cases) {
+            installation.remove(file);
+            installation.writeText("ii/R.DAT", "");
+            EXPECT_THAT(logLineOf(play(checking, digits()), title), StartsWith(logged)) << file;
+        }
+    }
 };
 
 TEST_F(Errors, EachMissingFileNamesItsPlace) {
-    const struct {
-        std::string file, title, logged;
-    } cases[] = {
+    const MissingFile cases[] = {
         {"ii/INSTRU", "fehler", "03-09-2026,10:00:00,toy,form1:paint,Datei nicht gefunden,"},
         {"ll/USA/TOYEX", "fehler", "03-09-2026,10:00:00,toy,form1:load,Datei nicht gefunden,"},
         {"charset", "Fehler", "03-09-202610:00:00toy,module1:ReadCharset, 53,"},
         {"stdvga64", "fehler", "03-09-2026,10:00:00,toy,module1:readpal64,Datei nicht gefunden,"},
         {"ll/USA/prb", "Fehler", "03-09-202610:00:00toy,module1:prbinput, 53,"},
     };
-    prepare();
-    for (const auto& [file, title, logged] : cases) {
-        installation.remove(file);
-        installation.writeText("ii/R.DAT", "");
-        EXPECT_THAT(logLineOf(play(profile, digits()), title), StartsWith(logged)) << file;
-    }
+    expectEachMissingFileLogged(profile, cases);
 }
 
 TEST_F(Errors, TheFilesOfTheLoadingFormCanBeLeftToTheirReaders) {
     // The exercise file then fails as its reader opens it; the instructions, read later, are still checked.
     constexpr Profile unchecked{.logId = "toy", .errors = {.missingFiles = MissingFiles::NotOpenedAtLoad}};
-    const struct {
-        std::string file, title, logged;
-    } cases[] = {
+    const MissingFile cases[] = {
         {"ii/INSTRU", "fehler", "03-09-2026,10:00:00,toy,form1:paint,Datei nicht gefunden,"},
         {"ll/USA/TOYEX", "Fehler", "03-09-202610:00:00toy,form1:load, 53,File not found,Datei: "},
     };
-    prepare();
-    for (const auto& [file, title, logged] : cases) {
-        installation.remove(file);
-        installation.writeText("ii/R.DAT", "");
-        EXPECT_THAT(logLineOf(play(unchecked, digits()), title), StartsWith(logged)) << file;
-    }
+    expectEachMissingFileLogged(unchecked, cases);
 }
 
 TEST_F(Errors, ARefusalCanBeItsBoxAlone) {

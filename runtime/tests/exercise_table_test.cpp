@@ -8,9 +8,51 @@ namespace runtime {
 namespace {
 
 using testing::ElementsAre;
-using ExerciseTableTest = ToyExercise;
-
 constexpr Profile withPractice{.logId = "toy", .offer = Offer::Practice};
+
+void readColours(Session& session) {
+    session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+}
+
+/// Reads the toy exercise's colours; the alternative's mode word is 7.
+int readModeWordSeven(Session& session) {
+    readColours(session);
+    return 7;
+}
+
+RunFacts modeWordFacts(const int& modeWord) {
+    return RunFacts{.modeWord = modeWord};
+}
+
+Tally playDigits(Session& session, int&) {
+    return DigitForm(session).play();
+}
+
+Ending endWithTally(Session&, const int&, const Tally& tally) {
+    return Ending{.tally = &tally};
+}
+
+class ExerciseTableTest : public ToyExercise {
+protected:
+    /// Plays a run that ends in a message box, answers the box, and returns the cancel record that the run left.
+    std::string cancelRecordOf(const Profile& profile, const ExerciseTable<int, Tally>& table) {
+        test::Player& failed = play(profile, table);
+        EXPECT_TRUE(failed.messageBox());
+        failed.press(platform::key::enter);
+        EXPECT_TRUE(failed.ended());
+        return installation.readLines("ii/R.DAT").at(0);
+    }
+
+    /// Plays a run with practice, accepts it and answers its two tasks.
+    test::Player& playThroughPractice(const ExerciseTable<int, Tally>& table) {
+        test::Player& player = play(withPractice, table);
+        player.press(platform::key::space);
+        player.press('Y');
+        EXPECT_TRUE(player.waitFor("P1/2", 4)) << player.screenText();
+        player.type("9 9 ");
+        return player;
+    }
+};
 
 TEST_F(ExerciseTableTest, TakesItsStepsInOrderAndGoesStraightOnFromAPracticeThatEndsItself) {
     std::vector<std::string> steps;
@@ -19,10 +61,10 @@ TEST_F(ExerciseTableTest, TakesItsStepsInOrderAndGoesStraightOnFromAPracticeThat
         .read =
             [&](Session& session) {
                 steps.push_back("read");
-                session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+                readColours(session);
                 return 7;
             },
-        .facts = [](const int& modeWord) { return RunFacts{.modeWord = modeWord}; },
+        .facts = modeWordFacts,
         .load =
             [&](Session& session, int&) {
                 steps.push_back("load after describing " + std::to_string(record(session).general.modeWord));
@@ -34,14 +76,10 @@ TEST_F(ExerciseTableTest, TakesItsStepsInOrderAndGoesStraightOnFromAPracticeThat
                 steps.push_back(session.phase.practice ? "practice" : "counted");
                 return DigitForm(session).play();
             },
-        .end = [](Session&, const int&, const Tally& tally) { return Ending{.tally = &tally}; },
+        .end = endWithTally,
         .practiceEnd = PracticeEnd::OwnScreen,
     };
-    test::Player& player = play(withPractice, table);
-    player.press(platform::key::space);
-    player.press('Y');
-    ASSERT_TRUE(player.waitFor("P1/2", 4)) << player.screenText();
-    player.type("9 9 ");
+    test::Player& player = playThroughPractice(table);
     EXPECT_FALSE(player.shows("The practice is over"));
     EXPECT_TRUE(player.shows("1/3")) << player.screenText();
     player.type("1 2 3 ");
@@ -67,11 +105,11 @@ TEST_F(ExerciseTableTest, TakesTheOptionalStepsInTheirPlaces) {
             [&](Session& session) {
                 // The chosen plan's lists are not noted before it is chosen.
                 steps.push_back("read with lists " + std::to_string(record(session).general.listFlags.word()));
-                session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+                readColours(session);
                 return 7;
             },
         .planOf = [](const int&) -> const ResultPlan& { return statesWhenLoaded; },
-        .facts = [](const int& modeWord) { return RunFacts{.modeWord = modeWord}; },
+        .facts = modeWordFacts,
         .load =
             [&](Session& session, int&) {
                 steps.push_back("load with states " + std::to_string(record(session).general.stateWord1.word()));
@@ -127,26 +165,22 @@ TEST_F(ExerciseTableTest, ARunDescribedWhileReadingKeepsWhatItNoted) {
             .plan = digitPlan,
             .read =
                 [laterValueBad](Session& session) {
-                    session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+                    readColours(session);
                     describeRun(session, digitPlan, {.modeWord = 7});
                     require(!laterValueBad, "a bad value");
                     return 7;
                 },
             .describedByRead = true,
-            .play = [](Session& session, int&) { return DigitForm(session).play(); },
-            .end = [](Session&, const int&, const Tally& tally) { return Ending{.tally = &tally}; },
+            .play = playDigits,
+            .end = endWithTally,
         };
     };
     static constexpr Profile profile{.logId = "toy"};
     const auto bad = table(true);
     const auto good = table(false);
 
-    test::Player& failed = play(profile, bad);
-    ASSERT_TRUE(failed.messageBox());
-    failed.press(platform::key::enter);
-    ASSERT_TRUE(failed.ended());
     // The plan notes its lists once the run is described.
-    EXPECT_EQ(installation.readLines("ii/R.DAT").at(0), "\"c\",0,3,\"A\",7,0,0");
+    EXPECT_EQ(cancelRecordOf(profile, bad), "\"c\",0,3,\"A\",7,0,0");
 
     test::Player& player = play(profile, good);
     player.press(platform::key::space);
@@ -166,12 +200,8 @@ TEST_F(ExerciseTableTest, ARunThatIsNoRunOfTasksEndsWhereItIsShown) {
     const auto table = [&](bool cancels, RecordStep at) {
         return ExerciseTable<int, Tally>{
             .plan = plan,
-            .read =
-                [](Session& session) {
-                    session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
-                    return 7;
-                },
-            .facts = [](const int& modeWord) { return RunFacts{.modeWord = modeWord}; },
+            .read = readModeWordSeven,
+            .facts = modeWordFacts,
             .wholeRun =
                 [&steps, cancels](Session& session, int&) {
                     steps.push_back("demonstration");
@@ -186,7 +216,7 @@ TEST_F(ExerciseTableTest, ARunThatIsNoRunOfTasksEndsWhereItIsShown) {
                     steps.push_back("play");
                     return DigitForm(session).play();
                 },
-            .end = [](Session&, const int&, const Tally& tally) { return Ending{.tally = &tally}; },
+            .end = endWithTally,
         };
     };
     static constexpr Profile profile{.logId = "toy"};
@@ -201,11 +231,7 @@ TEST_F(ExerciseTableTest, ARunThatIsNoRunOfTasksEndsWhereItIsShown) {
 
     const auto cancelRecord = [&](const ExerciseTable<int, Tally>& run) {
         steps.clear();
-        test::Player& failed = play(profile, run);
-        EXPECT_TRUE(failed.messageBox());
-        failed.press(platform::key::enter);
-        EXPECT_TRUE(failed.ended());
-        return installation.readLines("ii/R.DAT").at(0);
+        return cancelRecordOf(profile, run);
     };
     EXPECT_EQ(cancelRecord(cancelled), "\"c\",0,0,\"A\",7,0,0");
     EXPECT_THAT(steps, ElementsAre("demonstration"));
@@ -220,7 +246,7 @@ TEST_F(ExerciseTableTest, PlaysCountedBlocksEachWithAResultOfItsOwn) {
         .plan = digitPlan,
         .read =
             [](Session& session) {
-                session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
+                readColours(session);
                 return 0;
             },
         .play =
@@ -243,11 +269,7 @@ TEST_F(ExerciseTableTest, PlaysCountedBlocksEachWithAResultOfItsOwn) {
         .afterResult = [&](Session&, int&, Tally&) { steps.push_back("after its result"); },
         .practiceEnd = PracticeEnd::OwnScreen,
     };
-    test::Player& player = play(withPractice, table);
-    player.press(platform::key::space);
-    player.press('Y');
-    ASSERT_TRUE(player.waitFor("P1/2", 4)) << player.screenText();
-    player.type("9 9 ");
+    test::Player& player = playThroughPractice(table);
     ASSERT_TRUE(player.waitFor("1/3", 4)) << player.screenText();
     player.type("1 2 3 ");
     ASSERT_TRUE(player.waitFor("1/3", 4)) << player.screenText();
@@ -263,23 +285,15 @@ TEST_F(ExerciseTableTest, PlaysCountedBlocksEachWithAResultOfItsOwn) {
 
 // A program may choose its table once the run has started, such as by what it has read of the alternative.
 TEST_F(ExerciseTableTest, RunsTheTableThatTheProgramChooses) {
-    const auto table = [](int modeWord) {
-        return ExerciseTable<int, Tally>{
-            .plan = digitPlan,
-            .read =
-                [modeWord](Session& session) {
-                    session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
-                    return modeWord;
-                },
-            .facts = [](const int& modeWord) { return RunFacts{.modeWord = modeWord}; },
-            .play = [](Session& session, int&) { return DigitForm(session).play(); },
-            .end = [](Session&, const int&, const Tally& tally) { return Ending{.tally = &tally}; },
-        };
-    };
+    // Both tables are the same but for the mode word that their alternative gives.
+    const ExerciseTable<int, Tally> seven{
+        .plan = digitPlan, .read = readModeWordSeven, .facts = modeWordFacts, .play = playDigits, .end = endWithTally};
+    ExerciseTable<int, Tally> nine = seven;
+    nine.read = [](Session& session) { return readModeWordSeven(session) + 2; };
     static constexpr Profile profile{.logId = "toy"};
-    test::Player& player = play(profile, [table](Session& session) {
+    test::Player& player = play(profile, [&seven, &nine](Session& session) {
         const bool second = session.commandLine.taskCount == 3;
-        runTable(session, table(second ? 9 : 5));
+        runTable(session, second ? nine : seven);
     });
     player.press(platform::key::space);
     ASSERT_TRUE(player.waitFor("1/3", 4)) << player.screenText();
@@ -299,15 +313,11 @@ TEST_F(ExerciseTableTest, ACancelRecordHoldsWhatTheStepsReachedHaveNoted) {
     const auto table = [](bool loads) {
         return ExerciseTable<int, Tally>{
             .plan = plan,
-            .read =
-                [](Session& session) {
-                    session.palette.useIndexes(openExerciseFile(session).texts.fromEnd(0));
-                    return 7;
-                },
-            .facts = [](const int& modeWord) { return RunFacts{.modeWord = modeWord}; },
+            .read = readModeWordSeven,
+            .facts = modeWordFacts,
             .load = [loads](Session&, int&) { require(loads, "no device"); },
-            .play = [](Session& session, int&) { return DigitForm(session).play(); },
-            .end = [](Session&, const int&, const Tally& tally) { return Ending{.tally = &tally}; },
+            .play = playDigits,
+            .end = endWithTally,
         };
     };
     const auto cancelRecord = [&] { return installation.readLines("ii/R.DAT").at(0); };
@@ -316,11 +326,7 @@ TEST_F(ExerciseTableTest, ACancelRecordHoldsWhatTheStepsReachedHaveNoted) {
     const auto withoutDevice = table(false);
     const auto withDevice = table(true);
 
-    test::Player& failed = play(profile, withoutDevice);
-    ASSERT_TRUE(failed.messageBox());
-    failed.press(platform::key::enter);
-    ASSERT_TRUE(failed.ended());
-    EXPECT_EQ(cancelRecord(), "\"c\",0,0,\"A\",0,0,0");
+    EXPECT_EQ(cancelRecordOf(profile, withoutDevice), "\"c\",0,0,\"A\",0,0,0");
 
     test::Player& onStart = play(profile, withDevice);
     onStart.press('X', {.alt = true});
