@@ -24,7 +24,8 @@ struct Letter {
     int colour = 2;
 };
 
-inline constexpr int sizeStepPixels = 35;
+/// A letter grows by this many design units per step of its size.
+inline constexpr int sizeStep = 35;
 inline constexpr int liveCount = 2;
 
 class Characters {

@@ -116,7 +116,7 @@ private:
     void draw(int index, double x, double y) {
         const single::Letter& letter = characters_.letter(index);
         const platform::Font font = platform::Font{.family = "Times New Roman"}.withCellHeight(
-            scale().mapSize({0, letter.size * single::sizeStepPixels}).height);
+            scale().mapSize({0, letter.size * single::sizeStep}).height);
         const std::string text(1, static_cast<char>('A' + letter.letter));
         const platform::Rect side = sidePixels(x);
         if (index >= single::liveCount || !characters_.tracing(index)) {
