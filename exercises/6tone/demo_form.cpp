@@ -15,8 +15,6 @@ namespace {
 constexpr double afterReference = 0.01;
 constexpr double afterNote = 1;
 constexpr double testCaptionSeconds = 3;
-/// Fine enough that the end of a note is not heard as a pause before what follows.
-constexpr double soundCheckSeconds = 0.01;
 
 /// Before the test: the scale is played once, each note after the reference, while its rows light up.
 class DemoForm : public runtime::ExerciseForm {
@@ -81,13 +79,7 @@ private:
         const std::string path = session().settings.sharedSound(file);
         runtime::checkFile(session(), path, place);
         platform::playSound(path);
-        afterSound(std::move(next));
-    }
-
-    /// Looks again a hundredth of a second after each look at which the sound still went on.
-    void afterSound(std::function<void()> next) {
-        if (!platform::soundPlaying()) return next();
-        steps_.then(soundCheckSeconds, [this, next = std::move(next)] { afterSound(next); });
+        steps_.untilSoundEnds().then(0, std::move(next));
     }
 
     void onKey(platform::KeyEvent& key) override {

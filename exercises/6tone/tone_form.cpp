@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "base/number.h"
 #include "exercises/6tone/forms.h"
@@ -7,8 +8,8 @@
 #include "platform/sound.h"
 #include "runtime/form/buttons.h"
 #include "runtime/form/fitting.h"
+#include "runtime/form/timed_steps.h"
 #include "runtime/forms/task_form.h"
-#include "runtime/run/feedback.h"
 #include "runtime/run/results.h"
 #include "runtime/run/texts.h"
 
@@ -64,8 +65,12 @@ private:
         say(parameters_.texts[Text::Listen]);
         comment_.show();
         rows_.colour(1, Slot::Comment);
-        playReference("form2:NewTask");
+        playReference("form2:NewTask", [this] { askForTheNote(); });
+    }
 
+    /// After the reference: the note of the task sounds, and the client may answer.
+    void askForTheNote() {
+        const runtime::Place place(session(), "form2:newtask");
         say(parameters_.texts[Text::Question]);
         rows_.colour(1, Slot::Row);
         rows_.frame(1, Slot::Comment);
@@ -94,10 +99,13 @@ private:
         rows_.frame(selected_, Slot::Selection);
     }
 
-    void playReference(std::string_view place) {
+    /// The reference is heard to its end before `next`; what the client does meanwhile waits for it.
+    void playReference(std::string_view place, std::function<void()> next) {
         const std::string path = session().settings.sharedSound(referenceSound);
         runtime::checkFile(session(), path, place);
-        runtime::playToItsEnd(path);
+        platform::playSound(path);
+        reference_.holdingInput().untilSoundEnds().then(0, std::move(next));
+        reference_.start();
     }
 
     std::string noteFile(std::string_view place) {
@@ -108,11 +116,12 @@ private:
 
     void replay() {
         if (replays_ >= maxReplays) return replay_.hide();
-        playReference("form2:Labelf1_click");
-        platform::playSound(noteFile("form2:labelf1_click"));
-        ++replays_;
-        runtime::noteOfferTaken(session(), formats::RunState::Help);
-        if (replays_ == maxReplays) replay_.hide();
+        playReference("form2:Labelf1_click", [this] {
+            platform::playSound(noteFile("form2:labelf1_click"));
+            ++replays_;
+            runtime::noteOfferTaken(session(), formats::RunState::Help);
+            if (replays_ == maxReplays) replay_.hide();
+        });
     }
 
     void feedback() {
@@ -143,6 +152,7 @@ private:
     int current_ = RowPicker::firstCurrent;
     int selected_ = 1;
     int replays_ = 0;
+    runtime::TimedSteps reference_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/sound.h"
 
 namespace runtime {
 
@@ -20,6 +21,19 @@ TimedSteps& TimedSteps::then(double seconds, std::function<void()> step) {
 TimedSteps& TimedSteps::frames(std::function<bool()> frame, double period, FramePace pace) {
     steps_.push_back({.seconds = period, .frame = std::move(frame), .pace = pace});
     return *this;
+}
+
+TimedSteps& TimedSteps::untilSoundEnds(double longest) {
+    steps_.push_back({.once = [this, longest] { lookAtSound(0, longest); }});
+    return *this;
+}
+
+void TimedSteps::lookAtSound(int looksBefore, double longest) {
+    constexpr double look = 0.01;
+    // Counted, not summed, so that a hundredth added up does not fall short of the longest wait.
+    if (looksBefore * look >= longest || !platform::soundPlaying()) return;
+    steps_.push_front(
+        {.seconds = look, .once = [this, looksBefore, longest] { lookAtSound(looksBefore + 1, longest); }});
 }
 
 TimedSteps& TimedSteps::holdingInput() {

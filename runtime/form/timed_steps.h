@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,11 @@ public:
     TimedSteps& frames(std::function<bool()> frame, double period = 1 / platform::framesPerSecond,
                        FramePace pace = FramePace::OwnGrid);
 
+    /// Adds a step that lasts while the sound played last goes on, at most `longest` seconds: it looks at once and
+    /// again a hundredth of a second after each look at which the sound still went on, fine enough that the end of a
+    /// note is not heard as a pause before what follows.
+    TimedSteps& untilSoundEnds(double longest = std::numeric_limits<double>::infinity());
+
     /// Input that arrives while the steps run, and the form's other timers, wait for their end, as for a screen that
     /// still answers the last input: a key must not reach what comes after it early, nor a timer overtake the keys
     /// before it. The hold ends with the steps, also when they are stopped. Holds the steps started next.
@@ -58,6 +64,7 @@ private:
 
     void next();
     void run();
+    void lookAtSound(int looksBefore, double longest);
     void runAtNextTurn();
     void runAtSharedFrame(double period);
 

@@ -2,7 +2,6 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "platform/application.h"
 #include "platform/sound.h"
 #include "runtime/run/texts.h"
 
@@ -20,13 +19,6 @@ void playWarn(const Session& session) {
 
 void playBang(const Session& session) {
     platform::playSound(session.settings.sharedSound("bang1.wav"));
-}
-
-void playToItsEnd(std::string_view path, double longest) {
-    // Fine enough that the end of a note is not heard as a pause before what follows.
-    constexpr double step = 0.01;
-    platform::playSound(path);
-    for (double held = 0; held < longest && platform::soundPlaying(); held += step) platform::hold(step);
 }
 
 void playShortSuccess(const Session& session) {

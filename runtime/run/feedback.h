@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -16,10 +15,6 @@ void playBang(const Session& session);
 /// Short forms of the success and warning sounds, for items that follow each other within a second.
 void playShortSuccess(const Session& session);
 void playShortWarn(const Session& session);
-
-/// Plays a sound to its end, or for at most `longest` seconds, and returns then. Input waits meanwhile and is served
-/// afterwards, so a key pressed while it sounds acts once it is over.
-void playToItsEnd(std::string_view path, double longest = std::numeric_limits<double>::infinity());
 
 // The parts of the usual feedback, for an exercise that gives only some of them. Each is silent or empty unless the
 // settings ask for it.

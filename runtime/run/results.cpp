@@ -61,10 +61,13 @@ void writeCancelRecord(Session& session) {
           session.profile.results.cancelReplaces ? Earlier::Replace : Earlier::Keep);
 }
 
-// The end of the program would cut the sound off.
+// The end of the program would cut the sound off. It is the program's last act, so nothing waits behind it: input
+// that comes meanwhile is never served.
 void playBangToItsEnd(const Session& session) {
     constexpr double longest = 2;
-    playToItsEnd(session.settings.sharedSound("bang1.wav"), longest);
+    constexpr double look = 0.01;
+    playBang(session);
+    for (double held = 0; held < longest && platform::soundPlaying(); held += look) platform::hold(look);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "runtime/form/timed_steps.h"
 
+#include <limits>
+
 #include "base/number.h"
 #include "base/text.h"
 #include "platform/clock.h"
+#include "platform/sound.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {
@@ -146,6 +149,34 @@ TEST_F(TimedStepsTest, HeldStepsLetTheOtherTimersWaitForTheirEnd) {
     ASSERT_TRUE(player.waitForEnd(10));
     EXPECT_THAT(seen, ElementsAre("frame 0.1", "frame 0.2", "frame 0.3", "timer 0.3", "frame 0.1", "timer 0.1",
                                   "frame 0.2", "frame 0.3"));
+}
+
+// A step that waits for a sound looks at once, so that without a sound the next step comes without delay; with one, the
+// next step comes at the first look, a hundredth of a second apart, after its end, or when the longest wait is over.
+TEST_F(TimedStepsTest, ASoundIsWaitedForToItsEndOrForTheLongestWait) {
+    std::vector<double> at;
+    double length = 0;
+    test::Player& player = play(plain, [&](Session& session) {
+        const std::string bang = session.settings.sharedSound("bang1.wav");
+        platform::SoundPlayer probe;
+        ASSERT_TRUE(probe.open(bang));
+        length = probe.duration();
+        for (const double longest : {-1.0, std::numeric_limits<double>::infinity(), 0.1}) {
+            const double start = platform::now();
+            if (longest >= 0) platform::playSound(bang);
+            TimedSteps steps;
+            steps.untilSoundEnds(longest).then(0, [&] { at.push_back(platform::now() - start); }).start();
+            platform::waitUntil([&] { return !steps.running(); });
+            platform::stopSound();
+        }
+    });
+    ASSERT_TRUE(player.waitForEnd(10));
+    ASSERT_GT(length, 0.2);
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_EQ(at[0], 0);
+    EXPECT_GE(at[1], length);
+    EXPECT_LT(at[1], length + 0.01 + 1e-9);
+    EXPECT_NEAR(at[2], 0.1, 1e-9);
 }
 
 }  // namespace
