@@ -225,8 +225,10 @@ private:
         canvas().fillRect(frameOf(cell).grown(-scale().pixelSize()), colour(Slot::Background));
         const platform::Rect rect = frameOf(cell);
         const std::string character(1, cells_[cell]);
-        const platform::PointF at{rect.x + (rect.width - platform::textWidth(drawnFont_, character)) / 2.0,
-                                  rect.y + (rect.height - platform::textHeight(drawnFont_)) / 2.0};
+        // Centred in whole pixels, so that every cell sets its letter at the same offset: half a pixel rounded now one
+        // way, now the other, let two wide letters side by side run into each other.
+        const platform::Point at{rect.x + (rect.width - platform::textWidth(drawnFont_, character)) / 2,
+                                 rect.y + (rect.height - platform::textHeight(drawnFont_)) / 2};
         canvas().drawText(at, character, drawnFont_, colour(marks_[cell] ? Slot::Mark : Slot::Cell));
     }
 
