@@ -24,6 +24,8 @@ constexpr double rowHeight = 36;
 constexpr double bottom = 479;
 constexpr double right = 639;
 
+constexpr int taskNumberLeft = 560;
+
 runtime::TaskLayout layout(const Parameters& parameters) {
     // With three-letter names the note stands under the hint, and the OK field moves right beside the countdown.
     const bool right = parameters.has(Mode::ShortNames);
@@ -35,7 +37,7 @@ runtime::TaskLayout layout(const Parameters& parameters) {
                  .continueBounds = {270, 440, 100, 30},
                  // One Enter both gives the answer and goes on where Enter is a continue key.
                  .answerKeyContinues = true},
-        .taskNumber = {.bounds = {560, 2, 50, 15}},
+        .taskNumber = {.bounds = {taskNumberLeft, 2, 50, 15}},
         .ok = runtime::OkButtonStyle{.bounds = ok, .pointSize = 12, .enterPresses = !parameters.typed()},
         .input = {.onlyWhileAnswering = false},
         .sounds = runtime::AnswerSounds::None,
@@ -116,8 +118,8 @@ private:
         evaluated_ = false;
         rows_ = buildTask(p_, run_.calendar, run_.window, session().random);
         wipe();
-        const platform::Font heading = scale().font(18);
-        sketch().text({5, 11}, hintLine(0), heading, colour(2));
+        // It ends before the task number, in a smaller font where it would run into it.
+        sketch().text({5, 11}, hintLine(0), captionFont(hintLine(0), taskNumberLeft - 5), colour(2));
         for (size_t r = 0; r < rows_.size(); ++r) drawRow(static_cast<int>(r));
         drawHint();
         activeRow_ = 0;
