@@ -165,7 +165,22 @@ protected:
         const int events = recordCount("SW");
         press({"n"});
         await("the answer to the feedback", [&] { return recordCount("SW") > events; });
+        leaveAComparisonThatAStrayMoveOpened();
         return left;
+    }
+
+    /// A move that was under way as the exercise ended can reach the feedback before the test does and take its offer
+    /// to compare. The comparison that it opens is the only page of the main program with a heading while the menu is
+    /// greyed; it is closed as a client would close it, once, so that the series goes on.
+    void leaveAComparisonThatAStrayMoveOpened() const {
+        await("the series going on", [&] {
+            if (display.activeProcess() != hub->id() || menuTakesCommands()) return true;
+            if (headingAt({600, 60})) {
+                press({"Escape"});
+                await("the comparison's end", [&] { return !headingAt({600, 60}); });
+            }
+            return false;
+        });
     }
 
     int recordCount(const std::string& table) const {
