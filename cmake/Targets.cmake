@@ -86,6 +86,8 @@ function(velmora_folder_library target sources)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
+set(velmora_long_tests 6admin trainhub suite)
+
 function(velmora_folder_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/*.cpp)
   if(NOT sources)
@@ -106,8 +108,14 @@ function(velmora_folder_tests name)
   if(TARGET velmora_tests_pch)
     target_precompile_headers(${name}_tests REUSE_FROM velmora_tests_pch)
   endif()
+  # These hold the longest tests (the damaged files of the main program and the administration, the suite's kills and
+  # whole roads). ctest starts them first, so that a checkout without timings of its own does not end waiting on them.
+  set(cost 0)
+  if(name IN_LIST velmora_long_tests)
+    set(cost 100)
+  endif()
   gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+    NO_PRETTY_VALUES PROPERTIES TIMEOUT 600 COST ${cost})
 endfunction()
 
 function(velmora_library name)
