@@ -30,7 +30,8 @@ double answer(Session& session, Tally& tally, const Answer& judged) {
                           .helpMark = judged.helpMark,
                           .levelMark = judged.levelMark,
                           .withoutBlank = judged.withoutBlank,
-                          .timeInFull = judged.countedSeconds.has_value() && !judged.listedTime};
+                          .timeInFull = judged.listedForm == ListedForm::Full ||
+                                        (judged.countedSeconds.has_value() && !judged.listedTime)};
     if (!judged.values.empty()) {
         std::vector<TaskEntry> entries;
         for (const int value : judged.values) entries.push_back({.value = value, .withoutBlank = judged.withoutBlank});

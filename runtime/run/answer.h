@@ -17,6 +17,9 @@ struct TaskEvent {
     int number = 0;
 };
 
+/// The precision in which the list of times writes a task's number.
+enum class ListedForm { Single, Full };
+
 /// A task as the form has judged it: what the tally counts of it and what the result's lists keep.
 struct Answer {
     bool right = false;
@@ -49,6 +52,9 @@ struct Answer {
     std::optional<int> listedDecimals = {};
     /// What the list of times has for the task where it keeps another measure than the seconds, such as a deviation.
     std::optional<double> listedTime = {};
+    /// How the list of times writes the number it has for the task: in single precision, as measured times are, or
+    /// in full, as a mean distance is that a record's value also holds.
+    ListedForm listedForm = ListedForm::Single;
     /// A faster answer counts as taking this long, in the tally and the list alike.
     double leastSeconds = 0;
     /// Seconds that the task counts in place of those measured, at full precision in the tally and the list alike:
