@@ -19,6 +19,9 @@
 //     "c",0,7,"A",5,0,0
 //     -
 //     .
+//     R.DAT in the start folder       the bytes of an "R.DAT" that the run leaves in the folder it was started in, as
+//     "c",0,7,"a",0,0,0               one without settings does where its rules write a record all the same; without
+//     .                               this block, none may be there
 //     errwin                          the lines of "errwin.dat" in the order written, as the reader gives them
 //     6jumble,module1:prbinput,Datei nicht gefunden,...
 //     .
@@ -71,6 +74,7 @@ struct RecordCase {
     std::vector<std::pair<std::string, int>> kept;
     std::vector<std::string> steps;
     Expected result;
+    Expected startFolderResult;
     Expected errorLog;
     Expected feedback;
     int line = 0;
@@ -148,7 +152,9 @@ std::vector<RecordCase> readCases(const std::string& path) {
             current.tasks = std::stoi(rest);
         } else if (word == "steps") {
             for (const std::string& step : base::split(rest, ';')) current.steps.push_back(base::trim(step));
-        } else if (word == "R.DAT") {
+        } else if (word == "R.DAT" && rest == "in the start folder") {
+            block = &current.startFolderResult;
+        } else if (word == "R.DAT" && rest.empty()) {
             block = &current.result;
         } else if (word == "errwin") {
             block = &current.errorLog;
@@ -233,6 +239,15 @@ void play(Player& player, const std::string& step) {
     }
 }
 
+/// The "R.DAT" that a run has left in the folder it was started in, whatever the case of its name, or none.
+std::optional<std::string> resultInStartFolder(const Installation& installation) {
+    for (const auto& entry : std::filesystem::directory_iterator(installation.folder())) {
+        const std::string name = entry.path().filename().string();
+        if (base::upper(name) == "R.DAT") return installation.readBytes(name);
+    }
+    return std::nullopt;
+}
+
 std::string joined(std::vector<std::string> lines) {
     const bool ended = lines.empty() || lines.back() != "(no line end)";
     if (!ended) lines.pop_back();
@@ -276,6 +291,12 @@ void playCase(const RecordCase& record) {
     if (record.result.given) {
         const std::string bytes = installation.has("ii/R.DAT") ? installation.readBytes("ii/R.DAT") : "";
         EXPECT_EQ(bytes, joined(record.result.lines));
+    }
+    const std::optional<std::string> strayResult = resultInStartFolder(installation);
+    if (record.startFolderResult.given) {
+        EXPECT_EQ(strayResult.value_or("(none)"), joined(record.startFolderResult.lines));
+    } else {
+        EXPECT_FALSE(strayResult) << "an R.DAT in the folder that the run was started in: " << *strayResult;
     }
     EXPECT_EQ(installation.errorLog(), record.errorLog.lines);
     if (record.feedback.given) {
