@@ -109,7 +109,7 @@ DbfTable::DbfTable(std::string_view path, base::CodePage page, Access access) : 
         file_ = std::make_unique<base::File>(path, writing ? base::File::Mode::Update : base::File::Mode::Read);
         if (writing && !lockPatiently(*file_)) throw DbfError(Kind::CannotOpen, path, EBUSY);
         readHeader();
-        if (writing && file_->size() < offsetOf(recordCount_ + 1)) throw DbfError(Kind::Truncated, path);
+        checkCount(writing);
     } catch (const base::Error& error) {
         throw DbfError(Kind::CannotOpen, path, error.systemError());
     }
@@ -139,6 +139,16 @@ void DbfTable::readHeader() {
                            .length = littleEndian(descriptors.substr(at + 16, 1)),
                            .decimals = littleEndian(descriptors.substr(at + 17, 1))});
     }
+}
+
+void DbfTable::checkCount(bool writing) const {
+    // The count comes from a header that a crash or a disk fault may have damaged: it is weighed against the file's
+    // size before anything is reckoned with it. A table cut inside its last record can still be read, but only one
+    // that holds every record it counts is written to, so that no gap opens.
+    const long long room = std::max<long long>(file_->size() - headerLength_, 0);
+    const long long whole = recordLength_ > 0 ? room / recordLength_ : 0;
+    const long long begun = recordLength_ > 0 ? (room + recordLength_ - 1) / recordLength_ : 0;
+    if (recordCount_ > (writing ? whole : begun)) throw DbfError(Kind::Truncated, path_);
 }
 
 long long DbfTable::offsetOf(int number) const {

@@ -26,7 +26,8 @@ struct DbfField {
 /// Why a table could not be opened or changed. Each program words its own message from the kind.
 class DbfError : public std::runtime_error {
 public:
-    /// Truncated: the file is shorter than the records that its header counts, so it is not written to.
+    /// Truncated: the file is shorter than the records that its header counts, so it is not written to; one that does
+    /// not even begin the last of them is not read either.
     enum class Kind {
         CannotOpen,
         DbaseII,
@@ -91,6 +92,7 @@ public:
 
 private:
     void readHeader();
+    void checkCount(bool writing) const;
     long long offsetOf(int number) const;
     std::string recordBytes(std::string_view text) const;
     void stampHeader(const base::DateTime& today, int recordCount);

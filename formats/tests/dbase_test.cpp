@@ -89,6 +89,18 @@ TEST_F(Dbase, DamagedFilesAreRefusedWithTheirCause) {
     EXPECT_EQ(DbfTable(path, page).record(3).trimmed(1), "Next");
 }
 
+TEST_F(Dbase, ACountThatTheFileCannotHoldIsRefusedBeforeItIsReckonedWith) {
+    // The count stands in bytes 4 to 7 of the header, least significant first.
+    const auto counting = [&](std::string count) { return twoRecords.substr(0, 4) + count + twoRecords.substr(8); };
+    for (const std::string& count : {std::string("\xff\xff\xff\x7f", 4), std::string("\x04\0\0\0", 4)}) {
+        const std::string damaged = counting(count);
+        base::writeFile(path, damaged);
+        EXPECT_EQ(failure([&] { DbfTable(path, page); }), Kind::Truncated);
+        EXPECT_EQ(failure([&] { writable(); }), Kind::Truncated);
+        EXPECT_EQ(base::readFile(path), damaged);
+    }
+}
+
 TEST_F(Dbase, AWrongLengthOrASecondWriterChangesNothing) {
     DbfTable table = writable();
     EXPECT_EQ(failure([&] { table.append(" too long!", today); }), Kind::RecordLength);

@@ -134,6 +134,19 @@ TEST_F(ResultTables, ARecordThatATableRefusesWaitsBesideItUntilTheTableTakesItAg
     EXPECT_EQ(formats::DbfTable(installation.path("results/GW.DBF"), state.codePage()).recordCount(), 3);
 }
 
+TEST_F(ResultTables, ARecordCountThatTheTableCannotHoldKeepsTheRunWaitingAsACutTableDoes) {
+    WriteGwRecord(state);
+    std::string table = installation.readBytes("results/GW.DBF");
+    table.replace(4, 4, "\xff\xff\xff\x7f");
+    installation.writeBytes("results/GW.DBF", table);
+    WriteGwRecord(state);
+    EXPECT_EQ(installation.readBytes("results/GW.DBF"), table) << "left as it is";
+    EXPECT_THAT(base::splitLines(installation.readBytes("results/GW.DBF.waiting")),
+                ElementsAre(StartsWith("20310202 Jörg Müller")));
+    const std::string path = settings.file(formats::Path::Results, "GW.DBF");
+    EXPECT_THAT(messages, ElementsAre(EndsWith("MAIN:DBF-File is shorter than its header says:" + path)));
+}
+
 TEST_F(ResultTables, AMissingTableIsMadeAnewFromItsDefinition) {
     settings.languageCode = "D";
     installation.remove("results/EW.DBF");
