@@ -1,5 +1,6 @@
 #include "main/reports/report_target.h"
 
+#include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "main/state/languages.h"
@@ -15,8 +16,13 @@ std::string outputFile(const ProgramState& state, const std::string& fileName) {
 bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName) {
     platform::PrintResult result = platform::printLines(document);
     if (result == platform::PrintResult::NoPrinter) {
-        const std::string path =
-            platform::printoutPath(base::resolvePath(state.settings.reportsFolder()), fileName, currentTime());
+        const std::string folder = base::resolvePath(printoutsFolder(state));
+        try {
+            base::createFolder(folder);
+        } catch (const base::Error&) {
+            // The printer reports the failure below.
+        }
+        const std::string path = platform::printoutPath(folder, fileName, currentTime());
         result = platform::printToPdf(document, path);
         if (result == platform::PrintResult::Printed) {
             showMessage(state,
@@ -29,6 +35,24 @@ bool printDocument(ProgramState& state, const platform::LineDocument& document, 
     }
     if (result != platform::PrintResult::Printed) reportError(state, "MAIN:error printing " + document.title);
     return result == platform::PrintResult::Printed;
+}
+
+std::string printoutsFolder(const ProgramState& state) {
+    return state.settings.file(formats::Path::Results, "printouts\\");
+}
+
+bool isPrintout(const std::string& path) {
+    try {
+        return base::readFile(path).starts_with("%PDF");
+    } catch (const base::Error&) {
+        return false;
+    }
+}
+
+std::vector<std::string> reportFiles(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> names = base::listFiles(folder, pattern);
+    std::erase_if(names, [&](const std::string& name) { return isPrintout(base::joinPath(folder, name)); });
+    return names;
 }
 
 }  // namespace hub

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/vvor.h"
 #include "platform/printer.h"
@@ -17,9 +18,16 @@ inline bool IsPortName(std::string_view name) {
 }
 /// The report pattern of the settings with `fileName` for its "*"; the bare name when reports are printed.
 std::string outputFile(const ProgramState& state, const std::string& fileName);
-/// Prints on the default printer. Where there is none, the printout goes to a PDF file in the reports folder whose name
-/// begins with `fileName` (never replacing an earlier one), and a message says where. Returns whether it was printed; a
-/// failure is reported and logged.
+/// Prints on the default printer. Where there is none, the printout goes to a PDF file in the folder "printouts" of the
+/// results folder, whose name begins with `fileName` (never replacing an earlier one), and a message says where.
+/// Returns whether it was printed; a failure is reported and logged.
 bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName);
+/// Where printouts made without a printer go: a folder of their own, so that the list of reports shows the report
+/// files alone.
+std::string printoutsFolder(const ProgramState& state);
+/// Whether the file is a printout (a PDF), which the editor must never open as text: a save would damage it.
+bool isPrintout(const std::string& path);
+/// The report files in `folder` whose names match `pattern`, for Results > Open a report: printouts left out.
+std::vector<std::string> reportFiles(const std::string& folder, const std::string& pattern);
 
 }  // namespace hub

@@ -144,12 +144,12 @@ TEST_F(Reports, APortNamePrints) {
     EXPECT_FALSE(installation.has("results/R/JM1.REP"));
 }
 
-TEST_F(Reports, WithoutAPrinterAPortNamePrintsIntoTheReportsFolderAndAFailedPrintWritesTheReportFile) {
+TEST_F(Reports, WithoutAPrinterAPortNamePrintsIntoThePrintoutsFolderAndAFailedPrintWritesTheReportFile) {
     platform::qt::useOffscreen();
     settings.path(Path::ReportTarget) = "LPT1:";
     platform::useNoPrinter();
     OutputReport(state, {});
-    const std::string pdf = "results/R/JM1-20250203-140509.pdf";
+    const std::string pdf = "results/printouts/JM1-20250203-140509.pdf";
     EXPECT_THAT(installation.readBytes(pdf), testing::StartsWith("%PDF"));
     EXPECT_THAT(messages,
                 ElementsAre("No printer is set up, so the printout is in the file\n" + installation.path(pdf)));
@@ -161,6 +161,18 @@ TEST_F(Reports, WithoutAPrinterAPortNamePrintsIntoTheReportsFolderAndAFailedPrin
     EXPECT_EQ(messages.back(), "MAIN:error printing VELMORA Report");
     const std::string file = installation.folder() + "results\\R\\JM1.REP";
     EXPECT_THAT(installation.readLines("results/R/JM1.REP"), Contains("<145> " + file + " <6> <7> <8> <9>"));
+}
+
+TEST_F(Reports, TheListOfReportsLeavesPrintoutsOutAndTheEditorNeverOpensOne) {
+    OutputReport(state, {});
+    // A printout left in the reports folder, whatever its name says.
+    installation.writeBytes("results/R/JM1-20250203-140509.pdf", "%PDF-1.4\n1 0 obj << /Type /Catalog >>");
+    installation.writeBytes("results/R/AB2.REP", "%PDF-1.4\n");
+    const std::string folder = installation.folder() + "results\\R\\";
+    EXPECT_THAT(reportFiles(folder, "*.*"), ElementsAre("JM1.REP"));
+    EXPECT_TRUE(isPrintout(folder + "AB2.REP"));
+    EXPECT_FALSE(isPrintout(folder + "JM1.REP"));
+    EXPECT_FALSE(isPrintout(folder + "none.REP"));
 }
 
 TEST_F(Reports, NormLinesLeaveOutSmallGroupsAndRecordsBeyondTheTable) {

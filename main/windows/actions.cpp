@@ -196,7 +196,13 @@ void Actions::changeLanguage() {
 }
 
 void Actions::edit(const std::optional<std::string>& file, const std::string& editor) {
-    if (file) StartProcess(state_, editorCommand(state_, *file, editor));
+    if (!file) return;
+    if (isPrintout(base::resolvePath(*file))) {
+        return showMessage(state_, germanOrEnglish(state_, "Die Datei ist ein Ausdruck (PDF), kein Text:\n",
+                                                   "The file is a printout (PDF), not a text:\n") +
+                                       *file);
+    }
+    StartProcess(state_, editorCommand(state_, *file, editor));
 }
 
 void Actions::openReport() {
@@ -204,7 +210,9 @@ void Actions::openReport() {
     if (IsPortName(target)) return showMessage(state_, "MAIN:Outport is not a file!");
     if (!base::contains(target, "*")) return edit(target);
     const std::string start = base::replace(target, "*", "");
-    edit(chooseFile(&window_, state_, base::folderOf(start), base::fileNameOf(start) + "*.*"));
+    const std::string folder = base::folderOf(start);
+    const auto name = chooseFromList(&window_, state_, reportFiles(folder, base::fileNameOf(start) + "*.*"));
+    if (name) edit(base::joinPath(folder, *name));
 }
 
 void Actions::editTextList() {
