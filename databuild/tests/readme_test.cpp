@@ -70,5 +70,38 @@ TEST(Readme, ListsEveryExerciseWithWhatItTrainsAndItsProgram) {
         ADD_FAILURE() << "the README lists exercise " << number << ", " << row.name << ", which is not built";
 }
 
+/// The text from the line that begins with `start` up to the first line that begins with `end`, or to the first empty
+/// line where `end` is empty.
+std::string section(const std::string& text, const std::string& start, const std::string& end) {
+    std::string found;
+    bool in = false;
+    for (const std::string& line : base::splitLines(text)) {
+        if (in && (end.empty() ? base::trim(line).empty() : line.starts_with(end))) break;
+        in = in || base::trim(line).starts_with(start);
+        if (in) found += line + ' ';
+    }
+    return found;
+}
+
+// On a file system that tells letter cases apart, a therapist finds a data folder's files only by the names that
+// the set-up gives them, so the README and both manuals name them alike, and say that persons stay behind.
+TEST(Readme, AndTheManualsNameTheFilesOfADataFolderAlike) {
+    const std::filesystem::path source = VELMORA_SOURCE_DIR;
+    const std::map<std::string, std::string> texts{
+        {"README", section(base::readFile((source / "README.md").string()), "**Settings > New data folder**", "")},
+        {"VHELPUSA",
+         section(base::readFile((source / "main/data/top/VHELPUSA.html").string()), "<h3><a name=\"45\">", "<h3>")},
+        {"VHELPD",
+         section(base::readFile((source / "main/data/top/VHELPD.html").string()), "<h3><a name=\"45\">", "<h3>")},
+    };
+    for (const auto& [name, text] : texts) {
+        ASSERT_FALSE(text.empty()) << name;
+        for (const char* file : {"results/gw.dbf", "results/ew.dbf", "results/sw.dbf", "results/IntakeJ.dbf",
+                                 "results/r/", "codes", "series"}) {
+            EXPECT_TRUE(base::contains(text, file)) << name << " does not name " << file;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace databuild
