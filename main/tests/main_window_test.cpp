@@ -155,7 +155,7 @@ TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     }});
     press({enter, down, down, enter});
     EXPECT_THAT(startedExercises(), ElementsAre("1,4"));
-    EXPECT_THAT(screenText(), AllOf(HasSubstr("Right answers: 8 in 10 tasks"), HasSubstr("8.0000")));
+    EXPECT_THAT(screenText(), AllOf(HasSubstr("Right answers: 8 (tasks: 10)"), HasSubstr("8.0000")));
     EXPECT_FALSE(window->menuBar()->isEnabled());
     press({escape});
     clickBackground();
@@ -370,7 +370,7 @@ TEST_F(Windows, AClickJustBeforeAProgramsEndBringsNoMessageButOneWhileItRunsOnDo
         scores(8)();
     }});
     press({enter, enter});
-    EXPECT_THAT(screenText(), HasSubstr("8 in 10 tasks"));
+    EXPECT_THAT(screenText(), HasSubstr("8 (tasks: 10)"));
 }
 
 TEST_F(Windows, ListsAreWalkedByKeysAndPassOverLockedAlternatives) {
