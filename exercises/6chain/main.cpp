@@ -39,8 +39,11 @@ constexpr runtime::Profile profile{
                            .textsCheck = "Modul1: prbinput",
                            .palette = "Modul1: readPal64",
                            .pictureFile = "vector: fngrafin"}},
-    // A cancel after a written result replaces it: "R.DAT" only ever holds one run.
-    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}, .cancelReplaces = true},
+    // A cancel after a written result replaces it: "R.DAT" only ever holds one run. The presets come after the
+    // settings: a cancel for their absence names no variant.
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}},
+                .cancelReplaces = true,
+                .variantLetterWithSettings = true},
     // The title before a practice climbs until it would leave the play area.
     .start = {.titleLimits = {.top = -10, .right = runtime::designWidth}},
     .dialect = vec::dialects::arithmetic,

@@ -87,10 +87,9 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
                                                      : playTyped(session, setup.parameters, setup.numbers);
         },
     .end =
-        [](runtime::Session& session, const Setup& setup, const runtime::Tally& tally) {
+        [](runtime::Session&, const Setup& setup, const runtime::Tally& tally) {
             return runtime::Ending{.tally = &tally, .legend = [&](runtime::Legend& legend) {
-                                       storeLegend(legend, setup.parameters, tally, session.phase.taskCount,
-                                                   setup.numbers.level());
+                                       storeLegend(legend, setup.parameters, tally, setup.numbers.level());
                                    }};
         },
 };

@@ -16,7 +16,7 @@ runtime::RunFacts runFacts(const Parameters& parameters) {
     return facts;
 }
 
-void storeLegend(runtime::Legend& legend, const Parameters& parameters, const runtime::Tally& tally, int taskCount,
+void storeLegend(runtime::Legend& legend, const Parameters& parameters, const runtime::Tally& tally,
                  std::optional<int> level) {
     legend.set(secondFlagWord, parameters.modes2.word());
     legend.setHalfTimes(parameters.numberMin / 10000.0, parameters.numberMax / 10000.0);
@@ -31,14 +31,13 @@ void storeLegend(runtime::Legend& legend, const Parameters& parameters, const ru
         legend.set(firstHalfHelps, 0);
         legend.set(firstHalfMeanTime, 0.0);
         legend.set(secondHalfHelps, parameters.helpAllowed ? all.helps : 0);
-        legend.set(secondHalfMeanTime, all.seconds / (taskCount - taskCount / 2.0));
+        legend.set(secondHalfMeanTime, all.seconds / all.tasks);
         return;
     }
     legend.set(firstHalfHelps, parameters.helpAllowed ? halves->first.helps : 0);
     legend.set(secondHalfHelps, parameters.helpAllowed ? halves->second.helps : 0);
-    const double half = taskCount / 2.0;
-    legend.set(firstHalfMeanTime, halves->first.seconds / half);
-    legend.set(secondHalfMeanTime, halves->second.seconds / (taskCount - half));
+    legend.set(firstHalfMeanTime, halves->first.seconds / halves->first.tasks);
+    legend.set(secondHalfMeanTime, halves->second.seconds / halves->second.tasks);
 }
 
 }  // namespace numeral

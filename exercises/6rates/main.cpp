@@ -38,8 +38,10 @@ constexpr runtime::Profile profile{
                .reading = {.texts = "Form1: Form_Load",
                            .textsCheck = "Modul: prbinput",
                            .palette = "Modul: readPal64"}},
+    // The presets come after the settings: a cancel for their absence names no variant.
     .results = {.countSentinel = formats::notMeasuredReal,
-                .layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}}},
+                .layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}},
+                .variantLetterWithSettings = true},
     // The instruction is printed without a check: a missing one is an error of the painting.
     .start = {.scaledRuleGaps = true,
               .pauseAfterNo = 0.5,

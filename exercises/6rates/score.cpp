@@ -17,17 +17,17 @@ void storeScore(runtime::Legend& legend, const Parameters& parameters, const run
         return std::min(highestScore, (sums.seconds / parameters.timeDivisor + sums.points + sums.helps) / tasks);
     };
     legend.setScore(scoreOf(all, all.tasks));
-    // The second half is what the first leaves of the pass, over the tasks that half the count leaves.
+    // The second half is what the first leaves of the pass; each half's means are over the tasks it holds.
     const auto halves = tally.halves();
     const runtime::Totals first = halves ? halves->first : runtime::Totals{.tasks = 0};
     const runtime::Totals second{
         .seconds = all.seconds - first.seconds, .points = all.points - first.points, .helps = all.helps - first.helps};
-    const double secondHalfTasks = all.tasks - all.tasks / 2.0;
+    const double secondHalfTasks = all.tasks - first.tasks;
     legend.setHalfScores(halves ? scoreOf(first, first.tasks) : formats::notMeasured, scoreOf(second, secondHalfTasks));
     if (parameters.helpAllowed) legend.setHelpCount(all.helps);
     legend.set(firstHalfHelps, first.helps);
     legend.set(secondHalfHelps, second.helps);
-    if (halves) legend.set(firstHalfMeanTime, first.seconds / (all.tasks / 2.0));
+    if (halves) legend.set(firstHalfMeanTime, first.seconds / first.tasks);
     legend.set(secondHalfMeanTime, second.seconds / secondHalfTasks);
 }
 

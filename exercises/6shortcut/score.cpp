@@ -18,7 +18,13 @@ void storeLegend(runtime::Legend& legend, const runtime::Tally& tally, int taskC
     legend.setScore(all.points / n);
     legend.setMeanTime(std::min(longestMeanTime, all.seconds / n));
     const auto halves = tally.halves();
-    if (taskCount % 2 != 0 || !halves) return;
+    if (taskCount % 2 != 0 || !halves) {
+        // Only an even count has a task that ends the first half: the first half holds none, with no score and a
+        // mean time of 0, and the second half holds every task.
+        legend.setHalfScores(legend.stored().firstHalfScore, all.points / n);
+        legend.setHalfTimes(0, all.seconds / n);
+        return;
+    }
     const double firstHalf = n / 2;
     const double secondHalf = n - firstHalf;
     legend.setHalfScores(halves->first.points / firstHalf, halves->second.points / secondHalf);

@@ -220,12 +220,14 @@ private:
     }
 
     /// The detour is the task's points; the time of a route that grew too long counts with the task driven next
-    /// in its place, though the list of times has only the time of that drive.
+    /// in its place, though the list of times has only the time of that drive, rounded to hundredths and written
+    /// in full like the other rounded numbers of the record.
     void book(double detour, double seconds) {
         answer({.value = base::toInt(base::ROUNDX(detour, 0)),
                 .points = detour,
                 .seconds = seconds + overflowSeconds_,
-                .listedTime = base::ROUNDX(seconds, 2)});
+                .listedTime = base::ROUNDX(seconds, 2),
+                .listedForm = runtime::ListedForm::Full});
         overflowSeconds_ = 0;
     }
 

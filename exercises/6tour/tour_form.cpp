@@ -554,7 +554,9 @@ private:
                 .wrongCount = judged.segments - judged.matches,
                 .levelMark = levelMark,
                 .seconds = seconds,
-                .listedDecimals = 2});
+                // Rounded to hundredths, the time is written in full.
+                .listedDecimals = 2,
+                .listedForm = runtime::ListedForm::Full});
     }
 
     void onContinue() override {

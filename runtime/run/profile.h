@@ -129,6 +129,9 @@ struct ResultStyle {
     bool noListsInRepeatPass = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
+    /// The variant letter starts empty and becomes the first once the settings are read, with the other presets
+    /// of a program that sets them only then: a cancel record for missing settings names no variant.
+    bool variantLetterWithSettings = false;
     /// The variant letter that the record starts with, where it is not that of the first variant: a cancel record
     /// written before the run is described has it too.
     std::string_view variantLetterAtStart = {};

@@ -38,6 +38,9 @@ void readSettings(Session& session) {
     const std::string& folder = session.commandLine.vvorDirectory;
     checkSettingsFile(session, formats::vvorPath(folder));
     session.settings = formats::ReadVvor(folder, formats::VvorExtent::ForExercises);
+    if (session.profile.results.variantLetterWithSettings) {
+        record(session).general.variantLetter = formats::GeneralResultRecord{}.variantLetter;
+    }
     seedRandom(session);
 }
 
@@ -97,7 +100,9 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
     general.listFlags = profile.results.listsAtStart;
     general.stateWord1 = profile.results.offeredAtStart;
-    if (profile.results.noVariantLetterYet) general.variantLetter.clear();
+    if (profile.results.noVariantLetterYet || profile.results.variantLetterWithSettings) {
+        general.variantLetter.clear();
+    }
     if (!profile.results.variantLetterAtStart.empty()) {
         general.variantLetter = std::string(profile.results.variantLetterAtStart);
     }

@@ -94,11 +94,11 @@ TEST_F(Conversion, RunsOfOneTaskOrNoneKeepWhatWasNotMeasured) {
         EXPECT_EQ(general.firstHalfScore, -999);
         EXPECT_EQ(general.rightCount, 1);
         EXPECT_EQ(general.meanTime, 5);
-        // The task is the second half: 50 + 20 - Int(5 / 10), and its mean time over half a task.
+        // The task is the second half: 50 + 20 - Int(5 / 10), and its mean time is that of its one task.
         EXPECT_EQ(general.secondHalfScore, 70);
-        // The empty first half's mean time: no seconds over half a task.
+        // The empty first half's mean time is 0.
         EXPECT_EQ(general.real3, 0);
-        EXPECT_EQ(general.real4, 5 / 0.5);
+        EXPECT_EQ(general.real4, 5);
     }
     {
         test::Player& player = start(3, 0);

@@ -95,7 +95,7 @@ TEST_F(Shortcut, TheDrivenWayIsComparedWithTheShortest) {
     EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
 }
 
-TEST_F(Shortcut, AnOddRunHasNoHalvesAndATooLongRouteGivesTheTaskAgain) {
+TEST_F(Shortcut, AnOddRunHasNoFirstHalfAndATooLongRouteGivesTheTaskAgain) {
     test::Player& player = start("b100000,2", 1);
     player.press(space);
     ASSERT_TRUE(player.waitFor("One way")) << player.screenText();
@@ -116,10 +116,12 @@ TEST_F(Shortcut, AnOddRunHasNoHalvesAndATooLongRouteGivesTheTaskAgain) {
     const formats::GeneralResultRecord g = general();
     EXPECT_EQ(g.score, 0);
     EXPECT_EQ(g.meanTime, 3);
+    // No task ends a first half: it has no score and a mean time of 0, and the one task is the second half, its
+    // time that of the drive that grew too long as well.
     EXPECT_EQ(g.firstHalfScore, -999);
-    EXPECT_EQ(g.secondHalfScore, -999);
-    EXPECT_EQ(g.firstHalfTime, -99999);
-    EXPECT_EQ(g.secondHalfTime, -99999);
+    EXPECT_EQ(g.secondHalfScore, 0);
+    EXPECT_EQ(g.firstHalfTime, 0);
+    EXPECT_EQ(g.secondHalfTime, 3);
     EXPECT_THAT(lists().values, ElementsAre(0));
     EXPECT_THAT(lists().times, ElementsAre(2));
 }
