@@ -13,7 +13,8 @@ Parameters readParameters(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 21});
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     parameters.courseWidth = fields.number();
-    parameters.targetSwing = base::val(fields.text());
+    parameters.targetSwingText = fields.text();
+    parameters.targetSwing = base::val(parameters.targetSwingText);
     parameters.tickSeconds = std::min(65.0, fields.number());
     const int colourLineOffset = base::toInt16(fields.number());
 
