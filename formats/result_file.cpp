@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/field_writer.h"
 #include "base/file.h"
+#include "base/number.h"
 #include "formats/text_file.h"
 
 namespace formats {
@@ -32,7 +33,8 @@ public:
     std::string text() { return base::replace(tokens_.text(), "\"", ""); }
 
     void read(int& value) { value = tokens_.integer(); }
-    void read(double& value) { value = tokens_.number(); }
+    // A number may stand in quotes, as a text of the exercise file that a program keeps as a value.
+    void read(double& value) { value = base::leadingNumber(text()); }
     void read(std::string& value) { value = text(); }
     template <class Bit>
     void read(base::Flags<Bit>& value) {
@@ -130,7 +132,9 @@ ResultWriter& ResultWriter::add(const GeneralResultRecord& record) {
         const bool newLine = layout_.generalOnFourLines && (written == 8 || written == 15 || written == 22);
         text_ += newLine ? lineEnd : ",";
         ++written;
-        if constexpr (std::same_as<Value, double>) {
+        if (written == 14 && record.secondHalfTimeText) {
+            text_ += base::fieldText(*record.secondHalfTimeText);
+        } else if constexpr (std::same_as<Value, double>) {
             const bool single = !layout_.sixDecimals && ((layout_.singleValues >> (written - 1)) & 1U) != 0;
             text_ += single ? base::numberText(static_cast<float>(value)) : real(value);
         } else if constexpr (requires { value.word(); }) {

@@ -102,6 +102,9 @@ struct GeneralResultRecord {
     int level = notMeasured;                  ///< 26: reached by an adaptive run
     int count4 = notMeasuredCount;            ///< 27
     double real4 = notMeasuredReal;           ///< 28
+    /// Where set, value 14 is this text, written in quotes in place of its number: for a program that keeps a text of
+    /// its exercise file there. Readers leave it empty and read the number.
+    std::optional<std::string> secondHalfTimeText{};
 
     template <typename T>
     T& operator[](DefinedValue<T> value) {

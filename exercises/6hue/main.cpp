@@ -174,6 +174,10 @@ void run(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
     Alternative alternative = openAlternative(session, fields);
     alternative.texts = std::move(texts);
+    // The start form notes the flag word and the mouse as soon as the alternative's line is read: a fault in what its
+    // kind of task reads on is recorded with them.
+    runtime::noteModeWord(session, alternative.word);
+    if (session.commandLine.mousePresent) runtime::noteOffer(session, formats::RunState::MouseOrKeys);
     switch (alternative.kind()) {
         case TaskKind::Selection:
             return runSelection(session, alternative, fields);

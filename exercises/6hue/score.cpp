@@ -37,11 +37,14 @@ void storeBlockLegend(runtime::Legend& legend, const runtime::Tally& tally, doub
     legend.setScoreLabel(scoreUnit);
     if (taskCount <= 0) return;
     const auto capped = [](double seconds) { return std::min(seconds, runtime::longestStoredTime); };
-    const double halfTasks = taskCount / 2.0;
+    // Each half's mean time divides by the tasks that half holds: the first those up to half the block, the second
+    // the rest.
     const double allSeconds = tally.all().seconds;
+    const int allTasks = tally.all().tasks;
     if (const auto halves = tally.halves()) {
-        legend.setHalfTimes(capped(halves->first.seconds / halfTasks),
-                            capped((allSeconds - halves->first.seconds) / (taskCount - halfTasks)));
+        const int firstTasks = halves->first.tasks;
+        legend.setHalfTimes(capped(halves->first.seconds / firstTasks),
+                            capped((allSeconds - halves->first.seconds) / (allTasks - firstTasks)));
         return;
     }
     // An empty first half counts as its base of points, and its values stay unmeasured.
@@ -50,7 +53,7 @@ void storeBlockLegend(runtime::Legend& legend, const runtime::Tally& tally, doub
     legend.setHalfScores(formats::notMeasured, second);
     legend.setScore(base + second);
     legend.setFirstHalfWrong(formats::notMeasured);
-    legend.setHalfTimes(formats::notMeasuredReal, capped(allSeconds / (taskCount - halfTasks)));
+    if (allTasks > 0) legend.setHalfTimes(formats::notMeasuredReal, capped(allSeconds / allTasks));
 }
 
 }  // namespace hue

@@ -14,9 +14,9 @@ namespace hue {
 /// point, and for the last block the feedback window's lines.
 extern const runtime::ResultPlan selectionPlan;
 
-/// The half times of a block, whose halves divide by half its tasks even where that ends in a half; a block too
-/// short for a first half, whose score is the first half's base and the second half's points; and the unit of the
-/// score, which the main program shows after it.
+/// The half times of a block, each the mean over the tasks of its half; a block too short for a first half, whose
+/// score is the first half's base and the second half's points; and the unit of the score, which the main program
+/// shows after it.
 void storeBlockLegend(runtime::Legend& legend, const runtime::Tally& tally, double secondsPerPoint, int taskCount,
                       const std::string& scoreUnit);
 

@@ -20,8 +20,9 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Ruvuzevovi Drag",
     .offer = runtime::Offer::Demonstration,
-    // The palette is read without a check: a missing one is a fault of its reading.
-    .startUp = {.colourTableChecked = false},
+    // Without settings the program reports them missing and ends, writing no record. The palette is read without a
+    // check: a missing one is a fault of its reading.
+    .startUp = {.recordWithoutSettings = false, .colourTableChecked = false},
     .errors = {.errorLine = formats::LogLineForm::MonthFirstJoined,
                .missingFileLine = formats::LogLineForm::MonthFirst,
                .exerciseFile = runtime::ExerciseFileCheck::OpenError,

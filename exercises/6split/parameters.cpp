@@ -4,6 +4,7 @@
 #include "runtime/run/exercise_file.h"
 #include "runtime/run/palette.h"
 #include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace split {
 
@@ -21,6 +22,10 @@ Choices Choices::fromBits(int word, int firstBit, int bits) {
 
 Parameters readParameters(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 21});
+    // The mouse bits stand in both state words once the alternative is found, before its values are read: a record
+    // of a fault in them holds the bits.
+    runtime::noteOffer(session, formats::RunState::Mouse);
+    runtime::noteOfferTaken(session, formats::RunState::Mouse);
     Parameters parameters{.texts = std::move(texts), .modeWord = formats::fntonum(fields.text())};
     parameters.maxLineLength = base::toInt16(fields.number());
     parameters.passPercent = base::toInt16(fields.number());

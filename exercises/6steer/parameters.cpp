@@ -6,14 +6,20 @@
 #include "runtime/run/exercise_file.h"
 #include "runtime/run/palette.h"
 #include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace steer {
 
 Parameters readParameters(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 21});
+    // The mouse bits stand in both state words once the alternative is found, before its values are read: a record
+    // of a fault in them holds the bits.
+    runtime::noteOffer(session, formats::RunState::Mouse);
+    runtime::noteOfferTaken(session, formats::RunState::Mouse);
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     parameters.courseWidth = fields.number();
-    parameters.targetSwing = base::val(fields.text());
+    parameters.targetSwingText = fields.text();
+    parameters.targetSwing = base::val(parameters.targetSwingText);
     parameters.tickSeconds = std::min(65.0, fields.number());
     const int colourLineOffset = base::toInt16(fields.number());
 

@@ -45,6 +45,8 @@ struct Parameters {
     base::Flags<Option> options;
     double courseWidth = 0;
     double targetSwing = 0;
+    /// The swing as the line has it, which the target's record keeps.
+    std::string targetSwingText;
     /// Of a step of the target or of the drifting raft, at most 65.
     double tickSeconds = 0;
 

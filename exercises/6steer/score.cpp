@@ -69,7 +69,7 @@ void storeRaft(runtime::Legend& legend, const Parameters& parameters, const Raft
 }
 
 // The target's score is a mean over samples, and its values 4 and 13 to 14 hold no times: value 14 is the target's
-// swing.
+// swing, as the alternative's line spells it.
 void storeTarget(runtime::Legend& legend, const Parameters& parameters, const TargetOutcome& outcome) {
     const double samples = parameters.samplesPerTask;
     const auto [firstHalf, secondHalf] = halvesOf(outcome.tally);
@@ -80,6 +80,7 @@ void storeTarget(runtime::Legend& legend, const Parameters& parameters, const Ta
     legend.setHalfScores(first.value_or(formats::notMeasured), second.value_or(formats::notMeasured));
     if (parameters.pathMode != PathMode::Never) legend.setHelpCount(outcome.previews);
     legend.setHalfTimes(formats::notMeasuredReal, parameters.targetSwing);
+    legend.setSecondHalfTimeText(parameters.targetSwingText);
     legend.set(secondsPerStep, parameters.tickSeconds);
 }
 

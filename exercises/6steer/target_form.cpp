@@ -195,8 +195,13 @@ private:
                 runtime::fillIn(parameters_.texts[Text::TargetResult], runtime::roundText(mean, 2));
             printCentred({320, 176}, text, colour(Slot::Text));
         }
-        // The lists hold the mean distance and the answer to the path question of each task.
-        answer({.valueListed = false, .points = distance_, .helpMark = pathAnswer_, .listedTime = mean});
+        // The lists hold the mean distance, at the precision of the run's mean, and the answer to the path question
+        // of each task.
+        answer({.valueListed = false,
+                .points = distance_,
+                .helpMark = pathAnswer_,
+                .listedTime = mean,
+                .listedForm = runtime::ListedForm::Full});
         offerContinue();
     }
 

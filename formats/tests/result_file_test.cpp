@@ -80,6 +80,19 @@ TEST(Results, ValuesThatHoldASingleAreWrittenAtItsPrecision) {
     EXPECT_THAT(text, EndsWith(",.3333333\r\n"));
 }
 
+// A value that a program keeps as a text of its exercise file stands in quotes, and reads back as its number.
+TEST(Results, AValueKeptAsATextIsQuotedAndReadsAsItsNumber) {
+    GeneralResultRecord general;
+    general.secondHalfTime = 3;
+    general.secondHalfTimeText = "3";
+    const std::string text = ResultWriter().add(general).text();
+    EXPECT_THAT(text, HasSubstr(",-99999,\"3\",-99999,0,"));
+    EXPECT_EQ(std::get<GeneralResultRecord>(parseResults(text).at(0)).secondHalfTime, 3);
+    general.secondHalfTimeText = "2.5";
+    EXPECT_EQ(std::get<GeneralResultRecord>(parseResults(ResultWriter().add(general).text()).at(0)).secondHalfTime,
+              2.5);
+}
+
 TEST(Results, ListLineWithoutACommaBehindItsLastText) {
     const auto written = [](const TaskLists& lists) {
         return ResultWriter({.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}})

@@ -73,6 +73,8 @@ public:
         general_.firstHalfTime = first;
         general_.secondHalfTime = second;
     }
+    /// Value 14 as a text of the exercise file, written in quotes; its number is what the text reads as.
+    void setSecondHalfTimeText(std::string text) { general_.secondHalfTimeText = std::move(text); }
     void setFirstHalfWrong(int wrong) { general_.firstHalfWrongCount = wrong; }
     /// What has been stored so far, for a legend that builds on it.
     const formats::GeneralResultRecord& stored() const { return general_; }

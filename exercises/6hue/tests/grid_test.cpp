@@ -65,8 +65,9 @@ TEST_F(GridSearch, APracticeOfMissingPatchesIsFollowedByTheScoredRun) {
     EXPECT_EQ(general.score, 140);
     EXPECT_EQ(general.rightCount, 2);
     EXPECT_EQ(general.wrongCount, 1);
-    EXPECT_NEAR(general.firstHalfTime, 2 / 1.5, 1e-6);
-    EXPECT_NEAR(general.secondHalfTime, 7 / 1.5, 1e-6);
+    // Each half's mean time is over the tasks it holds.
+    EXPECT_NEAR(general.firstHalfTime, 2.0 / 1, 1e-6);
+    EXPECT_NEAR(general.secondHalfTime, 7.0 / 2, 1e-6);
     EXPECT_EQ(general.variantLetter, "B");
     EXPECT_FLOAT_EQ(general.real4, 0.25);
     EXPECT_TRUE(general.stateWord2.has(formats::RunState::Practice));

@@ -218,8 +218,8 @@ TEST_F(Memory, TheChangedFieldIsFoundAfterTheBarsAndThePause) {
     EXPECT_EQ(general.firstHalfScore, 70);
     EXPECT_EQ(general.secondHalfScore, 90);
     EXPECT_EQ(general.score, 160);
-    EXPECT_DOUBLE_EQ(general.firstHalfTime, 1 / 1.5);
-    EXPECT_NEAR(general.secondHalfTime, 2 / 1.5, 1e-9);
+    EXPECT_DOUBLE_EQ(general.firstHalfTime, 1.0 / 1);
+    EXPECT_NEAR(general.secondHalfTime, 2.0 / 2, 1e-9);
     EXPECT_FLOAT_EQ(general.real4, 0.5);
     EXPECT_EQ(general.resultState.word(), 1583);
 }
