@@ -144,6 +144,9 @@ struct ResultStyle {
     /// Files of the exchange folder that are deleted whenever "R.DAT" is written, the cancel record too, so that no
     /// later reader takes them for a part of this result.
     std::array<std::string_view, 2> deletedWithResult = {};
+    /// Without the settings the exchange folder is unknown, and the cancel record lands in the folder that the program
+    /// was started in. A program that writes none then ends after its message alone.
+    bool recordWithoutSettings = true;
 };
 
 /// How the random source is seeded from the seed of the settings.

@@ -36,7 +36,12 @@ void seedRandom(Session& session) {
 
 void readSettings(Session& session) {
     const std::string& folder = session.commandLine.vvorDirectory;
-    checkSettingsFile(session, formats::vvorPath(folder));
+    try {
+        checkSettingsFile(session, formats::vvorPath(folder));
+    } catch (const WordedError&) {
+        if (!session.profile.results.recordWithoutSettings) record(session).withheld = true;
+        throw;
+    }
     session.settings = formats::ReadVvor(folder, formats::VvorExtent::ForExercises);
     seedRandom(session);
 }
