@@ -23,6 +23,8 @@ constexpr runtime::Profile profile{
                .pictureFilesChecked = false,
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput", .textsCheck = "Modul1: prbinput", .palette = "Form1: Paint"}},
+    // The level digits of an adaptive run end the line without a comma.
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}},
     .start = {.keySigns = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 33}},
     .dialect = vec::dialects::arithmetic,
