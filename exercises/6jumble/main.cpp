@@ -29,7 +29,9 @@ constexpr runtime::Profile profile{
                 .layout = {.lists = {.help = {.atEnd = ""}}},
                 .cancelReplaces = true,
                 .variantLetterAtStart = "a",
-                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items}},
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+                // Without the settings the program ends at its message, and no record tells of the run.
+                .recordWithoutSettings = false},
     .palette = {.file = formats::palette16Name, .fileEntries = 16, .slots = 17},
 };
 

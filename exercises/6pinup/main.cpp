@@ -20,9 +20,8 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Ruvuzevovi Drag",
     .offer = runtime::Offer::Demonstration,
-    // Without settings the program reports them missing and ends, writing no record. The palette is read without a
-    // check: a missing one is a fault of its reading.
-    .startUp = {.recordWithoutSettings = false, .colourTableChecked = false},
+    // The palette is read without a check: a missing one is a fault of its reading.
+    .startUp = {.colourTableChecked = false},
     .errors = {.errorLine = formats::LogLineForm::MonthFirstJoined,
                .missingFileLine = formats::LogLineForm::MonthFirst,
                .exerciseFile = runtime::ExerciseFileCheck::OpenError,
@@ -33,7 +32,9 @@ constexpr runtime::Profile profile{
                .reading = {.palette = "module1:prbinput"}},
     .results = {.countSentinel = -99999,
                 .noListsInRepeatPass = true,
-                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items}},
+                .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items},
+                // Without settings the program reports them missing and ends, writing no record.
+                .recordWithoutSettings = false},
     .dialect = {.dotAnglesInRadians = true},
     .loader = {.capacity = 101},
 };

@@ -36,6 +36,8 @@ struct Pictures {
     vec::VecFile file;
     std::string letters;
 };
+/// The pictures are loaded as the task form first loads, once the offer is answered: the form's lists and state are
+/// noted by then, and a fault in the picture file is one of the form's load.
 Pictures loadSearchPictures(runtime::Session& session, const PictureParameters& parameters);
 
 struct PictureOutcome {
@@ -51,6 +53,7 @@ struct ShrinkState {
     double colourPhase = 1;
 };
 
+/// Loaded as the search's pictures are, as its task form first loads.
 Pictures loadShrinkPictures(runtime::Session& session, const KeyTaskParameters& parameters);
 runtime::Tally playShrinking(runtime::Session& session, const KeyTaskParameters& parameters, const Pictures& pictures,
                              ShrinkState& state, PenaltyAccount& account);

@@ -23,6 +23,8 @@ constexpr runtime::Profile profile{
                .pictureFilesChecked = false,
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput", .textsCheck = "Modul1: prbinput", .palette = "Form1: Paint"}},
+    // The level digits of an adaptive run end the line without a comma.
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}},
     .start = {.keySigns = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 33}},
     .dialect = vec::dialects::arithmetic,
@@ -228,7 +230,8 @@ void runMouseGrid(runtime::Session& session, const Common& common, base::FieldRe
 
 struct PictureRun {
     PictureParameters parameters;
-    Pictures pictures;
+    /// Loaded as the task form first loads, for the practice or the counted tasks.
+    std::optional<Pictures> pictures;
     PictureOutcome outcome;
 };
 
@@ -247,8 +250,6 @@ void runPictureSearch(runtime::Session& session, const Common& common, base::Fie
                                                            .adaptive = run.parameters.has(PictureOption::AdaptiveTime),
                                                            .secondsPerPoint = run.parameters.secondsPerPoint};
                               },
-                          .load = [](runtime::Session& session,
-                                     PictureRun& run) { run.pictures = loadSearchPictures(session, run.parameters); },
                           .start =
                               [](runtime::Session& session, const PictureRun& run) {
                                   return runtime::StartScreen{
@@ -256,7 +257,8 @@ void runPictureSearch(runtime::Session& session, const Common& common, base::Fie
                               },
                           .play =
                               [](runtime::Session& session, PictureRun& run) {
-                                  return playPictureSearch(session, run.parameters, run.pictures, run.outcome);
+                                  if (!run.pictures) run.pictures = loadSearchPictures(session, run.parameters);
+                                  return playPictureSearch(session, run.parameters, *run.pictures, run.outcome);
                               },
                           .end =
                               [](runtime::Session&, const PictureRun& run, const runtime::Tally& tally) {
@@ -276,7 +278,8 @@ void runPictureSearch(runtime::Session& session, const Common& common, base::Fie
 
 struct ShrinkRun {
     KeyTaskParameters parameters;
-    Pictures pictures;
+    /// Loaded as the task form first loads, for the practice or the counted tasks.
+    std::optional<Pictures> pictures;
     ShrinkState state;
     PenaltyAccount account;
 };
@@ -291,11 +294,10 @@ void runShrinking(runtime::Session& session, const Common& common, base::FieldRe
                              return ShrinkRun{.parameters = readKeyTaskParameters(session, common, fields)};
                          },
                      .facts = [&](const ShrinkRun&) { return runtime::RunFacts{.modeWord = common.optionBits}; },
-                     .load = [](runtime::Session& session,
-                                ShrinkRun& run) { run.pictures = loadShrinkPictures(session, run.parameters); },
                      .play =
                          [](runtime::Session& session, ShrinkRun& run) {
-                             return playShrinking(session, run.parameters, run.pictures, run.state, run.account);
+                             if (!run.pictures) run.pictures = loadShrinkPictures(session, run.parameters);
+                             return playShrinking(session, run.parameters, *run.pictures, run.state, run.account);
                          },
                      .end =
                          [](runtime::Session& session, const ShrinkRun& run, const runtime::Tally& tally) {

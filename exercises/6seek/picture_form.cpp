@@ -12,6 +12,7 @@
 #include "runtime/run/feedback.h"
 #include "runtime/run/media_files.h"
 #include "runtime/run/palette.h"
+#include "runtime/run/require.h"
 
 namespace seek {
 namespace {
@@ -187,6 +188,8 @@ private:
 }  // namespace
 
 Pictures loadSearchPictures(runtime::Session& session, const PictureParameters& parameters) {
+    runtime::reachStep(session, runtime::RecordStep::TaskForm);
+    const runtime::Place place(session, "sneunte: Load");
     const std::string path = session.file(formats::Path::VectorPictures, parameters.pictureFile);
     Pictures pictures{.file = runtime::loadPictures(session, path, {parameters.firstPicture, parameters.lastPicture})};
     const std::string header = pictures.file.header;

@@ -74,7 +74,9 @@ void PenaltyAccount::noteHalf(int targetsDrawn, int taskCount) {
 void PenaltyAccount::storeIn(runtime::Legend& legend, int taskCount, int penaltySeconds) const {
     if (taskCount <= 0) return;
     const double n = taskCount;
-    const double half = static_cast<float>(n / 2);
+    // Each half's mean is over the tasks it holds: the middle task of an odd count is the second half's.
+    const double firstTasks = taskCount / 2;
+    const double secondTasks = taskCount - taskCount / 2;
     const double penalty = penaltySeconds;
     legend.setMeanTime(std::min(seconds / n, runtime::longestStoredTime));
     const double withPenalty = std::min((errors * penalty + seconds) / n, runtime::longestStoredTime);
@@ -83,8 +85,8 @@ void PenaltyAccount::storeIn(runtime::Legend& legend, int taskCount, int penalty
     // A first half in which nothing happened counts as one without errors or time.
     const double firstSeconds = halfSeconds.value_or(0);
     const long long firstErrors = halfErrors.value_or(0);
-    legend.setHalfScores(halfErrors ? (firstErrors * penalty + firstSeconds) / half : formats::notMeasured,
-                         ((errors - firstErrors) * penalty + seconds - firstSeconds) / half);
+    legend.setHalfScores(halfErrors ? (firstErrors * penalty + firstSeconds) / firstTasks : formats::notMeasured,
+                         ((errors - firstErrors) * penalty + seconds - firstSeconds) / secondTasks);
     legend.setCounts(formats::notMeasured, static_cast<int>(std::min<long long>(errors, 32767)));
     legend.setFirstHalfWrong(halfErrors ? static_cast<int>(std::min<long long>(*halfErrors, 32767))
                                         : formats::notMeasured);

@@ -121,7 +121,7 @@ void storeCountLegend(runtime::Legend& legend, const CountParameters& parameters
     for (int task = 0; task < tasks; ++task) (task < firstHalf ? first : second) += deviations[task];
     legend.setScore(capped((first + second) / tasks));
     legend.setHalfScores(firstHalf > 0 ? capped(first / firstHalf) : formats::notMeasured,
-                         capped(second / (tasks - tasks / 2.0)));
+                         capped(second / (tasks - firstHalf)));
 }
 
 void storeSymbolLegend(runtime::Legend& legend, const SymbolParameters& parameters, char lastTarget,

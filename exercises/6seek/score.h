@@ -36,8 +36,8 @@ inline constexpr formats::DefinedValue feedbackSeconds = formats::value28;
 inline constexpr formats::DefinedValue largestField = formats::value10;
 inline constexpr formats::DefinedValue smallestField = formats::value11;
 
-/// The mean deviations of the run and of its halves; the second half is divided by the tasks past the middle, which
-/// for an odd count ends in a half.
+/// The mean deviations of the run and of its halves, each over the tasks it holds; the middle task of an odd count is
+/// the second half's.
 void storeCountLegend(runtime::Legend& legend, const CountParameters& parameters,
                       const std::vector<double>& deviations);
 

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "runtime/form/timed_steps.h"
 #include "runtime/forms/task_form.h"
+#include "runtime/run/ending.h"
 #include "runtime/run/feedback.h"
 #include "runtime/run/media_files.h"
 #include "runtime/run/palette.h"
@@ -166,6 +167,8 @@ private:
 }  // namespace
 
 Pictures loadShrinkPictures(runtime::Session& session, const KeyTaskParameters& parameters) {
+    runtime::reachStep(session, runtime::RecordStep::TaskForm);
+    const runtime::Place place(session, "stasgraf: Load");
     const std::string path = session.file(formats::Path::VectorPictures, parameters.pictureFile);
     Pictures pictures{.file = runtime::loadPictures(session, path, {parameters.firstPicture, parameters.lastPicture})};
     // Two in a row are never the same, so the range needs two.

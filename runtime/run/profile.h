@@ -147,6 +147,9 @@ struct ResultStyle {
     /// Files of the exchange folder that are deleted whenever "R.DAT" is written, the cancel record too, so that no
     /// later reader takes them for a part of this result.
     std::array<std::string_view, 2> deletedWithResult = {};
+    /// Without the settings the exchange folder is unknown, and the cancel record lands in the folder that the program
+    /// was started in. A program that writes none then ends after its message alone.
+    bool recordWithoutSettings = true;
 };
 
 /// How the random source is seeded from the seed of the settings.
@@ -162,9 +165,6 @@ enum class Seeding {
 /// What start-up reads and how, besides the settings themselves.
 struct StartUpStyle {
     Seeding seeding = Seeding::Thousandths;
-    /// Without it a missing settings file is reported and ends the program with no record at all, not even in the
-    /// folder the program was started in: nothing tells where the client's results belong.
-    bool recordWithoutSettings = true;
     /// How each entry of the shared texts is taken from the file.
     formats::PrbReading textReading = formats::PrbReading::Fields;
     /// The lead before a solution gets one more blank when it is read, so that two stand before the solution.

@@ -220,6 +220,7 @@ void writerdatcancel(Session& session) {
 }
 
 bool tryWriteCancelRecord(Session& session) {
+    if (record(session).withheld) return false;
     try {
         writeCancelRecord(session);
         return true;

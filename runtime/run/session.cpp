@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/file.h"
+#include "base/path.h"
 #include "formats/charset_file.h"
 #include "formats/delay_file.h"
 #include "formats/text_file.h"
@@ -36,13 +37,10 @@ void seedRandom(Session& session) {
 
 void readSettings(Session& session) {
     const std::string& folder = session.commandLine.vvorDirectory;
-    try {
-        checkSettingsFile(session, formats::vvorPath(folder));
-    } catch (const WordedError& missing) {
-        if (session.profile.startUp.recordWithoutSettings) throw;
-        reportError(session, missing);
-        platform::endProgram();
-    }
+    const std::string path = formats::vvorPath(folder);
+    // However the missing file is found out, by the check or by its reader.
+    if (!session.profile.results.recordWithoutSettings && !base::fileExists(path)) record(session).withheld = true;
+    checkSettingsFile(session, path);
     session.settings = formats::ReadVvor(folder, formats::VvorExtent::ForExercises);
     if (session.profile.results.variantLetterWithSettings) {
         record(session).general.variantLetter = formats::GeneralResultRecord{}.variantLetter;

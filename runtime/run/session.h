@@ -53,6 +53,8 @@ struct Results {
     int tasksDone = 0;
     std::vector<formats::SwEntry> taskLines;
     bool written = false;
+    /// The settings are missing and the program writes no record without them.
+    bool withheld = false;
 };
 
 /// One run of an exercise program: everything that its parameters, rules and forms are given.

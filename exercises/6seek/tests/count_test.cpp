@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(Count, DeviationsAreListedWithTheirSignAndTheSecondHalfIsDividedByTheTasksPastTheMiddle) {
+TEST_F(Count, DeviationsAreListedWithTheirSignAndEachHalfIsTheMeanOfItsTasks) {
     installation.settings().feedbackFlags = {formats::Feedback::SuccessSound, formats::Feedback::Solution,
                                              formats::Feedback::Score};
     test::Player& player = start(15, "b0,4,10,0,0,0,3,0\nX\n2,.\n***\n", 3);
@@ -81,8 +81,8 @@ TEST_F(Count, DeviationsAreListedWithTheirSignAndTheSecondHalfIsDividedByTheTask
     EXPECT_THAT(lists().values, ElementsAre(0, -3, third - 1));
     EXPECT_THAT(result.score, DoubleNear((3.0 + std::abs(third - 1)) / 3, 1e-9));
     EXPECT_EQ(result.firstHalfScore, 0);
-    // Tasks 2 and 3 over 3 - 1.5 tasks.
-    EXPECT_THAT(result.secondHalfScore, DoubleNear((3.0 + std::abs(third - 1)) / 1.5, 1e-9));
+    // The middle task is the second half's: tasks 2 and 3, over 2 tasks.
+    EXPECT_THAT(result.secondHalfScore, DoubleNear((3.0 + std::abs(third - 1)) / 2, 1e-9));
     EXPECT_EQ(result[formats::value10], 40);
     EXPECT_EQ(result.definitionRecord, 21);
     EXPECT_EQ(result.resultState.word(), 1543);
@@ -114,7 +114,8 @@ TEST_F(Count, ASharePastAHundredIsRefusedAndTheFieldComesBackWithTheFeedback) {
     const formats::GeneralResultRecord result = general();
     EXPECT_THAT(result.score, DoubleNear(std::abs(share - 12.34), 1e-9));
     EXPECT_EQ(result.firstHalfScore, formats::notMeasured);
-    EXPECT_THAT(result.secondHalfScore, DoubleNear(std::abs(share - 12.34) / 0.5, 1e-9));
+    // The only task is the second half, and its mean is its deviation.
+    EXPECT_THAT(result.secondHalfScore, DoubleNear(std::abs(share - 12.34), 1e-9));
     EXPECT_EQ(result.firstHalfTime, 1.5);
 }
 

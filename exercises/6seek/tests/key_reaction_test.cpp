@@ -126,7 +126,7 @@ TEST_F(KeyReaction, AWaitingTargetGoesOnOnceAnsweredAndItsTimeIsOver) {
     EXPECT_THAT(lists().times, ElementsAre(DoubleNear(5, 1e-6)));
     // One target: the first half holds what came before it, here nothing.
     EXPECT_EQ(general().firstHalfScore, formats::notMeasured);
-    EXPECT_THAT(general().secondHalfScore, DoubleNear(5 / 0.5, 1e-6));
+    EXPECT_THAT(general().secondHalfScore, DoubleNear(5, 1e-6));
 }
 
 TEST_F(KeyReaction, AnAdaptiveRunShortensTheItemsAfterThreeHits) {

@@ -74,11 +74,11 @@ TEST_F(MouseGrid, ClicksOutsideAndOnLinesLetTheTaskGoOnAndEveryTaskHasItsTimeLim
     EXPECT_THAT(lists.times, ElementsAre(1.5, 0.5, 5));
     EXPECT_THAT(lists.items, ElementsAre(100 * column1 + row1, 100 * column2 + row2, 100 * column3 + row3));
     const formats::GeneralResultRecord result = general();
-    // 7 seconds and 2 errors of 2 seconds over 3 tasks; the first half is task 1, divided by 1.5.
+    // 7 seconds and 2 errors of 2 seconds over 3 tasks; the first half is task 1, the second tasks 2 and 3.
     EXPECT_THAT(result.meanTime, DoubleNear(7.0 / 3, 1e-6));
     EXPECT_THAT(result.score, DoubleNear(11.0 / 3, 1e-6));
-    EXPECT_THAT(result.firstHalfScore, DoubleNear(1.5 / 1.5, 1e-6));
-    EXPECT_THAT(result.secondHalfScore, DoubleNear(9.5 / 1.5, 1e-6));
+    EXPECT_THAT(result.firstHalfScore, DoubleNear(1.5, 1e-6));
+    EXPECT_THAT(result.secondHalfScore, DoubleNear(9.5 / 2, 1e-6));
     EXPECT_EQ(result.wrongCount, 2);
     EXPECT_EQ(result.firstHalfWrongCount, 0);
     EXPECT_EQ(result[formats::value10], 6);

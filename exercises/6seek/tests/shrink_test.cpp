@@ -71,8 +71,9 @@ TEST_F(Shrinking, ALetterThatNobodyNamesEndsAtItsSmallestSizeAndWrongKeysCost) {
     EXPECT_EQ(result.rightCount, 2);
     EXPECT_EQ(result.wrongCount, second + third);
     EXPECT_THAT(result.score, DoubleNear(((second + third) * 2 + smallest + 0.75) / 3, 0.03));
-    // Task 1 alone is the first half, divided by 1.5.
-    EXPECT_THAT(result.firstHalfScore, DoubleNear(smallest / 1.5, 0.002));
+    // Task 1 alone is the first half, and its mean is its time; tasks 2 and 3 are the second.
+    EXPECT_THAT(result.firstHalfScore, DoubleNear(smallest, 0.002));
+    EXPECT_THAT(result.secondHalfScore, DoubleNear(((second + third) * 2 + 0.75) / 2, 0.03));
     EXPECT_EQ(result.resultState.word(), 1831);
     EXPECT_EQ(result.feedbackWord, 0);
     EXPECT_EQ(result.definitionRecord, 13);
