@@ -53,8 +53,11 @@ void ClockForm::stopClock() {
 
 void ClockForm::book(double error) {
     extremes_.add(error);
-    // The list keeps the signed errors, and no values.
-    answer({.valueListed = false, .points = std::abs(error), .listedTime = listEntry(error)});
+    // The list keeps the signed errors, and no values; an error rounded to two places is a double, written whole.
+    answer({.valueListed = false,
+            .points = std::abs(error),
+            .listedTime = listEntry(error),
+            .listedForm = runtime::ListedForm::Full});
     if (continuesByItself()) {
         continueAfter(parameters_.continueDelay);
     } else {

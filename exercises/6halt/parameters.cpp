@@ -7,6 +7,8 @@
 #include "runtime/run/errors.h"
 #include "runtime/run/exercise_file.h"
 #include "runtime/run/palette.h"
+#include "runtime/run/result_plan.h"
+#include "runtime/run/results.h"
 
 namespace halt {
 namespace {
@@ -20,6 +22,10 @@ constexpr double longestSeconds = 65;
 Parameters readParameters(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
+    // The option word and the first state word's input bit stand in the record before the parameter line is read, so
+    // that a fault in that line leaves a cancel record that names them.
+    runtime::noteModeWord(session, parameters.options.word());
+    runtime::noteOffer(session, formats::RunState::MouseOrKeys);
     // Without a task form the start screen would lead nowhere, and with both the line could be neither.
     runtime::require(parameters.has(Option::Digital) != parameters.has(Option::Analog),
                      "the option word must choose either the digital or the analog clock");
@@ -35,6 +41,9 @@ Parameters readParameters(runtime::Session& session) {
     }
     parameters.continueDelay = std::min(longestSeconds, fields.number());
     const int colourLineOffset = base::toInt16(fields.number());
+    // Read whole, the line gives the list and the analog dial its letter before the error words are looked at.
+    runtime::noteLists(session, {formats::ListFlag::Times});
+    if (!parameters.digital()) runtime::noteVariantLetter(session, "V");
 
     if (parameters.digital()) {
         const std::string& words = parameters.texts[Text::ErrorWords];

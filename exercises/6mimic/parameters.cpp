@@ -6,6 +6,7 @@
 #include "runtime/run/exercise_file.h"
 #include "runtime/run/palette.h"
 #include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace mimic {
 
@@ -13,6 +14,10 @@ Parameters readParameters(runtime::Session& session) {
     auto [texts, openedFields] = runtime::openExerciseFile(session, {.capacity = 21});
     // A plain reference, so that the lambdas below may capture it.
     auto& fields = openedFields;
+    // Both state words have the pointer's bit once the alternative is found, before its record is read: a fault in
+    // the record leaves a cancel record that names them.
+    runtime::noteOffer(session, formats::RunState::Mouse);
+    runtime::noteOfferTaken(session, formats::RunState::Mouse);
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     const auto whole = [&] { return base::toInt16(fields.number()); };
     const auto point = [&] {
@@ -28,6 +33,8 @@ Parameters readParameters(runtime::Session& session) {
     parameters.model = point();
     parameters.drawing = point();
     parameters.comparison = point();
+    // The option word is known once the record's first part is read; the mirror's places follow only when it asks.
+    runtime::noteModeWord(session, parameters.options.word());
     if (parameters.has(Option::MirrorLeftRight)) {
         parameters.mirror = Mirror::LeftRight;
     } else if (parameters.has(Option::MirrorTopBottom)) {

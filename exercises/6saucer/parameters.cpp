@@ -8,6 +8,7 @@
 #include "runtime/run/exercise_file.h"
 #include "runtime/run/palette.h"
 #include "runtime/run/require.h"
+#include "runtime/run/results.h"
 #include "runtime/run/session.h"
 
 namespace saucer {
@@ -32,6 +33,10 @@ Parameters readParameters(base::FieldReader& fields) {
 
 Parameters readParameters(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, {.capacity = 21});
+    // Both state words have the pointer's bit once the alternative is found, before its line is read: a fault in the
+    // line leaves a cancel record that names them.
+    runtime::noteOffer(session, formats::RunState::Mouse);
+    runtime::noteOfferTaken(session, formats::RunState::Mouse);
     Parameters parameters = readParameters(fields);
     parameters.texts = std::move(texts);
     const std::string& colours = parameters.texts.fromEnd(parameters.colourLineOffset);

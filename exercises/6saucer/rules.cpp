@@ -132,7 +132,8 @@ std::optional<Block> Rules::score(int taskNo, int quadrant, const Launch& start,
 
 std::optional<double> Rules::secondHalfMean() const {
     if (taskCount_ <= 0 || flights_.empty()) return std::nullopt;
-    return (figures_.totalSeconds - figures_.firstHalfSeconds) * 2 / taskCount_;
+    // The tasks after the first half, which for an odd count are more than half of them.
+    return runtime::meanOver(figures_.totalSeconds - figures_.firstHalfSeconds, taskCount_ - halfTasks_);
 }
 
 }  // namespace saucer

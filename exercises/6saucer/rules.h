@@ -93,7 +93,7 @@ public:
     /// block that it completed, if any.
     std::optional<Block> score(int taskNo, int quadrant, const Launch& start, bool hit, int steps, double seconds);
 
-    /// Value 3: the mean of the second half, reckoned on half the tasks. Nothing for a run without tasks.
+    /// Value 3: the mean of the tasks after the first half. Nothing for a run without tasks.
     std::optional<double> secondHalfMean() const;
 
 private:

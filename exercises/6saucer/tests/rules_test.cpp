@@ -91,7 +91,7 @@ TEST(Rules, RunsTooShortForAHalfMeasureNoMeanOfIt) {
     one.score(1, 2, {}, false, 4, 0.5);
     EXPECT_DOUBLE_EQ(one.figures().mean.value(), 0.5);
     EXPECT_FALSE(one.figures().firstHalfMean);
-    EXPECT_DOUBLE_EQ(one.secondHalfMean().value(), 1) << "the second half is reckoned on half the tasks";
+    EXPECT_DOUBLE_EQ(one.secondHalfMean().value(), 0.5) << "the one task is the second half";
     EXPECT_EQ(one.figures().quadrants.counts, (std::array{0, 0, 1, 0}));
 }
 

@@ -116,7 +116,7 @@ TEST_F(SaucerTest, MissedFlightsCountTheirFlightTimeInEveryMeanAndInTheSideFiles
     EXPECT_NEAR(result.score, total / 5, 1e-5);
     EXPECT_NEAR(result.meanTime, total / 5, 1e-5);
     EXPECT_NEAR(result.firstHalfScore, (double(times[0]) + times[1]) / 2, 1e-5);
-    EXPECT_NEAR(result.secondHalfScore, (total - times[0] - times[1]) * 2 / 5, 1e-5);
+    EXPECT_NEAR(result.secondHalfScore, (total - times[0] - times[1]) / 3, 1e-5);
     EXPECT_EQ(result.timePerRight, -999);
     EXPECT_EQ(result.rightCount, 0);
     EXPECT_EQ(result.wrongCount, 5);
