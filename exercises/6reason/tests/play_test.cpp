@@ -75,7 +75,7 @@ TEST_F(Reason, ConceptsAreScoredInTwoHalvesOfPointsAfterTheExample) {
     EXPECT_NEAR(result.meanTime, 20.0 / 3, 1e-4);
     EXPECT_DOUBLE_EQ(result.timePerRight, 20.0 / 2);  // all the time over the right answers
     EXPECT_DOUBLE_EQ(result.firstHalfTime, 4);
-    EXPECT_NEAR(result.secondHalfTime, 16 / 1.5, 1e-9);  // over what half the count leaves, 3 - 1.5 tasks
+    EXPECT_DOUBLE_EQ(result.secondHalfTime, 16 / 2.0);  // over the two tasks that the second half holds
     EXPECT_NEAR(result.real4, 1.0 / 3, 1e-6);
     EXPECT_EQ(result.taskNo, 4);
     EXPECT_THAT(lists().values, ElementsAre(1, 0, 1));
