@@ -54,6 +54,8 @@ inline constexpr runtime::ResultPlan sayingPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::RightCount, formats::ResultLine::Score},
     .meanPoints = true,
+    // A run of one task has no first half: its task is the second half's.
+    .shortRunIsSecondHalf = true,
 };
 
 }  // namespace

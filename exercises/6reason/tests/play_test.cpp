@@ -224,6 +224,24 @@ TEST_F(Reason, AKeyInTheTimedDemonstrationRestartsTheTimerAndNoTickSkipsATask) {
     EXPECT_THAT(lists().values, ElementsAre(0, 0, 0));
 }
 
+TEST_F(Reason, OneSayingTaskIsAllSecondHalf) {
+    installation.writeText(installation.languageFile("SAYS.LST"), sayingFile(6));
+    test::Player& player = start(Exercise::Sayings, sayings("b0,0,SAYS.LST,0"), 1);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("meaning1")) << player.screenText();
+    player.press(space);
+    answerSayings(player, 1, [](int) { return true; });
+    ASSERT_TRUE(player.waitForEnd());
+    // Half of one task rounds to 0: no task reaches the first half, and the one right answer is the second half's.
+    const formats::GeneralResultRecord result = general();
+    EXPECT_DOUBLE_EQ(result.score, 100);
+    EXPECT_DOUBLE_EQ(result.firstHalfScore, formats::notMeasured);
+    EXPECT_DOUBLE_EQ(result.secondHalfScore, 100);
+    EXPECT_EQ(result.firstHalfWrongCount, formats::notMeasured);
+    EXPECT_DOUBLE_EQ(result.firstHalfTime, 0.125);
+    EXPECT_DOUBLE_EQ(result.secondHalfTime, formats::notMeasuredReal);
+}
+
 TEST_F(Reason, SayingsAreScoredAsPerCentsOfEachHalf) {
     installation.writeText(installation.languageFile("SAYS.LST"), sayingFile(6));
     // Without a time and a key, the demonstration waits for the continue label.
