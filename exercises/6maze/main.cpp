@@ -38,6 +38,8 @@ constexpr runtime::Profile profile{
     .logId = "Labyrinthe",
     .offer = runtime::Offer::Practice,
     // The exercise file is opened without a check: a missing one is an error of the loading form.
+    // Without the settings it ends after the check's message, and writes no record anywhere.
+    .startUp = {.recordWithoutSettings = false},
     .errors = {.missingFiles = runtime::MissingFiles::NotOpenedAtLoad},
     // A time keeps its first 8 characters. The help digits end the line, or are followed by a comma and the level
     // digits, which end it: the comma stands there even before the first task.
@@ -49,8 +51,19 @@ constexpr runtime::Profile profile{
     .practiceEnd = {.pointSize = 14.25},
 };
 
+runtime::RunFacts facts(const Parameters& p);
+
 struct Setup {
-    explicit Setup(runtime::Session& session) : parameters(readParameters(session)) {
+    explicit Setup(runtime::Session& session)
+        : parameters(readParameters(session, [&session](const Parameters& read, bool withLists) {
+              runtime::ResultPlan plan = resultPlan;
+              runtime::RunFacts known = facts(read);
+              if (!withLists) {
+                  plan.lists = {};
+                  known.adaptive = false;
+              }
+              runtime::describeRun(session, plan, known);
+          })) {
         size = {.columns = parameters.columns, .rows = parameters.rows};
     }
     Setup(const Setup&) = delete;
@@ -89,7 +102,7 @@ std::vector<std::string> extraLines(runtime::Session& session, const Parameters&
 const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return Setup(session); },
-    .facts = [](const Setup& setup) { return facts(setup.parameters); },
+    .describedByRead = true,
     .start =
         [](runtime::Session& session, const Setup& setup) {
             return runtime::StartScreen{.extraLines = extraLines(session, setup.parameters)};

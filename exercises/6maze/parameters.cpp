@@ -10,6 +10,7 @@
 #include "runtime/run/palette.h"
 #include "runtime/run/person.h"
 #include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace maze {
 namespace {
@@ -18,7 +19,7 @@ constexpr runtime::TextBlockLayout textLayout{.capacity = 30, .firstIndex = 1};
 
 }  // namespace
 
-Parameters readParameters(runtime::Session& session) {
+Parameters readParameters(runtime::Session& session, const Describe& describe) {
     auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
     Parameters p{.texts = std::move(texts), .mode = runtime::readOptions<Mode>(fields)};
     p.columns = base::toInt16(fields.number());
@@ -29,6 +30,7 @@ Parameters readParameters(runtime::Session& session) {
     p.helpPenalty = base::toInt(fields.number());
     const int colourLine = base::toInt16(fields.number());
     if (p.has(Mode::FromFile)) p.mazeFile = session.textFile(base::trim(fields.text()));
+    runtime::noteModeWord(session, p.mode.word());
     runtime::require(formats::MazeGrid::fits(p.columns, p.rows),
                      "a maze is 2 to 45 columns wide and 2 to 32 rows high");
     // The score takes a point for each so many seconds.
@@ -39,7 +41,14 @@ Parameters readParameters(runtime::Session& session) {
     p.helps = (p.has(Mode::Help) || (session.has(formats::RunMode::HelpOnRequest) && p.has(Mode::HelpOnRequest))) &&
               p.helpLimit >= 1;
     p.levels = (session.has(formats::RunMode::Adaptive) || p.has(Mode::Levels)) && !p.has(Mode::FromFile);
-    if (p.logged()) p.person = runtime::readPerson(session);
+    // The letter and the first state word stand before the person is read for the log; the list flags and the
+    // level come after it, and the colours last.
+    describe(p, false);
+    if (p.logged()) {
+        const runtime::Place place(session, "form1:ReadPdat");
+        p.person = runtime::readPerson(session);
+    }
+    describe(p, true);
 
     const std::string& colours = p.texts.fromEnd(colourLine);
     session.palette.useIndexes(colours);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,7 +85,11 @@ struct Parameters {
     }
 };
 
-/// Also fills the palette, and leaves the right arrow out of the continue keys: it steers the disc.
-Parameters readParameters(runtime::Session& session);
+/// Describes the run in the record as far as the parameters have come, with the list flags or not yet.
+using Describe = std::function<void(const Parameters&, bool withLists)>;
+
+/// Also fills the palette, and leaves the right arrow out of the continue keys: it steers the disc. The run is
+/// described on the way, so that a fault found later leaves a cancel record that names what was set before it.
+Parameters readParameters(runtime::Session& session, const Describe& describe);
 
 }  // namespace maze

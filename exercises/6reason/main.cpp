@@ -7,7 +7,10 @@
 #include "exercises/6reason/forms.h"
 #include "exercises/6reason/rules.h"
 #include "runtime/forms/exercise.h"
+#include "runtime/forms/start_form.h"
+#include "runtime/run/palette.h"
 #include "runtime/run/profile.h"
+#include "runtime/run/results.h"
 
 namespace reason {
 namespace {
@@ -117,8 +120,16 @@ const runtime::ExerciseTable<Run, Outcome> table{
     .prepare =
         [](runtime::Session& session, Run& run) {
             const Parameters& parameters = run.alternative.parameters;
-            if (parameters.browser() || parameters.exercise == Exercise::Logic) return;
-            run.variants = runtime::countVariants(session, parameters.fileTaskCount);
+            if (parameters.browser()) return;
+            if (parameters.exercise != Exercise::Logic) {
+                run.variants = runtime::countVariants(session, parameters.fileTaskCount);
+            }
+            // The colours follow the header's steps, the practice on offer among them: a fault in them leaves a
+            // record that has it.
+            if (parameters.exercise != Exercise::Sayings && runtime::offerAllowed(session)) {
+                runtime::noteOffer(session, formats::RunState::Practice);
+            }
+            session.palette.useIndexes(parameters.colours);
         },
     .start = startScreen,
     .chosen = readTasks,

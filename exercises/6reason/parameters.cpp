@@ -13,7 +13,7 @@ namespace {
 
 constexpr runtime::TextBlockLayout textLayout{.capacity = 21, .overlong = runtime::Overlong::Refused};
 
-void readConceptHeader(runtime::Session& session, Parameters& parameters, base::FieldReader& file) {
+void readConceptHeader(Parameters& parameters, base::FieldReader& file) {
     parameters.choiceCount = base::toInt16(file.number());
     file.skipFields(1);
     parameters.timeLimit = base::ROUNDX(file.number(), 0);
@@ -22,12 +22,12 @@ void readConceptHeader(runtime::Session& session, Parameters& parameters, base::
     parameters.recordFile = base::trim(file.text());
     const int paletteOffset = base::toInt16(file.number());
     if (parameters.recordFile.empty()) parameters.fileTaskCount = base::toInt16(file.number());
-    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
+    parameters.colours = parameters.texts.fromEnd(paletteOffset);
     runtime::require(parameters.choiceCount >= 2 && parameters.choiceCount <= mostChoices,
                      "a concept task has 2 to 10 choices");
 }
 
-void readLogicHeader(runtime::Session& session, Parameters& parameters, base::FieldReader& file) {
+void readLogicHeader(Parameters& parameters, base::FieldReader& file) {
     parameters.statementCount = base::toInt16(file.number());
     parameters.questionField = base::toInt16(file.number());
     parameters.timeLimit = file.number();
@@ -37,7 +37,7 @@ void readLogicHeader(runtime::Session& session, Parameters& parameters, base::Fi
     parameters.fileTaskCount = base::toInt16(file.number());
     file.skipFields(1);
     const int paletteOffset = base::toInt16(file.number());
-    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
+    parameters.colours = parameters.texts.fromEnd(paletteOffset);
     parameters.choiceCount = logicAnswerCount;
     runtime::require(parameters.statementCount >= 1 && parameters.statementCount <= mostStatements,
                      "a logic task has 1 to 9 statements");
@@ -49,7 +49,9 @@ void readSayingHeader(runtime::Session& session, Parameters& parameters, base::F
     parameters.demoSeconds = file.number();
     parameters.recordFile = base::trim(file.text());
     const int paletteOffset = base::toInt16(file.number());
-    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
+    parameters.colours = parameters.texts.fromEnd(paletteOffset);
+    // The browser reads nothing more before its colours.
+    if (parameters.browser()) session.palette.useIndexes(parameters.colours);
     parameters.choiceCount = sayingChoiceCount;
     if (parameters.browser()) {
         while (!file.atEnd()) {
@@ -75,12 +77,12 @@ Alternative readAlternative(runtime::Session& session) {
     const int taskCount = session.commandLine.taskCount;
     switch (parameters.exercise) {
         case Exercise::Concepts:
-            readConceptHeader(session, parameters, file);
+            readConceptHeader(parameters, file);
             runtime::require(taskCount >= 1 && taskCount <= mostRows, "a run has 1 to 40 tasks");
             runtime::require(parameters.scoreDivisor > 0, "the seconds that cost a point must be more than 0");
             break;
         case Exercise::Logic:
-            readLogicHeader(session, parameters, file);
+            readLogicHeader(parameters, file);
             runtime::require(taskCount >= 1, "a run has at least one task");
             runtime::require(parameters.scoreDivisor > 0, "the seconds that cost a point must be more than 0");
             break;

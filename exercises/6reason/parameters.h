@@ -90,6 +90,8 @@ struct Parameters {
     double demoSeconds = 0;
     /// The file of the records; empty where they follow in the exercise file.
     std::string recordFile;
+    /// The colour line, taken into the palette once the steps of the exercise's header are in the record.
+    std::string colours;
     int fileTaskCount = 0;
     /// The browser's categories.
     std::vector<std::string> categories;

@@ -25,6 +25,8 @@ inline constexpr runtime::ResultPlan pointsPlan{
               formats::ResultLine::RightOfTotal, formats::ResultLine::MeanTime, formats::ResultLine::Score},
     .seconds = runtime::StoredSeconds::Single,
     .points = runtime::PointsRule{.perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
+    // A run of one task has no first half: its task is the second half's, and the run's score the running one.
+    .shortRunIsSecondHalf = true,
 };
 
 /// The same for logic answers chosen from a list. The lists enter the record once the task file is read, and the
@@ -52,6 +54,8 @@ inline constexpr runtime::ResultPlan sayingPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::RightCount, formats::ResultLine::Score},
     .meanPoints = true,
+    // A run of one task has no first half: its task is the second half's.
+    .shortRunIsSecondHalf = true,
 };
 
 }  // namespace
@@ -79,12 +83,11 @@ runtime::Ending ending(const Parameters& parameters, const Outcome& outcome) {
                 if (!(parameters.exercise == Exercise::Logic && parameters.has(Option::TypedAnswer))) {
                     legend.set(guessChance, 1.0 / parameters.choiceCount);
                 }
-                // The second half's mean time is over what half the task count leaves, which for an odd count is
-                // not a whole number of tasks: of 3 tasks, 1.5.
+                // The second half's mean time is over the tasks that it holds: of 3 tasks, the last 2.
                 if (const auto halves = outcome.tally.halves()) {
                     const runtime::Totals& all = outcome.tally.all();
                     legend.setHalfTimes(legend.stored().firstHalfTime,
-                                        std::min((all.seconds - halves->first.seconds) / (all.tasks - all.tasks / 2.0),
+                                        std::min((all.seconds - halves->first.seconds) / halves->second.tasks,
                                                  runtime::longestStoredTime));
                 }
             }};

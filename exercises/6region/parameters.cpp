@@ -5,6 +5,7 @@
 #include "runtime/run/exercise_file.h"
 #include "runtime/run/palette.h"
 #include "runtime/run/require.h"
+#include "runtime/run/results.h"
 
 namespace region {
 namespace {
@@ -22,6 +23,8 @@ Parameters readParameters(runtime::Session& session) {
     fields.skipFields(3);
     p.helpLimit = base::toInt16(fields.number());
     const int colourLine = base::toInt16(fields.number());
+    // The parameter line has set the mode word that a fault in the colours or the values read from it names.
+    runtime::noteModeWord(session, p.modeWord);
     for (int count = 2; count <= 7; ++count) {
         if (p.modeWord & (1 << count)) p.counts.push_back(count);
     }

@@ -15,6 +15,7 @@
 #include "runtime/forms/notices.h"
 #include "runtime/forms/start_form.h"
 #include "runtime/run/item_log.h"
+#include "runtime/run/palette.h"
 #include "runtime/run/profile.h"
 #include "runtime/run/results.h"
 
@@ -121,8 +122,14 @@ const runtime::ExerciseTable<Run, Outcome> table{
             runtime::RunFacts facts{.modeWord = parameters.options.word(),
                                     .helpText = true,
                                     .secondsPerPoint = static_cast<double>(parameters.secondsPerPoint)};
-            facts.offered.set(formats::RunState::Help, parameters.helpOn);
             return facts;
+        },
+    // The colours follow the variant line, whose lists and state bit are in the record by then; help comes after
+    // them.
+    .load =
+        [](runtime::Session& session, Run& run) {
+            session.palette.useIndexes(run.parameters.colours);
+            if (run.parameters.helpOn) runtime::noteOffer(session, formats::RunState::Help);
         },
     .prepare = [](runtime::Session&, Run& run) { run.readingStart = platform::now(); },
     .start =

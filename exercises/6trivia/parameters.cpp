@@ -42,7 +42,7 @@ auto readInline(base::FieldReader& source, int most, Read read) {
 
 /// The head that reading and poem variants share: help steps, times (a reading text has one of its own), the item
 /// file and the colour line.
-void readTextHead(runtime::Session& session, Parameters& parameters, base::FieldReader& fields) {
+void readTextHead(Parameters& parameters, base::FieldReader& fields) {
     parameters.helpSteps = base::toInt16(fields.number());
     fields.skipFields(3);
     if (parameters.kind == Kind::Reading) parameters.readingTimeLimit = fields.number();
@@ -52,14 +52,14 @@ void readTextHead(runtime::Session& session, Parameters& parameters, base::Field
     parameters.itemFile = base::trim(fields.text());
     fields.skipFields(1);
     const int paletteOffset = fields.integer();
-    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
+    parameters.colours = parameters.texts.fromEnd(paletteOffset);
     require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
 }
 
 /// A reading variant: help steps, times, the file with the text and its questions, and the colour line.
 Parameters readReading(runtime::Session& session, Parameters parameters, base::FieldReader& fields) {
     parameters.kind = Kind::Reading;
-    readTextHead(session, parameters, fields);
+    readTextHead(parameters, fields);
     parameters.shuffle = parameters.has(Option::ShuffleReadingEntries);
     parameters.formulas = base::lower(parameters.itemFile).find("potenz") != std::string::npos;
 
@@ -91,7 +91,7 @@ Parameters readReading(runtime::Session& session, Parameters parameters, base::F
 /// A poem variant: help steps, times, the poem file and the colour line.
 Parameters readPoems(runtime::Session& session, Parameters parameters, base::FieldReader& fields) {
     parameters.kind = Kind::Poems;
-    readTextHead(session, parameters, fields);
+    readTextHead(parameters, fields);
     parameters.shuffle = parameters.has(Option::ShufflePoemChoices);
 
     const runtime::Place place(session, "Form1: sged");
@@ -149,7 +149,7 @@ Parameters readParameters(runtime::Session& session) {
     parameters.itemFile = base::trim(fields.text());
     fields.skipFields(1);
     const int paletteOffset = fields.integer();
-    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
+    parameters.colours = parameters.texts.fromEnd(paletteOffset);
     // The score divides by it.
     require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
 

@@ -47,6 +47,8 @@ struct Parameters {
     double autoPause = 0;
     int secondsPerPoint = 30;
     std::string itemFile;
+    /// The colour line, taken into the palette once the variant line's steps are in the record.
+    std::string colours;
     /// Every question of the source, in file order.
     std::vector<Item> items;
     bool shuffle = false;

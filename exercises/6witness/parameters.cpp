@@ -24,9 +24,14 @@ Parameters readParameters(runtime::Session& session) {
     const int colourOffset = fields.integer();
     require(parameters.questionsPerTask >= 1 && parameters.questionsPerTask <= 10, "1 to 10 questions per task");
     require(parameters.signCount >= 0 && parameters.signCount <= 6, "At most 6 signs");
-    session.palette.useIndexes(parameters.texts.fromEnd(paletteOffset));
-    runtime::GetEdateiColors(session, parameters.texts.fromEnd(colourOffset), parameters.questionPalette);
+    parameters.colours = parameters.texts.fromEnd(paletteOffset);
+    parameters.questionColours = parameters.texts.fromEnd(colourOffset);
     return parameters;
+}
+
+void takeColours(runtime::Session& session, Parameters& parameters) {
+    session.palette.useIndexes(parameters.colours);
+    runtime::GetEdateiColors(session, parameters.questionColours, parameters.questionPalette);
 }
 
 }  // namespace witness

@@ -52,6 +52,9 @@ struct Parameters {
     std::string sayingsFile;
     /// The colours of the questions, from the "@RGB" text.
     runtime::Palette questionPalette{{.slots = 17, .reading = runtime::ColourReading::Lenient}};
+    /// The palette line and the "@RGB" line of the questions, taken by takeColours.
+    std::string colours;
+    std::string questionColours;
 
     bool soundOn() const { return !options.has(Option::Silent); }
     /// The questions a task asks: the one on the sounds only where there are sounds.
@@ -60,5 +63,8 @@ struct Parameters {
 
 /// Also sets the session's palette.
 Parameters readParameters(runtime::Session& session);
+
+/// Takes the colours of the scene and of the questions, once the scene file's head is read.
+void takeColours(runtime::Session& session, Parameters& parameters);
 
 }  // namespace witness

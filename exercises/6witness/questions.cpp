@@ -72,7 +72,9 @@ runtime::Answer RunCounts::endTask() {
                          .counts = {{questionsShown, taskQuestions_}, {choicesOffered, taskChoices_}},
                          .rightCount = taskRight_,
                          .wrongCount = taskQuestions_ - taskRight_,
-                         .listedTime = taskChoices_ == 0 ? 0 : taskQuestions_ / static_cast<double>(taskChoices_)};
+                         .listedTime = taskChoices_ == 0 ? 0 : taskQuestions_ / static_cast<double>(taskChoices_),
+                         // The chance of a right guess is a quotient of whole counts, kept as value 13 keeps the run's.
+                         .listedForm = runtime::ListedForm::Full};
     startTask();
     return task;
 }

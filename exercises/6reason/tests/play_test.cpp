@@ -75,7 +75,7 @@ TEST_F(Reason, ConceptsAreScoredInTwoHalvesOfPointsAfterTheExample) {
     EXPECT_NEAR(result.meanTime, 20.0 / 3, 1e-4);
     EXPECT_DOUBLE_EQ(result.timePerRight, 20.0 / 2);  // all the time over the right answers
     EXPECT_DOUBLE_EQ(result.firstHalfTime, 4);
-    EXPECT_NEAR(result.secondHalfTime, 16 / 1.5, 1e-9);  // over what half the count leaves, 3 - 1.5 tasks
+    EXPECT_DOUBLE_EQ(result.secondHalfTime, 16 / 2.0);  // over the two tasks that the second half holds
     EXPECT_NEAR(result.real4, 1.0 / 3, 1e-6);
     EXPECT_EQ(result.taskNo, 4);
     EXPECT_THAT(lists().values, ElementsAre(1, 0, 1));
@@ -222,6 +222,24 @@ TEST_F(Reason, AKeyInTheTimedDemonstrationRestartsTheTimerAndNoTickSkipsATask) {
     EXPECT_DOUBLE_EQ(result.timePerRight, formats::notMeasured);
     EXPECT_NEAR(result.real4, 8.0 / 3, 0.01);
     EXPECT_THAT(lists().values, ElementsAre(0, 0, 0));
+}
+
+TEST_F(Reason, OneSayingTaskIsAllSecondHalf) {
+    installation.writeText(installation.languageFile("SAYS.LST"), sayingFile(6));
+    test::Player& player = start(Exercise::Sayings, sayings("b0,0,SAYS.LST,0"), 1);
+    player.press(space);
+    ASSERT_TRUE(player.waitFor("meaning1")) << player.screenText();
+    player.press(space);
+    answerSayings(player, 1, [](int) { return true; });
+    ASSERT_TRUE(player.waitForEnd());
+    // Half of one task rounds to 0: no task reaches the first half, and the one right answer is the second half's.
+    const formats::GeneralResultRecord result = general();
+    EXPECT_DOUBLE_EQ(result.score, 100);
+    EXPECT_DOUBLE_EQ(result.firstHalfScore, formats::notMeasured);
+    EXPECT_DOUBLE_EQ(result.secondHalfScore, 100);
+    EXPECT_EQ(result.firstHalfWrongCount, formats::notMeasured);
+    EXPECT_DOUBLE_EQ(result.firstHalfTime, 0.125);
+    EXPECT_DOUBLE_EQ(result.secondHalfTime, formats::notMeasuredReal);
 }
 
 TEST_F(Reason, SayingsAreScoredAsPerCentsOfEachHalf) {
