@@ -38,8 +38,6 @@ constexpr runtime::Profile profile{
     .logId = "Labyrinthe",
     .offer = runtime::Offer::Practice,
     // The exercise file is opened without a check: a missing one is an error of the loading form.
-    // Without the settings it ends after the check's message, and writes no record anywhere.
-    .startUp = {.recordWithoutSettings = false},
     .errors = {.missingFiles = runtime::MissingFiles::NotOpenedAtLoad},
     // A time keeps its first 8 characters. The help digits end the line, or are followed by a comma and the level
     // digits, which end it: the comma stands there even before the first task.
@@ -47,7 +45,9 @@ constexpr runtime::Profile profile{
                 .layout = {.lists = {.timeWidth = 8,
                                      .help = {.atEnd = ""},
                                      .level = {.atEnd = ""},
-                                     .emptyTextsKeepBetween = true}}},
+                                     .emptyTextsKeepBetween = true}},
+                // Without the settings it ends after the check's message, and writes no record anywhere.
+                .recordWithoutSettings = false},
     .practiceEnd = {.pointSize = 14.25},
 };
 

@@ -33,13 +33,13 @@ constexpr runtime::Profile profile{
     .logId = "Bezirke",
     .offer = runtime::Offer::Practice,
     // The settings are checked at the place "True"; a missing exercise file is an error of the loading form.
-    // Without the settings it ends after the check's message, and writes no record anywhere.
-    .startUp = {.recordWithoutSettings = false},
     .errors = {.missingFiles = runtime::MissingFiles::NotOpenedAtLoad, .form = {.loadFileCheck = "True"}},
     // The help digits end the list line without a comma.
     .results = {.layout = {.lists = {.help = {.atEnd = ""}}},
                 .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times, formats::ListFlag::Items,
-                                 formats::ListFlag::HelpText}},
+                                 formats::ListFlag::HelpText},
+                // Without the settings it ends after the check's message, and writes no record anywhere.
+                .recordWithoutSettings = false},
 };
 
 struct Setup {

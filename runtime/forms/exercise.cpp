@@ -1,7 +1,5 @@
 #include "runtime/forms/exercise.h"
 
-#include "base/path.h"
-#include "formats/vvor.h"
 #include "platform/application.h"
 #include "runtime/run/errors.h"
 #include "runtime/run/feedback.h"
@@ -18,9 +16,7 @@ int runExercise(int argc, char** argv, const Profile& profile, const Exercise& e
             exercise(session);
         } catch (const std::exception& error) {
             // The record comes first: it must be there even if nobody ever closes the message.
-            const bool recorded = profile.startUp.recordWithoutSettings ||
-                                  base::fileExists(formats::vvorPath(session.commandLine.vvorDirectory));
-            const bool written = recorded && tryWriteCancelRecord(session);
+            const bool written = tryWriteCancelRecord(session);
             if (profile.results.bangOnCancel) playBang(session);
             reportError(session, error);
             platform::endProgram(written ? 0 : 1);

@@ -181,10 +181,6 @@ struct StartUpStyle {
     /// the palette's place.
     bool colourTableChecked = true;
     bool readsCharset = true;
-    /// Whether a run whose settings file is missing still writes a cancel record, where it can: without the
-    /// settings it knows no exchange folder, so the record lands in the folder it was started in. A program that
-    /// ends after the check's message leaves none.
-    bool recordWithoutSettings = true;
 };
 
 /// The look and the keys of the start form, in design pixels.
