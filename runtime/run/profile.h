@@ -129,6 +129,9 @@ struct ResultStyle {
     bool noListsInRepeatPass = false;
     /// The variant letter stays empty until a variant is chosen, rather than starting as the first.
     bool noVariantLetterYet = false;
+    /// The variant letter is the first variant's only once the settings are read: a cancel record for settings that
+    /// are missing has none.
+    bool variantLetterAfterSettings = false;
     /// The variant letter that the record starts with, where it is not that of the first variant: a cancel record
     /// written before the run is described has it too.
     std::string_view variantLetterAtStart = {};

@@ -34,11 +34,18 @@ void seedRandom(Session& session) {
     }
 }
 
+void settingsRead(Session& session) {
+    seedRandom(session);
+    if (session.profile.results.variantLetterAfterSettings) {
+        record(session).general.variantLetter = formats::GeneralResultRecord{}.variantLetter;
+    }
+}
+
 void readSettings(Session& session) {
     const std::string& folder = session.commandLine.vvorDirectory;
     checkSettingsFile(session, formats::vvorPath(folder));
     session.settings = formats::ReadVvor(folder, formats::VvorExtent::ForExercises);
-    seedRandom(session);
+    settingsRead(session);
 }
 
 void readSharedTexts(Session& session) {
@@ -97,7 +104,7 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
     general.listFlags = profile.results.listsAtStart;
     general.stateWord1 = profile.results.offeredAtStart;
-    if (profile.results.noVariantLetterYet) general.variantLetter.clear();
+    if (profile.results.noVariantLetterYet || profile.results.variantLetterAfterSettings) general.variantLetter.clear();
     if (!profile.results.variantLetterAtStart.empty()) {
         general.variantLetter = std::string(profile.results.variantLetterAtStart);
     }
@@ -108,7 +115,7 @@ Session::~Session() = default;
 Session::Session(const Profile& programProfile, formats::ExerciseCommandLine parsed, formats::VvorSettings vvor)
     : Session(programProfile, std::move(parsed), Parsed{}) {
     settings = std::move(vvor);
-    seedRandom(*this);
+    settingsRead(*this);
     checkCharset(*this);
     readSharedTexts(*this);
     readSpeedFactor(*this);
