@@ -33,18 +33,23 @@ constexpr runtime::Profile profile{
 };
 
 /// The score is the mean per cent of right rows; the lists hold each row's right flag and candidate, and a letter
-/// per task for the demonstration before it. The counts and times are of rows.
+/// per task for the demonstration before it. The counts and times are of rows. State word 1 notes the mouse only
+/// where the command line says that there is one.
 constexpr runtime::ResultPlan resultPlan{
     .definition = 5,
     .lists = {formats::ListFlag::Values, formats::ListFlag::Items, formats::ListFlag::HelpText},
     .feedback = {formats::Feedback::FinalResult, formats::Feedback::FinalComparison},
     .feedbackAlways = {formats::Feedback::Praise, formats::Feedback::ErrorText, formats::Feedback::Spare},
-    .input = runtime::Input::MouseOrKeys,
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::RightCount, formats::ResultLine::MeanTime, formats::ResultLine::Score},
     .meanPoints = true,
     .shortRunIsSecondHalf = true,
 };
+
+base::Flags<formats::RunState> mouseState(const runtime::Session& session) {
+    if (!session.commandLine.mousePresent) return {};
+    return {formats::RunState::MouseOrKeys};
+}
 
 /// The alternative, and the run of tasks that the start form's answer decides.
 struct Lesson {
@@ -61,6 +66,7 @@ const runtime::ExerciseTable<Lesson, runtime::Tally> table{
             return Lesson{.parameters = readParameters(session, [&](const Parameters& read) {
                               runtime::describeRun(session, resultPlan,
                                                    {.modeWord = read.modes.word(),
+                                                    .offered = mouseState(session),
                                                     .variantLetter = "V",
                                                     .adaptive = read.adaptive,
                                                     .answersPerTask = std::max(1, read.rowsPerTask)});

@@ -24,6 +24,8 @@ inline constexpr runtime::ResultPlan percentPlan{
     .seconds = runtime::StoredSeconds::Single,
     // A run of one task is all second half: its mean time is value 14.
     .shortRunIsSecondHalf = true,
+    // The per cents of the run and of its halves are singles.
+    .singleValues = 0b111,
 };
 
 /// Each whole stretch of this many seconds costs a point.
@@ -34,6 +36,7 @@ inline constexpr int secondsPerPoint = 30;
 inline constexpr runtime::ResultPlan pointsPlan = [] {
     runtime::ResultPlan plan = percentPlan;
     plan.definition = 1;
+    plan.singleValues = 0;
     plan.points =
         runtime::PointsRule{.perRight = 20, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum};
     plan.feedback.set(formats::Feedback::AnswerTime);
@@ -48,6 +51,7 @@ inline constexpr runtime::ResultPlan pointsPlan = [] {
 inline constexpr runtime::ResultPlan deviationPlan = [] {
     runtime::ResultPlan plan = percentPlan;
     plan.definition = 21;
+    plan.singleValues = 0;
     plan.feedback.clear(formats::Feedback::WarningSound);
     plan.lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
                   formats::ResultLine::Score, formats::ResultLine::Comparison};

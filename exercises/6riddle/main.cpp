@@ -19,7 +19,8 @@ constexpr runtime::Profile profile{
                .errorTitle = "Riddle",
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput", .textsCheck = "Modul1: prbinput"}},
-    .results = {.cancelReplaces = true},
+    // The settings are checked before the result gets its start values.
+    .results = {.cancelReplaces = true, .variantLetterWithSettings = true},
     .start = {.columnRules = true,
               .continueOnRelease = true,
               .titleLimits = {.top = -10, .right = runtime::designWidth},

@@ -37,6 +37,8 @@ inline constexpr runtime::ResultPlan opinionPlan{
     .seconds = runtime::StoredSeconds::Single,
     // The task form sets the list flags as it loads: a cancel on the start form has none.
     .noted = {.lists = runtime::RecordStep::TaskForm},
+    // The mean deviation of the run, and the first half's, which is a copy of it, are singles.
+    .singleValues = 0b11,
 };
 
 }  // namespace riddle

@@ -123,6 +123,9 @@ struct ResultPlan {
     RecordSteps noted = {};
     /// In place of the profile's, for a program whose kinds of task write their lists differently.
     std::optional<formats::ListLine> listLine = {};
+    /// Besides the profile's, the values of the general record (bit n - 1 for value n) that hold a single in this
+    /// plan, for a program whose kinds of task score in different precisions.
+    unsigned singleValues = 0;
 };
 
 /// The plan and the facts of the run that the end of the run needs.

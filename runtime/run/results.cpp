@@ -23,8 +23,10 @@ constexpr double maxEventNumber = 999999;
 
 formats::ResultWriter writerOf(const Session& session) {
     formats::ResultLayout layout = session.profile.results.layout;
-    if (record(session).plan && record(session).plan->plan.listLine)
-        layout.lists = *record(session).plan->plan.listLine;
+    if (const PlannedRun* run = record(session).plan.get()) {
+        if (run->plan.listLine) layout.lists = *run->plan.listLine;
+        layout.singleValues |= run->plan.singleValues;
+    }
     return formats::ResultWriter(layout);
 }
 

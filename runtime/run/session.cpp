@@ -35,6 +35,13 @@ void seedRandom(Session& session) {
     }
 }
 
+void settingsRead(Session& session) {
+    seedRandom(session);
+    if (session.profile.results.variantLetterWithSettings) {
+        record(session).general.variantLetter = formats::GeneralResultRecord{}.variantLetter;
+    }
+}
+
 void readSettings(Session& session) {
     const std::string& folder = session.commandLine.vvorDirectory;
     const std::string path = formats::vvorPath(folder);
@@ -42,10 +49,7 @@ void readSettings(Session& session) {
     if (!session.profile.results.recordWithoutSettings && !base::fileExists(path)) record(session).withheld = true;
     checkSettingsFile(session, path);
     session.settings = formats::ReadVvor(folder, formats::VvorExtent::ForExercises);
-    if (session.profile.results.variantLetterWithSettings) {
-        record(session).general.variantLetter = formats::GeneralResultRecord{}.variantLetter;
-    }
-    seedRandom(session);
+    settingsRead(session);
 }
 
 void readSharedTexts(Session& session) {
@@ -104,9 +108,7 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
     general.listFlags = profile.results.listsAtStart;
     general.stateWord1 = profile.results.offeredAtStart;
-    if (profile.results.noVariantLetterYet || profile.results.variantLetterWithSettings) {
-        general.variantLetter.clear();
-    }
+    if (profile.results.noVariantLetterYet || profile.results.variantLetterWithSettings) general.variantLetter.clear();
     if (!profile.results.variantLetterAtStart.empty()) {
         general.variantLetter = std::string(profile.results.variantLetterAtStart);
     }
@@ -117,7 +119,7 @@ Session::~Session() = default;
 Session::Session(const Profile& programProfile, formats::ExerciseCommandLine parsed, formats::VvorSettings vvor)
     : Session(programProfile, std::move(parsed), Parsed{}) {
     settings = std::move(vvor);
-    seedRandom(*this);
+    settingsRead(*this);
     checkCharset(*this);
     readSharedTexts(*this);
     readSpeedFactor(*this);

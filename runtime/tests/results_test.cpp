@@ -3,6 +3,7 @@
 #include "runtime/run/answer.h"
 #include "runtime/run/profile.h"
 #include "runtime/run/record.h"
+#include "runtime/run/result_plan.h"
 #include "runtime/tests/toy_exercise.h"
 
 namespace runtime {
@@ -76,6 +77,19 @@ TEST_F(Results, AnswersOfEveryKindAreBookedInTheTallyAndTheLists) {
     EXPECT_EQ(installation.readLines("ii/R.DAT").back(), " 80,");
     EXPECT_EQ(installation.result().cancel->tasksDone, 2);
     EXPECT_EQ(blocks.all().tasks, 0);
+}
+
+// A plan can name values that hold singles, for a program whose kinds of task score in different precisions.
+TEST_F(Results, ThePlanNamesTheValuesThatHoldSingles) {
+    test::Player& player = play(keepsLists, [](Session& session) {
+        describeRun(session, ResultPlan{.singleValues = 0b101});
+        formats::GeneralResultRecord& general = record(session).general;
+        general.score = general.firstHalfScore = general.secondHalfScore = 100.0 / 3;
+        writeRdatOk(session);
+    });
+    ASSERT_TRUE(player.waitForEnd(5));
+    EXPECT_THAT(installation.readLines("ii/R.DAT").front(),
+                testing::StartsWith(R"("g",33.33333,33.3333333333333,33.33333,)"));
 }
 
 }  // namespace

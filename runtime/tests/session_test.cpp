@@ -284,6 +284,16 @@ TEST_F(SessionTest, TheProfileCanWidenTheSolutionLeadAndNameListsAndStatesBefore
     EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre(R"("c",0,1,"A",0,128,0)", ""));
 }
 
+// Without the settings the record keeps no letter; that run's record lands where no settings name a folder, so the
+// records table of a program with this option shows it.
+TEST_F(SessionTest, TheVariantLetterCanWaitForTheSettings) {
+    test::Player& player = play({.logId = "toy", .results = {.variantLetterWithSettings = true}},
+                                [](Session&) { require(false, "the alternative is damaged"); });
+    ASSERT_TRUE(player.messageBox());
+    player.press(platform::key::enter);
+    EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre(R"("c",0,0,"A",0,0,0)", ""));
+}
+
 TEST_F(SessionTest, KeepsEightyEventsAndFollowsTheResultStyle) {
     play({.logId = "toy", .results = {.countSentinel = formats::notMeasuredReal, .taskCountRecord = false}},
          [](Session& session) {
