@@ -41,6 +41,8 @@ constexpr runtime::Profile profile{
                .reading = {.texts = "Modul1: prbinput",
                            .palette = "Modul1: readPal64",
                            .pictureFile = "Modul2: fngrafin"}},
+    // The level digits of an adaptive run are joined to the item list and end the line without a comma.
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}},
     .start = {.scaledRuleGaps = true,
               .middleDots = true,
               .offerCountsWhenAnswered = true,
