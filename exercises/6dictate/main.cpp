@@ -19,6 +19,8 @@ constexpr runtime::ResultPlan resultPlan{
 constexpr runtime::Profile profile{
     .logId = "Dictum",
     .offer = runtime::Offer::Practice,
+    // Without settings the program reports them missing and ends, writing no record.
+    .startUp = {.recordWithoutSettings = false},
     // The exercise file is opened without a check: a missing one is an error of the start-up like any other.
     .errors = {.source = "6dictate",
                .exerciseFile = runtime::ExerciseFileCheck::OpenErrorWithoutFile,

@@ -159,6 +159,9 @@ enum class Seeding {
 /// What start-up reads and how, besides the settings themselves.
 struct StartUpStyle {
     Seeding seeding = Seeding::Thousandths;
+    /// Without it a missing settings file is reported and ends the program with no record at all, not even in the
+    /// folder the program was started in: nothing tells where the client's results belong.
+    bool recordWithoutSettings = true;
     /// How each entry of the shared texts is taken from the file.
     formats::PrbReading textReading = formats::PrbReading::Fields;
     /// The lead before a solution gets one more blank when it is read, so that two stand before the solution.

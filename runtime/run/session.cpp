@@ -36,7 +36,13 @@ void seedRandom(Session& session) {
 
 void readSettings(Session& session) {
     const std::string& folder = session.commandLine.vvorDirectory;
-    checkSettingsFile(session, formats::vvorPath(folder));
+    try {
+        checkSettingsFile(session, formats::vvorPath(folder));
+    } catch (const WordedError& missing) {
+        if (session.profile.startUp.recordWithoutSettings) throw;
+        reportError(session, missing);
+        platform::endProgram();
+    }
     session.settings = formats::ReadVvor(folder, formats::VvorExtent::ForExercises);
     seedRandom(session);
 }
