@@ -28,6 +28,8 @@ constexpr runtime::ResultPlan resultPlan{
     .points =
         runtime::PointsRule{
             .perRight = 20, .perHelp = 10, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
+    // A run of one task has no half-time task: that task is all of the second half.
+    .shortRunIsSecondHalf = true,
 };
 
 using runtime::Session;
