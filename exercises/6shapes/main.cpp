@@ -27,6 +27,8 @@ constexpr runtime::ResultPlan resultPlan{
     .points =
         runtime::PointsRule{
             .perRight = 20, .perHelp = pointsPerHelp, .summing = runtime::PointsRule::Summing::TermByTerm},
+    // A run of one task has no half-way task: that task is all of the second half, and the run's score is its own.
+    .shortRunIsSecondHalf = true,
 };
 
 constexpr runtime::Profile profile{
