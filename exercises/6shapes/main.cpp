@@ -60,6 +60,8 @@ const runtime::ExerciseTable<Parameters, runtime::Tally> table{
     .plan = resultPlan,
     .read = readParameters,
     .facts = runFacts,
+    // The colour line is read once the option word and the state words are set.
+    .load = useColours,
     .start =
         [](runtime::Session& session, const Parameters& parameters) {
             return runtime::StartScreen{.extraLines = ruleLines(session, parameters)};
