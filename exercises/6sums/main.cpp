@@ -30,6 +30,8 @@ constexpr runtime::ResultPlan resultPlan{
             .perRight = 20, .perHelp = 10, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
     // A run of one task has no half-time task: that task is all of the second half.
     .shortRunIsSecondHalf = true,
+    // The list of tasks is read before the lists and the adaptation's state bits are set; the pictures after them.
+    .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
 };
 
 using runtime::Session;
@@ -136,6 +138,7 @@ const runtime::ExerciseTable<Setup, Outcome> table{
     .read = [](Session& session) { return Setup(session); },
     .facts = [](const Setup& setup) { return runFacts(setup.lesson); },
     .load = [](Session& session, Setup& setup) { loadTasks(session, setup.lesson); },
+    .prepare = [](Session& session, Setup& setup) { loadPicturesAndColours(session, setup.lesson); },
     .start = [](Session& session, const Setup& setup) { return startScreen(session, setup.lesson); },
     .chosen = takeVariant,
     .play = play,
