@@ -22,6 +22,8 @@ constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
     .meanPoints = true,
+    // A run of one task has no half-way task: that task is all of the second half.
+    .shortRunIsSecondHalf = true,
 };
 
 constexpr runtime::Profile profile{
@@ -48,6 +50,8 @@ const runtime::ExerciseTable<Setup, runtime::Tally> table{
     .plan = resultPlan,
     .read = [](runtime::Session& session) { return Setup(session); },
     .facts = [](const Setup& setup) { return runtime::RunFacts{.modeWord = setup.parameters.options.word()}; },
+    // The colour line is read once the lists and the first state word are set.
+    .load = [](runtime::Session& session, Setup& setup) { useColours(session, setup.parameters); },
     .play =
         [](runtime::Session& session, Setup& setup) {
             return setup.parameters.has(Option::ReadTask)

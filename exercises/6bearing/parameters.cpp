@@ -43,7 +43,7 @@ Parameters readParameters(runtime::Session& session) {
     const int step = base::toInt16(fields.number());
     const int needleDir = fields.integer();
     const int pointerDir = fields.integer();
-    const int paletteLineOffset = base::toInt16(fields.number());
+    parameters.colourLine = base::toInt16(fields.number());
     readPositions(fields, parameters);
 
     if (parameters.has(Option::OwnStep)) parameters.stepDegrees = step;
@@ -53,8 +53,11 @@ Parameters readParameters(runtime::Session& session) {
         const bool random = parameters.has(Option::RandomPointer) || !parameters.has(Option::RandomNeedle);
         parameters.fixedPointerDir = fixedDirection(pointerDir, random);
     }
-    session.palette.useIndexes(parameters.texts.fromEnd(paletteLineOffset));
     return parameters;
+}
+
+void useColours(runtime::Session& session, const Parameters& parameters) {
+    session.palette.useIndexes(parameters.texts.fromEnd(parameters.colourLine));
 }
 
 }  // namespace bearing

@@ -61,6 +61,8 @@ struct Parameters {
     /// In eighths of a turn, counter-clockwise from the right. Without one, the direction is drawn for each task.
     std::optional<int> fixedNeedleDir;
     std::optional<int> fixedPointerDir;
+    /// Counted back from the last text.
+    int colourLine = 0;
     runtime::DesignPoint compass{349, 310};
     runtime::DesignPoint pointer{129, 230};
 
@@ -69,7 +71,9 @@ struct Parameters {
     std::vector<std::string> directionWords() const;
 };
 
-/// Also fills the session's palette.
 Parameters readParameters(runtime::Session& session);
+/// Fills the session's palette from the alternative's colour line, once the run's record notes its lists and state
+/// bits.
+void useColours(runtime::Session& session, const Parameters& parameters);
 
 }  // namespace bearing

@@ -24,7 +24,11 @@ constexpr runtime::Profile profile{
                .exerciseFile = runtime::ExerciseFileCheck::OpenErrorWithoutFile,
                .reading = {.texts = "moduleA:prbinput"},
                .colourLineHeading = "6reveal "},
-    .results = {.countSentinel = formats::notMeasuredReal, .layout = {.endListLine = false}, .taskCountRecord = false},
+    // Without settings the program reports them missing and ends, writing no record.
+    .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.endListLine = false},
+                .taskCountRecord = false,
+                .recordWithoutSettings = false},
     .start = {.titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 200, .pointSize = 14.25},
 };

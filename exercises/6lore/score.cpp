@@ -19,6 +19,8 @@ constexpr runtime::ResultPlan resultPlan{
     .lines = {formats::ResultLine::Heading, formats::ResultLine::NameOfMeasure, formats::ResultLine::Praise,
               formats::ResultLine::MeanTime, formats::ResultLine::Score},
     .points = pointsRule,
+    // A run of one task has no half-way task: that task is all of the second half.
+    .shortRunIsSecondHalf = true,
     .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
 };
 

@@ -23,7 +23,9 @@ constexpr runtime::Profile profile{
     .startUp = {.blankAfterSolutionLead = true},
     .errors = {.form = {.load = "module1:form_retain", .paint = "formreta:paint"},
                .reading = {.pictureSet = "module1:fnxfile$"}},
+    // The passes of an adaptive run of packs, a digit each, end the line without a comma.
     .results = {.countSentinel = formats::notMeasuredReal,
+                .layout = {.lists = {.level = {.atEnd = ""}}},
                 .emptyLineBeforeCancel = true,
                 .listsAtStart = {formats::ListFlag::Values}},
     .start = {.continueOnRelease = true},

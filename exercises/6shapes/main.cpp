@@ -27,6 +27,8 @@ constexpr runtime::ResultPlan resultPlan{
     .points =
         runtime::PointsRule{
             .perRight = 20, .perHelp = pointsPerHelp, .summing = runtime::PointsRule::Summing::TermByTerm},
+    // A run of one task has no half-way task: that task is all of the second half, and the run's score is its own.
+    .shortRunIsSecondHalf = true,
 };
 
 constexpr runtime::Profile profile{
@@ -58,6 +60,8 @@ const runtime::ExerciseTable<Parameters, runtime::Tally> table{
     .plan = resultPlan,
     .read = readParameters,
     .facts = runFacts,
+    // The colour line is read once the option word and the state words are set.
+    .load = useColours,
     .start =
         [](runtime::Session& session, const Parameters& parameters) {
             return runtime::StartScreen{.extraLines = ruleLines(session, parameters)};

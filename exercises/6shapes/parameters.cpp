@@ -33,8 +33,11 @@ Parameters readParameters(runtime::Session& session) {
 
     runtime::require(parameters.secondsPerPoint != 0, "The seconds per point must not be 0");
     runtime::require(session.commandLine.taskCount > 0, "The task count must be at least 1");
-    session.palette.useIndexes(parameters.texts.fromEnd(0));
     return parameters;
+}
+
+void useColours(runtime::Session& session, const Parameters& parameters) {
+    session.palette.useIndexes(parameters.texts.fromEnd(0));
 }
 
 }  // namespace shapes

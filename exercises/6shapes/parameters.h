@@ -51,7 +51,8 @@ struct Parameters {
     runtime::TextBlock texts;
 };
 
-/// Also sets the session's palette.
 Parameters readParameters(runtime::Session& session);
+/// Sets the session's palette from the last text, once the run's record notes its option word and state bits.
+void useColours(runtime::Session& session, const Parameters& parameters);
 
 }  // namespace shapes

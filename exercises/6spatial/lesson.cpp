@@ -43,7 +43,7 @@ Lesson readLesson(runtime::Session& session) {
     fields.skipFields(1);
     parameters.sceneName = fields.text();
     parameters.sceneRange = {base::toInt16(fields.number()), base::toInt16(fields.number())};
-    session.palette.useIndexes(parameters.texts.fromEnd(base::toInt16(fields.number())));
+    parameters.colourLine = base::toInt16(fields.number());
     runtime::require(session.commandLine.taskCount > 0, "there are no tasks");
     return {std::move(parameters), {}};
 }
@@ -51,6 +51,11 @@ Lesson readLesson(runtime::Session& session) {
 void loadSolids(runtime::Session& session, Lesson& lesson) {
     lesson.solids = readScene(session, lesson.parameters);
     if (lesson.parameters.has(Option::Shuffle)) shuffle(lesson.solids, session.commandLine.taskCount, session.random);
+}
+
+void useColours(runtime::Session& session, const Lesson& lesson) {
+    const Parameters& parameters = lesson.parameters;
+    session.palette.useIndexes(parameters.texts.fromEnd(parameters.colourLine));
 }
 
 }  // namespace spatial

@@ -64,6 +64,8 @@ struct Parameters {
     double autoContinueSeconds = 0;
     std::string sceneName;
     SceneRange sceneRange;
+    /// Counted back from the last text.
+    int colourLine = 0;
 
     bool has(Option option) const { return options.has(option); }
     /// Otherwise the score is the deviation.
@@ -77,9 +79,12 @@ struct Lesson {
     std::vector<Solid> solids;
 };
 
-/// The alternative's parameters. Also fills the session's palette.
+/// The alternative's parameters.
 Lesson readLesson(runtime::Session& session);
 /// The solids of the scene file.
 void loadSolids(runtime::Session& session, Lesson& lesson);
+/// Fills the session's palette from the alternative's colour line, once the run's record notes its lists and state
+/// bits.
+void useColours(runtime::Session& session, const Lesson& lesson);
 
 }  // namespace spatial

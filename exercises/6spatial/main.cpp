@@ -20,6 +20,8 @@ constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::MeanTime, formats::ResultLine::Score, formats::ResultLine::Comparison},
     .seconds = runtime::StoredSeconds::Single,
     .meanPoints = true,
+    // The scene is read before the run's lists and state bits are set; the colour line after them.
+    .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
 };
 
 constexpr runtime::Profile profile{
@@ -38,6 +40,7 @@ const runtime::ExerciseTable<Lesson, runtime::Tally> table{
     .read = readLesson,
     .facts = [](const Lesson& lesson) { return runFacts(lesson.parameters); },
     .load = loadSolids,
+    .prepare = useColours,
     .play =
         [](runtime::Session& session, Lesson& lesson) {
             return lesson.parameters.has(Option::Choice) ? playChoosing(session, lesson) : playTurning(session, lesson);

@@ -6,6 +6,7 @@
 #include "runtime/run/exercise_file.h"
 #include "runtime/run/media_files.h"
 #include "runtime/run/palette.h"
+#include "runtime/run/results.h"
 #include "runtime/run/texts.h"
 
 namespace sums {
@@ -42,7 +43,6 @@ Lesson readLesson(runtime::Session& session) {
     Lesson lesson{.texts = texts, .parameters = readParameters(fields), .notation = notationOf(texts)};
     const Parameters& parameters = lesson.parameters;
     runtime::require(session.commandLine.taskCount > 0, "the run has no tasks");
-    session.palette.useIndexes(texts.fromEnd(parameters.paletteLineIndex));
     lesson.questionMode = parameters.has(Mode::OfferExplanation) && session.has(formats::RunMode::HelpAfterAnswer);
 
     if (parameters.source() == Source::Generated) {
@@ -58,6 +58,8 @@ Lesson readLesson(runtime::Session& session) {
 
 void loadTasks(runtime::Session& session, Lesson& lesson) {
     Parameters& parameters = lesson.parameters;
+    // The offer of explanations is noted before the list is read; the other state bits after it.
+    if (lesson.questionMode) runtime::noteOffer(session, formats::RunState::HelpAfterAnswer);
     if (parameters.source() != Source::Generated) {
         base::FieldReader list = std::move(*lesson.unreadList);
         lesson.unreadList.reset();
@@ -75,10 +77,15 @@ void loadTasks(runtime::Session& session, Lesson& lesson) {
             lesson.unreadList = std::move(list);
         }
     }
+}
+
+void loadPicturesAndColours(runtime::Session& session, const Lesson& lesson) {
+    const Parameters& parameters = lesson.parameters;
     // No picture of this file is drawn, but loading it draws random numbers, and so belongs to what a seed means.
     if (parameters.source() != Source::ExplainedList) {
         runtime::loadPictures(session, session.file(formats::Path::VectorPictures, parameters.pictureFile));
     }
+    session.palette.useIndexes(lesson.texts.fromEnd(parameters.paletteLineIndex));
 }
 
 }  // namespace sums

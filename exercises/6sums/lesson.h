@@ -38,10 +38,12 @@ struct Lesson {
     std::string title() const;
 };
 
-/// The texts and parameters, and for generated tasks their ranges. Also sets the session's palette.
+/// The texts and parameters, and for generated tasks their ranges.
 Lesson readLesson(runtime::Session& session);
-/// The list of tasks, and the pictures. Once the run is described, so that a cancel record for a missing file names
-/// the alternative.
+/// The list of tasks. Once the option word is noted, so that a cancel record for a missing file has it, and before
+/// the lists and the adaptation's state bits are.
 void loadTasks(runtime::Session& session, Lesson& lesson);
+/// The pictures, then the colours, once the lists and the state bits are noted.
+void loadPicturesAndColours(runtime::Session& session, const Lesson& lesson);
 
 }  // namespace sums

@@ -28,6 +28,10 @@ constexpr runtime::ResultPlan resultPlan{
     .points =
         runtime::PointsRule{
             .perRight = 20, .perHelp = 10, .wholeTimePoints = true, .halves = runtime::PointsRule::Halves::Sum},
+    // A run of one task has no half-time task: that task is all of the second half.
+    .shortRunIsSecondHalf = true,
+    // The list of tasks is read before the lists and the adaptation's state bits are set; the pictures after them.
+    .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
 };
 
 using runtime::Session;
@@ -41,6 +45,8 @@ constexpr runtime::Profile profile{
                .reading = {.texts = "Modul1: prbinput",
                            .palette = "Modul1: readPal64",
                            .pictureFile = "Modul2: fngrafin"}},
+    // The level digits of an adaptive run are joined to the item list and end the line without a comma.
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}},
     .start = {.scaledRuleGaps = true,
               .middleDots = true,
               .offerCountsWhenAnswered = true,
@@ -132,6 +138,7 @@ const runtime::ExerciseTable<Setup, Outcome> table{
     .read = [](Session& session) { return Setup(session); },
     .facts = [](const Setup& setup) { return runFacts(setup.lesson); },
     .load = [](Session& session, Setup& setup) { loadTasks(session, setup.lesson); },
+    .prepare = [](Session& session, Setup& setup) { loadPicturesAndColours(session, setup.lesson); },
     .start = [](Session& session, const Setup& setup) { return startScreen(session, setup.lesson); },
     .chosen = takeVariant,
     .play = play,

@@ -26,6 +26,9 @@ void storeSecondTries(runtime::Legend& legend, const Outcome& outcome) {
     if (const auto halves = outcome.tally.halves()) {
         legend.set(firstHalfSecondTries, halves->first.helps);
         legend.set(secondHalfSecondTries, halves->second.helps);
+    } else if (outcome.tally.halfTask() == 0 && outcome.tally.all().tasks > 0) {
+        // Without a half-time task the first half holds no task and the second all of them.
+        legend.set(secondHalfSecondTries, outcome.tally.all().helps);
     }
 }
 

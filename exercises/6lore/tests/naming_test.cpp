@@ -91,8 +91,9 @@ TEST_F(Clicking, APictureIsHitOnlyInsideItsCell) {
 
     const formats::GeneralResultRecord general = installation.result().general.value();
     EXPECT_EQ(general.score, 120);
-    EXPECT_EQ(general.secondHalfScore, formats::notMeasured);
-    EXPECT_EQ(general.secondHalfTime, formats::notMeasuredReal);
+    // One task is all of the second half, which starts with half the points.
+    EXPECT_EQ(general.secondHalfScore, 70);
+    EXPECT_EQ(general.secondHalfTime, 0);
 }
 
 TEST(Naming, AsksForNewItemsFirstAndNeverTheSameTwice) {

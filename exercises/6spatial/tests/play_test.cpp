@@ -284,13 +284,14 @@ TEST_F(Spatial, ACancelInThePracticeCountsNoTasksButKeepsItsLists) {
     EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre(R"("c",0,7,"A",1,144,16)", testing::EndsWith(", 2,")));
 }
 
+// The scene is read before the list flags and the first state word are set: only the option word is noted.
 TEST_F(Spatial, ACancelForAMissingSceneNotesTheAlternative) {
     installation.remove("vec/DARTv");
     test::Player& player = start("b100111,0,0,0,0", 2);
     EXPECT_THAT(player.messageBox().value_or(""), testing::HasSubstr("module1:fnobjects"));
     player.press(key::enter);
     ASSERT_TRUE(player.ended());
-    EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre(R"("c",0,7,"A",39,128,0)", ""));
+    EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre(R"("c",0,0,"A",39,0,0)", ""));
 }
 
 TEST_F(Spatial, ARunWithoutTasksOrSolidsIsRefused) {

@@ -159,13 +159,13 @@ TEST_F(OneLine, AnAdaptiveListFollowsTheLevel) {
     expectShown("ONLY=");
 }
 
-TEST_F(OneLine, ASingleTaskHasAScoreButNoHalves) {
+// Without a half-time task the one task is all of the second half: 50 - Int(11 / 5) = 48 in 11 seconds.
+TEST_F(OneLine, ASingleTaskIsAllOfTheSecondHalf) {
     writeLesson("b1,0,0,5,0,0,0,0", sevenAndFive);
     test::Player& player = begin(1);
     answer("99999999999999999999", 11);
     player.press(space);
-    EXPECT_THAT(resultLines().at(0),
-                HasSubstr("\"g\",98,-999,-999,11,-999,0,1,-999,-999,1,-30000,-30000,-99999,-99999,"));
+    EXPECT_THAT(resultLines().at(0), HasSubstr("\"g\",98,-999,48,11,-999,0,1,-999,-999,1,-30000,-30000,-99999,11,"));
 }
 
 TEST_F(OneLine, TheRootSignCoversItsRadicandOnAnyScreen) {
