@@ -141,6 +141,9 @@ struct ResultStyle {
     base::Flags<formats::ListFlag> listsAtStart = {};
     /// The same for the bits of state word 1, which the start sets before anything is read.
     base::Flags<formats::RunState> offeredAtStart = {};
+    /// A run that ends because its settings are missing reports that and writes no cancel record: without the
+    /// settings it has no exchange folder to leave one in.
+    bool noRecordWithoutSettings = false;
     /// Files of the exchange folder that are deleted whenever "R.DAT" is written, the cancel record too, so that no
     /// later reader takes them for a part of this result.
     std::array<std::string_view, 2> deletedWithResult = {};

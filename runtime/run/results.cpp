@@ -220,6 +220,7 @@ void writerdatcancel(Session& session) {
 }
 
 bool tryWriteCancelRecord(Session& session) {
+    if (session.profile.results.noRecordWithoutSettings && !record(session).settingsRead) return false;
     try {
         writeCancelRecord(session);
         return true;

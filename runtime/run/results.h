@@ -76,7 +76,8 @@ void writeFeedbackFile(const Session& session, const std::vector<std::string>& l
 /// The client gives up: writes the cancel record, behind the result if there is one, and ends the program.
 [[noreturn]] void writerdatcancel(Session& session);
 
-/// Writes the cancel record of a run that has failed. A second failure is not reported.
+/// Writes the cancel record of a run that has failed, unless the profile writes none for a run without its settings
+/// and they were never read. A second failure is not reported. Whether a record was written.
 bool tryWriteCancelRecord(Session& session);
 
 }  // namespace runtime

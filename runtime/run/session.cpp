@@ -38,6 +38,7 @@ void readSettings(Session& session) {
     const std::string& folder = session.commandLine.vvorDirectory;
     checkSettingsFile(session, formats::vvorPath(folder));
     session.settings = formats::ReadVvor(folder, formats::VvorExtent::ForExercises);
+    record(session).settingsRead = true;
     seedRandom(session);
 }
 
@@ -108,6 +109,7 @@ Session::~Session() = default;
 Session::Session(const Profile& programProfile, formats::ExerciseCommandLine parsed, formats::VvorSettings vvor)
     : Session(programProfile, std::move(parsed), Parsed{}) {
     settings = std::move(vvor);
+    results_.settingsRead = true;
     seedRandom(*this);
     checkCharset(*this);
     readSharedTexts(*this);

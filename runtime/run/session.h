@@ -53,6 +53,8 @@ struct Results {
     int tasksDone = 0;
     std::vector<formats::SwEntry> taskLines;
     bool written = false;
+    /// Whether the settings have been read: a profile may write no record without them.
+    bool settingsRead = false;
 };
 
 /// One run of an exercise program: everything that its parameters, rules and forms are given.
