@@ -96,6 +96,7 @@ const runtime::ExerciseTable<Setup, Outcome> table{
             if (!setup.parameters.missingSoundItems.empty()) {
                 throw runtime::boxOnly("file " + setup.parameters.missingSoundItems + " not found", "6alike");
             }
+            // The colours come next: the sound pictures' own start from them.
             runtime::readColourTable(session);
             setup.rgbColours = session.palette;
             useColourLine(session, setup.parameters, setup.rgbColours);
