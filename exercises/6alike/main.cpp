@@ -10,6 +10,7 @@
 #include "runtime/run/palette.h"
 #include "runtime/run/profile.h"
 #include "runtime/run/results.h"
+#include "runtime/run/session.h"
 
 namespace alike {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "Alike",
     .offer = runtime::Offer::Practice,
+    // The colour table is read once the alternative and its items are, without a look for it.
+    .startUp = {.readsColourTable = false, .colourTableChecked = false},
     // Only the bitmaps and sounds of the tasks are looked for before they are read; any other missing file is a
     // fault of the step that reads it.
     .errors = {.missingFiles = runtime::MissingFiles::OwnChecks,
@@ -51,12 +54,12 @@ base::Flags<formats::ListFlag> lists(const Parameters& parameters) {
 struct Setup {
     explicit Setup(runtime::Session& session)
         : rgbColours(session.palette),
-          parameters(readParameters(session, rgbColours)),
+          parameters(readParameters(session)),
           adaptive(alike::adaptive(session, parameters)),
           mouse(session.commandLine.mousePresent) {}
     Setup(const Setup&) = delete;
 
-    /// The colours of an "@RGB" line, which the sound comparison's form uses.
+    /// The colours of an "@RGB" line, which the sound comparison's form uses; set once the colour table is read.
     runtime::Palette rgbColours;
     const Parameters parameters;
     const bool adaptive;
@@ -93,6 +96,10 @@ const runtime::ExerciseTable<Setup, Outcome> table{
             if (!setup.parameters.missingSoundItems.empty()) {
                 throw runtime::boxOnly("file " + setup.parameters.missingSoundItems + " not found", "6alike");
             }
+            // The colours come next: the sound pictures' own start from them.
+            runtime::readColourTable(session);
+            setup.rgbColours = session.palette;
+            useColourLine(session, setup.parameters, setup.rgbColours);
             if (setup.parameters.form() == Form::Sounds) setup.pictures = loadSoundPictures(session, setup.parameters);
         },
     .start = [](runtime::Session& session,

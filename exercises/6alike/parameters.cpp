@@ -76,7 +76,7 @@ std::string soundPath(const formats::VvorSettings& settings, std::string_view he
     return folder + base::replace(pattern.substr(split), "*", sound);
 }
 
-Parameters readParameters(runtime::Session& session, runtime::Palette& rgbColours) {
+Parameters readParameters(runtime::Session& session) {
     auto [texts, fields] = runtime::openExerciseFile(session, textLayout);
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     parameters.errorPenalty = fields.number();
@@ -108,6 +108,10 @@ Parameters readParameters(runtime::Session& session, runtime::Palette& rgbColour
         }
         runtime::require(!parameters.items.empty(), "the text comparison has no items");
     }
+    return parameters;
+}
+
+void useColourLine(runtime::Session& session, const Parameters& parameters, runtime::Palette& rgbColours) {
     // A bad colour line leaves the colours set so far, and the run goes on.
     try {
         const std::string& line = parameters.texts.fromEnd(parameters.colourLineOffset);
@@ -115,7 +119,6 @@ Parameters readParameters(runtime::Session& session, runtime::Palette& rgbColour
     } catch (const base::Error&) {
         platform::messageBox("fehler Setpalette", "6alike");
     }
-    return parameters;
 }
 
 }  // namespace alike

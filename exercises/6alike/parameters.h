@@ -114,9 +114,11 @@ inline constexpr size_t mostTextItems = 100;
 /// At most so many sound items.
 inline constexpr size_t mostSoundItems = 300;
 
-/// Reads the exercise file and the items. The colour line fills the session's palette, or with "@RGB" the second
-/// one, which the sound comparison uses for the form.
-Parameters readParameters(runtime::Session& session, runtime::Palette& rgbColours);
+/// Reads the exercise file and the items.
+Parameters readParameters(runtime::Session& session);
+/// Sets the colours of the run from the alternative's colour line, once the colour table is read: the session's
+/// palette, or with "@RGB" the second one, which the sound comparison uses for the form.
+void useColourLine(runtime::Session& session, const Parameters& parameters, runtime::Palette& rgbColours);
 
 /// Reads sound item lines until "***"; a list without it loses its last line.
 std::vector<SoundItem> readSoundItems(base::FieldReader& lines);

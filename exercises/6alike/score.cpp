@@ -46,11 +46,12 @@ void storeLegend(runtime::Legend& legend, const Parameters& parameters, const Ou
     } else {
         legend.setFirstHalfWrong(0);
     }
-    // The halves' sums cover the tasks up to half the count, rounded down, but their divisors are half the count
-    // rounded, halves to even, and what it leaves: of 7 tasks, 3 tasks over 4 and 4 tasks over 3.
-    const int half = runtime::halfTask(all.tasks);
-    legend.setHalfScores(first.tasks > 0 ? penalised(first) / half : formats::notMeasured,
-                         second.tasks > 0 ? penalised(second) / (all.tasks - half) : formats::notMeasured);
+    // The halves' sums cover the tasks up to half the count, rounded down; each is the mean over the tasks it holds:
+    // of 7 tasks, 3 tasks over 3 and 4 tasks over 4.
+    const auto halfScore = [&](const runtime::Totals& part) {
+        return runtime::meanOver(penalised(part), part.tasks).value_or(formats::notMeasured);
+    };
+    legend.setHalfScores(halfScore(first), halfScore(second));
     legend.setHalfTimes(formats::notMeasuredReal, formats::notMeasuredReal);
     if (parameters.form() == Form::Texts) {
         const formats::DefinedValue<int> rights[] = {kind1Right, kind2Right, kind3Right};

@@ -20,10 +20,12 @@ constexpr runtime::Profile profile{
                .form = {.load = "Form1:load", .loadFileCheck = "True"},
                .reading = {.texts = "Module:prbinput", .palette = "module1:readPal64"},
                .colourLineHeading = "6bills"},
-    // The level digits end the line without a comma.
+    // The level digits end the line without a comma. Without the settings the run ends at their check, with no
+    // record.
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.lists = {.level = {.atEnd = ""}}},
-                .cancelReplaces = true},
+                .cancelReplaces = true,
+                .recordWithoutSettings = false},
     .start = {.titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 210,
                     .pointSize = 14.25,

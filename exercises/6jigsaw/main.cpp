@@ -17,6 +17,8 @@ namespace {
 constexpr runtime::Profile profile{
     .logId = "WhoOrWhat",
     .offer = runtime::Offer::Practice,
+    // Every colour comes from the alternative's "@RGB" line: the colour table is never read.
+    .startUp = {.readsColourTable = false},
     // The file check names the program as "WhoOrWhat", as stored logs of it do; run-time errors name it by itself.
     .errors = {.source = "6jigsaw",
                .missingFiles = runtime::MissingFiles::NotOpenedAtLoad,

@@ -143,10 +143,14 @@ const runtime::ExerciseTable<Run, Round> table{
         },
     .end =
         [](runtime::Session&, const Run& run, const Round& round) {
-            return runtime::Ending{.tally = &round.tally, .legend = [&run](runtime::Legend& legend) {
+            return runtime::Ending{.tally = &round.tally, .legend = [&run, &round](runtime::Legend& legend) {
                                        legend.set(demoSeconds, run.demoSeconds);
                                        legend.set(demoSecondsAllowed, run.taskCount * run.parameters.demoInterval);
                                        if (run.picker) legend.setLevel(run.picker->level());
+                                       // Its first half holds no task, and so none missed.
+                                       if (round.tally.halfTask() == 0 && round.tally.all().tasks > 0) {
+                                           legend.setFirstHalfWrong(0);
+                                       }
                                    }};
         },
     // The pictures that were missed may be repeated.

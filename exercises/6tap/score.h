@@ -20,6 +20,8 @@ inline constexpr runtime::ResultPlan resultPlan{
               formats::ResultLine::RightOfTotal, formats::ResultLine::Score},
     .seconds = runtime::StoredSeconds::Single,
     .meanPoints = true,
+    // A run of one task never reaches the half-way task: that task is all second half.
+    .shortRunIsSecondHalf = true,
     // The lists and the state bits are set once the colours are.
     .noted = {.lists = runtime::RecordStep::Loaded, .states = runtime::RecordStep::Loaded},
 };

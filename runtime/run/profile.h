@@ -174,8 +174,8 @@ struct StartUpStyle {
     bool readsInstructionFirst = false;
     /// Whether the run reads the speed factor that calibration left, for programs that move things at a pace.
     bool readsSpeedFactor = false;
-    /// A program whose colours all come from its exercise file reads no colour table, and one that sets no character
-    /// set reads no "charset".
+    /// A program whose colours all come from its exercise file reads no colour table, or reads it at a later step with
+    /// readColourTable (session.h); one that sets no character set reads no "charset".
     bool readsColourTable = true;
     /// Without it the colour table is opened without a check: a missing one is an error of its reading, reported from
     /// the palette's place.

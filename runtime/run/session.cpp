@@ -71,15 +71,6 @@ void readSpeedFactor(Session& session) {
     session.speedFactor = static_cast<float>(formats::ReadDelay(session.exchangeFile(formats::delayFileName)));
 }
 
-void readColourTable(Session& session) {
-    const std::string path = session.file(formats::Path::Programs, session.profile.palette.file);
-    const bool checked = session.profile.startUp.colourTableChecked;
-    if (checked) checkFile(session, path, session.profile.errors.reading.palette);
-    const Place place(session, checked ? session.profile.errors.form.load : session.profile.errors.reading.palette,
-                      path);
-    session.palette.readTable(path);
-}
-
 PaletteStyle paletteStyle(const Profile& profile) {
     constexpr PaletteStyle none{.fileEntries = 0, .slots = 0, .reading = ColourReading::Lenient};
     return profile.drawsWithSession ? profile.palette : none;
@@ -147,6 +138,15 @@ void measureScreen(Session& session) {
         session.pictures = interpreter(session.profile, session.profile.dialect.fillingOnlyIn(session.scale.playArea()),
                                        session.random);
     }
+}
+
+void readColourTable(Session& session) {
+    const std::string path = session.file(formats::Path::Programs, session.profile.palette.file);
+    const bool checked = session.profile.startUp.colourTableChecked;
+    if (checked) checkFile(session, path, session.profile.errors.reading.palette);
+    const Place place(session, checked ? session.profile.errors.form.load : session.profile.errors.reading.palette,
+                      path);
+    session.palette.readTable(path);
 }
 
 void startUp(Session& session) {

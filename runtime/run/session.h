@@ -119,6 +119,9 @@ private:
 
 /// Reads the settings, the shared texts and the colour table, seeds the random source and measures the screen.
 void startUp(Session& session);
+/// The colour table's step of start-up, for a program whose profile leaves it to a later step of its own
+/// (`StartUpStyle::readsColourTable` false), so that a fault in it finds the record as that step does.
+void readColourTable(Session& session);
 /// Two of those steps, for tools that read the settings themselves and need no texts or colours.
 void checkCharset(Session& session);
 void measureScreen(Session& session);
