@@ -4,7 +4,8 @@
 namespace bench {
 
 void animate(Animation& animation) {
-    animation.play({.exercise = 35, .alternative = 6, .seconds = 2, .name = "6halt: running clock"});
+    // The display starts 1.5 to 2.5 seconds after the space bar; before it, the task only looks whether it is time.
+    animation.play({.exercise = 35, .alternative = 6, .leadIn = 2.6, .seconds = 4, .name = "6halt: running clock"});
 }
 
 }  // namespace bench

@@ -17,9 +17,10 @@ class Animation {
 public:
     test::Installation installation;
 
-    /// Starts the exercise, as the main program would, on the shipped alternative (exercise number and alternative).
+    /// Starts the exercise, as the main program would, on the shipped alternative (exercise number and alternative),
+    /// and lets its first screen be shown on the display, as a client reads it before answering.
     test::Player& start(int exercise, int alternative);
-    /// Starts it on an argument text of the driver's own (see test::Installation::prepareRun).
+    /// Starts it on an argument text of the driver's own (see test::Installation::prepareRun), in the same way.
     test::Player& startWith(const std::string& argument);
     test::Player& player() { return *player_; }
 

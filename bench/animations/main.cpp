@@ -11,6 +11,11 @@
 #include "bench/animations/animation.h"
 
 namespace bench {
+namespace {
+
+constexpr double firstLook = 0.5;
+
+}  // namespace
 
 test::Player& Animation::start(int exercise, int alternative) {
     // Straight to the tasks after the instruction.
@@ -20,7 +25,11 @@ test::Player& Animation::start(int exercise, int alternative) {
 
 test::Player& Animation::startWith(const std::string& argument) {
     player_.reset();
-    return player_.emplace(installation.folder(), argument, test::PlayerSetup{.onDisplay = true});
+    test::Player& player = player_.emplace(installation.folder(), argument, test::PlayerSetup{.onDisplay = true});
+    // A client reads the first screen before answering it. The display maps the program's window and paints it whole
+    // only when the player first sleeps: unread, that first show would fall into the animation's first frame.
+    player.wait(firstLook);
+    return player;
 }
 
 void Animation::begin() {
