@@ -217,6 +217,49 @@ TEST_F(Halt, AHeldStopKeyDoesNotGoOnToTheNextTask) {
     EXPECT_FALSE(player.shows("Off by"));
 }
 
+// The shipped texts put the error after its label: the number's own leading blank is the only one before it, and
+// nothing stands apart after it.
+TEST(ShippedTexts, TheErrorStandsRightAfterItsLabelInBothLanguages) {
+    struct Language {
+        std::string name;
+        std::string stopAt, positionsOff, secondsOff;
+    };
+    for (const Language& language :
+         {Language{"USA", "Stop the clock at", "Positions off:", "Seconds off:"},
+          Language{"D", "Halten Sie die Uhr an bei", "Positionen daneben:", "Sekunden daneben:"}}) {
+        SCOPED_TRACE(language.name);
+        test::Installation installation(language.name);
+        {
+            // The dial: nobody stops the hand, so it ends the task at the top, 60 less the target positions late.
+            test::Player player(installation.folder(), installation.prepareRun(35, 1));
+            player.press('N');
+            ASSERT_TRUE(player.waitFor(language.stopAt, 5)) << player.screenText();
+            const std::string instruction = player.find(language.stopAt)->text;
+            const int target = std::stoi(instruction.substr(language.stopAt.size()));
+            ASSERT_TRUE(player.waitFor(language.positionsOff, 2 + 61 * 0.25)) << player.screenText();
+            EXPECT_EQ(player.find(language.positionsOff)->text,
+                      language.positionsOff + " " + std::to_string(60 - target) + ". ");
+        }
+        {
+            // The display with one decimal: the number follows its label at once, and no word stands behind it.
+            test::Player player(installation.folder(), installation.prepareRun(35, 5));
+            player.press('N');
+            ASSERT_TRUE(player.waitFor(language.stopAt, 5)) << player.screenText();
+            player.wait(1);
+            player.press(key::space);
+            ASSERT_TRUE(player.waitFor(language.secondsOff, 1)) << player.screenText();
+            const test::ScreenText label = *player.find(language.secondsOff);
+            EXPECT_EQ(label.text, language.secondsOff);
+            std::vector<std::string> behind;
+            for (const test::ScreenText& text : player.texts()) {
+                if (text.bounds.y == label.bounds.y && text.bounds.x > label.bounds.x) behind.push_back(text.text);
+            }
+            ASSERT_EQ(behind.size(), 1U) << player.screenText();
+            EXPECT_THAT(behind[0], testing::MatchesRegex(R"( *-?[0-9]*\.[0-9])"));
+        }
+    }
+}
+
 TEST(Score, ListEntriesAreRoundedToTwoPlacesWithinTheirLimits) {
     EXPECT_EQ(listEntry(0.234), 0.23);
     EXPECT_EQ(listEntry(-2), -2);
