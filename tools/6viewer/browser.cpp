@@ -46,7 +46,8 @@ void Browser::useMask(std::string_view typed) {
 void Browser::list() {
     mask_ = base::trim(mask_);
     folder_ = dirOf(mask_);
-    const std::string pattern = mask_.substr(folder_.size());
+    // A mask that ends at its folder, as "BMP\A\" does, stands for all of that folder's files.
+    const std::string pattern = mask_.size() > folder_.size() ? mask_.substr(folder_.size()) : "*";
     names_ = base::listFiles(folder_.empty() ? "." : folder_, pattern);
 }
 

@@ -102,6 +102,23 @@ TEST_F(Viewer, StepsThroughTheFoldersAndKinds) {
     EXPECT_THAT(home.errorLog(), IsEmpty());
 }
 
+TEST_F(Viewer, AFolderTypedInTheSuitesNotationListsItsFilesAsNextPathDoes) {
+    writeBitmap("bmp/A/one.bmp", {20, 20}, red);
+    start();
+    player->click("next Path");
+    const std::vector<std::string> stepped = listed();
+    ASSERT_THAT(stepped, Contains("one.bmp"));
+    // A folder alone, relative to the working folder, in capitals and with backslashes, stands for all its files.
+    for (const std::string& typed : {std::string("BMP\\A\\"), base::replace(home.path("bmp/A/"), "/", "\\")}) {
+        typeMask(typed);
+        EXPECT_EQ(listed(), stepped) << typed;
+        EXPECT_TRUE(player->shows("path :  " + typed)) << player->screenText();
+    }
+    typeMask("BMP\\A\\*.none");
+    EXPECT_THAT(listed(), IsEmpty());
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
 TEST_F(Viewer, RenamesOnlyToNewNamesInTheSameFolder) {
     writeBitmap("bmp/S/one.bmp", {20, 20}, red);
     writeBitmap("bmp/S/two.bmp", {20, 20}, blue);
