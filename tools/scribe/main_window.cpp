@@ -856,9 +856,7 @@ void MainWindow::onPreview() {
     const std::string before = view->toPlainText().left(view->textCursor().selectionStart()).toStdString();
     auto* widget = dialog.findChild<QPrintPreviewWidget*>();
     if (widget) {
-        connect(widget, &QPrintPreviewWidget::previewChanged, this, [this, widget, before, view] {
-            const auto all = paginate(view->toPlainText().toStdString(), 1 << 30);
-            (void)all;
+        connect(widget, &QPrintPreviewWidget::previewChanged, this, [widget, before] {
             const int pages = widget->pageCount();
             int page = 1;
             const auto counted = paginate(before, 1 << 30);
