@@ -762,6 +762,7 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
     const int bodyBottom = hasFooter ? bottom - 6 * h / 4 : bottom;
     const int lines =
         metrics.lineSpacing() > 0 && bodyBottom > bodyTop ? (bodyBottom - bodyTop) / metrics.lineSpacing() : 0;
+    printedLines_ = lines;
     const std::string text = view.toPlainText().toStdString();
     const QTextCursor cursor = view.textCursor();
     const auto pages = selectionOnly && cursor.hasSelection()
@@ -852,17 +853,20 @@ void MainWindow::onPreview() {
     dialog.setWindowTitle(q(texts_.printPreview).remove('&'));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this, view](QPrinter* target) { print(*target, *view, false); });
-    // The preview opens at the page that holds the caret.
-    const std::string before = view->toPlainText().left(view->textCursor().selectionStart()).toStdString();
+    // The preview opens at the page that holds the caret, laid out as the preview lays it out. Only once: a later
+    // change of the view leaves the page that the user has gone to.
+    const size_t caret = view->toPlainText().left(view->textCursor().selectionStart()).toStdString().size();
     auto* widget = dialog.findChild<QPrintPreviewWidget*>();
     if (widget) {
-        connect(widget, &QPrintPreviewWidget::previewChanged, this, [widget, before] {
-            const int pages = widget->pageCount();
-            int page = 1;
-            const auto counted = paginate(before, 1 << 30);
-            if (counted) page = std::min<int>(static_cast<int>(counted->size()), pages);
-            if (widget->currentPage() != page) widget->setCurrentPage(page);
-        });
+        connect(widget, &QPrintPreviewWidget::previewChanged, this,
+                [this, widget, view, caret, placed = false]() mutable {
+                    if (placed || widget->pageCount() == 0) return;
+                    placed = true;
+                    const auto pages = paginate(view->toPlainText().toStdString(), printedLines_);
+                    if (!pages) return;
+                    const int page = std::min(pageHolding(*pages, caret), widget->pageCount());
+                    if (widget->currentPage() != page) widget->setCurrentPage(page);
+                });
     }
     // Two pages side by side when the user last chose so; the choice made in this preview is kept for the next.
     const auto opened = previewPages_ == 2 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView;

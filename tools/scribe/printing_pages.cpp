@@ -1,5 +1,7 @@
 #include "tools/scribe/printing_pages.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace scribe {
@@ -37,7 +39,7 @@ std::optional<std::vector<PrintedPage>> paginate(const std::string& text, int li
     std::vector<PrintedPage> pages;
     size_t start = 0;
     do {
-        PrintedPage page{.framed = start < text.size()};
+        PrintedPage page{.framed = start < text.size(), .start = start};
         const size_t pageBreak = text.find("\f\n", start);
         std::string stretch =
             text.substr(start, pageBreak == std::string::npos ? std::string::npos : pageBreak - start);
@@ -46,7 +48,7 @@ std::optional<std::vector<PrintedPage>> paginate(const std::string& text, int li
         std::vector<std::string> lines = linesOf(stretch);
         if (lines.size() > room) {
             lines.resize(room);
-            pages.push_back({std::move(lines), page.framed});
+            pages.push_back({std::move(lines), page.framed, start});
             start = afterLines(text, start, room);
             continue;
         }
@@ -55,6 +57,11 @@ std::optional<std::vector<PrintedPage>> paginate(const std::string& text, int li
         start = pageBreak == std::string::npos ? text.size() : pageBreak + 2;
     } while (start < text.size());
     return pages;
+}
+
+int pageHolding(const std::vector<PrintedPage>& pages, size_t offset) {
+    const auto after = std::ranges::count_if(pages, [offset](const PrintedPage& page) { return page.start > offset; });
+    return std::max(1, static_cast<int>(pages.size() - after));
 }
 
 std::optional<std::vector<PrintedPage>> paginateSelection(const std::string& selection, int linesPerPage) {

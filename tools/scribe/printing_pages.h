@@ -24,11 +24,15 @@ struct PrintedPage {
     std::vector<std::string> lines;
     /// A page that starts at the end of the text gets neither header nor footer.
     bool framed = true;
+    /// Where in the text the page begins, in bytes.
+    size_t start = 0;
 };
 
 /// The pages of an editor text (lines ended by LF; a page break is FF LF). A page ends at a page break or when it is
 /// full; a full page goes on on the next one. Nothing without room for one line on a page.
 std::optional<std::vector<PrintedPage>> paginate(const std::string& text, int linesPerPage);
+/// The number of the page, from 1, that holds the character at `offset`: the last page that begins at or before it.
+int pageHolding(const std::vector<PrintedPage>& pages, size_t offset);
 /// Only the selected part, without regard to page breaks.
 std::optional<std::vector<PrintedPage>> paginateSelection(const std::string& selection, int linesPerPage);
 

@@ -126,6 +126,18 @@ TEST(Printing, PagesEndAtBreaksAndWhenFull) {
     EXPECT_EQ(expandTabs(U"a\tbc\td", 4), U"a   bc  d");
 }
 
+TEST(Printing, ThePageOfAPlaceIsTheLastThatBeginsAtOrBeforeIt) {
+    // Pages of "1" and "2" (full), of "3" before the break, and of "x": they begin at 0, 4 and 8.
+    const std::string text = "1\n2\n3\n\f\nx\n";
+    const auto pages = paginate(text, 2);
+    ASSERT_EQ(pages->size(), 3u);
+    for (const auto& [offset, page] : std::vector<std::pair<size_t, int>>{
+             {0, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 2}, {8, 3}, {9, 3}, {text.size(), 3}, {text.size() + 5, 3}}) {
+        EXPECT_EQ(pageHolding(*pages, offset), page) << offset;
+    }
+    EXPECT_EQ(pageHolding(*paginate("", 2), 0), 1);
+}
+
 TEST(Finding, FindsWithItsOptions) {
     const std::u32string text = U"Word word sword WORD";
     EXPECT_EQ(findText(text, U"word", 0, {}), 0u);

@@ -371,6 +371,64 @@ TEST_F(Editor, PreviewKeepsThePagesSideBySideThatTheUserChose) {
     EXPECT_THAT(base::readFile(path("scribe.ini")), HasSubstr("PreviewPages=1"));
 }
 
+TEST_F(Editor, PreviewOpensAtThePageThatHoldsTheCaret) {
+    start();
+    choose("File", "New");
+    // Numbered lines, with a page break after the tenth where asked, previewed with the caret at the start of the
+    // line `caretLine` (from 0): the page that the preview opens at, and how many it has.
+    const auto preview = [this](int lines, bool pageBreak, int caretLine) {
+        QString text;
+        for (int line = 1; line <= lines; ++line)
+            text += QString("line %1%2\n").arg(line).arg(pageBreak && line == 10 ? "\f" : "");
+        view().setPlainText(text);
+        QTextCursor caret = view().textCursor();
+        caret.movePosition(QTextCursor::Start);
+        caret.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, caretLine);
+        view().setTextCursor(caret);
+        std::pair<int, int> shown;
+        answers.will([&shown](QWidget& dialog) {
+            QApplication::processEvents();
+            const auto* widget = dialog.findChild<QPrintPreviewWidget*>();
+            shown = {widget->currentPage(), widget->pageCount()};
+            QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+        });
+        choose("File", "Print Preview");
+        return shown;
+    };
+    // How many lines a page holds: one more makes a second page.
+    int full = 1, over = 400;
+    ASSERT_GT(preview(over, false, 0).second, 1);
+    while (over - full > 1) {
+        const int middle = (full + over) / 2;
+        (preview(middle, false, 0).second == 1 ? full : over) = middle;
+    }
+    const int room = full;
+    ASSERT_GT(room, 10);
+    // Ten lines and the break, then three full pages.
+    const int lines = 10 + 3 * room;
+    for (const auto& [caretLine, page] : std::vector<std::pair<int, int>>{
+             {0, 1}, {9, 1}, {10, 2}, {10 + room - 1, 2}, {10 + room, 3}, {10 + 2 * room, 4}, {lines, 4}}) {
+        const auto [shown, pages] = preview(lines, true, caretLine);
+        EXPECT_EQ(pages, 4);
+        EXPECT_EQ(shown, page) << "the caret on line " << caretLine + 1;
+    }
+    // Once open, the preview stays at the page that the user goes to, whatever else changes in it.
+    int stayed = 0;
+    answers.will([&stayed](QWidget& dialog) {
+        QApplication::processEvents();
+        auto* widget = dialog.findChild<QPrintPreviewWidget*>();
+        widget->setCurrentPage(1);
+        widget->zoomIn();
+        widget->setViewMode(QPrintPreviewWidget::FacingPagesView);
+        widget->setLandscapeOrientation();
+        QApplication::processEvents();
+        stayed = widget->currentPage();
+        QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+    });
+    choose("File", "Print Preview");
+    EXPECT_EQ(stayed, 1);
+}
+
 TEST_F(Editor, KeyboardShortcutsWorkOnTheWindow) {
     start();
     window->newDocument(false);
