@@ -217,31 +217,39 @@ TEST_F(Halt, AHeldStopKeyDoesNotGoOnToTheNextTask) {
     EXPECT_FALSE(player.shows("Off by"));
 }
 
-// The shipped texts put the error after its label: the number's own leading blank is the only one before it, and
-// nothing stands apart after it.
-TEST(ShippedTexts, TheErrorStandsRightAfterItsLabelInBothLanguages) {
+// The shipped texts: on the dial the error comes first, so that its sign and the blank that stands for a plus read
+// right; on the display it follows its label at once, and nothing stands apart after it.
+TEST(ShippedTexts, TheErrorReadsRightForEitherSignInBothLanguages) {
     struct Language {
         std::string name;
-        std::string stopAt, positionsOff, secondsOff;
+        std::string stopAt, off, secondsOff;
     };
-    for (const Language& language :
-         {Language{"USA", "Stop the clock at", "Positions off:", "Seconds off:"},
-          Language{"D", "Halten Sie die Uhr an bei", "Positionen daneben:", "Sekunden daneben:"}}) {
+    for (const Language& language : {Language{"USA", "Stop the clock at", " off. ", "Seconds off:"},
+                                     Language{"D", "Halten Sie die Uhr an bei", " daneben. ", "Sekunden daneben:"}}) {
         SCOPED_TRACE(language.name);
         test::Installation installation(language.name);
         {
-            // The dial: nobody stops the hand, so it ends the task at the top, 60 less the target positions late.
             test::Player player(installation.folder(), installation.prepareRun(35, 1));
             player.press('N');
+            // Nobody stops the hand, so it ends the task at the top, 60 less the target positions late.
             ASSERT_TRUE(player.waitFor(language.stopAt, 5)) << player.screenText();
             const std::string instruction = player.find(language.stopAt)->text;
             const int target = std::stoi(instruction.substr(language.stopAt.size()));
-            ASSERT_TRUE(player.waitFor(language.positionsOff, 2 + 61 * 0.25)) << player.screenText();
-            EXPECT_EQ(player.find(language.positionsOff)->text,
-                      language.positionsOff + " " + std::to_string(60 - target) + ". ");
+            ASSERT_TRUE(player.waitFor(language.off, 2 + 61 * 0.25)) << player.screenText();
+            EXPECT_EQ(player.find(language.off)->text, " " + std::to_string(60 - target) + language.off);
+            // Stopped at the fifth position, before any target of the alternative: the minus stands first.
+            player.press(key::space);
+            ASSERT_TRUE(player.waitFor(language.stopAt, 1)) << player.screenText();
+            player.wait(2 + 4 * 0.25 + 0.1);
+            player.press(key::space);
+            ASSERT_TRUE(player.waitFor(language.off, 1)) << player.screenText();
+            const std::string shown = player.find(language.stopAt)->text;
+            const int early = 5 - std::stoi(shown.substr(language.stopAt.size()));
+            ASSERT_LT(early, 0);
+            EXPECT_EQ(player.find(language.off)->text, std::to_string(early) + language.off);
         }
         {
-            // The display with one decimal: the number follows its label at once, and no word stands behind it.
+            // The display with one decimal.
             test::Player player(installation.folder(), installation.prepareRun(35, 5));
             player.press('N');
             ASSERT_TRUE(player.waitFor(language.stopAt, 5)) << player.screenText();
