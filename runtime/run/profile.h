@@ -102,6 +102,9 @@ struct ErrorStyle {
     formats::LogCodePage logCodePage = formats::LogCodePage::Oem;
     std::string_view errorTitle = "Fehler";
     MissingFiles missingFiles = MissingFiles::Checked;
+    /// Without it the settings are read without a check of their own, whatever `missingFiles` says of the other files:
+    /// a missing "VVOR" is then the error of the step that reads it, the first form's load, reported with its number.
+    bool settingsChecked = true;
     ExerciseFileCheck exerciseFile = ExerciseFileCheck::Checked;
     /// The same for the picture files and the stroke fonts beside them.
     bool pictureFilesChecked = true;
