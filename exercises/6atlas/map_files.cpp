@@ -13,8 +13,9 @@ namespace {
 constexpr double radiansPerDegree = 0.017453;
 constexpr int mostLabels = 100;
 
+// The error log's line is comma-separated: a comma of the faulty text that the message quotes would split it.
 [[noreturn]] void fault(const std::string& what) {
-    throw base::Error(base::ErrorCode::InvalidFileFormat, what);
+    throw base::Error(base::ErrorCode::InvalidFileFormat, base::replace(what, ",", " "));
 }
 
 std::vector<std::string_view> splitFields(std::string_view text, char separator) {

@@ -24,10 +24,12 @@ constexpr runtime::Profile profile{
                .reading = {.texts = "Modul1: prbinput",
                            .textsCheck = "Modul1: prbinput",
                            .palette = "Modul1: readPal64"}},
-    // The variant letter is set with the other values of the alternative.
+    // The variant letter is set with the other values of the alternative. Until the settings are read, the folder
+    // that holds them is the exchange folder.
     .results = {.layout = {.lists = {.help = {.atEnd = ""}, .level = {.atEnd = ""}}},
                 .cancelReplaces = true,
-                .noVariantLetterYet = true},
+                .noVariantLetterYet = true,
+                .recordInCommandLineFolder = true},
     // The title after a yes is empty: its climb up to just above the screen is a pause of about three seconds.
     .start = {.titleLimits = {.top = -10, .right = 640}},
 };

@@ -106,6 +106,7 @@ void checkOwnFile(const Session& session, std::string_view path, std::string_vie
 }
 
 void checkSettingsFile(const Session& session, std::string_view path, std::string_view place) {
+    if (!session.profile.errors.settingsChecked) return;
     const MissingFiles missing = session.profile.errors.missingFiles;
     if (missing == MissingFiles::Checked || missing == MissingFiles::NotOpenedAtLoad) {
         throwIfMissing(session, path, place);

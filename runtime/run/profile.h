@@ -102,6 +102,9 @@ struct ErrorStyle {
     formats::LogCodePage logCodePage = formats::LogCodePage::Oem;
     std::string_view errorTitle = "Fehler";
     MissingFiles missingFiles = MissingFiles::Checked;
+    /// Without it the settings are read without a check of their own, whatever `missingFiles` says of the other files:
+    /// a missing "VVOR" is then the error of the step that reads it, the first form's load, reported with its number.
+    bool settingsChecked = true;
     ExerciseFileCheck exerciseFile = ExerciseFileCheck::Checked;
     /// The same for the picture files and the stroke fonts beside them.
     bool pictureFilesChecked = true;
@@ -150,6 +153,10 @@ struct ResultStyle {
     /// Without the settings the exchange folder is unknown, and the cancel record lands in the folder that the program
     /// was started in. A program that writes none then ends after its message alone.
     bool recordWithoutSettings = true;
+    /// Until the settings are read, the exchange folder is the folder that the command line names, where "VVOR" is
+    /// looked for: a record written before then, as for missing settings, lands there rather than in the folder that
+    /// the program was started in. The error log still lands in the latter.
+    bool recordInCommandLineFolder = false;
 };
 
 /// How the random source is seeded from the seed of the settings.

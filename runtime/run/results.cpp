@@ -4,6 +4,7 @@
 
 #include "base/file.h"
 #include "base/number.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "formats/result_file.h"
 #include "formats/variant_file.h"
@@ -32,12 +33,21 @@ formats::ResultWriter writerOf(const Session& session) {
 
 enum class Earlier { Replace, Keep };
 
+/// A file of the exchange folder that the run hands over, in the folder that the command line names while the
+/// settings that name the exchange folder are not yet read, where the profile says so.
+std::string handedOverFile(const Session& session, std::string_view name) {
+    if (session.profile.results.recordInCommandLineFolder && !record(session).settingsRead) {
+        return base::joinPath(session.commandLine.vvorDirectory, name);
+    }
+    return session.exchangeFile(name);
+}
+
 void store(Session& session, const std::string& records, Earlier earlier) {
-    const std::string path = session.exchangeFile(formats::resultFileName);
+    const std::string path = handedOverFile(session, formats::resultFileName);
     const std::string bytes = base::encode(records, session.codePage());
     try {
         for (const std::string_view stale : session.profile.results.deletedWithResult) {
-            if (!stale.empty()) base::removeFile(session.exchangeFile(stale));
+            if (!stale.empty()) base::removeFile(handedOverFile(session, stale));
         }
         if (earlier == Earlier::Keep && record(session).written) {
             base::appendFile(path, bytes);

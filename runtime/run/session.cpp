@@ -36,6 +36,7 @@ void seedRandom(Session& session) {
 }
 
 void settingsRead(Session& session) {
+    record(session).settingsRead = true;
     seedRandom(session);
     if (session.profile.results.variantLetterWithSettings) {
         record(session).general.variantLetter = formats::GeneralResultRecord{}.variantLetter;

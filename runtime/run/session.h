@@ -55,6 +55,8 @@ struct Results {
     bool written = false;
     /// The settings are missing and the program writes no record without them.
     bool withheld = false;
+    /// The settings have been read whole, so that the exchange folder that they name is known.
+    bool settingsRead = false;
 };
 
 /// One run of an exercise program: everything that its parameters, rules and forms are given.

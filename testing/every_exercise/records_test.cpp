@@ -22,6 +22,11 @@
 //     R.DAT in the start folder       the bytes of an "R.DAT" that the run leaves in the folder it was started in, as
 //     "c",0,7,"a",0,0,0               one without settings does where its rules write a record all the same; without
 //     .                               this block, none may be there
+//     R.DAT in the settings folder    the same for the folder that the command line names, where "VVOR" was looked for
+//     .
+//     errwin in the start folder      the lines of an "errwin.dat" in the folder that the run was started in, which a
+//     .                               run without settings writes, as it knows no exchange folder, with the folder of
+//                                     the installation written "<folder>/"; without this block, none may be there
 //     errwin                          the lines of "errwin.dat" in the order written, as the reader gives them
 //     6jumble,module1:prbinput,Datei nicht gefunden,...
 //     .
@@ -36,9 +41,14 @@
 //
 // An "errwin" without lines expects none; a case without "errwin" expects none as well. The log's lines carry the time
 // of the virtual clock, which starts at 03-09-2026 10:00:00.
+//
+// A case that removes "VVOR" runs from a working folder of its own, "elsewhere/" in the installation, so that the
+// folder it was started in and the folder that its command line names differ, and a record or log line that lands in
+// the one is not taken for one in the other.
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -75,7 +85,9 @@ struct RecordCase {
     std::vector<std::string> steps;
     Expected result;
     Expected startFolderResult;
+    Expected settingsFolderResult;
     Expected errorLog;
+    Expected startFolderLog;
     Expected feedback;
     int line = 0;
 };
@@ -154,6 +166,10 @@ std::vector<RecordCase> readCases(const std::string& path) {
             for (const std::string& step : base::split(rest, ';')) current.steps.push_back(base::trim(step));
         } else if (word == "R.DAT" && rest == "in the start folder") {
             block = &current.startFolderResult;
+        } else if (word == "R.DAT" && rest == "in the settings folder") {
+            block = &current.settingsFolderResult;
+        } else if (word == "errwin" && rest == "in the start folder") {
+            block = &current.startFolderLog;
         } else if (word == "R.DAT" && rest.empty()) {
             block = &current.result;
         } else if (word == "errwin") {
@@ -239,15 +255,6 @@ void play(Player& player, const std::string& step) {
     }
 }
 
-/// The "R.DAT" that a run has left in the folder it was started in, whatever the case of its name, or none.
-std::optional<std::string> resultInStartFolder(const Installation& installation) {
-    for (const auto& entry : std::filesystem::directory_iterator(installation.folder())) {
-        const std::string name = entry.path().filename().string();
-        if (base::upper(name) == "R.DAT") return installation.readBytes(name);
-    }
-    return std::nullopt;
-}
-
 std::string joined(std::vector<std::string> lines) {
     const bool ended = lines.empty() || lines.back() != "(no line end)";
     if (!ended) lines.pop_back();
@@ -255,6 +262,39 @@ std::string joined(std::vector<std::string> lines) {
     for (const std::string& line : lines) text += line + "\r\n";
     if (!ended && !text.empty()) text.resize(text.size() - 2);
     return text;
+}
+
+/// The bytes of a file that a run has left in a folder of the installation ("" for its top), whatever the case of its
+/// name, or none.
+std::optional<std::string> leftIn(const Installation& installation, const std::string& folder, std::string_view file) {
+    for (const auto& entry : std::filesystem::directory_iterator(installation.folder() + folder)) {
+        const std::string name = entry.path().filename().string();
+        if (base::upper(name) == base::upper(file)) return installation.readBytes(folder + name);
+    }
+    return std::nullopt;
+}
+
+void expectLeft(const Installation& installation, const std::string& folder, std::string_view file,
+                const Expected& expected, const char* where) {
+    const std::optional<std::string> left = leftIn(installation, folder, file);
+    if (expected.given) {
+        EXPECT_EQ(left.value_or("(none)"), joined(expected.lines)) << file << " in " << where;
+    } else {
+        EXPECT_FALSE(left) << "a " << file << " in " << where << ": " << *left;
+    }
+}
+
+/// The lines of a log that a run has left in a folder of the installation, as the reader gives them, with the folder
+/// of the installation, which differs from run to run, written "<folder>/".
+std::optional<std::vector<std::string>> logIn(const Installation& installation, const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(installation.folder() + folder)) {
+        const std::string name = entry.path().filename().string();
+        if (base::upper(name) != "ERRWIN.DAT") continue;
+        std::vector<std::string> lines = installation.readLines(folder + name);
+        for (std::string& line : lines) line = base::replace(line, installation.folder(), "<folder>/");
+        return lines;
+    }
+    return std::nullopt;
 }
 
 void playCase(const RecordCase& record) {
@@ -280,7 +320,11 @@ void playCase(const RecordCase& record) {
         installation.writeLines(file, lines);
     }
 
-    Player player(installation.folder(), argument);
+    // Without the settings the program knows only the folder it was started in and the one its command line names.
+    const bool withoutSettings = std::ranges::find(record.removed, "VVOR") != record.removed.end();
+    const std::string startFolder = withoutSettings ? "elsewhere/" : "";
+    if (withoutSettings) std::filesystem::create_directories(installation.folder() + startFolder);
+    Player player(installation.folder() + startFolder, argument);
     for (const std::string& step : record.steps) {
         ASSERT_FALSE(player.ended()) << "the run ended before: " << step;
         play(player, step);
@@ -292,11 +336,14 @@ void playCase(const RecordCase& record) {
         const std::string bytes = installation.has("ii/R.DAT") ? installation.readBytes("ii/R.DAT") : "";
         EXPECT_EQ(bytes, joined(record.result.lines));
     }
-    const std::optional<std::string> strayResult = resultInStartFolder(installation);
-    if (record.startFolderResult.given) {
-        EXPECT_EQ(strayResult.value_or("(none)"), joined(record.startFolderResult.lines));
-    } else {
-        EXPECT_FALSE(strayResult) << "an R.DAT in the folder that the run was started in: " << *strayResult;
+    expectLeft(installation, startFolder, "R.DAT", record.startFolderResult, "the folder that the run was started in");
+    if (withoutSettings) {
+        expectLeft(installation, "", "R.DAT", record.settingsFolderResult, "the folder that the command line names");
+        const std::optional<std::vector<std::string>> log = logIn(installation, startFolder);
+        EXPECT_EQ(log.value_or(std::vector<std::string>{}), record.startFolderLog.lines)
+            << "errwin.dat in the folder that the run was started in";
+        EXPECT_EQ(log.has_value(), record.startFolderLog.given && !record.startFolderLog.lines.empty())
+            << "errwin.dat in the folder that the run was started in";
     }
     EXPECT_EQ(installation.errorLog(), record.errorLog.lines);
     if (record.feedback.given) {

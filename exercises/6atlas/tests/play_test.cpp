@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "testing/exercise_test.h"
 
 namespace atlas {
@@ -256,6 +258,7 @@ TEST_F(Locating, FaultyMapsAndListsAreReportedWithACancelRecord) {
     for (const Case c : {
              Case{"1  <1000;x;0;0>\n", "", 0, "x"},
              Case{"1  <99999;0;0;0>\n", "", 0, "99999"},
+             Case{"1  <1000,5;0;0;0>\n", "", 0, "map kind 1000"},
              Case{"", "1  1,Isle,/l\n*1,West,,,+0,+0,50\n", 0, "fields"},
              Case{"", "1  1,Isle,/l\n*3,West,,,+0,+0,50,180,0\n", 0, "label number 3"},
              Case{"1  <1000;0;0;0> /p1,5,64,0,0,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\n", "", 99,
@@ -269,7 +272,11 @@ TEST_F(Locating, FaultyMapsAndListsAreReportedWithACancelRecord) {
         installation.writeText(installation.languageFile("BAD.LST"), *c.list ? c.list : list);
         test::Player& player = startOn("0,0,b10,0,16,0,10,3,BAD.VEC,,BAD.LST,0,-1," + std::to_string(c.palette), 1);
         ASSERT_TRUE(endsOnFault(player, c.fault));
-        EXPECT_THAT(installation.errorLog(), testing::Not(IsEmpty()));
+        // The log's line is comma-separated: what the message quotes of the faulty file holds no comma of its own.
+        const std::vector<std::string> log = installation.errorLog();
+        ASSERT_THAT(log, testing::Not(IsEmpty()));
+        EXPECT_LE(std::ranges::count(log.back(), ','), 4) << log.back();
+        installation.remove("ii/errwin.dat");
         installation.remove("ii/R.DAT");
     }
 }
