@@ -23,8 +23,9 @@ constexpr runtime::Profile profile{
                .pictureFilesChecked = false,
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "Modul1: prbinput", .textsCheck = "Modul1: prbinput", .palette = "Form1: Paint"}},
-    // The level digits of an adaptive run end the line without a comma.
-    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}},
+    // The level digits of an adaptive run end the line without a comma. The record is preset once the settings are
+    // read, so a cancel for missing settings names no variant.
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}, .variantLetterWithSettings = true},
     .start = {.keySigns = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 33}},
     .dialect = vec::dialects::arithmetic,

@@ -222,7 +222,7 @@ Tour findBestTour(const Network& network, const std::vector<int>& goals) {
     }
     const auto leg = [&](char d, char e) {
         const std::optional<Path> path = shortestPath(network, goals[d - '1'], goals[e - '1']);
-        if (!path) throw runtime::WordedError("keine Verbindung zwischen Start und Ziel möglich,OK-Taste beendet");
+        if (!path) refuseUnconnectedGoals();
         return *path;
     };
     std::array<std::array<int, mostGoals + 1>, mostGoals + 1> cache{};
@@ -252,6 +252,10 @@ Tour findBestTour(const Network& network, const std::vector<int>& goals) {
 bool connected(const Network& network, const std::vector<int>& goals) {
     return std::all_of(goals.begin(), goals.end(),
                        [&](int goal) { return shortestPath(network, goals.front(), goal).has_value(); });
+}
+
+void refuseUnconnectedGoals() {
+    throw runtime::boxOnly("keine Verbindung zwischen Start und Ziel möglich\nOK-Taste beendet", "6shortcut");
 }
 
 int networkCount(std::string_view fileText) {

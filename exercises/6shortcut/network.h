@@ -99,6 +99,9 @@ Tour findBestTour(const Network& network, const std::vector<int>& goals);
 /// Whether every goal can be reached from the first.
 bool connected(const Network& network, const std::vector<int>& goals);
 
+/// Ends the run over goals that no road joins: a box of its own, in two lines, and no line in the log.
+[[noreturn]] void refuseUnconnectedGoals();
+
 /// A network of the network file with the task lines that follow it.
 struct NetworkSection {
     Network network;

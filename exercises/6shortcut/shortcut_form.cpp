@@ -66,10 +66,7 @@ private:
         std::vector<int> goals = parameters_.has(Mode::TasksFromFile)
                                      ? base::at(section_.tasks, phase.taskNo - 1)
                                      : drawGoals(network(), parameters_.randomGoals(), session().random);
-        if (!connected(network(), goals)) {
-            throw runtime::WordedError("keine Verbindung zwischen Start und Ziel möglich,OK-Taste beendet",
-                                       "6shortcut");
-        }
+        if (!connected(network(), goals)) refuseUnconnectedGoals();
         drive_.emplace(network(), roads_, std::move(goals), nodeRadius_);
 
         wipe(colour(Slot::Background));

@@ -21,7 +21,9 @@ Item parseItem(std::string_view line) {
     base::FieldReader fields(std::string(line) + ",");
     std::vector<std::string> read;
     while (!fields.atEnd() && read.size() < 7) read.push_back(base::trim(fields.text()));
-    runtime::require(read.size() == 7, "a line of the picture list has fewer than seven fields: " + std::string(line));
+    // The line is quoted with blanks for its commas, which would split the fields of the log.
+    runtime::require(read.size() == 7, "a line of the picture list has fewer than seven fields: " +
+                                           base::replace(std::string(line), ",", " "));
     Item item;
     const std::string& level = read[0];
     item.level = level.size() == 1 && level[0] >= '1' && level[0] <= '9' ? level[0] - '0' : 0;

@@ -31,8 +31,10 @@ constexpr runtime::Profile profile{
                .reading = {.texts = "Modul1: prbinput",
                            .textsCheck = "Modul1: prbinput",
                            .palette = "Modul1: readPal64"}},
-    // Times have five decimals; the help text ends the list line without a comma of its own.
-    .results = {.layout = {.lists = {.timesPicture = "###.#####", .help = {.atEnd = ""}}}},
+    // Times have five decimals; the help text ends the list line without a comma of its own. The record is preset
+    // after the settings, the shared texts and the colour table, so a cancel for any of them missing names no variant.
+    .results = {.layout = {.lists = {.timesPicture = "###.#####", .help = {.atEnd = ""}}},
+                .variantLetterAfterStartUp = true},
     .start = {.continueBounds = {270, 420, 100, 30}},
 };
 

@@ -130,7 +130,7 @@ Parameters readParameters(runtime::Session& session) {
     Parameters parameters{.texts = std::move(texts), .options = runtime::readOptions<Option>(fields)};
     const int exercise = session.commandLine.exerciseNumber;
     require(exercise == 5 || exercise == 6 || exercise == 8,
-            "The program asks knowledge questions as exercise 5, poems as 6 and reading as 8");
+            "Knowledge questions are exercise 5; poems 6 and reading texts 8");
     if (exercise == 8 || exercise == 6) {
         parameters = exercise == 8 ? readReading(session, std::move(parameters), fields)
                                    : readPoems(session, std::move(parameters), fields);

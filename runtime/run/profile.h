@@ -135,6 +135,10 @@ struct ResultStyle {
     /// The variant letter starts empty and becomes the first once the settings are read, with the other presets
     /// of a program that sets them only then: a cancel record for missing settings names no variant.
     bool variantLetterWithSettings = false;
+    /// The same, with the letter becoming the first only once the start-up has read the shared texts, the colour table
+    /// and the character set as well: a program that presets its record after all of them names no variant in a cancel
+    /// record for any of them missing.
+    bool variantLetterAfterStartUp = false;
     /// The variant letter that the record starts with, where it is not that of the first variant: a cancel record
     /// written before the run is described has it too.
     std::string_view variantLetterAtStart = {};

@@ -100,7 +100,10 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
     general.listFlags = profile.results.listsAtStart;
     general.stateWord1 = profile.results.offeredAtStart;
-    if (profile.results.noVariantLetterYet || profile.results.variantLetterWithSettings) general.variantLetter.clear();
+    if (profile.results.noVariantLetterYet || profile.results.variantLetterWithSettings ||
+        profile.results.variantLetterAfterStartUp) {
+        general.variantLetter.clear();
+    }
     if (!profile.results.variantLetterAtStart.empty()) {
         general.variantLetter = std::string(profile.results.variantLetterAtStart);
     }
@@ -158,6 +161,9 @@ void startUp(Session& session) {
     if (session.profile.startUp.readsColourTable) readColourTable(session);
     if (session.profile.startUp.readsCharset) checkCharset(session);
     measureScreen(session);
+    if (session.profile.results.variantLetterAfterStartUp) {
+        record(session).general.variantLetter = formats::GeneralResultRecord{}.variantLetter;
+    }
 }
 
 Results& record(Session& session) {

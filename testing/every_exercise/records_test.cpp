@@ -55,6 +55,7 @@
 #include <optional>
 #include <sstream>
 
+#include "base/code_page.h"
 #include "base/text.h"
 #include "testing/every_exercise/tested_program.h"
 #include "testing/installation.h"
@@ -285,13 +286,18 @@ void expectLeft(const Installation& installation, const std::string& folder, std
 }
 
 /// The lines of a log that a run has left in a folder of the installation, as the reader gives them, with the folder
-/// of the installation, which differs from run to run, written "<folder>/".
-std::optional<std::vector<std::string>> logIn(const Installation& installation, const std::string& folder) {
+/// of the installation, which differs from run to run, written "<folder>/". The full-screen programs write their log in
+/// the window code page, so the folder's letters beyond ASCII stand there as that page's bytes read as OEM ones.
+std::optional<std::vector<std::string>> logIn(Installation& installation, const std::string& folder) {
+    const base::CodePage oem = installation.settings().codePage();
+    const std::string inWindowPage = base::decode(base::encode(installation.folder(), base::ansiPage(oem)), oem);
     for (const auto& entry : std::filesystem::directory_iterator(installation.folder() + folder)) {
         const std::string name = entry.path().filename().string();
         if (base::upper(name) != "ERRWIN.DAT") continue;
         std::vector<std::string> lines = installation.readLines(folder + name);
-        for (std::string& line : lines) line = base::replace(line, installation.folder(), "<folder>/");
+        for (std::string& line : lines) {
+            line = base::replace(base::replace(line, installation.folder(), "<folder>/"), inWindowPage, "<folder>/");
+        }
         return lines;
     }
     return std::nullopt;

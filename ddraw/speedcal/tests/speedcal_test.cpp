@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "ddraw/framework/tests/play.h"
 #include "ddraw/speedcal/texts.h"
 
@@ -53,6 +55,27 @@ TEST_F(Speedcal, MissingAndShortFilesAreReported) {
 
     installation_.truncate("VVOR", 100);
     EXPECT_THAT(PlayTest::start(installation_.folder()).messageBox().value(), HasSubstr("speedcal:input past end"));
+}
+
+// Started from another folder than the one its command line names, without the settings there: the box names the file
+// that is missing, and as the exchange folder is not known yet, no log is written anywhere and "delay" stays as it was.
+TEST_F(Speedcal, WithoutTheSettingsNamesThemAndLeavesEveryFolderAlone) {
+    installation_.writeText("ii/delay", "1\n3.00\n");
+    installation_.remove("VVOR");
+    const std::string elsewhere = installation_.folder() + "elsewhere/";
+    std::filesystem::create_directories(elsewhere);
+    player_.emplace(elsewhere, installation_.folder());
+    EXPECT_EQ(
+        player_->messageBox().value_or("no box"),
+        "Velmora\nFile " + installation_.folder() + "VVOR could not be opened (The file could not be located.)\n");
+    player_->press(key::enter);
+    ASSERT_TRUE(player_->ended());
+    EXPECT_EQ(player_->exitCode(), 1);
+    for (const char* folder : {"elsewhere/", "", "ii/"}) {
+        EXPECT_FALSE(installation_.has(std::string(folder) + "errwin.dat")) << folder;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    EXPECT_THAT(installation_.readLines("ii/delay"), ElementsAre("1", "3.00"));
 }
 
 TEST(Measurement, GoesOnForFiveSecondsOnADisplayThatDoesNotWait) {

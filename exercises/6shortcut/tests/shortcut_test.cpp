@@ -176,14 +176,17 @@ TEST_F(Shortcut, DuringTheReplaysInputIsNotTakenAndTheCancelKeyStillCancels) {
     EXPECT_FALSE(result.general);
 }
 
+// The box has its two lines and its own title; the log gets no line, whose commas would only split it.
 TEST_F(Shortcut, AGoalThatNoRoadReachesIsReportedWithACancelRecord) {
     installation.writeText("vec/apart.net", "1\n3,0\n10,10\n50,10\n90,90\n1,2\n-1,-1\n1,3,\n**\n");
     installation.writeText(installation.languageFile("SMALL"),
                            std::string(texts) + "b100000,2,0,0,0,0,0,0,0,.5,apart.net,0\n***\n");
     test::Player& player = launch({.file = "SMALL", .tasks = 2, .exercise = 45});
     player.press(space);
+    ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 5));
+    EXPECT_EQ(*player.messageBox(), "6shortcut\nkeine Verbindung zwischen Start und Ziel möglich\nOK-Taste beendet");
     ASSERT_TRUE(endsOnFault(player, "keine Verbindung"));
-    EXPECT_THAT(installation.errorLog(), ElementsAre(HasSubstr("keine Verbindung")));
+    EXPECT_THAT(installation.errorLog(), testing::IsEmpty());
 }
 
 TEST_F(Shortcut, ANetworkNeverChosenBeforeIsTheFirst) {

@@ -234,5 +234,16 @@ TEST_F(Quiz, ALongQuestionIsReportedAndCancelsTheRun) {
     EXPECT_TRUE(installation.result().cancel.has_value());
 }
 
+// The program's own complaint holds no comma, which would split the fields of the log line.
+TEST_F(Quiz, AnExerciseNumberOfNoKindIsReportedInOneField) {
+    writeExercise("b0,0,1,0,0,0,10,0,0,0,\"\",\"\",0,0");
+    test::Player& player = launch({.file = "TQUIZ", .tasks = 1, .exercise = 7, .alternative = 1});
+    ASSERT_TRUE(endsOnFault(player, "Knowledge questions"));
+    EXPECT_THAT(
+        installation.errorLog(),
+        ElementsAre("03-09-2026,10:00:00,TriviaA,Form1: Form_Load, 5,Knowledge questions are exercise 5; poems 6 "
+                    "and reading texts 8,Datei: ll\\USA\\TQUIZ"));
+}
+
 }  // namespace
 }  // namespace trivia
