@@ -4,6 +4,7 @@
 
 #include "base/file.h"
 #include "base/number.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "formats/result_file.h"
 #include "formats/variant_file.h"
@@ -33,7 +34,9 @@ formats::ResultWriter writerOf(const Session& session) {
 enum class Earlier { Replace, Keep };
 
 void store(Session& session, const std::string& records, Earlier earlier) {
-    const std::string path = session.exchangeFile(formats::resultFileName);
+    const std::string& folder = record(session).folderWithoutSettings;
+    const std::string path = folder.empty() ? session.exchangeFile(formats::resultFileName)
+                                            : base::joinPath(folder, formats::resultFileName);
     const std::string bytes = base::encode(records, session.codePage());
     try {
         for (const std::string_view stale : session.profile.results.deletedWithResult) {

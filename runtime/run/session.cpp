@@ -37,8 +37,12 @@ void seedRandom(Session& session) {
 
 void settingsRead(Session& session) {
     seedRandom(session);
-    if (session.profile.results.variantLetterWithSettings) {
-        record(session).general.variantLetter = formats::GeneralResultRecord{}.variantLetter;
+    const ResultStyle& style = session.profile.results;
+    formats::GeneralResultRecord& general = record(session).general;
+    if (style.variantLetterWithSettings) general.variantLetter = formats::GeneralResultRecord{}.variantLetter;
+    if (style.listsWithSettings) {
+        general.listFlags = style.listsAtStart;
+        general.stateWord1 = style.offeredAtStart;
     }
 }
 
@@ -46,7 +50,11 @@ void readSettings(Session& session) {
     const std::string& folder = session.commandLine.vvorDirectory;
     const std::string path = formats::vvorPath(folder);
     // However the missing file is found out, by the check or by its reader.
-    if (!session.profile.results.recordWithoutSettings && !base::fileExists(path)) record(session).withheld = true;
+    if (!base::fileExists(path)) {
+        const ResultStyle& style = session.profile.results;
+        if (!style.recordWithoutSettings) record(session).withheld = true;
+        if (style.recordWithoutSettingsInTheirFolder) record(session).folderWithoutSettings = folder;
+    }
     checkSettingsFile(session, path);
     session.settings = formats::ReadVvor(folder, formats::VvorExtent::ForExercises);
     settingsRead(session);
@@ -97,8 +105,10 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
       whereabouts{.place = std::string(profile.errors.form.load)} {
     formats::GeneralResultRecord& general = results_.general;
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
-    general.listFlags = profile.results.listsAtStart;
-    general.stateWord1 = profile.results.offeredAtStart;
+    if (!profile.results.listsWithSettings) {
+        general.listFlags = profile.results.listsAtStart;
+        general.stateWord1 = profile.results.offeredAtStart;
+    }
     if (profile.results.noVariantLetterYet || profile.results.variantLetterWithSettings) general.variantLetter.clear();
     if (!profile.results.variantLetterAtStart.empty()) {
         general.variantLetter = std::string(profile.results.variantLetterAtStart);

@@ -55,6 +55,8 @@ struct Results {
     bool written = false;
     /// The settings are missing and the program writes no record without them.
     bool withheld = false;
+    /// Where "R.DAT" goes while the settings, which name the exchange folder, are missing; that folder when empty.
+    std::string folderWithoutSettings;
 };
 
 /// One run of an exercise program: everything that its parameters, rules and forms are given.
