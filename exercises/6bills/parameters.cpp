@@ -60,7 +60,7 @@ Parameters readParameters(runtime::Session& session) {
     const int colourOffset = fields.integer();
     require(parameters.secondsPerPoint > 0, "The seconds per point must be above 0");
     require(parameters.minNotes >= 1 && parameters.maxNotes >= parameters.minNotes,
-            "A task shows at least one note, and the most notes are at least the fewest");
+            "A task shows at least one note and the most notes are no fewer than the fewest");
     {
         const runtime::Place place(session, "form1:GetEdateiColors");
         // The last of the texts is header text 20 at most; the palette has 17 entries, which GetEdateiColors checks.

@@ -105,7 +105,7 @@ void readMaterial(base::FieldReader& lines, Parameters& parameters, base::CodePa
             const int first = base::toInt16(lines.number());
             const int last = base::toInt16(lines.number());
             runtime::require(first >= firstPrintable && last <= lastCharacter && last - first < sequenceLength,
-                             "Characters run from a code of at least 32 to one of at most 255, at most 200 of them");
+                             "Characters run from a code of at least 32 to one of at most 255 and number at most 200");
             parameters.items = {""};
             for (int code = first; code <= last; ++code) {
                 parameters.items.push_back(base::toUtf8(base::decodeByte(static_cast<unsigned char>(code), ansi)));
@@ -147,7 +147,7 @@ void checkMaterial(const Parameters& parameters) {
             const int available = parameters.kind == Kind::Pictures ? parameters.pictures.lastIndex()
                                                                     : static_cast<int>(parameters.items.size()) - 1;
             require(itemMax <= available,
-                    base::format("The sequence asks for %d items, but the material has only %d", itemMax, available));
+                    base::format("The sequence asks for %d items but the material has only %d", itemMax, available));
             break;
         }
         case Kind::Lamps:

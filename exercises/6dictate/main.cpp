@@ -19,9 +19,11 @@ constexpr runtime::ResultPlan resultPlan{
 constexpr runtime::Profile profile{
     .logId = "Dictum",
     .offer = runtime::Offer::Practice,
-    // The exercise file is opened without a check: a missing one is an error of the start-up like any other.
+    // The exercise file is opened without a check: a missing one is an error of the start-up like any other. The
+    // settings file is checked with the place True.
     .errors = {.source = "6dictate",
                .exerciseFile = runtime::ExerciseFileCheck::OpenErrorWithoutFile,
+               .form = {.loadFileCheck = "True"},
                .reading = {.texts = "moduleA:prbinput"},
                .colourLineHeading = "6reveal "},
     // Without settings the program reports them missing and ends, writing no record.

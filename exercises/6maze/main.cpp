@@ -37,8 +37,9 @@ constexpr runtime::ResultPlan resultPlan{
 constexpr runtime::Profile profile{
     .logId = "Labyrinthe",
     .offer = runtime::Offer::Practice,
-    // The exercise file is opened without a check: a missing one is an error of the loading form.
-    .errors = {.missingFiles = runtime::MissingFiles::NotOpenedAtLoad},
+    // The exercise file is opened without a check: a missing one is an error of the loading form. The settings file
+    // is checked with the place True, as the other programs of its family check it.
+    .errors = {.missingFiles = runtime::MissingFiles::NotOpenedAtLoad, .form = {.loadFileCheck = "True"}},
     // A time keeps its first 8 characters. The help digits end the line, or are followed by a comma and the level
     // digits, which end it: the comma stands there even before the first task.
     .results = {.countSentinel = -99999,

@@ -16,7 +16,7 @@ Task parseTask(std::string_view line, int tagCount, int pictureCount) {
     runtime::require(!fields.atEnd(), "a task line is empty");
     task.picture = base::toInt16(fields.number());
     runtime::require(task.picture >= 0 && task.picture < pictureCount,
-                     "a task line names map " + std::to_string(task.picture) + ", which the map file does not hold");
+                     "a task line names map " + std::to_string(task.picture) + " that the map file does not hold");
     for (int tag = 0; tag < tagCount; ++tag) {
         runtime::require(!fields.atEnd(), "a task line names fewer places than the alternative has tags");
         Tag& read = task.tags.emplace_back();

@@ -40,8 +40,12 @@ constexpr runtime::Profile profile{
                .errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .form = runtime::spacedFormPlaces},
-    // The list flags are in the record before the shared texts are read.
-    .results = {.layout = {.lists = {.help = {.atEnd = ""}}}, .listsAtStart = resultPlan.lists},
+    // The list flags are in the record before the shared texts are read, but only once the settings are: the
+    // presets follow them, so a cancel for their absence names neither lists nor variant.
+    .results = {.layout = {.lists = {.help = {.atEnd = ""}}},
+                .variantLetterWithSettings = true,
+                .listsAtStart = resultPlan.lists,
+                .listsWithSettings = true},
     .start = {.scaledRuleGaps = true, .titleLimits = {.top = -10, .right = 640}},
     .practiceEnd = {.textTop = 220, .pointSize = 18, .continueBounds = {270, 380, 100, 30}, .plainColours = true},
 };

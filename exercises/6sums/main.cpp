@@ -45,8 +45,11 @@ constexpr runtime::Profile profile{
                .reading = {.texts = "Modul1: prbinput",
                            .palette = "Modul1: readPal64",
                            .pictureFile = "Modul2: fngrafin"}},
-    // The level digits of an adaptive run are joined to the item list and end the line without a comma.
-    .results = {.layout = {.lists = {.level = {.atEnd = ""}}}},
+    // The level digits of an adaptive run are joined to the item list and end the line without a comma. The presets
+    // follow the settings, and without them the cancel record goes where they were looked for: it names no variant.
+    .results = {.layout = {.lists = {.level = {.atEnd = ""}}},
+                .variantLetterWithSettings = true,
+                .recordInCommandLineFolder = true},
     .start = {.scaledRuleGaps = true,
               .middleDots = true,
               .offerCountsWhenAnswered = true,

@@ -151,6 +151,9 @@ struct ResultStyle {
     base::Flags<formats::ListFlag> listsAtStart = {};
     /// The same for the bits of state word 1, which the start sets before anything is read.
     base::Flags<formats::RunState> offeredAtStart = {};
+    /// Those lists and these bits are named only once the settings are read, by a program that presets them only
+    /// then: a cancel record for missing settings names none.
+    bool listsWithSettings = false;
     /// Files of the exchange folder that are deleted whenever "R.DAT" is written, the cancel record too, so that no
     /// later reader takes them for a part of this result.
     std::array<std::string_view, 2> deletedWithResult = {};

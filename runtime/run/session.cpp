@@ -38,8 +38,12 @@ void seedRandom(Session& session) {
 void settingsRead(Session& session) {
     record(session).settingsRead = true;
     seedRandom(session);
-    if (session.profile.results.variantLetterWithSettings) {
-        record(session).general.variantLetter = formats::GeneralResultRecord{}.variantLetter;
+    const ResultStyle& style = session.profile.results;
+    formats::GeneralResultRecord& general = record(session).general;
+    if (style.variantLetterWithSettings) general.variantLetter = formats::GeneralResultRecord{}.variantLetter;
+    if (style.listsWithSettings) {
+        general.listFlags = style.listsAtStart;
+        general.stateWord1 = style.offeredAtStart;
     }
 }
 
@@ -98,8 +102,10 @@ Session::Session(const Profile& programProfile, formats::ExerciseCommandLine com
       whereabouts{.place = std::string(profile.errors.form.load)} {
     formats::GeneralResultRecord& general = results_.general;
     general.count1 = general.count2 = general.count3 = general.count4 = profile.results.countSentinel;
-    general.listFlags = profile.results.listsAtStart;
-    general.stateWord1 = profile.results.offeredAtStart;
+    if (!profile.results.listsWithSettings) {
+        general.listFlags = profile.results.listsAtStart;
+        general.stateWord1 = profile.results.offeredAtStart;
+    }
     if (profile.results.noVariantLetterYet || profile.results.variantLetterWithSettings ||
         profile.results.variantLetterAfterStartUp) {
         general.variantLetter.clear();

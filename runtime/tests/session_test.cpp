@@ -294,6 +294,19 @@ TEST_F(SessionTest, TheVariantLetterCanWaitForTheSettings) {
     EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre(R"("c",0,0,"A",0,0,0)", ""));
 }
 
+// The same for the lists and state bits that are named before the run is described: once the settings are read they
+// are there, as they would be without the option.
+TEST_F(SessionTest, TheListsNamedAtTheStartCanWaitForTheSettings) {
+    test::Player& player = play({.logId = "toy",
+                                 .results = {.listsAtStart = {formats::ListFlag::Values},
+                                             .offeredAtStart = {formats::RunState::MouseOrKeys},
+                                             .listsWithSettings = true}},
+                                [](Session&) { require(false, "the alternative is damaged"); });
+    ASSERT_TRUE(player.messageBox());
+    player.press(platform::key::enter);
+    EXPECT_THAT(installation.readLines("ii/R.DAT"), ElementsAre(R"("c",0,1,"A",0,128,0)", ""));
+}
+
 TEST_F(SessionTest, KeepsEightyEventsAndFollowsTheResultStyle) {
     play({.logId = "toy", .results = {.countSentinel = formats::notMeasuredReal, .taskCountRecord = false}},
          [](Session& session) {
