@@ -69,11 +69,8 @@ struct Setup {
 void readScenes(runtime::Session& session, Setup& setup) {
     setup.sceneFile = openRaw(session, setup.parameters.sceneFile, profile.errors.form.load);
     setup.head = readSceneHead(*setup.sceneFile);
-    // The colours follow the scene file's head, the variants them; the scene file is still open.
-    {
-        const runtime::Place place(session, profile.errors.form.load, session.textFile(setup.parameters.sceneFile));
-        takeColours(session, setup.parameters);
-    }
+    // The colours follow the scene file's head, the variants them.
+    takeColours(session, setup.parameters);
     setup.variants = std::min(setup.head.sections / std::max(session.phase.taskCount, 1), 26);
     const runtime::Place place(session, "form1:ReadRestOfList", session.textFile(setup.parameters.sceneFile));
     runtime::require(setup.variants >= 1, "The scene file has fewer scenes than the run has tasks");
