@@ -21,6 +21,7 @@ constexpr runtime::Profile profile{
     // Every file check of this program names "True" as its place; a run-time error's line has the separators of
     // the file check's.
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
+               .settingsChecked = false,
                // The stroke font is opened without a check: a missing one is an error of the form that loads it.
                .pictureFilesChecked = false,
                .form = {.loadFileCheck = "True", .paint = "True"},

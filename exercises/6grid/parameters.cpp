@@ -27,7 +27,7 @@ Parameters readParameters(base::FieldReader& fields) {
                      "A grid has 1 to 280 cells");
     // A share above 1 would ask for more target cells than the grid has.
     runtime::require(read.minTargetShare >= 0 && read.minTargetShare <= read.maxTargetShare && read.maxTargetShare <= 1,
-                     "The shares of target cells must lie within 0 to 1, the smaller first");
+                     "The smaller share of target cells comes first and both lie within 0 to 1");
     // Stroke-font cells keep their size.
     runtime::require(!read.has(Option::StrokeFont) || (read.grid.columns <= 21 && read.grid.rows <= 12),
                      "A grid of the stroke font has at most 21 columns and 12 rows");

@@ -22,6 +22,10 @@ constexpr runtime::Profile profile{
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
                // The report of a fault names the program, as its other boxes do.
                .errorTitle = "6hue",
+               // The settings are read without a check: a missing file is a fault of the start form's load.
+               .settingsChecked = false,
+               // The grid search's stroke font is opened without a check, as its form loads.
+               .strokeFontsChecked = false,
                .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
                .reading = {.texts = "Modul1: prbinput",
                            .textsCheck = "Modul1: prbinput",
@@ -155,8 +159,12 @@ void runGrid(runtime::Session& session, Alternative& alternative, base::FieldRea
     const GridParameters parameters = readGrid(session, alternative, fields);
     describe(session, alternative, alternative.has(Option::LetterB) ? std::optional<std::string>("B") : std::nullopt,
              parameters.secondsPerPoint);
-    fonts::StrokeFont font = runtime::loadStrokeFont(session, alternative.texts[Text::FontName]);
     start(session, alternative, parameters.items, parameters.secondsPerPoint);
+    // The font is the first thing that the grid's form loads, once the start form has been answered.
+    fonts::StrokeFont font = [&] {
+        const runtime::Place place(session, "sfarab: Form_Load");
+        return runtime::loadStrokeFont(session, alternative.texts[Text::FontName]);
+    }();
     int framed = 0;
     const runtime::Tally tally =
         runtime::runPhases(session, [&] { return playGrid(session, alternative, parameters, font, framed); });

@@ -22,6 +22,7 @@ constexpr runtime::Profile profile{
     // The file check names the program as "WhoOrWhat", as stored logs of it do; run-time errors name it by itself.
     .errors = {.source = "6jigsaw",
                .missingFiles = runtime::MissingFiles::NotOpenedAtLoad,
+               .settingsChecked = false,
                .colourLineHeading = "6jigsaw"},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.emptyLineAfterLists = true, .lists = {.help = {.atEnd = ""}}},

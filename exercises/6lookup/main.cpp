@@ -31,6 +31,7 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     // The colour table is read without a check of its own.
     .startUp = {.colourTableChecked = false},
+    .errors = {.settingsChecked = false},
     .results = {.countSentinel = formats::notMeasuredReal,
                 .layout = {.generalOnFourLines = true},
                 .cancelReplaces = true,

@@ -23,6 +23,7 @@ constexpr runtime::Profile profile{
     .logId = "Speller",
     .offer = runtime::Offer::Demonstration,
     .errors = {.errorLine = formats::LogLineForm::MonthFirst,
+               .settingsChecked = false,
                .form = runtime::spacedFormPlaces,
                .reading = {.texts = "module1:prbinput", .palette = "Modul1: readPal64"}},
     // The help text ends the line; the comma and the level text come only where the level list is kept.

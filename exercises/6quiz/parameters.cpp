@@ -24,7 +24,7 @@ constexpr int textCapacity = 41;
 /// The field before the next separator, and the line behind it. A missing separator is a fault of the list.
 std::string cut(std::string& line, std::string_view separator, bool trimmed = true) {
     const size_t at = line.find(separator);
-    require(at != std::string::npos, "A question line has a code, a question and an answer");
+    require(at != std::string::npos, "A question line has a code and a question and an answer");
     std::string field = line.substr(0, at);
     line.erase(0, at + separator.size());
     return trimmed ? base::trim(field) : field;

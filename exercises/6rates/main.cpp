@@ -34,6 +34,7 @@ constexpr runtime::Profile profile{
     .errors = {.source = "6rates",
                .errorLine = formats::LogLineForm::MonthFirst,
                .missingFileLine = formats::LogLineForm::MonthFirstJoined,
+               .settingsChecked = false,
                .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
                .reading = {.texts = "Form1: Form_Load",
                            .textsCheck = "Modul: prbinput",

@@ -56,7 +56,8 @@ constexpr runtime::CalculatorStyle calculatorStyle{.keys = {444, 112, 135, 180},
                                                    .display = {142, 112, 299, 34},
                                                    .frame = {139, 109, 443, 187},
                                                    .displayCharacters = 20,
-                                                   .leftToForm = U";<"};
+                                                   .leftToForm = U";<",
+                                                   .fileCheckPlace = "Form2: Load"};
 
 /// The seconds are shown in the second half of the time, rounded; the limit is kept to the moment.
 runtime::CountdownRule countdownRule(double limit) {

@@ -20,8 +20,11 @@ constexpr runtime::Profile profile{
     .offer = runtime::Offer::Practice,
     .errors = {.missingFileLine = formats::LogLineForm::MonthFirstJoined,
                .errorTitle = "",
+               .settingsChecked = false,
                .form = {.load = "Form1: Form_Load", .loadFileCheck = "Form1: Load", .paint = "Form1: Form_Paint"},
                .reading = {.texts = "Modul1: prbinput", .textsCheck = "Modul1: prbinput"}},
+    // The presets follow the settings: a cancel for their absence names no variant.
+    .results = {.variantLetterWithSettings = true},
     // A missing instruction is a fault of the painting that reads it.
     .start = {.titleLimits = {.top = -10, .right = runtime::designWidth}, .instructionChecked = false},
     .practiceEnd = {.textTop = 220,

@@ -27,6 +27,7 @@ constexpr runtime::Profile profile{
     .startUp = {.readsColourTable = false, .readsCharset = false},
     // A file missing at start-up is an error of the loading form; the pictures and sounds of the tasks are checked.
     .errors = {.missingFiles = runtime::MissingFiles::NotOpenedAtLoad,
+               .settingsChecked = false,
                .form = {.load = "Form1:load"},
                .colourLineHeading = "6reveal"},
     // The help digits end the list line without a comma.

@@ -30,7 +30,9 @@ constexpr runtime::Profile profile{
     .logId = "Pitch&Step",
     // The colour table is opened as part of the start form's loading, without a check of its own.
     .startUp = {.colourTableChecked = false},
-    .errors = {.errorLine = formats::LogLineForm::MonthFirst, .reading = {.palette = "form1:load"}},
+    .errors = {.errorLine = formats::LogLineForm::MonthFirst,
+               .settingsChecked = false,
+               .reading = {.palette = "form1:load"}},
     .results = {.countSentinel = formats::notMeasuredReal,
                 // The demonstration's seconds and the chance of guessing are singles.
                 .layout = {.lists = {.help = {.atEnd = ""}}, .singleValues = 1U << 14 | 1U << 27},

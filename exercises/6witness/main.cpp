@@ -23,7 +23,9 @@ constexpr runtime::Profile profile{
     .results = {.cancelReplaces = true,
                 .listsAtStart = {formats::ListFlag::Values, formats::ListFlag::Times},
                 .offeredAtStart = {formats::RunState::MouseOrKeys}},
-    .palette = runtime::fullScreenPalette,
+    // The scene's colours come from the colour table as the full-screen programs read it, but a number beyond it is a
+    // fault of the load.
+    .palette = {.slots = 16, .reading = runtime::ColourReading::Lenient, .indexBeyondTableIsError = true},
 };
 
 /// What the record holds from the start: the lists of per cents and of the chance of a guess, the feedback that the

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "runtime/run/errors.h"
 #include "runtime/run/exercise_file.h"
+#include "runtime/run/profile.h"
 #include "runtime/run/session.h"
 
 namespace witness {
@@ -30,8 +31,13 @@ Parameters readParameters(runtime::Session& session) {
 }
 
 void takeColours(runtime::Session& session, Parameters& parameters) {
-    session.palette.useIndexes(parameters.colours);
-    runtime::GetEdateiColors(session, parameters.questionColours, parameters.questionPalette);
+    // The scene file is still open, and a fault in either line names it.
+    const std::string sceneFile = session.textFile(parameters.sceneFile);
+    {
+        const runtime::Place place(session, session.profile.errors.form.load, sceneFile);
+        session.palette.useIndexes(parameters.colours);
+    }
+    runtime::GetEdateiColors(session, parameters.questionColours, parameters.questionPalette, sceneFile);
 }
 
 }  // namespace witness

@@ -50,8 +50,9 @@ struct Parameters {
     int signCount = 0;
     std::string sceneFile;
     std::string sayingsFile;
-    /// The colours of the questions, from the "@RGB" text.
-    runtime::Palette questionPalette{{.slots = 17, .reading = runtime::ColourReading::Lenient}};
+    /// The colours of the questions, from the "@RGB" text: an entry beyond them or a colour beyond a byte is a fault of
+    /// the step that reads it.
+    runtime::Palette questionPalette{{.slots = 17}};
     /// The palette line and the "@RGB" line of the questions, taken by takeColours.
     std::string colours;
     std::string questionColours;

@@ -53,6 +53,7 @@ CalculatorPad::CalculatorPad(ExerciseForm& form, const CalculatorStyle& style)
 void CalculatorPad::loadPictures() {
     Session& session = form_.session();
     const std::string path = session.textFile(calculatorFileName);
+    if (!style_.fileCheckPlace.empty()) checkFile(session, path, style_.fileCheckPlace);
     const Place place(session, session.whereabouts.place, path);
     auto file = base::FieldReader::open(path, session.codePage());
     lweg(file, 1);

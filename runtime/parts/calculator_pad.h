@@ -21,6 +21,9 @@ struct CalculatorStyle {
     int displayCharacters = 9;
     /// Typed characters that the calculator leaves to its form, such as the keys of a help.
     std::u32string_view leftToForm = {};
+    /// Where set, the file of the pictures' names is looked for before it is read, and a missing one is reported as
+    /// not found from this place; otherwise its absence is the error of the form's load.
+    std::string_view fileCheckPlace = {};
 };
 
 /// Which of the eight pairs of key pad pictures suits a play area; from 0.

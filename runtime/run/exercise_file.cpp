@@ -119,9 +119,9 @@ void GetEdateiColors(Session& session, std::string_view line) {
     GetEdateiColors(session, line, session.palette);
 }
 
-void GetEdateiColors(Session& session, std::string_view line, Palette& palette) {
+void GetEdateiColors(Session& session, std::string_view line, Palette& palette, std::string_view openFile) {
     const std::string where = "form1:GetEdateiColors";
-    const Place place(session, where);
+    const Place place(session, where, openFile);
     if (palette.useRgbLine(line)) return;
 
     std::string heading(session.profile.errors.colourLineHeading);

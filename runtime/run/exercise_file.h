@@ -59,8 +59,8 @@ void lweg(base::FieldReader& file, int stars);
 std::vector<std::string> readSection(base::FieldReader& file);
 
 /// Applies an "@RGB" line to a palette of the program's own, such as a second one for another form; any other line
-/// ends the run with its own message.
-void GetEdateiColors(Session& session, std::string_view line, Palette& palette);
+/// ends the run with its own message. A fault in the line's numbers names `openFile`, the file that the step has open.
+void GetEdateiColors(Session& session, std::string_view line, Palette& palette, std::string_view openFile = {});
 /// The same for the session's palette.
 void GetEdateiColors(Session& session, std::string_view line);
 

@@ -69,7 +69,8 @@ vec::VecFile loadPictures(Session& session, std::string_view path, const vec::Se
 
 fonts::StrokeFont loadStrokeFont(const Session& session, std::string_view name) {
     const std::string path = session.file(formats::Path::VectorPictures, name);
-    if (session.profile.errors.pictureFilesChecked) checkFile(session, path);
+    const ErrorStyle& style = session.profile.errors;
+    if (style.pictureFilesChecked && style.strokeFontsChecked) checkFile(session, path);
     return fonts::StrokeFont::LoadFont(path);
 }
 

@@ -63,7 +63,9 @@ platform::Colour toColour(formats::Rgb rgb) {
 
 // The table's one entry beyond the file is there for a picture file to define.
 Palette::Palette(const PaletteStyle& style)
-    : style_(style), table_(style.fileEntries + (lenient() ? 0 : 1)), slots_(style.slots) {}
+    : style_(style),
+      table_(style.fileEntries + (lenient() && !style.indexBeyondTableIsError ? 0 : 1)),
+      slots_(style.slots) {}
 
 void Palette::readTable(std::string_view path) {
     if (lenient()) {
@@ -83,6 +85,10 @@ void Palette::useIndexes(std::string_view list, std::string_view file) {
     LineNumbers fields(list, style_.reading);
     for (int slot = 0; slot < listedSlots; ++slot) {
         if (!lenient()) {
+            set(slot, tableEntry(fields.integer()));
+            continue;
+        }
+        if (style_.indexBeyondTableIsError && !fields.atEnd()) {
             set(slot, tableEntry(fields.integer()));
             continue;
         }

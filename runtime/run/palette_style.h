@@ -27,6 +27,10 @@ struct PaletteStyle {
     int fileEntries = 64;
     int slots = 17;
     ColourReading reading = ColourReading::Strict;
+    /// With lenient reading all the same, the table has the entry beyond the file that strict reading gives it, and a
+    /// colour line's number beyond the table is the error of the step that reads the line, as a forms-based program's
+    /// fault is, rather than a fault of the file that holds it.
+    bool indexBeyondTableIsError = false;
 };
 
 }  // namespace runtime

@@ -108,6 +108,9 @@ struct ErrorStyle {
     ExerciseFileCheck exerciseFile = ExerciseFileCheck::Checked;
     /// The same for the picture files and the stroke fonts beside them.
     bool pictureFilesChecked = true;
+    /// Without it the stroke fonts alone are opened without a check, even where the picture files have one: a missing
+    /// font is then the error of the step that loads it.
+    bool strokeFontsChecked = true;
     FormPlaces form = {};
     ReadingPlaces reading = {};
     /// The lines that open the message about a wrong colour line; the log id and the place when empty.

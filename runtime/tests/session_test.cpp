@@ -181,6 +181,26 @@ TEST(Palette, ReadsLenientlyForTheFullScreenPrograms) {
               "File FILE is faulty (the colour entries go from 0 to 15)");
 }
 
+// A forms-based program that reads its table as the full-screen programs do has its entry 64 all the same, and a number
+// beyond that is the error of its step, with the number of an index out of range.
+TEST(Palette, CanTakeANumberBeyondTheTableForAnErrorOfTheStep) {
+    const test::ScratchFolder folder;
+    folder.write("table", base::repeat("4,5,6\r\n", 64));
+    Palette palette({.slots = 16, .reading = ColourReading::Lenient, .indexBeyondTableIsError = true});
+    palette.readTable(folder / "table");
+    palette.useIndexes(base::repeat("0,", 15) + "64", "FILE");
+    EXPECT_EQ(palette[0], Colour(4, 5, 6));
+    EXPECT_EQ(palette[15], platform::colours::black);
+    for (const std::string beyond : {"65", "-1"}) {
+        try {
+            palette.useIndexes(base::repeat("0,", 15) + beyond, "FILE");
+            ADD_FAILURE() << beyond << " was taken";
+        } catch (const base::Error& error) {
+            EXPECT_EQ(error.code(), base::ErrorCode::SubscriptOutOfRange) << beyond;
+        }
+    }
+}
+
 TEST(ReplacePathVariables, CanJoinAVariablesFolderWithOneSeparator) {
     formats::VvorSettings settings;
     settings.path(formats::Path::Sounds) = "wav\\";
