@@ -38,7 +38,7 @@ bool printDocument(ProgramState& state, const platform::LineDocument& document, 
 }
 
 std::string printoutsFolder(const ProgramState& state) {
-    return state.settings.file(formats::Path::Results, "printouts\\");
+    return state.settings.printoutsFolder();
 }
 
 bool isPrintout(const std::string& path) {
