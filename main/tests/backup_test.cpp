@@ -117,6 +117,28 @@ TEST_F(PersonDeletion, TakesOnePersonsFilesAndNamesWhatRemains) {
     EXPECT_EQ(everything(), expected);
 }
 
+TEST_F(PersonDeletion, TakesThePersonsPrintoutsWhereverTheyLieAndNoOneElses) {
+    // In the installation, and in a data folder, whose reports folder is spelt in lower case.
+    for (const std::string& results : {std::string("results/"), std::string("group/results/")}) {
+        settings.path(formats::Path::Results) = installation.folder() + results;
+        settings.path(formats::Path::ReportTarget) =
+            installation.folder() + results + (results == "results/" ? "R/*" : "r/*");
+        const std::string reports = results + (results == "results/" ? "R/" : "r/");
+        const std::vector<std::string> gone{results + "printouts/JM1-20261230-110212.pdf",
+                                            results + "printouts/jm1-20261230-110212-2.pdf",
+                                            reports + "JM1-20261230-110213.pdf"};
+        const std::vector<std::string> kept{results + "printouts/JM10-20261230-110212.pdf",
+                                            results + "printouts/AB-20261230-110212.pdf",
+                                            results + "printouts/JM1-notes.pdf", reports + "JM10-20261230-110213.pdf",
+                                            reports + "JM1X-20261230-110213.pdf"};
+        for (const std::string& name : gone) installation.writeBytes(name, "%PDF-1.4\n");
+        for (const std::string& name : kept) installation.writeBytes(name, "%PDF-1.4\n");
+        EXPECT_THAT(DeletePersonData(state, "JM1"), IsEmpty()) << results;
+        for (const std::string& name : gone) EXPECT_FALSE(installation.has(name)) << name;
+        for (const std::string& name : kept) EXPECT_TRUE(installation.has(name)) << name;
+    }
+}
+
 TEST_F(PersonDeletion, RefusesCodesThatReachOutsideAPerson) {
     const auto before = everything();
     for (const char* code : {"..", ".", "", "..\\R", "*"})
