@@ -6,6 +6,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "main/person/person.h"
+#include "main/reports/kept_report.h"
 #include "main/reports/report_target.h"
 #include "main/state/program_state.h"
 
@@ -39,9 +40,14 @@ std::vector<std::string> DeletePersonData(const ProgramState& state, const std::
     for (const std::string& name : base::listFiles(files.folder)) paths.push_back(files.folder + name);
     paths.push_back(base::withoutSeparator(files.folder));
     const std::string& reports = state.settings.path(formats::Path::ReportTarget);
+    std::vector<std::string> reportFiles{state.settings.reportsFolder() + code + ".REP"};
     if (!reports.empty() && !IsPortName(reports)) {
         const std::string report = base::replace(reports, "*", "") + code;
         paths.insert(paths.end(), {report, report + ".REP"});
+        reportFiles.insert(reportFiles.end(), {report, report + ".REP", base::replace(reports, "*", code + ".REP")});
+    } else if (IsPortName(reports)) {
+        // Where the reports are printed, one that could not be printed went to its file among the reports.
+        paths.push_back(reportFiles.front());
     }
     // A printout is as much the person's record as the report: the printouts' folder holds them, and earlier ones may
     // lie among the reports.
@@ -50,7 +56,8 @@ std::vector<std::string> DeletePersonData(const ProgramState& state, const std::
             if (isPrintoutOf(name, code)) paths.push_back(folder + name);
     }
 
-    std::vector<std::string> remaining;
+    // A report that waits for its file would bring the file back at the next start.
+    std::vector<std::string> remaining = forgetKeptReports(state, reportFiles);
     for (const std::string& path : paths) {
         std::error_code failure;
         std::filesystem::remove(base::resolvePath(path), failure);
