@@ -1,3 +1,4 @@
+#include "base/path.h"
 #include "main/reports/exercise_legend.h"
 #include "main/reports/kept_report.h"
 #include "main/reports/picture_list.h"
@@ -294,10 +295,19 @@ TEST_F(Reports, AReportThatCannotBePrintedInADataFolderGoesToItsFileAndTheUserIs
     settings.path(Path::ReportTarget) = "LPT1:";
     settings.languageCode = "D";
     settings.outputFlags = {};
-    // No printer, and no PDF file either: a file stands where the printouts' folder belongs.
+    // No printer: the printout is a PDF file in the data folder's printouts.
     platform::qt::useOffscreen();
     platform::useNoPrinter();
+    OutputReport(state, {});
+    const std::string pdf = group + "results/printouts/JM1-20250203-140509.pdf";
+    EXPECT_THAT(base::readFile(pdf), testing::StartsWith("%PDF"));
+    EXPECT_THAT(messages, ElementsAre("Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n" + pdf));
+    EXPECT_FALSE(base::fileExists(group + "results/r/JM1.REP"));
+
+    // No PDF file either: a file stands where the printouts' folder belongs.
+    std::filesystem::remove_all(group + "results/printouts");
     base::writeFile(group + "results/printouts", "not a folder");
+    messages.clear();
     OutputReport(state, {});
     const std::string file = group + "results/r/JM1.REP";
     EXPECT_THAT(messages,
