@@ -133,6 +133,10 @@ std::string VvorSettings::reportsFolder() const {
     return folder.empty() ? file(Path::Results, "R\\") : base::withSeparator(folder);
 }
 
+std::string VvorSettings::printoutsFolder() const {
+    return file(Path::Results, "printouts\\");
+}
+
 bool isPortName(std::string_view name) {
     const std::string port = base::upper(name);
     return port.size() == 5 && (port.starts_with("COM") || port.starts_with("LPT")) && port[3] >= '1' &&

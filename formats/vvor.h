@@ -90,6 +90,9 @@ struct VvorSettings {
     /// Where reports go that are not printed, and printouts where there is no printer, with its closing separator:
     /// the folder of the report pattern, or "R" in the results folder when the pattern names a printer.
     std::string reportsFolder() const;
+    /// Where printouts go that a machine without a printer makes, with its closing separator: "printouts" in the
+    /// results folder, apart from the report files, whatever program prints.
+    std::string printoutsFolder() const;
     Rgb windowColour(ColouredWindow window) const { return windowColours[static_cast<size_t>(window)]; }
     /// The OEM page of the language, in which all text files are stored.
     base::CodePage codePage() const { return base::oemPage(languageCode); }

@@ -13,7 +13,8 @@ std::string outputFile(const ProgramState& state, const std::string& fileName) {
     return IsPortName(pattern) ? fileName : base::replace(pattern, "*", fileName);
 }
 
-bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName) {
+bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName,
+                   PrintFailure onFailure) {
     platform::PrintResult result = platform::printLines(document);
     if (result == platform::PrintResult::NoPrinter) {
         const std::string folder = base::resolvePath(printoutsFolder(state));
@@ -33,12 +34,15 @@ bool printDocument(ProgramState& state, const platform::LineDocument& document, 
             return true;
         }
     }
-    if (result != platform::PrintResult::Printed) reportError(state, "MAIN:error printing " + document.title);
-    return result == platform::PrintResult::Printed;
+    if (result == platform::PrintResult::Printed) return true;
+    const std::string error = "MAIN:error printing " + document.title;
+    if (onFailure == PrintFailure::Report) showMessage(state, error);
+    LogError(state, error);
+    return false;
 }
 
 std::string printoutsFolder(const ProgramState& state) {
-    return state.settings.file(formats::Path::Results, "printouts\\");
+    return state.settings.printoutsFolder();
 }
 
 bool isPrintout(const std::string& path) {

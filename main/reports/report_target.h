@@ -18,10 +18,13 @@ inline bool IsPortName(std::string_view name) {
 }
 /// The report pattern of the settings with `fileName` for its "*"; the bare name when reports are printed.
 std::string outputFile(const ProgramState& state, const std::string& fileName);
+/// What a print that fails does besides logging: tell the user, or leave that to the caller, who has more to say.
+enum class PrintFailure { Report, LogOnly };
 /// Prints on the default printer. Where there is none, the printout goes to a PDF file in the folder "printouts" of the
 /// results folder, whose name begins with `fileName` (never replacing an earlier one), and a message says where.
-/// Returns whether it was printed; a failure is reported and logged.
-bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName);
+/// Returns whether it was printed; a failure is logged and, unless `onFailure` says otherwise, reported.
+bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName,
+                   PrintFailure onFailure = PrintFailure::Report);
 /// Where printouts made without a printer go: a folder of their own, so that the list of reports shows the report
 /// files alone.
 std::string printoutsFolder(const ProgramState& state);

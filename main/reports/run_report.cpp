@@ -3,6 +3,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "main/person/person.h"
+#include "main/reports/kept_report.h"
 #include "main/reports/report_target.h"
 #include "main/results/definitions.h"
 #include "main/results/result_tables.h"
@@ -193,17 +194,11 @@ private:
     Lines lines_;
 };
 
-void WriteReportFile(ProgramState& state, const std::string& path, Lines lines) {
-    try {
-        if (base::fileExists(path) && base::fileSize(path) > 0) {
-            const bool newPage = state.settings.outputFlags.has(Output::ReportFormFeed);
-            lines.insert(lines.begin(), newPage ? "\f" : std::string(65, '-'));
-        }
-        base::appendFile(path, base::encode(base::joinLines(lines), state.codePage()));
-    } catch (const base::Error& error) {
-        reportError(state, fileOpenError(error));
-        showMessage(state, "Unable to write Report");
-    }
+void WriteReportFile(ProgramState& state, const std::string& path, const Lines& lines) {
+    const ReportDelivery delivery = deliverReport(state, path, lines);
+    if (delivery.outcome == ReportDelivery::Outcome::Written) return;
+    showMessage(state, delivery.error);
+    showMessage(state, notWrittenText(state, delivery), productName);
 }
 
 }  // namespace
@@ -215,14 +210,15 @@ Lines BuildRunReport(ProgramState& state, const ResultDefinition& definition, co
 void OutputReport(ProgramState& state, const ResultDefinition& definition) {
     const std::string& code = state.person.code;
     std::string path = outputFile(state, code + ".REP");
-    if (IsPortName(state.settings.path(formats::Path::ReportTarget))) {
-        const platform::LineDocument report{.title = "VELMORA Report",
-                                            .lines = BuildRunReport(state, definition, "Printer")};
-        if (printDocument(state, report, code)) return;
-        // The run's report is never lost: it goes where it would go without a printer.
-        path = state.settings.reportsFolder() + path;
-    }
-    WriteReportFile(state, path, BuildRunReport(state, definition, path));
+    if (!IsPortName(state.settings.path(formats::Path::ReportTarget)))
+        return WriteReportFile(state, path, BuildRunReport(state, definition, path));
+    const platform::LineDocument report{.title = "VELMORA Report",
+                                        .lines = BuildRunReport(state, definition, "Printer")};
+    if (printDocument(state, report, code, PrintFailure::LogOnly)) return;
+    // The run's report is never lost: it goes where it would go without a printer, and the user learns where.
+    path = state.settings.reportsFolder() + path;
+    const ReportDelivery delivery = deliverReport(state, path, BuildRunReport(state, definition, path));
+    showMessage(state, notPrintedText(state, delivery), productName);
 }
 
 }  // namespace hub

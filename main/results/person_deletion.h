@@ -7,8 +7,9 @@ namespace hub {
 
 struct ProgramState;
 
-/// Deletes a person's code file, series, personal folder and reports; the rows of the result tables stay. Returns the
-/// paths that could not be deleted. A code that could mean anything but one person is refused and returned itself.
+/// Deletes a person's code file, series, personal folder, reports and printouts; the rows of the result tables stay.
+/// Returns the paths that could not be deleted. A code that could mean anything but one person is refused and returned
+/// itself.
 std::vector<std::string> DeletePersonData(const ProgramState& state, const std::string& code);
 
 }  // namespace hub

@@ -1,6 +1,7 @@
 #include "main/state/start_up.h"
 
 #include "main/person/person.h"
+#include "main/reports/kept_report.h"
 #include "main/results/kept_results.h"
 #include "main/state/languages.h"
 #include "main/state/settings.h"
@@ -12,6 +13,7 @@ void loadInstallation(ProgramState& state) {
     loadLanguage(state);
     WritePDat(state);
     storeWaitingResults(state);
+    addKeptReports(state);
 }
 
 }  // namespace hub

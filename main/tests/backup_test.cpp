@@ -6,6 +6,9 @@
 #include "base/error.h"
 #include "base/file.h"
 #include "base/path.h"
+#include "main/reports/kept_report.h"
+#include "main/reports/run_report.h"
+#include "main/results/definitions.h"
 #include "main/results/person_deletion.h"
 #include "main/results/result_tables.h"
 #include "main/tests/training.h"
@@ -115,6 +118,53 @@ TEST_F(PersonDeletion, TakesOnePersonsFilesAndNamesWhatRemains) {
     base::createFolder(installation.path("results/VV/JM1/sub"));
     EXPECT_THAT(DeletePersonData(state, "JM1"), ElementsAre(EndsWith("JM1")));
     EXPECT_EQ(everything(), expected);
+}
+
+TEST_F(PersonDeletion, TakesThePersonsPrintoutsWhereverTheyLieAndNoOneElses) {
+    // In the installation, and in a data folder, whose reports folder is spelt in lower case.
+    for (const std::string& results : {std::string("results/"), std::string("group/results/")}) {
+        settings.path(formats::Path::Results) = installation.folder() + results;
+        settings.path(formats::Path::ReportTarget) =
+            installation.folder() + results + (results == "results/" ? "R/*" : "r/*");
+        const std::string reports = results + (results == "results/" ? "R/" : "r/");
+        const std::vector<std::string> gone{results + "printouts/JM1-20261230-110212.pdf",
+                                            results + "printouts/jm1-20261230-110212-2.pdf",
+                                            reports + "JM1-20261230-110213.pdf"};
+        const std::vector<std::string> kept{results + "printouts/JM10-20261230-110212.pdf",
+                                            results + "printouts/AB-20261230-110212.pdf",
+                                            results + "printouts/JM1-notes.pdf", reports + "JM10-20261230-110213.pdf",
+                                            reports + "JM1X-20261230-110213.pdf"};
+        for (const std::string& name : gone) installation.writeBytes(name, "%PDF-1.4\n");
+        for (const std::string& name : kept) installation.writeBytes(name, "%PDF-1.4\n");
+        EXPECT_THAT(DeletePersonData(state, "JM1"), IsEmpty()) << results;
+        for (const std::string& name : gone) EXPECT_FALSE(installation.has(name)) << name;
+        for (const std::string& name : kept) EXPECT_TRUE(installation.has(name)) << name;
+    }
+}
+
+TEST_F(PersonDeletion, TakesThePersonsReportsThatWaitForTheirFileAndTheOneThatWasNotPrinted) {
+    {
+        // Reports that their files refuse wait aside, one of the person and one of another.
+        const ReportAppender saved = std::exchange(reportAppender(), [](const std::string& path, const std::string&) {
+            throw base::Error(base::ErrorCode::DiskFull, path);
+        });
+        OutputReport(state, {});
+        state.person.code = "JM10";
+        OutputReport(state, {});
+        state.person.code = "JM1";
+        reportAppender() = saved;
+    }
+    EXPECT_THAT(DeletePersonData(state, "JM1"), IsEmpty());
+    loadInstallation(state);
+    EXPECT_FALSE(installation.has("results/R/JM1.REP")) << "brought back by its waiting report";
+    EXPECT_TRUE(installation.has("results/R/JM10.REP"));
+
+    // Printed reports: the one that could not be printed lies among the reports.
+    settings.path(formats::Path::ReportTarget) = "LPT1:";
+    installation.writeBytes("results/R/JM1.REP", "a report that was not printed");
+    EXPECT_THAT(DeletePersonData(state, "JM1"), IsEmpty());
+    EXPECT_FALSE(installation.has("results/R/JM1.REP"));
+    EXPECT_TRUE(installation.has("results/R/JM10.REP"));
 }
 
 TEST_F(PersonDeletion, RefusesCodesThatReachOutsideAPerson) {

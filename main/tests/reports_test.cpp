@@ -1,8 +1,11 @@
+#include "base/path.h"
 #include "main/reports/exercise_legend.h"
+#include "main/reports/kept_report.h"
 #include "main/reports/picture_list.h"
 #include "main/reports/report_target.h"
 #include "main/reports/run_report.h"
 #include "main/results/definitions.h"
+#include "main/state/settings.h"
 #include "main/tests/training.h"
 #include "platform/qt/application.h"
 
@@ -11,10 +14,14 @@ namespace {
 
 using formats::Output;
 using formats::Path;
+using testing::_;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Lines = std::vector<std::string>;
 
 class Reports : public Training {
@@ -130,7 +137,7 @@ TEST_F(Reports, AreAppendedToThePersonsFileBehindASeparator) {
 
     settings.path(Path::ReportTarget) = installation.folder() + "nowhere\\*";
     OutputReport(state, {});
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("MAIN:file open error: "), "Unable to write Report"));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("MAIN:file open error: "), StartsWith("Unable to write Report\n")));
 }
 
 TEST_F(Reports, APortNamePrints) {
@@ -158,9 +165,181 @@ TEST_F(Reports, WithoutAPrinterAPortNamePrintsIntoThePrintoutsFolderAndAFailedPr
     platform::usePdfPrinter(installation.path("missing/report.pdf"));
     OutputReport(state, {});
     platform::usePdfPrinter("");
-    EXPECT_EQ(messages.back(), "MAIN:error printing VELMORA Report");
+    EXPECT_EQ(messages.back(), "The report could not be printed. It has been added to the file\n" +
+                                   installation.path("results/R/JM1.REP"));
+    EXPECT_THAT(installation.errorLog(), ElementsAre(EndsWith(",MAIN:error printing VELMORA Report ENO0104")));
     const std::string file = installation.folder() + "results\\R\\JM1.REP";
     EXPECT_THAT(installation.readLines("results/R/JM1.REP"), Contains("<145> " + file + " <6> <7> <8> <9>"));
+}
+
+/// The report file's bytes after a report is added to what it held: behind a separator when it held any.
+std::string withReportAdded(const std::string& before, const std::string& report) {
+    return before.empty() ? report : before + std::string(65, '-') + "\r\n" + report;
+}
+
+/// Puts the writer of report files back when the test ends.
+struct FaultyReportDisk {
+    explicit FaultyReportDisk(ReportAppender faulty) : saved(std::exchange(reportAppender(), std::move(faulty))) {}
+    ~FaultyReportDisk() { reportAppender() = saved; }
+    ReportAppender saved;
+};
+
+TEST_F(Reports, AReportThatItsFileRefusesWaitsAsideAndIsAddedAtTheNextStart) {
+    settings.outputFlags = {};
+    WriteVvor(state);
+    OutputReport(state, {});
+    const std::string one = installation.readBytes("results/R/JM1.REP");
+    // A folder where the report file belongs: no one can write it, whatever their rights.
+    std::filesystem::rename(installation.path("results/R/JM1.REP"), installation.path("results/R/JM1.old"));
+    base::createFolder(installation.path("results/R/JM1.REP"));
+    OutputReport(state, {});
+    const std::string file = installation.path("results/R/JM1.REP");
+    const std::string kept = installation.path("results/REPORTS.waiting");
+    EXPECT_THAT(messages,
+                ElementsAre(StartsWith("MAIN:file open error: " + installation.folder() + "results\\R\\JM1.REP"),
+                            "Unable to write Report\n" + file + "\nIt is not lost: it waits in\n" + kept +
+                                "\nand goes into its file at the next start, once the file can be written "
+                                "again."));
+    EXPECT_THAT(installation.errorLog(), Contains(HasSubstr("MAIN:file open error: ")));
+
+    // Still refused at the next start: it goes on waiting, and the user is told.
+    messages.clear();
+    loadInstallation(state);
+    EXPECT_THAT(messages, ElementsAre(StartsWith("Reports of earlier runs still wait in\n" + kept +
+                                                 "\nbecause their file\n" + file + "\ncannot be written.\n\n")));
+    EXPECT_TRUE(installation.has("results/REPORTS.waiting"));
+
+    std::filesystem::remove(file);
+    std::filesystem::rename(installation.path("results/R/JM1.old"), file);
+    messages.clear();
+    loadInstallation(state);
+    EXPECT_THAT(messages,
+                ElementsAre("Reports of earlier runs that could not be written then are now in their files:\n" + file));
+    EXPECT_EQ(installation.readBytes("results/R/JM1.REP"), withReportAdded(one, one));
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+    messages.clear();
+    loadInstallation(state);
+    EXPECT_THAT(messages, IsEmpty()) << "added once";
+    EXPECT_EQ(installation.readBytes("results/R/JM1.REP"), withReportAdded(one, one));
+}
+
+TEST_F(Reports, OnAFullDiskTheReportFileStaysAsItWasAndTheReportWaitsWholeWhereverItCan) {
+    settings.outputFlags = {};
+    WriteVvor(state);
+    OutputReport(state, {});
+    const std::string one = installation.readBytes("results/R/JM1.REP");
+    const std::string file = installation.path("results/R/JM1.REP");
+    const auto keptIn = [&](const std::string& place) {
+        return "Unable to write Report\n" + file + "\nIt is not lost: it waits in\n" + installation.path(place) +
+               "\nand goes into its file at the next start, once the file can be written again.";
+    };
+    std::string written = one;
+    {
+        // The disk takes the file up to 4096 bytes and no more: the report that does not fit is cut there.
+        FaultyReportDisk full([](const std::string& path, const std::string& bytes) {
+            const size_t room = 4096 - static_cast<size_t>(base::fileSize(path));
+            base::appendFile(path, bytes.substr(0, std::min(room, bytes.size())));
+            if (bytes.size() > room) throw base::Error(base::ErrorCode::DiskFull, path);
+        });
+        for (int report = 0; messages.empty() && report < 40; ++report) {
+            OutputReport(state, {});
+            if (messages.empty()) written = withReportAdded(written, one);
+        }
+        ASSERT_GT(written.size(), 3 * one.size()) << "the disk is full only after a few reports";
+        EXPECT_EQ(installation.readBytes("results/R/JM1.REP"), written) << "nothing of the cut report stays";
+        EXPECT_THAT(messages, ElementsAre(HasSubstr("MAIN:file open error: "), keptIn("results/REPORTS.waiting")));
+        messages.clear();
+        OutputReport(state, {});
+        EXPECT_THAT(messages, ElementsAre(HasSubstr("MAIN:file open error: "), keptIn("results/REPORTS.waiting")));
+
+        // With the results folder refusing too, the exchange folder keeps the next one.
+        const std::string waiting = installation.readBytes("results/REPORTS.waiting");
+        std::filesystem::remove(installation.path("results/REPORTS.waiting"));
+        base::createFolder(installation.path("results/REPORTS.waiting"));
+        messages.clear();
+        OutputReport(state, {});
+        EXPECT_EQ(messages.back(), keptIn("ii/REPORTS.waiting"));
+
+        // Where nothing can be written, the message says plainly that the report is lost.
+        const std::string exchange = installation.readBytes("ii/REPORTS.waiting");
+        std::filesystem::remove(installation.path("ii/REPORTS.waiting"));
+        base::createFolder(installation.path("ii/REPORTS.waiting"));
+        messages.clear();
+        OutputReport(state, {});
+        EXPECT_EQ(messages.back(), "Unable to write Report\n" + file +
+                                       "\nIt could not be kept anywhere else either: the report of this run is lost.");
+        EXPECT_EQ(installation.readBytes("results/R/JM1.REP"), written);
+        for (const auto& [place, bytes] :
+             {std::pair{"results/REPORTS.waiting", waiting}, {"ii/REPORTS.waiting", exchange}}) {
+            std::filesystem::remove(installation.path(place));
+            installation.writeBytes(place, bytes);
+        }
+    }
+    // Space again: the three kept reports are added whole, in their order, each behind its separator.
+    messages.clear();
+    loadInstallation(state);
+    EXPECT_THAT(messages,
+                ElementsAre("Reports of earlier runs that could not be written then are now in their files:\n" + file));
+    for (int kept = 0; kept < 3; ++kept) written = withReportAdded(written, one);
+    EXPECT_EQ(installation.readBytes("results/R/JM1.REP"), written);
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+    EXPECT_FALSE(installation.has("ii/REPORTS.waiting"));
+}
+
+TEST_F(Reports, AReportThatCannotBePrintedInADataFolderGoesToItsFileAndTheUserIsToldWhereInTheirLanguage) {
+    // A data folder whose name holds an umlaut, its reports folder spelt in lower case, on a German screen.
+    const std::string group = installation.folder() + "GruppeSü/";
+    for (const char* folder : {"results/r", "ii"}) base::createFolder(group + folder);
+    settings.path(Path::Results) = group + "results/";
+    settings.path(Path::Exchange) = group + "ii/";
+    settings.path(Path::ReportTarget) = "LPT1:";
+    settings.languageCode = "D";
+    settings.outputFlags = {};
+    // No printer: the printout is a PDF file in the data folder's printouts.
+    platform::qt::useOffscreen();
+    platform::useNoPrinter();
+    OutputReport(state, {});
+    const std::string pdf = group + "results/printouts/JM1-20250203-140509.pdf";
+    EXPECT_THAT(base::readFile(pdf), testing::StartsWith("%PDF"));
+    EXPECT_THAT(messages, ElementsAre("Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n" + pdf));
+    EXPECT_FALSE(base::fileExists(group + "results/r/JM1.REP"));
+
+    // No PDF file either: a file stands where the printouts' folder belongs.
+    std::filesystem::remove_all(group + "results/printouts");
+    base::writeFile(group + "results/printouts", "not a folder");
+    messages.clear();
+    OutputReport(state, {});
+    const std::string file = group + "results/r/JM1.REP";
+    EXPECT_THAT(messages,
+                ElementsAre("Der Bericht ließ sich nicht drucken. Er wurde an die Datei\n" + file + "\nangefügt."));
+    EXPECT_THAT(base::readLines(file, base::CodePage::Oem850), Contains(HasSubstr("<146> <96> Jörg Müller, 61")));
+    const Lines log = base::readLines(group + "ii/errwin.dat", base::CodePage::Oem850);
+    EXPECT_THAT(log, ElementsAre(EndsWith(",MAIN:error printing VELMORA Report ENO0104")));
+
+    // The report file refusing as well: the report waits, and the message says where and why.
+    const std::string one = base::readFile(file);
+    std::filesystem::rename(file, group + "results/r/JM1.old");
+    base::createFolder(file);
+    messages.clear();
+    OutputReport(state, {});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0], StartsWith("Der Bericht ließ sich weder drucken noch an die Datei\n" + file +
+                                        "\nanfügen. Er geht nicht verloren: Er wartet in\n" + group +
+                                        "results/REPORTS.waiting\nund kommt beim nächsten Start in seine Datei, sobald "
+                                        "sie sich wieder beschreiben lässt.\n\nMAIN:file open error: "));
+    EXPECT_THAT(base::readLines(group + "ii/errwin.dat", base::CodePage::Oem850),
+                ElementsAre(EndsWith(",MAIN:error printing VELMORA Report ENO0104"),
+                            EndsWith(",MAIN:error printing VELMORA Report ENO0104"),
+                            AllOf(HasSubstr(",MAIN:file open error: "), EndsWith("/results/R\\JM1.REP")), _));
+    std::filesystem::remove(file);
+    std::filesystem::rename(group + "results/r/JM1.old", file);
+    // The next report for that file takes the waiting one along first, and says so.
+    messages.clear();
+    OutputReport(state, {});
+    EXPECT_THAT(messages.front(), StartsWith("Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, "
+                                             "stehen jetzt in ihren Dateien:\n" +
+                                             file));
+    EXPECT_EQ(base::readFile(file), withReportAdded(withReportAdded(one, one), one));
 }
 
 TEST_F(Reports, TheListOfReportsLeavesPrintoutsOutAndTheEditorNeverOpensOne) {

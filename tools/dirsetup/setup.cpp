@@ -61,7 +61,8 @@ std::string shortenPath(std::string_view typed) {
             continue;
         }
         std::string name = base::replace(part, " ", "");
-        if (name.size() > 8 && !base::contains(name, ".")) name.resize(8);
+        // Eight letters, not bytes: a cut inside a letter leaves a name that no settings file can hold.
+        if (!base::contains(name, ".")) name = base::left(name, 8);
         if (!name.empty()) folder /= name;
     }
     return base::withoutSeparator(folder.lexically_normal().string());

@@ -824,7 +824,7 @@ void MainWindow::onPrint() {
 bool MainWindow::printToFile(DocumentView& view, bool selectionOnly) {
     std::string folder;
     try {
-        folder = formats::ReadVvor(installation_.folder, formats::VvorExtent::ForExercises).reportsFolder();
+        folder = formats::ReadVvor(installation_.folder, formats::VvorExtent::ForExercises).printoutsFolder();
     } catch (const base::Error&) {
         // Without the suite's settings the printout lies beside the settings of the editor.
         folder = base::folderOf(installation_.settingsPath);

@@ -63,6 +63,19 @@ TEST(ShortenPath, NewNamesLoseTheirBlanksAndAreCutToEightButExistingOnesStay) {
     EXPECT_EQ(shortenPath(base + "/Alte Gruppe mit Namen/neu"), base + "/Alte Gruppe mit Namen/neu");
 }
 
+TEST(ShortenPath, ANameIsCutByLettersNeverInsideOne) {
+    test::ScratchFolder scratch;
+    const std::string base = scratch.path().string();
+    // Two-byte letters at the cut and before it, a three-byte letter, and eight letters that stay whole.
+    for (const auto& [typed, made] : std::vector<std::pair<std::string, std::string>>{{"Gruppe Süd lang", "GruppeSü"},
+                                                                                      {"Große Straße", "GroßeStr"},
+                                                                                      {"Gruppe ß Nord", "GruppeßN"},
+                                                                                      {"Ḃḃ Ḃḃ Ḃḃ Ḃḃ Ḃḃ", "ḂḃḂḃḂḃḂḃ"},
+                                                                                      {"Süd Süd", "SüdSüd"}}) {
+        EXPECT_EQ(shortenPath(base + "/" + typed), base + "/" + made) << typed;
+    }
+}
+
 TEST(ShortenPath, OneFolderSpeltTwoWaysIsTheSameFolder) {
     test::ScratchFolder scratch;
     const std::string base = scratch.path().string();
@@ -238,6 +251,24 @@ TEST(Work, AMissingFileOrAFolderThatCannotBeMadeStopsTheRun) {
     runAll(stopped);
     ASSERT_EQ(second.messages.size(), 1u);
     EXPECT_THAT(second.messages[0], HasSubstr("error making directory\n" + blocked.target() + "/results/v\n"));
+}
+
+TEST(Work, AShortenedNameWithAnUmlautIsTheFolderThatTheSettingsName) {
+    test::Installation installation("D");
+    const std::string source = base::withoutSeparator(installation.folder());
+    test::ScratchFolder elsewhere;
+    const std::string target = shortenPath(elsewhere.path().string() + "/Gruppe Süd lang");
+    ASSERT_EQ(target, elsewhere.path().string() + "/GruppeSü");
+    Recorder recorder;
+    TreeSetup run(source, target, textsFor(true), recorder.screen());
+    runAll(run);
+    ASSERT_TRUE(recorder.messages.empty()) << recorder.messages.front();
+    EXPECT_THAT(recorder.lines, Contains(target + "/results"));
+    const formats::VvorSettings settings = formats::ReadVvor(target + "/");
+    EXPECT_EQ(base::resolvePath(settings.path(formats::Path::Results)), target + "/results/");
+    EXPECT_TRUE(base::folderExists(settings.path(formats::Path::Results)));
+    EXPECT_TRUE(base::fileExists(settings.exchangeFile("GXX")));
+    EXPECT_EQ(settings.reportsFolder(), target + "/results/R/");
 }
 
 TEST(Work, TheNewTreeOfTheShippedInstallationFindsTheTextsTablesAndPictures) {

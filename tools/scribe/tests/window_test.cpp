@@ -230,9 +230,9 @@ int pageCount(const std::string& pdf) {
     return at == std::string::npos ? 0 : std::stoi(pdf.substr(at + 7));
 }
 
-TEST_F(Editor, WithoutAPrinterPrintsIntoAFileBesideTheMainProgramsPrintoutsAndSaysWhere) {
-    // The suite's settings, with reports printed on a port: printouts that cannot be printed go to "R" in the
-    // results folder, as the main program's do.
+TEST_F(Editor, WithoutAPrinterPrintsIntoTheMainProgramsPrintoutsFolderAndSaysWhere) {
+    // The suite's settings, with reports printed on a port: printouts that cannot be printed go to "printouts" in the
+    // results folder, as the main program's do, apart from the report files in "R".
     formats::VvorSettings settings;
     for (std::string& line : settings.paths) line = folder + "/";
     settings.path(formats::Path::Results) = folder + "/results/";
@@ -249,20 +249,23 @@ TEST_F(Editor, WithoutAPrinterPrintsIntoAFileBesideTheMainProgramsPrintoutsAndSa
     };
     answers.will(tell);
     choose("File", "Print...");
-    const std::vector<std::string> printed = base::listFiles(path("results/R"));
+    const std::vector<std::string> printed = base::listFiles(path("results/printouts"));
     ASSERT_EQ(printed.size(), 1u) << told;
+    EXPECT_FALSE(base::folderExists(path("results/R"))) << "nothing among the reports";
     EXPECT_TRUE(printed[0].starts_with("two-") && printed[0].ends_with(".pdf")) << printed[0];
-    const std::string file = base::resolvePath(path("results/R/" + printed[0]));
+    const std::string file = base::resolvePath(path("results/printouts/" + printed[0]));
     EXPECT_EQ(pageCount(base::readFile(file)), 2) << "the page break holds in the file";
     EXPECT_THAT(told, HasSubstr("No printer is set up, so the printout is in the file\n" + file));
 
-    // A report pattern with a folder takes them there; so does printing from the command line.
+    // A report pattern with a folder of its own changes nothing: the printouts stay apart from the reports. So does
+    // printing from the command line.
     settings.path(formats::Path::ReportTarget) = folder + "/reports/*.TXT";
     formats::WriteVvor(folder, settings);
     answers.will(tell);
     EXPECT_TRUE(window->printFile(path("two.txt"), ""));
-    ASSERT_EQ(base::listFiles(path("reports")).size(), 1u);
-    EXPECT_THAT(told, HasSubstr(base::resolvePath(path("reports")) + "/two-"));
+    EXPECT_FALSE(base::folderExists(path("reports")));
+    ASSERT_EQ(base::listFiles(path("results/printouts")).size(), 2u);
+    EXPECT_THAT(told, HasSubstr(base::resolvePath(path("results/printouts")) + "/two-"));
     // The preview's print button prints the same way, and a printout of the same second keeps the one before.
     answers.will([](QWidget& dialog) {
         for (QAction* action : dialog.findChildren<QAction*>())
@@ -272,10 +275,10 @@ TEST_F(Editor, WithoutAPrinterPrintsIntoAFileBesideTheMainProgramsPrintoutsAndSa
     choose("File", "Print Preview");
     answers.will(tell);
     EXPECT_TRUE(window->printFile(path("two.txt"), ""));
-    const std::vector<std::string> printouts = base::listFiles(path("reports"));
-    ASSERT_EQ(printouts.size(), 3u) << told;
+    const std::vector<std::string> printouts = base::listFiles(path("results/printouts"));
+    ASSERT_EQ(printouts.size(), 4u) << told;
     for (const std::string& printout : printouts)
-        EXPECT_EQ(pageCount(base::readFile(path("reports/" + printout))), 2) << printout;
+        EXPECT_EQ(pageCount(base::readFile(path("results/printouts/" + printout))), 2) << printout;
 
     // The printer font is the printer's: without one it cannot be set.
     answers.will([](QWidget& box) {

@@ -1,0 +1,276 @@
+#include "main/reports/kept_report.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "base/file.h"
+#include "base/path.h"
+#include "base/text.h"
+#include "main/state/languages.h"
+#include "main/state/messages.h"
+
+namespace hub {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr const char* keptName = "REPORTS.waiting";
+
+struct KeptReport {
+    /// The report file, as the settings spelt it when the report was made.
+    std::string path;
+    Lines lines;
+};
+
+/// Beside the results first, then among the exchange files, which lie elsewhere when the results folder is full or
+/// locked.
+std::vector<std::string> keepingPlaces(const ProgramState& state) {
+    std::vector<std::string> places{state.settings.file(formats::Path::Results, keptName),
+                                    state.settings.exchangeFile(keptName)};
+    if (base::resolvePath(places[0]) == base::resolvePath(places[1])) places.pop_back();
+    return places;
+}
+
+/// A report per block: ">" and its file, then "|" and each of its lines. The file is in UTF-8: the language, and with
+/// it the code page of the report file, may change before the report is added.
+std::vector<KeptReport> readKept(const std::string& place) {
+    std::vector<KeptReport> reports;
+    if (!base::fileExists(place)) return reports;
+    for (const std::string& line : base::splitLines(base::readFile(place))) {
+        if (line.starts_with('>')) reports.push_back({.path = line.substr(1), .lines = {}});
+        if (line.starts_with('|') && !reports.empty()) reports.back().lines.push_back(line.substr(1));
+    }
+    return reports;
+}
+
+/// Replaces the file with these reports, or removes it when there are none.
+void writeKept(const std::string& place, const std::vector<KeptReport>& reports) {
+    if (reports.empty()) {
+        base::removeFile(place);
+        return;
+    }
+    std::string text;
+    for (const KeptReport& report : reports) {
+        text += '>' + report.path + '\n';
+        for (const std::string& line : report.lines) text += '|' + line + '\n';
+    }
+    base::writeFile(place, text);
+}
+
+/// A report file that took part of a report before it failed gets its former length back, so that the report, added
+/// later, stands in it once and whole.
+void putBack(const std::string& path, std::optional<std::int64_t> sizeBefore) {
+    const std::string host = base::resolvePath(path);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(host, ignored)) return;
+    if (sizeBefore) {
+        std::filesystem::resize_file(host, static_cast<std::uintmax_t>(*sizeBefore), ignored);
+    } else {
+        std::filesystem::remove(host, ignored);
+    }
+}
+
+void appendReport(ProgramState& state, const std::string& path, Lines lines) {
+    const std::optional<std::int64_t> sizeBefore =
+        base::fileExists(path) ? std::optional(base::fileSize(path)) : std::nullopt;
+    if (sizeBefore.value_or(0) > 0) {
+        const bool newPage = state.settings.outputFlags.has(formats::Output::ReportFormFeed);
+        lines.insert(lines.begin(), newPage ? "\f" : std::string(65, '-'));
+    }
+    try {
+        reportAppender()(path, base::encode(base::joinLines(lines), state.codePage()));
+    } catch (const base::Error&) {
+        putBack(path, sizeBefore);
+        throw;
+    }
+}
+
+/// Where the report now waits; nothing when no place took it.
+std::optional<std::string> keep(const ProgramState& state, const KeptReport& report) {
+    for (const std::string& place : keepingPlaces(state)) {
+        try {
+            std::vector<KeptReport> reports = readKept(place);
+            reports.push_back(report);
+            writeKept(place, reports);
+            return base::resolvePath(place);
+        } catch (const base::Error&) {
+            // The next place may take it.
+        }
+    }
+    return std::nullopt;
+}
+
+struct StillWaiting {
+    std::string place;
+    std::string file;
+    std::string error;
+};
+
+struct Taken {
+    std::vector<std::string> added;
+    std::vector<StillWaiting> waiting;
+};
+
+/// Adds the waiting reports that `wanted` names to their files, in the order they were kept.
+template <class Wanted>
+Taken takeKept(ProgramState& state, Wanted wanted) {
+    Taken taken;
+    for (const std::string& place : keepingPlaces(state)) {
+        std::vector<KeptReport> reports;
+        try {
+            reports = readKept(place);
+        } catch (const base::Error& error) {
+            LogError(state, couldNotOpen(error));
+            continue;
+        }
+        std::vector<KeptReport> remaining;
+        // Once a file refuses a report, the later ones for it wait behind it, so that they keep their order.
+        std::set<std::string> refusing;
+        bool added = false;
+        for (KeptReport& report : reports) {
+            const std::string file = base::resolvePath(report.path);
+            if (!wanted(file) || refusing.contains(file)) {
+                remaining.push_back(std::move(report));
+                continue;
+            }
+            try {
+                appendReport(state, report.path, report.lines);
+                added = true;
+                if (std::ranges::count(taken.added, file) == 0) taken.added.push_back(file);
+            } catch (const base::Error& error) {
+                const std::string text = fileOpenError(error);
+                LogError(state, text);
+                refusing.insert(file);
+                taken.waiting.push_back({.place = base::resolvePath(place), .file = file, .error = text});
+                remaining.push_back(std::move(report));
+            }
+        }
+        if (!added) continue;
+        try {
+            writeKept(place, remaining);
+        } catch (const base::Error& error) {
+            reportError(state, formats::couldNotCreateMessage(error));
+        }
+    }
+    return taken;
+}
+
+void tellAdded(ProgramState& state, const std::vector<std::string>& files) {
+    if (files.empty()) return;
+    showMessage(state,
+                germanOrEnglish(state,
+                                "Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, stehen jetzt in "
+                                "ihren Dateien:\n",
+                                "Reports of earlier runs that could not be written then are now in their files:\n") +
+                    base::join(files, "\n"),
+                productName);
+}
+
+std::string waitsText(const ProgramState& state, const ReportDelivery& delivery) {
+    return germanOrEnglish(state, "Er geht nicht verloren: Er wartet in\n", "It is not lost: it waits in\n") +
+           delivery.keptIn +
+           germanOrEnglish(state,
+                           "\nund kommt beim nächsten Start in seine Datei, sobald sie sich wieder beschreiben "
+                           "lässt.",
+                           "\nand goes into its file at the next start, once the file can be written again.");
+}
+
+}  // namespace
+
+std::vector<std::string> forgetKeptReports(const ProgramState& state, const std::vector<std::string>& reportFiles) {
+    const auto forgotten = [&](const KeptReport& report) {
+        return std::ranges::any_of(reportFiles, [&](const std::string& file) {
+            return base::equalsIgnoringCase(base::resolvePath(report.path), base::resolvePath(file));
+        });
+    };
+    std::vector<std::string> remaining;
+    for (const std::string& place : keepingPlaces(state)) {
+        try {
+            std::vector<KeptReport> reports = readKept(place);
+            if (std::erase_if(reports, forgotten) > 0) writeKept(place, reports);
+        } catch (const base::Error&) {
+            remaining.push_back(place);
+        }
+    }
+    return remaining;
+}
+
+ReportAppender& reportAppender() {
+    static ReportAppender appender = [](const std::string& path, const std::string& bytes) {
+        base::appendFile(path, bytes);
+    };
+    return appender;
+}
+
+ReportDelivery deliverReport(ProgramState& state, const std::string& path, const std::vector<std::string>& lines) {
+    ReportDelivery delivery{.file = base::resolvePath(path)};
+    tellAdded(state, takeKept(state, [&](const std::string& file) { return file == delivery.file; }).added);
+    try {
+        appendReport(state, path, lines);
+        return delivery;
+    } catch (const base::Error& error) {
+        delivery.error = fileOpenError(error);
+        LogError(state, delivery.error);
+    }
+    const std::optional<std::string> keptIn = keep(state, {.path = path, .lines = lines});
+    delivery.outcome = keptIn ? ReportDelivery::Outcome::Kept : ReportDelivery::Outcome::Lost;
+    delivery.keptIn = keptIn.value_or("");
+    return delivery;
+}
+
+std::string notWrittenText(const ProgramState& state, const ReportDelivery& delivery) {
+    const std::string german = "Der Bericht konnte nicht in die Datei\n" + delivery.file;
+    const std::string english = "Unable to write Report\n" + delivery.file;
+    if (delivery.outcome == ReportDelivery::Outcome::Kept)
+        return germanOrEnglish(state, german + "\ngeschrieben werden. ", english + "\n") + waitsText(state, delivery);
+    return germanOrEnglish(state,
+                           german +
+                               "\ngeschrieben und auch sonst nirgends aufbewahrt werden: Der Bericht dieses "
+                               "Durchgangs ist verloren.",
+                           english + "\nIt could not be kept anywhere else either: the report of this run is lost.");
+}
+
+std::string notPrintedText(const ProgramState& state, const ReportDelivery& delivery) {
+    using enum ReportDelivery::Outcome;
+    if (delivery.outcome == Written) {
+        return germanOrEnglish(state, "Der Bericht ließ sich nicht drucken. Er wurde an die Datei\n",
+                               "The report could not be printed. It has been added to the file\n") +
+               delivery.file + germanOrEnglish(state, "\nangefügt.", "");
+    }
+    const std::string notAdded = germanOrEnglish(state, "Der Bericht ließ sich weder drucken noch an die Datei\n",
+                                                 "The report could not be printed, nor added to the file\n") +
+                                 delivery.file;
+    if (delivery.outcome == Kept)
+        return notAdded + germanOrEnglish(state, "\nanfügen. ", "\n") + waitsText(state, delivery) + "\n\n" +
+               delivery.error;
+    return notAdded +
+           germanOrEnglish(state,
+                           "\nanfügen noch sonst irgendwo aufbewahren: Der Bericht dieses Durchgangs ist verloren.",
+                           "\nnor kept anywhere else: the report of this run is lost.") +
+           "\n\n" + delivery.error;
+}
+
+void addKeptReports(ProgramState& state) {
+    const Taken taken = takeKept(state, [](const std::string&) { return true; });
+    tellAdded(state, taken.added);
+    std::set<std::string> told;
+    for (const StillWaiting& waiting : taken.waiting) {
+        if (!told.insert(waiting.place).second) continue;
+        showMessage(state,
+                    germanOrEnglish(state,
+                                    "In\n" + waiting.place +
+                                        "\nwarten noch Berichte früherer Durchgänge, weil sich "
+                                        "ihre Datei\n" +
+                                        waiting.file + "\nnicht beschreiben lässt.\n\n",
+                                    "Reports of earlier runs still wait in\n" + waiting.place +
+                                        "\nbecause their file\n" + waiting.file + "\ncannot be written.\n\n") +
+                        waiting.error,
+                    productName);
+    }
+}
+
+}  // namespace hub
