@@ -253,6 +253,10 @@ std::string storedForm(char32_t character, CodePage page) {
     return stored;
 }
 
+bool hasStoredForm(char32_t character, CodePage page) {
+    return encodeCharacter(character, page) || namedForm(character) != "?" || character == U'¿';
+}
+
 std::string storable(std::string_view text, CodePage page) {
     std::string stored;
     stored.reserve(text.size());

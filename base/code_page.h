@@ -36,6 +36,8 @@ bool canEncode(std::string_view text, CodePage page);
 /// "a", "Æ" as "AE"), a sign by a named replacement ("€" as "EUR", "–" as "-", "„" as a plain double quote), a
 /// combining mark not at all (its letter stays), anything else as "?". What the page holds is itself.
 std::string storedForm(char32_t character, CodePage page);
+/// Whether the page holds the character or it has a stored form better than "?". A field refuses the others.
+bool hasStoredForm(char32_t character, CodePage page);
 /// The text, in UTF-8, as the page will store it: what the page holds unchanged, the rest in its stored form. A field
 /// shows this before the text is accepted, so that nothing is changed behind the user's back.
 std::string storable(std::string_view text, CodePage page);

@@ -92,6 +92,8 @@ TEST(CodePages, StoreWhatThePageLacksAsItsBaseLetterOrNamedSign) {
     }
     EXPECT_EQ(storedForm(U'ł', CodePage::Oem850), "l");
     EXPECT_EQ(storedForm(U'ł', CodePage::Oem852), "ł");
+    EXPECT_TRUE(hasStoredForm(U'ł', CodePage::Oem850) && hasStoredForm(U'\u0301', CodePage::Oem850));
+    EXPECT_FALSE(hasStoredForm(U'Ж', CodePage::Oem850) || hasStoredForm(U'中', CodePage::Oem852));
     EXPECT_THAT(unstorable("Grüße – ok € – Ł", CodePage::Oem850), ElementsAre(U'–', U'€', U'Ł'));
     EXPECT_THAT(unstorable("Grüße ═ ë ı Ø", CodePage::Oem850), ElementsAre());
 }
