@@ -161,6 +161,19 @@ TEST_F(DataDialogs, EditingKeepsOtherLanguagesAndControlLinesAndAnEmptySeriesIsD
     EXPECT_FALSE(installation.has("series/S0"));
 }
 
+TEST_F(DataDialogs, ASeriesTitleShowsTheLettersAsTheCodePageStoresThem) {
+    installation.writeLines("series/S0", seriesFile({"1,1,5", "94"}));
+    user.will({clicks("Change", "Close"), [](Ui ui) {
+                   ui.fill("Title", "Übungen für Şule – Ж €");
+                   EXPECT_EQ(ui.value("Title"), "Übungen für Sule -  EUR") << "shown as stored before it is saved";
+                   ui.click("OK");
+               }});
+    runSeriesListDialog(nullptr, state);
+    Lines expected = seriesFile({"1,1,5", "94"});
+    expected[1] = "Übungen für Sule -  EUR";
+    EXPECT_EQ(installation.readLines("series/S0"), expected);
+}
+
 TEST_F(DataDialogs, TheListPrintsCopiesAndDeletes) {
     installation.writeLines("series/S0", seriesFile({"1,1", "93,2,3,2,3", "95"}));
     installation.writeBytes("series/PS/JM1", "own");

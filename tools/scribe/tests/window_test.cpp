@@ -124,6 +124,31 @@ TEST_F(Editor, KeepsEveryByteOfAnOemFile) {
     EXPECT_FALSE(view().document()->isModified());
 }
 
+TEST_F(Editor, NamesWhatTheCodePageCannotHoldBeforeSavingAndShowsWhatItStored) {
+    base::writeFile(path("note.txt"), "old\r\n");
+    start();
+    window->openFile(path("note.txt"));
+    type(QString::fromUtf8("Grüße – ok € – "));
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("Code page 850"));
+        EXPECT_THAT(labels(box), HasSubstr("–  →  -\n    €  →  EUR\n"));
+        test::pressButton(box, "Do not save");
+    });
+    choose("File", "Save");
+    EXPECT_EQ(base::readFile(path("note.txt")), "old\r\n");
+    EXPECT_TRUE(view().document()->isModified());
+
+    answers.will([](QWidget& box) { test::pressButton(box, "Save so"); });
+    choose("File", "Save");
+    EXPECT_EQ(base::readFile(path("note.txt")),
+              "Gr\x81\xe1"
+              "e - ok EUR - old\r\n");
+    EXPECT_EQ(window->activeView()->fileText(), "Grüße - ok EUR - old\n") << "shown as it was stored";
+    EXPECT_FALSE(view().document()->isModified());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->activeView()->fileText(), "Grüße – ok € – old\n");
+}
+
 TEST_F(Editor, AsksBeforeChangesAreLost) {
     base::writeFile(path("keep.txt"), "old\r\n");
     start();
