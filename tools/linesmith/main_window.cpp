@@ -23,6 +23,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/vvor.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/image.h"
 #include "tools/linesmith/views.h"
 
@@ -277,6 +278,7 @@ std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::str
     const std::string host = base::resolvePath(preset);
     dialog.setDirectory(toQString(base::folderOf(host)));
     dialog.selectFile(toQString(base::fileNameOf(host)));
+    if (forSaving) platform::qt::showFileNamesAsStored(dialog, document_.page);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }

@@ -36,6 +36,7 @@
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/qt/application.h"
+#include "platform/qt/file_names.h"
 #include "tools/scribe/dialogs.h"
 #include "tools/scribe/images.h"
 #include "tools/scribe/oem_text.h"
@@ -597,6 +598,7 @@ std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::str
         start.empty() ? QCoreApplication::applicationDirPath().toStdString() : base::folderOf(start);
     dialog.setDirectory(q(folder));
     if (forSaving && !start.empty()) dialog.selectFile(q(base::fileNameOf(start)));
+    if (forSaving) platform::qt::showFileNamesAsStored(dialog, installation_.page);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }
