@@ -58,6 +58,10 @@ TEST_F(DataDialogs, APersonIsShownFirstAndAcceptedOnlyUnderTheCodeThatStandsTher
                },
                [&](Ui ui) {
                    enter(ui, "zz", "not known");
+                   const std::string label = state.texts[MenuText::personCodeTitle];
+                   ui.fill(label, "łś€1");
+                   EXPECT_EQ(ui.value(label), "LSEUR1") << "a code as the code page stores it";
+                   ui.fill(label, "");
                    enter(ui, "äb", "Anna");
                    enter(ui, "2", "Berta");
                    ui.press(Qt::Key_Return);
