@@ -57,6 +57,140 @@ const HighHalf& highHalf(CodePage page) {
     throw Error(ErrorCode::InvalidCall);
 }
 
+// The base letters of U+00C0 to U+017F, one to a character; a blank marks a letter of two (below).
+constexpr std::string_view latinBases =
+    "AAAAAA CEEEEIIIIDNOOOOOxOUUUUY  aaaaaa ceeeeiiiidnooooo:ouuuuy y"
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi  JjKkkLlLlLlLlLlNnNnNnnNnOoOoOo  RrRrRrSsSsSsSsTtTtTtUuUuUuUu"
+    "UuUuWwYyYZzZzZzs";
+constexpr char32_t firstLatinBase = 0xC0;
+
+struct Replacement {
+    char32_t character;
+    std::string_view stored;
+};
+
+constexpr std::array replacements{
+    // Letters of two, and letters beyond the table above.
+    Replacement{0xC6, "AE"},
+    Replacement{0xDE, "TH"},
+    Replacement{0xDF, "ss"},
+    Replacement{0xE6, "ae"},
+    Replacement{0xFE, "th"},
+    Replacement{0x132, "IJ"},
+    Replacement{0x133, "ij"},
+    Replacement{0x152, "OE"},
+    Replacement{0x153, "oe"},
+    Replacement{0x192, "f"},
+    Replacement{0x1A0, "O"},
+    Replacement{0x1A1, "o"},
+    Replacement{0x1AF, "U"},
+    Replacement{0x1B0, "u"},
+    Replacement{0x1CD, "A"},
+    Replacement{0x1CE, "a"},
+    Replacement{0x1CF, "I"},
+    Replacement{0x1D0, "i"},
+    Replacement{0x1D1, "O"},
+    Replacement{0x1D2, "o"},
+    Replacement{0x1D3, "U"},
+    Replacement{0x1D4, "u"},
+    Replacement{0x218, "S"},
+    Replacement{0x219, "s"},
+    Replacement{0x21A, "T"},
+    Replacement{0x21B, "t"},
+    Replacement{0x1E9E, "SS"},
+    // Blanks and dashes.
+    Replacement{0xA0, " "},
+    Replacement{0x2000, " "},
+    Replacement{0x2001, " "},
+    Replacement{0x2002, " "},
+    Replacement{0x2003, " "},
+    Replacement{0x2004, " "},
+    Replacement{0x2005, " "},
+    Replacement{0x2006, " "},
+    Replacement{0x2007, " "},
+    Replacement{0x2008, " "},
+    Replacement{0x2009, " "},
+    Replacement{0x200A, " "},
+    Replacement{0x202F, " "},
+    Replacement{0x205F, " "},
+    Replacement{0x200B, ""},
+    Replacement{0x200C, ""},
+    Replacement{0x200D, ""},
+    Replacement{0x2060, ""},
+    Replacement{0xFEFF, ""},
+    Replacement{0xAD, ""},
+    Replacement{0x2010, "-"},
+    Replacement{0x2011, "-"},
+    Replacement{0x2012, "-"},
+    Replacement{0x2013, "-"},
+    Replacement{0x2014, "-"},
+    Replacement{0x2015, "-"},
+    Replacement{0x2212, "-"},
+    // Quotes.
+    Replacement{0x2018, "'"},
+    Replacement{0x2019, "'"},
+    Replacement{0x201A, "'"},
+    Replacement{0x201B, "'"},
+    Replacement{0x2032, "'"},
+    Replacement{0xB4, "'"},
+    Replacement{0x201C, "\""},
+    Replacement{0x201D, "\""},
+    Replacement{0x201E, "\""},
+    Replacement{0x201F, "\""},
+    Replacement{0x2033, "\""},
+    Replacement{0x2039, "<"},
+    Replacement{0x203A, ">"},
+    Replacement{0xAB, "<<"},
+    Replacement{0xBB, ">>"},
+    // Signs.
+    Replacement{0x20AC, "EUR"},
+    Replacement{0xA3, "GBP"},
+    Replacement{0xA5, "JPY"},
+    Replacement{0x20BA, "TRY"},
+    Replacement{0xA2, "c"},
+    Replacement{0x2026, "..."},
+    Replacement{0x2022, "*"},
+    Replacement{0xB7, "."},
+    Replacement{0xA9, "(C)"},
+    Replacement{0xAE, "(R)"},
+    Replacement{0x2122, "TM"},
+    Replacement{0xB0, "o"},
+    Replacement{0xB1, "+/-"},
+    Replacement{0xB2, "2"},
+    Replacement{0xB3, "3"},
+    Replacement{0xB9, "1"},
+    Replacement{0xBC, "1/4"},
+    Replacement{0xBD, "1/2"},
+    Replacement{0xBE, "3/4"},
+    Replacement{0xA7, "S."},
+    Replacement{0xB5, "u"},
+    Replacement{0xAA, "a"},
+    Replacement{0xBA, "o"},
+    Replacement{0x2030, "o/oo"},
+    Replacement{0x2264, "<="},
+    Replacement{0x2265, ">="},
+    Replacement{0x2260, "<>"},
+    Replacement{0x2192, "->"},
+    Replacement{0x2190, "<-"},
+    Replacement{0xA1, "!"},
+    Replacement{0xBF, "?"},
+    Replacement{0xA6, "|"},
+};
+
+std::string_view namedForm(char32_t character) {
+    for (const Replacement& replacement : replacements)
+        if (replacement.character == character) return replacement.stored;
+    if (character >= firstLatinBase && character < firstLatinBase + latinBases.size()) {
+        const char* base = &latinBases[character - firstLatinBase];
+        if (*base != ' ') return {base, 1};
+    }
+    const bool combiningMark =
+        (character >= 0x300 && character <= 0x36F) || (character >= 0x1AB0 && character <= 0x1AFF) ||
+        (character >= 0x1DC0 && character <= 0x1DFF) || (character >= 0x20D0 && character <= 0x20FF) ||
+        (character >= 0xFE20 && character <= 0xFE2F);
+    return combiningMark ? std::string_view() : std::string_view("?");
+}
+
 }  // namespace
 
 CodePage oemPage(std::string_view languageCode) {
@@ -108,6 +242,38 @@ std::string encode(std::string_view text, CodePage page) {
 
 bool canEncode(std::string_view text, CodePage page) {
     return std::ranges::all_of(codePoints(text), [page](char32_t c) { return encodeCharacter(c, page).has_value(); });
+}
+
+std::string storedForm(char32_t character, CodePage page) {
+    if (encodeCharacter(character, page)) return toUtf8(character);
+    std::string stored;
+    // Replacements are plain ASCII, which every page holds; the check keeps it so.
+    for (const char32_t part : codePoints(namedForm(character)))
+        stored += encodeCharacter(part, page) ? toUtf8(part) : std::string("?");
+    return stored;
+}
+
+bool hasStoredForm(char32_t character, CodePage page) {
+    return encodeCharacter(character, page) || namedForm(character) != "?" || character == U'¿';
+}
+
+std::string storable(std::string_view text, CodePage page) {
+    std::string stored;
+    stored.reserve(text.size());
+    for (const char32_t character : codePoints(text)) stored += storedForm(character, page);
+    return stored;
+}
+
+std::vector<char32_t> unstorable(std::string_view text, CodePage page) {
+    std::vector<char32_t> found;
+    for (const char32_t character : codePoints(text))
+        if (!encodeCharacter(character, page) && std::ranges::find(found, character) == found.end())
+            found.push_back(character);
+    return found;
+}
+
+std::string encodeStorable(std::string_view text, CodePage page) {
+    return encode(storable(text, page), page);
 }
 
 }  // namespace base

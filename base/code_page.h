@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
 
@@ -30,5 +31,19 @@ char32_t decodeByte(unsigned char byte, CodePage page);
 std::string encode(std::string_view text, CodePage page);
 std::optional<unsigned char> encodeCharacter(char32_t character, CodePage page);
 bool canEncode(std::string_view text, CodePage page);
+
+/// How a character that the page lacks is stored: a letter with a diacritic as its base letter ("Ł" as "L", "ą" as
+/// "a", "Æ" as "AE"), a sign by a named replacement ("€" as "EUR", "–" as "-", "„" as a plain double quote), a
+/// combining mark not at all (its letter stays), anything else as "?". What the page holds is itself.
+std::string storedForm(char32_t character, CodePage page);
+/// Whether the page holds the character or it has a stored form better than "?". A field refuses the others.
+bool hasStoredForm(char32_t character, CodePage page);
+/// The text, in UTF-8, as the page will store it: what the page holds unchanged, the rest in its stored form. A field
+/// shows this before the text is accepted, so that nothing is changed behind the user's back.
+std::string storable(std::string_view text, CodePage page);
+/// The characters of the text that the page cannot hold, each once, in the order they first appear.
+std::vector<char32_t> unstorable(std::string_view text, CodePage page);
+/// encode() of storable(): no character becomes a question mark that has a better stored form.
+std::string encodeStorable(std::string_view text, CodePage page);
 
 }  // namespace base

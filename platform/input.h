@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/geometry.h"
 
 namespace platform {
@@ -33,12 +35,21 @@ struct KeyEvent {
     void swallow() { swallowed = true; }
 };
 
-/// A typed or pasted character; Enter, Backspace, Tab and Esc give 13, 8, 9 and 27. A handler may replace it.
+/// A typed or pasted character; Enter, Backspace, Tab and Esc give 13, 8, 9 and 27. A handler may replace it, by
+/// another character or, with replaceBy(), by several ("EUR" for "€").
 struct CharEvent {
     char32_t character = 0;
     bool swallowed = false;
+    /// Typed in place of the character when not empty.
+    std::u32string replacement;
 
     void swallow() { swallowed = true; }
+    void replaceBy(std::u32string text) {
+        if (text.size() == 1) return void(character = text.front());
+        if (text.empty()) return swallow();
+        character = text.front();
+        replacement = std::move(text);
+    }
 };
 
 enum class MouseButton { None, Left, Right, Middle };

@@ -120,7 +120,8 @@ bool InputRouter::type(Form& form, char32_t character) {
     if (event.character < U' ' || (event.character == U' ' && focus && focus->clickedBySpace())) {
         commandKey(form, static_cast<int>(event.character), {});
     } else if (focus && focus->takesText()) {
-        qt::sendCharacter(focus->widget_.get(), event.character);
+        if (event.replacement.empty()) qt::sendCharacter(focus->widget_.get(), event.character);
+        for (const char32_t character : event.replacement) qt::sendCharacter(focus->widget_.get(), character);
         focus->afterInput();
     }
     return !alive.expired() && form.onTop();

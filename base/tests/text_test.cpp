@@ -66,6 +66,47 @@ TEST(CodePages, FollowTheLanguage) {
     EXPECT_FALSE(canEncode("ł", oemPage("D")));
 }
 
+TEST(CodePages, StoreWhatThePageLacksAsItsBaseLetterOrNamedSign) {
+    struct Case {
+        std::string typed;
+        CodePage page;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"Łukasz Wąsik", CodePage::Oem850, "Lukasz Wasik"},
+        {"Şule Yıldız", CodePage::Oem850, "Sule Yıldız"},
+        {"Grüße – ok € — „x“ ‘y’", CodePage::Oem850, "Grüße - ok EUR - \"x\" 'y'"},
+        {"Übungen für Şule", CodePage::Oem850, "Übungen für Sule"},
+        {"Łukasz Wąsik ĘŚĆŻŹŃÓ", CodePage::Oem852, "Łukasz Wąsik ĘŚĆŻŹŃÓ"},
+        {"Şule Yıldız à ñ Æ", CodePage::Oem857, "Şule Yıldız à ñ Æ"},
+        {"Ørsted è ñ Æ œ £", CodePage::Oem852, "Orsted e n AE oe GBP"},
+        {"Ș ț ǎ ẞ", CodePage::Oem850, "S t a SS"},
+        {"e\u0301 … 中", CodePage::Oem850, "e ... ?"},
+        {"€ – „“", CodePage::Ansi1252, "€ – „“"},
+        {"ł €", CodePage::Ansi1252, "l €"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(storable(c.typed, c.page), c.stored) << c.typed;
+        EXPECT_TRUE(canEncode(c.stored, c.page)) << c.typed;
+        EXPECT_EQ(encodeStorable(c.typed, c.page), encode(c.stored, c.page)) << c.typed;
+    }
+    EXPECT_EQ(storedForm(U'ł', CodePage::Oem850), "l");
+    EXPECT_EQ(storedForm(U'ł', CodePage::Oem852), "ł");
+    EXPECT_TRUE(hasStoredForm(U'ł', CodePage::Oem850) && hasStoredForm(U'\u0301', CodePage::Oem850));
+    EXPECT_FALSE(hasStoredForm(U'Ж', CodePage::Oem850) || hasStoredForm(U'中', CodePage::Oem852));
+    EXPECT_THAT(unstorable("Grüße – ok € – Ł", CodePage::Oem850), ElementsAre(U'–', U'€', U'Ł'));
+    EXPECT_THAT(unstorable("Grüße ═ ë ı Ø", CodePage::Oem850), ElementsAre());
+}
+
+TEST(CodePages, StoreEveryByteTheyHoldUnchanged) {
+    for (const int number : {850, 852, 857, 1250, 1252, 1254}) {
+        const auto page = static_cast<CodePage>(number);
+        const std::string text = decode(allBytes(), page);
+        EXPECT_EQ(storable(text, page), text) << number;
+        EXPECT_EQ(encodeStorable(text, page), allBytes()) << number;
+    }
+}
+
 TEST(Scramble, IsItsOwnInverseAndMakesNoSeparators) {
     const std::string scrambled = VLMCR(allBytes());
     EXPECT_EQ(DECOD(scrambled), allBytes());

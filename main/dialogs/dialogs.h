@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/code_page.h"
+
 class QWidget;
 
 /// The modal dialogs. Their title and help topic come from the menu item picked last. A function that returns a bool
@@ -35,8 +37,8 @@ std::optional<std::string> askForOtherCode(QWidget* parent, ProgramState& state,
 void translateStandardDialogs(const ProgramState& state);
 /// The folder's full path, without a closing separator.
 std::optional<std::string> chooseFolder(QWidget* parent, const std::string& title, const std::string& start = {});
-/// Asks before a file is replaced.
-std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& proposal,
+/// Asks before a file is replaced. A new name is shown as the code page of the suite's lists can hold it.
+std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& proposal, base::CodePage page,
                                             const std::string& filter = "Text (*.txt *.TXT)");
 
 enum class HelpButton { Shown, Hidden };

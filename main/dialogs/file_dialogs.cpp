@@ -18,6 +18,7 @@
 #include "main/windows/progress_panel.h"
 #include "main/windows/screen_layout.h"
 #include "platform/qt/application.h"
+#include "platform/qt/file_names.h"
 
 namespace hub {
 
@@ -72,7 +73,8 @@ std::optional<std::string> savePictureList(QWidget* parent, ProgramState& state,
         showMessage(state, "no picture selected");
         return std::nullopt;
     }
-    const auto path = chooseFileToSave(parent, state.settings.textDir() + "newpicts.lst", "List (*.lst)");
+    const auto path =
+        chooseFileToSave(parent, state.settings.textDir() + "newpicts.lst", state.codePage(), "List (*.lst)");
     if (!path) return std::nullopt;
     const std::string bytes = base::encode(pictureListText(state, folder, pictures), state.codePage());
     writeOrEnd(state, [&] { base::writeFile(*path, bytes); });
@@ -94,9 +96,11 @@ std::optional<std::string> chooseFolder(QWidget* parent, const std::string& titl
     return runChooser(dialog);
 }
 
-std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& proposal, const std::string& filter) {
+std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& proposal, base::CodePage page,
+                                            const std::string& filter) {
     QFileDialog dialog(parent, {}, fullHostPath(proposal), qText(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    platform::qt::showFileNamesAsStored(dialog, page);
     return runChooser(dialog);
 }
 
@@ -153,7 +157,7 @@ std::optional<std::string> WriteExerciseLegend(QWidget* parent, ProgramState& st
         showMessage(state, "File not found\n" + legendExerciseTable(state), "error");
         return std::nullopt;
     }
-    const auto path = chooseFileToSave(parent, outputFile(state, "Legenda.txt"));
+    const auto path = chooseFileToSave(parent, outputFile(state, "Legenda.txt"), state.codePage());
     if (!path) return std::nullopt;
     ProgressPanel panel(parent);
     panel.tell(germanOrEnglish(state, "Schreibe ", "Writing ") + *path);

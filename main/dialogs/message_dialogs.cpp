@@ -53,7 +53,7 @@ std::optional<std::string> askForOtherCode(QWidget* parent, ProgramState& state,
     Dialog dialog(parent, state);
     addMessage(dialog, state.texts[LanguageText::codeInUse]);
     QLineEdit* code = addEdit(addLayout<QFormLayout>(dialog.body()), state.texts[MenuText::personCodeTitle], proposal);
-    acceptCodeOnly(code);
+    acceptCodeOnly(code, state.codePage());
     code->selectAll();
     dialog.addOk();
     dialog.addCancel();

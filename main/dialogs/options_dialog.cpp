@@ -205,6 +205,7 @@ private:
         }
         lockSetName_ = addEdit(addLayout<QFormLayout>(layout), texts_[MenuText::lockSet], settings_.lockSetName);
         lockSetName_->setMaxLength(maxLockSetNameLength);
+        showStoredForm(lockSetName_, state_.codePage());
         layout->addStretch();
         hub::addButton(layout, texts_[ButtonText::clearLocks], [this] {
             std::fill_n(locks_.begin(), locksPerSet, 0);

@@ -35,7 +35,7 @@ bool runPersonCodeDialog(QWidget* parent, ProgramState& state) {
     const std::string& label = state.texts[MenuText::personCodeTitle];
     Dialog dialog(parent, state, state.command.action == ActionCode::None ? label : state.command.itemText());
     QLineEdit* edit = addEdit(addLayout<QFormLayout>(dialog.body()), label);
-    acceptCodeOnly(edit);
+    acceptCodeOnly(edit, state.codePage());
     if (state.settings.generalFlags.has(formats::General::MaskPersonCode)) edit->setEchoMode(QLineEdit::Password);
     QLabel* answer = addText(dialog.body(), "");
     answer->setMinimumSize(400, 60);

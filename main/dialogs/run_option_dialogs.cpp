@@ -166,6 +166,7 @@ bool runOutputOptionsDialog(QWidget* parent, ProgramState& state) {
     addBoxes({ToolOption});
     QLineEdit* tag = addEdit(addLayout<QFormLayout>(dialog.body()), captions[tagCaption], state.settings.outputTag);
     tag->setMaxLength(1);
+    showStoredForm(tag, state.codePage());
     tag->setMaximumWidth(40);
     dialog.addButton(state.texts[ButtonText::standard], [&] {
         boxes.store();

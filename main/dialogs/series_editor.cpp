@@ -25,6 +25,7 @@ public:
         : Dialog(parent, state, title), draft_(std::move(draft)) {
         name_ = addEdit(addLayout<QFormLayout>(body()), texts_[MenuText::seriesName], draft_.name);
         name_->setMaxLength(SeriesDraft::maxNameLength);
+        showStoredForm(name_, state.codePage());
         auto* columns = addLayout<QHBoxLayout>(body());
         list_ = addColumnList(columns, 3);
         list_->setMinimumSize(520, 380);

@@ -78,10 +78,11 @@ std::string normalisedPath(Path which, const std::string& text, const std::strin
     return pattern == "*" ? asFolder(resultsFolder) + "R\\*" : pattern;
 }
 
-QLineEdit* addPathEdit(QFormLayout* form, const std::string& label, const std::string& path,
+QLineEdit* addPathEdit(QFormLayout* form, const std::string& label, const std::string& path, base::CodePage page,
                        const std::function<std::string(const std::string&)>& normalise) {
     QLineEdit* edit = addEdit(form, label, path);
     edit->setMinimumWidth(440);
+    acceptStorableOnly(edit, page);
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [=] { edit->setText(qText(normalise(textOf(edit)))); });
     return edit;
 }
@@ -165,8 +166,10 @@ bool runPathsDialog(QWidget* parent, ProgramState& state) {
     for (int line = 0; line <= static_cast<int>(Path::ReportTarget); ++line) {
         const auto which = static_cast<Path>(line);
         const std::string& label = state.texts[MenuText::firstPathLabel + line];
-        edits.push_back(addPathEdit(form, label, settings.path(which), std::bind_front(normalise, which)));
-        if (which == Path::Sounds) soundBase = addPathEdit(form, label + "  User", settings.soundBaseDir, asFolder);
+        edits.push_back(
+            addPathEdit(form, label, settings.path(which), settings.codePage(), std::bind_front(normalise, which)));
+        if (which == Path::Sounds)
+            soundBase = addPathEdit(form, label + "  User", settings.soundBaseDir, settings.codePage(), asFolder);
     }
     dialog.addOk();
     dialog.addCancel();

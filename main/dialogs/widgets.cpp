@@ -1,5 +1,6 @@
 #include "main/dialogs/widgets.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -13,14 +14,44 @@ namespace hub {
 
 namespace {
 
-class Capitals : public QValidator {
+/// Shows a text as the code page will store it, and refuses what it cannot store at all.
+class StoredForm : public QValidator {
 public:
-    using QValidator::QValidator;
+    enum class Letters { AsTyped, Capitals };
+    enum class Missing { BaseForm, Refused };
 
-    State validate(QString& text, int&) const override {
-        text = qText(base::upper(text.toStdString()));
+    StoredForm(QLineEdit* edit, base::CodePage page, Letters letters, Missing missing)
+        : QValidator(edit), edit_(edit), page_(page), letters_(letters), missing_(missing) {}
+
+    State validate(QString& text, int& position) const override {
+        const std::string typed = text.toStdString();
+        for (const char32_t character : base::codePoints(typed)) {
+            const bool refused = missing_ == Missing::Refused ? !base::encodeCharacter(character, page_)
+                                                              : !base::hasStoredForm(character, page_);
+            if (refused) {
+                QApplication::beep();
+                return Invalid;
+            }
+        }
+        const auto stored = [this](const QString& part) {
+            const std::string form = base::storable(part.toStdString(), page_);
+            return qText(letters_ == Letters::Capitals ? base::upper(form) : form);
+        };
+        const QString before = stored(text.left(position));
+        text = before + stored(text.mid(position));
+        position = static_cast<int>(before.size());
+        if (text.size() > edit_->maxLength()) {
+            text.truncate(edit_->maxLength());
+            position = std::min(position, static_cast<int>(text.size()));
+        }
         return Acceptable;
     }
+
+private:
+    QLineEdit* edit_;
+    base::CodePage page_;
+    Letters letters_;
+    Missing missing_;
 };
 
 }  // namespace
@@ -87,9 +118,17 @@ QListWidget* addList(QBoxLayout* layout, const std::vector<std::string>& items) 
     return list;
 }
 
-void acceptCodeOnly(QLineEdit* edit) {
+void acceptCodeOnly(QLineEdit* edit, base::CodePage page) {
     edit->setMaxLength(8);
-    edit->setValidator(new Capitals(edit));
+    edit->setValidator(new StoredForm(edit, page, StoredForm::Letters::Capitals, StoredForm::Missing::BaseForm));
+}
+
+void showStoredForm(QLineEdit* edit, base::CodePage page) {
+    edit->setValidator(new StoredForm(edit, page, StoredForm::Letters::AsTyped, StoredForm::Missing::BaseForm));
+}
+
+void acceptStorableOnly(QLineEdit* edit, base::CodePage page) {
+    edit->setValidator(new StoredForm(edit, page, StoredForm::Letters::AsTyped, StoredForm::Missing::Refused));
 }
 
 void acceptOnly(QLineEdit* edit, const char* pattern) {

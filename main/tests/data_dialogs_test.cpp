@@ -58,6 +58,10 @@ TEST_F(DataDialogs, APersonIsShownFirstAndAcceptedOnlyUnderTheCodeThatStandsTher
                },
                [&](Ui ui) {
                    enter(ui, "zz", "not known");
+                   const std::string label = state.texts[MenuText::personCodeTitle];
+                   ui.fill(label, "łś€1");
+                   EXPECT_EQ(ui.value(label), "LSEUR1") << "a code as the code page stores it";
+                   ui.fill(label, "");
                    enter(ui, "äb", "Anna");
                    enter(ui, "2", "Berta");
                    ui.press(Qt::Key_Return);
@@ -159,6 +163,19 @@ TEST_F(DataDialogs, EditingKeepsOtherLanguagesAndControlLinesAndAnEmptySeriesIsD
     user.will({clicks("Change", "Close"), removes({0, 1})});
     runSeriesListDialog(nullptr, state);
     EXPECT_FALSE(installation.has("series/S0"));
+}
+
+TEST_F(DataDialogs, ASeriesTitleShowsTheLettersAsTheCodePageStoresThem) {
+    installation.writeLines("series/S0", seriesFile({"1,1,5", "94"}));
+    user.will({clicks("Change", "Close"), [](Ui ui) {
+                   ui.fill("Title", "Übungen für Şule – Ж €");
+                   EXPECT_EQ(ui.value("Title"), "Übungen für Sule -  EUR") << "shown as stored before it is saved";
+                   ui.click("OK");
+               }});
+    runSeriesListDialog(nullptr, state);
+    Lines expected = seriesFile({"1,1,5", "94"});
+    expected[1] = "Übungen für Sule -  EUR";
+    EXPECT_EQ(installation.readLines("series/S0"), expected);
 }
 
 TEST_F(DataDialogs, TheListPrintsCopiesAndDeletes) {

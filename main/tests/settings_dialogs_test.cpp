@@ -158,6 +158,8 @@ TEST_F(SettingsDialogs, PathsAreTidiedAndThePersonFileFollowsTheExchangeFolder) 
     base::createFolder(installation.path("new"));
     user.will({[&](Ui ui) {
         ui.fill("Results", " /data/results ");
+        ui.fill("Drawings", "/data/Łódź/Süd–");
+        EXPECT_EQ(ui.value("Drawings"), "/data/ód/Süd") << "the base letter would name another folder";
         ui.fill("Drawings", "");
         ui.fill("Reports", "*.*");
         ui.fill("Exchange", installation.folder() + "new/");

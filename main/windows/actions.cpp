@@ -281,7 +281,7 @@ std::optional<std::string> Actions::unusedCode(std::string code) {
 }
 
 void Actions::writeChosenFile(const char* name, bool (*write)(ProgramState&, const std::string&)) {
-    const auto path = chooseFileToSave(&window_, outputFile(state_, name));
+    const auto path = chooseFileToSave(&window_, outputFile(state_, name), state_.codePage());
     if (!path) return;
     ProgressPanel panel(&window_);
     panel.tell(writingNotice(*path));

@@ -82,6 +82,17 @@ TEST_F(Controls, ATextBoxFiltersLimitsAndReportsChanges) {
     EXPECT_EQ(changes, 7);
 }
 
+TEST_F(Controls, AHandlerMayTypeSeveralCharactersForOne) {
+    TextBox box(form, {.bounds = {10, 10, 200, 30}});
+    box.setMaxLength(5);
+    box.onChar = [](CharEvent& event) {
+        if (event.character == U'€') event.replaceBy(U"EUR");
+        if (event.character == U'ß') event.replaceBy(U"");
+    };
+    player.type("1€ß2€");
+    EXPECT_EQ(box.text(), "1EUR2");
+}
+
 TEST_F(Controls, ALongTextIsReportedAsItIsWrapped) {
     const Font font{"Courier New", 15};
     TextBox box(form, {.bounds = {0, 0, textWidth(font, "0123456789") + 10, 200}, .font = font}, Lines::Many);

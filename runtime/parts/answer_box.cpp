@@ -1,5 +1,6 @@
 #include "runtime/parts/answer_box.h"
 
+#include "base/code_page.h"
 #include "base/text.h"
 #include "runtime/run/feedback.h"
 
@@ -64,6 +65,17 @@ void acceptWords(platform::TextBox& box, const Session& session, std::function<v
 
 void acceptDigits(platform::TextBox& box, const Session& session, std::function<void()> onEnter) {
     acceptOnly(box, session, base::isDigit, std::move(onEnter));
+}
+
+void enterAsStored(platform::TextBox& box, const Session& session) {
+    box.onChar = [&session](platform::CharEvent& typed) {
+        if (typed.character < ' ') return;
+        if (!base::hasStoredForm(typed.character, session.codePage())) {
+            typed.swallow();
+            return playWarn(session);
+        }
+        typed.replaceBy(base::codePoints(base::storedForm(typed.character, session.codePage())));
+    };
 }
 
 void acceptNumbers(platform::TextBox& box, const Session& session, const NumberStyle& style) {

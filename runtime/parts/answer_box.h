@@ -19,6 +19,11 @@ void acceptWords(platform::TextBox& box, const Session& session, std::function<v
 /// The same for digits alone.
 void acceptDigits(platform::TextBox& box, const Session& session, std::function<void()> onEnter);
 
+/// Has a box enter every typed or pasted character as the code page will store it: itself where the page holds it, else
+/// its base letter or named sign ("Ł" as "L", "€" as "EUR"), so that the box shows what will be stored. A character
+/// without a stored form sounds the warning.
+void enterAsStored(platform::TextBox& box, const Session& session);
+
 /// What an answer box takes besides digits and a leading minus sign.
 struct NumberStyle {
     /// Places behind a decimal point or comma.

@@ -185,7 +185,7 @@ void EntryForm::filter(CharEvent& event) {
     const auto accepted =
         filterCharacter(interview_.question(), event.character, answer_.text().empty(), session_.codePage());
     if (accepted) {
-        event.character = *accepted;
+        event.replaceBy(*accepted);
     } else {
         event.swallow();
         warn();

@@ -87,16 +87,24 @@ void Interview::skip(const Question& question) {
     answers_.numbers[question.number] = formats::PersonData::unanswered;
 }
 
-std::optional<char32_t> filterCharacter(const Question& question, char32_t typed, bool boxIsEmpty,
-                                        base::CodePage page) {
-    const auto onlyIf = [&typed](bool accepted) { return accepted ? std::optional(typed) : std::nullopt; };
-    if (typed < ' ') return typed;
-    if (question.type == AnswerType::Number) return onlyIf(base::isDigit(typed) || (typed == '-' && boxIsEmpty));
+std::optional<std::u32string> filterCharacter(const Question& question, char32_t typed, bool boxIsEmpty,
+                                              base::CodePage page) {
+    const auto onlyIf = [](bool accepted, std::u32string entered) {
+        return accepted ? std::optional(std::move(entered)) : std::nullopt;
+    };
+    if (typed < ' ') return std::u32string(1, typed);
+    if (question.type == AnswerType::Number)
+        return onlyIf(base::isDigit(typed) || (typed == '-' && boxIsEmpty), std::u32string(1, typed));
     if (typed == ',') typed = '.';
     if (question.maxValue != 0) typed = base::upper(typed);
-    if (question.number == questionNo::code) return onlyIf(isCodeCharacter(typed));
-    // What the code page lacks would be stored as a question mark.
-    return onlyIf(typed != '"' && base::encodeCharacter(typed, page));
+    // A character without a stored form of its own would be stored as a question mark.
+    if (!base::hasStoredForm(typed, page)) return std::nullopt;
+    std::u32string entered = base::codePoints(base::storedForm(typed, page));
+    if (question.maxValue != 0)
+        std::ranges::transform(entered, entered.begin(), [](char32_t c) { return base::upper(c); });
+    if (question.number == questionNo::code) return onlyIf(std::ranges::all_of(entered, isCodeCharacter), entered);
+    // A typographic quote is stored as the plain one, which the answer files use to enclose texts.
+    return onlyIf(entered.find(U'"') == std::u32string::npos, entered);
 }
 
 }  // namespace intake

@@ -59,7 +59,9 @@ private:
     bool finished_ = false;
 };
 
-/// The character that a typed or pasted one becomes in the answer; nothing if it is refused.
-std::optional<char32_t> filterCharacter(const Question& question, char32_t typed, bool boxIsEmpty, base::CodePage page);
+/// The characters that a typed or pasted one becomes in the answer (a letter that the code page lacks is entered as
+/// it will be stored, "Ł" as "L", "€" as "EUR"); nothing if it is refused.
+std::optional<std::u32string> filterCharacter(const Question& question, char32_t typed, bool boxIsEmpty,
+                                              base::CodePage page);
 
 }  // namespace intake

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/trash.h"
+#include "runtime/parts/answer_box.h"
 #include "runtime/run/errors.h"
 #include "tools/6viewer/display_form.h"
 #include "tools/6viewer/forms.h"
@@ -44,6 +45,8 @@ BrowserForm::BrowserForm(Viewer& viewer)
     editFile_.setToolTip("Editiere Vektordatei *.vec");
     maskBox_.hide();
     nameBox_.hide();
+    // The lists and alternatives that name a picture are in the code page, so its new name must be one they can hold.
+    runtime::enterAsStored(nameBox_, viewer_.session);
     connectControls();
     showListing();
     pathLabel_.setText("path :  " + viewer_.browser.folder());

@@ -68,6 +68,29 @@ std::string shortenPath(std::string_view typed) {
     return base::withoutSeparator(folder.lexically_normal().string());
 }
 
+std::string storableNewFolders(std::string_view path, base::CodePage page) {
+    const std::string text = base::replace(base::trim(path), "\\", "/");
+    fs::path folder = base::isFullPath(text) ? fs::path("/") : fs::current_path();
+    std::string stored = base::isFullPath(text) ? "/" : "";
+    bool beyond = false;
+    for (const std::string& part : base::split(text, '/')) {
+        if (part.empty()) continue;
+        folder /= part;
+        beyond = beyond || !(base::folderExists(folder.string()) || base::fileExists(folder.string()));
+        stored += (stored.empty() || stored.back() == '/' ? "" : "/") + (beyond ? base::storable(part, page) : part);
+    }
+    return stored;
+}
+
+base::CodePage pageOfInstallation(std::string_view folder) {
+    const std::string path = join(std::string(folder), "VVOR");
+    try {
+        return base::fileExists(path) ? pageOf(readSettings(path)) : base::oemPage("");
+    } catch (const base::Error&) {
+        return base::oemPage("");
+    }
+}
+
 bool holdsInstallation(std::string_view folder) {
     return base::fileExists(join(std::string(folder), "VVOR"));
 }

@@ -31,6 +31,12 @@ StartPaths readCommandLine(std::string_view commandLine, std::string_view workin
 /// does not exist yet loses its blanks and, unless it holds a dot, is cut to eight characters. No closing separator.
 std::string shortenPath(std::string_view path);
 
+/// A typed folder whose names that do not exist yet are given the form in which the settings' code page stores them
+/// ("Łódź" as "Lodz", "€" as "EUR"), so that the new folder is the one that the settings name. Names that exist stay.
+std::string storableNewFolders(std::string_view path, base::CodePage page);
+/// The code page of the installation's settings in the folder (western when it has none).
+base::CodePage pageOfInstallation(std::string_view folder);
+
 /// Whether the folder holds the settings of an installation.
 bool holdsInstallation(std::string_view folder);
 /// Whether the two name one folder, however they are spelt.

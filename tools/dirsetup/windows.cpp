@@ -20,7 +20,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/code_page.h"
 #include "base/path.h"
+#include "base/text.h"
 #include "platform/qt/application.h"
 
 namespace dirsetup {
@@ -242,7 +244,8 @@ void MainDialog::chooseFolder(FolderDialog::Mode mode) {
     if (forSource) {
         source_->setText(q(dialog.chosen()));
     } else {
-        target_->setText(q(shortenPath(dialog.chosen())));
+        const base::CodePage page = pageOfInstallation(source_->text().trimmed().toStdString());
+        target_->setText(q(shortenPath(storableNewFolders(dialog.chosen(), page))));
     }
 }
 
@@ -252,10 +255,20 @@ void MainDialog::start() {
         prompts.tell("Dirsetup", texts_.noInstallationOn + source + "!\"");
         return;
     }
-    const std::string target = shortenPath(target_->text().toStdString());
+    const base::CodePage page = pageOfInstallation(source);
+    const std::string target = shortenPath(storableNewFolders(target_->text().toStdString(), page));
     if (q(target) != target_->text()) {
         prompts.tell("Dirsetup", texts_.targetShortened);
         target_->setText(q(target));
+    }
+    // The settings name both folders in their code page: a folder whose existing name it cannot hold would be
+    // named as one that does not exist.
+    for (const std::string& folder : {source, target}) {
+        const std::vector<char32_t> lacking = base::unstorable(folder, page);
+        if (lacking.empty()) continue;
+        prompts.tell("Dirsetup", texts_.pathUnstorable + base::toUtf8(std::u32string(lacking.begin(), lacking.end())) +
+                                     "\n" + folder);
+        return;
     }
     // Another spelling of the source's folder is the source too.
     if (sameFolder(source, target)) {

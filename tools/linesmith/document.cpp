@@ -51,7 +51,7 @@ bool Document::takeText(int object, std::string_view text) {
             leftOut = true;
             continue;
         }
-        const std::string bytes = base::encode(piece, page);
+        const std::string bytes = base::encodeStorable(piece, page);
         if (bytes.front() == '*') {
             taken.name = bytes.substr(1);
             ended = true;

@@ -11,15 +11,19 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <cmath>
 #include <random>
 
+#include "base/code_page.h"
 #include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/vvor.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/image.h"
 #include "tools/linesmith/views.h"
 
@@ -125,6 +129,7 @@ void MainWindow::buildControls() {
     adaption_->setChecked(true);
     warning_->hide();
 
+    connect(text_, &QPlainTextEdit::textChanged, this, [this] { showTextAsStored(); });
     connect(stepwise_, &QCheckBox::clicked, this, [this] { onStepwise(); });
     connect(adaption_, &QCheckBox::clicked, this, [this] { onAdaption(); });
     connect(scale_, &QLineEdit::textChanged, this, [this] { onScaleChanged(); });
@@ -273,6 +278,7 @@ std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::str
     const std::string host = base::resolvePath(preset);
     dialog.setDirectory(toQString(base::folderOf(host)));
     dialog.selectFile(toQString(base::fileNameOf(host)));
+    if (forSaving) platform::qt::showFileNamesAsStored(dialog, document_.page);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }
@@ -331,6 +337,27 @@ void MainWindow::takeTextBox() {
         // What stood after the end line is not part of the object: the box shows what is.
         text_->setPlainText(toQString(document_.objectText(current_)));
     }
+}
+
+void MainWindow::showTextAsStored() {
+    const QString text = text_->document()->toRawText();
+    QTextCursor cursor(text_->document());
+    bool editing = false;
+    for (qsizetype end = text.size(); end > 0;) {
+        qsizetype start = end - 1;
+        if (start > 0 && text[start].isLowSurrogate() && text[start - 1].isHighSurrogate()) --start;
+        const char32_t character = QStringView(text).mid(start, end - start).toUcs4().front();
+        const bool lineEnd = character == QChar::ParagraphSeparator || character == QChar::LineSeparator;
+        if (!lineEnd && !base::encodeCharacter(character, document_.page)) {
+            // The replacement changes the text again, and finds nothing left to replace.
+            if (!std::exchange(editing, true)) cursor.beginEditBlock();
+            cursor.setPosition(static_cast<int>(start));
+            cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+            cursor.insertText(toQString(base::storedForm(character, document_.page)));
+        }
+        end = start;
+    }
+    if (editing) cursor.endEditBlock();
 }
 
 bool MainWindow::write(const std::string& path, bool wholeFile) {

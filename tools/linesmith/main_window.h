@@ -78,6 +78,8 @@ private:
     bool refusedObject(int object);
     void showObject(int object);
     void takeTextBox();
+    /// What is typed or pasted into the text box is shown as the file's code page will store it.
+    void showTextAsStored();
     void drawObject();
     void drawLegend();
     void advance();

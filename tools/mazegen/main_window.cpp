@@ -18,6 +18,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "platform/qt/application.h"
+#include "platform/qt/file_names.h"
 #include "tools/mazegen/error_box.h"
 #include "tools/mazegen/preview.h"
 
@@ -79,6 +80,8 @@ MainWindow::MainWindow(const Texts& texts, const Folders& folders)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(file.fileName());
+        // The maze exercises name their list files in the code page.
+        platform::qt::showFileNamesAsStored(dialog, base::oemPage(folders_.languageCode));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return dialog.selectedFiles().front().toStdString();
     };

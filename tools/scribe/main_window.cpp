@@ -36,6 +36,7 @@
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/qt/application.h"
+#include "platform/qt/file_names.h"
 #include "tools/scribe/dialogs.h"
 #include "tools/scribe/images.h"
 #include "tools/scribe/oem_text.h"
@@ -121,6 +122,24 @@ std::string DocumentView::fileText() const {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
     }
     return text.toStdString();
+}
+
+void DocumentView::showAsStored(const std::vector<char32_t>& lacking, base::CodePage page) {
+    const QString text = document()->toRawText();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (qsizetype end = text.size(); end > 0;) {
+        qsizetype start = end - 1;
+        if (start > 0 && text[start].isLowSurrogate() && text[start - 1].isHighSurrogate()) --start;
+        const char32_t character = QStringView(text).mid(start, end - start).toUcs4().front();
+        if (std::ranges::find(lacking, character) != lacking.end()) {
+            cursor.setPosition(static_cast<int>(start));
+            cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+            cursor.insertText(QString::fromStdString(base::storedForm(character, page)));
+        }
+        end = start;
+    }
+    cursor.endEditBlock();
 }
 
 void DocumentView::setPath(const std::string& path) {
@@ -579,6 +598,7 @@ std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::str
         start.empty() ? QCoreApplication::applicationDirPath().toStdString() : base::folderOf(start);
     dialog.setDirectory(q(folder));
     if (forSaving && !start.empty()) dialog.selectFile(q(base::fileNameOf(start)));
+    if (forSaving) platform::qt::showFileNamesAsStored(dialog, installation_.page);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }
@@ -593,8 +613,25 @@ void MainWindow::onOpen() {
     if (const auto file = chooseFile(false, view ? view->path() : "")) openFile(*file);
 }
 
+bool MainWindow::mayStoreLacking(const std::vector<char32_t>& lacking) {
+    std::string list;
+    for (const char32_t character : lacking)
+        list += "    " + base::toUtf8(character) + "  →  " + base::storedForm(character, installation_.page) + "\n";
+    const std::string page = std::to_string(static_cast<int>(installation_.page));
+    QMessageBox box(QMessageBox::Warning, "scribe",
+                    q(base::replace(base::replace(texts_.lacking, "%1", page), "%2", list)));
+    auto* saveSo = box.addButton(q(texts_.saveSo), QMessageBox::AcceptRole);
+    box.addButton(q(texts_.doNotSave), QMessageBox::RejectRole);
+    box.setDefaultButton(saveSo);
+    box.exec();
+    return box.clickedButton() == saveSo;
+}
+
 bool MainWindow::writeDocument(DocumentView& view, const std::string& path) {
-    const std::string bytes = fileOfEditorText(view.fileText(), installation_.page);
+    const std::string text = view.fileText();
+    const std::vector<char32_t> lacking = lackingCharacters(text, installation_.page);
+    if (!lacking.empty() && !mayStoreLacking(lacking)) return false;
+    const std::string bytes = fileOfEditorText(text, installation_.page);
     try {
         base::writeFile(path, bytes);
     } catch (const base::Error&) {
@@ -603,6 +640,8 @@ bool MainWindow::writeDocument(DocumentView& view, const std::string& path) {
                         : texts_.saveFailed);
         return false;
     }
+    // The window goes on with the text as the file now holds it.
+    if (!lacking.empty()) view.showAsStored(lacking, installation_.page);
     view.document()->setModified(false);
     return true;
 }

@@ -46,6 +46,8 @@ public:
     /// The text as it is saved, in UTF-8 with lines ended by LF. Unlike toPlainText(), it keeps no-break spaces,
     /// which are a byte of the file like any other.
     std::string fileText() const;
+    /// Replaces these characters by their stored form, as one step that Undo takes back.
+    void showAsStored(const std::vector<char32_t>& lacking, base::CodePage page);
     /// In dialog units, four to a character.
     int tabStops() const { return tabStops_; }
     void setTabStops(int dialogUnits);
@@ -114,6 +116,8 @@ private:
     void readSettings();
     void addView(DocumentView* view);
     bool maySave(DocumentView& view);
+    /// Names the characters that the file's code page cannot hold and asks whether to save them in their stored form.
+    bool mayStoreLacking(const std::vector<char32_t>& lacking);
     bool writeDocument(DocumentView& view, const std::string& path);
     std::optional<std::string> chooseFile(bool forSaving, const std::string& start);
     QString filters() const;

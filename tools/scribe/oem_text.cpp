@@ -1,5 +1,7 @@
 #include "tools/scribe/oem_text.h"
 
+#include "base/text.h"
+
 namespace scribe {
 
 std::string textOfFile(const std::string& bytes, base::CodePage page) {
@@ -13,7 +15,7 @@ std::string textOfFile(const std::string& bytes, base::CodePage page) {
 }
 
 std::string fileOfText(const std::string& text, base::CodePage page) {
-    return base::encode(text, page);
+    return base::encodeStorable(text, page);
 }
 
 namespace {
@@ -46,6 +48,12 @@ std::string fileOfEditorText(const std::string& text, base::CodePage page) {
         withReturns += text[i];
     }
     return fileOfText(withReturns, page);
+}
+
+std::vector<char32_t> lackingCharacters(const std::string& text, base::CodePage page) {
+    std::vector<char32_t> lacking = base::unstorable(text, page);
+    std::erase(lacking, base::codePoints(keptReturn).front());
+    return lacking;
 }
 
 base::CodePage filePage(const std::string& languageCode) {

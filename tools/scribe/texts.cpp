@@ -60,6 +60,10 @@ Texts makeGerman() {
     t.notFound = "Der Text '%1' wurde nicht gefunden.";
     t.openFailed = "Das Dokument konnte nicht ge\u00f6ffnet werden.",
     t.notFoundFile = "%1\nDiese Datei wurde nicht gefunden.\nBitte pr\u00fcfen Sie Pfad und Dateinamen.",
+    t.lacking =
+        "Die Codeseite %1 dieser Datei hat f\u00fcr diese Zeichen keinen Platz:\n%2\nSo speichern, wie "
+        "nach den Pfeilen gezeigt?",
+    t.saveSo = "&So speichern", t.doNotSave = "&Nicht speichern";
     t.saveFailed = "Das Dokument konnte nicht gespeichert werden.",
     t.readOnly =
         "%1 kann nicht beschrieben werden: die Datei ist schreibgesch\u00fctzt oder von einem anderen Programm "

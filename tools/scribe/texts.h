@@ -61,7 +61,11 @@ struct Texts {
                 replaceFile = "%1 already exists.\nDo you want to replace it?",
                 noPrinterContext = "Cannot get printer device context.",
                 noPrinterDefaults = "Cannot get printer device defaults.", printFailed = "Could not start print job.",
-                printedToFile = "No printer is set up, so the printout is in the file\n";
+                printedToFile = "No printer is set up, so the printout is in the file\n",
+                lacking =
+                    "Code page %1 of this file has no place for these characters:\n%2\nSave them as they "
+                    "are shown after the arrows?",
+                saveSo = "&Save so", doNotSave = "&Do not save";
 };
 
 const Texts& englishTexts();

@@ -110,6 +110,28 @@ TEST_F(Entry, ANewPersonIsHandedOverAndCanBeFoundByCode) {
     EXPECT_THAT(home.errorLog(), IsEmpty());
 }
 
+TEST_F(Entry, ALetterTheCodePageLacksIsEnteredAsItWillBeStored) {
+    start(" INTAKE P.DAT");
+    player->type("Łukasz Wąsik – Şule");
+    EXPECT_EQ(typed(), "Lukasz Wasik - Sule") << "shown as stored, before it is accepted";
+    EXPECT_THAT(player->takeSounds(), IsEmpty());
+    player->type("\n64\n");
+    for (const int row : {0, 3, 1, 2, 8}) choose(row);
+    player->type("99999999\n");
+    choose(2);
+    choose(1);
+    player->takeSounds();
+    player->type("5 € „ok“ Yıldız");
+    EXPECT_EQ(typed(), "5 EUR ok Yıldız");
+    EXPECT_THAT(player->takeSounds(), ElementsAre("warn.wav", "warn.wav")) << "a quote stays refused";
+    player->type("\nłw-1\n");
+
+    ASSERT_TRUE(player->ended());
+    EXPECT_THAT(home.readLines("ii/P.DAT"),
+                ElementsAre("Lukasz Wasik - Sule", "64,1,4,2,3,9,99999999,3,2", "\"5 EUR ok Yıldız\",\"LW-1\""));
+    EXPECT_EQ(stored("LW-1").name, "Lukasz Wasik - Sule");
+}
+
 TEST_F(Entry, StepsBackShowEarlierAnswersAndMayChangeTheWay) {
     keepLogbook();
     ownQuestionnaire("INTAKEJ",

@@ -140,6 +140,18 @@ TEST_F(Viewer, RenamesOnlyToNewNamesInTheSameFolder) {
     EXPECT_FALSE(home.has("bmp/away.bmp"));
 }
 
+TEST_F(Viewer, ANewNameIsOneThatTheCodePageCanHold) {
+    writeBitmap("bmp/S/one.bmp", {20, 20}, red);
+    start();
+    player->click("rename");
+    for (int i = 0; i < 10; ++i) player->press(key::backspace);
+    player->type("Łódź–€1.bmp");
+    EXPECT_TRUE(player->shows("Lódz-EUR1.bmp")) << "shown as it will be stored";
+    player->type("\n");
+    EXPECT_FALSE(player->messageBox());
+    EXPECT_THAT(base::listFiles(home.path("bmp/S")), ElementsAre("Lódz-EUR1.bmp"));
+}
+
 TEST_F(Viewer, DeletesToTheTrashAfterAsking) {
     const std::string trash = home.path("trash-home");
     std::filesystem::create_directories(trash);

@@ -76,6 +76,17 @@ TEST(ShortenPath, ANameIsCutByLettersNeverInsideOne) {
     }
 }
 
+TEST(ShortenPath, NewNamesTakeTheFormThatTheSettingsCodePageStores) {
+    test::ScratchFolder scratch;
+    const std::string base = scratch.path().string();
+    base::createFolder(base + "/Łabędź");
+    constexpr auto page = base::CodePage::Oem850;
+    EXPECT_EQ(storableNewFolders(base + "/Gruppe Łódź\\Süd–€/", page), base + "/Gruppe Lódz/Süd-EUR");
+    EXPECT_EQ(storableNewFolders(base + "/Łabędź/Łoś", page), base + "/Łabędź/Los") << "what exists stays";
+    EXPECT_EQ(storableNewFolders(base + "/Łabędź/Łoś", base::CodePage::Oem852), base + "/Łabędź/Łoś");
+    EXPECT_EQ(shortenPath(storableNewFolders(base + "/Gruppe Łodź", page)), base + "/GruppeLo");
+}
+
 TEST(ShortenPath, OneFolderSpeltTwoWaysIsTheSameFolder) {
     test::ScratchFolder scratch;
     const std::string base = scratch.path().string();
@@ -374,6 +385,26 @@ TEST_F(Windows, TheTwoFoldersAreCheckedBeforeTheWorkStarts) {
     EXPECT_THAT(told, ElementsAre("Dirsetup: Zielpfad wurde gekürzt"));
     EXPECT_EQ(window->target().text().toStdString(), source.folder.path().string() + "/NeueGrup");
     EXPECT_TRUE(base::fileExists(source.folder.path().string() + "/NeueGrup/VVOR.OK"));
+}
+
+TEST_F(Windows, AFolderNameIsOneThatTheSettingsCanName) {
+    const std::string parent = source.folder.path().string();
+    make(parent + "/Łódź €");
+    const std::vector<std::string> lines = okAndRun();
+    EXPECT_THAT(told, ElementsAre("Dirsetup: Zielpfad wurde gekürzt"));
+    EXPECT_EQ(window->target().text().toStdString(), parent + "/LódzEUR");
+    ASSERT_TRUE(base::fileExists(parent + "/LódzEUR/VVOR"));
+    const std::vector<std::string> vvor = base::splitLines(base::readFile(parent + "/LódzEUR/VVOR"));
+    EXPECT_EQ(base::decode(vvor.at(firstDirectoryLine + 2), base::CodePage::Oem850), parent + "/LódzEUR/results/");
+
+    told.clear();
+    base::createFolder(parent + "/Łoś");
+    window->target().setText(QString::fromStdString(parent + "/Łoś/neu"));
+    QTest::mouseClick(&window->ok(), Qt::LeftButton);
+    EXPECT_THAT(told, ElementsAre("Dirsetup: Die Einstellungen können diese Zeichen des Ordnernamens nicht "
+                                  "aufnehmen: Łś\n" +
+                                  parent + "/Łoś/neu"));
+    EXPECT_FALSE(base::folderExists(parent + "/Łoś/neu"));
 }
 
 TEST_F(Windows, TheButtonStopsTheRunBetweenTwoFiles) {

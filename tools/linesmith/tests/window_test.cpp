@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -233,6 +234,24 @@ TEST_F(Linesmith, EditsAreDrawnAndSavedByteForByte) {
     modals.will(fileDialog("Object1.vec", path("vec/one.vec")));
     choose("file", "save object as");
     EXPECT_EQ(scratch.read("vec/one.vec"), "1  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\n10,0,\r\n*\r\n");
+}
+
+TEST_F(Linesmith, ANameIsShownAndSavedAsTheCodePageHoldsIt) {
+    scratch.write("signs.vec", "1  /c,\r\nK4,\r\n*circle\r\n**\r\n");
+    start();
+    open("signs.vec");
+    QTextCursor end(textBox().document());
+    end.movePosition(QTextCursor::End);
+    textBox().setTextCursor(end);
+    for (const QChar c : QString::fromUtf8(" Łódź – 5 €")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&textBox(), &press);
+    }
+    EXPECT_EQ(boxText(), "K4,\n*circle Lódz - 5 EUR") << "shown as it will be stored";
+    choose("file", "save file");
+    EXPECT_EQ(scratch.read("signs.vec"),
+              "1  /c,\r\nK4,\r\n*circle L\xa2"
+              "dz - 5 EUR\r\n**\r\n");
 }
 
 TEST_F(Linesmith, AWriteErrorIsReportedAndTheEditorStaysOpen) {

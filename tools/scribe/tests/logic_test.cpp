@@ -36,8 +36,9 @@ TEST(OemText, LineFeedsBecomeCrLf) {
     EXPECT_EQ(textOfFile("\na\nb\r\nc\n", base::CodePage::Oem850), "\r\na\r\nb\r\nc\r\n");
     EXPECT_EQ(fileOfEditorText(editorTextOfFile("a\nb\n", base::CodePage::Oem850), base::CodePage::Oem850),
               "a\r\nb\r\n");
-    // What the page cannot hold is written as its replacement character.
-    EXPECT_EQ(fileOfEditorText("€\n", base::CodePage::Oem850), "?\r\n");
+    // What the page cannot hold is written in its stored form; a character that has none as "?".
+    EXPECT_EQ(fileOfEditorText("€ – Ł\n中", base::CodePage::Oem850), "EUR - L\r\n?");
+    EXPECT_THAT(lackingCharacters("Grüße\uE00D€ – € \u00a0", base::CodePage::Oem850), ElementsAre(U'€', U'–'));
 }
 
 std::string scaled(const std::string& text, int percent, int digits = 4) {

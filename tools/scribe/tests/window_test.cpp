@@ -124,6 +124,50 @@ TEST_F(Editor, KeepsEveryByteOfAnOemFile) {
     EXPECT_FALSE(view().document()->isModified());
 }
 
+TEST_F(Editor, NamesWhatTheCodePageCannotHoldBeforeSavingAndShowsWhatItStored) {
+    base::writeFile(path("note.txt"), "old\r\n");
+    start();
+    window->openFile(path("note.txt"));
+    type(QString::fromUtf8("Grüße – ok € – "));
+    answers.will([](QWidget& box) {
+        EXPECT_THAT(labels(box), HasSubstr("Code page 850"));
+        EXPECT_THAT(labels(box), HasSubstr("–  →  -\n    €  →  EUR\n"));
+        test::pressButton(box, "Do not save");
+    });
+    choose("File", "Save");
+    EXPECT_EQ(base::readFile(path("note.txt")), "old\r\n");
+    EXPECT_TRUE(view().document()->isModified());
+
+    answers.will([](QWidget& box) { test::pressButton(box, "Save so"); });
+    choose("File", "Save");
+    EXPECT_EQ(base::readFile(path("note.txt")),
+              "Gr\x81\xe1"
+              "e - ok EUR - old\r\n");
+    EXPECT_EQ(window->activeView()->fileText(), "Grüße - ok EUR - old\n") << "shown as it was stored";
+    EXPECT_FALSE(view().document()->isModified());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->activeView()->fileText(), "Grüße – ok € – old\n");
+
+    // The suite's lists name files in the same code page, so a new file's name is shown as they can hold it.
+    answers.will([](QWidget& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QApplication::processEvents();
+        name->selectAll();
+        name->del();
+        for (const QChar c : QString::fromUtf8("Süd – Łódź.txt")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(name, &press);
+        }
+        EXPECT_EQ(name->text().toStdString(), "Süd - Lódz.txt");
+        QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+    });
+    answers.will([](QWidget& box) { test::pressButton(box, "Save so"); });
+    choose("File", "Save As...");
+    EXPECT_EQ(base::readFile(path("Süd - Lódz.txt")),
+              "Gr\x81\xe1"
+              "e - ok EUR - old\r\n");
+}
+
 TEST_F(Editor, AsksBeforeChangesAreLost) {
     base::writeFile(path("keep.txt"), "old\r\n");
     start();
