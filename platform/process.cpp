@@ -156,11 +156,33 @@ Command parseCommand(const std::string& line, const std::string& programsFolder)
     return command;
 }
 
-Command editorCommand(const std::string& file, const std::string& editorLine, const std::string& programsFolder) {
+namespace {
+
+bool isOwnEditor(const Command& command, const std::string& programsFolder) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(base::resolvePath(command.program),
+                                       base::resolvePath(base::joinPath(programsFolder, "SCRIBE.EXE")), ignored);
+}
+
+}  // namespace
+
+Command editorCommand(const std::string& file, const std::string& editorLine, const std::string& programsFolder,
+                      const std::string& settingsFolder) {
     Command command = parseCommand(editorLine, programsFolder);
     // The editor may be any program, so it gets the host's spelling, and never one that looks like an option.
     const std::string path = base::resolvePath(file);
     command.arguments.push_back(path.starts_with('-') ? "./" + path : path);
+    // Only the suite's own editor knows what a second argument means; any other gets the file alone.
+    if (!settingsFolder.empty() && isOwnEditor(command, programsFolder))
+        command.arguments.push_back(base::resolvePath(settingsFolder));
+    return command;
+}
+
+Command editorAloneCommand(const std::string& editorLine, const std::string& programsFolder,
+                           const std::string& settingsFolder) {
+    Command command = parseCommand(editorLine, programsFolder);
+    if (!settingsFolder.empty() && isOwnEditor(command, programsFolder))
+        command.arguments.insert(command.arguments.end(), {"", base::resolvePath(settingsFolder)});
     return command;
 }
 

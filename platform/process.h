@@ -55,6 +55,13 @@ Command commandOfWords(const std::string& line);
 /// `programsFolder` holds is that one.
 Command parseCommand(const std::string& line, const std::string& programsFolder);
 /// Opens `file` in the editor that `editorLine` names, with the file as its one argument in the host's spelling.
-Command editorCommand(const std::string& file, const std::string& editorLine, const std::string& programsFolder);
+/// The suite's own editor, "scribe" of `programsFolder`, is handed `settingsFolder` after the file when that is not
+/// empty: the folder of the settings that the caller works with, so that it prints where the caller prints.
+Command editorCommand(const std::string& file, const std::string& editorLine, const std::string& programsFolder,
+                      const std::string& settingsFolder = {});
+/// The editor that `editorLine` names, without a file. The suite's own editor is handed `settingsFolder` as well,
+/// after an empty path, which it takes for a new document.
+Command editorAloneCommand(const std::string& editorLine, const std::string& programsFolder,
+                           const std::string& settingsFolder = {});
 
 }  // namespace platform

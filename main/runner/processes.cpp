@@ -30,8 +30,14 @@ Command parseCommand(const ProgramState& state, const std::string& line) {
 }
 
 Command editorCommand(const ProgramState& state, const std::string& file, const std::string& editor) {
+    // Working with a data folder of its own, the suite's editor is told that folder: its printouts belong there.
     return platform::editorCommand(file, editor.empty() ? state.settings.path(Path::Editor) : editor,
-                                   state.settings.path(Path::Programs));
+                                   state.settings.path(Path::Programs), state.vvorDirectory);
+}
+
+Command editorAloneCommand(const ProgramState& state) {
+    return platform::editorAloneCommand(state.settings.path(Path::Editor), state.settings.path(Path::Programs),
+                                        state.vvorDirectory);
 }
 
 Command BuildAddOnCommand(const ProgramState& state, const AddOn& addOn) {

@@ -15,8 +15,11 @@ using platform::Command;
 Command suiteCommand(const ProgramState& state, const std::string& program, std::vector<std::string> arguments = {});
 /// A command as a user wrote it: its words, of which those in double quotes may hold blanks.
 Command parseCommand(const ProgramState& state, const std::string& line);
-/// Opens `file` in `editor`, by default the editor of the settings.
+/// Opens `file` in `editor`, by default the editor of the settings. The suite's own editor is also handed the folder
+/// of the settings this program works with, when its command line named one.
 Command editorCommand(const ProgramState& state, const std::string& file, const std::string& editor = {});
+/// The editor of the settings without a file, told that folder as well.
+Command editorAloneCommand(const ProgramState& state);
 Command BuildAddOnCommand(const ProgramState& state, const AddOn& addOn);
 /// For messages.
 std::string commandText(const Command& command);

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "base/file.h"
+#include "base/path.h"
 #include "main/dialogs/dialogs.h"
 #include "main/series/series_draft.h"
 #include "main/tests/dialog_user.h"
@@ -196,7 +197,9 @@ TEST_F(DataDialogs, TheListPrintsCopiesAndDeletes) {
     runSeriesListDialog(nullptr, state);
     platform::usePdfPrinter("");
     EXPECT_TRUE(installation.has("series.pdf"));
-    EXPECT_THAT(commands.at(0).arguments, ElementsAre(installation.path("series/S0")));
+    // The suite's own editor, also told the folder of the settings that this program works with.
+    EXPECT_THAT(commands.at(0).arguments,
+                ElementsAre(installation.path("series/S0"), base::resolvePath(state.vvorDirectory)));
     EXPECT_EQ(installation.readLines("series/PS/JM1"), seriesFile({"1,1", "93,2,3,2,3", "95"}));
     EXPECT_THAT(messages, ElementsAre(HasSubstr("could not be copied")));
 }

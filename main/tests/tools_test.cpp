@@ -1,4 +1,5 @@
 #include "base/file.h"
+#include "base/path.h"
 #include "main/results/norms_booklet.h"
 #include "main/runner/processes.h"
 #include "main/tests/training.h"
@@ -35,6 +36,37 @@ TEST_F(Tools, AddOnLinesBecomeCommandsWithoutAShell) {
         EXPECT_EQ(BuildAddOnCommand(state, {entry}).program, program);
         EXPECT_EQ(BuildAddOnCommand(state, {entry}).arguments, arguments);
     }
+}
+
+TEST_F(Tools, OnlyTheSuitesEditorIsToldTheFolderOfTheSettings) {
+    // Working with a data folder, the suite's own editor prints into that folder's printouts: it is handed the folder
+    // after the file, however the settings name it. Any other editor gets the file alone.
+    installation.writeBytes("scribe", "");
+    installation.writeBytes("elsewhere/scribe", "");
+    const std::string report = installation.folder() + "group/results/r/JM1.REP";
+    const std::string group = installation.folder() + "group/";
+    const std::string handed = base::resolvePath(group);
+    // The editor, what it gets with a file, and what it gets alone, for a new document: an empty path before the
+    // folder.
+    const std::vector<std::tuple<std::string, std::vector<std::string>, std::vector<std::string>>> cases{
+        {"scribe", {report, handed}, {"", handed}},
+        {"SCRIBE.EXE", {report, handed}, {"", handed}},
+        {installation.folder() + "scribe", {report, handed}, {"", handed}},
+        {"editor -w", {"-w", report}, {"-w"}},
+        {installation.folder() + "elsewhere/scribe", {report}, {}}};
+    state.vvorDirectory = group;
+    for (const auto& [editor, withFile, alone] : cases) {
+        settings.path(formats::Path::Editor) = editor;
+        EXPECT_EQ(editorCommand(state, report).arguments, withFile) << editor;
+        // An editor that a file's own tag names is treated alike.
+        EXPECT_EQ(editorCommand(state, report, editor).arguments, withFile) << editor;
+        EXPECT_EQ(editorAloneCommand(state).arguments, alone) << editor;
+    }
+    // Started without a data folder, the editor reads the settings of its working folder, as this program does.
+    state.vvorDirectory.clear();
+    settings.path(formats::Path::Editor) = "scribe";
+    EXPECT_THAT(editorCommand(state, report).arguments, ElementsAre(report));
+    EXPECT_THAT(editorAloneCommand(state).arguments, IsEmpty());
 }
 
 TEST_F(Tools, TableToolsGetTheirParametersAndTheCommandLineOfTheirVersion) {

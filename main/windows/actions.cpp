@@ -131,7 +131,7 @@ void Actions::run(ActionCode action) {
         case PathSetup:             runPathSetup(state_); break;
         case ColourSetup:           scheduleTool(session_, suiteCommand(state_, "TINTSET.EXE", {state_.vvorDirectory})); break;
 
-        case Editor:                StartProcess(state_, parseCommand(state_, settings_.path(Path::Editor))); break;
+        case Editor:                StartProcess(state_, editorAloneCommand(state_)); break;
         case OpenReport:            openReport(); break;
         case EditTextList:          editTextList(); break;
         case EditTextFile:          edit(chooseTextFile(&window_, state_)); break;

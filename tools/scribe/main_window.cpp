@@ -101,6 +101,20 @@ QFont printerFontOf(const FontSpec& spec, int tenthsOfPoint) {
 
 }  // namespace
 
+Installation installationOf(const std::vector<std::string>& arguments) {
+    // The language is that of the installation the editor is started in, and its settings lie at that
+    // installation's top, beside the programs. Not the folder that the program's file really lies in: a program
+    // linked into an installation would keep its settings outside it, shared by every installation linked alike.
+    Installation installation{.folder = ".", .settingsPath = "scribe.ini"};
+    const std::string language = languageOfVvor("VVOR");
+    installation.texts = &textsFor(language);
+    installation.page = filePage(language.empty() ? "USA" : language);
+    // The print forms end with a printer of their own; only opening a file takes the settings' folder after it.
+    const bool opens = !arguments.empty() && arguments[0] != "/p" && arguments[0] != "/pt" && arguments[0] != "/dde";
+    if (opens && arguments.size() > 1) installation.folder = arguments[1];
+    return installation;
+}
+
 QFont screenFont(const FontSpec& spec) {
     QFont font = fontOf(spec);
     font.setPixelSize(std::max(std::abs(spec.height), 6));

@@ -64,12 +64,17 @@ private:
 };
 
 struct Installation {
-    /// The folder whose "VVOR" names the language.
+    /// The folder whose "VVOR" names where printouts go.
     std::string folder;
     std::string settingsPath;
     base::CodePage page = base::CodePage::Oem850;
     const Texts* texts = &englishTexts();
 };
+
+/// The installation of the working folder, where the language and the editor's own settings are. The main program
+/// hands its editor, after the file, the folder of the settings it works with, a data folder's among them: printouts
+/// then go where those settings send them.
+Installation installationOf(const std::vector<std::string>& arguments);
 
 class MainWindow : public QMainWindow {
 public:

@@ -21,6 +21,7 @@
 #include "base/text.h"
 #include "formats/vvor.h"
 #include "platform/printer.h"
+#include "platform/process.h"
 #include "platform/qt/application.h"
 #include "testing/message_boxes.h"
 #include "testing/random_widgets.h"
@@ -330,6 +331,54 @@ TEST_F(Editor, WithoutAPrinterPrintsIntoTheMainProgramsPrintoutsFolderAndSaysWhe
         test::pressButton(box, "OK");
     });
     choose("View", "Set Printer Font...");
+}
+
+TEST_F(Editor, StartedByTheMainProgramInADataFolderPrintsIntoThatFoldersPrintouts) {
+    // The installation, its programs among its files, and a data folder beside it as its set-up makes one: lower-case
+    // names, and the reports folder "r".
+    formats::VvorSettings settings;
+    for (std::string& line : settings.paths) line = folder + "/";
+    settings.path(formats::Path::Results) = folder + "/results/";
+    settings.path(formats::Path::ReportTarget) = "LPT1:";
+    formats::WriteVvor(folder, settings);
+    const std::string group = folder + "/group/";
+    std::filesystem::create_directories(group + "results/r");
+    settings.path(formats::Path::Results) = group + "results/";
+    settings.path(formats::Path::ReportTarget) = group + "results/r/*";
+    formats::WriteVvor(group, settings);
+    base::writeFile(path("scribe"), "");
+    const std::string report = group + "results/r/JM1.REP";
+    base::writeFile(report, "VELMORA Report\r\n");
+
+    // What the main program, working with the data folder, hands its editor to open the report.
+    const platform::Command command = platform::editorCommand(report, "scribe", folder + "/", group);
+    ASSERT_EQ(command.arguments.size(), 2u);
+    const Installation handed = installationOf(command.arguments);
+    EXPECT_EQ(handed.settingsPath, "scribe.ini") << "the editor's own settings stay in the working folder";
+    window = std::make_unique<MainWindow>(
+        Installation{.folder = handed.folder, .settingsPath = path("scribe.ini"), .texts = handed.texts});
+    window->show();
+    platform::useNoPrinter();
+    ASSERT_TRUE(window->openFile(command.arguments[0]));
+    std::string told;
+    answers.will([&told](QWidget& box) {
+        told = labels(box);
+        test::pressButton(box, "OK");
+    });
+    choose("File", "Print...");
+    // Named as the main program names a person's printouts, so that deleting the person takes it.
+    const std::vector<std::string> printed = base::listFiles(group + "results/printouts");
+    ASSERT_EQ(printed.size(), 1u) << told;
+    EXPECT_THAT(printed[0], testing::MatchesRegex("JM1-[0-9]{8}-[0-9]{6}\\.pdf"));
+    EXPECT_THAT(told, HasSubstr(base::resolvePath(group + "results/printouts/" + printed[0])));
+    EXPECT_FALSE(base::folderExists(path("results/printouts"))) << "nothing in the installation's printouts";
+
+    // Started alone for a new document, the editor is handed an empty path before the folder.
+    EXPECT_EQ(installationOf({"", group}).folder, group);
+    // Without the folder, and in the print forms, the printouts are the working folder's.
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{report}, {"/p", report, group}, {"/pt", report, group, "port"}, {}})
+        EXPECT_EQ(installationOf(arguments).folder, ".") << (arguments.empty() ? "" : arguments[0]);
 }
 
 TEST_F(Editor, ScalesAPictureFile) {
