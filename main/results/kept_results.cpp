@@ -62,14 +62,15 @@ struct WaitingFile {
             file.readable = false;
             return file;
         }
+        // A record's line begins with a digit of its day or with a table's name, never with these marks.
         for (const std::string& line : base::splitLines(bytes)) {
-            if (!file.table.empty()) {
-                if (line.size() > dayWidth) file.records.push_back({file.table, dayOf(line), line.substr(dayWidth)});
-            } else if (line.starts_with(runMark)) {
+            if (line.starts_with(runMark)) {
                 file.runs.push_back(line.substr(runMark.size()));
             } else if (line.starts_with(countMark)) {
                 const std::vector<std::string> words = base::split(line.substr(countMark.size()), ' ');
                 if (words.size() == 2) file.counts[words[0]] = base::leadingInt(words[1]);
+            } else if (!file.table.empty()) {
+                if (line.size() > dayWidth) file.records.push_back({file.table, dayOf(line), line.substr(dayWidth)});
             } else if (const size_t blank = line.find(' '); blank != std::string::npos && line.size() > blank + 9) {
                 file.records.push_back({line.substr(0, blank), dayOf(line.substr(blank + 1)), line.substr(blank + 9)});
             }

@@ -2,6 +2,7 @@
 // result is stored once, at once or at the next start, or the therapist is told the truth about where it is.
 
 #include <cerrno>
+#include <set>
 
 #include "base/file.h"
 #include "formats/result_file.h"
@@ -17,6 +18,7 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 /// Thrown where the program is killed.
 struct Killed {};
@@ -68,6 +70,21 @@ protected:
             scores.push_back(table.record(number).real(field));
         }
         return scores;
+    }
+
+    /// The different records of a table, with the score left out: a run stored at the next start must look like one
+    /// stored at once.
+    std::set<std::string> kindsOfRecord(const std::string& name) const {
+        const formats::DbfTable table(installation.path("results/" + name + ".DBF"), state.codePage());
+        std::set<std::string> kinds;
+        for (int number = 1; number <= table.recordCount(); ++number) {
+            std::vector<std::string> values = table.record(number).values;
+            for (size_t i = 0; i < values.size(); ++i) {
+                if (table.fields()[i].name == "GW") values[i].clear();
+            }
+            kinds.insert(base::join(values, "|"));
+        }
+        return kinds;
     }
 
     std::array<int, 3> counts() const { return {recordCount("GW"), recordCount("EW"), recordCount("SW")}; }
@@ -235,6 +252,7 @@ TEST_F(StorageFaults, AKillAtEveryChangeOfARunLosesNoRunThatLeftItsResultAndStor
     const int runs = static_cast<int>(left.size());
     EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
     EXPECT_GT(runs, changesOfARun / 2) << "most kills come after the result";
+    for (const char* table : {"GW", "EW", "SW"}) EXPECT_THAT(kindsOfRecord(table), SizeIs(1)) << table;
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
