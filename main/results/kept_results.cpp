@@ -301,13 +301,14 @@ void tellNotKept(ProgramState& state, const std::vector<std::string>& failures, 
         noted
             ? germanOrEnglish(state,
                               "Es steht nur noch in\n" + result +
-                                  "\nDiese Datei wird beim Start der nächsten Übung nicht gelöscht; trainhub speichert "
-                                  "das Ergebnis beim nächsten Start, sobald sich einer der Ordner wieder beschreiben "
-                                  "lässt. Bis dahin beginnt keine Übung.",
+                                  "\nDiese Datei wird beim Start der nächsten Übung nicht gelöscht. trainhub "
+                                  "speichert das Ergebnis, sobald sich einer der Ordner wieder beschreiben lässt: "
+                                  "vor der nächsten Übung oder beim nächsten Start von trainhub. Bis dahin beginnt "
+                                  "keine Übung.",
                               "It is now only in\n" + result +
-                                  "\nwhich the start of the next exercise does not remove; trainhub stores the result "
-                                  "at its next start, once one of these folders can be written again. Until then no "
-                                  "exercise starts.")
+                                  "\nwhich the start of the next exercise does not remove. trainhub stores the result "
+                                  "once one of these folders can be written again: before the next exercise, or at "
+                                  "the next start of trainhub. Until then no exercise starts.")
             : germanOrEnglish(state,
                               "Es steht nur noch in\n" + result +
                                   "\nBis trainhub es speichern kann, beginnt keine Übung. Wird trainhub vorher "

@@ -175,7 +175,7 @@ TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileSt
                                                    "tables nor kept in\n" +
                                                    results("results.waiting") + "\nor\n" + exchange("results.waiting")),
                                          HasSubstr("It is now only in\n" + result +
-                                                   "\nwhich the start of the next exercise does not remove"))));
+                                                   "\nwhich the start of the next exercise does not remove."))));
     EXPECT_THAT(messages, Contains(HasSubstr("could not be created (")));
 
     messages.clear();
@@ -195,6 +195,27 @@ TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileSt
     settle();
     runOnce(4);
     EXPECT_THAT(storedScores(), ElementsAre(1, 2, 4));
+}
+
+TEST_F(StorageFaults, ARunWhoseNoteCouldNotBeWrittenEitherIsStoredBeforeTheNextExerciseOnceTheFolderIsFree) {
+    runOnce(1);
+    std::optional<Fault> locked;
+    locked.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
+        return inFolder(path, "results") || holds(path, "R.DAT.run") || holds(path, "results.waiting") ? EPERM : 0;
+    });
+    runOnce(2);
+    EXPECT_THAT(messages, Contains(HasSubstr("It is now only in\n" + exchange("R.DAT") +
+                                             "\nNo exercise starts until trainhub can store it. If trainhub is ended "
+                                             "before then, the result is lost.")));
+    ASSERT_TRUE(LoadAlternative(state, 1, 1));
+    EXPECT_FALSE(StartExercise(session));
+    EXPECT_THAT(storedScores(), ElementsAre(1));
+
+    locked.reset();
+    messages.clear();
+    runOnce(3);
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(messages, IsEmpty());
 }
 
 TEST_F(StorageFaults, AKillAtEveryChangeOfARunLosesNoRunThatLeftItsResultAndStoresNoneTwice) {
