@@ -269,6 +269,7 @@ std::optional<std::string> keep(const ProgramState& state, std::vector<WaitingFi
         if (!run.empty()) grown.runs.push_back(run);
         // A table that no file has records for yet takes these next: its count now says where they begin.
         for (const std::string tableName : resultTables) {
+            if (std::ranges::count(records, tableName, &TableRecord::table) == 0) continue;
             const bool waiting = std::any_of(files.data(), &file + 1,
                                              [&](const WaitingFile& other) { return other.holdsRecordsOf(tableName); });
             if (waiting) continue;
