@@ -159,12 +159,14 @@ RunOutcome EvaluateResults(ProgramState& state, Evaluating evaluating) {
     // The records are kept together before any goes into a table: whenever the program ends, each is stored once.
     collectRunRecords(state);
     for (const formats::ResultRecord& record : results.records) std::visit(evaluation, record);
-    storeRunRecords(state);
+    const bool kept = storeRunRecords(state);
     if (results.garbled || evaluation.outcome == RunOutcome::Unreadable)
         reportError(state, "MAIN:result incomplete or damaged: " + path);
+    // A result that could be kept nowhere is read again once it can be, and its outputs follow then, so that they are
+    // written once.
     const bool outputs = evaluation.outcome == RunOutcome::Stored ||
                          (evaluation.outcome == RunOutcome::Cancelled && evaluation.outputsOfLastPart);
-    if (outputs && evaluating == Evaluating::RunJustEnded) WriteExerciseOutputs(state);
+    if (outputs && kept) WriteExerciseOutputs(state);
     return evaluation.outcome;
 }
 

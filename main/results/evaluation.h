@@ -9,8 +9,8 @@ namespace hub {
 enum class RunOutcome { Unreadable, Stored, Cancelled, DemoOnly };
 
 /// Whose result is read: that of the run that has just ended, or that of a run that the program did not store before it
-/// ended, read at its next start. For that one only the tables are written: the journal and the outputs that follow
-/// the tables belong to the moment of the run.
+/// ended, or could keep nowhere, read at the next start or before the next exercise. For that one no journal program
+/// runs: it belongs to the moment of the run.
 enum class Evaluating { RunJustEnded, Unstored };
 
 /// Reads "R.DAT" into the state's run, stores its records and writes every output that the settings ask for.

@@ -19,6 +19,7 @@ using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 /// Thrown where the program is killed.
 struct Killed {};
@@ -192,9 +193,12 @@ TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileSt
     EXPECT_THAT(storedScores(), ElementsAre(1, 2));
     EXPECT_THAT(messages, IsEmpty());
     EXPECT_FALSE(installation.has("ii/R.DAT.run"));
+    EXPECT_THAT(installation.readLines("results/v/1"), ElementsAre(StartsWith("   1.0000,"), StartsWith("   2.0000,")))
+        << "the outputs come once, with the tables";
     settle();
     runOnce(4);
     EXPECT_THAT(storedScores(), ElementsAre(1, 2, 4));
+    EXPECT_THAT(installation.readLines("results/v/1"), SizeIs(3));
 }
 
 TEST_F(StorageFaults, ARunWhoseNoteCouldNotBeWrittenEitherIsStoredBeforeTheNextExerciseOnceTheFolderIsFree) {
@@ -274,6 +278,10 @@ TEST_F(StorageFaults, AKillAtEveryChangeOfARunLosesNoRunThatLeftItsResultAndStor
     EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
     EXPECT_GT(runs, changesOfARun / 2) << "most kills come after the result";
     for (const char* table : {"GW", "EW", "SW"}) EXPECT_THAT(kindsOfRecord(table), SizeIs(1)) << table;
+    // The value history follows the tables: a kill between them costs its line, but none comes twice.
+    const std::vector<std::string> history = installation.readLines("results/v/1");
+    EXPECT_EQ(std::set(history.begin(), history.end()).size(), history.size());
+    EXPECT_LE(history.size(), left.size());
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 
