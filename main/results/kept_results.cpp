@@ -169,19 +169,14 @@ struct Refusal {
     formats::DbfError error;
 };
 
-struct Drained {
-    std::vector<Refusal> refusals;
-    int appended = 0;
-};
-
 /// Appends the waiting records to their tables, file by file, and takes from each file what its tables took. A table
 /// that refuses a record keeps that record and all later ones of it waiting, so that their order stays. Once a file
 /// cannot be written, nothing more is appended anywhere: its records must stay the last ones of their tables, or
 /// the next attempt could not tell that they were stored.
-Drained drain(ProgramState& state, std::vector<WaitingFile>& files) {
-    Drained drained;
+std::vector<Refusal> drain(ProgramState& state, std::vector<WaitingFile>& files) {
+    std::vector<Refusal> refusals;
     const auto refused = [&](const std::string& table) {
-        return std::ranges::count(drained.refusals, table, &Refusal::table) > 0;
+        return std::ranges::count(refusals, table, &Refusal::table) > 0;
     };
     for (WaitingFile& file : files) {
         if (!file.readable || file.records.empty()) continue;
@@ -206,18 +201,15 @@ Drained drain(ProgramState& state, std::vector<WaitingFile>& files) {
                         file.write();
                     } catch (const base::Error& error) {
                         LogError(state, formats::couldNotCreateMessage(error));
-                        return drained;
+                        return refusals;
                     }
                 } else {
                     done = alreadyStored(table, count->second, records, state.codePage());
                     if (done == 0) count->second = table.recordCount();
                 }
-                for (; done < records.size(); ++done) {
-                    table.append(records[done]->text, records[done]->day);
-                    ++drained.appended;
-                }
+                for (; done < records.size(); ++done) table.append(records[done]->text, records[done]->day);
             } catch (const formats::DbfError& error) {
-                drained.refusals.push_back({tableName, error});
+                refusals.push_back({tableName, error});
                 LogError(state, tableErrorText(error));
             }
             if (done == 0) continue;
@@ -241,7 +233,7 @@ Drained drain(ProgramState& state, std::vector<WaitingFile>& files) {
             break;
         }
     }
-    return drained;
+    return refusals;
 }
 
 /// Nothing when the table cannot be read.
@@ -390,11 +382,11 @@ Kept keepAndStore(ProgramState& state, const std::vector<TableRecord>& records, 
         if (!kept) return Kept::Nowhere;
     }
     if (!run.empty()) forgetRunBegun(state);
-    const Drained drained = drain(state, files);
-    if (drained.refusals.empty()) return Kept::Stored;
+    const std::vector<Refusal> refusals = drain(state, files);
+    if (refusals.empty()) return Kept::Stored;
     std::vector<std::string>& told = state.run.refusingTables;
     std::vector<Refusal> untold;
-    for (const Refusal& refusal : drained.refusals) {
+    for (const Refusal& refusal : refusals) {
         const bool ofTheseRecords = std::ranges::count(records, refusal.table, &TableRecord::table) > 0;
         if (!ofTheseRecords || std::ranges::count(told, refusal.table) > 0) continue;
         told.push_back(refusal.table);
@@ -570,8 +562,8 @@ bool storeUnstoredRun(ProgramState& state) {
 void storeWaitingResults(ProgramState& state) {
     storeUnstoredRun(state);
     std::vector<WaitingFile> files = readWaitingFiles(state);
-    const Drained drained = drain(state, files);
-    for (const Refusal& refusal : drained.refusals) {
+    const std::vector<Refusal> refusals = drain(state, files);
+    for (const Refusal& refusal : refusals) {
         std::vector<std::string> holding;
         for (const WaitingFile& file : files) {
             if (file.holdsRecordsOf(refusal.table)) holding.push_back(file.path);
