@@ -47,6 +47,28 @@ ErrorCode codeFor(int systemError, std::string_view path) {
     throw Error(codeFor(systemError, path), std::string(path), systemError);
 }
 
+FileFault& fileFault() {
+    static FileFault fault;
+    return fault;
+}
+
+struct Allowance {
+    int error = 0;
+    /// Of the bytes to write, those that may be written before the error.
+    std::int64_t room = 0;
+};
+
+Allowance ask(FileChange change, std::string_view path, std::int64_t count) {
+    if (!fileFault()) return {.room = count};
+    std::int64_t room = count;
+    const int error = fileFault()(change, std::string(path), room);
+    return {.error = error, .room = error == 0 ? count : std::clamp<std::int64_t>(room, 0, count)};
+}
+
+void allow(FileChange change, std::string_view path) {
+    if (const int error = ask(change, path, 0).error; error != 0) fail(path, error);
+}
+
 int openFlags(File::Mode mode) {
     switch (mode) {
         case File::Mode::Update:
@@ -62,8 +84,9 @@ int openFlags(File::Mode mode) {
 
 }  // namespace
 
-File::File(std::string_view path, Mode mode)
-    : path_(path), descriptor_(::open(resolvePath(path).c_str(), openFlags(mode) | O_CLOEXEC, 0666)) {
+File::File(std::string_view path, Mode mode) : path_(path), descriptor_(-1) {
+    if (mode != Mode::Read) allow(FileChange::Open, path);
+    descriptor_ = ::open(resolvePath(path).c_str(), openFlags(mode) | O_CLOEXEC, 0666);
     if (descriptor_ < 0) fail(path_);
 }
 
@@ -92,15 +115,25 @@ std::string File::read(std::int64_t offset, std::int64_t count) const {
 }
 
 void File::write(std::int64_t offset, std::string_view bytes) {
+    const Allowance allowance = ask(FileChange::Write, path_, std::ssize(bytes));
+    put(offset, bytes.substr(0, allowance.room));
+    if (allowance.error != 0) fail(path_, allowance.error);
+}
+
+void File::put(std::int64_t offset, std::string_view bytes) {
     for (size_t done = 0; done < bytes.size();) {
-        const ssize_t put = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done, offset + done);
-        if (put < 0 && errno != EINTR) fail(path_);
-        if (put > 0) done += put;
+        const ssize_t written = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done, offset + done);
+        if (written < 0 && errno != EINTR) fail(path_);
+        if (written > 0) done += written;
     }
 }
 
 void File::sync() {
     if (::fdatasync(descriptor_) != 0) fail(path_);
+}
+
+void File::truncate(std::int64_t size) {
+    if (::ftruncate(descriptor_, size) != 0) fail(path_);
 }
 
 bool File::tryLock() {
@@ -156,10 +189,13 @@ void copyFile(std::string_view from, std::string_view to) {
 }
 
 void renameFile(std::string_view from, std::string_view to) {
+    allow(FileChange::Rename, to);
     if (::rename(resolvePath(from).c_str(), resolvePath(to).c_str()) != 0) fail(from);
 }
 
 bool removeFile(std::string_view path) {
+    // Removing what is not there changes nothing, so it is not asked about.
+    if (fileFault() && fileExists(path)) allow(FileChange::Remove, path);
     if (::unlink(resolvePath(path).c_str()) == 0) return true;
     if (errno != ENOENT && errno != ENOTDIR) fail(path);
     return false;
@@ -173,6 +209,10 @@ void createFolder(std::string_view path) {
 
 std::int64_t fileSize(std::string_view path) {
     return File(path, File::Mode::Read).size();
+}
+
+void setFileFault(FileFault fault) {
+    fileFault() = std::move(fault);
 }
 
 void keepFilesPrivate() {

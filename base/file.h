@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,16 @@ bool removeFile(std::string_view path);
 void createFolder(std::string_view path);
 std::int64_t fileSize(std::string_view path);
 
+/// A change that a program makes to its files, as a test may stop it.
+enum class FileChange { Open, Write, Rename, Remove };
+/// Decides before each change whether it may happen: 0 lets it, a system error makes it fail with that error. `room`
+/// holds the bytes that a write is to put; a test may lower it, and only that many are written before the write fails,
+/// as on a disk that is full. A throw ends the program there, as a kill would. Opening for reading is never asked.
+using FileFault = std::function<int(FileChange change, const std::string& path, std::int64_t& room)>;
+/// The seam through which the tests make a disk full, a folder locked or a program end at the worst moment; nothing
+/// is asked while none is set.
+void setFileFault(FileFault fault);
+
 /// From now on, the files and folders that this program and the programs that it starts create are for their owner
 /// only: they hold health records. Every program calls it first.
 void keepFilesPrivate();
@@ -51,10 +62,14 @@ public:
     void write(std::int64_t offset, std::string_view bytes);
     /// Returns when everything written is on disk.
     void sync();
+    /// Cuts the file to `size` bytes.
+    void truncate(std::int64_t size);
     /// Claims the file until it is closed; false while someone else has claimed it.
     bool tryLock();
 
 private:
+    void put(std::int64_t offset, std::string_view bytes);
+
     std::string path_;
     int descriptor_;
 };

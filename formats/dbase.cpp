@@ -192,14 +192,28 @@ void DbfTable::stampHeader(const base::DateTime& today, int recordCount) {
 void DbfTable::append(std::string_view text, const base::DateTime& today) {
     const std::string bytes = recordBytes(text);
     const long long offset = offsetOf(recordCount_ + 1);
+    bool whole = false;
     try {
         // Other programs read up to the end mark whatever the header says, so the old mark is replaced last.
         file_->write(offset, endMark + bytes.substr(1) + endMark);
         file_->write(offset, bytes.substr(0, 1));
         file_->sync();
+        whole = true;
         stampHeader(today, recordCount_ + 1);
     } catch (const base::Error& error) {
+        // A full disk may have taken part of the record. It goes again, with all that lies beyond the counted
+        // records, or a reader that goes by the file's size would take it for a record.
+        if (!whole) cutAfterRecords(offset);
         throw DbfError(Kind::WriteFailed, path_, error.systemError());
+    }
+}
+
+void DbfTable::cutAfterRecords(long long end) {
+    try {
+        file_->write(end, std::string(1, endMark));
+        file_->truncate(end + 1);
+    } catch (const base::Error&) {
+        // The next append writes over it all the same.
     }
 }
 

@@ -96,6 +96,8 @@ private:
     long long offsetOf(int number) const;
     std::string recordBytes(std::string_view text) const;
     void stampHeader(const base::DateTime& today, int recordCount);
+    /// Leaves the end mark at `end` and nothing behind it.
+    void cutAfterRecords(long long end);
 
     std::string path_;
     base::CodePage page_;

@@ -97,6 +97,32 @@ TEST(File, AProgramThatKeepsItsFilesPrivateMakesThemForItsOwnerOnly) {
     }
 }
 
+TEST(File, AFaultThatATestSetsFailsTheChangesItNamesAsTheSystemWould) {
+    const test::ScratchFolder folder;
+    folder.write("kept", "old");
+    std::vector<FileChange> asked;
+    setFileFault([&](FileChange change, const std::string& path, std::int64_t& room) {
+        asked.push_back(change);
+        if (change == FileChange::Write && room > 3) {
+            room = 3;
+            return ENOSPC;
+        }
+        return path.ends_with("locked") ? EPERM : 0;
+    });
+    EXPECT_EQ(errorOf([&] { File(folder / "full", File::Mode::Create).write(0, "abcdef"); }), ErrorCode::DiskFull);
+    EXPECT_EQ(folder.read("full"), "abc") << "what fitted stays, as on a full disk";
+    EXPECT_EQ(errorOf([&] { writeFile(folder / "kept", "new text"); }), ErrorCode::DiskFull);
+    EXPECT_EQ(errorOf([&] { appendFile(folder / "locked", ""); }), ErrorCode::PermissionDenied);
+    EXPECT_EQ(errorOf([&] { renameFile(folder / "full", folder / "locked"); }), ErrorCode::PermissionDenied);
+    EXPECT_FALSE(removeFile(folder / "missing"));
+    EXPECT_TRUE(removeFile(folder / "full"));
+    EXPECT_EQ(readFile(folder / "kept"), "old") << "reading is never asked about";
+    setFileFault({});
+    EXPECT_THAT(asked, ElementsAre(FileChange::Open, FileChange::Write, FileChange::Open, FileChange::Write,
+                                   FileChange::Open, FileChange::Rename, FileChange::Remove));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
 TEST(File, ErrorsSayWhatIsMissing) {
     const test::ScratchFolder folder;
     EXPECT_EQ(errorOf([&] { readFile(folder / "x"); }), ErrorCode::FileNotFound);

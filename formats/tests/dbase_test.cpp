@@ -115,6 +115,7 @@ TEST_F(Dbase, AKillOrAFullDiskAtAnyByteOfAnAppendLosesNothing) {
     for (size_t room = 0; room < 9; ++room) {
         base::writeFile(path, twoRecords);
         EXPECT_EXIT(appendWithRoomFor(room, true), testing::ExitedWithCode(1), "");
+        EXPECT_EQ(base::readFile(path), twoRecords) << "no part of the record is left behind the counted ones";
         EXPECT_EXIT(appendWithRoomFor(room, false), testing::KilledBySignal(SIGXFSZ), "");
         EXPECT_TRUE(base::readFile(path).starts_with(twoRecords));
 

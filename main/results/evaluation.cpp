@@ -5,6 +5,7 @@
 #include "main/reports/run_report.h"
 #include "main/results/definitions.h"
 #include "main/results/history_writer.h"
+#include "main/results/kept_results.h"
 #include "main/results/result_tables.h"
 #include "main/runner/processes.h"
 #include "main/state/messages.h"
@@ -66,9 +67,12 @@ bool runsInBlocks(const Alternative& alternative) {
 /// Takes the records of one result file in their order.
 class Evaluation {
 public:
-    explicit Evaluation(ProgramState& state) : state_(state), run_(state.run), output_(state.settings.outputFlags) {}
+    Evaluation(ProgramState& state, Evaluating evaluating)
+        : state_(state), run_(state.run), output_(state.settings.outputFlags), evaluating_(evaluating) {}
 
     RunOutcome outcome = RunOutcome::Unreadable;
+    /// A cancel after a complete part still writes that part's outputs.
+    bool outputsOfLastPart = false;
 
     void operator()(const formats::GeneralResultRecord& record) {
         run_.general = record;
@@ -76,7 +80,9 @@ public:
         state_.alternative.definitionRecord = run_.general.definitionRecord;
         AppendOptionalSwEntry(state_);
         if (output_.has(Output::GwRecord)) WriteGwRecord(state_);
-        if (state_.series.fromOpenFile()) RunProcessAndWait(state_, journalCommand(state_, generalRecordCount_));
+        if (state_.series.fromOpenFile() && evaluating_ == Evaluating::RunJustEnded) {
+            RunProcessAndWait(state_, journalCommand(state_, generalRecordCount_));
+        }
         ++generalRecordCount_;
         outcome = RunOutcome::Stored;
     }
@@ -108,7 +114,7 @@ public:
         AppendSwEvent(state_, OwnEvent::Cancel, "-", record.tasksDone, run_.evaluatedAt);
         if (generalRecordCount_ > 0 && !runsInBlocks(state_.alternative)) {
             run_ = lastComplete;
-            WriteExerciseOutputs(state_);
+            outputsOfLastPart = true;
         }
         outcome = RunOutcome::Cancelled;
     }
@@ -131,27 +137,36 @@ private:
     ProgramState& state_;
     RunResult& run_;
     base::Flags<Output> output_;
+    Evaluating evaluating_;
     int generalRecordCount_ = 0;
 };
 
 }  // namespace
 
-RunOutcome EvaluateResults(ProgramState& state) {
+RunOutcome EvaluateResults(ProgramState& state, Evaluating evaluating) {
     const std::string path = state.settings.exchangeFile(formats::resultFileName);
     formats::IntactResults results;
     try {
         results = formats::parseIntactResults(base::readText(path, state.codePage()));
     } catch (const base::Error& error) {
         reportError(state, couldNotOpen(error));
+        forgetRunBegun(state);
         return RunOutcome::Unreadable;
     }
     state.run.evaluatedAt = currentTime();
     state.run.refusingTables.clear();
-    Evaluation evaluation(state);
+    Evaluation evaluation(state, evaluating);
+    // The records are kept together before any goes into a table: whenever the program ends, each is stored once.
+    collectRunRecords(state);
     for (const formats::ResultRecord& record : results.records) std::visit(evaluation, record);
+    const bool kept = storeRunRecords(state);
     if (results.garbled || evaluation.outcome == RunOutcome::Unreadable)
         reportError(state, "MAIN:result incomplete or damaged: " + path);
-    if (evaluation.outcome == RunOutcome::Stored) WriteExerciseOutputs(state);
+    // A result that could be kept nowhere is read again once it can be, and its outputs follow then, so that they are
+    // written once.
+    const bool outputs = evaluation.outcome == RunOutcome::Stored ||
+                         (evaluation.outcome == RunOutcome::Cancelled && evaluation.outputsOfLastPart);
+    if (outputs && kept) WriteExerciseOutputs(state);
     return evaluation.outcome;
 }
 

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
-#include <span>
+#include <random>
 #include <vector>
 
 #include "base/file.h"
 #include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/result_file.h"
+#include "main/results/evaluation.h"
 #include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/state/tables.h"
@@ -19,63 +22,116 @@ namespace hub {
 namespace {
 
 constexpr std::array resultTables{"GW.DBF", "EW.DBF", "SW.DBF"};
+constexpr std::string_view waitingName = "results.waiting";
+constexpr std::string_view noteName = "R.DAT.run";
+constexpr std::string_view runMark = "run ";
+constexpr std::string_view countMark = "count ";
+constexpr size_t dayWidth = 8;
 
-struct WaitingRecord {
-    base::DateTime day;
-    std::string record;
-};
+base::DateTime dayOf(std::string_view digits) {
+    return {.year = base::leadingInt(digits.substr(0, 4)),
+            .month = base::leadingInt(digits.substr(4, 2)),
+            .day = base::leadingInt(digits.substr(6, 2))};
+}
 
-/// A record per line, behind the day of its run as "yyyymmdd". The file is in UTF-8, since the language, and with it
-/// the code page of the table, may change before the record is stored.
-class WaitingFile {
-public:
-    WaitingFile(const ProgramState& state, const std::string& tableName)
-        : path_(state.settings.file(formats::Path::Results, tableName + ".waiting")) {}
+/// A file of records that wait for their tables, in UTF-8, since the language, and with it the code page of the
+/// tables, may change before they are stored. A line is the table's name, a blank, the day of the run as "yyyymmdd"
+/// and the record; a line "run " and a name says that the records of that run were kept here; a line "count ", a
+/// table's name and a number says how many records that table held before the first of the file's records for it.
+/// A file of the kind that older versions wrote, "<table>.waiting", holds the records of its table only, without the
+/// name.
+struct WaitingFile {
+    std::string path;
+    /// The one table of an older file; empty for a file of all tables.
+    std::string table;
+    /// A file that exists but cannot be read is never written over.
+    bool readable = true;
+    std::vector<std::string> runs;
+    /// By table: what follows that count in the table is from this file, in the file's order. A table without one has
+    /// taken none of the file's records yet.
+    std::map<std::string, int> counts;
+    std::vector<TableRecord> records;
 
-    const std::string& path() const { return path_; }
-
-    std::vector<WaitingRecord> read() const {
-        std::vector<WaitingRecord> records;
-        if (!base::fileExists(path_)) return records;
-        for (const std::string& line : base::splitLines(base::readFile(path_))) {
-            if (line.size() <= dayWidth) continue;
-            records.push_back({.day = {.year = base::leadingInt(line.substr(0, 4)),
-                                       .month = base::leadingInt(line.substr(4, 2)),
-                                       .day = base::leadingInt(line.substr(6, 2))},
-                               .record = line.substr(dayWidth)});
+    static WaitingFile read(std::string path, std::string table = {}) {
+        WaitingFile file{.path = std::move(path), .table = std::move(table)};
+        if (!base::fileExists(file.path)) return file;
+        std::string bytes;
+        try {
+            bytes = base::readFile(file.path);
+        } catch (const base::Error&) {
+            file.readable = false;
+            return file;
         }
-        return records;
+        // A record's line begins with a digit of its day or with a table's name, never with these marks.
+        for (const std::string& line : base::splitLines(bytes)) {
+            if (line.starts_with(runMark)) {
+                file.runs.push_back(line.substr(runMark.size()));
+            } else if (line.starts_with(countMark)) {
+                const std::vector<std::string> words = base::split(line.substr(countMark.size()), ' ');
+                if (words.size() == 2) file.counts[words[0]] = base::leadingInt(words[1]);
+            } else if (!file.table.empty()) {
+                if (line.size() > dayWidth) file.records.push_back({file.table, dayOf(line), line.substr(dayWidth)});
+            } else if (const size_t blank = line.find(' '); blank != std::string::npos && line.size() > blank + 9) {
+                file.records.push_back({line.substr(0, blank), dayOf(line.substr(blank + 1)), line.substr(blank + 9)});
+            }
+        }
+        return file;
     }
 
-    /// Replaces the file with these records, or removes it when there are none.
-    void write(std::span<const WaitingRecord> records) const {
+    bool holds(const std::string& run) const { return std::ranges::count(runs, run) > 0; }
+    bool holdsRecordsOf(const std::string& tableName) const {
+        return std::ranges::count(records, tableName, &TableRecord::table) > 0;
+    }
+
+    /// Replaces the file with what it holds now, or removes it when no record is left.
+    void write() const {
         if (records.empty()) {
-            base::removeFile(path_);
+            base::removeFile(path);
             return;
         }
         std::vector<std::string> lines;
-        for (const WaitingRecord& waiting : records) lines.push_back(waiting.day.compactDate() + waiting.record);
-        base::writeFile(path_, base::joinLines(lines));
+        for (const std::string& run : runs) lines.push_back(std::string(runMark) + run);
+        for (const auto& [tableName, count] : counts) {
+            if (holdsRecordsOf(tableName))
+                lines.push_back(std::string(countMark) + tableName + ' ' + std::to_string(count));
+        }
+        for (const TableRecord& record : records) {
+            const std::string text = record.day.compactDate() + record.text;
+            lines.push_back(table.empty() ? record.table + ' ' + text : text);
+        }
+        base::writeFile(path, base::joinLines(lines));
     }
-
-private:
-    static constexpr size_t dayWidth = 8;
-    std::string path_;
 };
+
+std::string waitingPath(const ProgramState& state, formats::Path folder) {
+    return state.settings.file(folder, waitingName);
+}
+
+/// In the order in which they are stored: the older files first, then the one beside the tables, then the one in
+/// the exchange folder.
+std::vector<WaitingFile> readWaitingFiles(const ProgramState& state) {
+    std::vector<WaitingFile> files;
+    for (const std::string table : resultTables) {
+        files.push_back(WaitingFile::read(state.settings.file(formats::Path::Results, table + ".waiting"), table));
+    }
+    files.push_back(WaitingFile::read(waitingPath(state, formats::Path::Results)));
+    files.push_back(WaitingFile::read(waitingPath(state, formats::Path::Exchange)));
+    return files;
+}
 
 /// The empty table as it was shipped, which the installation keeps among the definitions.
 std::string definitionOf(const ProgramState& state, const std::string& tableName) {
     return state.settings.file(formats::Path::Tables, base::lower(tableName.substr(0, tableName.find('.'))) + ".ler");
 }
 
-bool makeFromDefinition(ProgramState& state, const std::string& tableName, const std::string& path) {
+void makeFromDefinition(ProgramState& state, const std::string& tableName, const std::string& path) {
     const std::string definition = definitionOf(state, tableName);
-    if (base::fileExists(path) || !base::fileExists(definition)) return false;
+    if (base::fileExists(path) || !base::fileExists(definition)) return;
     try {
         base::copyFile(definition, path);
     } catch (const base::Error& error) {
         LogError(state, formats::couldNotCreateMessage(error));
-        return false;
+        return;
     }
     showMessage(state,
                 germanOrEnglish(state,
@@ -86,77 +142,441 @@ bool makeFromDefinition(ProgramState& state, const std::string& tableName, const
                                     "\nwas missing and has been made anew from its definition. New results are stored "
                                     "in it; results stored before are not in it."),
                 productName);
-    return true;
 }
 
-/// Appends what waits, then `record`, as far as the table takes them, and keeps the rest. Returns why the table
-/// refused, if it did.
-std::optional<formats::DbfError> store(ProgramState& state, const std::string& tableName,
-                                       std::optional<WaitingRecord> record) {
-    const std::string path = state.settings.file(formats::Path::Results, tableName);
-    const WaitingFile file(state, tableName);
-    std::vector<WaitingRecord> records = file.read();
-    const size_t waitingBefore = records.size();
-    if (record) records.push_back(std::move(*record));
-    if (records.empty()) return std::nullopt;
+/// The record as the table holds it, in the form in which it waits.
+std::string storedText(const formats::DbfTable& table, int number) {
+    const formats::DbfRecord record = table.record(number);
+    return (record.deleted ? "*" : " ") + base::join(record.values, "");
+}
 
-    makeFromDefinition(state, tableName, path);
-    std::optional<formats::DbfError> refusal;
-    size_t stored = 0;
-    try {
-        formats::DbfTable table(path, state.codePage(), formats::DbfTable::Access::Write);
-        for (; stored < records.size(); ++stored) table.append(records[stored].record, records[stored].day);
-    } catch (const formats::DbfError& error) {
-        refusal = error;
-        LogError(state, tableErrorText(error));
+/// How many of the records, from the first on, the table already holds behind `count`: the program may have ended
+/// after it had appended them and before it could say so in the waiting file. A table that holds anything else there
+/// has been replaced since, and holds none of them.
+size_t alreadyStored(const formats::DbfTable& table, int count, const std::vector<const TableRecord*>& records,
+                     base::CodePage page) {
+    const int behind = table.recordCount() - count;
+    if (behind < 0 || behind > std::ssize(records)) return 0;
+    for (int i = 0; i < behind; ++i) {
+        const std::string waiting = base::decode(base::encode(records[i]->text, page), page);
+        if (storedText(table, count + 1 + i) != waiting) return 0;
     }
-    if (stored > 0 || records.size() > waitingBefore) {
+    return behind;
+}
+
+struct Refusal {
+    std::string table;
+    formats::DbfError error;
+};
+
+/// Appends the waiting records to their tables, file by file, and takes from each file what its tables took. A table
+/// that refuses a record keeps that record and all later ones of it waiting, so that their order stays. Once a file
+/// cannot be written, nothing more is appended anywhere: its records must stay the last ones of their tables, or
+/// the next attempt could not tell that they were stored.
+std::vector<Refusal> drain(ProgramState& state, std::vector<WaitingFile>& files) {
+    std::vector<Refusal> refusals;
+    const auto refused = [&](const std::string& table) {
+        return std::ranges::count(refusals, table, &Refusal::table) > 0;
+    };
+    for (WaitingFile& file : files) {
+        if (!file.readable || file.records.empty()) continue;
+        bool changed = false;
+        for (const std::string tableName : resultTables) {
+            std::vector<const TableRecord*> records;
+            std::vector<size_t> places;
+            for (size_t i = 0; i < file.records.size(); ++i) {
+                if (file.records[i].table == tableName) records.push_back(&file.records[i]), places.push_back(i);
+            }
+            if (records.empty() || refused(tableName)) continue;
+            const std::string path = state.settings.file(formats::Path::Results, tableName);
+            makeFromDefinition(state, tableName, path);
+            size_t done = 0;
+            try {
+                formats::DbfTable table(path, state.codePage(), formats::DbfTable::Access::Write);
+                const auto count = file.counts.find(tableName);
+                if (count == file.counts.end()) {
+                    // The count goes into the file first: after a sudden end, it tells what the table took.
+                    file.counts[tableName] = table.recordCount();
+                    try {
+                        file.write();
+                    } catch (const base::Error& error) {
+                        LogError(state, formats::couldNotCreateMessage(error));
+                        return refusals;
+                    }
+                } else {
+                    done = alreadyStored(table, count->second, records, state.codePage());
+                    if (done == 0) count->second = table.recordCount();
+                }
+                for (; done < records.size(); ++done) table.append(records[done]->text, records[done]->day);
+            } catch (const formats::DbfError& error) {
+                refusals.push_back({tableName, error});
+                LogError(state, tableErrorText(error));
+            }
+            if (done == 0) continue;
+            // What the file says must always match what the tables hold, before its next writing.
+            file.counts[tableName] += static_cast<int>(done);
+            std::vector<TableRecord> left;
+            for (size_t i = 0; i < file.records.size(); ++i) {
+                if (std::ranges::find(places.begin(), places.begin() + done, i) == places.begin() + done) {
+                    left.push_back(std::move(file.records[i]));
+                }
+            }
+            file.records = std::move(left);
+            changed = true;
+        }
+        if (!changed) continue;
+        if (file.records.empty()) file.runs.clear();
         try {
-            file.write(std::span(records).subspan(stored));
+            file.write();
         } catch (const base::Error& error) {
-            reportError(state, formats::couldNotCreateMessage(error));
+            LogError(state, formats::couldNotCreateMessage(error));
+            break;
         }
     }
-    return refusal;
+    return refusals;
+}
+
+/// Nothing when the table cannot be read.
+std::optional<int> recordCountOf(const ProgramState& state, const std::string& tableName) {
+    try {
+        return formats::DbfTable(state.settings.file(formats::Path::Results, tableName), state.codePage())
+            .recordCount();
+    } catch (const formats::DbfError&) {
+        return std::nullopt;
+    }
+}
+
+/// Where the records now wait: beside the tables, or else in the exchange folder. The causes of what failed are added
+/// to `failures`.
+std::optional<std::string> keep(const ProgramState& state, std::vector<WaitingFile>& files,
+                                const std::vector<TableRecord>& records, const std::string& run,
+                                std::vector<std::string>& failures) {
+    for (WaitingFile& file : files) {
+        if (!file.table.empty()) continue;
+        if (!file.readable) {
+            failures.push_back(formats::couldNotOpenMessage(base::Error(base::ErrorCode::PathAccess, file.path)));
+            continue;
+        }
+        WaitingFile grown = file;
+        if (!run.empty()) grown.runs.push_back(run);
+        // A table that no file has records for yet takes these next: its count now says where they begin.
+        for (const std::string tableName : resultTables) {
+            if (std::ranges::count(records, tableName, &TableRecord::table) == 0) continue;
+            const bool waiting = std::any_of(files.data(), &file + 1,
+                                             [&](const WaitingFile& other) { return other.holdsRecordsOf(tableName); });
+            if (waiting) continue;
+            if (const auto count = recordCountOf(state, tableName)) grown.counts[tableName] = *count;
+        }
+        grown.records.insert(grown.records.end(), records.begin(), records.end());
+        try {
+            grown.write();
+            file = std::move(grown);
+            return file.path;
+        } catch (const base::Error& error) {
+            failures.push_back(formats::couldNotCreateMessage(error));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string notePath(const ProgramState& state) {
+    return state.settings.exchangeFile(noteName);
+}
+
+std::string resultFilePath(const ProgramState& state) {
+    return state.settings.exchangeFile(formats::resultFileName);
+}
+
+void tellNotKept(ProgramState& state, const std::vector<std::string>& failures, bool noted) {
+    const std::string causes = base::join(failures, "");
+    const std::string result = resultFilePath(state);
+    const std::string still =
+        noted
+            ? germanOrEnglish(state,
+                              "Es steht nur noch in\n" + result +
+                                  "\nDiese Datei wird beim Start der nächsten Übung nicht gelöscht. trainhub "
+                                  "speichert das Ergebnis, sobald sich einer der Ordner wieder beschreiben lässt: "
+                                  "vor der nächsten Übung oder beim nächsten Start von trainhub. Bis dahin beginnt "
+                                  "keine Übung.",
+                              "It is now only in\n" + result +
+                                  "\nwhich the start of the next exercise does not remove. trainhub stores the result "
+                                  "once one of these folders can be written again: before the next exercise, or at "
+                                  "the next start of trainhub. Until then no exercise starts.")
+            : germanOrEnglish(state,
+                              "Es steht nur noch in\n" + result +
+                                  "\nBis trainhub es speichern kann, beginnt keine Übung. Wird trainhub vorher "
+                                  "beendet, ist das Ergebnis verloren.",
+                              "It is now only in\n" + result +
+                                  "\nNo exercise starts until trainhub can store it. If trainhub is ended before "
+                                  "then, the result is lost.");
+    showMessage(
+        state,
+        germanOrEnglish(state,
+                        "Das Ergebnis der Übung konnte weder in die Ergebnistabellen geschrieben noch in\n" +
+                            waitingPath(state, formats::Path::Results) + "\noder\n" +
+                            waitingPath(state, formats::Path::Exchange) + "\naufbewahrt werden:\n\n" + causes + "\n",
+                        "The result of the exercise could neither be stored in the result tables nor kept in\n" +
+                            waitingPath(state, formats::Path::Results) + "\nor\n" +
+                            waitingPath(state, formats::Path::Exchange) + "\n\n" + causes + "\n") +
+            still,
+        productName);
+}
+
+void tellLost(ProgramState& state, const std::vector<std::string>& failures) {
+    showMessage(state,
+                germanOrEnglish(state,
+                                "Ein Eintrag konnte weder in die Ergebnistabellen geschrieben noch aufbewahrt werden. "
+                                "Er ist verloren.\n\n",
+                                "A record could neither be stored in the result tables nor kept. It is lost.\n\n") +
+                    base::join(failures, ""),
+                productName);
+}
+
+void tellWaiting(ProgramState& state, const std::vector<Refusal>& refusals, const std::string& kept,
+                 const std::vector<std::string>& failures) {
+    std::vector<std::string> paths;
+    std::string causes;
+    for (const Refusal& refusal : refusals) {
+        paths.push_back(state.settings.file(formats::Path::Results, refusal.table));
+        causes += '\n' + tableErrorText(refusal.error);
+    }
+    const std::string tables = base::join(paths, "\n");
+    const bool one = paths.size() == 1;
+    const std::string elsewhere = failures.empty()
+                                      ? std::string()
+                                      : germanOrEnglish(state, "Neben den Tabellen ließ es sich nicht aufbewahren:\n",
+                                                        "It could not be kept beside the tables:\n") +
+                                            base::join(failures, "") + "\n";
+    showMessage(state,
+                germanOrEnglish(state,
+                                std::string(one ? "Das Ergebnis konnte nicht in die Tabelle\n"
+                                                : "Das Ergebnis konnte nicht in die Tabellen\n") +
+                                    tables + "\ngeschrieben werden. Es geht nicht verloren: Es wartet in\n" + kept +
+                                    (one ? "\nund kommt beim nächsten Start in die Tabelle, sobald sie sich wieder "
+                                           "beschreiben lässt.\n\n"
+                                         : "\nund kommt beim nächsten Start in die Tabellen, sobald sie sich wieder "
+                                           "beschreiben lassen.\n\n"),
+                                std::string(one ? "The result could not be stored in the table\n"
+                                                : "The result could not be stored in the tables\n") +
+                                    tables + "\nIt is not lost: it waits in\n" + kept +
+                                    (one ? "\nand goes into the table at the next start, once the table can be "
+                                           "written again.\n\n"
+                                         : "\nand goes into the tables at the next start, once they can be written "
+                                           "again.\n\n")) +
+                    elsewhere + causes.substr(1),
+                productName);
+}
+
+enum class Kept { Stored, Waiting, Nowhere };
+
+/// Keeps the records, forgets the run's note once they are kept, then stores what waits. `run` names the run whose
+/// records these are; empty for a record of its own.
+Kept keepAndStore(ProgramState& state, const std::vector<TableRecord>& records, const std::string& run,
+                  std::vector<std::string>& failures) {
+    std::vector<WaitingFile> files = readWaitingFiles(state);
+    std::optional<std::string> kept;
+    if (!records.empty()) {
+        kept = keep(state, files, records, run, failures);
+        // One line for all, since the log may be just as unwritable.
+        if (!failures.empty()) LogError(state, base::join(failures, ""));
+        if (!kept) return Kept::Nowhere;
+    }
+    if (!run.empty()) forgetRunBegun(state);
+    const std::vector<Refusal> refusals = drain(state, files);
+    if (refusals.empty()) return Kept::Stored;
+    std::vector<std::string>& told = state.run.refusingTables;
+    std::vector<Refusal> untold;
+    for (const Refusal& refusal : refusals) {
+        const bool ofTheseRecords = std::ranges::count(records, refusal.table, &TableRecord::table) > 0;
+        if (!ofTheseRecords || std::ranges::count(told, refusal.table) > 0) continue;
+        told.push_back(refusal.table);
+        untold.push_back(refusal);
+    }
+    if (kept && !untold.empty()) tellWaiting(state, untold, *kept, failures);
+    return Kept::Waiting;
+}
+
+/// What the records of a run need besides its result file, one value a line behind its name.
+std::string noteText(const ProgramState& state) {
+    const Alternative& alternative = state.alternative;
+    const formats::PersonData& person = state.person;
+    std::vector<std::string> values;
+    for (int value : person.values) values.push_back(std::to_string(value));
+    const std::vector<std::string> lines{
+        "run " + state.run.id,
+        "begun " + state.run.startedAt.compactDate() + ' ' + state.run.startedAt.timeText(),
+        base::format("alternative %d %d %d %d %d %d", alternative.exerciseNumber, alternative.alternativeNumber,
+                     alternative.code, alternative.taskCount, alternative.definitionRecord,
+                     alternative.programIsWindows ? 1 : 0),
+        "alternative name " + alternative.name,
+        base::format("series %d %d %d", state.series.active ? 1 : 0, static_cast<int>(state.series.origin),
+                     state.series.fixedParameters() ? 1 : 0),
+        "person " + base::join(values, " "),
+        "person name " + person.name,
+        "person text " + person.text,
+        "person code " + person.code};
+    return base::joinLines(lines);
+}
+
+/// The state in which the noted run was evaluated; nothing when the note is damaged.
+std::optional<ProgramState> stateOfNote(const ProgramState& state, const std::string& note) {
+    ProgramState noted = state;
+    noted.run = {};
+    noted.series = {};
+    Alternative& alternative = noted.alternative;
+    alternative = {};
+    int found = 0;
+    for (const std::string& line : base::splitLines(note)) {
+        const auto numbers = [&](size_t from) {
+            std::vector<int> read;
+            for (const std::string& word : base::split(line.substr(from), ' ')) read.push_back(base::leadingInt(word));
+            return read;
+        };
+        const auto rest = [&](std::string_view mark) { return line.substr(mark.size()); };
+        if (line.starts_with("run ")) {
+            noted.run.id = rest("run ");
+            ++found;
+        } else if (line.starts_with("begun ") && line.size() >= 23) {
+            noted.run.startedAt = dayOf(line.substr(6));
+            noted.run.startedAt.hour = base::leadingInt(line.substr(15, 2));
+            noted.run.startedAt.minute = base::leadingInt(line.substr(18, 2));
+            noted.run.startedAt.second = base::leadingInt(line.substr(21, 2));
+            ++found;
+        } else if (line.starts_with("alternative name ")) {
+            alternative.name = rest("alternative name ");
+        } else if (line.starts_with("alternative ")) {
+            const std::vector<int> values = numbers(12);
+            if (values.size() < 6) return std::nullopt;
+            alternative.exerciseNumber = values[0];
+            alternative.alternativeNumber = values[1];
+            alternative.code = values[2];
+            alternative.taskCount = values[3];
+            alternative.definitionRecord = values[4];
+            alternative.programIsWindows = values[5] != 0;
+            ++found;
+        } else if (line.starts_with("series ")) {
+            const std::vector<int> values = numbers(7);
+            if (values.size() < 3) return std::nullopt;
+            noted.series.active = values[0] != 0;
+            noted.series.origin = static_cast<SeriesOrigin>(values[1]);
+            if (values[2] != 0) noted.series.savedSettings = RunSettings::of(state.settings);
+        } else if (line.starts_with("person name ")) {
+            noted.person.name = rest("person name ");
+        } else if (line.starts_with("person text ")) {
+            noted.person.text = rest("person text ");
+        } else if (line.starts_with("person code ")) {
+            noted.person.code = rest("person code ");
+        } else if (line.starts_with("person ")) {
+            const std::vector<int> values = numbers(7);
+            if (values.size() < noted.person.values.size()) return std::nullopt;
+            std::ranges::copy_n(values.begin(), noted.person.values.size(), noted.person.values.begin());
+            ++found;
+        }
+    }
+    if (found < 4 || noted.run.id.empty()) return std::nullopt;
+    return noted;
+}
+
+std::string newRunName(const base::DateTime& begun) {
+    std::random_device device;
+    return begun.compactDate() + '-' + base::replace(begun.timeText(), ":", "") + '-' +
+           base::format("%08x", static_cast<unsigned>(device()));
 }
 
 }  // namespace
 
 void storeResultRecord(ProgramState& state, const std::string& tableName, const std::string& record,
                        const base::DateTime& day) {
-    const auto refusal = store(state, tableName, WaitingRecord{day, record});
-    std::vector<std::string>& told = state.run.refusingTables;
-    if (!refusal || std::ranges::count(told, tableName) > 0) return;
-    told.push_back(tableName);
-    const std::string path = state.settings.file(formats::Path::Results, tableName);
-    const std::string waiting = WaitingFile(state, tableName).path();
-    showMessage(state,
-                germanOrEnglish(state,
-                                "Das Ergebnis konnte nicht in die Tabelle\n" + path +
-                                    "\ngeschrieben werden. Es geht nicht verloren: Es wartet in\n" + waiting +
-                                    "\nund kommt beim nächsten Start in die Tabelle, sobald sie sich wieder "
-                                    "beschreiben lässt.\n\n",
-                                "The result could not be stored in the table\n" + path +
-                                    "\nIt is not lost: it waits in\n" + waiting +
-                                    "\nand goes into the table at the next start, once the table can be written "
-                                    "again.\n\n") +
-                    tableErrorText(*refusal),
-                productName);
+    if (state.collectedRecords) {
+        state.collectedRecords->push_back({tableName, day, record});
+        return;
+    }
+    std::vector<std::string> failures;
+    if (keepAndStore(state, {{tableName, day, record}}, {}, failures) == Kept::Nowhere) tellLost(state, failures);
+}
+
+void collectRunRecords(ProgramState& state) {
+    state.collectedRecords.emplace();
+}
+
+bool storeRunRecords(ProgramState& state) {
+    const std::vector<TableRecord> records = state.collectedRecords.value_or(std::vector<TableRecord>{});
+    state.collectedRecords.reset();
+    if (records.empty()) {
+        forgetRunBegun(state);
+        return true;
+    }
+    if (state.run.id.empty()) state.run.id = newRunName(state.run.startedAt);
+    std::vector<std::string> failures;
+    if (keepAndStore(state, records, state.run.id, failures) != Kept::Nowhere) return true;
+    // The result file still holds the records, and the note says what else they need.
+    const bool noted = base::fileExists(notePath(state));
+    if (!noted) state.unkeptRun = noteText(state);
+    tellNotKept(state, failures, noted);
+    return false;
+}
+
+void noteRunBegun(ProgramState& state) {
+    state.run.id = newRunName(state.run.startedAt);
+    try {
+        base::writeFile(notePath(state), noteText(state));
+    } catch (const base::Error& error) {
+        // The run goes on: only a sudden end before its result is kept would then cost that result.
+        LogError(state, formats::couldNotCreateMessage(error));
+    }
+}
+
+void forgetRunBegun(ProgramState& state) {
+    state.unkeptRun.clear();
+    state.run.id.clear();
+    try {
+        base::removeFile(notePath(state));
+    } catch (const base::Error& error) {
+        LogError(state, fileOpenError(error));
+    }
+}
+
+bool storeUnstoredRun(ProgramState& state) {
+    const std::string path = notePath(state);
+    std::string note = state.unkeptRun;
+    if (base::fileExists(path)) {
+        try {
+            note = base::readFile(path);
+        } catch (const base::Error& error) {
+            LogError(state, couldNotOpen(error));
+        }
+    }
+    if (note.empty()) return true;
+    std::optional<ProgramState> noted = stateOfNote(state, note);
+    const bool kept = noted && std::ranges::any_of(readWaitingFiles(state),
+                                                   [&](const WaitingFile& file) { return file.holds(noted->run.id); });
+    if (!noted || kept || !base::fileExists(resultFilePath(state))) {
+        forgetRunBegun(state);
+        return true;
+    }
+    EvaluateResults(*noted, Evaluating::Unstored);
+    state.unkeptRun = noted->unkeptRun;
+    return noted->run.id.empty();
 }
 
 void storeWaitingResults(ProgramState& state) {
-    for (const std::string tableName : resultTables) {
-        const auto refusal = store(state, tableName, std::nullopt);
-        if (!refusal) continue;
-        const std::string path = state.settings.file(formats::Path::Results, tableName);
-        const std::string waiting = WaitingFile(state, tableName).path();
+    storeUnstoredRun(state);
+    std::vector<WaitingFile> files = readWaitingFiles(state);
+    const std::vector<Refusal> refusals = drain(state, files);
+    for (const Refusal& refusal : refusals) {
+        std::vector<std::string> holding;
+        for (const WaitingFile& file : files) {
+            if (file.holdsRecordsOf(refusal.table)) holding.push_back(file.path);
+        }
+        const std::string path = state.settings.file(formats::Path::Results, refusal.table);
+        const std::string waiting = base::join(holding, "\n");
         showMessage(state,
                     germanOrEnglish(state,
                                     "In\n" + waiting + "\nwarten noch Ergebnisse, weil sich die Tabelle\n" + path +
                                         "\nnicht beschreiben lässt.\n\n",
                                     "Results still wait in\n" + waiting + "\nbecause the table\n" + path +
                                         "\ncannot be written.\n\n") +
-                        tableErrorText(*refusal),
+                        tableErrorText(refusal.error),
                     productName);
     }
 }

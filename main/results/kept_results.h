@@ -4,17 +4,38 @@
 
 #include "base/date_time.h"
 
-/// Storing a run's records in the result tables so that none is ever lost. A missing table is made anew from its
-/// definition; a record that a table refuses waits in a file beside it until the table takes it again, at the next
-/// record or the next start. The therapist is told in the language of the interface.
+/// Storing a run's records in the result tables so that none is ever lost or stored twice, whenever the program ends
+/// and whatever the disk refuses. A run's records are first kept in a file of waiting records, beside the tables or,
+/// where that cannot be written, in the exchange folder, and only then appended to the tables; a record that a table
+/// refuses waits there until the table takes it, at the next record or the next start. A note beside the result file
+/// says that a run has begun and that its result is not yet kept: a program that ends before then stores it at its
+/// next start. A missing table is made anew from its definition. The therapist is told in the language of the
+/// interface, and never that a result is kept unless it is.
 namespace hub {
 
 struct ProgramState;
 
-/// `record` is the whole record text, beginning with its deletion flag; `day` goes into the table's header.
+/// `record` is the whole record text, beginning with its deletion flag; `day` goes into the table's header. While
+/// the records of a run are being collected, it only joins them.
 void storeResultRecord(ProgramState& state, const std::string& tableName, const std::string& record,
                        const base::DateTime& day);
-/// Stores the records that wait from earlier runs, and says so if a table still refuses them.
+
+/// From now on the records of the run gather, to be kept and stored together by storeRunRecords.
+void collectRunRecords(ProgramState& state);
+/// Keeps what has gathered, forgets the note of the run, then stores the records in their tables. False when they
+/// could be kept nowhere: the result file then still holds them, and must stay.
+bool storeRunRecords(ProgramState& state);
+
+/// Notes beside the result file that the state's run begins, with what its records need besides that file.
+void noteRunBegun(ProgramState& state);
+/// The run left no result that could be read: there is nothing to keep.
+void forgetRunBegun(ProgramState& state);
+/// Stores the result of a run whose note says that it was never kept, as when the program ended before it could.
+/// False while that result is still only in the result file, which must then stay; the therapist has been told.
+bool storeUnstoredRun(ProgramState& state);
+
+/// At the start: stores the result of a run that the last session left unstored and the records that wait from
+/// earlier runs, and says so where a table still refuses them.
 void storeWaitingResults(ProgramState& state);
 
 }  // namespace hub

@@ -10,6 +10,7 @@
 #include "main/person/person.h"
 #include "main/results/evaluation.h"
 #include "main/results/feedback.h"
+#include "main/results/kept_results.h"
 #include "main/runner/processes.h"
 #include "main/series/series_runner.h"
 #include "main/state/messages.h"
@@ -66,17 +67,21 @@ bool writeInstruction(ProgramState& state) {
     return false;
 }
 
-/// The old result goes, or it would be stored a second time if the coming run left none.
+/// The old result goes, or it would be stored a second time if the coming run left none; but not while it holds the
+/// only copy of a result that is not stored yet. The note of the run follows the removal, so that it never stands
+/// beside an older result.
 bool beginRun(ProgramState& state) {
+    if (!storeUnstoredRun(state)) return false;
     state.run = {.startedAt = currentTime()};
     WriteVvor(state);
     try {
         base::removeFile(state.settings.exchangeFile(formats::resultFileName));
-        return true;
     } catch (const base::Error& error) {
         reportError(state, fileOpenError(error));
         return false;
     }
+    noteRunBegun(state);
+    return true;
 }
 
 void runExercise(Session& session) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@
 
 namespace hub {
 
+/// A record for one of the result tables, with the day that goes into the table's header.
+struct TableRecord {
+    std::string table;
+    base::DateTime day;
+    /// The whole record, beginning with its deletion flag.
+    std::string text;
+};
+
 /// The outcome of the last exercise run. A cancel record leaves its values in `general` too.
 struct RunResult {
     formats::GeneralResultRecord general;
@@ -27,6 +36,8 @@ struct RunResult {
     base::DateTime evaluatedAt;
     /// The result tables that refused a record of this run, and of which the therapist has been told.
     std::vector<std::string> refusingTables;
+    /// Names the run in the note that it has begun and among the records that wait; empty when there is no note.
+    std::string id;
 
     /// A task number read at the floor of its field stays there.
     int apl() const { return std::max(general.taskNo, std::numeric_limits<int>::min() + 1) - 1; }
@@ -54,9 +65,14 @@ struct ProgramState {
     /// The alternative that is running or was chosen last.
     Alternative alternative;
     RunResult run;
+    /// While a result file is read, the run's records for the tables gather here, to be kept and stored together.
+    std::optional<std::vector<TableRecord>> collectedRecords;
     SeriesRun series;
     /// The code of the alternative that was last put into a series; the next entry starts from it.
     int lastSeriesEntryCode = 0;
+    /// The note of a run whose result could be kept nowhere, not even in the note beside its result file. Until its
+    /// result is kept, that file must stay.
+    std::string unkeptRun;
 
     base::CodePage codePage() const { return settings.codePage(); }
     /// Empty for a number that the table lacks.

@@ -42,6 +42,15 @@ protected:
         return fields;
     }
 
+    /// The records that wait in a file for a table, each behind the day of its run.
+    std::vector<std::string> waiting(const std::string& file, const std::string& table) const {
+        std::vector<std::string> records;
+        for (const std::string& line : base::splitLines(installation.readBytes(file))) {
+            if (line.starts_with(table + ' ')) records.push_back(line.substr(table.size() + 1));
+        }
+        return records;
+    }
+
     void expectLast(const std::string& table, const std::string& expected) const {
         Fields fields = lastRecord(table);
         for (const std::string& pair : base::split(expected, '|')) {
@@ -114,12 +123,12 @@ TEST_F(ResultTables, ARecordThatATableRefusesWaitsBesideItUntilTheTableTakesItAg
     state.run.general.score = 7;
     WriteGwRecord(state);
     EXPECT_EQ(installation.readBytes("results/GW.DBF"), table.substr(0, table.size() - 50)) << "left as it is";
-    EXPECT_THAT(base::splitLines(installation.readBytes("results/GW.DBF.waiting")),
+    EXPECT_THAT(waiting("results/results.waiting", "GW.DBF"),
                 ElementsAre(StartsWith("20310202 Jörg Müller"), StartsWith("20310202 Jörg Müller")));
     const std::string path = settings.file(formats::Path::Results, "GW.DBF");
     const std::string shown = "MAIN:DBF-File is shorter than its header says:" + path;
-    ASSERT_THAT(messages,
-                ElementsAre(AllOf(HasSubstr("It is not lost: it waits in\n" + path + ".waiting\n"), EndsWith(shown))))
+    const std::string kept = settings.file(formats::Path::Results, "results.waiting");
+    ASSERT_THAT(messages, ElementsAre(AllOf(HasSubstr("It is not lost: it waits in\n" + kept + "\n"), EndsWith(shown))))
         << "once a run";
     EXPECT_THAT(installation.errorLog(), Contains(AllOf(HasSubstr(",MAIN:DBF-File is shorter than its header says:"),
                                                         EndsWith("GW.DBF ENO0104"))));
@@ -129,7 +138,7 @@ TEST_F(ResultTables, ARecordThatATableRefusesWaitsBesideItUntilTheTableTakesItAg
     EXPECT_THAT(messages, ElementsAre(HasSubstr("Results still wait in")));
     installation.writeBytes("results/GW.DBF", table);
     loadInstallation(state);
-    EXPECT_FALSE(installation.has("results/GW.DBF.waiting"));
+    EXPECT_FALSE(installation.has("results/results.waiting"));
     expectLast("GW.DBF", "NAME=Jörg Müller|GW=7.0");
     EXPECT_EQ(formats::DbfTable(installation.path("results/GW.DBF"), state.codePage()).recordCount(), 3);
 }
@@ -141,8 +150,7 @@ TEST_F(ResultTables, ARecordCountThatTheTableCannotHoldKeepsTheRunWaitingAsACutT
     installation.writeBytes("results/GW.DBF", table);
     WriteGwRecord(state);
     EXPECT_EQ(installation.readBytes("results/GW.DBF"), table) << "left as it is";
-    EXPECT_THAT(base::splitLines(installation.readBytes("results/GW.DBF.waiting")),
-                ElementsAre(StartsWith("20310202 Jörg Müller")));
+    EXPECT_THAT(waiting("results/results.waiting", "GW.DBF"), ElementsAre(StartsWith("20310202 Jörg Müller")));
     const std::string path = settings.file(formats::Path::Results, "GW.DBF");
     EXPECT_THAT(messages, ElementsAre(EndsWith("MAIN:DBF-File is shorter than its header says:" + path)));
 }
@@ -160,8 +168,7 @@ TEST_F(ResultTables, AMissingTableIsMadeAnewFromItsDefinition) {
     installation.remove("dbf/sw.ler");
     WriteSwRecord(state, formats::SwEntry::make("2", "Y", 12, {2031, 2, 3, 0, 4, 1}));
     EXPECT_THAT(messages, ElementsAre(StartsWith("Das Ergebnis konnte nicht in die Tabelle")));
-    EXPECT_THAT(base::splitLines(installation.readBytes("results/SW.DBF.waiting")),
-                ElementsAre(StartsWith("20310202 Jörg Müller")));
+    EXPECT_THAT(waiting("results/results.waiting", "SW.DBF"), ElementsAre(StartsWith("20310202 Jörg Müller")));
 }
 
 TEST_F(ResultTables, ValueHistoryGrowsByOneLineForEachRun) {

@@ -1,6 +1,8 @@
 // Whenever the main program dies, nothing that it has stored before is lost.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
@@ -10,10 +12,12 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <set>
 
-#include "base/random.h"
 #include "base/text.h"
+#include "formats/dbase.h"
 #include "formats/person.h"
+#include "formats/result_file.h"
 #include "testing/installation.h"
 
 namespace test {
@@ -78,21 +82,70 @@ int runUntilChange(const Installation& installation, int lastChange) {
     return changes.count();
 }
 
-/// The exercise leaves a result and then a cancel, which is stored everywhere and needs no key to go on.
+/// The score that the exercise leaves in place of its run's number.
+constexpr double numberMark = 7531;
+
+/// The exercise leaves a result and then a cancel, which is stored everywhere and needs no key to go on. Its score is
+/// the number of its run, so that each run can be found in the tables. The exercise goes on when the main program is
+/// killed, so it holds a lock while it works, and its result appears in one step.
 void prepare(Installation& installation) {
     const formats::TaskLists lists{.values = {1, 0}};
     const base::Flags listFlags{formats::ListFlag::Values};
     formats::ResultWriter result;
-    result.add({.score = 87, .taskNo = 3, .listFlags = listFlags, .definitionRecord = 2})
+    result.add({.score = numberMark, .taskNo = 3, .listFlags = listFlags, .definitionRecord = 2})
         .add(formats::TaskCountRecord{.tasksDone = 2, .lists = lists})
         .add(formats::CancelRecord{.tasksDone = 2, .listFlags = listFlags, .lists = lists});
-    installation.writeBytes("result", result.text());
-    installation.writeBytes("6lore", "#!/bin/sh\nexec /bin/cp result ii/R.DAT\n");
+    const std::string text = result.text();
+    const std::string mark = base::format("%g", numberMark);
+    const size_t at = text.find(mark);
+    ASSERT_TRUE(at != std::string::npos && text.find(mark, at + 1) == std::string::npos) << text;
+    installation.writeBytes("head", text.substr(0, at));
+    installation.writeBytes("tail", text.substr(at + mark.size()));
+    // Four digits, so that the records of all runs have one shape.
+    installation.writeBytes("next", "1000\n");
+    installation.writeBytes("6lore",
+                            "#!/bin/sh\n"
+                            "exec 9>>busy\n"
+                            "flock 9\n"
+                            "n=$(cat next)\n"
+                            "echo $((n + 1)) > next\n"
+                            "{ cat head; printf %s \"$n\"; cat tail; } > ii/R.part\n"
+                            "mv ii/R.part ii/R.DAT\n");
     std::filesystem::permissions(installation.path("6lore"), std::filesystem::perms::owner_all);
     formats::writePersonCodeFile(installation.path("codes"), {.name = "Eva Groß", .text = "none", .code = "K1"}, page);
     // Each run then stores settings that differ from those before.
     installation.settings().runModeFlags.set(formats::RunMode::SeedFromClock);
     installation.saveSettings();
+}
+
+/// Waits until an exercise that outlived the main program has left, and returns the number of the run whose result
+/// the exchange folder holds, or 0.
+int runInResultFile(const Installation& installation) {
+    const int busy = open(installation.path("busy").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    flock(busy, LOCK_EX);
+    close(busy);
+    if (!installation.has("ii/R.DAT")) return 0;
+    for (const formats::ResultRecord& record :
+         formats::parseIntactResults(base::readText(installation.path("ii/R.DAT"), page)).records) {
+        if (const auto* general = std::get_if<formats::GeneralResultRecord>(&record)) {
+            return static_cast<int>(general->score);
+        }
+    }
+    return 0;
+}
+
+/// The runs whose general records the table holds, in their order.
+std::vector<int> storedRuns(const Installation& installation) {
+    const formats::DbfTable table(installation.path("results/GW.DBF"), page);
+    int field = 0;
+    for (int i = 0; i < std::ssize(table.fields()); ++i) {
+        if (table.fields()[i].name == "GW") field = i + 1;
+    }
+    std::vector<int> runs;
+    for (int number = 1; number <= table.recordCount(); ++number) {
+        runs.push_back(static_cast<int>(table.record(number).real(field)));
+    }
+    return runs;
 }
 
 /// The records of the tables and the lines of the value histories, by file.
@@ -128,17 +181,33 @@ void expectOnlyWholeRecordsAdded(const Stored& before, const Stored& after) {
     }
 }
 
+/// Every run that left its result is in every table once, and the others are in none.
+void expectEachRunOnce(const Installation& installation, const std::set<int>& left, const Stored& ofTwoRuns) {
+    const std::vector<int> runs = storedRuns(installation);
+    EXPECT_THAT(runs, ElementsAreArray(left));
+    const Stored stored = readStored(installation);
+    for (const char* table : {"results/GW.DBF", "results/EW.DBF", "results/SW.DBF"}) {
+        EXPECT_EQ(stored.at(table).size(), ofTwoRuns.at(table).size() / 2 * left.size()) << table;
+    }
+}
+
 void killAgainAndAgain(Installation& installation, int seed, int kills) {
+    std::set<int> left;
     runUntilChange(installation, never);
+    left.insert(runInResultFile(installation));
     const int changesOfARun = runUntilChange(installation, never);
+    left.insert(runInResultFile(installation));
     Stored stored = readStored(installation);
     ASSERT_EQ(stored.size(), 5U);
+    expectEachRunOnce(installation, left, stored);
+    const Stored ofTwoRuns = stored;
 
-    base::Random random(seed);
+    // The kills go through every change of a run: before, during and after each table's record and the report.
     for (int kill = 0; kill < kills && !Test::HasFailure(); ++kill) {
-        const int lastChange = random.between(1, changesOfARun);
+        const int lastChange = 1 + (kill * 5 + seed) % changesOfARun;
         SCOPED_TRACE(base::format("killed after change %d of %d", lastChange, changesOfARun));
         runUntilChange(installation, lastChange);
+        if (const int run = runInResultFile(installation)) left.insert(run);
 
         const Stored before = std::exchange(stored, readStored(installation));
         expectOnlyWholeRecordsAdded(before, stored);
@@ -148,13 +217,16 @@ void killAgainAndAgain(Installation& installation, int seed, int kills) {
         EXPECT_THAT(installation.errorLog(), IsEmpty());
     }
 
+    // The next start stores what the last kill left, and then its own run.
     runUntilChange(installation, never);
+    left.insert(runInResultFile(installation));
     const Stored last = readStored(installation);
     expectOnlyWholeRecordsAdded(stored, last);
-    EXPECT_EQ(last.at("results/GW.DBF").size(), stored.at("results/GW.DBF").size() + 1);
+    expectEachRunOnce(installation, left, ofTwoRuns);
+    EXPECT_GT(left.size(), static_cast<size_t>(kills) / 4) << "many kills come after the result";
 }
 
-TEST(SuddenEnd, TwoHundredKillsLeaveEveryEarlierRecordAndTheSettings) {
+TEST(SuddenEnd, TwoHundredKillsStoreEveryRunThatLeftItsResultOnceAndKeepTheSettings) {
     // Most of a run is the pause before its exercise, so several installations are worked side by side.
     std::array<Installation, 5> installations;
     for (Installation& installation : installations) prepare(installation);

@@ -1,0 +1,300 @@
+// A full disk, a folder that cannot be written and a program that ends at the worst moment: every run that left its
+// result is stored once, at once or at the next start, or the therapist is told the truth about where it is.
+
+#include <cerrno>
+#include <set>
+
+#include "base/file.h"
+#include "formats/result_file.h"
+#include "main/results/kept_results.h"
+#include "main/tests/training.h"
+
+namespace hub {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+/// Thrown where the program is killed.
+struct Killed {};
+
+/// Makes the file changes of this process fail as the test says, while it lives.
+class Fault {
+public:
+    explicit Fault(base::FileFault fault) { base::setFileFault(std::move(fault)); }
+    ~Fault() { base::setFileFault({}); }
+    Fault(const Fault&) = delete;
+    Fault& operator=(const Fault&) = delete;
+};
+
+/// Whether the path, in either notation, holds the part.
+bool holds(std::string path, std::string_view part) {
+    std::ranges::replace(path, '\\', '/');
+    return path.find(part) != std::string::npos;
+}
+
+bool inFolder(const std::string& path, const std::string& folder) {
+    return holds(path, '/' + folder + '/');
+}
+
+class StorageFaults : public Training {
+protected:
+    StorageFaults() {
+        // Every table, as the tables of the training session are set up.
+        settings.outputFlags.set(formats::Output::SwRecords);
+        installation.saveSettings();
+    }
+
+    /// A result with a record for each table.
+    Play result(double score) const {
+        const formats::TaskCountRecord tasks{.tasksDone = 3, .lists = {.values = {1, 0, 1}}};
+        const std::array events{formats::SwEntry::make("2", "Y", 12, {2025, 2, 3, 14, 5, 9})};
+        return leaves(formats::ResultWriter().add(generalRecord(score)).add(tasks).add(events).text());
+    }
+    void runOnce(double score) { runExercise(1, 1, result(score)); }
+
+    /// The scores of the general records, in their order.
+    std::vector<double> storedScores() const {
+        const formats::DbfTable table(installation.path("results/GW.DBF"), state.codePage());
+        std::vector<double> scores;
+        int field = 0;
+        for (int i = 0; i < std::ssize(table.fields()); ++i) {
+            if (table.fields()[i].name == "GW") field = i + 1;
+        }
+        for (int number = 1; number <= table.recordCount(); ++number) {
+            scores.push_back(table.record(number).real(field));
+        }
+        return scores;
+    }
+
+    /// The different records of a table, with the score left out: a run stored at the next start must look like one
+    /// stored at once.
+    std::set<std::string> kindsOfRecord(const std::string& name) const {
+        const formats::DbfTable table(installation.path("results/" + name + ".DBF"), state.codePage());
+        std::set<std::string> kinds;
+        for (int number = 1; number <= table.recordCount(); ++number) {
+            std::vector<std::string> values = table.record(number).values;
+            for (size_t i = 0; i < values.size(); ++i) {
+                if (table.fields()[i].name == "GW") values[i].clear();
+            }
+            kinds.insert(base::join(values, "|"));
+        }
+        return kinds;
+    }
+
+    std::array<int, 3> counts() const { return {recordCount("GW"), recordCount("EW"), recordCount("SW")}; }
+
+    std::string exchange(const std::string& name) const { return settings.exchangeFile(name); }
+    std::string results(const std::string& name) const { return settings.file(formats::Path::Results, name); }
+};
+
+TEST_F(StorageFaults, AFullDiskKeepsTheResultInTheExchangeFolderUntilTheTableHasRoomAndSaysWhere) {
+    runOnce(1);
+    const std::array<int, 3> ofOneRun = counts();
+    ASSERT_GT(ofOneRun[2], 0);
+    const std::string tasks = installation.readBytes("results/EW.DBF");
+    {
+        // The per-task table has to grow and there is no room for it, nor for any new file beside the tables.
+        const Fault full([](base::FileChange change, const std::string& path, std::int64_t& room) {
+            if (change == base::FileChange::Write && path.ends_with("EW.DBF") && room > 100) {
+                room = 100;
+                return ENOSPC;
+            }
+            const bool newBesideTables = holds(path, "/results/.");
+            return change == base::FileChange::Open && newBesideTables ? ENOSPC : 0;
+        });
+        runOnce(2);
+    }
+    EXPECT_EQ(installation.readBytes("results/EW.DBF"), tasks) << "no part of the record stays behind";
+    EXPECT_FALSE(installation.has("results/results.waiting"));
+    ASSERT_THAT(messages,
+                ElementsAre(AllOf(HasSubstr("The result could not be stored in the table\n" + results("EW.DBF") +
+                                            "\nIt is not lost: it waits in\n" + exchange("results.waiting") + "\n"),
+                                  HasSubstr("It could not be kept beside the tables:\nFile " +
+                                            results("results.waiting") + " could not be created ("))));
+    EXPECT_EQ(counts(), (std::array{2 * ofOneRun[0], ofOneRun[1], 2 * ofOneRun[2]})) << "the others took theirs";
+    EXPECT_THAT(installation.errorLog(), Contains(HasSubstr("results.waiting could not be created (")));
+
+    // Space is freed, and the next start stores what waits.
+    messages.clear();
+    loadInstallation(state);
+    EXPECT_EQ(counts(), (std::array{2 * ofOneRun[0], 2 * ofOneRun[1], 2 * ofOneRun[2]}));
+    EXPECT_FALSE(installation.has("ii/results.waiting"));
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2));
+}
+
+TEST_F(StorageFaults, AFolderThatCannotBeWrittenKeepsTheResultWhereItCanBeAndTheGermanMessageSaysWhere) {
+    settings.languageCode = "D";
+    runOnce(1);
+    const std::array<int, 3> ofOneRun = counts();
+    {
+        const Fault locked([](base::FileChange, const std::string& path, std::int64_t&) {
+            return inFolder(path, "results") ? EPERM : 0;
+        });
+        runOnce(2);
+    }
+    EXPECT_EQ(counts(), ofOneRun);
+    // The value history beside the tables has its own message.
+    ASSERT_THAT(messages, Contains(AllOf(HasSubstr("Das Ergebnis konnte nicht in die Tabellen\n" + results("GW.DBF") +
+                                                   "\n" + results("EW.DBF") + "\n" + results("SW.DBF") +
+                                                   "\ngeschrieben werden. Es geht nicht "
+                                                   "verloren: Es wartet in\n" +
+                                                   exchange("results.waiting") + "\n"),
+                                         HasSubstr("Neben den Tabellen ließ es sich nicht aufbewahren:\n"))));
+
+    messages.clear();
+    loadInstallation(state);
+    EXPECT_EQ(counts(), (std::array{2 * ofOneRun[0], 2 * ofOneRun[1], 2 * ofOneRun[2]}));
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2));
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileStaysUntilItIsStored) {
+    runOnce(1);
+    const std::array<int, 3> ofOneRun = counts();
+    std::optional<Fault> locked;
+    const auto lock = [&] {
+        locked.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
+            return inFolder(path, "results") || inFolder(path, "ii") ? EPERM : 0;
+        });
+    };
+    // The folders are locked while the exercise runs, once it has left its result.
+    runExercise(1, 1, [&] {
+        result(2)();
+        lock();
+    });
+    EXPECT_EQ(counts(), ofOneRun);
+    const std::string result = exchange("R.DAT");
+    EXPECT_THAT(messages, Contains(AllOf(HasSubstr("The result of the exercise could neither be stored in the result "
+                                                   "tables nor kept in\n" +
+                                                   results("results.waiting") + "\nor\n" + exchange("results.waiting")),
+                                         HasSubstr("It is now only in\n" + result +
+                                                   "\nwhich the start of the next exercise does not remove."))));
+    EXPECT_THAT(messages, Contains(HasSubstr("could not be created (")));
+
+    messages.clear();
+    ASSERT_TRUE(LoadAlternative(state, 1, 1));
+    EXPECT_FALSE(StartExercise(session)) << "the next exercise waits";
+    EXPECT_THAT(messages, Contains(HasSubstr("It is now only in\n" + result)));
+    ASSERT_TRUE(installation.has("ii/R.DAT"));
+
+    // The lock is undone, and the next start stores the run.
+    locked.reset();
+    messages.clear();
+    loadInstallation(state);
+    EXPECT_EQ(counts(), (std::array{2 * ofOneRun[0], 2 * ofOneRun[1], 2 * ofOneRun[2]}));
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2));
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_FALSE(installation.has("ii/R.DAT.run"));
+    EXPECT_THAT(installation.readLines("results/v/1"), ElementsAre(StartsWith("   1.0000,"), StartsWith("   2.0000,")))
+        << "the outputs come once, with the tables";
+    settle();
+    runOnce(4);
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2, 4));
+    EXPECT_THAT(installation.readLines("results/v/1"), SizeIs(3));
+}
+
+TEST_F(StorageFaults, ARunWhoseNoteCouldNotBeWrittenEitherIsStoredBeforeTheNextExerciseOnceTheFolderIsFree) {
+    runOnce(1);
+    std::optional<Fault> locked;
+    locked.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
+        return inFolder(path, "results") || holds(path, "R.DAT.run") || holds(path, "results.waiting") ? EPERM : 0;
+    });
+    runOnce(2);
+    EXPECT_THAT(messages, Contains(HasSubstr("It is now only in\n" + exchange("R.DAT") +
+                                             "\nNo exercise starts until trainhub can store it. If trainhub is ended "
+                                             "before then, the result is lost.")));
+    ASSERT_TRUE(LoadAlternative(state, 1, 1));
+    EXPECT_FALSE(StartExercise(session));
+    EXPECT_THAT(storedScores(), ElementsAre(1));
+
+    locked.reset();
+    messages.clear();
+    runOnce(3);
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(StorageFaults, AKillAtEveryChangeOfARunLosesNoRunThatLeftItsResultAndStoresNoneTwice) {
+    int changesOfARun = 0;
+    {
+        const Fault counting([&](base::FileChange, const std::string&, std::int64_t&) {
+            ++changesOfARun;
+            return 0;
+        });
+        runOnce(1);
+    }
+    const std::array<int, 3> ofOneRun = counts();
+    ASSERT_GT(changesOfARun, 10);
+
+    std::vector<double> left{1};
+    for (int kill = 1; kill <= changesOfARun; ++kill) {
+        SCOPED_TRACE(testing::Message() << "killed at change " << kill << " of " << changesOfARun);
+        const double score = 1 + kill;
+        {
+            // A new start of the program, which stores what the last one left, then one run that is killed.
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            int changes = 0;
+            bool exercising = false;
+            const Fault killing([&](base::FileChange, const std::string&, std::int64_t&) {
+                if (!exercising && ++changes == kill) throw Killed{};
+                return 0;
+            });
+            // The exercise itself leaves its result whole.
+            willRun({[&] {
+                exercising = true;
+                result(score)();
+                exercising = false;
+            }});
+            try {
+                ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+                StartExercise(started.session);
+                started.settle();
+            } catch (const Killed&) {
+            }
+            EXPECT_THAT(started.messages, IsEmpty());
+        }
+        if (installation.has("ii/R.DAT")) {
+            const auto records =
+                formats::parseIntactResults(base::readText(installation.path("ii/R.DAT"), state.codePage())).records;
+            if (!records.empty() && std::get<formats::GeneralResultRecord>(records[0]).score == score) {
+                left.push_back(score);
+            }
+        }
+    }
+    Windowless started(*this, installation.folder());
+    loadInstallation(started.state);
+    EXPECT_THAT(started.messages, IsEmpty());
+    EXPECT_THAT(storedScores(), ElementsAreArray(left));
+    const int runs = static_cast<int>(left.size());
+    EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
+    EXPECT_GT(runs, changesOfARun / 2) << "most kills come after the result";
+    for (const char* table : {"GW", "EW", "SW"}) EXPECT_THAT(kindsOfRecord(table), SizeIs(1)) << table;
+    // The value history follows the tables: a kill between them costs its line, but none comes twice.
+    const std::vector<std::string> history = installation.readLines("results/v/1");
+    EXPECT_EQ(std::set(history.begin(), history.end()).size(), history.size());
+    EXPECT_LE(history.size(), left.size());
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+TEST_F(StorageFaults, RecordsThatAnOlderVersionKeptWaitingAreStoredAtTheStart) {
+    runOnce(1);
+    const formats::DbfTable table(installation.path("results/GW.DBF"), state.codePage());
+    const std::string record = ' ' + base::join(table.record(1).values, "");
+    installation.writeBytes("results/GW.DBF.waiting", "20250203" + record + "\r\n");
+    loadInstallation(state);
+    EXPECT_EQ(recordCount("GW"), 2);
+    EXPECT_FALSE(installation.has("results/GW.DBF.waiting"));
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+}  // namespace
+}  // namespace hub
