@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -152,6 +153,8 @@ TEST_F(Editor, NamesWhatTheCodePageCannotHoldBeforeSavingAndShowsWhatItStored) {
     // The suite's lists name files in the same code page, so a new file's name is shown as they can hold it.
     answers.will([](QWidget& dialog) {
         auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        auto* list = dialog.findChild<QListView*>("listView");
+        ASSERT_TRUE(list && name);
         QApplication::processEvents();
         name->selectAll();
         name->del();
@@ -160,6 +163,9 @@ TEST_F(Editor, NamesWhatTheCodePageCannotHoldBeforeSavingAndShowsWhatItStored) {
             QApplication::sendEvent(name, &press);
         }
         EXPECT_EQ(name->text().toStdString(), "Süd - Lódz.txt");
+        // While the folder is still being read in the background, the dialog may select the folder itself for a
+        // typed name that does not exist yet, and would then save to the folder: the typed name is what counts.
+        list->selectionModel()->clear();
         QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
     });
     answers.will([](QWidget& box) { test::pressButton(box, "Save so"); });
