@@ -153,7 +153,9 @@ TEST_F(StorageFaults, AFolderThatCannotBeWrittenKeepsTheResultWhereItCanBeAndThe
     loadInstallation(state);
     EXPECT_EQ(counts(), (std::array{2 * ofOneRun[0], 2 * ofOneRun[1], 2 * ofOneRun[2]}));
     EXPECT_THAT(storedScores(), ElementsAre(1, 2));
-    EXPECT_THAT(messages, IsEmpty());
+    // The result is stored without a word; the report, which the locked folder kept aside too, is added and said so.
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, "
+                                                "stehen jetzt in ihren Dateien:\n")));
 }
 
 TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileStaysUntilItIsStored) {
