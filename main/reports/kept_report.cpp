@@ -1,6 +1,7 @@
 #include "main/reports/kept_report.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,11 +21,23 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* keptName = "REPORTS.waiting";
 
+/// A report, or a line of a value history, that waits for its file.
 struct KeptReport {
-    /// The report file, as the settings spelt it when the report was made.
+    RunOutput::Kind kind = RunOutput::Kind::Report;
+    /// The file, as the settings spelt it when the report was made.
     std::string path;
     Lines lines;
+    /// The run that kept it before writing it; empty once its file has refused it.
+    std::string run;
+
+    bool isReport() const { return kind == RunOutput::Kind::Report; }
 };
+
+/// The mark that begins an entry of each kind.
+constexpr std::array<std::pair<RunOutput::Kind, char>, 3> kindMarks{
+    {{RunOutput::Kind::Report, '>'}, {RunOutput::Kind::SharedHistory, '='}, {RunOutput::Kind::PersonalHistory, '+'}}};
+constexpr char runMark = '@';
+constexpr char lineMark = '|';
 
 /// Beside the results first, then among the exchange files, which lie elsewhere when the results folder is full or
 /// locked.
@@ -35,14 +48,20 @@ std::vector<std::string> keepingPlaces(const ProgramState& state) {
     return places;
 }
 
-/// A report per block: ">" and its file, then "|" and each of its lines. The file is in UTF-8: the language, and with
-/// it the code page of the report file, may change before the report is added.
+/// A block per report: ">" and its file, then "|" and each of its lines; a line of the shared value history begins
+/// with "=" in place of ">", one of a personal one with "+"; "@" and a run's name after the first line say that the run
+/// kept it before it was written. The file is in UTF-8: the language, and with it the code page of the report file, may
+/// change before the report is added.
 std::vector<KeptReport> readKept(const std::string& place) {
     std::vector<KeptReport> reports;
     if (!base::fileExists(place)) return reports;
     for (const std::string& line : base::splitLines(base::readFile(place))) {
-        if (line.starts_with('>')) reports.push_back({.path = line.substr(1), .lines = {}});
-        if (line.starts_with('|') && !reports.empty()) reports.back().lines.push_back(line.substr(1));
+        if (line.empty()) continue;
+        const auto kind = std::ranges::find(kindMarks, line[0], &std::pair<RunOutput::Kind, char>::second);
+        if (kind != kindMarks.end()) reports.push_back({.kind = kind->first, .path = line.substr(1), .lines = {}});
+        if (reports.empty()) continue;
+        if (line[0] == runMark) reports.back().run = line.substr(1);
+        if (line[0] == lineMark) reports.back().lines.push_back(line.substr(1));
     }
     return reports;
 }
@@ -55,8 +74,10 @@ void writeKept(const std::string& place, const std::vector<KeptReport>& reports)
     }
     std::string text;
     for (const KeptReport& report : reports) {
-        text += '>' + report.path + '\n';
-        for (const std::string& line : report.lines) text += '|' + line + '\n';
+        text += std::ranges::find(kindMarks, report.kind, &std::pair<RunOutput::Kind, char>::first)->second +
+                report.path + '\n';
+        if (!report.run.empty()) text += runMark + report.run + '\n';
+        for (const std::string& line : report.lines) text += lineMark + line + '\n';
     }
     base::writeFile(place, text);
 }
@@ -72,6 +93,29 @@ void putBack(const std::string& path, std::optional<std::int64_t> sizeBefore) {
     } else {
         std::filesystem::remove(host, ignored);
     }
+}
+
+/// The bytes that a report or a line of a value history puts into its file, after what separates it from the one
+/// before.
+std::string bytesOf(const ProgramState& state, const KeptReport& report) {
+    if (report.isReport()) return base::encode(base::joinLines(report.lines), state.codePage());
+    return base::joinLines(report.lines);
+}
+
+/// Whether the file holds what a run kept before writing it: the program ended after writing it and before taking it
+/// back. What its file refused was never left in it.
+bool alreadyWritten(const ProgramState& state, const KeptReport& report) {
+    if (report.run.empty() || !base::fileExists(report.path)) return false;
+    const std::string held = base::readFile(report.path);
+    const std::string bytes = bytesOf(state, report);
+    // A line of a value history stands on a line of its own.
+    return report.isReport() ? held.find(bytes) != std::string::npos
+                             : held.starts_with(bytes) || held.find("\n" + bytes) != std::string::npos;
+}
+
+void appendHistoryLine(const ProgramState& state, const KeptReport& line) {
+    if (line.kind == RunOutput::Kind::PersonalHistory) base::createFolder(base::folderOf(line.path));
+    base::appendFile(line.path, bytesOf(state, line));
 }
 
 void appendReport(ProgramState& state, const std::string& path, Lines lines) {
@@ -108,6 +152,8 @@ struct StillWaiting {
     std::string place;
     std::string file;
     std::string error;
+    /// The run that kept it before writing it.
+    std::string run;
 };
 
 struct Taken {
@@ -115,7 +161,8 @@ struct Taken {
     std::vector<StillWaiting> waiting;
 };
 
-/// Adds the waiting reports that `wanted` names to their files, in the order they were kept.
+/// Adds the waiting reports and lines that `wanted` names to their files, in the order they were kept. Each place is
+/// written again once its entries are through: one that its file holds by then is not added twice at the next attempt.
 template <class Wanted>
 Taken takeKept(ProgramState& state, Wanted wanted) {
     Taken taken;
@@ -130,26 +177,44 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
         std::vector<KeptReport> remaining;
         // Once a file refuses a report, the later ones for it wait behind it, so that they keep their order.
         std::set<std::string> refusing;
-        bool added = false;
+        bool changed = false;
         for (KeptReport& report : reports) {
             const std::string file = base::resolvePath(report.path);
-            if (!wanted(file) || refusing.contains(file)) {
+            if (!wanted(report) || refusing.contains(file)) {
                 remaining.push_back(std::move(report));
                 continue;
             }
+            // Unless its file refuses it, it leaves this place.
+            changed = changed || !report.isReport() || !report.run.empty();
             try {
+                if (alreadyWritten(state, report)) {
+                    changed = true;
+                    continue;
+                }
+                if (!report.isReport()) {
+                    appendHistoryLine(state, report);
+                    continue;
+                }
                 appendReport(state, report.path, report.lines);
-                added = true;
-                if (std::ranges::count(taken.added, file) == 0) taken.added.push_back(file);
+                changed = true;
+                // What a run kept only against a sudden end goes into its file as it would have then.
+                if (report.run.empty() && std::ranges::count(taken.added, file) == 0) taken.added.push_back(file);
             } catch (const base::Error& error) {
                 const std::string text = fileOpenError(error);
+                if (!report.isReport()) {
+                    // A value history that cannot be written has always cost its line.
+                    reportError(state, text);
+                    continue;
+                }
                 LogError(state, text);
                 refusing.insert(file);
-                taken.waiting.push_back({.place = base::resolvePath(place), .file = file, .error = text});
+                taken.waiting.push_back(
+                    {.place = base::resolvePath(place), .file = file, .error = text, .run = report.run});
+                report.run.clear();
                 remaining.push_back(std::move(report));
             }
         }
-        if (!added) continue;
+        if (!changed) continue;
         try {
             writeKept(place, remaining);
         } catch (const base::Error& error) {
@@ -208,7 +273,9 @@ ReportAppender& reportAppender() {
 
 ReportDelivery deliverReport(ProgramState& state, const std::string& path, const std::vector<std::string>& lines) {
     ReportDelivery delivery{.file = base::resolvePath(path)};
-    tellAdded(state, takeKept(state, [&](const std::string& file) { return file == delivery.file; }).added);
+    tellAdded(state, takeKept(state, [&](const KeptReport& report) {
+                         return report.isReport() && base::resolvePath(report.path) == delivery.file;
+                     }).added);
     try {
         appendReport(state, path, lines);
         return delivery;
@@ -220,6 +287,61 @@ ReportDelivery deliverReport(ProgramState& state, const std::string& path, const
     delivery.outcome = keptIn ? ReportDelivery::Outcome::Kept : ReportDelivery::Outcome::Lost;
     delivery.keptIn = keptIn.value_or("");
     return delivery;
+}
+
+bool keepRunOutputs(const ProgramState& state, const std::string& run, const std::vector<RunOutput>& outputs) {
+    for (const std::string& place : keepingPlaces(state)) {
+        try {
+            std::vector<KeptReport> reports = readKept(place);
+            for (const RunOutput& output : outputs) {
+                reports.push_back({.kind = output.kind, .path = output.path, .lines = output.lines, .run = run});
+            }
+            // All in one step: a sudden end finds all of them kept, or none.
+            writeKept(place, reports);
+            return true;
+        } catch (const base::Error&) {
+            // The next place may take them.
+        }
+    }
+    return false;
+}
+
+bool runOutputsWait(const ProgramState& state, const std::string& run) {
+    return std::ranges::any_of(keepingPlaces(state), [&](const std::string& place) {
+        try {
+            return std::ranges::count(readKept(place), run, &KeptReport::run) > 0;
+        } catch (const base::Error&) {
+            return false;
+        }
+    });
+}
+
+void deliverRunOutputs(ProgramState& state, const std::string& run) {
+    // The reports that wait for the same file go first, so that the file keeps its order.
+    std::set<std::string> reportFiles;
+    for (const std::string& place : keepingPlaces(state)) {
+        try {
+            for (const KeptReport& report : readKept(place)) {
+                if (report.run == run && report.isReport()) reportFiles.insert(base::resolvePath(report.path));
+            }
+        } catch (const base::Error&) {
+            // takeKept logs it.
+        }
+    }
+    const Taken taken = takeKept(state, [&](const KeptReport& report) {
+        return report.run == run ||
+               (report.isReport() && report.run.empty() && reportFiles.contains(base::resolvePath(report.path)));
+    });
+    tellAdded(state, taken.added);
+    for (const StillWaiting& waiting : taken.waiting) {
+        if (waiting.run != run) continue;
+        const ReportDelivery delivery{.outcome = ReportDelivery::Outcome::Kept,
+                                      .file = waiting.file,
+                                      .keptIn = waiting.place,
+                                      .error = waiting.error};
+        showMessage(state, delivery.error);
+        showMessage(state, notWrittenText(state, delivery), productName);
+    }
 }
 
 std::string notWrittenText(const ProgramState& state, const ReportDelivery& delivery) {
@@ -255,7 +377,7 @@ std::string notPrintedText(const ProgramState& state, const ReportDelivery& deli
 }
 
 void addKeptReports(ProgramState& state) {
-    const Taken taken = takeKept(state, [](const std::string&) { return true; });
+    const Taken taken = takeKept(state, [](const KeptReport&) { return true; });
     tellAdded(state, taken.added);
     std::set<std::string> told;
     for (const StillWaiting& waiting : taken.waiting) {

@@ -6,7 +6,8 @@
 
 /// A run's report reaches the person's report file or waits aside, in a file of its own, until the report file takes
 /// it again: at the next start, or before the next report for the same file. The user is told in the language of the
-/// interface where the report is.
+/// interface where the report is. A run's report and value-history lines wait there too from before they are written,
+/// so that each reaches its file once, whenever the program ends.
 namespace hub {
 
 struct ProgramState;
@@ -32,7 +33,27 @@ std::string notWrittenText(const ProgramState& state, const ReportDelivery& deli
 /// For a report that could not be printed: where it is instead.
 std::string notPrintedText(const ProgramState& state, const ReportDelivery& delivery);
 
-/// At the start: adds the reports that wait to their files, and says which were added and which still wait.
+/// What a run writes to files of its own besides its records: its report, or a line of a value history.
+struct RunOutput {
+    enum class Kind { Report, SharedHistory, PersonalHistory };
+    Kind kind = Kind::Report;
+    std::string path;
+    std::vector<std::string> lines;
+};
+
+/// Keeps the run's outputs aside before any of them is written, so that a program that ends before they are all in
+/// their files adds the rest at its next start. False where no place takes them: they can then only be written at once.
+bool keepRunOutputs(const ProgramState& state, const std::string& run, const std::vector<RunOutput>& outputs);
+/// Whether outputs of the run wait aside.
+bool runOutputsWait(const ProgramState& state, const std::string& run);
+/// Writes the run's outputs that wait aside to their files, after the reports that wait for the same files, and takes
+/// them back. A report that its file refuses goes on waiting and the user is told where; a line that its value history
+/// refuses is reported and given up, as always where a value history cannot be written.
+void deliverRunOutputs(ProgramState& state, const std::string& run);
+
+/// At the start: adds the reports that wait to their files, and says which were added and which still wait. What a run
+/// that ended too early had kept aside goes into its files without a word, as it would have then; a file that already
+/// holds it keeps it once.
 void addKeptReports(ProgramState& state);
 
 /// Forgets the reports that wait for any of these files, as when their person's data are deleted. Returns the files

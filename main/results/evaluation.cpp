@@ -1,7 +1,11 @@
 #include "main/results/evaluation.h"
 
+#include <optional>
+
 #include "base/file.h"
 #include "formats/result_file.h"
+#include "main/reports/kept_report.h"
+#include "main/reports/report_target.h"
 #include "main/reports/run_report.h"
 #include "main/results/definitions.h"
 #include "main/results/history_writer.h"
@@ -46,17 +50,60 @@ void rescaleToPointsPerTask(formats::GeneralResultRecord& general, int taskCount
     general.definitionRecord = pointsPerTask;
 }
 
-void WriteExerciseOutputs(ProgramState& state) {
-    const ResultDefinition definition = ReadGwDefinition(state, state.alternative.definitionRecord);
-    const auto output = state.settings.outputFlags;
-    const auto runMode = state.settings.runModeFlags;
-    const bool comparesWithShared =
-        runMode.hasAll({RunMode::AskToCompare, RunMode::CompareWithHistory}) && !runMode.has(RunMode::OwnHistory);
-    if (output.has(Output::CommonHistory) || comparesWithShared) AppendValueHistoryLine(state, HistoryScope::Shared);
-    if (output.has(Output::PersonalHistory) || runMode.has(RunMode::OwnHistory)) {
-        AppendValueHistoryLine(state, HistoryScope::Personal);
+/// Which outputs besides the tables the settings ask of a run.
+struct ExerciseOutputs {
+    bool sharedHistory = false;
+    bool personalHistory = false;
+    bool report = false;
+    /// The report goes to a printer, not to a file.
+    bool printed = false;
+
+    explicit ExerciseOutputs(const ProgramState& state) {
+        const auto output = state.settings.outputFlags;
+        const auto runMode = state.settings.runModeFlags;
+        const bool comparesWithShared =
+            runMode.hasAll({RunMode::AskToCompare, RunMode::CompareWithHistory}) && !runMode.has(RunMode::OwnHistory);
+        sharedHistory = output.has(Output::CommonHistory) || comparesWithShared;
+        personalHistory = output.has(Output::PersonalHistory) || runMode.has(RunMode::OwnHistory);
+        report = output.has(Output::Report);
+        printed = IsPortName(state.settings.path(formats::Path::ReportTarget));
     }
-    if (output.has(Output::Report)) OutputReport(state, definition);
+};
+
+/// Keeps the lines of the value histories and the report aside before any of them is written, so that whenever the
+/// program ends each reaches its file once. False where they could not be kept: they are then written at once only.
+bool keepFileOutputs(ProgramState& state, const ResultDefinition& definition, const std::string& run) {
+    const ExerciseOutputs wanted(state);
+    std::vector<RunOutput> outputs;
+    if (wanted.sharedHistory) {
+        outputs.push_back({.kind = RunOutput::Kind::SharedHistory,
+                           .path = valueHistoryFile(state, HistoryScope::Shared),
+                           .lines = {valueHistoryText(state)}});
+    }
+    if (wanted.personalHistory) {
+        outputs.push_back({.kind = RunOutput::Kind::PersonalHistory,
+                           .path = valueHistoryFile(state, HistoryScope::Personal),
+                           .lines = {valueHistoryText(state)}});
+    }
+    if (wanted.report && !wanted.printed) {
+        const std::string path = outputFile(state, state.person.code + ".REP");
+        outputs.push_back(
+            {.kind = RunOutput::Kind::Report, .path = path, .lines = BuildRunReport(state, definition, path)});
+    }
+    return outputs.empty() || keepRunOutputs(state, run, outputs);
+}
+
+/// `keptAside`: the outputs to files wait aside under the name `run`, and go from there into their files.
+void WriteExerciseOutputs(ProgramState& state, const ResultDefinition& definition, bool keptAside,
+                          const std::string& run) {
+    const ExerciseOutputs wanted(state);
+    if (keptAside) {
+        deliverRunOutputs(state, run);
+    } else {
+        if (wanted.sharedHistory) AppendValueHistoryLine(state, HistoryScope::Shared);
+        if (wanted.personalHistory) AppendValueHistoryLine(state, HistoryScope::Personal);
+    }
+    if (wanted.report && (wanted.printed || !keptAside)) OutputReport(state, definition);
 }
 
 /// These exercises run in blocks with a result each, and a cancelled run's last block is not the run's value.
@@ -159,14 +206,25 @@ RunOutcome EvaluateResults(ProgramState& state, Evaluating evaluating) {
     // The records are kept together before any goes into a table: whenever the program ends, each is stored once.
     collectRunRecords(state);
     for (const formats::ResultRecord& record : results.records) std::visit(evaluation, record);
+    const bool outputs = evaluation.outcome == RunOutcome::Stored ||
+                         (evaluation.outcome == RunOutcome::Cancelled && evaluation.outputsOfLastPart);
+    // The outputs are kept aside while the run's note still stands: a sudden end before its records are kept has the
+    // run read again, and one after it finds the outputs waiting.
+    std::optional<ResultDefinition> definition;
+    std::string run;
+    bool keptAside = false;
+    if (outputs) {
+        definition = ReadGwDefinition(state, state.alternative.definitionRecord);
+        run = nameOfRun(state);
+        keptAside = (evaluating == Evaluating::Unstored && runOutputsWait(state, run)) ||
+                    keepFileOutputs(state, *definition, run);
+    }
     const bool kept = storeRunRecords(state);
     if (results.garbled || evaluation.outcome == RunOutcome::Unreadable)
         reportError(state, "MAIN:result incomplete or damaged: " + path);
     // A result that could be kept nowhere is read again once it can be, and its outputs follow then, so that they are
     // written once.
-    const bool outputs = evaluation.outcome == RunOutcome::Stored ||
-                         (evaluation.outcome == RunOutcome::Cancelled && evaluation.outputsOfLastPart);
-    if (outputs && kept) WriteExerciseOutputs(state);
+    if (outputs && kept) WriteExerciseOutputs(state, *definition, keptAside, run);
     return evaluation.outcome;
 }
 

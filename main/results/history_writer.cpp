@@ -14,13 +14,19 @@ std::string valueHistoryFile(const ProgramState& state, HistoryScope scope) {
     return state.settings.file(formats::Path::Results, "v\\" + name);
 }
 
+std::string valueHistoryText(const ProgramState& state) {
+    const base::DateTime& when = state.run.evaluatedAt;
+    std::string line = formats::valueHistoryLine(state.run.general.score, when.dayFirst('.'), when.timeText(),
+                                                 state.signedAlternativeCode());
+    while (line.ends_with('\n') || line.ends_with('\r')) line.pop_back();
+    return line;
+}
+
 void AppendValueHistoryLine(ProgramState& state, HistoryScope scope) {
     const std::string path = valueHistoryFile(state, scope);
-    const base::DateTime& when = state.run.evaluatedAt;
     try {
         if (scope == HistoryScope::Personal) base::createFolder(base::folderOf(path));
-        base::appendFile(path, formats::valueHistoryLine(state.run.general.score, when.dayFirst('.'), when.timeText(),
-                                                         state.signedAlternativeCode()));
+        base::appendFile(path, valueHistoryText(state) + "\r\n");
     } catch (const base::Error& error) {
         reportError(state, fileOpenError(error));
     }

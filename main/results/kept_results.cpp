@@ -506,7 +506,7 @@ bool storeRunRecords(ProgramState& state) {
         forgetRunBegun(state);
         return true;
     }
-    if (state.run.id.empty()) state.run.id = newRunName(state.run.startedAt);
+    nameOfRun(state);
     std::vector<std::string> failures;
     if (keepAndStore(state, records, state.run.id, failures) != Kept::Nowhere) return true;
     // The result file still holds the records, and the note says what else they need.
@@ -514,6 +514,11 @@ bool storeRunRecords(ProgramState& state) {
     if (!noted) state.unkeptRun = noteText(state);
     tellNotKept(state, failures, noted);
     return false;
+}
+
+const std::string& nameOfRun(ProgramState& state) {
+    if (state.run.id.empty()) state.run.id = newRunName(state.run.startedAt);
+    return state.run.id;
 }
 
 void noteRunBegun(ProgramState& state) {

@@ -26,6 +26,9 @@ void collectRunRecords(ProgramState& state);
 /// could be kept nowhere: the result file then still holds them, and must stay.
 bool storeRunRecords(ProgramState& state);
 
+/// The name under which the state's run is kept, given to it here if it has none yet.
+const std::string& nameOfRun(ProgramState& state);
+
 /// Notes beside the result file that the state's run begins, with what its records need besides that file.
 void noteRunBegun(ProgramState& state);
 /// The run left no result that could be read: there is nothing to keep.

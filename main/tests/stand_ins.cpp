@@ -74,7 +74,7 @@ void StandIns::writeCatalogue(const std::string& language) const {
 
 std::time_t StandIns::calendarTime() {
     std::tm time{.tm_sec = 9, .tm_min = 5, .tm_hour = 14, .tm_mday = 3, .tm_mon = 1, .tm_year = 125, .tm_isdst = -1};
-    return std::mktime(&time);
+    return std::mktime(&time) + clockAheadSeconds;
 }
 
 StandIns::Play StandIns::leaves(const std::string& resultFile) const {

@@ -50,6 +50,8 @@ public:
     std::vector<platform::Command> commands;
     /// The programs are not played but started.
     bool reallyRunsPrograms = false;
+    /// How far the clock is ahead of its usual time.
+    int clockAheadSeconds = 0;
 
 private:
     void writeCatalogue(const std::string& language) const;

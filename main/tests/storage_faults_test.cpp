@@ -88,6 +88,26 @@ protected:
         return kinds;
     }
 
+    /// The values of a value history's lines, in their order.
+    std::vector<double> historyScores(const std::string& name) const {
+        std::vector<double> scores;
+        for (const std::string& line : installation.readLines(name)) scores.push_back(std::stod(line));
+        return scores;
+    }
+
+    /// The main value of each report in the person's report file, in their order.
+    std::vector<double> reportedScores() const {
+        const std::string label = state.texts[MenuText::mainValue] + ' ';
+        std::vector<double> scores;
+        int reports = 0;
+        for (const std::string& line : installation.readLines("results/R/xy.REP")) {
+            if (line.starts_with("VELMORA ")) ++reports;
+            if (line.starts_with(label)) scores.push_back(std::stod(line.substr(label.size())));
+        }
+        EXPECT_EQ(reports, std::ssize(scores));
+        return scores;
+    }
+
     std::array<int, 3> counts() const { return {recordCount("GW"), recordCount("EW"), recordCount("SW")}; }
 
     std::string exchange(const std::string& name) const { return settings.exchangeFile(name); }
@@ -280,11 +300,46 @@ TEST_F(StorageFaults, AKillAtEveryChangeOfARunLosesNoRunThatLeftItsResultAndStor
     EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
     EXPECT_GT(runs, changesOfARun / 2) << "most kills come after the result";
     for (const char* table : {"GW", "EW", "SW"}) EXPECT_THAT(kindsOfRecord(table), SizeIs(1)) << table;
-    // The value history follows the tables: a kill between them costs its line, but none comes twice.
-    const std::vector<std::string> history = installation.readLines("results/v/1");
-    EXPECT_EQ(std::set(history.begin(), history.end()).size(), history.size());
-    EXPECT_LE(history.size(), left.size());
+    // The value history and the report follow the tables, each run's once and in the order of the runs.
+    EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(left));
+    EXPECT_THAT(historyScores("results/VV/xy/1"), ElementsAreArray(left));
+    EXPECT_THAT(reportedScores(), ElementsAreArray(left));
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+    EXPECT_FALSE(installation.has("ii/REPORTS.waiting"));
     EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+TEST_F(StorageFaults, ARunKilledAfterItsOutputsWereKeptIsReadAgainAtTheNextStartAndWritesThemOnceAsTheyWereKept) {
+    {
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        // Killed as it is about to keep its records: its history lines and report are kept already.
+        const Fault killing([&](base::FileChange, const std::string& path, std::int64_t&) {
+            if (holds(path, "results.waiting")) throw Killed{};
+            return 0;
+        });
+        willRun({result(1)});
+        try {
+            ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+            StartExercise(started.session);
+            started.settle();
+        } catch (const Killed&) {
+        }
+    }
+    ASSERT_TRUE(installation.has("results/REPORTS.waiting"));
+    EXPECT_FALSE(installation.has("results/v/1"));
+
+    // The next start, a minute later, reads the run again.
+    clockAheadSeconds = 60;
+    Windowless started(*this, installation.folder());
+    loadInstallation(started.state);
+    EXPECT_THAT(started.messages, IsEmpty());
+    EXPECT_THAT(storedScores(), ElementsAre(1));
+    for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
+        EXPECT_THAT(installation.readLines(history), ElementsAre("   1.0000,03.02.2025,14:05:09,101")) << history;
+    }
+    EXPECT_THAT(reportedScores(), ElementsAre(1));
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
 }
 
 TEST_F(StorageFaults, RecordsThatAnOlderVersionKeptWaitingAreStoredAtTheStart) {
