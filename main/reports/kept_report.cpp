@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -27,8 +28,10 @@ struct KeptReport {
     /// The file, as the settings spelt it when the report was made.
     std::string path;
     Lines lines;
-    /// The run that kept it before writing it; empty once its file has refused it.
+    /// The run that kept it before writing it.
     std::string run;
+    /// Its file refused it, and the user was told that it waits.
+    bool refused = false;
 
     bool isReport() const { return kind == RunOutput::Kind::Report; }
 };
@@ -37,6 +40,7 @@ struct KeptReport {
 constexpr std::array<std::pair<RunOutput::Kind, char>, 3> kindMarks{
     {{RunOutput::Kind::Report, '>'}, {RunOutput::Kind::SharedHistory, '='}, {RunOutput::Kind::PersonalHistory, '+'}}};
 constexpr char runMark = '@';
+constexpr char refusedMark = '!';
 constexpr char lineMark = '|';
 
 /// Beside the results first, then among the exchange files, which lie elsewhere when the results folder is full or
@@ -50,8 +54,8 @@ std::vector<std::string> keepingPlaces(const ProgramState& state) {
 
 /// A block per report: ">" and its file, then "|" and each of its lines; a line of the shared value history begins
 /// with "=" in place of ">", one of a personal one with "+"; "@" and a run's name after the first line say that the run
-/// kept it before it was written. The file is in UTF-8: the language, and with it the code page of the report file, may
-/// change before the report is added.
+/// kept it before it was written, and "!" that its file refused it. The file is in UTF-8: the language, and with it the
+/// code page of the report file, may change before the report is added.
 std::vector<KeptReport> readKept(const std::string& place) {
     std::vector<KeptReport> reports;
     if (!base::fileExists(place)) return reports;
@@ -61,6 +65,7 @@ std::vector<KeptReport> readKept(const std::string& place) {
         if (kind != kindMarks.end()) reports.push_back({.kind = kind->first, .path = line.substr(1), .lines = {}});
         if (reports.empty()) continue;
         if (line[0] == runMark) reports.back().run = line.substr(1);
+        if (line[0] == refusedMark) reports.back().refused = true;
         if (line[0] == lineMark) reports.back().lines.push_back(line.substr(1));
     }
     return reports;
@@ -77,6 +82,7 @@ void writeKept(const std::string& place, const std::vector<KeptReport>& reports)
         text += std::ranges::find(kindMarks, report.kind, &std::pair<RunOutput::Kind, char>::first)->second +
                 report.path + '\n';
         if (!report.run.empty()) text += runMark + report.run + '\n';
+        if (report.refused) text += refusedMark + std::string("\n");
         for (const std::string& line : report.lines) text += lineMark + line + '\n';
     }
     base::writeFile(place, text);
@@ -176,42 +182,52 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
         }
         std::vector<KeptReport> remaining;
         // Once a file refuses a report, the later ones for it wait behind it, so that they keep their order.
-        std::set<std::string> refusing;
+        std::map<std::string, std::string> refusing;
         bool changed = false;
+        const auto refuse = [&](KeptReport& report, const std::string& file, const std::string& error) {
+            taken.waiting.push_back(
+                {.place = base::resolvePath(place), .file = file, .error = error, .run = report.run});
+            changed = changed || !report.refused;
+            report.refused = true;
+            remaining.push_back(std::move(report));
+        };
         for (KeptReport& report : reports) {
             const std::string file = base::resolvePath(report.path);
-            if (!wanted(report) || refusing.contains(file)) {
+            if (!wanted(report)) {
                 remaining.push_back(std::move(report));
                 continue;
             }
-            // Unless its file refuses it, it leaves this place.
-            changed = changed || !report.isReport() || !report.run.empty();
+            if (const auto refusal = refusing.find(file); refusal != refusing.end()) {
+                refuse(report, file, refusal->second);
+                continue;
+            }
             try {
+                // Unless its file refuses it, it leaves this place.
                 if (alreadyWritten(state, report)) {
                     changed = true;
                     continue;
                 }
                 if (!report.isReport()) {
                     appendHistoryLine(state, report);
+                    changed = true;
                     continue;
                 }
                 appendReport(state, report.path, report.lines);
                 changed = true;
-                // What a run kept only against a sudden end goes into its file as it would have then.
-                if (report.run.empty() && std::ranges::count(taken.added, file) == 0) taken.added.push_back(file);
+                // What a run kept only against a sudden end goes into its file without a word, as it would have then.
+                const bool told = report.run.empty() || report.refused;
+                if (told && std::ranges::count(taken.added, file) == 0) taken.added.push_back(file);
             } catch (const base::Error& error) {
                 const std::string text = fileOpenError(error);
                 if (!report.isReport()) {
                     // A value history that cannot be written has always cost its line.
                     reportError(state, text);
+                    changed = true;
                     continue;
                 }
                 LogError(state, text);
-                refusing.insert(file);
-                taken.waiting.push_back(
-                    {.place = base::resolvePath(place), .file = file, .error = text, .run = report.run});
-                report.run.clear();
-                remaining.push_back(std::move(report));
+                refusing[file] = text;
+                refuse(report, file, text);
             }
         }
         if (!changed) continue;
@@ -283,7 +299,7 @@ ReportDelivery deliverReport(ProgramState& state, const std::string& path, const
         delivery.error = fileOpenError(error);
         LogError(state, delivery.error);
     }
-    const std::optional<std::string> keptIn = keep(state, {.path = path, .lines = lines});
+    const std::optional<std::string> keptIn = keep(state, {.path = path, .lines = lines, .refused = true});
     delivery.outcome = keptIn ? ReportDelivery::Outcome::Kept : ReportDelivery::Outcome::Lost;
     delivery.keptIn = keptIn.value_or("");
     return delivery;
@@ -329,8 +345,7 @@ void deliverRunOutputs(ProgramState& state, const std::string& run) {
         }
     }
     const Taken taken = takeKept(state, [&](const KeptReport& report) {
-        return report.run == run ||
-               (report.isReport() && report.run.empty() && reportFiles.contains(base::resolvePath(report.path)));
+        return report.run == run || (report.isReport() && reportFiles.contains(base::resolvePath(report.path)));
     });
     tellAdded(state, taken.added);
     for (const StillWaiting& waiting : taken.waiting) {

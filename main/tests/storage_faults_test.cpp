@@ -18,6 +18,7 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Matches;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -339,6 +340,27 @@ TEST_F(StorageFaults, ARunKilledAfterItsOutputsWereKeptIsReadAgainAtTheNextStart
         EXPECT_THAT(installation.readLines(history), ElementsAre("   1.0000,03.02.2025,14:05:09,101")) << history;
     }
     EXPECT_THAT(reportedScores(), ElementsAre(1));
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+}
+
+TEST_F(StorageFaults, EachReportThatItsFileRefusesIsToldToWaitAndAllComeInTheirOrderOnceAtTheNextStart) {
+    {
+        const Fault locked([](base::FileChange, const std::string& path, std::int64_t&) {
+            return path.ends_with("xy.REP") ? EACCES : 0;
+        });
+        runOnce(1);
+        runOnce(2);
+    }
+    const auto waits = HasSubstr("Unable to write Report\n" + installation.path("results/R/xy.REP") +
+                                 "\nIt is not lost: it waits in\n" + installation.path("results/REPORTS.waiting"));
+    EXPECT_EQ(std::ranges::count_if(messages, [&](const std::string& text) { return Matches(waits)(text); }), 2);
+    EXPECT_EQ(historyScores("results/v/1"), (std::vector<double>{1, 2}));
+
+    messages.clear();
+    loadInstallation(state);
+    EXPECT_THAT(reportedScores(), ElementsAre(1, 2));
+    EXPECT_THAT(messages, ElementsAre(StartsWith("Reports of earlier runs that could not be written then are now in "
+                                                 "their files:\n")));
     EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
 }
 
