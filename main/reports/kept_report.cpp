@@ -322,6 +322,19 @@ bool keepRunOutputs(const ProgramState& state, const std::string& run, const std
     return false;
 }
 
+void forgetRunOutputs(const ProgramState& state, const std::string& run) {
+    for (const std::string& place : keepingPlaces(state)) {
+        try {
+            std::vector<KeptReport> reports = readKept(place);
+            if (std::erase_if(reports, [&](const KeptReport& report) { return report.run == run; }) > 0) {
+                writeKept(place, reports);
+            }
+        } catch (const base::Error&) {
+            // It waits on.
+        }
+    }
+}
+
 bool runOutputsWait(const ProgramState& state, const std::string& run) {
     return std::ranges::any_of(keepingPlaces(state), [&](const std::string& place) {
         try {

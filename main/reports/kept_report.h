@@ -44,6 +44,9 @@ struct RunOutput {
 /// Keeps the run's outputs aside before any of them is written, so that a program that ends before they are all in
 /// their files adds the rest at its next start. False where no place takes them: they can then only be written at once.
 bool keepRunOutputs(const ProgramState& state, const std::string& run, const std::vector<RunOutput>& outputs);
+/// Takes back what the run kept aside, as when its records could be kept nowhere: the run is then read again later,
+/// with its outputs. What cannot be taken back waits on, and is used when the run is read again.
+void forgetRunOutputs(const ProgramState& state, const std::string& run);
 /// Whether outputs of the run wait aside.
 bool runOutputsWait(const ProgramState& state, const std::string& run);
 /// Writes the run's outputs that wait aside to their files, after the reports that wait for the same files, and takes

@@ -220,6 +220,8 @@ RunOutcome EvaluateResults(ProgramState& state, Evaluating evaluating) {
                     keepFileOutputs(state, *definition, run);
     }
     const bool kept = storeRunRecords(state);
+    // The outputs wait aside only beside records that are kept.
+    if (outputs && keptAside && !kept) forgetRunOutputs(state, run);
     if (results.garbled || evaluation.outcome == RunOutcome::Unreadable)
         reportError(state, "MAIN:result incomplete or damaged: " + path);
     // A result that could be kept nowhere is read again once it can be, and its outputs follow then, so that they are

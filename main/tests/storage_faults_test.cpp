@@ -364,6 +364,29 @@ TEST_F(StorageFaults, EachReportThatItsFileRefusesIsToldToWaitAndAllComeInTheirO
     EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
 }
 
+TEST_F(StorageFaults, ARunWhoseRecordsCouldBeKeptNowhereWritesItsHistoryLinesAndReportOnceWhenItIsStoredAtLast) {
+    std::optional<Fault> locked;
+    locked.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
+        return holds(path, "results.waiting") ? EPERM : 0;
+    });
+    runOnce(1);
+    EXPECT_THAT(messages, Contains(HasSubstr("It is now only in\n" + exchange("R.DAT"))));
+    // A start while the lock lasts stores nothing, and writes nothing of the run either.
+    loadInstallation(state);
+    EXPECT_FALSE(installation.has("results/v/1"));
+    EXPECT_FALSE(installation.has("results/R/xy.REP"));
+
+    locked.reset();
+    clockAheadSeconds = 60;
+    messages.clear();
+    loadInstallation(state);
+    EXPECT_THAT(storedScores(), ElementsAre(1));
+    EXPECT_THAT(historyScores("results/v/1"), ElementsAre(1));
+    EXPECT_THAT(historyScores("results/VV/xy/1"), ElementsAre(1));
+    EXPECT_THAT(reportedScores(), ElementsAre(1));
+    EXPECT_THAT(messages, IsEmpty());
+}
+
 TEST_F(StorageFaults, RecordsThatAnOlderVersionKeptWaitingAreStoredAtTheStart) {
     runOnce(1);
     const formats::DbfTable table(installation.path("results/GW.DBF"), state.codePage());
