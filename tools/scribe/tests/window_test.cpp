@@ -275,6 +275,17 @@ TEST_F(Editor, PrintsAFileNamedOnTheCommandLine) {
     EXPECT_FALSE(window->printFile(path("none.txt"), ""));
 }
 
+/// The suite's settings in a folder, with reports printed on a port, so that printouts without a printer go to the
+/// results folder's "printouts".
+formats::VvorSettings writeSuiteSettings(const std::string& folder) {
+    formats::VvorSettings settings;
+    for (std::string& line : settings.paths) line = folder + "/";
+    settings.path(formats::Path::Results) = folder + "/results/";
+    settings.path(formats::Path::ReportTarget) = "LPT1:";
+    formats::WriteVvor(folder, settings);
+    return settings;
+}
+
 /// The pages of a PDF file.
 int pageCount(const std::string& pdf) {
     const size_t at = pdf.find("/Count ");
@@ -284,11 +295,7 @@ int pageCount(const std::string& pdf) {
 TEST_F(Editor, WithoutAPrinterPrintsIntoTheMainProgramsPrintoutsFolderAndSaysWhere) {
     // The suite's settings, with reports printed on a port: printouts that cannot be printed go to "printouts" in the
     // results folder, as the main program's do, apart from the report files in "R".
-    formats::VvorSettings settings;
-    for (std::string& line : settings.paths) line = folder + "/";
-    settings.path(formats::Path::Results) = folder + "/results/";
-    settings.path(formats::Path::ReportTarget) = "LPT1:";
-    formats::WriteVvor(folder, settings);
+    formats::VvorSettings settings = writeSuiteSettings(folder);
     base::writeFile(path("two.txt"), "one\r\n\f\r\ntwo\r\n");
     platform::useNoPrinter();
     start();
@@ -342,11 +349,7 @@ TEST_F(Editor, WithoutAPrinterPrintsIntoTheMainProgramsPrintoutsFolderAndSaysWhe
 TEST_F(Editor, StartedByTheMainProgramInADataFolderPrintsIntoThatFoldersPrintouts) {
     // The installation, its programs among its files, and a data folder beside it as its set-up makes one: lower-case
     // names, and the reports folder "r".
-    formats::VvorSettings settings;
-    for (std::string& line : settings.paths) line = folder + "/";
-    settings.path(formats::Path::Results) = folder + "/results/";
-    settings.path(formats::Path::ReportTarget) = "LPT1:";
-    formats::WriteVvor(folder, settings);
+    formats::VvorSettings settings = writeSuiteSettings(folder);
     const std::string group = folder + "/group/";
     std::filesystem::create_directories(group + "results/r");
     settings.path(formats::Path::Results) = group + "results/";
