@@ -11,6 +11,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "main/reports/report_target.h"
 #include "main/state/languages.h"
 #include "main/state/messages.h"
 
@@ -32,16 +33,26 @@ struct KeptReport {
     std::string run;
     /// Its file refused it, and the user was told that it waits.
     bool refused = false;
+    /// A report for the printer: the lines that its report file takes when it cannot be printed.
+    Lines fileLines;
+    /// A report for the printer that was sent to it: the program may have ended before or after it was printed.
+    bool sent = false;
 
     bool isReport() const { return kind == RunOutput::Kind::Report; }
+    bool isPrinted() const { return kind == RunOutput::Kind::PrintedReport; }
+    bool operator==(const KeptReport&) const = default;
 };
 
 /// The mark that begins an entry of each kind.
-constexpr std::array<std::pair<RunOutput::Kind, char>, 3> kindMarks{
-    {{RunOutput::Kind::Report, '>'}, {RunOutput::Kind::SharedHistory, '='}, {RunOutput::Kind::PersonalHistory, '+'}}};
+constexpr std::array<std::pair<RunOutput::Kind, char>, 4> kindMarks{{{RunOutput::Kind::Report, '>'},
+                                                                     {RunOutput::Kind::SharedHistory, '='},
+                                                                     {RunOutput::Kind::PersonalHistory, '+'},
+                                                                     {RunOutput::Kind::PrintedReport, '#'}}};
 constexpr char runMark = '@';
 constexpr char refusedMark = '!';
 constexpr char lineMark = '|';
+constexpr char fileLineMark = ':';
+constexpr char sentMark = '^';
 
 /// Beside the results first, then among the exchange files, which lie elsewhere when the results folder is full or
 /// locked.
@@ -54,8 +65,10 @@ std::vector<std::string> keepingPlaces(const ProgramState& state) {
 
 /// A block per report: ">" and its file, then "|" and each of its lines; a line of the shared value history begins
 /// with "=" in place of ">", one of a personal one with "+"; "@" and a run's name after the first line say that the run
-/// kept it before it was written, and "!" that its file refused it. The file is in UTF-8: the language, and with it the
-/// code page of the report file, may change before the report is added.
+/// kept it before it was written, and "!" that its file refused it. A report for the printer begins with "#" and the
+/// file it goes to when it cannot be printed, "|" marks its lines for the printer, ":" those for that file, and "^"
+/// says that it was sent to the printer. The file is in UTF-8: the language, and with it the code page of the report
+/// file, may change before the report is added.
 std::vector<KeptReport> readKept(const std::string& place) {
     std::vector<KeptReport> reports;
     if (!base::fileExists(place)) return reports;
@@ -67,6 +80,8 @@ std::vector<KeptReport> readKept(const std::string& place) {
         if (line[0] == runMark) reports.back().run = line.substr(1);
         if (line[0] == refusedMark) reports.back().refused = true;
         if (line[0] == lineMark) reports.back().lines.push_back(line.substr(1));
+        if (line[0] == fileLineMark) reports.back().fileLines.push_back(line.substr(1));
+        if (line[0] == sentMark) reports.back().sent = true;
     }
     return reports;
 }
@@ -83,7 +98,9 @@ void writeKept(const std::string& place, const std::vector<KeptReport>& reports)
                 report.path + '\n';
         if (!report.run.empty()) text += runMark + report.run + '\n';
         if (report.refused) text += refusedMark + std::string("\n");
+        if (report.sent) text += sentMark + std::string("\n");
         for (const std::string& line : report.lines) text += lineMark + line + '\n';
+        for (const std::string& line : report.fileLines) text += fileLineMark + line + '\n';
     }
     base::writeFile(place, text);
 }
@@ -104,6 +121,7 @@ void putBack(const std::string& path, std::optional<std::int64_t> sizeBefore) {
 /// The bytes that a report or a line of a value history puts into its file, after what separates it from the one
 /// before.
 std::string bytesOf(const ProgramState& state, const KeptReport& report) {
+    if (report.isPrinted()) return base::encode(base::joinLines(report.fileLines), state.codePage());
     if (report.isReport()) return base::encode(base::joinLines(report.lines), state.codePage());
     return base::joinLines(report.lines);
 }
@@ -115,8 +133,9 @@ bool alreadyWritten(const ProgramState& state, const KeptReport& report) {
     const std::string held = base::readFile(report.path);
     const std::string bytes = bytesOf(state, report);
     // A line of a value history stands on a line of its own.
-    return report.isReport() ? held.find(bytes) != std::string::npos
-                             : held.starts_with(bytes) || held.find("\n" + bytes) != std::string::npos;
+    return report.isReport() || report.isPrinted()
+               ? held.find(bytes) != std::string::npos
+               : held.starts_with(bytes) || held.find("\n" + bytes) != std::string::npos;
 }
 
 void appendHistoryLine(const ProgramState& state, const KeptReport& line) {
@@ -193,7 +212,8 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
         };
         for (KeptReport& report : reports) {
             const std::string file = base::resolvePath(report.path);
-            if (!wanted(report)) {
+            // A report for the printer goes its own way, in printKept().
+            if (!wanted(report) || report.isPrinted()) {
                 remaining.push_back(std::move(report));
                 continue;
             }
@@ -260,6 +280,114 @@ std::string waitsText(const ProgramState& state, const ReportDelivery& delivery)
                            "\nand goes into its file at the next start, once the file can be written again.");
 }
 
+/// For a report that was sent to the printer when the program ended, and so went to its report file instead.
+std::string mayNotBePrintedText(const ProgramState& state, const ReportDelivery& delivery) {
+    const std::string sent = germanOrEnglish(
+        state,
+        "Als das Programm endete, war der Bericht eines früheren Durchgangs an den Drucker geschickt, aber "
+        "vielleicht noch nicht gedruckt. ",
+        "When the program ended, the report of an earlier run had been sent to the printer, but may not have been "
+        "printed. ");
+    if (delivery.outcome == ReportDelivery::Outcome::Written) {
+        return sent +
+               germanOrEnglish(state, "Damit er nicht verloren geht, wurde er an die Datei\n",
+                               "So that it is not lost, it has been added to the file\n") +
+               delivery.file + germanOrEnglish(state, "\nangefügt.", "");
+    }
+    return sent + "\n\n" + notWrittenText(state, delivery);
+}
+
+/// Whether the two are the same report, whether or not it has been sent to the printer since.
+bool sameReport(const KeptReport& a, const KeptReport& b) {
+    return a.kind == b.kind && a.path == b.path && a.run == b.run && a.lines == b.lines;
+}
+
+/// Takes the entry out of the place, as it stands there now. Where that fails, it waits on: marked as sent, it then
+/// goes into its report file at the next start, never to the printer again.
+void takeOut(ProgramState& state, const std::string& place, const KeptReport& entry) {
+    try {
+        std::vector<KeptReport> reports = readKept(place);
+        const auto found = std::ranges::find(reports, entry);
+        if (found == reports.end()) return;
+        reports.erase(found);
+        writeKept(place, reports);
+    } catch (const base::Error& error) {
+        reportError(state, formats::couldNotCreateMessage(error));
+    }
+}
+
+/// The name that a printout of the report begins with: the person's code, as the report file is named.
+std::string printoutStem(const KeptReport& report) {
+    const std::string name = base::fileNameOf(report.path);
+    return base::equalsIgnoringCase(base::right(name, 4), ".REP") ? base::left(name, base::length(name) - 4) : name;
+}
+
+enum class Printing { AtRunEnd, AtStart };
+
+/// The report goes to its report file, as where it cannot be printed, and the user is told where it is with `text`.
+template <class Text>
+void fileInstead(ProgramState& state, const std::string& place, const KeptReport& report, Text text) {
+    const ReportDelivery delivery = deliverReport(state, report.path, report.fileLines);
+    takeOut(state, place, report);
+    showMessage(state, text(state, delivery), productName);
+}
+
+/// A report for the printer is marked as sent before it is printed and taken out after it is: a program that ends in
+/// between leaves it marked, and it then goes to its report file rather than to the printer a second time.
+void printOne(ProgramState& state, const std::string& place, std::vector<KeptReport> reports, size_t index,
+              Printing when) {
+    KeptReport& entry = reports[index];
+    KeptReport report = entry;
+    // An earlier start put it into its report file and ended before taking it out.
+    if (alreadyWritten(state, report)) return takeOut(state, place, report);
+    if (report.sent) return fileInstead(state, place, report, mayNotBePrintedText);
+    entry.sent = report.sent = true;
+    try {
+        writeKept(place, reports);
+    } catch (const base::Error& error) {
+        // Unmarked, it could be printed twice.
+        LogError(state, formats::couldNotCreateMessage(error));
+        report.sent = false;
+        return fileInstead(state, place, report, notPrintedText);
+    }
+    if (!reportPrinter()(state, report.lines, printoutStem(report)))
+        return fileInstead(state, place, report, notPrintedText);
+    takeOut(state, place, report);
+    if (when == Printing::AtStart) {
+        showMessage(state,
+                    germanOrEnglish(state,
+                                    "Der Bericht eines früheren Durchgangs war noch nicht gedruckt, als das Programm "
+                                    "endete. Er ist jetzt gedruckt worden.",
+                                    "The report of an earlier run had not been printed yet when the program ended. It "
+                                    "has been printed now."),
+                    productName);
+    }
+}
+
+/// Prints the reports for the printer that `wanted` names, in the order they were kept.
+template <class Wanted>
+void printKept(ProgramState& state, Wanted wanted, Printing when) {
+    for (const std::string& place : keepingPlaces(state)) {
+        std::vector<KeptReport> handled;
+        // Each report changes what waits in the place, so it is read again for the next one.
+        while (true) {
+            std::vector<KeptReport> reports;
+            try {
+                reports = readKept(place);
+            } catch (const base::Error&) {
+                break;  // takeKept logs it.
+            }
+            const auto next = std::ranges::find_if(reports, [&](const KeptReport& report) {
+                return report.isPrinted() && wanted(report) &&
+                       std::ranges::none_of(handled, [&](const KeptReport& done) { return sameReport(done, report); });
+            });
+            if (next == reports.end()) break;
+            handled.push_back(*next);
+            printOne(state, place, reports, static_cast<size_t>(next - reports.begin()), when);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> forgetKeptReports(const ProgramState& state, const std::vector<std::string>& reportFiles) {
@@ -287,6 +415,14 @@ ReportAppender& reportAppender() {
     return appender;
 }
 
+ReportPrinter& reportPrinter() {
+    static ReportPrinter printer = [](ProgramState& state, const std::vector<std::string>& lines,
+                                      const std::string& stem) {
+        return printDocument(state, {.title = "VELMORA Report", .lines = lines}, stem, PrintFailure::LogOnly);
+    };
+    return printer;
+}
+
 ReportDelivery deliverReport(ProgramState& state, const std::string& path, const std::vector<std::string>& lines) {
     ReportDelivery delivery{.file = base::resolvePath(path)};
     tellAdded(state, takeKept(state, [&](const KeptReport& report) {
@@ -310,7 +446,11 @@ bool keepRunOutputs(const ProgramState& state, const std::string& run, const std
         try {
             std::vector<KeptReport> reports = readKept(place);
             for (const RunOutput& output : outputs) {
-                reports.push_back({.kind = output.kind, .path = output.path, .lines = output.lines, .run = run});
+                reports.push_back({.kind = output.kind,
+                                   .path = output.path,
+                                   .lines = output.lines,
+                                   .run = run,
+                                   .fileLines = output.fileLines});
             }
             // All in one step: a sudden end finds all of them kept, or none.
             writeKept(place, reports);
@@ -370,6 +510,8 @@ void deliverRunOutputs(ProgramState& state, const std::string& run) {
         showMessage(state, delivery.error);
         showMessage(state, notWrittenText(state, delivery), productName);
     }
+    printKept(
+        state, [&](const KeptReport& report) { return report.run == run; }, Printing::AtRunEnd);
 }
 
 std::string notWrittenText(const ProgramState& state, const ReportDelivery& delivery) {
@@ -421,6 +563,8 @@ void addKeptReports(ProgramState& state) {
                         waiting.error,
                     productName);
     }
+    printKept(
+        state, [](const KeptReport&) { return true; }, Printing::AtStart);
 }
 
 }  // namespace hub

@@ -33,12 +33,15 @@ std::string notWrittenText(const ProgramState& state, const ReportDelivery& deli
 /// For a report that could not be printed: where it is instead.
 std::string notPrintedText(const ProgramState& state, const ReportDelivery& delivery);
 
-/// What a run writes to files of its own besides its records: its report, or a line of a value history.
+/// What a run writes to files of its own besides its records: its report, or a line of a value history. A report
+/// for the printer (`PrintedReport`) has its lines for the printer in `lines`, and in `path` and `fileLines` the report
+/// file and the lines that it goes to when it cannot be printed.
 struct RunOutput {
-    enum class Kind { Report, SharedHistory, PersonalHistory };
+    enum class Kind { Report, SharedHistory, PersonalHistory, PrintedReport };
     Kind kind = Kind::Report;
     std::string path;
     std::vector<std::string> lines;
+    std::vector<std::string> fileLines;
 };
 
 /// Keeps the run's outputs aside before any of them is written, so that a program that ends before they are all in
@@ -51,12 +54,15 @@ void forgetRunOutputs(const ProgramState& state, const std::string& run);
 bool runOutputsWait(const ProgramState& state, const std::string& run);
 /// Writes the run's outputs that wait aside to their files, after the reports that wait for the same files, and takes
 /// them back. A report that its file refuses goes on waiting and the user is told where; a line that its value history
-/// refuses is reported and given up, as always where a value history cannot be written.
+/// refuses is reported and given up, as always where a value history cannot be written. A report for the printer is
+/// printed, or goes to its report file where it cannot be, and the user is told where it is.
 void deliverRunOutputs(ProgramState& state, const std::string& run);
 
 /// At the start: adds the reports that wait to their files, and says which were added and which still wait. What a run
 /// that ended too early had kept aside goes into its files without a word, as it would have then; a file that already
-/// holds it keeps it once.
+/// holds it keeps it once. A report that the run had not yet sent to the printer is printed now, and the user told; one
+/// that it had sent, but that the program may have ended before printing, goes to its report file instead, so that it
+/// is never printed twice, and the user is told where it is.
 void addKeptReports(ProgramState& state);
 
 /// Forgets the reports that wait for any of these files, as when their person's data are deleted. Returns the files
@@ -66,5 +72,10 @@ std::vector<std::string> forgetKeptReports(const ProgramState& state, const std:
 /// How the bytes of a report reach its file; a test puts a faulty one in its place.
 using ReportAppender = std::function<void(const std::string& path, const std::string& bytes)>;
 ReportAppender& reportAppender();
+/// How a run's report reaches the printer: printDocument() of the report, its printout named after `stem`. Returns
+/// whether it was printed; a test puts one of its own in its place.
+using ReportPrinter =
+    std::function<bool(ProgramState& state, const std::vector<std::string>& lines, const std::string& stem)>;
+ReportPrinter& reportPrinter();
 
 }  // namespace hub

@@ -40,6 +40,13 @@ public:
         return lines_;
     }
 
+    /// The same report with another destination.
+    Lines retargeted(const std::string& target) const {
+        Lines lines = lines_;
+        lines.at(outputLine_) = outputLine(target);
+        return lines;
+    }
+
 private:
     bool wants(Output option) const { return state_.settings.outputFlags.has(option); }
     void add(std::string line = {}) { lines_.push_back(std::move(line)); }
@@ -54,6 +61,10 @@ private:
         return names;
     }
 
+    std::string outputLine(const std::string& target) const {
+        return texts_[MenuText::reportOutput] + ' ' + target + outputNames();
+    }
+
     void addHeading(const std::string& target) {
         const Alternative& alternative = state_.alternative;
         const base::DateTime& when = state_.run.evaluatedAt;
@@ -64,7 +75,8 @@ private:
             base::format(" (eno %d )", alternative.code));
         add(texts_[MenuText::reportVariant] + run_.variantLetter);
         add(texts_[MenuText::reportTag] + state_.settings.outputTag);
-        add(texts_[MenuText::reportOutput] + ' ' + target + outputNames());
+        outputLine_ = lines_.size();
+        add(outputLine(target));
         add(when.dayFirst('.') + "   " + when.timeText() + " h");
         add();
         add(texts_[MenuText::reportPerson] + ' ' + FormatPersonTitle(state_));
@@ -192,6 +204,7 @@ private:
     const formats::GeneralResultRecord& run_;
     formats::DbfRecord legend_;
     Lines lines_;
+    size_t outputLine_ = 0;
 };
 
 void WriteReportFile(ProgramState& state, const std::string& path, const Lines& lines) {
@@ -207,17 +220,23 @@ Lines BuildRunReport(ProgramState& state, const ResultDefinition& definition, co
     return ReportBuilder(state).build(definition, target);
 }
 
+PrinterReport BuildPrinterReport(ProgramState& state, const ResultDefinition& definition, const std::string& path) {
+    ReportBuilder builder(state);
+    Lines printed = builder.build(definition, "Printer");
+    return {.printed = std::move(printed), .filed = builder.retargeted(path)};
+}
+
 void OutputReport(ProgramState& state, const ResultDefinition& definition) {
     const std::string& code = state.person.code;
     std::string path = outputFile(state, code + ".REP");
     if (!IsPortName(state.settings.path(formats::Path::ReportTarget)))
         return WriteReportFile(state, path, BuildRunReport(state, definition, path));
-    const platform::LineDocument report{.title = "VELMORA Report",
-                                        .lines = BuildRunReport(state, definition, "Printer")};
-    if (printDocument(state, report, code, PrintFailure::LogOnly)) return;
-    // The run's report is never lost: it goes where it would go without a printer, and the user learns where.
+    // The run's report is never lost: where it cannot be printed, it goes where it would go without a printer, and the
+    // user learns where.
     path = state.settings.reportsFolder() + path;
-    const ReportDelivery delivery = deliverReport(state, path, BuildRunReport(state, definition, path));
+    const PrinterReport report = BuildPrinterReport(state, definition, path);
+    if (reportPrinter()(state, report.printed, code)) return;
+    const ReportDelivery delivery = deliverReport(state, path, report.filed);
     showMessage(state, notPrintedText(state, delivery), productName);
 }
 

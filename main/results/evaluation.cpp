@@ -89,6 +89,14 @@ bool keepFileOutputs(ProgramState& state, const ResultDefinition& definition, co
         const std::string path = outputFile(state, state.person.code + ".REP");
         outputs.push_back(
             {.kind = RunOutput::Kind::Report, .path = path, .lines = BuildRunReport(state, definition, path)});
+    } else if (wanted.report) {
+        // Where it cannot be printed, it goes where it would go without a printer.
+        const std::string path = state.settings.reportsFolder() + outputFile(state, state.person.code + ".REP");
+        PrinterReport report = BuildPrinterReport(state, definition, path);
+        outputs.push_back({.kind = RunOutput::Kind::PrintedReport,
+                           .path = path,
+                           .lines = std::move(report.printed),
+                           .fileLines = std::move(report.filed)});
     }
     return outputs.empty() || keepRunOutputs(state, run, outputs);
 }
@@ -103,7 +111,7 @@ void WriteExerciseOutputs(ProgramState& state, const ResultDefinition& definitio
         if (wanted.sharedHistory) AppendValueHistoryLine(state, HistoryScope::Shared);
         if (wanted.personalHistory) AppendValueHistoryLine(state, HistoryScope::Personal);
     }
-    if (wanted.report && (wanted.printed || !keptAside)) OutputReport(state, definition);
+    if (wanted.report && !keptAside) OutputReport(state, definition);
 }
 
 /// These exercises run in blocks with a result each, and a cancelled run's last block is not the run's value.

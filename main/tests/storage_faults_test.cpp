@@ -6,16 +6,22 @@
 
 #include "base/file.h"
 #include "formats/result_file.h"
+#include "main/reports/kept_report.h"
 #include "main/results/kept_results.h"
 #include "main/tests/training.h"
+#include "platform/printer.h"
+#include "platform/qt/application.h"
 
 namespace hub {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Matches;
@@ -32,6 +38,22 @@ public:
     ~Fault() { base::setFileFault({}); }
     Fault(const Fault&) = delete;
     Fault& operator=(const Fault&) = delete;
+};
+
+/// Stands in for the printer of reports while it lives: `print` gets the lines of each report.
+class Printer {
+public:
+    explicit Printer(const std::function<bool(const std::vector<std::string>& lines)>& print) : real_(reportPrinter()) {
+        reportPrinter() = [print](ProgramState&, const std::vector<std::string>& lines, const std::string&) {
+            return print(lines);
+        };
+    }
+    ~Printer() { reportPrinter() = real_; }
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+private:
+    ReportPrinter real_;
 };
 
 /// Whether the path, in either notation, holds the part.
@@ -96,17 +118,22 @@ protected:
         return scores;
     }
 
-    /// The main value of each report in the person's report file, in their order.
-    std::vector<double> reportedScores() const {
+    /// The main value of each report in these lines, in their order.
+    std::vector<double> scoresOf(const std::vector<std::string>& lines) const {
         const std::string label = state.texts[MenuText::mainValue] + ' ';
         std::vector<double> scores;
         int reports = 0;
-        for (const std::string& line : installation.readLines("results/R/xy.REP")) {
+        for (const std::string& line : lines) {
             if (line.starts_with("VELMORA ")) ++reports;
             if (line.starts_with(label)) scores.push_back(std::stod(line.substr(label.size())));
         }
         EXPECT_EQ(reports, std::ssize(scores));
         return scores;
+    }
+    /// The main value of each report in the person's report file, in their order.
+    std::vector<double> reportedScores() const {
+        return installation.has("results/R/xy.REP") ? scoresOf(installation.readLines("results/R/xy.REP"))
+                                                    : std::vector<double>{};
     }
 
     std::array<int, 3> counts() const { return {recordCount("GW"), recordCount("EW"), recordCount("SW")}; }
@@ -340,6 +367,187 @@ TEST_F(StorageFaults, ARunKilledAfterItsOutputsWereKeptIsReadAgainAtTheNextStart
         EXPECT_THAT(installation.readLines(history), ElementsAre("   1.0000,03.02.2025,14:05:09,101")) << history;
     }
     EXPECT_THAT(reportedScores(), ElementsAre(1));
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+}
+
+TEST_F(StorageFaults, AReportForThePrinterIsPrintedOnceOrFiledWithATrueMessageWhateverTheMomentOfAKill) {
+    settings.path(formats::Path::ReportTarget) = "LPT1:";
+    // The moments where a kill may come: each file change, and just before and just after the printer takes a report.
+    std::function<void()> moment = [] {};
+    std::vector<double> printed;
+    const Printer printer([&](const std::vector<std::string>& lines) {
+        moment();
+        const std::vector<double> scores = scoresOf(lines);
+        printed.insert(printed.end(), scores.begin(), scores.end());
+        moment();
+        return true;
+    });
+    int momentsOfARun = 0;
+    {
+        moment = [&] { ++momentsOfARun; };
+        const Fault counting([&](base::FileChange, const std::string&, std::int64_t&) {
+            ++momentsOfARun;
+            return 0;
+        });
+        runOnce(1);
+        moment = [] {};
+    }
+    ASSERT_THAT(printed, ElementsAre(1));
+    ASSERT_FALSE(installation.has("results/R/xy.REP"));
+
+    std::vector<double> left{1};
+    std::vector<std::string> told;
+    for (int kill = 1; kill <= momentsOfARun; ++kill) {
+        SCOPED_TRACE(testing::Message() << "killed at moment " << kill << " of " << momentsOfARun);
+        const double score = 1 + kill;
+        {
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            int moments = 0;
+            bool exercising = false;
+            moment = [&] {
+                if (!exercising && ++moments == kill) throw Killed{};
+            };
+            const Fault killing([&](base::FileChange, const std::string&, std::int64_t&) {
+                moment();
+                return 0;
+            });
+            willRun({[&] {
+                exercising = true;
+                result(score)();
+                exercising = false;
+            }});
+            try {
+                ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+                StartExercise(started.session);
+                started.settle();
+            } catch (const Killed&) {
+            }
+            moment = [] {};
+            told.insert(told.end(), started.messages.begin(), started.messages.end());
+        }
+        if (installation.has("ii/R.DAT")) {
+            const auto records =
+                formats::parseIntactResults(base::readText(installation.path("ii/R.DAT"), state.codePage())).records;
+            if (!records.empty() && std::get<formats::GeneralResultRecord>(records[0]).score == score) {
+                left.push_back(score);
+            }
+        }
+    }
+    Windowless started(*this, installation.folder());
+    loadInstallation(started.state);
+    told.insert(told.end(), started.messages.begin(), started.messages.end());
+
+    // No report is printed twice, and every run's report is printed or in the report file, in the order of the runs.
+    EXPECT_TRUE(std::ranges::is_sorted(printed) && std::ranges::adjacent_find(printed) == printed.end())
+        << testing::PrintToString(printed);
+    const std::vector<double> filed = reportedScores();
+    EXPECT_TRUE(std::ranges::is_sorted(filed) && std::ranges::adjacent_find(filed) == filed.end())
+        << testing::PrintToString(filed);
+    std::vector<double> everywhere = printed;
+    everywhere.insert(everywhere.end(), filed.begin(), filed.end());
+    std::ranges::sort(everywhere);
+    std::vector<double> runs = everywhere;
+    runs.erase(std::unique(runs.begin(), runs.end()), runs.end());
+    EXPECT_THAT(runs, ElementsAreArray(left));
+    // Both only where the kill came after the report was sent to the printer, and then the user was told.
+    const auto filedInstead = StartsWith(
+        "When the program ended, the report of an earlier run had been sent to the printer, but may not have been "
+        "printed. So that it is not lost, it has been added to the file\n" +
+        installation.path("results/R/xy.REP"));
+    const auto printedNow = StartsWith("The report of an earlier run had not been printed yet when the program ended.");
+    EXPECT_GT(everywhere.size(), runs.size());
+    // With a printer that works, a report reaches its file only so.
+    EXPECT_EQ(std::ranges::count_if(told, [&](const std::string& text) { return Matches(filedInstead)(text); }),
+              std::ssize(filed));
+    EXPECT_THAT(told, Contains(printedNow));
+    EXPECT_THAT(told, Each(AnyOf(filedInstead, printedNow)));
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+    EXPECT_FALSE(installation.has("ii/REPORTS.waiting"));
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+TEST_F(StorageFaults, AReportNotYetPrintedWhenTheProgramEndedIsPrintedAtTheNextStartOrFiledWhereThatFails) {
+    settings.path(formats::Path::ReportTarget) = "LPT1:";
+    settings.languageCode = "D";
+    platform::qt::useOffscreen();
+    // A run, which writes the settings for the starts below.
+    {
+        const Printer printing([](const std::vector<std::string>&) { return true; });
+        runOnce(1);
+    }
+    // The run of a start; `kept` is called at each change of the file of kept reports, and may kill it.
+    const auto startAndRun = [&](const std::function<void()>& kept, double score) {
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        const Fault killing([&](base::FileChange, const std::string& path, std::int64_t&) {
+            if (holds(path, "REPORTS.waiting")) kept();
+            return 0;
+        });
+        willRun({result(score)});
+        try {
+            ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+            StartExercise(started.session);
+            started.settle();
+        } catch (const Killed&) {
+        }
+    };
+    // The last change of that file before the report goes to the printer marks it as sent: a kill there comes before.
+    int changesBeforePrinting = 0;
+    {
+        int changes = 0;
+        const Printer counted([&](const std::vector<std::string>&) {
+            changesBeforePrinting = changes;
+            return true;
+        });
+        startAndRun([&] { ++changes; }, 1);
+    }
+    ASSERT_GT(changesBeforePrinting, 0);
+    const auto killedBeforePrinting = [&](double score) {
+        const Printer unused([](const std::vector<std::string>&) -> bool {
+            ADD_FAILURE() << "printed before the kill";
+            return true;
+        });
+        int changes = 0;
+        startAndRun(
+            [&] {
+                if (++changes == changesBeforePrinting) throw Killed{};
+            },
+            score);
+        ASSERT_TRUE(installation.has("results/REPORTS.waiting"));
+    };
+    const std::string file = installation.path("results/R/xy.REP");
+
+    // The printer cannot take it at the next start: it goes to the report file, and the message says so.
+    killedBeforePrinting(2);
+    platform::usePdfPrinter(installation.path("missing/report.pdf"));
+    {
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        EXPECT_THAT(started.messages,
+                    ElementsAre("Der Bericht ließ sich nicht drucken. Er wurde an die Datei\n" + file + "\nangefügt."));
+    }
+    EXPECT_THAT(installation.readLines("results/R/xy.REP"), Contains(StartsWith("VELMORA ")).Times(1));
+    // At the start no alternative is in effect.
+    EXPECT_THAT(installation.errorLog(), ElementsAre(EndsWith(",MAIN:error printing VELMORA Report ENO0000")));
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+
+    // It can: printed once, and said so.
+    killedBeforePrinting(3);
+    platform::usePdfPrinter(installation.path("report.pdf"));
+    for (int start = 0; start < 2; ++start) {
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        if (start == 0) {
+            EXPECT_THAT(started.messages, ElementsAre("Der Bericht eines früheren Durchgangs war noch nicht gedruckt, "
+                                                      "als das Programm endete. Er ist jetzt gedruckt worden."));
+        } else {
+            EXPECT_THAT(started.messages, IsEmpty());
+        }
+    }
+    platform::usePdfPrinter("");
+    EXPECT_THAT(installation.readBytes("report.pdf"), StartsWith("%PDF"));
+    EXPECT_THAT(installation.readLines("results/R/xy.REP"), Contains(StartsWith("VELMORA ")).Times(1));
     EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
 }
 
