@@ -16,14 +16,15 @@ std::string outputFile(const ProgramState& state, const std::string& fileName) {
 bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName,
                    PrintFailure onFailure) {
     platform::PrintResult result = platform::printLines(document);
+    std::string pdfFolder;
     if (result == platform::PrintResult::NoPrinter) {
-        const std::string folder = base::resolvePath(printoutsFolder(state));
+        pdfFolder = base::resolvePath(printoutsFolder(state));
         try {
-            base::createFolder(folder);
+            base::createFolder(pdfFolder);
         } catch (const base::Error&) {
             // The printer reports the failure below.
         }
-        const std::string path = platform::printoutPath(folder, fileName, currentTime());
+        const std::string path = platform::printoutPath(pdfFolder, fileName, currentTime());
         result = platform::printToPdf(document, path);
         if (result == platform::PrintResult::Printed) {
             showMessage(state,
@@ -36,7 +37,19 @@ bool printDocument(ProgramState& state, const platform::LineDocument& document, 
     }
     if (result == platform::PrintResult::Printed) return true;
     const std::string error = "MAIN:error printing " + document.title;
-    if (onFailure == PrintFailure::Report) showMessage(state, error);
+    if (onFailure == PrintFailure::Report) {
+        const std::string reason =
+            pdfFolder.empty()
+                ? germanOrEnglish(state, "Der Ausdruck ließ sich nicht drucken.", "The printout could not be printed.")
+                : germanOrEnglish(state,
+                                  "Es ist kein Drucker eingerichtet, und der Ausdruck ließ sich auch nicht als "
+                                  "PDF-Datei im Ordner\n" +
+                                      base::withoutSeparator(pdfFolder) + "\nablegen.",
+                                  "No printer is set up, and the printout could not be saved as a PDF file in the "
+                                  "folder\n" +
+                                      base::withoutSeparator(pdfFolder) + "\neither.");
+        showMessage(state, reason + "\n\n" + error, productName);
+    }
     LogError(state, error);
     return false;
 }

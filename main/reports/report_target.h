@@ -22,7 +22,8 @@ std::string outputFile(const ProgramState& state, const std::string& fileName);
 enum class PrintFailure { Report, LogOnly };
 /// Prints on the default printer. Where there is none, the printout goes to a PDF file in the folder "printouts" of the
 /// results folder, whose name begins with `fileName` (never replacing an earlier one), and a message says where.
-/// Returns whether it was printed; a failure is logged and, unless `onFailure` says otherwise, reported.
+/// Returns whether it was printed; a failure is logged and, unless `onFailure` says otherwise, reported in the language
+/// of the interface, with the folder where the PDF file could not be made.
 bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName,
                    PrintFailure onFailure = PrintFailure::Report);
 /// Where printouts made without a printer go: a folder of their own, so that the list of reports shows the report

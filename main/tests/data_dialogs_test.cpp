@@ -5,8 +5,10 @@
 #include "base/path.h"
 #include "main/dialogs/dialogs.h"
 #include "main/series/series_draft.h"
+#include "main/state/languages.h"
 #include "main/tests/dialog_user.h"
 #include "main/tests/training.h"
+#include "platform/printer.h"
 
 namespace hub {
 namespace {
@@ -202,6 +204,23 @@ TEST_F(DataDialogs, TheListPrintsCopiesAndDeletes) {
                 ElementsAre(installation.path("series/S0"), base::resolvePath(state.vvorDirectory)));
     EXPECT_EQ(installation.readLines("series/PS/JM1"), seriesFile({"1,1", "93,2,3,2,3", "95"}));
     EXPECT_THAT(messages, ElementsAre(HasSubstr("could not be copied")));
+}
+
+TEST_F(DataDialogs, ASeriesThatCannotBePrintedSaysWhyInTheLanguageOfTheScreenAndIsLogged) {
+    installation.writeLines("series/S0", seriesFile({"1,1", "95"}));
+    settings.languageCode = "D";
+    loadLanguage(state);
+    // No printer, and a file where the folder of printouts belongs.
+    platform::useNoPrinter();
+    installation.writeBytes("results/printouts", "in the way");
+    user.will({clicks("Drucken", "Schließen")});
+    runSeriesListDialog(nullptr, state);
+    platform::usePdfPrinter("");
+    EXPECT_THAT(messages, ElementsAre("Es ist kein Drucker eingerichtet, und der Ausdruck ließ sich auch nicht als "
+                                      "PDF-Datei im Ordner\n" +
+                                      installation.path("results/printouts") +
+                                      "\nablegen.\n\nMAIN:error printing VELMORA Serie"));
+    EXPECT_THAT(installation.errorLog(), ElementsAre(testing::EndsWith(",MAIN:error printing VELMORA Serie ENO0104")));
 }
 
 TEST_F(DataDialogs, OnlyASeriesWithSomethingToRunCanBeStarted) {

@@ -55,6 +55,14 @@ bool isVectorPath(const std::string& path) {
     return QFileInfo(q(path)).suffix().compare("vec", Qt::CaseInsensitive) == 0;
 }
 
+}  // namespace
+
+std::string storedFaceName(std::string_view family) {
+    return base::left(family, 31);
+}
+
+namespace {
+
 FontSpec readFont(const SettingsFile& settings, const std::string& section, const std::string& heightName, int height) {
     FontSpec spec;
     spec.height = settings.number(section, heightName, height);
@@ -62,7 +70,7 @@ FontSpec readFont(const SettingsFile& settings, const std::string& section, cons
     spec.italic = settings.number(section, "Italic", 0) & 0xFF;
     spec.pitchAndFamily = settings.number(section, "PitchAndFamily", 0) & 0xFF;
     spec.charSet = settings.number(section, "CharSet", 1) & 0xFF;
-    spec.faceName = settings.text(section, "FaceName", "Courier New").substr(0, 31);
+    spec.faceName = storedFaceName(settings.text(section, "FaceName", "Courier New"));
     return spec;
 }
 
@@ -81,7 +89,7 @@ FontSpec specOf(const QFont& font, int height) {
             .italic = font.italic() ? 1 : 0,
             .pitchAndFamily = 1,
             .charSet = 0,
-            .faceName = font.family().toStdString().substr(0, 31)};
+            .faceName = storedFaceName(font.family().toStdString())};
 }
 
 QFont fontOf(const FontSpec& spec) {

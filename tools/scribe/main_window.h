@@ -33,6 +33,8 @@ struct FontSpec {
     std::string faceName = "Courier New";
     bool operator==(const FontSpec&) const = default;
 };
+/// A face name as the settings keep it: at most 31 characters, and never part of one.
+std::string storedFaceName(std::string_view family);
 
 /// The text box of one document: it keeps form feeds, never wraps, and has tab stops of its own.
 class DocumentView : public QPlainTextEdit {

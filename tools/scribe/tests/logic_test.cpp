@@ -6,6 +6,7 @@
 #include "base/path.h"
 #include "testing/scratch_folder.h"
 #include "tools/scribe/finding.h"
+#include "tools/scribe/main_window.h"
 #include "tools/scribe/oem_text.h"
 #include "tools/scribe/printing_pages.h"
 #include "tools/scribe/settings_file.h"
@@ -150,6 +151,14 @@ TEST(Finding, FindsWithItsOptions) {
     std::u32string changed = text;
     EXPECT_EQ(replaceAll(changed, U"word", U"Wort", {.wholeWord = true}), 3);
     EXPECT_EQ(changed, U"Wort Wort sword Wort");
+}
+
+TEST(Fonts, AFaceNameIsCutAfter31CharactersNeverInsideOne) {
+    const std::string thirty(30, 'x');
+    for (const std::string letter : {"ü", "ß", "€", "字"}) {
+        EXPECT_EQ(storedFaceName(thirty + letter + "yz"), thirty + letter) << letter;
+        EXPECT_EQ(storedFaceName("Süd " + letter), "Süd " + letter) << letter;
+    }
 }
 
 TEST(About, KilobytesInGroups) {
