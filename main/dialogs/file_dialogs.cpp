@@ -73,6 +73,34 @@ std::optional<std::string> savePictureList(QWidget* parent, ProgramState& state,
         showMessage(state, "no picture selected");
         return std::nullopt;
     }
+    // The list names each picture in the code page: a letter that it cannot hold would name a file that is not there.
+    std::string lacking;
+    Names misnamed;
+    for (const std::string& picture : pictures) {
+        const std::string name = base::joinPath(folder, picture);
+        const std::vector<char32_t> characters = base::unstorable(name, state.codePage());
+        if (characters.empty()) continue;
+        misnamed.push_back(base::resolvePath(name));
+        for (const char32_t character : characters) {
+            const std::string letter = base::toUtf8(character);
+            if (!base::contains(lacking, letter)) lacking += (lacking.empty() ? "" : " ") + letter;
+        }
+    }
+    if (!misnamed.empty()) {
+        showMessage(state,
+                    germanOrEnglish(state,
+                                    "Die Bilderliste wird nicht gespeichert. Sie nennt die Bilder in der Codepage des "
+                                    "Programms, und die hat keinen Platz für " +
+                                        lacking + ". Diese Bilder wären darin falsch benannt:\n",
+                                    "The picture list is not saved. It names the pictures in the program's code page, "
+                                    "which has no place for " +
+                                        lacking + ". These pictures would be named wrongly in it:\n") +
+                        base::join(misnamed, "\n") +
+                        germanOrEnglish(state, "\nBenennen Sie sie um, oder lassen Sie sie aus der Auswahl.",
+                                        "\nRename them, or leave them out of the selection."),
+                    productName);
+        return std::nullopt;
+    }
     const auto path =
         chooseFileToSave(parent, state.settings.textDir() + "newpicts.lst", state.codePage(), "List (*.lst)");
     if (!path) return std::nullopt;
