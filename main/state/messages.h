@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/code_page.h"
 #include "base/error.h"
 #include "formats/error_log.h"
 #include "main/state/program_state.h"
@@ -44,6 +45,10 @@ void writeOrEnd(ProgramState& state, Write write) {
         fatalError(state, formats::couldNotCreateMessage(error));
     }
 }
+
+/// Whether the page holds every character of a path that goes into the suite's files or to a helper program. A path
+/// stored with a character changed would name another file, so otherwise the user is told which characters are lacking.
+bool isStorablePath(ProgramState& state, const std::string& path, base::CodePage page, const std::string& caption = {});
 
 /// A decimal number, or binary digits behind a "b". Each digit that is not binary gives a message.
 int ParseNumber(ProgramState& state, std::string_view text);

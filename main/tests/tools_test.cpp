@@ -95,6 +95,19 @@ TEST_F(Tools, TableToolsGetTheirParametersAndTheCommandLineOfTheirVersion) {
     EXPECT_THAT(parameters(1), HasSubstr("|0|S³d.txt|1|")) << "the ANSI byte of the umlaut";
 }
 
+TEST_F(Tools, TheIndicationsGoNowhereThatTheWindowPageWouldNameOtherwise) {
+    settings.toolFlags = base::Flags<formats::Tool>(0b111111);
+    installation.writeBytes("ii/_.DBF", "");
+    // "ı" passes the save dialog, which knows only the DOS page; the folder is chosen by clicking.
+    const std::string path = installation.folder() + "Łódź/Yıldız.txt";
+    willRun({leaves("OK\r\n")});
+    EXPECT_FALSE(writeIndicationText(state, path));
+    EXPECT_THAT(messages, ElementsAre("The suite's files cannot hold these characters of the path: Ł ź ı\n" + path +
+                                      "\nPlease choose a path without them."));
+    EXPECT_THAT(started(), IsEmpty());
+    EXPECT_EQ(installation.readBytes("ii/_.DBF"), "");
+}
+
 TEST_F(Tools, NoneStartsWithAParameterTableOfTheWrongShape) {
     installation.writeBytes("ii/_.DBF", formats::buildDbfTable({{"P", 'C', 5}}, {{"a"}}, state.codePage()));
     runCharter(state);
@@ -194,6 +207,30 @@ TEST_F(Transfer, AFailedCopyIsNeverReportedAsDone) {
     exportPerson(state, "K12", stick + "gone/", progress);
     importPerson(state, "..", "X", stick, progress);
     EXPECT_THAT(messages, ElementsAre("Path not found", HasSubstr("invalid person code")));
+}
+
+TEST_F(Transfer, AFolderThatTheCodePageCannotHoldIsNamedAndLeftUntouched) {
+    for (const auto& [name, lacking] :
+         std::vector<std::pair<std::string, std::string>>{{"Łódź/", "Ł ź"}, {"Kasse € Süd/", "€"}}) {
+        const std::string folder = installation.folder() + name;
+        base::createFolder(folder);
+        messages.clear();
+        exportPerson(state, "K12", folder, progress);
+        importPerson(state, "K12", "K13", folder, progress);
+        const std::string told = "The suite's files cannot hold these characters of the path: " + lacking + "\n" +
+                                 folder + "\nPlease choose a path without them.";
+        EXPECT_THAT(messages, ElementsAre(told, told)) << name;
+        EXPECT_THAT(base::listFiles(folder), IsEmpty()) << name;
+        EXPECT_THAT(base::listFolders(folder), IsEmpty()) << name;
+    }
+    EXPECT_THAT(started(), IsEmpty());
+    EXPECT_FALSE(base::fileExists(installation.path("codes/K13")));
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+
+    settings.languageCode = "D";
+    exportPerson(state, "K12", installation.folder() + "Łódź/", progress);
+    EXPECT_THAT(messages.back(), StartsWith("Die Dateien des Programms können diese Zeichen des Pfads nicht "
+                                            "aufnehmen: Ł ź\n"));
 }
 
 }  // namespace

@@ -180,7 +180,11 @@ void runIndications(ProgramState& state) {
 bool writeIndicationText(ProgramState& state, const std::string& outputFile) {
     const bool current = state.settings.toolFlags.has(Tool::Chooser);
     ToolParameters parameters = chooserParameters(state);
-    if (current) parameters[3] = asAnsi(state, outputFile);
+    if (current) {
+        // The helper would write to whatever path the window page makes of this one, and the file would not be found.
+        if (!isStorablePath(state, outputFile, base::ansiPage(state.codePage()))) return false;
+        parameters[3] = asAnsi(state, outputFile);
+    }
     if (!handOver(state, ParameterRecord::Charter, parameters, "MAIN:Indications could not start: ParamDBF"))
         return false;
     const std::string mark = state.settings.exchangeFile(formats::resultFileName);

@@ -125,6 +125,8 @@ bool isUsableCode(ProgramState& state, const std::string& code) {
 void exportPerson(ProgramState& state, const std::string& code, const std::string& folder, const Progress& progress) {
     if (!isUsableCode(state, code)) return;
     if (!base::folderExists(folder)) return showMessage(state, "Path not found", "export");
+    // The folder goes into the log and to the export program, both in the code page.
+    if (!isStorablePath(state, folder, state.codePage(), "export")) return;
     const PersonFiles from = PersonFiles::of(state.settings, code);
     const PersonFiles to = exportFiles(folder, code);
     try {
@@ -140,6 +142,7 @@ void exportPerson(ProgramState& state, const std::string& code, const std::strin
 void importPerson(ProgramState& state, const std::string& code, const std::string& newCode, const std::string& folder,
                   const Progress& progress) {
     if (!isUsableCode(state, code) || !isUsableCode(state, newCode)) return;
+    if (!isStorablePath(state, folder, state.codePage(), "import")) return;
     const PersonFiles from = exportFiles(folder, code);
     RunPorter(state, "I", from.codeFile, code, newCode, folder);
     try {

@@ -252,7 +252,8 @@ void Actions::exportChosenPerson() {
 
 void Actions::importChosenPerson() {
     const auto chosen = chooseFolder(&window_, state_.texts[LanguageText::importFolderTitle]);
-    if (!chosen) return;
+    // Said before any question about the code, since the import would be refused after it.
+    if (!chosen || !isStorablePath(state_, *chosen, state_.codePage(), "import")) return;
     std::string folder = base::folderOf(*chosen);
     std::optional<std::string> name = base::fileNameOf(*chosen);
     if (!hasExport(folder, *name)) {
