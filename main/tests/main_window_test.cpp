@@ -140,18 +140,21 @@ DialogUser::Step typesCodeOf(const std::string& code) {
 const DialogUser::Step typesCode = typesCodeOf("K12");
 const DialogUser::Step startsAnyway = reads("No person has been chosen.", "Start anyway");
 
-TEST_F(Windows, AMessageTallerThanTheScreenScrollsWithItsButtonOnTheScreen) {
+TEST_F(Windows, AMessageTallerThanTheScreenGrowsWiderOrScrollsWithItsButtonOnTheScreen) {
     open();
-    // Such as the causes of a result kept aside, each naming a table deep in a data folder.
-    std::string text;
-    for (int table = 1; table <= 24; ++table) {
-        text += base::format(
-            "MAIN:file open error: /home/anna-katharina.schmidt-lehmann/Dokumente/Therapiepraxis "
-            "Müller-Lüdenscheidt/Gruppenarbeit Süd/Jahrgang 2026/results\\T%02d.DBF\n",
-            table);
+    // Such as the causes of a result kept aside, each naming a table deep in a data folder: with 14 the box grows
+    // wider, with 40 its text scrolls as well.
+    for (const int tables : {14, 40}) {
+        std::string text;
+        for (int table = 1; table <= tables; ++table) {
+            text += base::format(
+                "MAIN:file open error: /home/anna-katharina.schmidt-lehmann/Dokumente/Therapiepraxis "
+                "Müller-Lüdenscheidt/Gruppenarbeit Süd/Jahrgang 2026/results\\T%02d.DBF\n",
+                table);
+        }
+        user.will({reads(base::format("Jahrgang 2026/results\\T%02d.DBF", tables))});
+        host.showMessage(text + "The last line.", "VELMORA");
     }
-    user.will({reads("Gruppenarbeit Süd/Jahrgang 2026/results\\T24.DBF")});
-    host.showMessage(text + "The last line.", "VELMORA");
     user.will({reads("A short message.")});
     host.showMessage("A short message.", "VELMORA");
 }

@@ -46,18 +46,26 @@ void WindowHost::setChild(std::optional<platform::Command> child) {
 
 namespace {
 
-/// A message that lists many long paths can be taller than a small screen, which would put its OK button out of
-/// reach: its text then scrolls, in a box that leaves room for the button and the window's frame.
+/// A message that lists many long paths can be taller than the screen, which would put its OK button out of reach.
+/// It then grows wider, up to three quarters of the screen, and where even that is too tall its text scrolls, in a
+/// box that leaves room for the button and the window's frame.
 void fitToScreen(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>("qt_msgbox_label");
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!label || !grid) return;
     const QRect screen = homeScreen().availableGeometry();
-    // As wide as the toolkit lets a long message grow.
-    const int width = std::min(screen.width() / 2, 500);
-    const int room = screen.height() - 12 * box.fontMetrics().height();
+    // As wide as the toolkit lets a long message grow by itself.
+    const int usual = std::min(screen.width() / 2, 500);
+    // The toolkit holds a message box within 1000 pixels; what is left of them takes the margins and a scroll bar.
+    const int widest = std::max(usual, std::min(screen.width() * 3 / 4, 1000) - 100);
+    const int room = screen.height() - 12 * label->fontMetrics().height();
     label->setWordWrap(true);
-    if (label->heightForWidth(width) <= room) return;
+    if (label->heightForWidth(usual) <= room) return;
+    for (int width = usual; width <= widest; width += std::max(1, (widest - usual) / 8)) {
+        if (label->heightForWidth(width) > room) continue;
+        label->setMinimumWidth(width);
+        return;
+    }
     int row = 0;
     int column = 0;
     int rows = 0;
@@ -69,10 +77,10 @@ void fitToScreen(QMessageBox& box) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     // A gap keeps the letters off the scroll bar.
-    const int gap = box.fontMetrics().averageCharWidth();
+    const int gap = label->fontMetrics().averageCharWidth();
     label->setContentsMargins(0, 0, gap, 0);
     scroll->setWidget(label);
-    scroll->setFixedSize(width + gap + scroll->verticalScrollBar()->sizeHint().width(), room);
+    scroll->setFixedSize(widest + gap + scroll->verticalScrollBar()->sizeHint().width(), room);
     grid->addWidget(scroll, row, column, rows, columns);
 }
 
