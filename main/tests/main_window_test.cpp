@@ -140,6 +140,25 @@ DialogUser::Step typesCodeOf(const std::string& code) {
 const DialogUser::Step typesCode = typesCodeOf("K12");
 const DialogUser::Step startsAnyway = reads("No person has been chosen.", "Start anyway");
 
+TEST_F(Windows, AMessageTallerThanTheScreenGrowsWiderOrScrollsWithItsButtonOnTheScreen) {
+    open();
+    // Such as the causes of a result kept aside, each naming a table deep in a data folder: with 14 the box grows
+    // wider, with 40 its text scrolls as well.
+    for (const int tables : {14, 40}) {
+        std::string text;
+        for (int table = 1; table <= tables; ++table) {
+            text += base::format(
+                "MAIN:file open error: /home/anna-katharina.schmidt-lehmann/Dokumente/Therapiepraxis "
+                "Müller-Lüdenscheidt/Gruppenarbeit Süd/Jahrgang 2026/results\\T%02d.DBF\n",
+                table);
+        }
+        user.will({reads(base::format("Jahrgang 2026/results\\T%02d.DBF", tables))});
+        host.showMessage(text + "The last line.", "VELMORA");
+    }
+    user.will({reads("A short message.")});
+    host.showMessage("A short message.", "VELMORA");
+}
+
 TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {
     installation.writeLines("results/VV/K12/1", {"   3.0000,01.01.2025,09:00:00,104"});
     installation.writeLines("results/v/1", {"  50.0000,01.01.2025,08:00:00,104"});

@@ -1,11 +1,18 @@
 #include "main/windows/window_host.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 #include <cstdlib>
 
 #include "main/state/messages.h"
+#include "main/windows/screen_layout.h"
 #include "platform/qt/image.h"
 
 namespace hub {
@@ -37,6 +44,48 @@ void WindowHost::setChild(std::optional<platform::Command> child) {
     if (window_) onChildChanged_();
 }
 
+namespace {
+
+/// A message that lists many long paths can be taller than the screen, which would put its OK button out of reach.
+/// It then grows wider, up to three quarters of the screen, and where even that is too tall its text scrolls, in a
+/// box that leaves room for the button and the window's frame.
+void fitToScreen(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!label || !grid) return;
+    const QRect screen = homeScreen().availableGeometry();
+    // As wide as the toolkit lets a long message grow by itself.
+    const int usual = std::min(screen.width() / 2, 500);
+    // The toolkit holds a message box within 1000 pixels; what is left of them takes the margins and a scroll bar.
+    const int widest = std::max(usual, std::min(screen.width() * 3 / 4, 1000) - 100);
+    const int room = screen.height() - 12 * label->fontMetrics().height();
+    label->setWordWrap(true);
+    if (label->heightForWidth(usual) <= room) return;
+    for (int width = usual; width <= widest; width += std::max(1, (widest - usual) / 8)) {
+        if (label->heightForWidth(width) > room) continue;
+        label->setMinimumWidth(width);
+        return;
+    }
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(&box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    // A gap keeps the letters off the scroll bar.
+    const int gap = label->fontMetrics().averageCharWidth();
+    label->setContentsMargins(0, 0, gap, 0);
+    scroll->setWidget(label);
+    scroll->setFixedSize(widest + gap + scroll->verticalScrollBar()->sizeHint().width(), room);
+    grid->addWidget(scroll, row, column, rows, columns);
+}
+
+}  // namespace
+
 void WindowHost::showMessage(const std::string& text, const std::string& caption) {
     QWidget* dialog = QApplication::activeModalWidget();
     QMessageBox box(dialog ? dialog : window_.data());
@@ -44,6 +93,7 @@ void WindowHost::showMessage(const std::string& text, const std::string& caption
     box.setWindowTitle(platform::qt::toQString(caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(platform::qt::toQString(text).remove('\r').trimmed());
+    fitToScreen(box);
     box.exec();
 }
 

@@ -35,13 +35,21 @@ QString q(const std::string& text) {
 }  // namespace
 
 Prompts standardPrompts(QWidget* parent) {
-    return {.tell = [parent](const std::string& title,
-                             const std::string& message) { QMessageBox::information(parent, q(title), q(message)); },
-            .yesNo =
-                [parent](const std::string& title, const std::string& question) {
-                    return QMessageBox::question(parent, q(title), q(question), QMessageBox::Yes | QMessageBox::No) ==
-                           QMessageBox::Yes;
-                }};
+    // As plain text: a folder's name may hold what the toolkit would take for markup and not show.
+    const auto ask = [parent](QMessageBox::Icon icon, const std::string& title, const std::string& text,
+                              QMessageBox::StandardButtons buttons) {
+        QMessageBox box(icon, q(title), q(text), buttons, parent);
+        box.setTextFormat(Qt::PlainText);
+        return box.exec();
+    };
+    return {
+        .tell = [ask](const std::string& title,
+                      const std::string& message) { ask(QMessageBox::Information, title, message, QMessageBox::Ok); },
+        .yesNo =
+            [ask](const std::string& title, const std::string& question) {
+                return ask(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No) ==
+                       QMessageBox::Yes;
+            }};
 }
 
 LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
@@ -258,8 +266,9 @@ void MainDialog::start() {
     const base::CodePage page = pageOfInstallation(source);
     const std::string target = shortenPath(storableNewFolders(target_->text().toStdString(), page));
     if (q(target) != target_->text()) {
-        prompts.tell("Dirsetup", texts_.targetShortened);
+        // The field shows the shortened path behind the message that tells of it.
         target_->setText(q(target));
+        prompts.tell("Dirsetup", texts_.targetShortened);
     }
     // The settings name both folders in their code page: a folder whose existing name it cannot hold would be
     // named as one that does not exist.

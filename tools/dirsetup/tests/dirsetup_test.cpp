@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -325,6 +326,7 @@ protected:
         window = std::make_unique<MainDialog>(textsFor(german), StartPaths{.source = source.path, .target = target});
         window->prompts.tell = [this](const std::string& title, const std::string& message) {
             told.push_back(title + ": " + message);
+            targetWhenTold = window->target().text().toStdString();
         };
         window->prompts.yesNo = [](const std::string&, const std::string&) { return false; };
         window->show();
@@ -350,6 +352,7 @@ protected:
     Source source;
     std::unique_ptr<MainDialog> window;
     std::vector<std::string> told;
+    std::string targetWhenTold;
 };
 
 TEST_F(Windows, OkRunsTheWorkThroughItsWindow) {
@@ -383,6 +386,7 @@ TEST_F(Windows, TheTwoFoldersAreCheckedBeforeTheWorkStarts) {
     window->target().setText(QString::fromStdString(source.folder.path().string() + "/Neue Gruppe"));
     const std::vector<std::string> lines = okAndRun();
     EXPECT_THAT(told, ElementsAre("Dirsetup: Zielpfad wurde gekürzt"));
+    EXPECT_EQ(targetWhenTold, source.folder.path().string() + "/NeueGrup") << "the path behind the message";
     EXPECT_EQ(window->target().text().toStdString(), source.folder.path().string() + "/NeueGrup");
     EXPECT_TRUE(base::fileExists(source.folder.path().string() + "/NeueGrup/VVOR.OK"));
 }
@@ -481,6 +485,24 @@ TEST_F(Windows, TheLanguageDialogOffersGermanFirstAndItsCloseEndsTheProgram) {
     });
     dialog.exec();
     EXPECT_EQ(dialog.german(), std::nullopt);
+}
+
+TEST_F(Windows, AMessageShowsAFolderNameThatLooksLikeMarkupAsItIs) {
+    const std::string folder = source.folder.path().string() + "/<b>Gruppe</b>";
+    MainDialog dialog(textsFor(false), StartPaths{.source = folder, .target = source.target()});
+    dialog.show();
+    test::ModalSteps steps;
+    std::string shown;
+    steps.will([&](QWidget& box) {
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        shown = label->text().toStdString();
+        qobject_cast<QMessageBox*>(&box)->done(QMessageBox::Ok);
+    });
+    test::pressButton(dialog, "OK");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 5000));
+    EXPECT_EQ(shown, "There is no VELMORA on " + folder + "!\"");
 }
 
 // The toolkit's own buttons, such as those of the questions, speak the window's language.
