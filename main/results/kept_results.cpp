@@ -103,6 +103,11 @@ struct WaitingFile {
     }
 };
 
+/// A path as the user's system spells it, for a message.
+std::string shown(const std::string& path) {
+    return base::resolvePath(path);
+}
+
 std::string waitingPath(const ProgramState& state, formats::Path folder) {
     return state.settings.file(folder, waitingName);
 }
@@ -135,10 +140,10 @@ void makeFromDefinition(ProgramState& state, const std::string& tableName, const
     }
     showMessage(state,
                 germanOrEnglish(state,
-                                "Die Tabelle\n" + path +
+                                "Die Tabelle\n" + shown(path) +
                                     "\nfehlte und wurde nach ihrer Vorlage neu angelegt. Neue Ergebnisse werden "
                                     "darin gespeichert; früher gespeicherte enthält sie nicht.",
-                                "The table\n" + path +
+                                "The table\n" + shown(path) +
                                     "\nwas missing and has been made anew from its definition. New results are stored "
                                     "in it; results stored before are not in it."),
                 productName);
@@ -289,7 +294,7 @@ std::string resultFilePath(const ProgramState& state) {
 
 void tellNotKept(ProgramState& state, const std::vector<std::string>& failures, bool noted) {
     const std::string causes = base::join(failures, "");
-    const std::string result = resultFilePath(state);
+    const std::string result = shown(resultFilePath(state));
     const std::string still =
         noted
             ? germanOrEnglish(state,
@@ -309,17 +314,17 @@ void tellNotKept(ProgramState& state, const std::vector<std::string>& failures, 
                               "It is now only in\n" + result +
                                   "\nNo exercise starts until trainhub can store it. If trainhub is ended before "
                                   "then, the result is lost.");
-    showMessage(
-        state,
-        germanOrEnglish(state,
-                        "Das Ergebnis der Übung konnte weder in die Ergebnistabellen geschrieben noch in\n" +
-                            waitingPath(state, formats::Path::Results) + "\noder\n" +
-                            waitingPath(state, formats::Path::Exchange) + "\naufbewahrt werden:\n\n" + causes + "\n",
-                        "The result of the exercise could neither be stored in the result tables nor kept in\n" +
-                            waitingPath(state, formats::Path::Results) + "\nor\n" +
-                            waitingPath(state, formats::Path::Exchange) + "\n\n" + causes + "\n") +
-            still,
-        productName);
+    showMessage(state,
+                germanOrEnglish(
+                    state,
+                    "Das Ergebnis der Übung konnte weder in die Ergebnistabellen geschrieben noch in\n" +
+                        shown(waitingPath(state, formats::Path::Results)) + "\noder\n" +
+                        shown(waitingPath(state, formats::Path::Exchange)) + "\naufbewahrt werden:\n\n" + causes + "\n",
+                    "The result of the exercise could neither be stored in the result tables nor kept in\n" +
+                        shown(waitingPath(state, formats::Path::Results)) + "\nor\n" +
+                        shown(waitingPath(state, formats::Path::Exchange)) + "\n\n" + causes + "\n") +
+                    still,
+                productName);
 }
 
 void tellLost(ProgramState& state, const std::vector<std::string>& failures) {
@@ -332,12 +337,13 @@ void tellLost(ProgramState& state, const std::vector<std::string>& failures) {
                 productName);
 }
 
-void tellWaiting(ProgramState& state, const std::vector<Refusal>& refusals, const std::string& kept,
+void tellWaiting(ProgramState& state, const std::vector<Refusal>& refusals, const std::string& keptIn,
                  const std::vector<std::string>& failures) {
+    const std::string kept = shown(keptIn);
     std::vector<std::string> paths;
     std::string causes;
     for (const Refusal& refusal : refusals) {
-        paths.push_back(state.settings.file(formats::Path::Results, refusal.table));
+        paths.push_back(shown(state.settings.file(formats::Path::Results, refusal.table)));
         causes += '\n' + tableErrorText(refusal.error);
     }
     const std::string tables = base::join(paths, "\n");
@@ -571,9 +577,9 @@ void storeWaitingResults(ProgramState& state) {
     for (const Refusal& refusal : refusals) {
         std::vector<std::string> holding;
         for (const WaitingFile& file : files) {
-            if (file.holdsRecordsOf(refusal.table)) holding.push_back(file.path);
+            if (file.holdsRecordsOf(refusal.table)) holding.push_back(shown(file.path));
         }
-        const std::string path = state.settings.file(formats::Path::Results, refusal.table);
+        const std::string path = shown(state.settings.file(formats::Path::Results, refusal.table));
         const std::string waiting = base::join(holding, "\n");
         showMessage(state,
                     germanOrEnglish(state,

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/path.h"
 #include "main/results/history_writer.h"
 #include "main/results/kept_results.h"
 #include "main/tests/training.h"
@@ -127,7 +128,7 @@ TEST_F(ResultTables, ARecordThatATableRefusesWaitsBesideItUntilTheTableTakesItAg
                 ElementsAre(StartsWith("20310202 Jörg Müller"), StartsWith("20310202 Jörg Müller")));
     const std::string path = settings.file(formats::Path::Results, "GW.DBF");
     const std::string shown = "MAIN:DBF-File is shorter than its header says:" + path;
-    const std::string kept = settings.file(formats::Path::Results, "results.waiting");
+    const std::string kept = base::resolvePath(settings.file(formats::Path::Results, "results.waiting"));
     ASSERT_THAT(messages, ElementsAre(AllOf(HasSubstr("It is not lost: it waits in\n" + kept + "\n"), EndsWith(shown))))
         << "once a run";
     EXPECT_THAT(installation.errorLog(), Contains(AllOf(HasSubstr(",MAIN:DBF-File is shorter than its header says:"),
@@ -159,7 +160,8 @@ TEST_F(ResultTables, AMissingTableIsMadeAnewFromItsDefinition) {
     settings.languageCode = "D";
     installation.remove("results/EW.DBF");
     WriteEwRecord(state);
-    EXPECT_THAT(messages, ElementsAre(StartsWith("Die Tabelle\n" + settings.file(formats::Path::Results, "EW.DBF") +
+    EXPECT_THAT(messages, ElementsAre(StartsWith("Die Tabelle\n" +
+                                                 base::resolvePath(settings.file(formats::Path::Results, "EW.DBF")) +
                                                  "\nfehlte und wurde nach ihrer Vorlage neu angelegt.")));
     EXPECT_EQ(formats::DbfTable(installation.path("results/EW.DBF"), state.codePage()).recordCount(), 1);
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/file.h"
+#include "base/path.h"
 #include "formats/result_file.h"
 #include "main/reports/kept_report.h"
 #include "main/results/kept_results.h"
@@ -138,7 +139,11 @@ protected:
 
     std::array<int, 3> counts() const { return {recordCount("GW"), recordCount("EW"), recordCount("SW")}; }
 
+    /// The paths as the settings spell them, in the system's texts of a failure, and as the host spells them, in the
+    /// program's own messages.
     std::string exchange(const std::string& name) const { return settings.exchangeFile(name); }
+    std::string shownExchange(const std::string& name) const { return base::resolvePath(exchange(name)); }
+    std::string shownResults(const std::string& name) const { return base::resolvePath(results(name)); }
     std::string results(const std::string& name) const { return settings.file(formats::Path::Results, name); }
 };
 
@@ -161,11 +166,11 @@ TEST_F(StorageFaults, AFullDiskKeepsTheResultInTheExchangeFolderUntilTheTableHas
     }
     EXPECT_EQ(installation.readBytes("results/EW.DBF"), tasks) << "no part of the record stays behind";
     EXPECT_FALSE(installation.has("results/results.waiting"));
-    ASSERT_THAT(messages,
-                ElementsAre(AllOf(HasSubstr("The result could not be stored in the table\n" + results("EW.DBF") +
-                                            "\nIt is not lost: it waits in\n" + exchange("results.waiting") + "\n"),
-                                  HasSubstr("It could not be kept beside the tables:\nFile " +
-                                            results("results.waiting") + " could not be created ("))));
+    ASSERT_THAT(messages, ElementsAre(AllOf(
+                              HasSubstr("The result could not be stored in the table\n" + shownResults("EW.DBF") +
+                                        "\nIt is not lost: it waits in\n" + shownExchange("results.waiting") + "\n"),
+                              HasSubstr("It could not be kept beside the tables:\nFile " + results("results.waiting") +
+                                        " could not be created ("))));
     EXPECT_EQ(counts(), (std::array{2 * ofOneRun[0], ofOneRun[1], 2 * ofOneRun[2]})) << "the others took theirs";
     EXPECT_THAT(installation.errorLog(), Contains(HasSubstr("results.waiting could not be created (")));
 
@@ -190,12 +195,13 @@ TEST_F(StorageFaults, AFolderThatCannotBeWrittenKeepsTheResultWhereItCanBeAndThe
     }
     EXPECT_EQ(counts(), ofOneRun);
     // The value history beside the tables has its own message.
-    ASSERT_THAT(messages, Contains(AllOf(HasSubstr("Das Ergebnis konnte nicht in die Tabellen\n" + results("GW.DBF") +
-                                                   "\n" + results("EW.DBF") + "\n" + results("SW.DBF") +
-                                                   "\ngeschrieben werden. Es geht nicht "
-                                                   "verloren: Es wartet in\n" +
-                                                   exchange("results.waiting") + "\n"),
-                                         HasSubstr("Neben den Tabellen ließ es sich nicht aufbewahren:\n"))));
+    ASSERT_THAT(messages,
+                Contains(AllOf(HasSubstr("Das Ergebnis konnte nicht in die Tabellen\n" + shownResults("GW.DBF") + "\n" +
+                                         shownResults("EW.DBF") + "\n" + shownResults("SW.DBF") +
+                                         "\ngeschrieben werden. Es geht nicht "
+                                         "verloren: Es wartet in\n" +
+                                         shownExchange("results.waiting") + "\n"),
+                               HasSubstr("Neben den Tabellen ließ es sich nicht aufbewahren:\n"))));
 
     messages.clear();
     loadInstallation(state);
@@ -221,12 +227,13 @@ TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileSt
         lock();
     });
     EXPECT_EQ(counts(), ofOneRun);
-    const std::string result = exchange("R.DAT");
-    EXPECT_THAT(messages, Contains(AllOf(HasSubstr("The result of the exercise could neither be stored in the result "
-                                                   "tables nor kept in\n" +
-                                                   results("results.waiting") + "\nor\n" + exchange("results.waiting")),
-                                         HasSubstr("It is now only in\n" + result +
-                                                   "\nwhich the start of the next exercise does not remove."))));
+    const std::string result = shownExchange("R.DAT");
+    EXPECT_THAT(messages,
+                Contains(AllOf(HasSubstr("The result of the exercise could neither be stored in the result "
+                                         "tables nor kept in\n" +
+                                         shownResults("results.waiting") + "\nor\n" + shownExchange("results.waiting")),
+                               HasSubstr("It is now only in\n" + result +
+                                         "\nwhich the start of the next exercise does not remove."))));
     EXPECT_THAT(messages, Contains(HasSubstr("could not be created (")));
 
     messages.clear();
@@ -258,7 +265,7 @@ TEST_F(StorageFaults, ARunWhoseNoteCouldNotBeWrittenEitherIsStoredBeforeTheNextE
         return inFolder(path, "results") || holds(path, "R.DAT.run") || holds(path, "results.waiting") ? EPERM : 0;
     });
     runOnce(2);
-    EXPECT_THAT(messages, Contains(HasSubstr("It is now only in\n" + exchange("R.DAT") +
+    EXPECT_THAT(messages, Contains(HasSubstr("It is now only in\n" + shownExchange("R.DAT") +
                                              "\nNo exercise starts until trainhub can store it. If trainhub is ended "
                                              "before then, the result is lost.")));
     ASSERT_TRUE(LoadAlternative(state, 1, 1));
@@ -578,7 +585,7 @@ TEST_F(StorageFaults, ARunWhoseRecordsCouldBeKeptNowhereWritesItsHistoryLinesAnd
         return holds(path, "results.waiting") ? EPERM : 0;
     });
     runOnce(1);
-    EXPECT_THAT(messages, Contains(HasSubstr("It is now only in\n" + exchange("R.DAT"))));
+    EXPECT_THAT(messages, Contains(HasSubstr("It is now only in\n" + shownExchange("R.DAT"))));
     // A start while the lock lasts stores nothing, and writes nothing of the run either.
     loadInstallation(state);
     EXPECT_FALSE(installation.has("results/v/1"));
