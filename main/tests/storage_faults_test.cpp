@@ -139,6 +139,41 @@ protected:
 
     std::array<int, 3> counts() const { return {recordCount("GW"), recordCount("EW"), recordCount("SW")}; }
 
+    /// A new start of the program, which stores what the last one left, then one run of `score`; `change` is called at
+    /// each change of a file by the program (the exercise leaves its result whole) and may kill it by throwing
+    /// Killed; `started` is called once the start is done. Returns what that start said.
+    std::vector<std::string> startAndRun(
+        double score, const std::function<void(const std::string& path)>& change,
+        const std::function<void()>& started = [] {}) {
+        Windowless start(*this, installation.folder());
+        loadInstallation(start.state);
+        started();
+        bool exercising = false;
+        const Fault killing([&](base::FileChange, const std::string& path, std::int64_t&) {
+            if (!exercising) change(path);
+            return 0;
+        });
+        willRun({[&] {
+            exercising = true;
+            result(score)();
+            exercising = false;
+        }});
+        try {
+            EXPECT_TRUE(LoadAlternative(start.state, 1, 1));
+            StartExercise(start.session);
+            start.settle();
+        } catch (const Killed&) {
+        }
+        return start.messages;
+    }
+    /// Whether the run of `score` left its result, to be stored at the next start.
+    bool leftItsResult(double score) const {
+        if (!installation.has("ii/R.DAT")) return false;
+        const auto records =
+            formats::parseIntactResults(base::readText(installation.path("ii/R.DAT"), state.codePage())).records;
+        return !records.empty() && std::get<formats::GeneralResultRecord>(records[0]).score == score;
+    }
+
     /// The paths as the settings spell them, in the system's texts of a failure, and as the host spells them, in the
     /// program's own messages.
     std::string exchange(const std::string& name) const { return settings.exchangeFile(name); }
@@ -295,37 +330,13 @@ TEST_F(StorageFaults, AKillAtEveryChangeOfARunLosesNoRunThatLeftItsResultAndStor
     for (int kill = 1; kill <= changesOfARun; ++kill) {
         SCOPED_TRACE(testing::Message() << "killed at change " << kill << " of " << changesOfARun);
         const double score = 1 + kill;
-        {
-            // A new start of the program, which stores what the last one left, then one run that is killed.
-            Windowless started(*this, installation.folder());
-            loadInstallation(started.state);
-            int changes = 0;
-            bool exercising = false;
-            const Fault killing([&](base::FileChange, const std::string&, std::int64_t&) {
-                if (!exercising && ++changes == kill) throw Killed{};
-                return 0;
-            });
-            // The exercise itself leaves its result whole.
-            willRun({[&] {
-                exercising = true;
-                result(score)();
-                exercising = false;
-            }});
-            try {
-                ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
-                StartExercise(started.session);
-                started.settle();
-            } catch (const Killed&) {
-            }
-            EXPECT_THAT(started.messages, IsEmpty());
-        }
-        if (installation.has("ii/R.DAT")) {
-            const auto records =
-                formats::parseIntactResults(base::readText(installation.path("ii/R.DAT"), state.codePage())).records;
-            if (!records.empty() && std::get<formats::GeneralResultRecord>(records[0]).score == score) {
-                left.push_back(score);
-            }
-        }
+        int changes = 0;
+        EXPECT_THAT(startAndRun(score,
+                                [&](const std::string&) {
+                                    if (++changes == kill) throw Killed{};
+                                }),
+                    IsEmpty());
+        if (leftItsResult(score)) left.push_back(score);
     }
     Windowless started(*this, installation.folder());
     loadInstallation(started.state);
@@ -407,39 +418,18 @@ TEST_F(StorageFaults, AReportForThePrinterIsPrintedOnceOrFiledWithATrueMessageWh
     for (int kill = 1; kill <= momentsOfARun; ++kill) {
         SCOPED_TRACE(testing::Message() << "killed at moment " << kill << " of " << momentsOfARun);
         const double score = 1 + kill;
-        {
-            Windowless started(*this, installation.folder());
-            loadInstallation(started.state);
-            int moments = 0;
-            bool exercising = false;
-            moment = [&] {
-                if (!exercising && ++moments == kill) throw Killed{};
-            };
-            const Fault killing([&](base::FileChange, const std::string&, std::int64_t&) {
-                moment();
-                return 0;
+        int moments = 0;
+        // What the start prints of the last run comes before the moments of this one.
+        const std::vector<std::string> said = startAndRun(
+            score, [&](const std::string&) { moment(); },
+            [&] {
+                moment = [&] {
+                    if (++moments == kill) throw Killed{};
+                };
             });
-            willRun({[&] {
-                exercising = true;
-                result(score)();
-                exercising = false;
-            }});
-            try {
-                ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
-                StartExercise(started.session);
-                started.settle();
-            } catch (const Killed&) {
-            }
-            moment = [] {};
-            told.insert(told.end(), started.messages.begin(), started.messages.end());
-        }
-        if (installation.has("ii/R.DAT")) {
-            const auto records =
-                formats::parseIntactResults(base::readText(installation.path("ii/R.DAT"), state.codePage())).records;
-            if (!records.empty() && std::get<formats::GeneralResultRecord>(records[0]).score == score) {
-                left.push_back(score);
-            }
-        }
+        moment = [] {};
+        told.insert(told.end(), said.begin(), said.end());
+        if (leftItsResult(score)) left.push_back(score);
     }
     Windowless started(*this, installation.folder());
     loadInstallation(started.state);
@@ -483,21 +473,11 @@ TEST_F(StorageFaults, AReportNotYetPrintedWhenTheProgramEndedIsPrintedAtTheNextS
         const Printer printing([](const std::vector<std::string>&) { return true; });
         runOnce(1);
     }
-    // The run of a start; `kept` is called at each change of the file of kept reports, and may kill it.
-    const auto startAndRun = [&](const std::function<void()>& kept, double score) {
-        Windowless started(*this, installation.folder());
-        loadInstallation(started.state);
-        const Fault killing([&](base::FileChange, const std::string& path, std::int64_t&) {
+    // A start and its run; `kept` is called at each change of the file of kept reports, and may kill it.
+    const auto startAndKeep = [&](double score, const std::function<void()>& kept) {
+        startAndRun(score, [&](const std::string& path) {
             if (holds(path, "REPORTS.waiting")) kept();
-            return 0;
         });
-        willRun({result(score)});
-        try {
-            ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
-            StartExercise(started.session);
-            started.settle();
-        } catch (const Killed&) {
-        }
     };
     // The last change of that file before the report goes to the printer marks it as sent: a kill there comes before.
     int changesBeforePrinting = 0;
@@ -507,7 +487,7 @@ TEST_F(StorageFaults, AReportNotYetPrintedWhenTheProgramEndedIsPrintedAtTheNextS
             changesBeforePrinting = changes;
             return true;
         });
-        startAndRun([&] { ++changes; }, 1);
+        startAndKeep(1, [&] { ++changes; });
     }
     ASSERT_GT(changesBeforePrinting, 0);
     const auto killedBeforePrinting = [&](double score) {
@@ -516,11 +496,9 @@ TEST_F(StorageFaults, AReportNotYetPrintedWhenTheProgramEndedIsPrintedAtTheNextS
             return true;
         });
         int changes = 0;
-        startAndRun(
-            [&] {
-                if (++changes == changesBeforePrinting) throw Killed{};
-            },
-            score);
+        startAndKeep(score, [&] {
+            if (++changes == changesBeforePrinting) throw Killed{};
+        });
         ASSERT_TRUE(installation.has("results/REPORTS.waiting"));
     };
     const std::string file = installation.path("results/R/xy.REP");
