@@ -12,7 +12,12 @@ namespace hub {
 
 namespace {
 
-std::optional<BackupScript> askForScript(QWidget* parent, ProgramState& state) {
+struct ChosenScript {
+    BackupScript script;
+    BackupDirection direction;
+};
+
+std::optional<ChosenScript> askForScript(QWidget* parent, ProgramState& state) {
     const std::string path = backupScriptPath(state);
     if (!base::fileExists(path)) {
         reportError(state, "MAIN:Results-Backup File not found/access denied\r\n" + path, productName);
@@ -20,7 +25,8 @@ std::optional<BackupScript> askForScript(QWidget* parent, ProgramState& state) {
     }
     const bool restore = askYesNo(parent, state, state.texts[MenuText::restoreQuestion], {}, DefaultAnswer::No);
     try {
-        return readBackupScript(state, restore ? BackupDirection::Restore : BackupDirection::Save);
+        const BackupDirection direction = restore ? BackupDirection::Restore : BackupDirection::Save;
+        return ChosenScript{readBackupScript(state, direction), direction};
     } catch (const base::Error& error) {
         reportError(state, couldNotOpen(error));
         return std::nullopt;
@@ -30,12 +36,17 @@ std::optional<BackupScript> askForScript(QWidget* parent, ProgramState& state) {
 }  // namespace
 
 void runBackupDialog(QWidget* parent, ProgramState& state) {
-    const auto script = askForScript(parent, state);
-    if (!script) return;
+    const auto chosen = askForScript(parent, state);
+    if (!chosen) return;
+    const BackupScript* script = &chosen->script;
+    const bool restore = chosen->direction == BackupDirection::Restore;
     state.settings.backupTarget = script->proposedFolder;
     const auto folder = chooseFolder(parent, state.command.itemText(), script->proposedFolder);
     if (!folder) return;
     state.settings.backupTarget = *folder;
+    // A restore replaces all the results, so the user sees what with, and where the present ones go, before it runs.
+    const BackupRecord record = restore ? readBackupRecord(*folder) : BackupRecord{};
+    if (restore && !askYesNo(parent, state, restoreQuestion(state, *folder, record), {}, DefaultAnswer::No)) return;
 
     Dialog dialog(parent, state);
     auto* log = new QPlainTextEdit;
@@ -56,9 +67,14 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
                                           return askYesNo(&dialog, state, question, {}, DefaultAnswer::No);
                                       }};
     QTimer::singleShot(0, &dialog, [&] {
-        const bool succeeded = runBackupSteps(state, script->steps, *folder, listener);
-        outcome->setText(qText(succeeded ? state.texts[MenuText::finished] : state.texts[LanguageText::backupFailed]));
-        if (!succeeded) outcome->setStyleSheet("font-weight: bold; color: #b00020");
+        const BackupResult result = runBackupSteps(state, script->steps, *folder, listener);
+        const std::string text = restore              ? restoreOutcomeText(state, restoreOutcome(result), record)
+                                 : result.succeeded() ? state.texts[MenuText::finished]
+                                                      : state.texts[LanguageText::backupFailed];
+        outcome->setText(qText(text));
+        if (!result.succeeded()) outcome->setStyleSheet("font-weight: bold; color: #b00020");
+        // What a restore did takes several lines.
+        dialog.place();
         dialog.setCancellable(true);
         ok->setEnabled(true);
         ok->setFocus();

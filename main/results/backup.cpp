@@ -1,10 +1,18 @@
 #include "main/results/backup.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <ctime>
+
 #include "base/file.h"
 #include "base/path.h"
 #include "formats/error_log.h"
 #include "formats/text_file.h"
 #include "main/runner/processes.h"
+#include "main/state/languages.h"
 #include "main/state/messages.h"
 
 namespace hub {
@@ -12,6 +20,57 @@ namespace hub {
 namespace {
 
 using formats::Path;
+
+/// The names that the shipped scripts give the files of a backup.
+constexpr const char* recordName = "velmora-backup.txt";
+constexpr const char* resultsArchiveName = "velmora-results.tar";
+constexpr std::array keptAsideNames{"before-restore-results.tar", "before-restore-codes.tar",
+                                    "before-restore-series.tar"};
+
+std::optional<base::DateTime> compactDateTime(const std::string& date, const std::string& time) {
+    const auto number = [](const std::string& text, size_t at, size_t length) {
+        int value = -1;
+        if (at + length > text.size()) return -1;
+        const char* first = text.data() + at;
+        const auto [end, error] = std::from_chars(first, first + length, value);
+        return error == std::errc() && end == first + length ? value : -1;
+    };
+    base::DateTime made{.year = number(date, 0, 4),
+                        .month = number(date, 4, 2),
+                        .day = number(date, 6, 2),
+                        .hour = number(time, 0, 2),
+                        .minute = number(time, 2, 2),
+                        .second = number(time, 4, 2)};
+    if (date.size() != 8 || made.year < 0 || made.month < 1 || made.month > 12 || made.day < 1 || made.day > 31 ||
+        made.hour < 0 || made.hour > 23 || made.minute < 0 || made.minute > 59)
+        return std::nullopt;
+    return made;
+}
+
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+std::string when(const ProgramState& state, const base::DateTime& time) {
+    const std::string clock = twoDigits(time.hour) + ':' + twoDigits(time.minute);
+    return germanOrEnglish(state, time.dayFirst('.') + ", " + clock + " Uhr", time.monthFirst('/') + ", " + clock);
+}
+
+std::string keptAside(const ProgramState& state) {
+    std::string paths;
+    for (const char* name : keptAsideNames) {
+        paths += (paths.empty() ? "" : "\n") + base::resolvePath(state.settings.file(Path::Programs, name));
+    }
+    return paths;
+}
+
+std::string unchecked(const ProgramState& state) {
+    return germanOrEnglish(state,
+                           "Diese Sicherung stammt von einer älteren Version und verzeichnet nicht, was sie enthält; "
+                           "sie lässt sich nur zum Teil prüfen.",
+                           "This backup was made by an older version and has no record of what it holds, so it can "
+                           "be checked only in part.");
+}
 
 /// The programs that a script runs know nothing of suite paths.
 std::string hostFolder(const std::string& folder) {
@@ -24,11 +83,12 @@ public:
     BackupRun(ProgramState& state, const std::string& folder, const BackupListener& listener)
         : state_(state), folder_(folder), listener_(listener) {}
 
-    bool step(const std::string& line) {
+    /// Nothing when the step worked, else what it failed with.
+    std::optional<std::optional<int>> step(const std::string& line) {
         const std::string capitals = base::upper(line);
         if (base::contains(capitals, "COPY")) return copy(line);
         const bool archives = base::contains(capitals, "LHA.EXE") && base::contains(capitals, "%1BB");
-        if (archives && refusesToReplace(expand("%1BB.lzh"))) return true;
+        if (archives && refusesToReplace(expand("%1BB.lzh"))) return {};
         Command command = parseCommand(state_, line);
         if (!archives && base::contains(capitals, "ANONYM")) command.arguments.resize(2);
         return run(command);
@@ -45,37 +105,40 @@ private:
         return base::fileExists(path) && !listener_.mayOverwrite(path);
     }
 
-    bool copy(const std::string& line) {
+    std::optional<std::optional<int>> copy(const std::string& line) {
         formats::Tokens words(line, " ");
         words.text();
         const std::string source = expand(words.text());
         const std::string pattern = words.text();
         const std::string destination = expand(pattern);
-        if (!source.empty() && base::resolvePath(source) == base::resolvePath(destination)) return true;
-        if (base::contains(pattern, "%1") && refusesToReplace(destination)) return true;
+        if (!source.empty() && base::resolvePath(source) == base::resolvePath(destination)) return {};
+        if (base::contains(pattern, "%1") && refusesToReplace(destination)) return {};
 
         const std::string text = "copy " + source + ' ' + destination;
         listener_.log(text);
         try {
             base::copyFile(source, destination);
-            return true;
+            return {};
         } catch (const base::Error& error) {
-            return fail(text + " (" + formats::FileErrorText(error) + ')');
+            fail(text + " (" + formats::FileErrorText(error) + ')');
+            return std::optional<int>();
         }
     }
 
-    bool run(Command command) {
+    std::optional<std::optional<int>> run(Command command) {
         command.program = expand(command.program);
         for (std::string& argument : command.arguments) argument = expand(argument);
         const std::string text = commandText(command);
         listener_.log(text);
-        return runForExitCode(state_, command) == 0 || fail(text);
+        const std::optional<int> exitCode = runForExitCode(state_, command);
+        if (exitCode == 0) return {};
+        fail(text);
+        return exitCode;
     }
 
-    bool fail(const std::string& step) {
+    void fail(const std::string& step) {
         listener_.log(state_.texts[LanguageText::stepFailed] + ' ' + step);
         LogError(state_, "MAIN:Results-Backup failed: " + step);
-        return false;
     }
 
     ProgramState& state_;
@@ -122,12 +185,107 @@ std::string ExpandPathTemplate(const ProgramState& state, const std::string& tex
     return expanded;
 }
 
-bool runBackupSteps(ProgramState& state, const std::vector<std::string>& steps, const std::string& folder,
-                    const BackupListener& listener) {
+BackupResult runBackupSteps(ProgramState& state, const std::vector<std::string>& steps, const std::string& folder,
+                            const BackupListener& listener) {
     BackupRun run(state, folder, listener);
-    bool succeeded = true;
-    for (const std::string& step : steps) succeeded &= run.step(step);
-    return succeeded;
+    BackupResult result;
+    for (const std::string& step : steps) {
+        if (const auto failure = run.step(step)) result.failures.push_back(*failure);
+    }
+    return result;
+}
+
+BackupRecord readBackupRecord(const std::string& folder) {
+    BackupRecord record;
+    const std::string recordPath = base::resolvePath(base::joinPath(folder, recordName));
+    if (base::fileExists(recordPath)) {
+        record.recorded = record.found = true;
+        try {
+            // Its first line is "Velmora backup yyyymmdd hhmmss".
+            const auto lines = base::splitLines(base::readFile(recordPath));
+            const auto words = lines.empty() ? std::vector<std::string>() : base::split(lines.front(), ' ');
+            if (words.size() >= 4) record.made = compactDateTime(words[2], base::trimRight(words[3], " \r"));
+        } catch (const base::Error&) {
+            // The restore refuses a record that it cannot read; the question just names no date.
+        }
+        if (record.made) return record;
+    }
+    struct stat status {};
+    if (::stat(base::resolvePath(base::joinPath(folder, resultsArchiveName)).c_str(), &status) == 0) {
+        record.found = true;
+        std::tm local{};
+        if (localtime_r(&status.st_mtime, &local)) record.made = base::DateTime::from(local);
+    }
+    return record;
+}
+
+RestoreOutcome restoreOutcome(const BackupResult& result) {
+    if (result.succeeded()) return RestoreOutcome::Restored;
+    // The script refuses before it replaces anything; any other failure may have come after it replaced something.
+    const auto refusal = [](const std::optional<int>& code) { return code && *code >= 2 && *code <= 5; };
+    if (!std::ranges::all_of(result.failures, refusal)) return RestoreOutcome::Incomplete;
+    return static_cast<RestoreOutcome>(*result.failures.front());
+}
+
+std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record) {
+    const std::string shownFolder = base::resolvePath(folder);
+    const std::string of = record.made ? ' ' + germanOrEnglish(state, "vom ", "of ") + when(state, *record.made) : "";
+    std::string text = germanOrEnglish(
+        state,
+        "Die Ergebnisse, Personencodes und Serien werden mit ihrem jetzigen Stand durch die der Sicherung" + of +
+            " im Ordner\n" + shownFolder +
+            "\nersetzt.\n\nIhr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n" + keptAside(state),
+        "The results, person codes and series as they are now will be replaced by those of the backup" + of +
+            " in the folder\n" + shownFolder + "\n\nTheir present state is kept first in the program folder:\n" +
+            keptAside(state));
+    if (!record.found) {
+        text += "\n\n" + germanOrEnglish(state, "In diesem Ordner wurde keine Sicherung gefunden.",
+                                         "No backup was found in this folder.");
+    } else if (!record.recorded) {
+        text += "\n\n" + unchecked(state);
+    }
+    return text + "\n\n" + germanOrEnglish(state, "Die Sicherung wiederherstellen?", "Restore the backup?");
+}
+
+std::string restoreOutcomeText(const ProgramState& state, RestoreOutcome outcome, const BackupRecord& record) {
+    const std::string nothing = germanOrEnglish(state, "Es wurde nichts ersetzt. ", "Nothing was replaced. ");
+    switch (outcome) {
+        case RestoreOutcome::Restored:
+            return state.texts[MenuText::finished] + ' ' +
+                   germanOrEnglish(state, "Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
+                                   "The state before the restore is kept in:\n") +
+                   keptAside(state) + (record.recorded ? "" : "\n\n" + unchecked(state));
+        case RestoreOutcome::Incomplete:
+            return state.texts[LanguageText::backupFailed] + ' ' +
+                   germanOrEnglish(state, "Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
+                                   "The state before the restore is kept in:\n") +
+                   keptAside(state);
+        case RestoreOutcome::BackupIncomplete:
+            return nothing + germanOrEnglish(state,
+                                             "Die Sicherung in diesem Ordner fehlt, ist unvollständig oder beschädigt: "
+                                             "Ein Archiv fehlt oder ist nicht so, wie die Sicherung es schrieb.",
+                                             "The backup in this folder is missing, incomplete or damaged: an archive "
+                                             "is missing or not as the backup wrote it.");
+        case RestoreOutcome::NotPutAside:
+            return nothing + germanOrEnglish(state,
+                                             "Der jetzige Stand konnte nicht im Programmordner aufbewahrt werden. Ist "
+                                             "das Laufwerk voll?",
+                                             "The present state could not be kept in the program folder. Is the drive "
+                                             "full?");
+        case RestoreOutcome::NotUnpacked:
+            return nothing + germanOrEnglish(state,
+                                             "Die Sicherung konnte nicht neben den jetzigen Daten entpackt und an ihre "
+                                             "Stelle gesetzt werden. Ist das Laufwerk voll?",
+                                             "The backup could not be unpacked beside the present data and put in "
+                                             "their place. Is the drive full?");
+        case RestoreOutcome::FoldersOverlap:
+            return nothing + germanOrEnglish(state,
+                                             "Der Ordner der Sicherung oder der Programmordner liegt in einem Ordner, "
+                                             "den die Wiederherstellung ersetzen würde.",
+                                             "The folder of the backup or the program folder lies inside a folder that "
+                                             "the restore would replace.");
+    }
+    return {};
 }
 
 }  // namespace hub

@@ -16,6 +16,7 @@
 namespace hub {
 namespace {
 
+using std::filesystem::copy_options;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -31,9 +32,38 @@ protected:
         }
     }
 
-    bool run(const std::vector<std::string>& steps) {
+    BackupResult runSteps(const std::vector<std::string>& steps) {
         const auto note = [this](const std::string& line) { log.push_back(line); };
         return runBackupSteps(state, steps, target, {note, [this](auto&) { return overwrites; }});
+    }
+    bool run(const std::vector<std::string>& steps) { return runSteps(steps).succeeded(); }
+    RestoreOutcome restore() {
+        return restoreOutcome(runSteps(readBackupScript(state, BackupDirection::Restore).steps));
+    }
+
+    /// Cuts the archive just before the member whose name ends so, as a copy that ran out of room leaves it.
+    static void cutBefore(const std::string& archive, const std::string& member) {
+        const std::string bytes = base::readFile(archive);
+        for (size_t at = 0; at + 512 <= bytes.size() && bytes[at] != 0;) {
+            if (std::string(bytes.c_str() + at).ends_with(member)) {
+                std::filesystem::resize_file(archive, at);
+                return;
+            }
+            at += 512 + (std::stoul(bytes.substr(at + 124, 12), nullptr, 8) + 511) / 512 * 512;
+        }
+        FAIL() << member << " is not in " << archive;
+    }
+
+    /// The folders' files, and those of the archives put aside, with the folders and files that a restore leaves.
+    std::map<std::string, std::string> keptAside() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(installation.folder())) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("before-restore") || base::contains(name, ".restoring") ||
+                base::contains(name, ".replaced"))
+                files[name] = std::filesystem::is_regular_file(entry) ? base::readFile(entry.path().string()) : "";
+        }
+        return files;
     }
 
     std::map<std::string, std::string> everything() const {
@@ -46,40 +76,114 @@ protected:
         return files;
     }
 
-    const std::string target = installation.folder() + "my \"copy\": %3";
+    std::string target = installation.folder() + "my \"copy\": %3";
     std::vector<std::string> log;
     bool overwrites = false;
 };
 
-TEST_F(Backup, TheShippedScriptRestoresTheBytesThatItSaved) {
+TEST_F(Backup, AWholeRestoreLeavesTheFoldersExactlyAsAtTheBackupAndThePresentOnesKeptAside) {
     reallyRunsPrograms = true;
     WriteGwRecord(state);
     const auto saved = everything();
     ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Save).steps));
 
+    // Made after the backup: a run, a new person with a report and value history, waiting records, a series.
     WriteGwRecord(state);
     EXPECT_THAT(DeletePersonData(state, "JM1"), IsEmpty());
-    ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Restore).steps));
+    for (const char* name : {"codes/NEW", "results/VV/NEW/3", "results/R/NEW.REP", "results/results.waiting",
+                             "results/printouts/NEW-20261230-110212.pdf", "series/PS/NEW"}) {
+        installation.writeBytes(name, name);
+    }
+    base::createFolder(installation.path("results/VV/EMPTY"));
+    const auto present = everything();
+
+    EXPECT_EQ(restore(), RestoreOutcome::Restored);
     EXPECT_EQ(everything(), saved);
-    EXPECT_TRUE(installation.has("before-restore-results.tar"));
+    EXPECT_FALSE(std::filesystem::exists(installation.path("results/VV/EMPTY")));
+    const auto aside = keptAside();
+    EXPECT_THAT(aside, testing::SizeIs(3)) << "nothing but the three archives of the state before";
+
+    // The archives put aside bring back the state before the restore.
+    for (const char* part : {"results", "codes", "series"}) {
+        std::filesystem::remove_all(installation.path(part));
+        base::createFolder(installation.path(part));
+        commands.clear();
+        EXPECT_TRUE(run({std::string("tar -xf %0before-restore-") + part + ".tar -C %0" + part}));
+    }
+    EXPECT_EQ(everything(), present);
 }
 
-TEST_F(Backup, ARestoreReplacesNothingWithoutASafetyCopyOrFromAnIncompleteBackup) {
+TEST_F(Backup, ARestoreFromABackupCutShortOrChangedReplacesNothing) {
+    reallyRunsPrograms = true;
+    const std::vector<std::string> save = readBackupScript(state, BackupDirection::Save).steps;
+    const std::string results = target + "/velmora-results.tar";
+    const std::string record = target + "/velmora-backup.txt";
+    const struct {
+        const char* fault;
+        std::function<void()> make;
+    } faults[] = {
+        {"cut at a file boundary", [&] { cutBefore(results, "SW.DBF"); }},
+        {"older backup cut at a file boundary",
+         [&] {
+             std::filesystem::remove(record);
+             cutBefore(results, "SW.DBF");
+         }},
+        {"older backup cut inside a file",
+         [&] {
+             std::filesystem::remove(record);
+             std::filesystem::resize_file(results, std::filesystem::file_size(results) - 5000);
+         }},
+        {"archive missing", [&] { std::filesystem::remove(target + "/velmora-series.tar"); }},
+        {"archive of another backup",
+         [&] { std::filesystem::copy_file(results, target + "/velmora-codes.tar", copy_options::overwrite_existing); }},
+        {"record cut short", [&] { base::writeFile(record, base::readFile(record).substr(0, 120)); }},
+    };
+    for (const auto& [fault, make] : faults) {
+        ASSERT_TRUE(run(save)) << fault;
+        make();
+        WriteGwRecord(state);
+        installation.writeBytes("results/R/NEW.REP", fault);
+        const auto present = everything();
+        EXPECT_EQ(restore(), RestoreOutcome::BackupIncomplete) << fault;
+        EXPECT_TRUE(everything() == present) << fault;
+        EXPECT_THAT(keptAside(), IsEmpty()) << fault;
+    }
+}
+
+TEST_F(Backup, ARestoreReplacesNothingWithoutASafetyCopyOrIntoTheBackupsOwnFolder) {
     reallyRunsPrograms = true;
     ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Save).steps));
     WriteGwRecord(state);
     const auto present = everything();
-    const std::vector<std::string> restore = readBackupScript(state, BackupDirection::Restore).steps;
 
     const std::string lastSafetyCopy = installation.folder() + "before-restore-series.tar";
     base::createFolder(lastSafetyCopy);
-    EXPECT_FALSE(run(restore));
+    EXPECT_EQ(restore(), RestoreOutcome::NotPutAside);
     EXPECT_TRUE(everything() == present);
-
     std::filesystem::remove(lastSafetyCopy);
-    base::writeFile(target + "/velmora-series.tar", "no archive");
-    EXPECT_FALSE(run(restore));
-    EXPECT_TRUE(everything() == present);
+
+    // A restore that replaced the results folder would take with it the backup that lies in it.
+    settings.path(formats::Path::Results) = target + "/";
+    base::writeFile(target + "/GW.DBF", "present");
+    const std::string inside = target;
+    target += "/inner";
+    base::createFolder(target);
+    ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Save).steps));
+    EXPECT_EQ(restore(), RestoreOutcome::FoldersOverlap);
+    EXPECT_EQ(base::readFile(inside + "/GW.DBF"), "present");
+    EXPECT_TRUE(std::filesystem::exists(target + "/velmora-results.tar"));
+}
+
+TEST_F(Backup, ASaveThatCannotWriteItsArchivesOrRecordFails) {
+    reallyRunsPrograms = true;
+    const std::vector<std::string> save = readBackupScript(state, BackupDirection::Save).steps;
+    // A folder in the way stands for a drive that refuses the file.
+    for (const char* blocked : {"velmora-codes.tar", "velmora-backup.txt.new"}) {
+        std::filesystem::remove_all(target);
+        base::createFolder(target + "/" + blocked + "/x");
+        EXPECT_FALSE(run(save)) << blocked;
+        EXPECT_EQ(restore(), RestoreOutcome::BackupIncomplete) << blocked;
+    }
 }
 
 TEST_F(Backup, EveryFailedStepIsNamedAndTheRestStillRuns) {

@@ -1,9 +1,13 @@
+#include <utime.h>
+
 #include <QAbstractButton>
+#include <ctime>
 #include <filesystem>
 
 #include "base/file.h"
 #include "base/path.h"
 #include "main/dialogs/dialogs.h"
+#include "main/results/result_tables.h"
 #include "main/series/series_draft.h"
 #include "main/state/languages.h"
 #include "main/tests/dialog_user.h"
@@ -246,22 +250,95 @@ TEST_F(DataDialogs, OnlyASeriesWithSomethingToRunCanBeStarted) {
     EXPECT_FALSE(confirmPersonalSeries(nullptr, state, installation.path("waiting")));
 }
 
-TEST_F(DataDialogs, ABackupIsTheDefaultAndAFailedRestoreSaysSo) {
-    reallyRunsPrograms = true;
-    const auto endsWith = [](const std::string& notice) {
+/// The backup dialog in each language: what a restore is about to do, and what it did.
+class BackupDialog : public Training, public testing::WithParamInterface<const char*> {
+protected:
+    BackupDialog() : Training(GetParam()) {
+        assumeFinishedRun();
+        translateStandardDialogs(state);
+    }
+    ~BackupDialog() override {
+        settings.languageCode = "USA";
+        translateStandardDialogs(state);
+    }
+
+    bool german() const { return std::string(GetParam()) == "D"; }
+    static DialogUser::Step choosesPath(const std::string& path) {
+        return [=](Ui ui) { ui.choosePath(path); };
+    }
+    static DialogUser::Step says(const std::vector<std::string>& texts, const std::string& button) {
         return [=](Ui ui) {
-            EXPECT_THAT(ui.text(), HasSubstr(notice));
-            ui.press(Qt::Key_Return);
+            for (const std::string& text : texts) EXPECT_THAT(ui.text(), HasSubstr(text));
+            ui.click(button);
         };
-    };
+    }
+
+    DialogUser user;
+};
+
+TEST_P(BackupDialog, ARestoreSaysWhatItWillReplaceAndWhatItDid) {
+    reallyRunsPrograms = true;
+    const std::string yes = german() ? "Ja" : "Yes";
     const std::string folder = installation.path("ii");
-    user.will({clicks("Yes"), choosesPath(folder), endsWith("NOT complete"), [](Ui ui) { ui.press(Qt::Key_Return); },
-               choosesPath(folder), endsWith("Finished")});
+    const std::string keptIn = installation.folder() + "before-restore-results.tar\n" + installation.folder() +
+                               "before-restore-codes.tar\n" + installation.folder() + "before-restore-series.tar";
+    const std::string replaced = german() ? "Die Ergebnisse, Personencodes und Serien werden mit ihrem jetzigen Stand"
+                                          : "The results, person codes and series as they are now will be replaced";
+    const std::string unchecked = german() ? "nur zum Teil prüfen" : "checked only in part";
+    const std::string finished = german() ? "Fertig. Der Stand vor der Wiederherstellung ist aufbewahrt in:\n" + keptIn
+                                          : "Finished. The state before the restore is kept in:\n" + keptIn;
+
+    // A folder without a backup: nothing is replaced, and the dialog says why.
+    user.will({clicks(yes), choosesPath(folder),
+               says({replaced, keptIn, german() ? "keine Sicherung gefunden" : "No backup was found"}, yes),
+               says({german() ? "Es wurde nichts ersetzt. Die Sicherung in diesem Ordner fehlt"
+                              : "Nothing was replaced. The backup in this folder is missing"},
+                    "OK")});
     runBackupDialog(nullptr, state);
+    EXPECT_FALSE(installation.has("before-restore-results.tar"));
+
+    // A backup is the default answer.
+    user.will({[](Ui ui) { ui.press(Qt::Key_Return); }, choosesPath(folder),
+               says({german() ? "Fertig." : "Finished."}, "OK")});
     runBackupDialog(nullptr, state);
-    EXPECT_TRUE(installation.has("ii/velmora-results.tar"));
     EXPECT_EQ(settings.backupTarget, folder);
+
+    // The date of the backup is the one in its record.
+    const std::string record = installation.readBytes("ii/velmora-backup.txt");
+    installation.writeBytes("ii/velmora-backup.txt", "Velmora backup 20250304 091500" + record.substr(30));
+    const auto before = installation.readBytes("results/GW.DBF");
+    WriteGwRecord(state);
+    user.will({clicks(yes), choosesPath(folder),
+               says({replaced,
+                     german() ? "der Sicherung vom 04.03.2025, 09:15 Uhr im Ordner\n" + folder + "\nersetzt."
+                              : "of 03/04/2025, 09:15 in the folder\n" + folder + "\n",
+                     keptIn},
+                    german() ? "Nein" : "No")});
+    runBackupDialog(nullptr, state);
+    EXPECT_NE(installation.readBytes("results/GW.DBF"), before) << "refused";
+
+    user.will({clicks(yes), choosesPath(folder), clicks(yes), says({finished}, "OK")});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(installation.readBytes("results/GW.DBF"), before);
+    EXPECT_TRUE(installation.has("before-restore-results.tar"));
+
+    // An older backup, without a record, is dated by its results archive and named as checked only in part.
+    installation.remove("ii/velmora-backup.txt");
+    std::tm made{.tm_sec = 0, .tm_min = 5, .tm_hour = 17, .tm_mday = 21, .tm_mon = 10, .tm_year = 124, .tm_isdst = -1};
+    const utimbuf times{.actime = std::mktime(&made), .modtime = std::mktime(&made)};
+    ASSERT_EQ(utime(installation.path("ii/velmora-results.tar").c_str(), &times), 0);
+    WriteGwRecord(state);
+    user.will(
+        {clicks(yes), choosesPath(folder),
+         says({german() ? "der Sicherung vom 21.11.2024, 17:05 Uhr im Ordner" : "of 11/21/2024, 17:05 in the folder",
+               unchecked},
+              yes),
+         says({finished, unchecked}, "OK")});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(installation.readBytes("results/GW.DBF"), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(, BackupDialog, testing::Values("USA", "D"), [](const auto& info) { return info.param; });
 
 TEST_F(DataDialogs, APictureListHoldsTheSelectionInListOrder) {
     for (const char* name : {"b.bmp", "A.BMP", "c.bmp", "d.png"})

@@ -1,16 +1,131 @@
 # Run by VBACK: sh restore.sh BACKUP-FOLDER SAFETY-FOLDER RESULTS-FOLDER CODES-FOLDER SERIES-FOLDER
 #
-# The steps of VBACK all run, even after one has failed. Here the first failure ends the script, so that nothing is
-# replaced unless the whole backup can be read and the present data have been put aside.
-set -eu
-backup=$1 safety=$2 results=$3 codes=$4 series=$5
+# The steps of VBACK all run, even after one has failed, so the whole restore is this one step, and it replaces nothing
+# unless the whole backup can be read and the present data have been put aside. Its exit code tells the main program
+# what became of the data:
+#   0  the three folders hold exactly what the backup holds; what they held before is in
+#      SAFETY-FOLDER/before-restore-results.tar, -codes.tar and -series.tar
+#   2  nothing replaced: the backup is incomplete or damaged
+#   3  nothing replaced: the present data could not be put aside
+#   4  nothing replaced: the backup could not be unpacked or put in place (is the drive full?)
+#   5  nothing replaced: the backup folder or the program folder lies inside a folder that would be replaced
+#   1  the folders could not all be put back; the archives in SAFETY-FOLDER hold the state before the restore
+#
+# Each folder is unpacked beside itself, as FOLDER.restoring, and only when all three are unpacked do they take the
+# place of the present ones, by renaming. A folder that an interrupted restore left as FOLDER.replaced is put back
+# first.
+set -u
+backup=${1%/} safety=${2%/} results=${3%/} codes=${4%/} series=${5%/}
+parts='results codes series'
+record=$backup/velmora-backup.txt
 
-check() { tar --force-local -tf "$backup/velmora-$1.tar" >/dev/null; }
-put_aside() { mkdir -p -- "$2"; tar --force-local --backup=numbered -cf "$safety/before-restore-$1.tar" -C "$2" .; }
-unpack() { tar --force-local -xf "$backup/velmora-$1.tar" -C "$2"; }
+folder() {
+    case $1 in
+    results) dir=$results ;;
+    codes) dir=$codes ;;
+    series) dir=$series ;;
+    esac
+}
 
-for step in check put_aside unpack; do
-    $step results "$results"
-    $step codes "$codes"
-    $step series "$series"
+refuse() {
+    code=$1
+    shift
+    printf 'restore.sh: %s\n' "$*" >&2
+    for part in $parts; do
+        folder "$part"
+        rm -rf -- "$dir.restoring"
+    done
+    exit "$code"
+}
+
+inside() {
+    case $(realpath -m -- "$1")/ in "$(realpath -m -- "$2")"/*) return 0 ;; esac
+    return 1
+}
+
+# An archive that the backup describes must have the size and checksum that it had when it was written.
+if [ -e "$record" ]; then
+    seen=' '
+    while read -r part size sum rest; do
+        case $part in results | codes | series) ;; *) continue ;; esac
+        archive=$backup/velmora-$part.tar
+        [ -f "$archive" ] && [ "$(stat -c %s -- "$archive")" = "$size" ] &&
+            [ "$(sha256sum <"$archive" | cut -d ' ' -f 1)" = "$sum" ] ||
+            refuse 2 "$archive is not as the backup wrote it"
+        seen="$seen$part "
+    done <"$record"
+    for part in $parts; do
+        case $seen in *" $part "*) ;; *) refuse 2 "$record does not describe velmora-$part.tar" ;; esac
+    done
+else
+    # A backup of an older version has no record. An archive cut short at the end of a file still lists; it lacks
+    # the two empty blocks that end every archive.
+    for part in $parts; do
+        archive=$backup/velmora-$part.tar
+        size=$(stat -c %s -- "$archive" 2>/dev/null) && [ $((size % 512)) -eq 0 ] && [ "$size" -ge 1024 ] &&
+            [ "$(tail -c 1024 -- "$archive" | tr -d '\000' | wc -c)" -eq 0 ] &&
+            tar --force-local -tf "$archive" >/dev/null ||
+            refuse 2 "$archive is incomplete"
+    done
+fi
+
+for part in $parts; do
+    folder "$part"
+    for other in "$backup" "$safety"; do
+        inside "$other" "$dir" && refuse 5 "$other lies inside $dir"
+    done
+    for next in $parts; do
+        [ "$next" = "$part" ] && continue
+        here=$dir
+        folder "$next"
+        inside "$dir" "$here" && refuse 5 "$dir lies inside $here"
+        folder "$part"
+    done
 done
+
+for part in $parts; do
+    folder "$part"
+    if [ -d "$dir.replaced" ]; then
+        if [ -d "$dir" ]; then
+            rm -rf -- "$dir.replaced" || refuse 3 "$dir.replaced cannot be removed"
+        else
+            mv -T -- "$dir.replaced" "$dir" || refuse 3 "$dir.replaced cannot be put back"
+        fi
+    fi
+    mkdir -p -- "$dir" &&
+        tar --force-local --backup=numbered -cf "$safety/before-restore-$part.tar" -C "$dir" . &&
+        sync -- "$safety/before-restore-$part.tar" ||
+        refuse 3 "$dir cannot be put aside"
+done
+
+for part in $parts; do
+    folder "$part"
+    rm -rf -- "$dir.restoring" && mkdir -- "$dir.restoring" &&
+        tar --force-local -xf "$backup/velmora-$part.tar" -C "$dir.restoring" &&
+        chmod --reference="$dir" -- "$dir.restoring" ||
+        refuse 4 "$backup/velmora-$part.tar cannot be unpacked"
+done
+
+swapped=
+for part in $parts; do
+    folder "$part"
+    if mv -T -- "$dir" "$dir.replaced"; then
+        if mv -T -- "$dir.restoring" "$dir"; then
+            swapped="$part $swapped"
+            continue
+        fi
+        mv -T -- "$dir.replaced" "$dir" || exit 1
+    fi
+    for back in $swapped; do
+        folder "$back"
+        mv -T -- "$dir" "$dir.restoring" && mv -T -- "$dir.replaced" "$dir" || exit 1
+    done
+    refuse 4 "the restored folders cannot be put in place"
+done
+
+for part in $parts; do
+    folder "$part"
+    rm -rf -- "$dir.replaced"
+done
+sync -f -- "$results" "$codes" "$series"
+exit 0
