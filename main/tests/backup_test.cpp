@@ -113,6 +113,25 @@ TEST_F(Backup, AWholeRestoreLeavesTheFoldersExactlyAsAtTheBackupAndThePresentOne
     EXPECT_EQ(everything(), present);
 }
 
+TEST_F(Backup, ARestoreAfterOneThatWasStoppedBetweenItsRenamesStartsFromTheFolderItHadMovedAway) {
+    reallyRunsPrograms = true;
+    ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Save).steps));
+    const auto saved = everything();
+    WriteGwRecord(state);
+    const auto present = everything();
+    // Stopped after the results folder was moved away, before the unpacked one took its place.
+    std::filesystem::rename(installation.path("results"), installation.folder() + "results.replaced");
+    installation.writeBytes("results.restoring/GW.DBF", "half unpacked");
+
+    EXPECT_EQ(restore(), RestoreOutcome::Restored);
+    EXPECT_EQ(everything(), saved);
+    EXPECT_THAT(keptAside(), testing::SizeIs(3));
+    std::filesystem::remove_all(installation.path("results"));
+    base::createFolder(installation.path("results"));
+    EXPECT_TRUE(run({"tar -xf %0before-restore-results.tar -C %3"}));
+    EXPECT_EQ(everything(), present);
+}
+
 TEST_F(Backup, ARestoreFromABackupCutShortOrChangedReplacesNothing) {
     reallyRunsPrograms = true;
     const std::vector<std::string> save = readBackupScript(state, BackupDirection::Save).steps;

@@ -62,7 +62,7 @@ else
     # the two empty blocks that end every archive.
     for part in $parts; do
         archive=$backup/velmora-$part.tar
-        size=$(stat -c %s -- "$archive" 2>/dev/null) && [ $((size % 512)) -eq 0 ] && [ "$size" -ge 1024 ] &&
+        [ -f "$archive" ] && size=$(stat -c %s -- "$archive") && [ $((size % 512)) -eq 0 ] && [ "$size" -ge 1024 ] &&
             [ "$(tail -c 1024 -- "$archive" | tr -d '\000' | wc -c)" -eq 0 ] &&
             tar --force-local -tf "$archive" >/dev/null ||
             refuse 2 "$archive is incomplete"
