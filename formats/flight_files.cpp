@@ -61,18 +61,25 @@ std::string flightRecordText(const FlightRecord& record) {
     return text + base::numberText(flightsEnd);
 }
 
-std::vector<FlightRecord> parseFlightRecords(std::string_view text) {
+FlightFile readFlightFile(std::string_view text, std::string_view name) {
     std::vector<std::string> lines = base::splitLines(text);
     std::erase_if(lines, [](const std::string& line) { return base::trim(line, " \r").empty(); });
-    std::vector<FlightRecord> records;
-    try {
-        for (size_t index = 0; index + 1 < lines.size(); index += 2) {
-            records.push_back(readRecord(lines[index], lines[index + 1]));
+    FlightFile file;
+    for (size_t index = 0; index < lines.size(); index += 2) {
+        try {
+            // A heading without its flights is a record cut short as well.
+            file.records.push_back(readRecord(lines[index], index + 1 < lines.size() ? lines[index + 1] : ""));
+        } catch (const base::Error& error) {
+            const std::string where = std::string(name) + ": run " + std::to_string(file.records.size() + 1);
+            file.damage.emplace(error.code(), where);
+            break;
         }
-    } catch (const base::Error&) {
-        // What stood before the damage is kept.
     }
-    return records;
+    return file;
+}
+
+std::vector<FlightRecord> parseFlightRecords(std::string_view text) {
+    return readFlightFile(text).records;
 }
 
 std::string quadrantReportText(const FlightRunHeading& heading, int modeWord, const QuadrantMeans& means) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error.h"
+
 /// The side files of the flying-objects exercise in the person's folder. Each run appends its record, so a file holds
 /// the runs of one person in order. "UFO.DAT" keeps every flight for the viewer of the service program; "QUA.DAT" is a
 /// report to be read as it stands.
@@ -59,8 +61,17 @@ inline constexpr int flightsEnd = -99;
 /// The two lines of a record, without the line end of the last.
 std::string flightRecordText(const FlightRecord& record);
 
-/// The records of a whole file. A record whose flights do not end as its task count says, or that is cut short, ends
-/// the list; what stood before it is kept.
+/// The records of a file, up to the first that is damaged: one whose flights do not end as its task count says, or
+/// that is cut short.
+struct FlightFile {
+    std::vector<FlightRecord> records;
+    /// What is wrong with the record after the last one read: InputPastEnd or InvalidFileFormat, whose detail is
+    /// `name` and the number of that record ("UFO.DAT: run 3").
+    std::optional<base::Error> damage;
+};
+FlightFile readFlightFile(std::string_view text, std::string_view name = flightFileName);
+
+/// The records of a whole file, up to the first that is damaged.
 std::vector<FlightRecord> parseFlightRecords(std::string_view text);
 
 /// The mean seconds of the flights into each quadrant (top left, top right, bottom left, bottom right), and their

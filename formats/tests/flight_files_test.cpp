@@ -31,6 +31,27 @@ TEST(FlightFiles, RecordsOfRunsFollowEachOtherAndReadBack) {
     EXPECT_EQ(parseFlightRecords(file), (std::vector{record, empty}));
     // A record whose flights end early ends the list.
     EXPECT_EQ(parseFlightRecords(file.substr(0, file.find("-80")) + "-99\r\n").size(), 0u);
+
+    // What is wrong, and with which record.
+    const std::string second = flightRecordText(empty);
+    const struct {
+        std::string text;
+        base::ErrorCode code;
+    } damaged[] = {
+        {text + "\r\n" + second.substr(0, second.find("\r\n") + 2), base::ErrorCode::InputPastEnd},
+        {text + "\r\n" + second.substr(0, second.find("\r\n")), base::ErrorCode::InputPastEnd},
+        {text + "\r\n" + second.substr(0, second.size() - 3) + "-98", base::ErrorCode::InvalidFileFormat},
+        {text + "\r\n" + text.substr(0, text.find("600,")), base::ErrorCode::InputPastEnd},
+    };
+    for (const auto& [damagedText, code] : damaged) {
+        SCOPED_TRACE(damagedText);
+        const FlightFile read = readFlightFile(damagedText, "/data/UFO.DAT");
+        EXPECT_EQ(read.records, std::vector{record});
+        ASSERT_TRUE(read.damage.has_value());
+        EXPECT_EQ(read.damage->code(), code);
+        EXPECT_EQ(read.damage->detail(), "/data/UFO.DAT: run 2");
+    }
+    EXPECT_FALSE(readFlightFile(file).damage.has_value());
 }
 
 TEST(FlightFiles, QuadrantReportPrintsMeansToFourPlacesAndAnEmptyQuadrantAsNought) {

@@ -30,7 +30,7 @@ public:
         const std::string path = admin_.personalFolder() + std::string(formats::flightFileName);
         if (!present(path)) return false;
         const runtime::Place place(admin_.session, "Ufos:nextUfo", path);
-        runs_ = formats::parseFlightRecords(base::readText(path, admin_.session.codePage()));
+        file_ = formats::readFlightFile(base::readText(path, admin_.session.codePage()), path);
         path_ = path;
         return true;
     }
@@ -42,19 +42,28 @@ private:
     }
     void onCancel() override { admin_.leave(*this); }
     void keyDown(KeyEvent& event) override {
-        if (!event.held.shift && !event.held.ctrl && !event.held.alt && !event.repeat) nextRun();
+        if (!modified(event) && !event.repeat) nextRun();
+    }
+
+    /// Shift, Ctrl or Alt held, or going down itself: the display tells of a modifier key going down before it counts
+    /// the key as held.
+    static bool modified(const KeyEvent& event) {
+        return event.held.shift || event.held.ctrl || event.held.alt || event.code == key::shift ||
+               event.code == key::ctrl || event.code == key::alt;
     }
     void onMouseDown(const MouseEvent&) override { nextRun(); }
 
     PointF at(double x, double y) const { return admin_.scale().map({x, y}); }
 
     void nextRun() {
-        if (next_ >= runs_.size()) {
+        const runtime::Place place(admin_.session, "Ufos:nextUfo", path_);
+        if (next_ >= file_.records.size()) {
+            // The runs before the damage have been shown; the damaged one ends the program.
+            if (file_.damage) throw *file_.damage;
             messageBox(admin_.texts.service[19]);
             return admin_.leave(*this);
         }
-        const runtime::Place place(admin_.session, "Ufos:nextUfo", path_);
-        const formats::FlightRecord& run = runs_[next_++];
+        const formats::FlightRecord& run = file_.records[next_++];
         const Colour background = admin_.tableColour(run.colours[0], path_);
         const Colour ink = admin_.tableColour(run.colours[1], path_);
         const Colour frame = admin_.tableColour(run.colours[2], path_);
@@ -105,7 +114,7 @@ private:
     }
 
     std::string path_;
-    std::vector<formats::FlightRecord> runs_;
+    formats::FlightFile file_;
     size_t next_ = 0;
 };
 

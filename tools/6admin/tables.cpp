@@ -1,6 +1,5 @@
 #include "tools/6admin/tables.h"
 
-#include <algorithm>
 #include <map>
 
 #include "base/file.h"
@@ -24,17 +23,20 @@ constexpr int notAdapted = -999;
 /// Field 10 of an alternative: the older program's name.
 constexpr int olderProgramField = 10;
 
-bool isExerciseNumber(const std::string& name) {
-    return !name.empty() && name.size() <= 3 && std::ranges::all_of(name, base::isDigit) &&
-           (name == "0" || name.front() != '0');
+bool isOldValueFile(const std::string& name) {
+    // Counted in letters, so that a digit and one letter outside ASCII is two characters like any other.
+    const std::u32string letters = base::codePoints(name);
+    if (letters.empty() || letters.size() > 2) return false;
+    const char32_t first = letters.front();
+    return (first >= U'1' && first <= U'6') || (letters.size() == 1 && first >= U'7' && first <= U'9');
 }
 
 }  // namespace
 
-std::vector<std::string> valueFiles(const std::string& folder) {
+std::vector<std::string> oldValueFiles(const std::string& folder) {
     std::vector<std::string> names;
     for (const std::string& name : base::listFiles(folder)) {
-        if (isExerciseNumber(name)) names.push_back(name);
+        if (isOldValueFile(name)) names.push_back(name);
     }
     return names;
 }
@@ -60,7 +62,7 @@ int exportResults(const formats::DbfTable& results, const std::string& folder, b
     }
     for (const auto& [path, bytes] : files) base::writeFile(path, bytes);
     if (deletingOld) {
-        for (const std::string& name : valueFiles(folder)) {
+        for (const std::string& name : oldValueFiles(folder)) {
             const std::string path = base::joinPath(folder, name);
             if (!files.contains(path)) base::removeFile(path);
         }

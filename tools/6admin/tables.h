@@ -12,11 +12,12 @@
 
 namespace admin {
 
-/// The value files of the folder: exactly those named by an exercise number.
-std::vector<std::string> valueFiles(const std::string& folder);
+/// The old value files of the folder that an export deletes first: those whose names are a digit 1 to 6 and at most
+/// one more character (the files of exercises 1 to 6 and 10 to 69 among them), and those of exercises 7, 8 and 9.
+std::vector<std::string> oldValueFiles(const std::string& folder);
 
 /// Writes a line for each run of the results table to the value file of its exercise in `folder`, after its old
-/// lines or, when `deletingOld`, in place of every old value file. Each file is replaced in one step. Returns the
+/// lines or, when `deletingOld`, in place of the old value files. Each file is replaced in one step. Returns the
 /// number of runs.
 int exportResults(const formats::DbfTable& results, const std::string& folder, bool deletingOld);
 

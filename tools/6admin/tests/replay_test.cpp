@@ -1,3 +1,4 @@
+#include "base/random.h"
 #include "base/text.h"
 #include "formats/flight_files.h"
 #include "formats/maze_file.h"
@@ -158,6 +159,71 @@ TEST_F(Flights, EachRunShowsItsFieldAndTracksWithHitAndMissMarks) {
     expectMessage("There are no more stored runs.");
     EXPECT_TRUE(player->ended());
     EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+TEST_F(Flights, AKeyMovesOnOnlyWithoutShiftCtrlOrAlt) {
+    std::vector<formats::FlightRecord> runs;
+    for (int alternative = 1; alternative <= 4; ++alternative) {
+        runs.push_back(run(0, {1, 15, 4}, {}));
+        runs.back().heading.alternative = alternative;
+    }
+    write(runs);
+    start("UFO");
+    ASSERT_TRUE(player->shows("10:00:00 A1 ")) << player->screenText();
+    const std::pair<int, platform::Modifiers> modifiers[] = {
+        {key::shift, {.shift = true}}, {key::ctrl, {.ctrl = true}}, {key::alt, {.alt = true}}};
+    for (const auto& [modifier, held] : modifiers) {
+        for (const int moving : {key::space, int{'B'}, key::enter, key::right}) {
+            SCOPED_TRACE(std::to_string(modifier) + "+" + std::to_string(moving));
+            // As the display gives them: the modifier's own key-down comes before it counts as held.
+            player->keyDown(modifier);
+            player->press(moving, held);
+            player->keyUp(modifier);
+            EXPECT_TRUE(player->shows("10:00:00 A1 ")) << player->screenText();
+        }
+    }
+    int alternative = 1;
+    for (const int moving : {key::space, int{'B'}, key::enter}) {
+        player->press(moving);
+        EXPECT_TRUE(player->shows("10:00:00 A" + std::to_string(++alternative) + " ")) << player->screenText();
+    }
+    player->press(key::escape);
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+TEST_F(Flights, ADamagedRunEndsTheProgramWithItsPlaceAfterTheRunsBeforeIt) {
+    const std::string good = formats::flightRecordText(run(1, {1, 15, 4}, {{100, 100, 5, 5, 2}})) + "\r\n";
+    const std::string cut = formats::flightRecordText(
+        run(5, {2, 14, 5},
+            {{100, 100, 5, 5, 2}, {200, 210, 1, 1, -4}, {300, 300, 0, 1, 1}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}}));
+    home.writeBytes(personFolder() + "UFO.DAT", good + cut.substr(0, cut.find("210,")));
+    start("UFO");
+    EXPECT_TRUE(player->shows("N=1")) << "the run before the damage";
+    player->press(key::space);
+    // The file as the settings name it.
+    const std::string message =
+        "admin,Ufos:nextUfo, 62,Input past end of file,Datei: results\\vv\\ANNA\\UFO.DAT: run 2";
+    expectMessage("Fehler\n" + base::replace(message, ",", "\n"));
+    EXPECT_TRUE(player->ended());
+    EXPECT_THAT(home.errorLog(), ElementsAre("03-09-202610:00:00" + message));
+}
+
+TEST_F(Flights, AFileOfRandomBytesIsReportedAsDamaged) {
+    base::Random random(7);
+    std::string bytes(600, ' ');
+    for (char& byte : bytes) byte = static_cast<char>(random.below(256));
+    home.writeBytes(personFolder() + "UFO.DAT", bytes);
+    start("UFO");
+    const auto shown = player->messageBox();
+    ASSERT_TRUE(shown.has_value()) << player->screenText();
+    EXPECT_THAT(*shown, testing::MatchesRegex("Fehler\nadmin\nUfos:nextUfo\n (62\nInput past end of file|321\nInvalid "
+                                              "file format)\nDatei: results.vv.ANNA.UFO.DAT: run 1"));
+    EXPECT_THAT(*shown, testing::Not(testing::HasSubstr("no more stored runs")));
+    player->press(key::enter);
+    EXPECT_TRUE(player->ended());
+    ASSERT_EQ(home.errorLog().size(), 1u);
+    EXPECT_EQ(home.errorLog()[0], "03-09-202610:00:00" + base::replace(shown->substr(7), "\n", ","));
 }
 
 TEST_F(Flights, AColourOutsideTheTableIsReported) {

@@ -101,6 +101,17 @@ TEST_P(Screens, EveryFormFits) {
     EXPECT_TRUE(player->ended());
 }
 
+TEST_P(Screens, TheMessageAboutADamagedFileFits) {
+    const std::string path = personFolder() + "UFO.DAT";
+    const std::string text = home.readBytes(path);
+    home.writeBytes(path, text.substr(0, text.find("200,")));
+    start("UFO", {.screen = screen_});
+    ASSERT_TRUE(player->messageBox().has_value()) << player->screenText();
+    look("flights-damaged");
+    player->press(key::enter);
+    EXPECT_TRUE(player->ended());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Screens, testing::Values(platform::Size{1920, 1080}, platform::Size{1024, 768}));
 
 }  // namespace

@@ -28,6 +28,30 @@ protected:
     }
 };
 
+/// Old files of the export folder, and whether deleting the old value files first takes them away.
+constexpr std::pair<const char*, bool> oldFiles[] = {
+    // A digit 1 to 6 and at most one more character.
+    {"1", true},
+    {"6", true},
+    {"10", true},
+    {"69", true},
+    {"1x", true},
+    {"6\u00E4", true},
+    // The files of exercises 7, 8 and 9.
+    {"7", true},
+    {"8", true},
+    {"9", true},
+    // Whatever else.
+    {"07", false},
+    {"70", false},
+    {"99", false},
+    {"100", false},
+    {"123", false},
+    {"7x", false},
+    {"1xy", false},
+    {"4.txt", false},
+    {"ab", false}};
+
 class Export : public Tables {
 protected:
     void SetUp() override {
@@ -46,8 +70,8 @@ protected:
                                                                   run("1299", "20251231", "3", "5"),
                                                                   run("99", "20260101", "-0.25", "-999")},
                                                                  page));
-        for (const char* name : {"12", "7", "70", "ab", "1x", "07", "4.txt"})
-            home.writeText("results/V/" + std::string(name), "old");
+        home.writeText("results/V/12", "old");
+        for (const auto& [name, deleted] : oldFiles) home.writeText("results/V/" + std::string(name), "old");
     }
 };
 
@@ -59,7 +83,8 @@ TEST_F(Export, EachRunGoesToTheFileOfItsExerciseAndOnlyTheOldValueFilesAreDelete
     EXPECT_EQ(home.readBytes("results/V/12"),
               "  12.5000,09.03.2026,10:20:30,1234\r\n   3.0000,31.12.2025,10:20:30,-1299\r\n");
     EXPECT_EQ(home.readBytes("results/V/0"), "  -0.2500,01.01.2026,10:20:30,99\r\n");
-    EXPECT_THAT(base::listFiles(home.path("results/V")), ElementsAre("0", "07", "12", "1x", "4.txt", "ab"));
+    for (const auto& [name, deleted] : oldFiles)
+        EXPECT_EQ(home.has("results/V/" + std::string(name)), !deleted) << name;
     player->press(key::escape);
     EXPECT_TRUE(player->shows("Quit  (ESC)"));
     player->press(key::escape);
@@ -74,7 +99,7 @@ TEST_F(Export, AppendingKeepsTheOldLines) {
     player->click("OK");
     EXPECT_TRUE(player->shows(" 3 records done."));
     EXPECT_TRUE(home.readBytes("results/V/12").starts_with("old\r\n  12.5000"));
-    EXPECT_TRUE(home.has("results/V/70"));
+    for (const auto& [name, deleted] : oldFiles) EXPECT_TRUE(home.has("results/V/" + std::string(name))) << name;
 }
 
 TEST_F(Export, ABadTableOrFolderIsReportedAndNoValueFileIsLost) {
