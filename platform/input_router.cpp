@@ -40,6 +40,16 @@ MouseEvent mouseEvent(const Form& form, const RawInput& input, MouseButton butto
     return {input.position - form.bounds().topLeft(), button, input.held};
 }
 
+/// What is held while a key goes down, the key itself among it: a display names the modifiers held before the
+/// event, so the key-down of Shift, Ctrl or Alt would otherwise read as a key pressed alone.
+Modifiers heldWith(const RawInput& input) {
+    Modifiers held = input.held;
+    held.shift = held.shift || input.key == key::shift;
+    held.ctrl = held.ctrl || input.key == key::ctrl;
+    held.alt = held.alt || input.key == key::alt;
+    return held;
+}
+
 }  // namespace
 
 void InputRouter::route(const RawInput& input) {
@@ -75,7 +85,7 @@ void InputRouter::route(const RawInput& input) {
 void InputRouter::keyDown(Form& form, const RawInput& input) {
     const bool repeat = !heldKeys_.try_emplace(input.key, form.self_).second;
     const unsigned situation = situation_;
-    KeyEvent event{input.key, input.held, repeat};
+    KeyEvent event{input.key, heldWith(input), repeat};
     const auto spent = [&] { return event.swallowed || situation_ != situation; };
 
     form.onKeyDown(event);

@@ -45,6 +45,18 @@ TEST_F(Controls, AKeyGivesDownCharacterUpAndRepeatsWithoutUps) {
     EXPECT_EQ(box.caret(), 1);
 }
 
+TEST_F(Controls, AModifierKeyCountsAsHeldWhileItGoesDown) {
+    std::vector<std::string> held;
+    form.onKey = [&](KeyEvent& event) {
+        held.push_back(std::to_string(event.code) + (event.held.shift ? " shift" : "") +
+                       (event.held.ctrl ? " ctrl" : "") + (event.held.alt ? " alt" : ""));
+    };
+    // As the display gives them: the modifiers held before each key went down.
+    for (const int modifier : {key::shift, key::ctrl, key::alt}) player.press(modifier);
+    player.press('B');
+    EXPECT_THAT(held, ElementsAre("16 shift", "17 ctrl", "18 alt", "66"));
+}
+
 TEST_F(Controls, TheKeyThatEndsATaskLeavesNothingInTheNext) {
     TextBox box(form, {.bounds = {10, 10, 200, 30}});
     RecordingForm next(log, "next");

@@ -42,14 +42,7 @@ private:
     }
     void onCancel() override { admin_.leave(*this); }
     void keyDown(KeyEvent& event) override {
-        if (!modified(event) && !event.repeat) nextRun();
-    }
-
-    /// Shift, Ctrl or Alt held, or going down itself: the display tells of a modifier key going down before it counts
-    /// the key as held.
-    static bool modified(const KeyEvent& event) {
-        return event.held.shift || event.held.ctrl || event.held.alt || event.code == key::shift ||
-               event.code == key::ctrl || event.code == key::alt;
+        if (!event.held.shift && !event.held.ctrl && !event.held.alt && !event.repeat) nextRun();
     }
     void onMouseDown(const MouseEvent&) override { nextRun(); }
 
