@@ -147,8 +147,9 @@ void exportPerson(ProgramState& state, const std::string& code, const std::strin
     if (!base::folderExists(folder)) return showMessage(state, "Path not found", "export");
     // The folder goes into the log and to the export program, both in the code page.
     if (!isStorablePath(state, folder, state.codePage(), "export")) return;
-    if (readPersonFile(state, state.settings.path(formats::Path::PersonCodes), code, PersonFileUse::Export).damaged)
-        return;
+    // Looked up as the tables' helper will look it up, whatever the case of the name in the list.
+    const std::string codeFolder = state.settings.path(formats::Path::PersonCodes);
+    if (readPersonFile(state, codeFolder, base::upper(code), PersonFileUse::Export).damaged) return;
     const PersonFiles from = PersonFiles::of(state.settings, code);
     const PersonFiles to = exportFiles(folder, code);
     try {
@@ -177,8 +178,8 @@ void importPerson(ProgramState& state, const std::string& code, const std::strin
 }
 
 bool isReadableExport(ProgramState& state, const std::string& folder, const std::string& code) {
-    return !readPersonFile(state, base::folderOf(exportFiles(folder, code).codeFile), code, PersonFileUse::Import)
-                .damaged;
+    const std::string codeFolder = base::folderOf(exportFiles(folder, code).codeFile);
+    return !readPersonFile(state, codeFolder, base::upper(code), PersonFileUse::Import).damaged;
 }
 
 bool hasExport(const std::string& folder, const std::string& code) {
