@@ -71,11 +71,13 @@ bool matchesWildcard(std::string_view name, std::string_view pattern) {
     return matches(upperName, upperPattern) || (!contains(name, ".") && matches(upperName + U'.', upperPattern));
 }
 
-std::vector<std::string> list(std::string_view folder, std::string_view pattern, fs::file_type type) {
+std::vector<std::string> list(std::string_view folder, std::string_view pattern, fs::file_type type,
+                              HiddenNames hidden = HiddenNames::LeftOut) {
     const std::string hostFolder = resolvePath(withSeparator(folder));
     std::vector<std::string> names = entriesOf(hostFolder);
     std::erase_if(names, [&](const std::string& name) {
-        return name.starts_with('.') || !matchesWildcard(name, pattern) || typeOf(hostFolder + name) != type;
+        return (name.starts_with('.') && hidden == HiddenNames::LeftOut) || !matchesWildcard(name, pattern) ||
+               typeOf(hostFolder + name) != type;
     });
     std::ranges::sort(names, {}, [](const std::string& name) { return std::pair(upper(name), name); });
     return names;
@@ -136,8 +138,8 @@ bool folderExists(std::string_view path) {
     return typeOf(path.empty() ? "." : resolvePath(path)) == fs::file_type::directory;
 }
 
-std::vector<std::string> listFiles(std::string_view folder, std::string_view pattern) {
-    return list(folder, pattern, fs::file_type::regular);
+std::vector<std::string> listFiles(std::string_view folder, std::string_view pattern, HiddenNames hidden) {
+    return list(folder, pattern, fs::file_type::regular, hidden);
 }
 
 std::vector<std::string> listFolders(std::string_view folder, std::string_view pattern) {

@@ -30,9 +30,13 @@ bool isPlainName(std::string_view name);
 bool fileExists(std::string_view path);
 bool folderExists(std::string_view path);
 
+/// Whether a listing takes in the names that begin with a dot, which the desktop hides.
+enum class HiddenNames { LeftOut, Listed };
+
 /// Names (not paths) that match "*" and "?" regardless of case, where a final ".*" also matches names without a dot,
-/// sorted regardless of case, hidden ones left out; nothing for a missing folder.
-std::vector<std::string> listFiles(std::string_view folder, std::string_view pattern = "*");
+/// sorted regardless of case, hidden ones left out unless asked for; nothing for a missing folder.
+std::vector<std::string> listFiles(std::string_view folder, std::string_view pattern = "*",
+                                   HiddenNames hidden = HiddenNames::LeftOut);
 std::vector<std::string> listFolders(std::string_view folder, std::string_view pattern = "*");
 
 }  // namespace base

@@ -40,6 +40,7 @@ TEST(Path, ListsByWildcard) {
     EXPECT_THAT(listFiles(folder / "", "*.*"), ElementsAre("A.vec", "b.VEC", "plain"));
     EXPECT_THAT(listFiles(folder / "", "?.vec"), ElementsAre("A.vec", "b.VEC"));
     EXPECT_THAT(listFiles(folder / "", "*."), ElementsAre("plain"));
+    EXPECT_THAT(listFiles(folder / "", "*", HiddenNames::Listed), ElementsAre(".hidden", "A.vec", "b.VEC", "plain"));
     EXPECT_THAT(listFolders(folder / ""), ElementsAre("sub"));
     EXPECT_THAT(listFiles(folder / "missing"), ElementsAre());
 }

@@ -52,9 +52,14 @@ bool runPersonCodeDialog(QWidget* parent, ProgramState& state) {
         edit->setFocus();
         const std::string code = base::trim(textOf(edit));
         if (code.empty()) return false;
-        found = findPerson(state, code);
+        const PersonFile file =
+            readPersonFile(state, state.settings.path(formats::Path::PersonCodes), code, PersonFileUse::Choose);
+        found = file.person;
         if (!found) edit->selectAll();
-        answer->setText(qText(found ? FormatPersonTitle(state.texts, *found) : state.texts[LanguageText::codeUnknown]));
+        // A damaged file has been named in its own message; it is no unknown code.
+        answer->setText(qText(found          ? FormatPersonTitle(state.texts, *found)
+                              : file.damaged ? std::string()
+                                             : state.texts[LanguageText::codeUnknown]));
         return false;
     });
     dialog.addCancel();

@@ -33,10 +33,16 @@ void startSingleExercise(Session& session, int code) {
     }
 }
 
-/// False when the command line names only the person.
+/// False when the command line names only the person, or one whose file is damaged.
 bool followCommandLine(Session& session, const std::string& commandRest) {
     ProgramState& state = session.state;
-    if (!ReadPersonCodeFile(state, commandRest.substr(0, commandRest.find(' ')))) {
+    const PersonFile file = readPersonFile(state, state.settings.path(formats::Path::PersonCodes),
+                                           commandRest.substr(0, commandRest.find(' ')), PersonFileUse::Choose);
+    // The client is there but cannot be told from the file: the program starts as it does without a code, with the
+    // person it knows, and nothing is run in the client's name.
+    if (file.damaged) return false;
+    if (file.person) state.person = *file.person;
+    if (!file.person) {
         showMessage(state, "Code not found", productName);
         endSession(session);
     } else if (const size_t option = commandRest.find(" A"); option != std::string::npos) {

@@ -2,6 +2,7 @@
 
 #include "base/file.h"
 #include "base/path.h"
+#include "main/state/languages.h"
 #include "main/state/messages.h"
 
 namespace hub {
@@ -20,6 +21,30 @@ std::string inCreatedFolder(const std::string& path) {
         // Whoever opens the path gets the same error, and can say what it was wanted for.
     }
     return path;
+}
+
+std::string damagedPersonFileMessage(const ProgramState& state, const std::string& path, PersonFileUse use) {
+    std::string german = "Die Datei dieser Person ist beschädigt und kann nicht gelesen werden:\n" + path + "\n\n";
+    std::string english = "This person's file is damaged and cannot be read:\n" + path + "\n\n";
+    switch (use) {
+        case PersonFileUse::Choose:
+            german += "Die zuvor gewählte Person bleibt gewählt.";
+            english += "The person chosen before stays chosen.";
+            break;
+        case PersonFileUse::Export:
+            german += "Es wurde nichts exportiert.";
+            english += "Nothing has been exported.";
+            break;
+        case PersonFileUse::Import:
+            german += "Diese Person wurde nicht importiert; es wurde nichts kopiert.";
+            english += "This person has not been imported; nothing has been copied.";
+            break;
+        case PersonFileUse::Medication:
+            german += "Die Medikation kann daher nicht eingetragen werden.";
+            english += "The medication can therefore not be entered.";
+            break;
+    }
+    return germanOrEnglish(state, german, english);
 }
 
 }  // namespace
@@ -50,13 +75,20 @@ bool ReadMDat(ProgramState& state) {
     return true;
 }
 
-std::optional<formats::PersonData> findPerson(ProgramState& state, const std::string& code) {
+PersonFile readPersonFile(ProgramState& state, const std::string& codeFolder, const std::string& code,
+                          PersonFileUse use) {
     try {
-        return formats::ReadPersonCodeFile(state.settings.path(Path::PersonCodes), code, state.codePage());
+        return {.person = formats::ReadPersonCodeFile(codeFolder, code, state.codePage())};
     } catch (const base::Error& error) {
-        if (error.code() == base::ErrorCode::InputPastEnd) fatalError(state, couldNotOpen(error));
-        return std::nullopt;
+        if (error.code() != base::ErrorCode::InputPastEnd) return {};
+        reportError(state, couldNotOpen(error));
+        showMessage(state, damagedPersonFileMessage(state, error.detail(), use));
+        return {.damaged = true};
     }
+}
+
+std::optional<formats::PersonData> findPerson(ProgramState& state, const std::string& code) {
+    return readPersonFile(state, state.settings.path(Path::PersonCodes), code, PersonFileUse::Choose).person;
 }
 
 bool ReadPersonCodeFile(ProgramState& state, const std::string& code) {

@@ -13,9 +13,25 @@ void WritePDat(ProgramState& state);
 void ReadPDat(ProgramState& state);
 /// Takes over the medication that the intake program left. False when its entry was cancelled.
 bool ReadMDat(ProgramState& state);
-/// Nothing when the code's file cannot be opened; one that is too short ends the program.
+/// What is done with a person's code file, which a damaged one prevents.
+enum class PersonFileUse { Choose, Export, Import, Medication };
+
+/// A person's code file as far as it could be read.
+struct PersonFile {
+    std::optional<formats::PersonData> person;
+    /// It is there but ends too early. The error line has been shown and logged as for every file that ends too
+    /// early, and the user told in their language that this person's file is damaged and what is not done.
+    bool damaged = false;
+};
+
+/// The one reader of the code file `code` in `codeFolder`. Nothing when it cannot be opened, and nothing but the
+/// report for a damaged one: no file of one client may end the program.
+PersonFile readPersonFile(ProgramState& state, const std::string& codeFolder, const std::string& code,
+                          PersonFileUse use);
+/// The same in the folder of the person code files, for choosing a person.
 std::optional<formats::PersonData> findPerson(ProgramState& state, const std::string& code);
-/// Makes the owner of `code` the current person. False when there is none.
+/// Makes the owner of `code` the current person. False when there is none or their file is damaged; the person chosen
+/// before then stays.
 bool ReadPersonCodeFile(ProgramState& state, const std::string& code);
 
 /// "Ms Example, 70 years"

@@ -7,18 +7,26 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "main/dialogs/dialogs.h"
+#include "main/person/identification.h"
 #include "main/results/result_tables.h"
 #include "main/series/series_draft.h"
 #include "main/state/languages.h"
 #include "main/tests/dialog_user.h"
 #include "main/tests/training.h"
+#include "main/tools/own_tools.h"
+#include "main/transfer/person_transfer.h"
 #include "platform/printer.h"
+#include "testing/damage.h"
 
 namespace hub {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 using Lines = std::vector<std::string>;
 using Ui = const OpenDialog&;
 
@@ -107,6 +115,159 @@ TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
     EXPECT_FALSE(installation.has("codes/C"));
     EXPECT_EQ(state.person, state.menu.guest) << "the guest stands in for the deleted person";
     EXPECT_EQ(installation.readLines("ii/P.DAT").at(0), state.menu.menuFilePersonName);
+}
+
+class DamagedPersonFile : public DataDialogs, public testing::WithParamInterface<test::Damage> {
+public:
+    using DataDialogs::user;
+
+    DamagedPersonFile() {
+        addPerson("CUT", "Carl Cut");
+        base::createFolder(stick);
+    }
+
+    /// Cut short to 20 bytes, in the middle of the values, as a copy that broke off does.
+    void damage(const std::string& name, test::Damage how) {
+        if (how == test::Damage::CutShort)
+            return installation.writeBytes(name, installation.readBytes(name).substr(0, 20));
+        base::Random random(3);
+        test::damageFile(installation, name, how, random);
+    }
+
+    const std::string stick = installation.folder() + "stick/";
+    const formats::PersonData earlier = state.person;
+};
+
+/// Where the main program meets a person's code file, and what it must not have done when that file is damaged.
+struct PersonFilePlace {
+    const char* name;
+    /// The file that is damaged, in the installation.
+    const char* file;
+    std::function<void(DamagedPersonFile&)> run;
+    /// What the user is told besides that the file is damaged; empty where the file is not read.
+    const char* consequence;
+    std::function<void(DamagedPersonFile&)> notDone;
+};
+
+const std::vector<PersonFilePlace> personFilePlaces{
+    {"ChosenByCode", "codes/CUT",
+     [](DamagedPersonFile& self) {
+         self.user.will({[](Ui ui) {
+             ui.type("cut");
+             ui.press(Qt::Key_Return);
+             EXPECT_TRUE(ui.isOpen());
+             EXPECT_THAT(ui.text(), Not(HasSubstr("not known"))) << "the code is known; its file is damaged";
+             ui.press(Qt::Key_Escape);
+         }});
+         EXPECT_FALSE(runPersonCodeDialog(nullptr, self.state));
+     },
+     "The person chosen before stays chosen.", [](DamagedPersonFile&) {}},
+    {"OnTheCommandLineWithAnExercise", "codes/CUT",
+     [](DamagedPersonFile& self) {
+         beginSession(self.session, "CUT A0101");
+         self.settle();
+     },
+     "The person chosen before stays chosen.", [](DamagedPersonFile&) {}},
+    {"OnTheCommandLineWithTheirSeries", "codes/CUT",
+     [](DamagedPersonFile& self) {
+         self.writeSeries("series/PS/CUT", {"1,1", "95"});
+         beginSession(self.session, "CUT PS");
+         self.settle();
+     },
+     "The person chosen before stays chosen.", [](DamagedPersonFile&) {}},
+    {"HandedToTheIntakeForTheMedication", "codes/CUT",
+     [](DamagedPersonFile& self) {
+         self.state.person = {.name = "Carl Cut", .values = {34, 2}, .code = "CUT"};
+         enterMedication(self.state);
+         self.state.person = self.earlier;
+     },
+     "The medication can therefore not be entered.", [](DamagedPersonFile&) {}},
+    {"Exported", "codes/CUT",
+     [](DamagedPersonFile& self) { exportPerson(self.state, "CUT", self.stick, [](const std::string&) {}); },
+     "Nothing has been exported.",
+     [](DamagedPersonFile& self) {
+         EXPECT_FALSE(self.installation.has("stick/CUT.EXP"));
+         EXPECT_THAT(base::listFolders(self.stick + "CUT"), ElementsAre("code")) << "as the import's case left it";
+     }},
+    {"Imported", "stick/CUT/code/CUT",
+     [](DamagedPersonFile& self) { importPerson(self.state, "CUT", "NEW", self.stick, [](const std::string&) {}); },
+     "This person has not been imported; nothing has been copied.",
+     [](DamagedPersonFile& self) {
+         EXPECT_FALSE(self.installation.has("codes/NEW"));
+         EXPECT_FALSE(self.installation.has("series/PS/NEW"));
+         EXPECT_FALSE(self.installation.has("stick/CUT.IMP"));
+     }},
+    {"Deleted", "codes/CUT",
+     [](DamagedPersonFile& self) {
+         self.user.will({[](Ui ui) {
+                             ui.select({0});
+                             ui.press(Qt::Key_Delete);
+                             ui.click("Cancel");
+                         },
+                         clicks("Yes")});
+         runDeletePersonDialog(nullptr, self.state);
+         EXPECT_FALSE(self.installation.has("codes/CUT")) << "a damaged file can still be deleted";
+     },
+     "", [](DamagedPersonFile&) {}},
+};
+
+TEST_P(DamagedPersonFile, IsRefusedByNameAndTheProgramGoesOnWithThePersonChosenBefore) {
+    installation.writeBytes("stick/CUT/code/CUT", installation.readBytes("codes/CUT"));
+    for (const PersonFilePlace& place : personFilePlaces) {
+        SCOPED_TRACE(place.name);
+        const std::string before = installation.readBytes(place.file);
+        damage(place.file, GetParam());
+        messages.clear();
+        shown.clear();
+        commands.clear();
+        installation.remove("ii/errwin.dat");
+
+        place.run(*this);
+
+        // Garbled bytes may still read as a person.
+        const bool reported = !messages.empty() && messages.front().starts_with("MAIN:input past end\n");
+        if (GetParam() != test::Damage::Garbled && *place.consequence) {
+            EXPECT_TRUE(reported) << "an emptied file, or one cut to 20 bytes, cannot be read";
+        }
+        if (reported) {
+            const std::string path = place.file == std::string("codes/CUT")
+                                         ? settings.path(formats::Path::PersonCodes) + "CUT"
+                                         : stick + "CUT\\code\\CUT";
+            EXPECT_THAT(messages, ElementsAre("MAIN:input past end\n" + path,
+                                              "This person's file is damaged and cannot be read:\n" + path + "\n\n" +
+                                                  place.consequence));
+            EXPECT_EQ(installation.readBytes("ii/errwin.dat"),
+                      base::encode("03-02-2025,14:05:09,MAIN:input past end\n" + path + " ENO0104\r\n",
+                                   base::ansiPage(state.codePage())));
+            EXPECT_EQ(state.person, earlier);
+            EXPECT_THAT(shown, Not(Contains("closed")));
+            EXPECT_THAT(commands, IsEmpty()) << "no program is started for a person who cannot be read";
+            place.notDone(*this);
+        } else if (!*place.consequence) {
+            EXPECT_THAT(messages, IsEmpty());
+        }
+        installation.writeBytes(place.file, before);
+        state.person = earlier;
+        session.autoStartMode = false;
+    }
+}
+
+std::string damageName(const testing::TestParamInfo<test::Damage>& info) {
+    const std::array<const char*, 4> names{"Missing", "Emptied", "CutTo20Bytes", "Garbled"};
+    return names.at(static_cast<size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedPersonFile,
+                         testing::Values(test::Damage::CutShort, test::Damage::Empty, test::Damage::Garbled),
+                         damageName);
+
+TEST_F(DamagedPersonFile, IsNamedInGerman) {
+    settings.languageCode = "D";
+    installation.writeBytes("codes/CUT", "");
+    EXPECT_FALSE(ReadPersonCodeFile(state, "CUT"));
+    EXPECT_THAT(messages.at(1), StartsWith("Die Datei dieser Person ist beschädigt und kann nicht gelesen werden:\n"));
+    EXPECT_THAT(messages.at(1), HasSubstr("\n\nDie zuvor gewählte Person bleibt gewählt."));
+    EXPECT_EQ(state.person, earlier);
 }
 
 TEST_F(DataDialogs, ANewSeriesWithEveryKindOfEntry) {

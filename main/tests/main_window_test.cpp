@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -609,6 +611,53 @@ TEST_F(Windows, AnImportAsksForAnotherCodeUntilOneIsFree) {
     pick("Import");
     pick("Import");
     EXPECT_EQ(installation.readBytes("codes/K12_B"), installation.readBytes("codes/K12"));
+}
+
+TEST_F(Windows, AClientsDamagedFileIsNamedAndTheProgramGoesOnWithThePersonChosenBefore) {
+    // As a copy that broke off leaves it: in the middle of the values.
+    installation.writeBytes("codes/CUT", "Carl Cut\r\n34,1,0,0,0");
+    const std::string stick = installation.folder() + "stick";
+    installation.writeBytes("stick/CUT/code/CUT", installation.readBytes("codes/CUT"));
+    const std::string exported = stick + "/CUT\\code\\CUT";
+    open();
+    const std::string codeFile = state.settings.path(formats::Path::PersonCodes) + "CUT";
+    user.will({typesCode});
+    pick(ActionCode::ChoosePerson);
+    user.will({[](const OpenDialog& dialog) {
+                   dialog.type("cut");
+                   dialog.click("OK");
+                   EXPECT_TRUE(dialog.isOpen());
+                   EXPECT_THAT(dialog.text(), Not(HasSubstr("not known")));
+                   dialog.click("Cancel");
+               },
+               reads("MAIN:input past end\n" + codeFile),
+               reads("This person's file is damaged and cannot be read:\n" + codeFile +
+                     "\n\nThe person chosen before stays chosen.")});
+    pick(ActionCode::ChoosePerson);
+    EXPECT_EQ(state.person.code, "K12");
+    EXPECT_EQ(installation.readLines("ii/P.DAT").back(), "\"K12\"");
+
+    user.will({[&](const OpenDialog& dialog) { dialog.choosePath(stick + "/CUT"); },
+               reads("MAIN:input past end\n" + exported),
+               reads("This person's file is damaged and cannot be read:\n" + exported +
+                     "\n\nThis person has not been imported; nothing has been copied.")});
+    pick(ActionCode::ImportPerson);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(installation.has("stick/CUT.IMP"));
+    EXPECT_THAT(started(), IsEmpty()) << "the tables' helper is not started either";
+    EXPECT_THAT(installation.errorLog(), SizeIs(4));
+    installation.remove("ii/errwin.dat");
+
+    // Mended, the person comes in; what the import leaves out is named.
+    installation.remove("codes/CUT");
+    installation.writeBytes("stick/CUT/code/CUT", "Carl Cut\r\n34,1,0,0,0,0,0,0,0\r\n\"\"\r\n");
+    base::createFolder(stick + "/CUT/VV");
+    std::ofstream(installation.path("stick/CUT/VV/") + "..\\CUT") << "no history";
+    user.will({[&](const OpenDialog& dialog) { dialog.choosePath(stick + "/CUT"); },
+               reads("ASCII-files completed \n\nThese files of " + stick +
+                     "/CUT\\VV\\ have not been copied, since their names are not plain file names:\n..\\CUT")});
+    pick(ActionCode::ImportPerson);
+    EXPECT_TRUE(installation.has("codes/CUT"));
 }
 
 }  // namespace

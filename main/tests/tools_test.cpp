@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "base/file.h"
 #include "base/path.h"
 #include "main/results/norms_booklet.h"
@@ -207,6 +209,29 @@ TEST_F(Transfer, AFailedCopyIsNeverReportedAsDone) {
     exportPerson(state, "K12", stick + "gone/", progress);
     importPerson(state, "..", "X", stick, progress);
     EXPECT_THAT(messages, ElementsAre("Path not found", HasSubstr("invalid person code")));
+}
+
+TEST_F(Transfer, NamesThatWouldLeadOutOfThePersonsFolderAreLeftOutAndNamed) {
+    exportPerson(state, "K12", stick, progress);
+    // Names as another system may leave them; here a backslash is a letter like any other.
+    for (const char* name : {"..\\..\\codes\\HACK", "a\\b"})
+        std::ofstream(installation.path("stick/K12/VV/") + name) << "not a history";
+    installation.writeBytes("stick/codes/HACK", "would be copied into the person codes");
+    messages.clear();
+    importPerson(state, "K12", "AB_1", stick, progress);
+    EXPECT_THAT(messages, ElementsAre("ASCII-files completed \n\nThese files of " + stick +
+                                      "K12\\VV\\ have not been copied, since their names are not plain file "
+                                      "names:\n..\\..\\codes\\HACK\na\\b"));
+    EXPECT_THAT(base::listFiles(installation.path("results/VV/AB_1")), ElementsAre("7", "LAB.DAT"));
+    EXPECT_FALSE(installation.has("results/codes/HACK"));
+    EXPECT_FALSE(installation.has("codes/HACK"));
+    EXPECT_THAT(installation.readBytes("stick/K12.IMP"), EndsWith("ASCII-files completed "));
+
+    settings.languageCode = "D";
+    importPerson(state, "K12", "AB_2", stick, progress);
+    EXPECT_THAT(messages.back(), HasSubstr("\n\nDiese Dateien aus " + stick +
+                                           "K12\\VV\\ wurden nicht kopiert, weil ihre Namen keine einfachen "
+                                           "Dateinamen sind:\n..\\..\\codes\\HACK\na\\b"));
 }
 
 TEST_F(Transfer, AFolderThatTheCodePageCannotHoldIsNamedAndLeftUntouched) {

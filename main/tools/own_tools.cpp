@@ -44,6 +44,11 @@ void enterNewPerson(ProgramState& state) {
 }
 
 void enterMedication(ProgramState& state) {
+    // The intake program rewrites the person's file from what it reads of it, so it never gets a damaged one.
+    if (readPersonFile(state, state.settings.path(formats::Path::PersonCodes), state.person.code,
+                       PersonFileUse::Medication)
+            .damaged)
+        return;
     // If the program ended without an answer, the one left by another person would be taken.
     const std::string answer = state.settings.exchangeFile(formats::medicationFileName);
     base::removeFile(answer);

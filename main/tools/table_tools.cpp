@@ -6,6 +6,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/result_file.h"
+#include "main/person/person.h"
 #include "main/reports/report_target.h"
 #include "main/runner/processes.h"
 #include "main/state/messages.h"
@@ -141,13 +142,10 @@ void runCharter(ProgramState& state) {
 
 void RunPorter(ProgramState& state, const std::string& mode, const std::string& personFile, const std::string& oldCode,
                const std::string& newCode, const std::string& folder) {
-    std::optional<formats::PersonData> person;
-    try {
-        person = formats::ReadPersonCodeFile(base::folderOf(personFile), base::upper(base::fileNameOf(personFile)),
-                                             state.codePage());
-    } catch (const base::Error&) {
-        // A file that is too short is reported like a missing one.
-    }
+    const PersonFile file = readPersonFile(state, base::folderOf(personFile), base::upper(base::fileNameOf(personFile)),
+                                           mode == "I" ? PersonFileUse::Import : PersonFileUse::Export);
+    if (file.damaged) return;
+    const std::optional<formats::PersonData>& person = file.person;
     if (!person) return reportError(state, "MAIN:file open error: \r\n" + personFile + "\r\n");
     const formats::VvorSettings& settings = state.settings;
     constexpr size_t recordNumberValue = 6;

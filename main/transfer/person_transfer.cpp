@@ -64,7 +64,7 @@ public:
                                                                      failed + " file(s) NOT copied ");
         write(closing);
         log_.sync();
-        showMessage(state_, closing);
+        showMessage(state_, closing + leftOutNote());
     }
 
 private:
@@ -95,8 +95,26 @@ private:
         if (copy(from, to)) write("COPY " + from + ' ' + to + "\r\n");
     }
 
+    /// The names that are left out of a copy, since on the other side they would lead out of the person's folder.
+    std::string leftOutNote() const {
+        if (leftOut_.empty()) return "";
+        return "\n\n" +
+               germanOrEnglish(state_,
+                               "Diese Dateien aus " + leftOutFolder_ +
+                                   " wurden nicht kopiert, weil ihre Namen keine einfachen Dateinamen sind:",
+                               "These files of " + leftOutFolder_ +
+                                   " have not been copied, since their names are not plain file names:") +
+               "\n" + base::join(leftOut_, "\n");
+    }
+
     void copyFolder(const std::string& from, const std::string& to, const std::string& loggedTarget) {
-        const std::vector<std::string> names = base::listFiles(from);
+        // A name that holds a separator would be taken for a path on the other side; such a name may also begin
+        // with dots, and is then hidden from an ordinary listing.
+        for (const std::string& name : base::listFiles(from, "*", base::HiddenNames::Listed))
+            if (!base::isPlainName(name)) leftOut_.push_back(name);
+        leftOutFolder_ = from;
+        std::vector<std::string> names = base::listFiles(from);
+        std::erase_if(names, [](const std::string& name) { return !base::isPlainName(name); });
         if (!names.empty()) tell("copying personal comparative scores and DAT files");
         const int failuresBefore = failures_;
         for (const std::string& name : names) copy(from + name, to + name);
@@ -112,6 +130,8 @@ private:
     const Progress& progress_;
     std::string told_;
     int failures_ = 0;
+    std::vector<std::string> leftOut_;
+    std::string leftOutFolder_;
 };
 
 bool isUsableCode(ProgramState& state, const std::string& code) {
@@ -127,6 +147,9 @@ void exportPerson(ProgramState& state, const std::string& code, const std::strin
     if (!base::folderExists(folder)) return showMessage(state, "Path not found", "export");
     // The folder goes into the log and to the export program, both in the code page.
     if (!isStorablePath(state, folder, state.codePage(), "export")) return;
+    // Looked up as the tables' helper will look it up, whatever the case of the name in the list.
+    const std::string codeFolder = state.settings.path(formats::Path::PersonCodes);
+    if (readPersonFile(state, codeFolder, base::upper(code), PersonFileUse::Export).damaged) return;
     const PersonFiles from = PersonFiles::of(state.settings, code);
     const PersonFiles to = exportFiles(folder, code);
     try {
@@ -142,7 +165,7 @@ void exportPerson(ProgramState& state, const std::string& code, const std::strin
 void importPerson(ProgramState& state, const std::string& code, const std::string& newCode, const std::string& folder,
                   const Progress& progress) {
     if (!isUsableCode(state, code) || !isUsableCode(state, newCode)) return;
-    if (!isStorablePath(state, folder, state.codePage(), "import")) return;
+    if (!isStorablePath(state, folder, state.codePage(), "import") || !isReadableExport(state, folder, code)) return;
     const PersonFiles from = exportFiles(folder, code);
     RunPorter(state, "I", from.codeFile, code, newCode, folder);
     try {
@@ -152,6 +175,11 @@ void importPerson(ProgramState& state, const std::string& code, const std::strin
     } catch (const base::Error& error) {
         reportError(state, fileOpenError(error));
     }
+}
+
+bool isReadableExport(ProgramState& state, const std::string& folder, const std::string& code) {
+    const std::string codeFolder = base::folderOf(exportFiles(folder, code).codeFile);
+    return !readPersonFile(state, codeFolder, base::upper(code), PersonFileUse::Import).damaged;
 }
 
 bool hasExport(const std::string& folder, const std::string& code) {

@@ -17,6 +17,8 @@ void exportPerson(ProgramState& state, const std::string& code, const std::strin
 void importPerson(ProgramState& state, const std::string& code, const std::string& newCode, const std::string& folder,
                   const Progress& progress);
 
+/// False, after saying so, when the exported code file is damaged: such a person is not imported.
+bool isReadableExport(ProgramState& state, const std::string& folder, const std::string& code);
 bool hasExport(const std::string& folder, const std::string& code);
 std::vector<std::string> exportedCodes(const std::string& folder);
 /// What was typed as another code for an imported person, made fit to be one.

@@ -267,6 +267,8 @@ void Actions::importChosenPerson() {
         if (!name) return;
     }
     const std::string code = base::upper(withoutFinalDot(*name));
+    // Before the question for another code, which would be in vain.
+    if (!isReadableExport(state_, folder, code)) return;
     const auto newCode = unusedCode(code);
     if (!newCode) return;
     ProgressPanel panel(&window_);
