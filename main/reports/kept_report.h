@@ -65,11 +65,10 @@ void deliverRunOutputs(ProgramState& state, const std::string& run);
 void deliverHistoryLine(ProgramState& state, RunOutput::Kind kind, const std::string& path, const std::string& line);
 
 /// At the start: adds the reports and value-history lines that wait to their files, and says which were added and which
-/// still wait. What a run
-/// that ended too early had kept aside goes into its files without a word, as it would have then; a file that already
-/// holds it keeps it once. A report that the run had not yet sent to the printer is printed now, and the user told; one
-/// that it had sent, but that the program may have ended before printing, goes to its report file instead, so that it
-/// is never printed twice, and the user is told where it is.
+/// still wait. What a run that ended too early had kept aside goes into its files without a word, as it would have
+/// then; a file that already holds it keeps it once. A report that the run had not yet sent to the printer is printed
+/// now, and the user told; one that it had sent, but that the program may have ended before printing, goes to its
+/// report file instead, so that it is never printed twice, and the user is told where it is.
 void addKeptReports(ProgramState& state);
 
 /// Forgets the reports that wait for any of these files, as when their person's data are deleted. Returns the files

@@ -1,11 +1,8 @@
 #include "main/results/history_writer.h"
 
-#include "base/file.h"
-#include "base/path.h"
 #include "formats/value_history.h"
 #include "main/person/person.h"
 #include "main/reports/kept_report.h"
-#include "main/state/messages.h"
 
 namespace hub {
 
