@@ -138,14 +138,24 @@ bool alreadyWritten(const ProgramState& state, const KeptReport& report) {
                : held.starts_with(bytes) || held.find("\n" + bytes) != std::string::npos;
 }
 
+std::optional<std::int64_t> sizeOf(const std::string& path) {
+    return base::fileExists(path) ? std::optional(base::fileSize(path)) : std::nullopt;
+}
+
 void appendHistoryLine(const ProgramState& state, const KeptReport& line) {
     if (line.kind == RunOutput::Kind::PersonalHistory) base::createFolder(base::folderOf(line.path));
-    base::appendFile(line.path, bytesOf(state, line));
+    const std::optional<std::int64_t> sizeBefore = sizeOf(line.path);
+    try {
+        base::appendFile(line.path, bytesOf(state, line));
+    } catch (const base::Error&) {
+        // Half a line would stand before the whole one that is added later.
+        putBack(line.path, sizeBefore);
+        throw;
+    }
 }
 
 void appendReport(ProgramState& state, const std::string& path, Lines lines) {
-    const std::optional<std::int64_t> sizeBefore =
-        base::fileExists(path) ? std::optional(base::fileSize(path)) : std::nullopt;
+    const std::optional<std::int64_t> sizeBefore = sizeOf(path);
     if (sizeBefore.value_or(0) > 0) {
         const bool newPage = state.settings.outputFlags.has(formats::Output::ReportFormFeed);
         lines.insert(lines.begin(), newPage ? "\f" : std::string(65, '-'));
@@ -179,15 +189,20 @@ struct StillWaiting {
     std::string error;
     /// The run that kept it before writing it.
     std::string run;
+    /// A report; else a line of a value history.
+    bool report = true;
 };
 
 struct Taken {
+    /// The report files and value histories that took what the user had been told waits for them.
     std::vector<std::string> added;
+    std::vector<std::string> addedLines;
     std::vector<StillWaiting> waiting;
 };
 
 /// Adds the waiting reports and lines that `wanted` names to their files, in the order they were kept. Each place is
-/// written again once its entries are through: one that its file holds by then is not added twice at the next attempt.
+/// written again once its entries are through, before anything is logged: one that its file holds by then is not added
+/// twice at the next attempt, even where the program ends while a message of the log is on screen.
 template <class Wanted>
 Taken takeKept(ProgramState& state, Wanted wanted) {
     Taken taken;
@@ -200,12 +215,16 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
             continue;
         }
         std::vector<KeptReport> remaining;
-        // Once a file refuses a report, the later ones for it wait behind it, so that they keep their order.
+        // Once a file refuses an entry, the later ones for it wait behind it, so that they keep their order.
         std::map<std::string, std::string> refusing;
+        std::vector<std::string> refusals;
         bool changed = false;
         const auto refuse = [&](KeptReport& report, const std::string& file, const std::string& error) {
-            taken.waiting.push_back(
-                {.place = base::resolvePath(place), .file = file, .error = error, .run = report.run});
+            taken.waiting.push_back({.place = base::resolvePath(place),
+                                     .file = file,
+                                     .error = error,
+                                     .run = report.run,
+                                     .report = report.isReport()});
             changed = changed || !report.refused;
             report.refused = true;
             remaining.push_back(std::move(report));
@@ -227,48 +246,75 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
                     changed = true;
                     continue;
                 }
-                if (!report.isReport()) {
+                if (report.isReport()) {
+                    appendReport(state, report.path, report.lines);
+                } else {
                     appendHistoryLine(state, report);
-                    changed = true;
-                    continue;
                 }
-                appendReport(state, report.path, report.lines);
                 changed = true;
                 // What a run kept only against a sudden end goes into its file without a word, as it would have then.
+                std::vector<std::string>& added = report.isReport() ? taken.added : taken.addedLines;
                 const bool told = report.run.empty() || report.refused;
-                if (told && std::ranges::count(taken.added, file) == 0) taken.added.push_back(file);
+                if (told && std::ranges::count(added, file) == 0) added.push_back(file);
             } catch (const base::Error& error) {
                 const std::string text = fileOpenError(error);
-                if (!report.isReport()) {
-                    // A value history that cannot be written has always cost its line.
-                    reportError(state, text);
-                    changed = true;
-                    continue;
-                }
-                LogError(state, text);
+                refusals.push_back(text);
                 refusing[file] = text;
                 refuse(report, file, text);
             }
         }
-        if (!changed) continue;
-        try {
-            writeKept(place, remaining);
-        } catch (const base::Error& error) {
-            reportError(state, formats::couldNotCreateMessage(error));
+        if (changed) {
+            try {
+                writeKept(place, remaining);
+            } catch (const base::Error& error) {
+                reportError(state, formats::couldNotCreateMessage(error));
+            }
         }
+        for (const std::string& text : refusals) LogError(state, text);
     }
     return taken;
 }
 
-void tellAdded(ProgramState& state, const std::vector<std::string>& files) {
-    if (files.empty()) return;
-    showMessage(state,
-                germanOrEnglish(state,
-                                "Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, stehen jetzt in "
-                                "ihren Dateien:\n",
-                                "Reports of earlier runs that could not be written then are now in their files:\n") +
-                    base::join(files, "\n"),
-                productName);
+void tellAdded(ProgramState& state, const Taken& taken) {
+    if (!taken.added.empty()) {
+        showMessage(
+            state,
+            germanOrEnglish(state,
+                            "Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, stehen "
+                            "jetzt in ihren Dateien:\n",
+                            "Reports of earlier runs that could not be written then are now in their files:\n") +
+                base::join(taken.added, "\n"),
+            productName);
+    }
+    if (!taken.addedLines.empty()) {
+        showMessage(state,
+                    germanOrEnglish(state,
+                                    "Werte früherer Durchgänge, die sich damals nicht in den Werteverlauf schreiben "
+                                    "ließen, stehen jetzt in ihren Dateien:\n",
+                                    "Values of earlier runs that could not be added to the value history then are now "
+                                    "in their files:\n") +
+                        base::join(taken.addedLines, "\n"),
+                    productName);
+    }
+}
+
+/// For a line of a value history that its file did not take: where it waits, or that it is lost.
+std::string lineNotWrittenText(const ProgramState& state, const std::string& file, const std::string& keptIn) {
+    const std::string german = "Der Wert dieses Durchgangs konnte nicht in den Werteverlauf\n" + file;
+    const std::string english = "The value of this run could not be added to the value history\n" + file;
+    if (!keptIn.empty()) {
+        return germanOrEnglish(state,
+                               german + "\ngeschrieben werden. Er geht nicht verloren: Er wartet in\n" + keptIn +
+                                   "\nund kommt beim nächsten Start in seine Datei, sobald sie sich wieder "
+                                   "beschreiben lässt.",
+                               english + "\nIt is not lost: it waits in\n" + keptIn +
+                                   "\nand goes into its file at the next start, once the file can be written again.");
+    }
+    return germanOrEnglish(state,
+                           german +
+                               "\ngeschrieben und auch sonst nirgends aufbewahrt werden: Der Wert dieses Durchgangs "
+                               "ist verloren.",
+                           english + "\nIt could not be kept anywhere else either: the value of this run is lost.");
 }
 
 std::string waitsText(const ProgramState& state, const ReportDelivery& delivery) {
@@ -324,16 +370,69 @@ std::string printoutStem(const KeptReport& report) {
 
 enum class Printing { AtRunEnd, AtStart };
 
+/// What happened to a report on its way to its file, and to the reports that waited for that file before it.
+struct Delivered {
+    ReportDelivery delivery;
+    Taken earlier;
+};
+
+/// Appends the lines to the report file, after the reports that wait for it. Where the file refuses them, `keepAside`
+/// keeps them and returns where they wait, or nothing when no place took them. Nothing is said here: the caller first
+/// takes out of waiting what has reached its file.
+template <class KeepAside>
+Delivered deliverTo(ProgramState& state, const std::string& path, const Lines& lines, KeepAside keepAside) {
+    Delivered done{.delivery = {.file = base::resolvePath(path)}, .earlier = {}};
+    ReportDelivery& delivery = done.delivery;
+    done.earlier = takeKept(state, [&](const KeptReport& report) {
+        return report.isReport() && base::resolvePath(report.path) == delivery.file;
+    });
+    try {
+        appendReport(state, path, lines);
+        return done;
+    } catch (const base::Error& error) {
+        delivery.error = fileOpenError(error);
+    }
+    const std::optional<std::string> keptIn = keepAside();
+    LogError(state, delivery.error);
+    delivery.outcome = keptIn ? ReportDelivery::Outcome::Kept : ReportDelivery::Outcome::Lost;
+    delivery.keptIn = keptIn.value_or("");
+    return done;
+}
+
+/// The report for the printer becomes, where it waits and in one step, a report for its file. Where the place cannot
+/// be written it stays as it was, and is filed at the next start all the same once it has been sent.
+std::string waitForReportFile(const std::string& place, const KeptReport& report) {
+    try {
+        std::vector<KeptReport> reports = readKept(place);
+        const auto found =
+            std::ranges::find_if(reports, [&](const KeptReport& kept) { return sameReport(kept, report); });
+        if (found != reports.end()) {
+            *found = {.kind = RunOutput::Kind::Report,
+                      .path = report.path,
+                      .lines = report.fileLines,
+                      .run = report.run,
+                      .refused = true};
+            writeKept(place, reports);
+        }
+    } catch (const base::Error&) {
+        // It waits on as it was.
+    }
+    return base::resolvePath(place);
+}
+
 /// The report goes to its report file, as where it cannot be printed, and the user is told where it is with `text`.
 template <class Text>
 void fileInstead(ProgramState& state, const std::string& place, const KeptReport& report, Text text) {
-    const ReportDelivery delivery = deliverReport(state, report.path, report.fileLines);
-    takeOut(state, place, report);
-    showMessage(state, text(state, delivery), productName);
+    const Delivered done = deliverTo(state, report.path, report.fileLines,
+                                     [&]() -> std::optional<std::string> { return waitForReportFile(place, report); });
+    if (done.delivery.outcome == ReportDelivery::Outcome::Written) takeOut(state, place, report);
+    tellAdded(state, done.earlier);
+    showMessage(state, text(state, done.delivery), productName);
 }
 
-/// A report for the printer is marked as sent before it is printed and taken out after it is: a program that ends in
-/// between leaves it marked, and it then goes to its report file rather than to the printer a second time.
+/// A report for the printer is marked as sent before it is printed and taken out as soon as the printer or its PDF
+/// file has it, before the user is told anything: a program that ends in between leaves it marked, and it then goes to
+/// its report file rather than to the printer a second time.
 void printOne(ProgramState& state, const std::string& place, std::vector<KeptReport> reports, size_t index,
               Printing when) {
     KeptReport& entry = reports[index];
@@ -350,18 +449,20 @@ void printOne(ProgramState& state, const std::string& place, std::vector<KeptRep
         report.sent = false;
         return fileInstead(state, place, report, notPrintedText);
     }
-    if (!reportPrinter()(state, report.lines, printoutStem(report)))
-        return fileInstead(state, place, report, notPrintedText);
+    const Printout printout = reportPrinter()(state, report.lines, printoutStem(report));
+    if (!printout.printed) return fileInstead(state, place, report, notPrintedText);
     takeOut(state, place, report);
+    std::string text;
     if (when == Printing::AtStart) {
-        showMessage(state,
-                    germanOrEnglish(state,
-                                    "Der Bericht eines früheren Durchgangs war noch nicht gedruckt, als das Programm "
-                                    "endete. Er ist jetzt gedruckt worden.",
-                                    "The report of an earlier run had not been printed yet when the program ended. It "
-                                    "has been printed now."),
-                    productName);
+        text = germanOrEnglish(state,
+                               "Der Bericht eines früheren Durchgangs war noch nicht gedruckt, als das Programm "
+                               "endete. ",
+                               "The report of an earlier run had not been printed yet when the program ended. ");
+        if (printout.pdfFile.empty())
+            text += germanOrEnglish(state, "Er ist jetzt gedruckt worden.", "It has been printed now.");
     }
+    if (!printout.pdfFile.empty()) text += printedToPdfText(state, printout.pdfFile);
+    if (!text.empty()) showMessage(state, text, productName);
 }
 
 /// Prints the reports for the printer that `wanted` names, in the order they were kept.
@@ -418,27 +519,35 @@ ReportAppender& reportAppender() {
 ReportPrinter& reportPrinter() {
     static ReportPrinter printer = [](ProgramState& state, const std::vector<std::string>& lines,
                                       const std::string& stem) {
-        return printDocument(state, {.title = "VELMORA Report", .lines = lines}, stem, PrintFailure::LogOnly);
+        return printQuietly(state, {.title = "VELMORA Report", .lines = lines}, stem, PrintFailure::LogOnly);
     };
     return printer;
 }
 
 ReportDelivery deliverReport(ProgramState& state, const std::string& path, const std::vector<std::string>& lines) {
-    ReportDelivery delivery{.file = base::resolvePath(path)};
-    tellAdded(state, takeKept(state, [&](const KeptReport& report) {
-                         return report.isReport() && base::resolvePath(report.path) == delivery.file;
-                     }).added);
+    const Delivered done =
+        deliverTo(state, path, lines, [&] { return keep(state, {.path = path, .lines = lines, .refused = true}); });
+    tellAdded(state, done.earlier);
+    return done.delivery;
+}
+
+void deliverHistoryLine(ProgramState& state, RunOutput::Kind kind, const std::string& path, const std::string& line) {
+    const std::string file = base::resolvePath(path);
+    const KeptReport entry{.kind = kind, .path = path, .lines = {line}, .refused = true};
+    const Taken earlier = takeKept(state, [&](const KeptReport& kept) {
+        return !kept.isReport() && !kept.isPrinted() && base::resolvePath(kept.path) == file;
+    });
+    std::string error;
     try {
-        appendReport(state, path, lines);
-        return delivery;
-    } catch (const base::Error& error) {
-        delivery.error = fileOpenError(error);
-        LogError(state, delivery.error);
+        appendHistoryLine(state, entry);
+    } catch (const base::Error& refusal) {
+        error = fileOpenError(refusal);
     }
-    const std::optional<std::string> keptIn = keep(state, {.path = path, .lines = lines, .refused = true});
-    delivery.outcome = keptIn ? ReportDelivery::Outcome::Kept : ReportDelivery::Outcome::Lost;
-    delivery.keptIn = keptIn.value_or("");
-    return delivery;
+    // Kept before any message, so that it waits whenever the program ends.
+    const std::optional<std::string> keptIn = error.empty() ? std::nullopt : keep(state, entry);
+    if (!error.empty()) reportError(state, error);
+    tellAdded(state, earlier);
+    if (!error.empty()) showMessage(state, lineNotWrittenText(state, file, keptIn.value_or("")), productName);
 }
 
 bool keepRunOutputs(const ProgramState& state, const std::string& run, const std::vector<RunOutput>& outputs) {
@@ -500,14 +609,18 @@ void deliverRunOutputs(ProgramState& state, const std::string& run) {
     const Taken taken = takeKept(state, [&](const KeptReport& report) {
         return report.run == run || (report.isReport() && reportFiles.contains(base::resolvePath(report.path)));
     });
-    tellAdded(state, taken.added);
+    tellAdded(state, taken);
     for (const StillWaiting& waiting : taken.waiting) {
         if (waiting.run != run) continue;
+        showMessage(state, waiting.error);
+        if (!waiting.report) {
+            showMessage(state, lineNotWrittenText(state, waiting.file, waiting.place), productName);
+            continue;
+        }
         const ReportDelivery delivery{.outcome = ReportDelivery::Outcome::Kept,
                                       .file = waiting.file,
                                       .keptIn = waiting.place,
                                       .error = waiting.error};
-        showMessage(state, delivery.error);
         showMessage(state, notWrittenText(state, delivery), productName);
     }
     printKept(
@@ -548,20 +661,27 @@ std::string notPrintedText(const ProgramState& state, const ReportDelivery& deli
 
 void addKeptReports(ProgramState& state) {
     const Taken taken = takeKept(state, [](const KeptReport&) { return true; });
-    tellAdded(state, taken.added);
-    std::set<std::string> told;
+    tellAdded(state, taken);
+    std::set<std::pair<std::string, bool>> told;
     for (const StillWaiting& waiting : taken.waiting) {
-        if (!told.insert(waiting.place).second) continue;
-        showMessage(state,
-                    germanOrEnglish(state,
-                                    "In\n" + waiting.place +
-                                        "\nwarten noch Berichte früherer Durchgänge, weil sich "
-                                        "ihre Datei\n" +
-                                        waiting.file + "\nnicht beschreiben lässt.\n\n",
-                                    "Reports of earlier runs still wait in\n" + waiting.place +
-                                        "\nbecause their file\n" + waiting.file + "\ncannot be written.\n\n") +
-                        waiting.error,
-                    productName);
+        if (!told.insert({waiting.place, waiting.report}).second) continue;
+        const std::string text =
+            waiting.report
+                ? germanOrEnglish(state,
+                                  "In\n" + waiting.place +
+                                      "\nwarten noch Berichte früherer Durchgänge, weil sich "
+                                      "ihre Datei\n" +
+                                      waiting.file + "\nnicht beschreiben lässt.\n\n",
+                                  "Reports of earlier runs still wait in\n" + waiting.place + "\nbecause their file\n" +
+                                      waiting.file + "\ncannot be written.\n\n")
+                : germanOrEnglish(state,
+                                  "In\n" + waiting.place +
+                                      "\nwarten noch Werte früherer Durchgänge, weil sich ihr "
+                                      "Werteverlauf\n" +
+                                      waiting.file + "\nnicht beschreiben lässt.\n\n",
+                                  "Values of earlier runs still wait in\n" + waiting.place +
+                                      "\nbecause their value history\n" + waiting.file + "\ncannot be written.\n\n");
+        showMessage(state, text + waiting.error, productName);
     }
     printKept(
         state, [](const KeptReport&) { return true; }, Printing::AtStart);

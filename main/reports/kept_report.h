@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "main/reports/report_target.h"
+
 /// A run's report reaches the person's report file or waits aside, in a file of its own, until the report file takes
 /// it again: at the next start, or before the next report for the same file. The user is told in the language of the
 /// interface where the report is. A run's report and value-history lines wait there too from before they are written,
@@ -53,16 +55,20 @@ void forgetRunOutputs(const ProgramState& state, const std::string& run);
 /// Whether outputs of the run wait aside.
 bool runOutputsWait(const ProgramState& state, const std::string& run);
 /// Writes the run's outputs that wait aside to their files, after the reports that wait for the same files, and takes
-/// them back. A report that its file refuses goes on waiting and the user is told where; a line that its value history
-/// refuses is reported and given up, as always where a value history cannot be written. A report for the printer is
-/// printed, or goes to its report file where it cannot be, and the user is told where it is.
+/// them back. A report or a line that its file refuses goes on waiting and the user is told where. A report for the
+/// printer is printed, or goes to its report file where it cannot be, and the user is told where it is. Each is taken
+/// back before the user is told anything about it.
 void deliverRunOutputs(ProgramState& state, const std::string& run);
 
-/// At the start: adds the reports that wait to their files, and says which were added and which still wait. What a run
-/// that ended too early had kept aside goes into its files without a word, as it would have then; a file that already
-/// holds it keeps it once. A report that the run had not yet sent to the printer is printed now, and the user told; one
-/// that it had sent, but that the program may have ended before printing, goes to its report file instead, so that it
-/// is never printed twice, and the user is told where it is.
+/// Appends a line to a value history (`kind` says which), after the lines that wait for it. A line that its file
+/// refuses waits aside, and the user is told in the language of the interface where, or that it is lost.
+void deliverHistoryLine(ProgramState& state, RunOutput::Kind kind, const std::string& path, const std::string& line);
+
+/// At the start: adds the reports and value-history lines that wait to their files, and says which were added and which
+/// still wait. What a run that ended too early had kept aside goes into its files without a word, as it would have
+/// then; a file that already holds it keeps it once. A report that the run had not yet sent to the printer is printed
+/// now, and the user told; one that it had sent, but that the program may have ended before printing, goes to its
+/// report file instead, so that it is never printed twice, and the user is told where it is.
 void addKeptReports(ProgramState& state);
 
 /// Forgets the reports that wait for any of these files, as when their person's data are deleted. Returns the files
@@ -72,10 +78,11 @@ std::vector<std::string> forgetKeptReports(const ProgramState& state, const std:
 /// How the bytes of a report reach its file; a test puts a faulty one in its place.
 using ReportAppender = std::function<void(const std::string& path, const std::string& bytes)>;
 ReportAppender& reportAppender();
-/// How a run's report reaches the printer: printDocument() of the report, its printout named after `stem`. Returns
-/// whether it was printed; a test puts one of its own in its place.
+/// How a run's report reaches the printer: printQuietly() of the report, its printout named after `stem`. Tells
+/// nothing of a PDF file that took it: the caller does, once the report no longer waits. A test puts one of its own
+/// in its place.
 using ReportPrinter =
-    std::function<bool(ProgramState& state, const std::vector<std::string>& lines, const std::string& stem)>;
+    std::function<Printout(ProgramState& state, const std::vector<std::string>& lines, const std::string& stem)>;
 ReportPrinter& reportPrinter();
 
 }  // namespace hub

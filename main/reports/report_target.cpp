@@ -13,8 +13,8 @@ std::string outputFile(const ProgramState& state, const std::string& fileName) {
     return IsPortName(pattern) ? fileName : base::replace(pattern, "*", fileName);
 }
 
-bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName,
-                   PrintFailure onFailure) {
+Printout printQuietly(ProgramState& state, const platform::LineDocument& document, const std::string& fileName,
+                      PrintFailure onFailure) {
     platform::PrintResult result = platform::printLines(document);
     std::string pdfFolder;
     if (result == platform::PrintResult::NoPrinter) {
@@ -26,16 +26,9 @@ bool printDocument(ProgramState& state, const platform::LineDocument& document, 
         }
         const std::string path = platform::printoutPath(pdfFolder, fileName, currentTime());
         result = platform::printToPdf(document, path);
-        if (result == platform::PrintResult::Printed) {
-            showMessage(state,
-                        germanOrEnglish(state, "Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n",
-                                        "No printer is set up, so the printout is in the file\n") +
-                            path,
-                        productName);
-            return true;
-        }
+        if (result == platform::PrintResult::Printed) return {.printed = true, .pdfFile = path};
     }
-    if (result == platform::PrintResult::Printed) return true;
+    if (result == platform::PrintResult::Printed) return {.printed = true};
     const std::string error = "MAIN:error printing " + document.title;
     if (onFailure == PrintFailure::Report) {
         const std::string reason =
@@ -51,7 +44,20 @@ bool printDocument(ProgramState& state, const platform::LineDocument& document, 
         showMessage(state, reason + "\n\n" + error, productName);
     }
     LogError(state, error);
-    return false;
+    return {};
+}
+
+std::string printedToPdfText(const ProgramState& state, const std::string& pdfFile) {
+    return germanOrEnglish(state, "Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n",
+                           "No printer is set up, so the printout is in the file\n") +
+           pdfFile;
+}
+
+bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName,
+                   PrintFailure onFailure) {
+    const Printout printout = printQuietly(state, document, fileName, onFailure);
+    if (!printout.pdfFile.empty()) showMessage(state, printedToPdfText(state, printout.pdfFile), productName);
+    return printout.printed;
 }
 
 std::string printoutsFolder(const ProgramState& state) {

@@ -20,10 +20,22 @@ inline bool IsPortName(std::string_view name) {
 std::string outputFile(const ProgramState& state, const std::string& fileName);
 /// What a print that fails does besides logging: tell the user, or leave that to the caller, who has more to say.
 enum class PrintFailure { Report, LogOnly };
+/// Where a printout went.
+struct Printout {
+    bool printed = false;
+    /// The PDF file that took it on a machine without a printer; empty when a printer took it.
+    std::string pdfFile;
+};
 /// Prints on the default printer. Where there is none, the printout goes to a PDF file in the folder "printouts" of the
-/// results folder, whose name begins with `fileName` (never replacing an earlier one), and a message says where.
-/// Returns whether it was printed; a failure is logged and, unless `onFailure` says otherwise, reported in the language
-/// of the interface, with the folder where the PDF file could not be made.
+/// results folder, whose name begins with `fileName` (never replacing an earlier one). Says nothing about where it
+/// went: a caller that must first note that it has been printed tells the user afterwards, with printedToPdfText(). A
+/// failure is logged and, unless `onFailure` says otherwise, reported in the language of the interface, with the folder
+/// where the PDF file could not be made.
+Printout printQuietly(ProgramState& state, const platform::LineDocument& document, const std::string& fileName,
+                      PrintFailure onFailure = PrintFailure::Report);
+/// That no printer is set up and in which file the printout is.
+std::string printedToPdfText(const ProgramState& state, const std::string& pdfFile);
+/// printQuietly(), and a message says where the printout is when it went to a PDF file. Returns whether it was printed.
 bool printDocument(ProgramState& state, const platform::LineDocument& document, const std::string& fileName,
                    PrintFailure onFailure = PrintFailure::Report);
 /// Where printouts made without a printer go: a folder of their own, so that the list of reports shows the report

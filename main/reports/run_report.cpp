@@ -235,7 +235,10 @@ void OutputReport(ProgramState& state, const ResultDefinition& definition) {
     // user learns where.
     path = state.settings.reportsFolder() + path;
     const PrinterReport report = BuildPrinterReport(state, definition, path);
-    if (reportPrinter()(state, report.printed, code)) return;
+    if (const Printout printout = reportPrinter()(state, report.printed, code); printout.printed) {
+        if (!printout.pdfFile.empty()) showMessage(state, printedToPdfText(state, printout.pdfFile), productName);
+        return;
+    }
     const ReportDelivery delivery = deliverReport(state, path, report.filed);
     showMessage(state, notPrintedText(state, delivery), productName);
 }

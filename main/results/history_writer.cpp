@@ -1,10 +1,8 @@
 #include "main/results/history_writer.h"
 
-#include "base/file.h"
-#include "base/path.h"
 #include "formats/value_history.h"
 #include "main/person/person.h"
-#include "main/state/messages.h"
+#include "main/reports/kept_report.h"
 
 namespace hub {
 
@@ -23,13 +21,9 @@ std::string valueHistoryText(const ProgramState& state) {
 }
 
 void AppendValueHistoryLine(ProgramState& state, HistoryScope scope) {
-    const std::string path = valueHistoryFile(state, scope);
-    try {
-        if (scope == HistoryScope::Personal) base::createFolder(base::folderOf(path));
-        base::appendFile(path, valueHistoryText(state) + "\r\n");
-    } catch (const base::Error& error) {
-        reportError(state, fileOpenError(error));
-    }
+    const RunOutput::Kind kind =
+        scope == HistoryScope::Personal ? RunOutput::Kind::PersonalHistory : RunOutput::Kind::SharedHistory;
+    deliverHistoryLine(state, kind, valueHistoryFile(state, scope), valueHistoryText(state));
 }
 
 }  // namespace hub

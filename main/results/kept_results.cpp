@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "base/file.h"
@@ -26,6 +27,7 @@ constexpr std::string_view waitingName = "results.waiting";
 constexpr std::string_view noteName = "R.DAT.run";
 constexpr std::string_view runMark = "run ";
 constexpr std::string_view countMark = "count ";
+constexpr std::string_view toldMark = "told ";
 constexpr size_t dayWidth = 8;
 
 base::DateTime dayOf(std::string_view digits) {
@@ -37,7 +39,8 @@ base::DateTime dayOf(std::string_view digits) {
 /// A file of records that wait for their tables, in UTF-8, since the language, and with it the code page of the
 /// tables, may change before they are stored. A line is the table's name, a blank, the day of the run as "yyyymmdd"
 /// and the record; a line "run " and a name says that the records of that run were kept here; a line "count ", a
-/// table's name and a number says how many records that table held before the first of the file's records for it.
+/// table's name and a number says how many records that table held before the first of the file's records for it; a
+/// line "told " and a table's name says that the user has been told that the file's records for that table wait.
 /// A file of the kind that older versions wrote, "<table>.waiting", holds the records of its table only, without the
 /// name.
 struct WaitingFile {
@@ -50,6 +53,8 @@ struct WaitingFile {
     /// By table: what follows that count in the table is from this file, in the file's order. A table without one has
     /// taken none of the file's records yet.
     std::map<std::string, int> counts;
+    /// The tables whose records here the user knows to wait, and so is told of once they are stored.
+    std::set<std::string> told;
     std::vector<TableRecord> records;
 
     static WaitingFile read(std::string path, std::string table = {}) {
@@ -69,6 +74,8 @@ struct WaitingFile {
             } else if (line.starts_with(countMark)) {
                 const std::vector<std::string> words = base::split(line.substr(countMark.size()), ' ');
                 if (words.size() == 2) file.counts[words[0]] = base::leadingInt(words[1]);
+            } else if (line.starts_with(toldMark)) {
+                file.told.insert(line.substr(toldMark.size()));
             } else if (!file.table.empty()) {
                 if (line.size() > dayWidth) file.records.push_back({file.table, dayOf(line), line.substr(dayWidth)});
             } else if (const size_t blank = line.find(' '); blank != std::string::npos && line.size() > blank + 9) {
@@ -94,6 +101,9 @@ struct WaitingFile {
         for (const auto& [tableName, count] : counts) {
             if (holdsRecordsOf(tableName))
                 lines.push_back(std::string(countMark) + tableName + ' ' + std::to_string(count));
+        }
+        for (const std::string& tableName : told) {
+            if (holdsRecordsOf(tableName)) lines.push_back(std::string(toldMark) + tableName);
         }
         for (const TableRecord& record : records) {
             const std::string text = record.day.compactDate() + record.text;
@@ -238,6 +248,65 @@ std::vector<Refusal> drain(ProgramState& state, std::vector<WaitingFile>& files)
             break;
         }
     }
+    return refusals;
+}
+
+/// By table, how many records wait that the user has been told wait.
+std::map<std::string, int> toldWaiting(const std::vector<WaitingFile>& files) {
+    std::map<std::string, int> counts;
+    for (const WaitingFile& file : files) {
+        for (const TableRecord& record : file.records) {
+            if (file.told.contains(record.table)) ++counts[record.table];
+        }
+    }
+    return counts;
+}
+
+/// Notes in each file that holds records of the tables that the user is now told that they wait: before the message,
+/// which the program may not outlive.
+void noteTold(ProgramState& state, std::vector<WaitingFile>& files, const std::vector<Refusal>& refusals) {
+    for (WaitingFile& file : files) {
+        if (!file.table.empty() || !file.readable) continue;
+        bool added = false;
+        for (const Refusal& refusal : refusals) {
+            if (file.holdsRecordsOf(refusal.table) && file.told.insert(refusal.table).second) added = true;
+        }
+        if (!added) continue;
+        try {
+            file.write();
+        } catch (const base::Error& error) {
+            LogError(state, formats::couldNotCreateMessage(error));
+        }
+    }
+}
+
+/// Appends what waits, as drain() does, and tells the user which tables now hold records that had been said to wait.
+std::vector<Refusal> drainAndTell(ProgramState& state, std::vector<WaitingFile>& files) {
+    const std::map<std::string, int> before = toldWaiting(files);
+    std::vector<Refusal> refusals = drain(state, files);
+    const std::map<std::string, int> after = toldWaiting(files);
+    std::vector<std::string> stored;
+    for (const std::string tableName : resultTables) {
+        const auto told = before.find(tableName);
+        if (told == before.end()) continue;
+        const auto left = after.find(tableName);
+        if (left == after.end() || left->second < told->second)
+            stored.push_back(shown(state.settings.file(formats::Path::Results, tableName)));
+    }
+    if (stored.empty()) return refusals;
+    const bool one = stored.size() == 1;
+    showMessage(state,
+                germanOrEnglish(state,
+                                std::string(one ? "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in "
+                                                  "der Tabelle\n"
+                                                : "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in "
+                                                  "den Tabellen\n"),
+                                std::string(one ? "Results of earlier runs that had to wait are now stored in the "
+                                                  "table\n"
+                                                : "Results of earlier runs that had to wait are now stored in the "
+                                                  "tables\n")) +
+                    base::join(stored, "\n"),
+                productName);
     return refusals;
 }
 
@@ -388,7 +457,7 @@ Kept keepAndStore(ProgramState& state, const std::vector<TableRecord>& records, 
         if (!kept) return Kept::Nowhere;
     }
     if (!run.empty()) forgetRunBegun(state);
-    const std::vector<Refusal> refusals = drain(state, files);
+    const std::vector<Refusal> refusals = drainAndTell(state, files);
     if (refusals.empty()) return Kept::Stored;
     std::vector<std::string>& told = state.run.refusingTables;
     std::vector<Refusal> untold;
@@ -398,7 +467,10 @@ Kept keepAndStore(ProgramState& state, const std::vector<TableRecord>& records, 
         told.push_back(refusal.table);
         untold.push_back(refusal);
     }
-    if (kept && !untold.empty()) tellWaiting(state, untold, *kept, failures);
+    if (kept && !untold.empty()) {
+        noteTold(state, files, untold);
+        tellWaiting(state, untold, *kept, failures);
+    }
     return Kept::Waiting;
 }
 
@@ -573,7 +645,8 @@ bool storeUnstoredRun(ProgramState& state) {
 void storeWaitingResults(ProgramState& state) {
     storeUnstoredRun(state);
     std::vector<WaitingFile> files = readWaitingFiles(state);
-    const std::vector<Refusal> refusals = drain(state, files);
+    const std::vector<Refusal> refusals = drainAndTell(state, files);
+    noteTold(state, files, refusals);
     for (const Refusal& refusal : refusals) {
         std::vector<std::string> holding;
         for (const WaitingFile& file : files) {

@@ -183,10 +183,28 @@ TEST_F(ResultTables, ValueHistoryGrowsByOneLineForEachRun) {
     EXPECT_EQ(installation.readBytes("results/v/1"), "  12.5000,03.02.2031,00:05:09,104\r\n" + adaptive);
     EXPECT_EQ(installation.readBytes("results/VV/JM1/1"), adaptive);
 
+    // A file in the way of the person's folder: the line waits, and follows the next run's line into the file.
     state.person.code = "FILE";
     installation.writeBytes("results/VV/FILE", "in the way");
     AppendValueHistoryLine(state, HistoryScope::Personal);
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("MAIN:file open error: ")));
+    const std::string file = base::resolvePath(valueHistoryFile(state, HistoryScope::Personal));
+    EXPECT_THAT(
+        messages,
+        ElementsAre(StartsWith("MAIN:file open error: " + state.settings.file(formats::Path::Results, "VV\\FILE\\")),
+                    "The value of this run could not be added to the value history\n" + file +
+                        "\nIt is not lost: it waits in\n" + installation.path("results/REPORTS.waiting") +
+                        "\nand goes into its file at the next start, once the file can be written again."));
+    EXPECT_THAT(installation.errorLog(), Contains(HasSubstr("MAIN:file open error: ")));
+
+    messages.clear();
+    installation.remove("results/VV/FILE");
+    state.run.general.score = 3;
+    AppendValueHistoryLine(state, HistoryScope::Personal);
+    EXPECT_EQ(installation.readBytes("results/VV/FILE/1"), adaptive + "   3.0000,03.02.2031,00:05:09,-104\r\n");
+    EXPECT_THAT(messages, ElementsAre("Values of earlier runs that could not be added to the value history then are "
+                                      "now in their files:\n" +
+                                      file));
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // result is stored once, at once or at the next start, or the therapist is told the truth about where it is.
 
 #include <cerrno>
+#include <filesystem>
 #include <set>
 
 #include "base/file.h"
@@ -46,7 +47,7 @@ class Printer {
 public:
     explicit Printer(const std::function<bool(const std::vector<std::string>& lines)>& print) : real_(reportPrinter()) {
         reportPrinter() = [print](ProgramState&, const std::vector<std::string>& lines, const std::string&) {
-            return print(lines);
+            return Printout{.printed = print(lines)};
         };
     }
     ~Printer() { reportPrinter() = real_; }
@@ -141,18 +142,26 @@ protected:
 
     /// A new start of the program, which stores what the last one left, then one run of `score`; `change` is called at
     /// each change of a file by the program (the exercise leaves its result whole) and may kill it by throwing
-    /// Killed; `started` is called once the start is done. Returns what that start said.
+    /// Killed; `started` is called once the start is done; `shown` is called with each message of the start and the
+    /// run while it is on screen, and may kill it too. Returns what that start said.
     std::vector<std::string> startAndRun(
         double score, const std::function<void(const std::string& path)>& change,
-        const std::function<void()>& started = [] {}) {
+        const std::function<void()>& started = [] {}, const std::function<void(const std::string&)>& shown = {}) {
         Windowless start(*this, installation.folder());
-        loadInstallation(start.state);
-        started();
+        if (shown) start.whileMessageShows(shown);
+        bool running = false;
         bool exercising = false;
-        const Fault killing([&](base::FileChange, const std::string& path, std::int64_t&) {
-            if (!exercising) change(path);
-            return 0;
+        const Fault killing([&](base::FileChange kind, const std::string& path, std::int64_t& room) {
+            if (running && !exercising) change(path);
+            return refusing ? refusing(kind, path, room) : 0;
         });
+        try {
+            loadInstallation(start.state);
+        } catch (const Killed&) {
+            return start.messages;
+        }
+        started();
+        running = true;
         willRun({[&] {
             exercising = true;
             result(score)();
@@ -180,6 +189,9 @@ protected:
     std::string shownExchange(const std::string& name) const { return base::resolvePath(exchange(name)); }
     std::string shownResults(const std::string& name) const { return base::resolvePath(results(name)); }
     std::string results(const std::string& name) const { return settings.file(formats::Path::Results, name); }
+
+    /// What the disk refuses throughout startAndRun().
+    base::FileFault refusing;
 };
 
 TEST_F(StorageFaults, AFullDiskKeepsTheResultInTheExchangeFolderUntilTheTableHasRoomAndSaysWhere) {
@@ -214,7 +226,8 @@ TEST_F(StorageFaults, AFullDiskKeepsTheResultInTheExchangeFolderUntilTheTableHas
     loadInstallation(state);
     EXPECT_EQ(counts(), (std::array{2 * ofOneRun[0], 2 * ofOneRun[1], 2 * ofOneRun[2]}));
     EXPECT_FALSE(installation.has("ii/results.waiting"));
-    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_THAT(messages, ElementsAre("Results of earlier runs that had to wait are now stored in the table\n" +
+                                      shownResults("EW.DBF")));
     EXPECT_THAT(storedScores(), ElementsAre(1, 2));
 }
 
@@ -230,6 +243,10 @@ TEST_F(StorageFaults, AFolderThatCannotBeWrittenKeepsTheResultWhereItCanBeAndThe
     }
     EXPECT_EQ(counts(), ofOneRun);
     // The value history beside the tables has its own message.
+    EXPECT_THAT(messages, Contains(StartsWith("Der Wert dieses Durchgangs konnte nicht in den Werteverlauf\n" +
+                                              shownResults("v\\1") +
+                                              "\ngeschrieben werden. Er geht nicht verloren: Er wartet in\n" +
+                                              shownExchange("REPORTS.waiting") + "\nund kommt beim nächsten Start")));
     ASSERT_THAT(messages,
                 Contains(AllOf(HasSubstr("Das Ergebnis konnte nicht in die Tabellen\n" + shownResults("GW.DBF") + "\n" +
                                          shownResults("EW.DBF") + "\n" + shownResults("SW.DBF") +
@@ -242,9 +259,17 @@ TEST_F(StorageFaults, AFolderThatCannotBeWrittenKeepsTheResultWhereItCanBeAndThe
     loadInstallation(state);
     EXPECT_EQ(counts(), (std::array{2 * ofOneRun[0], 2 * ofOneRun[1], 2 * ofOneRun[2]}));
     EXPECT_THAT(storedScores(), ElementsAre(1, 2));
-    // The result is stored without a word; the report, which the locked folder kept aside too, is added and said so.
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, "
-                                                "stehen jetzt in ihren Dateien:\n")));
+    EXPECT_THAT(historyScores("results/v/1"), ElementsAre(1, 2));
+    EXPECT_THAT(historyScores("results/VV/xy/1"), ElementsAre(1, 2));
+    // What the user was told waits, the records, the report and the value-history lines, is said to be in place.
+    EXPECT_THAT(messages,
+                ElementsAre("Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in den Tabellen\n" +
+                                shownResults("GW.DBF") + "\n" + shownResults("EW.DBF") + "\n" + shownResults("SW.DBF"),
+                            HasSubstr("Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, stehen "
+                                      "jetzt in ihren Dateien:\n"),
+                            "Werte früherer Durchgänge, die sich damals nicht in den Werteverlauf schreiben ließen, "
+                            "stehen jetzt in ihren Dateien:\n" +
+                                shownResults("v\\1") + "\n" + shownResults("VV\\xy\\1")));
 }
 
 TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileStaysUntilItIsStored) {
@@ -579,6 +604,150 @@ TEST_F(StorageFaults, ARunWhoseRecordsCouldBeKeptNowhereWritesItsHistoryLinesAnd
     EXPECT_THAT(reportedScores(), ElementsAre(1));
     EXPECT_THAT(messages, IsEmpty());
 }
+
+TEST_F(StorageFaults, ValueHistoriesThatRefuseTheirLinesHaveThemWaitUntilTheNextStartAddsEachOnce) {
+    struct Case {
+        const char* name;
+        base::FileFault fault;
+        /// Where the lines wait.
+        const char* place;
+    };
+    const std::vector<Case> cases{
+        {"the results folder on a full disk",
+         [](base::FileChange change, const std::string& path, std::int64_t& room) {
+             if (!inFolder(path, "results")) return 0;
+             room = 0;
+             return change == base::FileChange::Remove ? 0 : ENOSPC;
+         },
+         "ii/REPORTS.waiting"},
+        {"the value histories and their folders not writable",
+         [](base::FileChange, const std::string& path, std::int64_t&) {
+             return inFolder(path, "v") || inFolder(path, "VV") ? EACCES : 0;
+         },
+         "results/REPORTS.waiting"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        installation.remove("results/v/1");
+        installation.remove("results/VV/xy/1");
+        installation.remove("results/R/xy.REP");
+        {
+            const Fault fault(test.fault);
+            for (const double score : {1, 2, 3}) {
+                messages.clear();
+                runOnce(score);
+                for (const char* history : {"v\\1", "VV\\xy\\1"}) {
+                    EXPECT_THAT(messages, Contains(StartsWith("MAIN:file open error: " + results(history))));
+                    EXPECT_THAT(messages, Contains("The value of this run could not be added to the value history\n" +
+                                                   shownResults(history) + "\nIt is not lost: it waits in\n" +
+                                                   installation.path(test.place) +
+                                                   "\nand goes into its file at the next start, once the file can "
+                                                   "be written again."));
+                }
+            }
+        }
+        EXPECT_FALSE(installation.has("results/v/1"));
+        EXPECT_FALSE(installation.has("results/VV/xy/1"));
+
+        for (int start = 0; start < 2; ++start) {
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            const auto added =
+                "Values of earlier runs that could not be added to the value history then are now in "
+                "their files:\n" +
+                shownResults("v\\1") + "\n" + shownResults("VV\\xy\\1");
+            if (start == 0) {
+                EXPECT_THAT(started.messages, Contains(added));
+            } else {
+                EXPECT_THAT(started.messages, IsEmpty());
+            }
+        }
+        EXPECT_THAT(historyScores("results/v/1"), ElementsAre(1, 2, 3));
+        EXPECT_THAT(historyScores("results/VV/xy/1"), ElementsAre(1, 2, 3));
+        EXPECT_THAT(reportedScores(), ElementsAre(1, 2, 3));
+        EXPECT_FALSE(installation.has(test.place));
+    }
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2, 3, 1, 2, 3));
+}
+
+/// The outputs of a run that may be killed while each of its messages is on screen.
+struct MessageKill {
+    const char* name;
+    /// The report goes to a printer, on a machine that has none.
+    bool printer = false;
+    /// In force while the runs are killed; lifted for the last start.
+    base::FileFault fault;
+};
+
+class StorageFaultsAtMessages : public StorageFaults, public testing::WithParamInterface<MessageKill> {};
+
+TEST_P(StorageFaultsAtMessages, AKillWhileAnyMessageOfAStartOrARunIsOnScreenLosesNoOutputAndDoublesNone) {
+    platform::qt::useOffscreen();
+    struct PrinterBack {
+        ~PrinterBack() { platform::usePdfPrinter(""); }
+    } printerBack;
+    if (GetParam().printer) {
+        settings.path(formats::Path::ReportTarget) = "LPT1:";
+        installation.saveSettings();
+        platform::useNoPrinter();
+    }
+    // A run of this session first, which writes the settings for the starts below.
+    runOnce(1);
+    refusing = GetParam().fault;
+    // How many messages a start and a run show, where the start finds what the run before it left.
+    startAndRun(2, [](const std::string&) {});
+    int messagesOfARun = 0;
+    startAndRun(
+        3, [](const std::string&) {}, [] {}, [&](const std::string&) { ++messagesOfARun; });
+    ASSERT_GT(messagesOfARun, 0);
+    std::vector<double> left{1, 2, 3};
+    int kills = 0;
+    for (int kill = 1; kill <= messagesOfARun; ++kill) {
+        SCOPED_TRACE(testing::Message() << "killed at message " << kill << " of " << messagesOfARun);
+        const double score = 3 + kill;
+        int shown = 0;
+        startAndRun(
+            score, [](const std::string&) {}, [] {},
+            [&](const std::string&) {
+                if (++shown < kill) return;
+                ++kills;
+                throw Killed{};
+            });
+        if (leftItsResult(score)) left.push_back(score);
+    }
+    EXPECT_EQ(kills, messagesOfARun);
+    refusing = {};
+    Windowless started(*this, installation.folder());
+    loadInstallation(started.state);
+
+    EXPECT_THAT(storedScores(), ElementsAreArray(left));
+    if (GetParam().printer) {
+        // The PDF file took each report once, and none went to the report file besides.
+        std::error_code none;
+        const auto printouts = std::filesystem::directory_iterator(installation.path("results/printouts"), none);
+        EXPECT_EQ(std::distance(begin(printouts), end(printouts)), std::ssize(left));
+        EXPECT_THAT(reportedScores(), IsEmpty());
+        EXPECT_THAT(started.messages, IsEmpty());
+    } else {
+        EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(left));
+        EXPECT_THAT(historyScores("results/VV/xy/1"), ElementsAreArray(left));
+        EXPECT_THAT(reportedScores(), ElementsAreArray(left));
+    }
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+    EXPECT_FALSE(installation.has("ii/REPORTS.waiting"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, StorageFaultsAtMessages,
+                         testing::Values(MessageKill{.name = "PrintedToAPdfFile", .printer = true},
+                                         MessageKill{.name = "RefusedByTheirFiles",
+                                                     .fault =
+                                                         [](base::FileChange, const std::string& path, std::int64_t&) {
+                                                             return inFolder(path, "v") || inFolder(path, "VV") ||
+                                                                            path.ends_with("xy.REP")
+                                                                        ? EACCES
+                                                                        : 0;
+                                                         }}),
+                         [](const testing::TestParamInfo<MessageKill>& info) { return std::string(info.param.name); });
 
 TEST_F(StorageFaults, RecordsThatAnOlderVersionKeptWaitingAreStoredAtTheStart) {
     runOnce(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "base/text.h"
 #include "main/person/person.h"
@@ -34,13 +35,20 @@ private:
         NotingHost(ProcessRunner& runner, std::vector<std::string>& messages) : runner(runner), messages(messages) {}
         int runAndWait(const platform::Command& command) override { return runner.runAndWait(command); }
         void start(const platform::Command& command) override { runner.start(command); }
-        void showMessage(const std::string& text, const std::string&) override { messages.push_back(text); }
+        void showMessage(const std::string& text, const std::string&) override {
+            messages.push_back(text);
+            if (onMessage) onMessage(text);
+        }
         void abort(int exitCode) override { throw Ended{exitCode}; }
         ProcessRunner& runner;
         std::vector<std::string>& messages;
+        std::function<void(const std::string&)> onMessage;
     } host_;
 
 public:
+    /// Called with each message while it is on screen; it may end the program there by throwing.
+    void whileMessageShows(std::function<void(const std::string& text)> shown) { host_.onMessage = std::move(shown); }
+
     ProgramState state;
     formats::VvorSettings& settings = state.settings;
     Session session{state, *this, base::Random(7)};
