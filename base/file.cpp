@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "base/error.h"
 #include "base/path.h"
@@ -137,8 +139,27 @@ void File::truncate(std::int64_t size) {
 }
 
 bool File::tryLock() {
-    // A file system without locks must not keep anyone from writing.
-    return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    // Programs claim files in two ways that do not see each other: the whole file (flock) or records in it (fcntl,
+    // lockf). Both are asked. A lock of the open file itself conflicts with the record locks of every other process,
+    // and is let go, as the flock is, when the file is closed. A file system without locks must not keep anyone from
+    // writing.
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(descriptor_, F_OFD_SETLK, &whole) == 0 || (errno != EAGAIN && errno != EACCES)) return true;
+    ::flock(descriptor_, LOCK_UN);
+    return false;
+}
+
+bool File::lockPatiently() {
+    // Another writer of the suite holds a file for a few milliseconds; giving up at once would lose what is to be
+    // written.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (tryLock()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 std::string readFile(std::string_view path) {
@@ -178,8 +199,9 @@ void writeLines(std::string_view path, const std::vector<std::string>& lines, Co
     writeFile(path, encode(joinLines(lines), page));
 }
 
-void appendFile(std::string_view path, std::string_view bytes) {
+void appendFile(std::string_view path, std::string_view bytes, WhenHeld whenHeld) {
     File file(path, File::Mode::Append);
+    if (!file.lockPatiently() && whenHeld == WhenHeld::Refuse) fail(path, EBUSY);
     file.write(file.size(), bytes);
     file.sync();
 }

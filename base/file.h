@@ -20,8 +20,15 @@ std::vector<std::string> readLines(std::string_view path, CodePage page);
 void writeFile(std::string_view path, std::string_view bytes);
 /// As writeFile, each line ended by CR LF.
 void writeLines(std::string_view path, const std::vector<std::string>& lines, CodePage page);
-/// Creates the file if it is missing.
-void appendFile(std::string_view path, std::string_view bytes);
+/// What an append does while another program holds the file.
+enum class WhenHeld {
+    /// Fails with EBUSY: the other program may write its own copy over the file and so lose what was added.
+    Refuse,
+    /// Adds the bytes all the same, for a log whose line would otherwise be lost.
+    Append,
+};
+/// Creates the file if it is missing. The file is claimed while the bytes are added (see File::lockPatiently).
+void appendFile(std::string_view path, std::string_view bytes, WhenHeld whenHeld = WhenHeld::Refuse);
 
 void copyFile(std::string_view from, std::string_view to);
 void renameFile(std::string_view from, std::string_view to);
@@ -64,8 +71,12 @@ public:
     void sync();
     /// Cuts the file to `size` bytes.
     void truncate(std::int64_t size);
-    /// Claims the file until it is closed; false while someone else has claimed it.
+    /// Claims the file until it is closed; false while someone else has claimed it, be it with a lock of the whole
+    /// file or with a lock of records in it, as an editor holds a file that it has open. A file system without locks
+    /// keeps no one from writing. Needs a file that is open for writing.
     bool tryLock();
+    /// As tryLock, but waits up to half a second for another writer that holds the file for a moment.
+    bool lockPatiently();
 
 private:
     void put(std::int64_t offset, std::string_view bytes);

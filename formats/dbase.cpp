@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 #include "base/error.h"
 #include "base/file.h"
@@ -69,15 +67,6 @@ std::string_view describe(Kind kind) {
     return "table cannot be written";
 }
 
-// Another writer holds the table for a few milliseconds; giving up at once would lose a result.
-bool lockPatiently(base::File& file) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (file.tryLock()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 }  // namespace
 
 DbfError::DbfError(Kind kind, std::string_view path, int systemError)
@@ -107,7 +96,7 @@ DbfTable::DbfTable(std::string_view path, base::CodePage page, Access access) : 
     try {
         const bool writing = access == Access::Write;
         file_ = std::make_unique<base::File>(path, writing ? base::File::Mode::Update : base::File::Mode::Read);
-        if (writing && !lockPatiently(*file_)) throw DbfError(Kind::CannotOpen, path, EBUSY);
+        if (writing && !file_->lockPatiently()) throw DbfError(Kind::CannotOpen, path, EBUSY);
         readHeader();
         checkCount(writing);
     } catch (const base::Error& error) {

@@ -72,7 +72,10 @@ std::string mainLogLine(const base::DateTime& when, std::string_view message, in
 
 void appendLogLine(std::string_view exchangeFolder, std::string_view line, base::CodePage oem, LogCodePage page) {
     const base::CodePage written = page == LogCodePage::Oem ? oem : base::ansiPage(oem);
-    base::appendFile(base::joinPath(exchangeFolder, errorLogName), base::encode(line, written) + "\r\n");
+    // A line that waited in vain for the log that another program holds is still written: it is all that is left of
+    // the error, and nothing in the suite reads the log back.
+    base::appendFile(base::joinPath(exchangeFolder, errorLogName), base::encode(line, written) + "\r\n",
+                     base::WhenHeld::Append);
 }
 
 std::string FileErrorText(int cause) {

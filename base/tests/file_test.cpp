@@ -10,6 +10,7 @@
 #include "base/field_writer.h"
 #include "base/path.h"
 #include "testing/error_of.h"
+#include "testing/held_file.h"
 #include "testing/scratch_folder.h"
 
 namespace base {
@@ -122,6 +123,33 @@ TEST(File, AFaultThatATestSetsFailsTheChangesItNamesAsTheSystemWould) {
     EXPECT_THAT(asked, ElementsAre(FileChange::Open, FileChange::Write, FileChange::Open, FileChange::Write,
                                    FileChange::Open, FileChange::Rename, FileChange::Remove));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(File, AFileThatAnotherProgramHoldsIsNotAppendedToButAnErrorLineIs) {
+    const test::ScratchFolder folder;
+    folder.write("R.REP", "old");
+    for (const test::Hold hold : {test::Hold::WholeFile, test::Hold::Records, test::Hold::FirstRecord}) {
+        SCOPED_TRACE(test::nameOf(hold));
+        const std::string before = folder.read("R.REP");
+        {
+            test::HeldFile held(folder / "R.REP", hold);
+            EXPECT_FALSE(File(folder / "R.REP", File::Mode::Update).tryLock());
+            try {
+                appendFile(folder / "R.REP", "lost");
+                ADD_FAILURE() << "appended under the other program's lock";
+            } catch (const Error& error) {
+                EXPECT_EQ(error.systemError(), EBUSY);
+                EXPECT_EQ(error.detail(), folder / "R.REP");
+            }
+            EXPECT_EQ(folder.read("R.REP"), before);
+            appendFile(folder / "R.REP", "+log", WhenHeld::Append);
+        }
+        // Once it is let go, the file is ours; and what we held for an append we let go at once, or the next hold
+        // could not be taken.
+        EXPECT_TRUE(File(folder / "R.REP", File::Mode::Update).tryLock());
+        appendFile(folder / "R.REP", "+new");
+    }
+    EXPECT_EQ(folder.read("R.REP"), "old+log+new+log+new+log+new");
 }
 
 TEST(File, ErrorsSayWhatIsMissing) {

@@ -4,9 +4,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "base/file.h"
+#include "testing/held_file.h"
 #include "testing/scratch_folder.h"
 
 namespace formats {
@@ -53,6 +55,28 @@ TEST_F(Dbase, AppendWritesTheRecordInTheCodePageAndStampsTheHeader) {
     EXPECT_EQ(bytes.substr(0, 12), std::string("\x03\x04\x03\x1B\x03\0\0\0\x61\0\x09\0", 12));
     EXPECT_EQ(bytes.substr(96), "\r J\x94rg   7 Eva      K\x84te  42\x1A");
     EXPECT_EQ(DbfTable(path, page).record(3).values, (Values{"Käte ", " 42"}));
+}
+
+TEST_F(Dbase, ATableThatAnotherProgramHoldsIsNotWrittenButCanBeRead) {
+    for (const test::Hold hold : {test::Hold::WholeFile, test::Hold::Records}) {
+        SCOPED_TRACE(test::nameOf(hold));
+        const std::string before = base::readFile(path);
+        const int count = DbfTable(path, page).recordCount();
+        {
+            const test::HeldFile held(path, hold);
+            try {
+                writable().append(" Lost   9", today);
+                ADD_FAILURE() << "written under the other program's lock";
+            } catch (const DbfError& error) {
+                EXPECT_EQ(error.kind(), Kind::CannotOpen);
+                EXPECT_EQ(error.systemError(), EBUSY);
+            }
+            EXPECT_EQ(DbfTable(path, page).recordCount(), count) << "readers are not kept out";
+        }
+        EXPECT_EQ(base::readFile(path), before);
+        writable().append(" Käte  42", today);
+    }
+    EXPECT_EQ(DbfTable(path, page).recordCount(), 4);
 }
 
 TEST_F(Dbase, NumbersOutsideTheTable) {

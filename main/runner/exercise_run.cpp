@@ -1,8 +1,10 @@
 #include "main/runner/exercise_run.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "base/file.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "formats/command_line.h"
 #include "formats/instruction_file.h"
@@ -13,6 +15,7 @@
 #include "main/results/kept_results.h"
 #include "main/runner/processes.h"
 #include "main/series/series_runner.h"
+#include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/state/settings.h"
 #include "platform/clock.h"
@@ -67,6 +70,28 @@ bool writeInstruction(ProgramState& state) {
     return false;
 }
 
+/// The lines above name the file and the system's cause; the user also learns, in words, what it means for the run.
+void tellCannotStart(ProgramState& state, const base::Error& error) {
+    // The settings may name the folder relative to the installation, which would tell the user little.
+    const std::string given = base::resolvePath(state.settings.path(formats::Path::Exchange));
+    std::error_code failed;
+    const std::filesystem::path full = std::filesystem::absolute(given, failed);
+    const std::string folder = failed ? given : full.string();
+    const bool forbidden = error.code() == base::ErrorCode::PermissionDenied;
+    showMessage(state,
+                germanOrEnglish(state,
+                                "Die Übung kann nicht beginnen: trainhub " + std::string(forbidden ? "darf" : "kann") +
+                                    " die Dateien im Austauschordner\n" + folder +
+                                    "\nnicht ändern. Über diesen Ordner gibt trainhub jeder Übung ihre Anleitung und "
+                                    "nimmt ihr Ergebnis entgegen. Bitte sorgen Sie dafür, dass der Ordner beschrieben "
+                                    "werden kann, und starten Sie die Übung dann noch einmal.",
+                                "The exercise cannot start: trainhub " + std::string(forbidden ? "may not" : "cannot") +
+                                    " change the files in the exchange folder\n" + folder +
+                                    "\ntrainhub uses it to hand each exercise its instruction and to take back its "
+                                    "result. Please make sure that the folder can be written, then start the exercise "
+                                    "again."));
+}
+
 /// The old result goes, or it would be stored a second time if the coming run left none; but not while it holds the
 /// only copy of a result that is not stored yet. The note of the run follows the removal, so that it never stands
 /// beside an older result.
@@ -78,6 +103,7 @@ bool beginRun(ProgramState& state) {
         base::removeFile(state.settings.exchangeFile(formats::resultFileName));
     } catch (const base::Error& error) {
         reportError(state, fileOpenError(error));
+        tellCannotStart(state, error);
         return false;
     }
     noteRunBegun(state);

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "base/file.h"
@@ -13,6 +14,7 @@
 #include "main/tests/training.h"
 #include "platform/printer.h"
 #include "platform/qt/application.h"
+#include "testing/held_file.h"
 
 namespace hub {
 namespace {
@@ -272,6 +274,45 @@ TEST_F(StorageFaults, AFolderThatCannotBeWrittenKeepsTheResultWhereItCanBeAndThe
                                 shownResults("v\\1") + "\n" + shownResults("VV\\xy\\1")));
 }
 
+TEST_F(StorageFaults, AFileThatAnotherProgramHoldsTakesNothingAndEachRecordOnceWhenItIsFree) {
+    runOnce(1);
+    const std::array<int, 3> ofOneRun = counts();
+    int runs = 1;
+    std::vector<double> all{1};
+    std::map<std::string, std::vector<double>> lines{{"v/1", {1}}, {"VV/xy/1", {1}}};
+    for (const char* name : {"GW.DBF", "EW.DBF", "SW.DBF", "v/1", "VV/xy/1", "R/xy.REP"}) {
+        std::vector<std::string> toldOfWholeFile;
+        for (const test::Hold hold : {test::Hold::WholeFile, test::Hold::Records}) {
+            SCOPED_TRACE(std::string(name) + ' ' + test::nameOf(hold));
+            const std::string path = installation.path("results/" + std::string(name));
+            const std::string before = installation.readBytes("results/" + std::string(name));
+            {
+                const test::HeldFile held(path, hold);
+                messages.clear();
+                runOnce(++runs);
+                EXPECT_EQ(installation.readBytes("results/" + std::string(name)), before);
+            }
+            EXPECT_THAT(messages, Contains(HasSubstr("error number 16: Device or resource busy")));
+            if (hold == test::Hold::WholeFile) toldOfWholeFile = messages;
+            EXPECT_EQ(messages, toldOfWholeFile) << "both locks are told alike";
+
+            // The next start stores what waits.
+            messages.clear();
+            loadInstallation(state);
+            all.push_back(runs);
+            EXPECT_THAT(storedScores(), ElementsAreArray(all));
+            for (const std::string file : {"v/1", "VV/xy/1"}) {
+                std::vector<double>& expected = lines[file];
+                expected.push_back(runs);
+                // A line that its value history refused has waited with the run's other outputs.
+                EXPECT_THAT(historyScores("results/" + file), ElementsAreArray(expected)) << file;
+            }
+            EXPECT_THAT(reportedScores(), ElementsAreArray(all));
+            EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
+        }
+    }
+}
+
 TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileStaysUntilItIsStored) {
     runOnce(1);
     const std::array<int, 3> ofOneRun = counts();
@@ -316,6 +357,41 @@ TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileSt
     runOnce(4);
     EXPECT_THAT(storedScores(), ElementsAre(1, 2, 4));
     EXPECT_THAT(installation.readLines("results/v/1"), SizeIs(3));
+}
+
+TEST_F(StorageFaults, AnExchangeFolderThatCannotBeWrittenStopsTheStartAndTheUserIsToldWhyInTheirLanguage) {
+    for (const char* language : {"USA", "D"}) {
+        SCOPED_TRACE(language);
+        settings.languageCode = language;
+        runOnce(1);
+        ASSERT_TRUE(installation.has("ii/R.DAT"));
+        const auto log = installation.errorLog();
+        messages.clear();
+        {
+            const Fault locked([](base::FileChange, const std::string& path, std::int64_t&) {
+                return inFolder(path, "ii") ? EPERM : 0;
+            });
+            ASSERT_TRUE(LoadAlternative(state, 1, 1));
+            EXPECT_FALSE(StartExercise(session));
+        }
+        const std::string folder = base::resolvePath(settings.path(formats::Path::Exchange));
+        const std::string why =
+            std::string(language) == "D"
+                ? "Die Übung kann nicht beginnen: trainhub darf die Dateien im Austauschordner\n" + folder +
+                      "\nnicht ändern. Über diesen Ordner gibt trainhub jeder Übung ihre Anleitung und nimmt ihr "
+                      "Ergebnis entgegen. "
+                      "Bitte sorgen Sie dafür, dass der Ordner beschrieben werden kann, und starten Sie die Übung "
+                      "dann noch einmal."
+                : "The exercise cannot start: trainhub may not change the files in the exchange folder\n" + folder +
+                      "\ntrainhub uses it to hand each exercise its instruction and to take back its result. Please "
+                      "make sure that the folder can be written, then start the exercise again.";
+        EXPECT_THAT(messages,
+                    ElementsAre(StartsWith("MAIN:file open error: " + exchange("R.DAT") + "\r\nerror number 1"),
+                                StartsWith("MAIN:Error writing Errorfile: \r\n" + exchange("errwin.dat")), why));
+        EXPECT_EQ(installation.errorLog(), log);
+        EXPECT_TRUE(installation.has("ii/R.DAT"));
+        settle();
+    }
 }
 
 TEST_F(StorageFaults, ARunWhoseNoteCouldNotBeWrittenEitherIsStoredBeforeTheNextExerciseOnceTheFolderIsFree) {

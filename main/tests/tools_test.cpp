@@ -8,6 +8,7 @@
 #include "main/tools/own_tools.h"
 #include "main/tools/table_tools.h"
 #include "main/transfer/person_transfer.h"
+#include "testing/held_file.h"
 
 namespace hub {
 namespace {
@@ -232,6 +233,19 @@ TEST_F(Transfer, NamesThatWouldLeadOutOfThePersonsFolderAreLeftOutAndNamed) {
     EXPECT_THAT(messages.back(), HasSubstr("\n\nDiese Dateien aus " + stick +
                                            "K12\\VV\\ wurden nicht kopiert, weil ihre Namen keine einfachen "
                                            "Dateinamen sind:\n..\\..\\codes\\HACK\na\\b"));
+}
+
+TEST_F(Transfer, ALogThatAnotherProgramHoldsIsLeftAsItIsAndSaidSo) {
+    exportPerson(state, "K12", stick, progress);
+    const std::string log = installation.readBytes("stick/K12.EXP");
+    messages.clear();
+    {
+        const test::HeldFile held(installation.path("stick/K12.EXP"), test::Hold::Records);
+        exportPerson(state, "K12", stick, progress);
+    }
+    EXPECT_THAT(messages, ElementsAre(AllOf(StartsWith("MAIN:file open error: " + stick + "K12.EXP"),
+                                            HasSubstr("error number 16: Device or resource busy"))));
+    EXPECT_EQ(installation.readBytes("stick/K12.EXP"), log);
 }
 
 TEST_F(Transfer, AFolderThatTheCodePageCannotHoldIsNamedAndLeftUntouched) {

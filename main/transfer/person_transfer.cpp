@@ -1,5 +1,7 @@
 #include "main/transfer/person_transfer.h"
 
+#include <cerrno>
+
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -51,7 +53,10 @@ public:
         : state_(state),
           log_(logBase + notes.logExtension, base::File::Mode::Append),
           notes_(notes),
-          progress_(progress) {}
+          progress_(progress) {
+        // A log that another program holds may be written over by it.
+        if (!log_.lockPatiently()) throw base::Error(base::ErrorCode::PathAccess, logBase + notes.logExtension, EBUSY);
+    }
 
     void run(const PersonFiles& from, const PersonFiles& to, const std::string& loggedFolder) {
         copyPart(from.codeFile, to.codeFile, "copying codefile...", "Code not found\r\n");
