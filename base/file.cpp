@@ -188,10 +188,12 @@ std::string pathOfTemporary(std::string_view hostPath) {
 
 namespace {
 
-/// The process that writes a temporary file, by its name ".<name>.<pid>"; 0 for any other name.
-pid_t writerOf(const std::string& name) {
+/// The process that writes a temporary file, by its name ".<name>.<pid>", where <name> ends with `ending`; 0 for any
+/// other name.
+pid_t writerOf(const std::string& name, std::string_view ending) {
     const size_t dot = name.find_last_of('.');
     if (name.size() < 4 || name.front() != '.' || dot < 2 || dot + 1 == name.size() || dot + 10 < name.size()) return 0;
+    if (!std::string_view(name).substr(1, dot - 1).ends_with(ending)) return 0;
     if (!std::all_of(name.begin() + dot + 1, name.end(), [](char c) { return isDigit(c); })) return 0;
     return static_cast<pid_t>(std::stol(name.substr(dot + 1)));
 }
@@ -203,13 +205,13 @@ bool runs(pid_t process) {
 
 }  // namespace
 
-int removeLeftTemporaries(std::string_view folder) {
+int removeLeftTemporaries(std::string_view folder, std::string_view ending) {
     std::error_code error;
     std::filesystem::directory_iterator entries(resolvePath(folder), error);
     if (error) return 0;
     int removed = 0;
     for (const auto& entry : entries) {
-        const pid_t writer = writerOf(entry.path().filename().string());
+        const pid_t writer = writerOf(entry.path().filename().string(), ending);
         if (writer <= 0 || runs(writer) || entry.is_symlink(error) || !entry.is_regular_file(error)) continue;
         try {
             if (removeFile(entry.path().string())) ++removed;

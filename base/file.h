@@ -26,8 +26,9 @@ std::string pathOfTemporary(std::string_view hostPath);
 /// Removes from the folder the temporary files that programs which have ended left there when they were stopped: those
 /// whose process is gone, and those of this program's own process, which at its start can only be an earlier
 /// program's that had the same number. A temporary file of a program that still runs is its work and stays. For a
-/// program's start, before it writes anything; a file that cannot be removed is left. Returns how many were removed.
-int removeLeftTemporaries(std::string_view folder);
+/// program's start, before it writes anything; a file that cannot be removed is left. Only files whose own name ends
+/// with `ending` (such as ".pdf") are looked at, where it is given. Returns how many were removed.
+int removeLeftTemporaries(std::string_view folder, std::string_view ending = {});
 /// As writeFile, each line ended by CR LF.
 void writeLines(std::string_view path, const std::vector<std::string>& lines, CodePage page);
 /// Creates the file if it is missing.

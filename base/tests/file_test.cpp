@@ -147,7 +147,9 @@ TEST(File, AStartRemovesTheTemporaryFilesOfProgramsThatHaveEndedAndKeepsThoseOfR
     for (const std::string& name : gone) folder.write(name, "");
     for (const std::string& name : kept) folder.write(name, "");
     createFolder(folder / (".folder." + ended));
-    EXPECT_EQ(removeLeftTemporaries(folder.path().string()), 3);
+    EXPECT_EQ(removeLeftTemporaries(folder.path().string(), ".pdf"), 1);
+    EXPECT_TRUE(fileExists(folder / gone[0]));
+    EXPECT_EQ(removeLeftTemporaries(folder.path().string()), 2);
     for (const std::string& name : gone) EXPECT_FALSE(fileExists(folder / name)) << name;
     for (const std::string& name : kept) EXPECT_TRUE(fileExists(folder / name)) << name;
     EXPECT_FALSE(fileExists(folder / (".results.waiting." + own)));

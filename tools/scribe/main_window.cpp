@@ -222,8 +222,9 @@ MainWindow::MainWindow(const Installation& installation)
     qApp->installEventFilter(this);
     rebuildMenus();
     reportCaret();
-    // A printout that an earlier start was stopped in the middle of stays under its temporary name until now.
-    base::removeLeftTemporaries(printoutsFolder());
+    // A printout that an earlier start was stopped in the middle of stays under its temporary name until now. Without
+    // the suite's settings that folder is any folder of the user's, so only what can be a printout is looked at.
+    base::removeLeftTemporaries(printoutsFolder(), ".pdf");
 }
 
 MainWindow::~MainWindow() {
