@@ -1,6 +1,7 @@
 #include "base/file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,7 +179,7 @@ std::vector<std::string> readLines(std::string_view path, CodePage page) {
 
 void writeFile(std::string_view path, std::string_view bytes) {
     const std::string target = resolvePath(path);
-    const std::string temporary = folderOf(target) + '.' + fileNameOf(target) + '.' + std::to_string(::getpid());
+    const std::string temporary = temporaryPath(target);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     // Renaming would go round the protection of a read-only file.
@@ -193,6 +194,53 @@ void writeFile(std::string_view path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         fail(path, error.systemError());
     }
+}
+
+std::string temporaryPath(std::string_view hostPath) {
+    return folderOf(hostPath) + '.' + fileNameOf(hostPath) + '.' + std::to_string(::getpid());
+}
+
+std::string pathOfTemporary(std::string_view hostPath) {
+    const std::string name = fileNameOf(hostPath);
+    const std::string ending = '.' + std::to_string(::getpid());
+    if (name.size() <= ending.size() + 1 || name.front() != '.' || !name.ends_with(ending)) return {};
+    return folderOf(hostPath) + name.substr(1, name.size() - 1 - ending.size());
+}
+
+namespace {
+
+/// The process that writes a temporary file, by its name ".<name>.<pid>", where <name> ends with `ending`; 0 for any
+/// other name.
+pid_t writerOf(const std::string& name, std::string_view ending) {
+    const size_t dot = name.find_last_of('.');
+    if (name.size() < 4 || name.front() != '.' || dot < 2 || dot + 1 == name.size() || dot + 10 < name.size()) return 0;
+    if (!std::string_view(name).substr(1, dot - 1).ends_with(ending)) return 0;
+    if (!std::all_of(name.begin() + dot + 1, name.end(), [](char c) { return isDigit(c); })) return 0;
+    return static_cast<pid_t>(std::stol(name.substr(dot + 1)));
+}
+
+bool runs(pid_t process) {
+    // A process of another user still counts as running.
+    return process != ::getpid() && (::kill(process, 0) == 0 || errno == EPERM);
+}
+
+}  // namespace
+
+int removeLeftTemporaries(std::string_view folder, std::string_view ending) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(resolvePath(folder), error);
+    if (error) return 0;
+    int removed = 0;
+    for (const auto& entry : entries) {
+        const pid_t writer = writerOf(entry.path().filename().string(), ending);
+        if (writer <= 0 || runs(writer) || entry.is_symlink(error) || !entry.is_regular_file(error)) continue;
+        try {
+            if (removeFile(entry.path().string())) ++removed;
+        } catch (const Error&) {
+            // What cannot be removed now is tried again at the next start.
+        }
+    }
+    return removed;
 }
 
 void writeLines(std::string_view path, const std::vector<std::string>& lines, CodePage page) {

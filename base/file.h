@@ -16,8 +16,19 @@ std::string readFile(std::string_view path);
 std::string readText(std::string_view path, CodePage page);
 std::vector<std::string> readLines(std::string_view path, CodePage page);
 
-/// Replaces the file in one step: after a crash it holds either the old or the new bytes.
+/// Replaces the file in one step: after a crash it holds either the old or the new bytes, and perhaps a temporary file.
 void writeFile(std::string_view path, std::string_view bytes);
+/// The host path under which this program makes a file whole before it gives it its own name: ".<name>.<pid>" in the
+/// file's folder. Every temporary file of the suite is named so, so that one clean-up serves them all.
+std::string temporaryPath(std::string_view hostPath);
+/// The file that a temporary one of this program stands for; empty when the path is not one of its temporaries.
+std::string pathOfTemporary(std::string_view hostPath);
+/// Removes from the folder the temporary files that programs which have ended left there when they were stopped: those
+/// whose process is gone, and those of this program's own process, which at its start can only be an earlier
+/// program's that had the same number. A temporary file of a program that still runs is its work and stays. For a
+/// program's start, before it writes anything; a file that cannot be removed is left. Only files whose own name ends
+/// with `ending` (such as ".pdf") are looked at, where it is given. Returns how many were removed.
+int removeLeftTemporaries(std::string_view folder, std::string_view ending = {});
 /// As writeFile, each line ended by CR LF.
 void writeLines(std::string_view path, const std::vector<std::string>& lines, CodePage page);
 /// What an append does while another program holds the file.

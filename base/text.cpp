@@ -233,4 +233,36 @@ std::string format(const char* pattern, ...) {
     return text;
 }
 
+std::vector<std::string_view> wrapLine(std::string_view line, const std::function<bool(std::string_view row)>& fits) {
+    std::vector<std::string_view> rows;
+    std::string_view rest = line;
+    while (!rest.empty() && !fits(rest)) {
+        // The longest start of the rest that fits, in whole characters: the rest itself does not.
+        size_t end = widthAt(rest, 0);
+        while (end < rest.size()) {
+            const size_t next = end + widthAt(rest, end);
+            if (next >= rest.size() || !fits(rest.substr(0, next))) break;
+            end = next;
+        }
+        // The last blank that ends a row holding more than blanks, up to the first character that does not fit.
+        size_t cut = rest.find_last_of(' ', end);
+        while (cut != std::string_view::npos && cut > 0 && rest[cut - 1] == ' ') --cut;
+        if (cut == std::string_view::npos || cut == 0) {
+            rows.push_back(rest.substr(0, end));
+            rest.remove_prefix(end);
+        } else {
+            rows.push_back(rest.substr(0, cut));
+            rest.remove_prefix(cut);
+        }
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        if (rest.empty()) return rows;
+    }
+    rows.push_back(rest);
+    return rows;
+}
+
+std::vector<std::string_view> wrapLine(std::string_view line, int columns) {
+    return wrapLine(line, [columns](std::string_view row) { return length(row) <= columns; });
+}
+
 }  // namespace base

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,14 @@ std::string repeat(std::string_view text, int count);
 std::string padLeft(std::string_view text, int width, char fill = ' ');
 std::string padRight(std::string_view text, int width, char fill = ' ');
 std::string fit(std::string_view text, int width);
+
+/// The line cut into rows that each fit, for paper, which cannot scroll: between words where a row can end at a blank,
+/// else between characters, never inside one. The blanks at a cut are left out; every other character is in exactly
+/// one row, and the rows are views into the line. A row of one character always counts as fitting. An empty line is
+/// one empty row.
+std::vector<std::string_view> wrapLine(std::string_view line, const std::function<bool(std::string_view row)>& fits);
+/// The same for rows of at most `columns` characters.
+std::vector<std::string_view> wrapLine(std::string_view line, int columns);
 
 /// printf into a text, always with a decimal point whatever the locale. Widths of %s count bytes.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "base/error.h"
+#include "base/file.h"
 #include "base/text.h"
 #include "platform/qt/application.h"
 #include "platform/qt/image.h"
@@ -60,13 +62,13 @@ bool drawPages(QPrinter& printer, const LineDocument& document) {
             baseLine += metrics.lineSpacing();
         }
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return painter.end();
 }
 
 PrintResult print(const LineDocument& document, QPrinter& printer) {
     printer.setDocName(qt::toQString(document.title));
     printer.setPageMargins(QMarginsF() + marginMillimetres, QPageLayout::Millimeter);
-    return drawPages(printer, document) ? PrintResult::Printed : PrintResult::Failed;
+    return finishPrinting(printer, drawPages(printer, document)) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 }  // namespace
@@ -76,12 +78,11 @@ std::vector<std::vector<std::string>> paginate(const LineDocument& document, Siz
     const int columns = std::max(page.width - document.indent, 1);
     std::vector<std::vector<std::string>> pages(1);
     for (const std::string& line : document.lines) {
-        QString rest = expandTabs(line, document.tabStops);
-        do {
+        const std::string expanded = expandTabs(line, document.tabStops).toStdString();
+        for (const std::string_view row : base::wrapLine(expanded, columns)) {
             if (std::ssize(pages.back()) >= std::max(page.height, 1)) pages.emplace_back();
-            pages.back().push_back((indent + rest.left(columns)).toStdString());
-            rest.remove(0, columns);
-        } while (!rest.isEmpty());
+            pages.back().push_back(indent.toStdString().append(row));
+        }
     }
     return pages;
 }
@@ -109,9 +110,29 @@ std::unique_ptr<QPrinter> openPdfPrinter(const std::string& hostPath) {
     qt::awaitFonts();
     auto printer = std::make_unique<QPrinter>(QPrinterInfo(), QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(qt::toQString(hostPath));
+    printer->setOutputFileName(qt::toQString(base::temporaryPath(hostPath)));
     printer->setPageSize(QPageSize(QPageSize::A4));
     return printer;
+}
+
+bool finishPrinting(QPrinter& printer, bool drawn) {
+    const bool printed = drawn && printer.printerState() != QPrinter::Error;
+    const std::string temporary = printer.outputFileName().toStdString();
+    const std::string target =
+        printer.outputFormat() == QPrinter::PdfFormat ? base::pathOfTemporary(temporary) : std::string();
+    if (target.empty()) return printed;
+    std::error_code ignored;
+    if (printed) {
+        try {
+            // Written anew through the one safe way of writing, so that the file is on disk before it has its name.
+            base::writeFile(target, base::readFile(temporary));
+            return true;
+        } catch (const base::Error&) {
+            // Reported as a failure below.
+        }
+    }
+    std::filesystem::remove(temporary, ignored);
+    return false;
 }
 
 std::string printoutFileName(std::string_view stem, const base::DateTime& now) {

@@ -36,8 +36,13 @@ enum class PrintResult { Printed, NoPrinter, Failed };
 /// margins or a font of its own): the PDF file that stands in for the printer, else the print system's printer of
 /// that name, or its default printer when the name is empty. Nothing when there is no printer.
 std::unique_ptr<QPrinter> openPrinter(const std::string& printerName = {});
-/// A device that prints into a PDF file of A4 pages, for the printout of a machine without a printer.
+/// A device that prints into a PDF file of A4 pages, for the printout of a machine without a printer. The file is
+/// written under its temporary name (base::temporaryPath) and takes its own only in finishPrinting, once it is whole.
 std::unique_ptr<QPrinter> openPdfPrinter(const std::string& hostPath);
+/// Ends the job on a device of openPrinter or openPdfPrinter after its painter has ended; `drawn` says whether every
+/// page was drawn. A PDF file is given its own name now, after it is on disk; one that failed leaves no file behind.
+/// Returns whether the job succeeded.
+[[nodiscard]] bool finishPrinting(QPrinter& printer, bool drawn = true);
 /// The name of such a printout: `stem`, the date and the time of `now`.
 std::string printoutFileName(std::string_view stem, const base::DateTime& now);
 /// That name in a folder of the host; when a printout of the same second is there already, "-2", "-3", ... follows the
@@ -49,7 +54,8 @@ void usePdfPrinter(const std::string& hostPath);
 /// Makes the machine count as one without a printer, until usePdfPrinter is called.
 void useNoPrinter();
 
-/// The document's pages, `page` columns wide and rows high. A line that is too long goes on in the next row.
+/// The document's pages, `page` columns wide and rows high. A line that is too long goes on in the next row, cut
+/// between words where it can be (base::wrapLine).
 std::vector<std::vector<std::string>> paginate(const LineDocument& document, Size page);
 
 }  // namespace platform

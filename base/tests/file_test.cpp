@@ -11,6 +11,7 @@
 #include "base/path.h"
 #include "testing/error_of.h"
 #include "testing/held_file.h"
+#include "testing/processes.h"
 #include "testing/scratch_folder.h"
 
 namespace base {
@@ -150,6 +151,39 @@ TEST(File, AFileThatAnotherProgramHoldsIsNotAppendedToButAnErrorLineIs) {
         appendFile(folder / "R.REP", "+new");
     }
     EXPECT_EQ(folder.read("R.REP"), "old+log+new+log+new+log+new");
+}
+
+TEST(File, AStartRemovesTheTemporaryFilesOfProgramsThatHaveEndedAndKeepsThoseOfRunningOnes) {
+    const test::ScratchFolder folder;
+    const test::RunningProcess running;
+    const std::string ended = std::to_string(test::endedProcess());
+    const std::string live = std::to_string(running.pid());
+    const std::string own = std::to_string(::getpid());
+    // A kill between making the temporary file and renaming it leaves it, empty or whole.
+    setFileFault([](FileChange change, const std::string&, std::int64_t&) -> int {
+        if (change == FileChange::Rename) throw std::runtime_error("killed");
+        return 0;
+    });
+    EXPECT_THROW(writeFile(folder / "results.waiting", "records"), std::runtime_error);
+    setFileFault({});
+    EXPECT_EQ(folder.read(".results.waiting." + own), "records");
+    EXPECT_EQ(pathOfTemporary(folder / (".results.waiting." + own)), folder / "results.waiting");
+    EXPECT_EQ(temporaryPath(folder / "JM1-20250203-140509.pdf"), folder / (".JM1-20250203-140509.pdf." + own));
+
+    const std::vector<std::string> gone{".R.DAT." + ended, ".JM1-20250203-140509.pdf." + ended};
+    const std::vector<std::string> kept{
+        ".R.DAT." + live, "R.DAT." + ended, ".R.DAT.x" + ended, "." + ended, "..7", ".bashrc", "R.DAT", ".a.b.c"};
+    for (const std::string& name : gone) folder.write(name, "");
+    for (const std::string& name : kept) folder.write(name, "");
+    createFolder(folder / (".folder." + ended));
+    EXPECT_EQ(removeLeftTemporaries(folder.path().string(), ".pdf"), 1);
+    EXPECT_TRUE(fileExists(folder / gone[0]));
+    EXPECT_EQ(removeLeftTemporaries(folder.path().string()), 2);
+    for (const std::string& name : gone) EXPECT_FALSE(fileExists(folder / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fileExists(folder / name)) << name;
+    EXPECT_FALSE(fileExists(folder / (".results.waiting." + own)));
+    EXPECT_TRUE(folderExists(folder / (".folder." + ended)));
+    EXPECT_EQ(removeLeftTemporaries(folder / "missing"), 0);
 }
 
 TEST(File, ErrorsSayWhatIsMissing) {

@@ -51,6 +51,33 @@ TEST(Text, SplitsAndReplaces) {
     EXPECT_EQ(replace("abc", "", "x"), "abc");
 }
 
+TEST(Text, WrapsBetweenWordsAndElseBetweenCharactersLosingNoCharacter) {
+    using Rows = std::vector<std::string_view>;
+    const struct {
+        std::string_view line;
+        int columns;
+        Rows rows;
+    } cases[] = {
+        {"Split-half reliability: Comparison of the halves",
+         30,
+         {"Split-half reliability:", "Comparison of the halves"}},
+        {"Comparison of the halves", 20, {"Comparison of the", "halves"}},
+        {"Output: Results file Task results Events", 28, {"Output: Results file Task", "results Events"}},
+        {"fits as it is", 13, {"fits as it is"}},
+        {"abc def", 3, {"abc", "def"}},
+        {"ab   cd   ", 3, {"ab", "cd"}},
+        {"   indented text", 12, {"   indented", "text"}},
+        {"  abcdefgh", 5, {"  abc", "defgh"}},
+        {"Größenvergleich", 5, {"Größe", "nverg", "leich"}},
+        {"x", 0, {"x"}},
+        {"", 5, {""}},
+    };
+    for (const auto& [line, columns, rows] : cases) EXPECT_EQ(wrapLine(line, columns), rows) << line;
+    // Measured by width: a row of one character fits even where it is too wide.
+    const auto width = [](std::string_view row) { return std::ranges::count(row, 'W') * 3 + std::ssize(row); };
+    EXPECT_EQ(wrapLine("a WW", [&](std::string_view row) { return width(row) <= 4; }), (Rows{"a", "W", "W"}));
+}
+
 TEST(CodePages, EveryByteSurvivesARoundTrip) {
     for (const int number : {850, 852, 857, 1250, 1252, 1254}) {
         const auto page = static_cast<CodePage>(number);

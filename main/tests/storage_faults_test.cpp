@@ -15,6 +15,7 @@
 #include "platform/printer.h"
 #include "platform/qt/application.h"
 #include "testing/held_file.h"
+#include "testing/processes.h"
 
 namespace hub {
 namespace {
@@ -635,6 +636,79 @@ TEST_F(StorageFaults, AReportNotYetPrintedWhenTheProgramEndedIsPrintedAtTheNextS
     EXPECT_THAT(installation.readBytes("report.pdf"), StartsWith("%PDF"));
     EXPECT_THAT(installation.readLines("results/R/xy.REP"), Contains(StartsWith("VELMORA ")).Times(1));
     EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+}
+
+/// The names in a folder of the installation, none where there is no such folder.
+std::vector<std::string> namesIn(const test::Installation& installation, const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(installation.path(folder), missing))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(StorageFaults, AKillWhileThePrintoutIsWrittenLeavesNoFileNamedLikeAPrintoutAndTheNextStartTakesTheRestAway) {
+    settings.path(formats::Path::ReportTarget) = "LPT1:";
+    installation.saveSettings();
+    platform::useNoPrinter();
+    int momentsOfThePrintout = 0;
+    {
+        const Fault counting([&](base::FileChange, const std::string& path, std::int64_t&) {
+            if (inFolder(path, "printouts")) ++momentsOfThePrintout;
+            return 0;
+        });
+        runOnce(1);
+    }
+    const std::vector<std::string> printed = namesIn(installation, "results/printouts");
+    ASSERT_THAT(printed, ElementsAre(AllOf(StartsWith("xy-"), EndsWith(".pdf"))));
+    ASSERT_GE(momentsOfThePrintout, 3) << "made, written and named";
+    std::filesystem::remove(installation.path("results/printouts/" + printed[0]));
+
+    for (int kill = 1; kill <= momentsOfThePrintout; ++kill) {
+        SCOPED_TRACE(testing::Message() << "killed at change " << kill << " of the printout");
+        const double score = 1 + kill;
+        int changes = 0;
+        startAndRun(score, [&](const std::string& path) {
+            if (inFolder(path, "printouts") && ++changes == kill) throw Killed{};
+        });
+        EXPECT_THAT(namesIn(installation, "results/printouts"), ElementsAre(StartsWith(".xy-")));
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        EXPECT_THAT(namesIn(installation, "results/printouts"), IsEmpty());
+        // Sent to the printer before the kill, so the report is filed rather than printed a second time.
+        EXPECT_THAT(reportedScores(), Contains(score).Times(1));
+    }
+    platform::usePdfPrinter("");
+}
+
+TEST_F(StorageFaults, AStartRemovesWhatEndedProgramsLeftUnderTemporaryNamesAndKeepsWhatRunningOnesWrite) {
+    // Killed as the records of a run were kept: the file of waiting records made, but not yet written.
+    const std::string waiting = ".results.waiting." + std::to_string(::getpid());
+    int changes = 0;
+    startAndRun(2, [&](const std::string& path) {
+        if (path.ends_with("/" + waiting) && ++changes == 2) throw Killed{};
+    });
+    ASSERT_EQ(installation.readBytes("results/" + waiting), "");
+
+    // Left by other programs of the suite in every folder where it writes.
+    const test::RunningProcess running;
+    const std::string ended = std::to_string(test::endedProcess());
+    const std::string live = std::to_string(running.pid());
+    const std::vector<std::string> folders{
+        "", "results/", "results/R/", "results/v/", "results/VV/xy/", "results/printouts/", "ii/", "dbf/"};
+    for (const std::string& folder : folders) {
+        base::createFolder(installation.path(folder));
+        for (const std::string& pid : {ended, live}) base::writeFile(installation.path(folder + ".R.DAT." + pid), "x");
+    }
+    Windowless started(*this, installation.folder());
+    loadInstallation(started.state);
+    EXPECT_FALSE(installation.has("results/" + waiting));
+    for (const std::string& folder : folders) {
+        EXPECT_FALSE(installation.has(folder + ".R.DAT." + ended)) << folder;
+        EXPECT_TRUE(installation.has(folder + ".R.DAT." + live)) << folder;
+    }
+    EXPECT_THAT(storedScores(), Contains(2).Times(1));
 }
 
 TEST_F(StorageFaults, EachReportThatItsFileRefusesIsToldToWaitAndAllComeInTheirOrderOnceAtTheNextStart) {

@@ -222,6 +222,9 @@ MainWindow::MainWindow(const Installation& installation)
     qApp->installEventFilter(this);
     rebuildMenus();
     reportCaret();
+    // A printout that an earlier start was stopped in the middle of stays under its temporary name until now. Without
+    // the suite's settings that folder is any folder of the user's, so only what can be a printout is looked at.
+    base::removeLeftTemporaries(printoutsFolder(), ".pdf");
 }
 
 MainWindow::~MainWindow() {
@@ -803,6 +806,7 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
     const QFont font = printerFontOf(printFont_, printFontSize_);
     QPainter painter;
     if (!painter.begin(&printer)) {
+        (void)platform::finishPrinting(printer, false);
         showMessage(texts_.printFailed);
         return false;
     }
@@ -824,13 +828,22 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
     const int lines =
         metrics.lineSpacing() > 0 && bodyBottom > bodyTop ? (bodyBottom - bodyTop) / metrics.lineSpacing() : 0;
     printedLines_ = lines;
+    const int tabWidth = tabStopSetting_ / 4;
+    const auto shownRow = [tabWidth](std::string_view row) {
+        return QString::fromStdU32String(expandTabs(base::codePoints(row), tabWidth));
+    };
+    const int width = right - left;
+    printedRowFits_ = [metrics, width, shownRow](std::string_view row) {
+        return metrics.horizontalAdvance(shownRow(row)) <= width;
+    };
     const std::string text = view.toPlainText().toStdString();
     const QTextCursor cursor = view.textCursor();
     const auto pages = selectionOnly && cursor.hasSelection()
-                           ? paginateSelection(cursor.selection().toPlainText().toStdString(), lines)
-                           : paginate(text, lines);
+                           ? paginateSelection(cursor.selection().toPlainText().toStdString(), lines, printedRowFits_)
+                           : paginate(text, lines, printedRowFits_);
     if (!pages || right <= left) {
         painter.end();
+        (void)platform::finishPrinting(printer, false);
         showMessage(texts_.printFailed);
         return false;
     }
@@ -845,10 +858,10 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
         }
         int y = bodyTop;
         for (const std::string& line : printed.lines) {
-            const QString shown = QString::fromStdU32String(expandTabs(q(line).toStdU32String(), tabStopSetting_ / 4));
+            // Only a single character wider than the text area could reach beyond it.
             painter.save();
             painter.setClipRect(QRect(left, y, right - left, metrics.lineSpacing()));
-            painter.drawText(left, y + metrics.ascent(), shown);
+            painter.drawText(left, y + metrics.ascent(), shownRow(line));
             painter.restore();
             y += metrics.lineSpacing();
         }
@@ -858,7 +871,10 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
                              q(fillFields(pageSetup_.footer, pageNumber, file)));
         }
     }
-    painter.end();
+    if (!platform::finishPrinting(printer, painter.end())) {
+        showMessage(texts_.printFailed);
+        return false;
+    }
     return true;
 }
 
@@ -882,7 +898,7 @@ void MainWindow::onPrint() {
     print(*printer, *view, printer->printRange() == QPrinter::Selection);
 }
 
-bool MainWindow::printToFile(DocumentView& view, bool selectionOnly) {
+std::string MainWindow::printoutsFolder() const {
     std::string folder;
     try {
         folder = formats::ReadVvor(installation_.folder, formats::VvorExtent::ForExercises).printoutsFolder();
@@ -891,11 +907,14 @@ bool MainWindow::printToFile(DocumentView& view, bool selectionOnly) {
         folder = base::folderOf(installation_.settingsPath);
         if (!folder.empty()) folder = base::withSeparator(folder);
     }
+    // The message names the whole path: the user looks for the file outside the suite.
+    return std::filesystem::absolute(base::resolvePath(folder.empty() ? "." : folder)).lexically_normal().string();
+}
+
+bool MainWindow::printToFile(DocumentView& view, bool selectionOnly) {
     const std::string name = view.path().empty() ? view.title() : base::fileNameOf(view.path());
     const std::string stem = std::filesystem::path(name).stem().string();
-    // The message names the whole path: the user looks for the file outside the suite.
-    const std::string hostFolder =
-        std::filesystem::absolute(base::resolvePath(folder.empty() ? "." : folder)).lexically_normal().string();
+    const std::string hostFolder = printoutsFolder();
     std::error_code ignored;
     std::filesystem::create_directories(hostFolder, ignored);
     const std::string path =
@@ -923,7 +942,7 @@ void MainWindow::onPreview() {
                 [this, widget, view, caret, placed = false]() mutable {
                     if (placed || widget->pageCount() == 0) return;
                     placed = true;
-                    const auto pages = paginate(view->toPlainText().toStdString(), printedLines_);
+                    const auto pages = paginate(view->toPlainText().toStdString(), printedLines_, printedRowFits_);
                     if (!pages) return;
                     const int page = std::min(pageHolding(*pages, caret), widget->pageCount());
                     if (widget->currentPage() != page) widget->setCurrentPage(page);

@@ -116,6 +116,8 @@ private:
     /// On a machine without a printer: a PDF file in the folder where the main program puts its printouts, and a
     /// message that says where.
     bool printToFile(DocumentView& view, bool selectionOnly);
+    /// That folder, as the host spells it in full.
+    std::string printoutsFolder() const;
     void makeActions();
     void makeToolbar();
     void makeStatusBar();
@@ -164,6 +166,8 @@ private:
     int previewPages_ = 0;
     /// The body lines of a page as the last printout or preview laid them out.
     int printedLines_ = 0;
+    /// Whether a row fits across a page of the last printout or preview.
+    RowFits printedRowFits_;
     int childShowState_ = 3, childShowStateRead_ = 3;
     int tabStopSetting_ = 32, tabStopSettingRead_ = 32;
     FontSpec displayFont_, displayFontRead_;

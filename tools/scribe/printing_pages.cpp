@@ -12,19 +12,27 @@ std::string replaceFirst(std::string text, const std::string& code, const std::s
     return text;
 }
 
-/// The lines of a stretch of text; a last line end starts no line of its own.
-std::vector<std::string> linesOf(const std::string& text) {
-    if (text.empty()) return {};
-    std::vector<std::string> lines = base::split(text, '\n');
-    if (text.back() == '\n') lines.pop_back();
-    return lines;
+/// The rows of a stretch of text, as views into it; a last line end starts no line of its own.
+std::vector<std::string_view> rowsOf(std::string_view text, const RowFits& fits) {
+    std::vector<std::string_view> rows;
+    if (text.empty()) return rows;
+    if (text.back() == '\n') text.remove_suffix(1);
+    while (true) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        if (fits) {
+            for (const std::string_view row : base::wrapLine(line, fits)) rows.push_back(row);
+        } else {
+            rows.push_back(line);
+        }
+        if (end == text.size()) return rows;
+        text.remove_prefix(end + 1);
+    }
 }
 
-/// The offset just after the first `count` lines of a stretch that starts at `start`.
-size_t afterLines(const std::string& text, size_t start, size_t count) {
-    size_t at = start;
-    for (size_t i = 0; i < count; ++i) at = text.find('\n', at) + 1;
-    return at;
+std::vector<std::string> texts(std::vector<std::string_view>::const_iterator first,
+                               std::vector<std::string_view>::const_iterator last) {
+    return {first, last};
 }
 
 }  // namespace
@@ -33,27 +41,24 @@ std::string fillFields(std::string line, int page, const std::string& file) {
     return replaceFirst(replaceFirst(std::move(line), "%p", std::to_string(page)), "%f", file);
 }
 
-std::optional<std::vector<PrintedPage>> paginate(const std::string& text, int linesPerPage) {
+std::optional<std::vector<PrintedPage>> paginate(const std::string& text, int linesPerPage, const RowFits& fits) {
     if (linesPerPage < 1) return std::nullopt;
     const size_t room = static_cast<size_t>(linesPerPage);
     std::vector<PrintedPage> pages;
     size_t start = 0;
     do {
-        PrintedPage page{.framed = start < text.size(), .start = start};
+        const bool framed = start < text.size();
         const size_t pageBreak = text.find("\f\n", start);
-        std::string stretch =
-            text.substr(start, pageBreak == std::string::npos ? std::string::npos : pageBreak - start);
+        size_t end = pageBreak == std::string::npos ? text.size() : pageBreak;
         // Only the line end before a break is left out; any other character before it is printed.
-        if (pageBreak != std::string::npos && !stretch.empty() && stretch.back() == '\n') stretch.pop_back();
-        std::vector<std::string> lines = linesOf(stretch);
-        if (lines.size() > room) {
-            lines.resize(room);
-            pages.push_back({std::move(lines), page.framed, start});
-            start = afterLines(text, start, room);
+        if (pageBreak != std::string::npos && end > start && text[end - 1] == '\n') --end;
+        const std::vector<std::string_view> rows = rowsOf(std::string_view(text).substr(start, end - start), fits);
+        if (rows.size() > room) {
+            pages.push_back({texts(rows.begin(), rows.begin() + room), framed, start});
+            start = static_cast<size_t>(rows[room].data() - text.data());
             continue;
         }
-        page.lines = std::move(lines);
-        pages.push_back(std::move(page));
+        pages.push_back({texts(rows.begin(), rows.end()), framed, start});
         start = pageBreak == std::string::npos ? text.size() : pageBreak + 2;
     } while (start < text.size());
     return pages;
@@ -64,16 +69,17 @@ int pageHolding(const std::vector<PrintedPage>& pages, size_t offset) {
     return std::max(1, static_cast<int>(pages.size() - after));
 }
 
-std::optional<std::vector<PrintedPage>> paginateSelection(const std::string& selection, int linesPerPage) {
+std::optional<std::vector<PrintedPage>> paginateSelection(const std::string& selection, int linesPerPage,
+                                                          const RowFits& fits) {
     if (linesPerPage < 1) return std::nullopt;
+    const size_t room = static_cast<size_t>(linesPerPage);
+    const std::vector<std::string_view> rows = rowsOf(selection, fits);
     std::vector<PrintedPage> pages;
-    const std::vector<std::string> lines = linesOf(selection);
-    for (size_t first = 0; first < lines.size() || pages.empty(); first += static_cast<size_t>(linesPerPage)) {
-        PrintedPage page;
-        for (size_t i = first; i < lines.size() && i < first + static_cast<size_t>(linesPerPage); ++i)
-            page.lines.push_back(lines[i]);
-        pages.push_back(std::move(page));
-        if (lines.empty()) break;
+    for (size_t first = 0; first < rows.size() || pages.empty(); first += room) {
+        pages.push_back(
+            {.lines = texts(rows.begin() + static_cast<std::ptrdiff_t>(std::min(first, rows.size())),
+                            rows.begin() + static_cast<std::ptrdiff_t>(std::min(first + room, rows.size())))});
+        if (rows.empty()) break;
     }
     return pages;
 }

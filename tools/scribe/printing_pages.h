@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scribe {
@@ -28,13 +30,19 @@ struct PrintedPage {
     size_t start = 0;
 };
 
-/// The pages of an editor text (lines ended by LF; a page break is FF LF). A page ends at a page break or when it is
-/// full; a full page goes on on the next one. Nothing without room for one line on a page.
-std::optional<std::vector<PrintedPage>> paginate(const std::string& text, int linesPerPage);
+/// Whether a row of text fits across the page. Paper cannot scroll, so a line that does not fit is wrapped onto
+/// further rows (base::wrapLine) rather than cut at the edge. Where none is given, every line fits.
+using RowFits = std::function<bool(std::string_view row)>;
+
+/// The pages of an editor text (lines ended by LF; a page break is FF LF), as rows of `linesPerPage`. A page ends at a
+/// page break or when it is full; a full page goes on on the next one, in the middle of a wrapped line if need be.
+/// Nothing without room for one line on a page.
+std::optional<std::vector<PrintedPage>> paginate(const std::string& text, int linesPerPage, const RowFits& fits = {});
 /// The number of the page, from 1, that holds the character at `offset`: the last page that begins at or before it.
 int pageHolding(const std::vector<PrintedPage>& pages, size_t offset);
 /// Only the selected part, without regard to page breaks.
-std::optional<std::vector<PrintedPage>> paginateSelection(const std::string& selection, int linesPerPage);
+std::optional<std::vector<PrintedPage>> paginateSelection(const std::string& selection, int linesPerPage,
+                                                          const RowFits& fits = {});
 
 /// Tabs lead to the next multiple of `width` columns.
 std::u32string expandTabs(const std::u32string& line, int width);

@@ -191,6 +191,19 @@ void expectEachRunOnce(const Installation& installation, const std::set<int>& le
     }
 }
 
+/// The files below the installation that are named as temporary ones, ".<name>.<pid>".
+std::vector<std::string> temporariesBelow(const Installation& installation) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(installation.folder())) {
+        const std::string name = entry.path().filename().string();
+        const size_t dot = name.find_last_of('.');
+        if (name.starts_with('.') && dot > 1 && dot + 1 < name.size() &&
+            name.find_first_not_of("0123456789", dot + 1) == std::string::npos)
+            names.push_back(entry.path().string());
+    }
+    return names;
+}
+
 void killAgainAndAgain(Installation& installation, int seed, int kills) {
     std::set<int> left;
     runUntilChange(installation, never);
@@ -224,6 +237,8 @@ void killAgainAndAgain(Installation& installation, int seed, int kills) {
     expectOnlyWholeRecordsAdded(stored, last);
     expectEachRunOnce(installation, left, ofTwoRuns);
     EXPECT_GT(left.size(), static_cast<size_t>(kills) / 4) << "many kills come after the result";
+    // What the kills left under temporary names went with the starts after them.
+    EXPECT_THAT(temporariesBelow(installation), IsEmpty());
 }
 
 TEST(SuddenEnd, TwoHundredKillsStoreEveryRunThatLeftItsResultOnceAndKeepTheSettings) {

@@ -4,6 +4,7 @@
 
 #include "base/file.h"
 #include "base/path.h"
+#include "base/text.h"
 #include "testing/scratch_folder.h"
 #include "tools/scribe/finding.h"
 #include "tools/scribe/main_window.h"
@@ -126,6 +127,29 @@ TEST(Printing, PagesEndAtBreaksAndWhenFull) {
     EXPECT_EQ(paginateSelection("a\n", 0), std::nullopt);
     EXPECT_EQ(paginateSelection("a\nb\nc", 2)->size(), 2u);
     EXPECT_EQ(expandTabs(U"a\tbc\td", 4), U"a   bc  d");
+}
+
+TEST(Printing, ALineWiderThanThePageGoesOnInTheNextRowsBetweenWords) {
+    using Lines = std::vector<std::string>;
+    const RowFits twentyColumns = [](std::string_view row) { return base::length(row) <= 20; };
+    const auto pagesOf = [&](const std::string& text, int room) {
+        std::vector<Lines> result;
+        const auto pages = paginate(text, room, twentyColumns);
+        for (const auto& page : *pages) result.push_back(page.lines);
+        return result;
+    };
+    EXPECT_THAT(pagesOf("Reliability: Comparison of the halves\nOutput: Results file Task results Events\n", 9),
+                ElementsAre(Lines{"Reliability:", "Comparison of the", "halves", "Output: Results file",
+                                  "Task results Events"}));
+    // A wrapped line may go on over a page; the next page begins where the row begins, and the page after a break
+    // begins after it.
+    const std::string text = "one\nComparison of the halves\n\f\nÄußerstlangeswortohneeinzigeslücke\n";
+    EXPECT_THAT(pagesOf(text, 2), ElementsAre(Lines{"one", "Comparison of the"}, Lines{"halves"},
+                                              Lines{"Äußerstlangeswortohn", "eeinzigeslücke"}));
+    const auto pages = paginate(text, 2, twentyColumns);
+    EXPECT_EQ((*pages)[1].start, text.find("halves"));
+    EXPECT_EQ(pageHolding(*pages, text.find("halves")), 2);
+    EXPECT_THAT(paginateSelection("Comparison of the halves", 1, twentyColumns)->back().lines, ElementsAre("halves"));
 }
 
 TEST(Printing, ThePageOfAPlaceIsTheLastThatBeginsAtOrBeforeIt) {

@@ -25,6 +25,7 @@
 #include "platform/process.h"
 #include "platform/qt/application.h"
 #include "testing/message_boxes.h"
+#include "testing/processes.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
 #include "tools/scribe/dialogs.h"
@@ -344,6 +345,55 @@ TEST_F(Editor, WithoutAPrinterPrintsIntoTheMainProgramsPrintoutsFolderAndSaysWhe
         test::pressButton(box, "OK");
     });
     choose("View", "Set Printer Font...");
+}
+
+TEST_F(Editor, PrintsALongLineOnFurtherRowsAndNamesOnlyAWholePrintout) {
+    writeSuiteSettings(folder);
+    // Forty lines fit on one page; as long as these, each takes several rows, and the text several pages.
+    std::string line;
+    for (int word = 0; line.size() < 400; ++word) line += "word" + std::to_string(word) + ' ';
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += line + "\r\n";
+    base::writeFile(path("long.txt"), text);
+    platform::useNoPrinter();
+    start();
+    ASSERT_TRUE(window->openFile(path("long.txt")));
+    const auto files = [&] {
+        const std::string printouts = base::resolvePath(path("results/printouts"));
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(printouts))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    answers.will([](QWidget& box) { test::pressButton(box, "OK"); });
+    EXPECT_TRUE(window->printFile(path("long.txt"), ""));
+    const std::string printouts = base::resolvePath(path("results/printouts"));
+    ASSERT_EQ(files().size(), 1u);
+    EXPECT_GE(pageCount(base::readFile(printouts + "/" + files()[0])), 3);
+    std::filesystem::remove(printouts + "/" + files()[0]);
+
+    // Stopped before the printout is whole: nothing has a printout's name, and the next start takes the rest away,
+    // but not what a program that still runs is writing.
+    struct Killed {};
+    base::setFileFault([](base::FileChange change, const std::string&, std::int64_t&) -> int {
+        if (change == base::FileChange::Rename) throw Killed{};
+        return 0;
+    });
+    {
+        const test::MessageBoxes boxes;
+        EXPECT_THROW((void)window->printFile(path("long.txt"), ""), Killed);
+        EXPECT_EQ(boxes.answered(), 0) << "no message about a printout";
+    }
+    base::setFileFault({});
+    ASSERT_EQ(files().size(), 1u);
+    EXPECT_TRUE(files()[0].starts_with(".long-") && files()[0].ends_with(".pdf." + std::to_string(::getpid())))
+        << files()[0];
+    const test::RunningProcess printing;
+    const std::string running = ".other-20250203-140509.pdf." + std::to_string(printing.pid());
+    base::writeFile(printouts + "/" + running, "");
+    window.reset();
+    start();
+    EXPECT_THAT(files(), testing::ElementsAre(running));
 }
 
 TEST_F(Editor, StartedByTheMainProgramInADataFolderPrintsIntoThatFoldersPrintouts) {
