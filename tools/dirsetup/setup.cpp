@@ -51,12 +51,14 @@ StartPaths readCommandLine(std::string_view commandLine, std::string_view workin
     return start;
 }
 
-std::string shortenPath(std::string_view typed) {
+namespace {
+
+std::string cleanPath(std::string_view typed, bool shorten) {
     const std::string text = base::trim(typed);
     fs::path folder = base::isFullPath(text) ? fs::path("/") : fs::current_path();
     for (const std::string& part : base::split(base::replace(text, "\\", "/"), '/')) {
         if (part.empty()) continue;
-        if (base::folderExists((folder / part).string()) || base::fileExists((folder / part).string())) {
+        if (!shorten || base::folderExists((folder / part).string()) || base::fileExists((folder / part).string())) {
             folder /= part;
             continue;
         }
@@ -68,18 +70,14 @@ std::string shortenPath(std::string_view typed) {
     return base::withoutSeparator(folder.lexically_normal().string());
 }
 
-std::string storableNewFolders(std::string_view path, base::CodePage page) {
-    const std::string text = base::replace(base::trim(path), "\\", "/");
-    fs::path folder = base::isFullPath(text) ? fs::path("/") : fs::current_path();
-    std::string stored = base::isFullPath(text) ? "/" : "";
-    bool beyond = false;
-    for (const std::string& part : base::split(text, '/')) {
-        if (part.empty()) continue;
-        folder /= part;
-        beyond = beyond || !(base::folderExists(folder.string()) || base::fileExists(folder.string()));
-        stored += (stored.empty() || stored.back() == '/' ? "" : "/") + (beyond ? base::storable(part, page) : part);
-    }
-    return stored;
+}  // namespace
+
+std::string shortenPath(std::string_view typed) {
+    return cleanPath(typed, true);
+}
+
+bool isShortened(std::string_view typed) {
+    return cleanPath(typed, false) != cleanPath(typed, true);
 }
 
 base::CodePage pageOfInstallation(std::string_view folder) {
@@ -105,6 +103,7 @@ Tree::Tree(std::string target)
       ll(target + "/ll"),
       series(target + "/series"),
       results(target + "/results"),
+      reports(results + "/r"),
       dbf(target + "/dbf"),
       vec(target + "/vec"),
       bmp(target + "/bmp"),
@@ -113,8 +112,8 @@ Tree::Tree(std::string target)
       ii(target + "/ii") {}
 
 std::vector<std::string> Tree::folders() const {
-    std::vector<std::string> folders{
-        ll, series, results, results + "/v", results + "/vv", results + "/r", results + "/b", dbf, vec, bmp};
+    std::vector<std::string> folders{ll,  series, results, results + "/v", results + "/vv", reports, results + "/b",
+                                     dbf, vec,    bmp};
     for (const char* letters : {"A", "F", "G", "KS", "L", "M", "S", "T", "V", "W"})
         folders.push_back(bmp + "/" + letters);
     for (const std::string& folder : {wav, codes, ii, base + "/vok"}) folders.push_back(folder);
@@ -135,7 +134,7 @@ PathStep planPaths(const std::vector<std::string>& vvorLines, const std::string&
     }
     step.paths[3] = tree.results + "/";
     step.paths[9] = tree.ii + "/";
-    step.paths[13] = tree.results + "/R/*";
+    step.paths[13] = tree.reports + "/*";
     step.listed = {"", texts.resultsPath + step.paths[3], texts.exchangePath + step.paths[9],
                    "Outport:       " + step.paths[13]};
     // The shipped lines are relative to the installation, which the new tree is not inside: they are given the
