@@ -431,6 +431,19 @@ TEST_F(Windows, TheTwoFoldersAreCheckedBeforeTheWorkStarts) {
     EXPECT_TRUE(base::fileExists(source.folder.path().string() + "/NeueGrup/VVOR.OK"));
 }
 
+/// Does `act` on the next modal dialog of type T, from the event loop.
+template <class T>
+void onNextDialog(QTimer& timer, std::function<void(T&)> act) {
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&timer, act] {
+        if (auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            timer.stop();
+            act(*dialog);
+        }
+    });
+    timer.start();
+}
+
 TEST_F(Windows, ANameWithLettersThatTheSettingsCannotHoldIsRefusedWithThemNamed) {
     const std::string parent = source.folder.path().string();
     base::createFolder(parent + "/Łoś");
@@ -439,6 +452,17 @@ TEST_F(Windows, ANameWithLettersThatTheSettingsCannotHoldIsRefusedWithThemNamed)
         return "Dirsetup: Die Dateien des Programms können diese Zeichen des Pfads nicht aufnehmen: " + letters + "\n" +
                path + "\nBitte wählen Sie einen Pfad ohne diese Zeichen.";
     };
+    // A work that starts anyway is closed at once, so that the test tells of it rather than waiting.
+    QTimer closesWork;
+    bool workStarted = false;
+    closesWork.setInterval(1);
+    QObject::connect(&closesWork, &QTimer::timeout, [&] {
+        if (auto* work = dynamic_cast<WorkDialog*>(QApplication::activeModalWidget())) {
+            workStarted = true;
+            work->reject();
+        }
+    });
+    closesWork.start();
     for (const auto& [typed, letters] : std::vector<std::pair<std::string, std::string>>{
              {parent + "/GrŁodz", "Ł"}, {parent + "/Łódź €", "Ł ź €"}, {parent + "/Łoś/neu", "Ł ś"}}) {
         told.clear();
@@ -447,6 +471,8 @@ TEST_F(Windows, ANameWithLettersThatTheSettingsCannotHoldIsRefusedWithThemNamed)
         EXPECT_THAT(told, ElementsAre(refusal(letters, typed))) << "and nothing of a shortening";
         EXPECT_EQ(window->target().text().toStdString(), typed) << "the name stays as typed";
     }
+    closesWork.stop();
+    EXPECT_FALSE(workStarted);
     EXPECT_THAT(base::listFolders(parent), ElementsAre("inst", "Łoś"));
     EXPECT_THAT(base::listFolders(parent + "/Łoś"), testing::IsEmpty());
 
@@ -481,19 +507,6 @@ TEST_F(Windows, TheButtonStopsTheRunBetweenTwoFiles) {
     QTest::mouseClick(&window->ok(), Qt::LeftButton);
     EXPECT_EQ(base::listFiles(source.target() + "/ii").size(), 1u);
     EXPECT_FALSE(base::fileExists(source.target() + "/results/gw.dbf"));
-}
-
-/// Does `act` on the next modal dialog of type T, from the event loop.
-template <class T>
-void onNextDialog(QTimer& timer, std::function<void(T&)> act) {
-    timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [&timer, act] {
-        if (auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget())) {
-            timer.stop();
-            act(*dialog);
-        }
-    });
-    timer.start();
 }
 
 TEST_F(Windows, TheFolderDialogsCheckTheSourceAndCleanTheTarget) {
