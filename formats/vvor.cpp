@@ -132,11 +132,14 @@ std::string VvorSettings::reportsFolder() const {
     const std::string& pattern = path(Path::ReportTarget);
     const std::string folder = isPortName(pattern) ? "" : base::folderOf(pattern);
     if (!folder.empty()) return base::withSeparator(folder);
-    // Spelt as the folder is: a data folder makes its reports' folder in lower case, and a message that names the
-    // path in capitals would name one that a file system that tells the cases apart does not find.
-    const std::vector<std::string> made = base::listFolders(path(Path::Results), "R");
-    const bool inCapitals = made.empty() || std::ranges::find(made, "R") != made.end();
-    return file(Path::Results, (inCapitals ? std::string("R") : made.front()) + "\\");
+    return file(Path::Results, reportsFolderName(path(Path::Results)) + "\\");
+}
+
+std::string reportsFolderName(std::string_view resultsFolder) {
+    // A data folder makes its reports' folder in lower case: a path that names it in capitals would name one that a
+    // file system that tells the cases apart does not find.
+    const std::vector<std::string> made = base::listFolders(resultsFolder, "R");
+    return made.empty() || std::ranges::find(made, "R") != made.end() ? "R" : made.front();
 }
 
 std::string VvorSettings::printoutsFolder() const {

@@ -75,7 +75,9 @@ std::string normalisedPath(Path which, const std::string& text, const std::strin
     if (which <= Path::Exchange) return asFolder(text);
     if (which != Path::ReportTarget) return base::trim(text);
     const std::string pattern = base::replace(base::trim(text), "*.*", "*");
-    return pattern == "*" ? asFolder(resultsFolder) + "R\\*" : pattern;
+    if (pattern != "*") return pattern;
+    const std::string results = asFolder(resultsFolder);
+    return results + formats::reportsFolderName(results) + "\\*";
 }
 
 // A path takes any letter as it is typed: one that the code page lacks is named when OK is pressed, rather than

@@ -171,6 +171,17 @@ TEST_F(SettingsDialogs, PathsAreTidiedAndThePersonFileFollowsTheExchangeFolder) 
     EXPECT_EQ(installation.readLines("new/P.DAT").at(0), "Jörg Müller");
     EXPECT_FALSE(installation.has("ii/P.DAT"));
     EXPECT_THAT(messages, testing::IsEmpty());
+
+    // A data folder's reports' folder is in lower case, and the pattern spells it so.
+    const std::string group = installation.folder() + "group/results";
+    base::createFolder(group + "/r");
+    user.will({[&](Ui ui) {
+        ui.fill("Results", group);
+        ui.fill("Reports", "*");
+        ui.click("OK");
+    }});
+    runPathsDialog(nullptr, state);
+    EXPECT_EQ(settings.path(Path::ReportTarget), group + "\\r\\*");
 }
 
 TEST_F(SettingsDialogs, APathWithLettersThatTheCodePageLacksIsKeptAsTypedAndRefusedWithThemNamed) {
