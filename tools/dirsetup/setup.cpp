@@ -35,6 +35,23 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines) 
     base::writeFile(path, bytes);
 }
 
+/// Every `from`, in any letter case, scanned from the left without overlaps; the rest of the text stays as it is.
+std::string replaceIgnoringCase(const std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    const std::string wanted = base::upper(from);
+    std::string result;
+    size_t at = 0;
+    while (at < text.size()) {
+        if (base::upper(text.substr(at, from.size())) == wanted) {
+            result += to;
+            at += from.size();
+        } else {
+            result += text[at++];
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 StartPaths readCommandLine(std::string_view commandLine, std::string_view workingFolder) {
@@ -147,9 +164,11 @@ PathStep planPaths(const std::vector<std::string>& vvorLines, const std::string&
         path = sourceFolder + (line.starts_with(".\\") || line.starts_with("./") ? line.substr(2) : line);
         if (path == sourceFolder + ".") path = sourceFolder;
     }
-    step.newBase = base::upper(base::trim(sourceFolder));
-    step.oldBase = base::upper(base::trim(step.paths[0]));
-    if (step.oldBase == step.newBase) {
+    // Compared regardless of case, as the main program finds its files; shown and written as spelt, since a host
+    // path in capitals names a folder that a file system that tells the cases apart does not have.
+    step.newBase = base::trim(sourceFolder);
+    step.oldBase = base::trim(step.paths[0]);
+    if (base::upper(step.oldBase) == base::upper(step.newBase)) {
         step.listed.push_back("");
         step.listed.push_back(texts.programPath + ":      " + step.oldBase);
         return step;
@@ -166,7 +185,7 @@ PathStep planPaths(const std::vector<std::string>& vvorLines, const std::string&
 void rewriteRemaining(PathStep& step) {
     for (const int k : {0, 1, 2, 4, 5, 6, 7, 8}) {
         std::string& path = step.paths[static_cast<size_t>(k)];
-        path = step.oldBase.empty() ? base::upper(path) : base::replace(base::upper(path), step.oldBase, step.newBase);
+        path = replaceIgnoringCase(path, step.oldBase, step.newBase);
     }
 }
 

@@ -79,7 +79,7 @@ struct PathStep {
 };
 PathStep planPaths(const std::vector<std::string>& vvorLines, const std::string& source, const Tree& tree,
                    const Texts& texts);
-/// The other directory lines, with the old program folder replaced by the source.
+/// The other directory lines, with the old program folder, in any letter case, replaced by the source.
 void rewriteRemaining(PathStep& step);
 /// A settings file's lines with its directory lines replaced in the code page, 41 lines in all.
 std::vector<std::string> withPaths(std::vector<std::string> lines, const PathStep& step, base::CodePage page);

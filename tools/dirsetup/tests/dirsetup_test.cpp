@@ -131,7 +131,7 @@ TEST(Paths, ShippedRelativeLinesPointIntoTheSourceAndNoQuestionComes) {
     EXPECT_EQ(step.paths[10], "NORMS.DBF") << "the table names and the editor stay";
     EXPECT_EQ(step.paths[12], "scribe");
     EXPECT_THAT(step.listed, ElementsAre("", "Resultatepfad: /new/A/results/", "Ini-Pfad:      /new/A/ii/",
-                                         "Outport:       /new/A/results/r/*", "", "EXE Pfad:      /INST/"));
+                                         "Outport:       /new/A/results/r/*", "", "EXE Pfad:      /inst/"));
     const std::vector<std::string> written = withPaths(settingsLines(".\\"), step, base::CodePage::Oem850);
     ASSERT_EQ(written.size(), 41u);
     EXPECT_EQ(written[8], "line 9");
@@ -142,19 +142,24 @@ TEST(Paths, ShippedRelativeLinesPointIntoTheSourceAndNoQuestionComes) {
 
 TEST(Paths, AnotherProgramFolderIsRewrittenOnlyAfterYes) {
     const Tree tree("/new/A");
-    std::vector<std::string> lines = settingsLines("/old/velmora/");
-    lines[10] = "/old/velmora/ll\\";
-    lines[13] = "/data/x/old/velmora/dbf\\";
-    PathStep step = planPaths(lines, "/inst", tree, textsFor(false));
+    std::vector<std::string> lines = settingsLines("/old/Velmora/");
+    lines[10] = "/OLD/velmora/ll\\";
+    lines[13] = "/data/x/old/VELMORA/dbf\\";
+    lines[14] = "/old/Velmora/vec\\/old/velmora/";
+    PathStep step = planPaths(lines, "/Inst", tree, textsFor(false));
     ASSERT_TRUE(step.ask);
     EXPECT_EQ(step.question,
-              "Your Source path: /INST/\nEXE-Path of VVOR: /OLD/VELMORA/\n\n"
-              "Rewrite remaining path definitions in VVOR to Source path?");
-    EXPECT_EQ(step.paths[1], "/old/velmora/ll\\") << "a No keeps them as copied";
+              "Your Source path: /Inst/\nEXE-Path of VVOR: /old/Velmora/\n\n"
+              "Rewrite remaining path definitions in VVOR to Source path?")
+        << "the folders as they are spelt";
+    EXPECT_EQ(step.paths[1], "/OLD/velmora/ll\\") << "a No keeps them as copied";
     rewriteRemaining(step);
-    EXPECT_EQ(step.paths[0], "/INST/");
-    EXPECT_EQ(step.paths[1], "/INST/LL\\");
-    EXPECT_EQ(step.paths[4], "/DATA/X/INST/DBF\\") << "also in the middle of a line";
+    // Found in any letter case, and the rest of each line kept as it is: a host path in capitals would name a folder
+    // that is not there.
+    EXPECT_EQ(step.paths[0], "/Inst/");
+    EXPECT_EQ(step.paths[1], "/Inst/ll\\");
+    EXPECT_EQ(step.paths[4], "/data/x/Inst/dbf\\") << "also in the middle of a line";
+    EXPECT_EQ(step.paths[5], "/Inst/vec\\/Inst/") << "every time";
     EXPECT_EQ(step.paths[3], "/new/A/results/") << "the results line keeps its new value";
     EXPECT_EQ(step.paths[12], "scribe") << "line 12 is never rewritten";
 }
