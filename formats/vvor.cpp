@@ -1,5 +1,6 @@
 #include "formats/vvor.h"
 
+#include <algorithm>
 #include <span>
 
 #include "base/error.h"
@@ -130,7 +131,15 @@ std::string VvorSettings::file(Path folder, std::string_view name) const {
 std::string VvorSettings::reportsFolder() const {
     const std::string& pattern = path(Path::ReportTarget);
     const std::string folder = isPortName(pattern) ? "" : base::folderOf(pattern);
-    return folder.empty() ? file(Path::Results, "R\\") : base::withSeparator(folder);
+    if (!folder.empty()) return base::withSeparator(folder);
+    return file(Path::Results, reportsFolderName(path(Path::Results)) + "\\");
+}
+
+std::string reportsFolderName(std::string_view resultsFolder) {
+    // A data folder makes its reports' folder in lower case: a path that names it in capitals would name one that a
+    // file system that tells the cases apart does not find.
+    const std::vector<std::string> made = base::listFolders(resultsFolder, "R");
+    return made.empty() || std::ranges::find(made, "R") != made.end() ? "R" : made.front();
 }
 
 std::string VvorSettings::printoutsFolder() const {

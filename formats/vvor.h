@@ -88,7 +88,8 @@ struct VvorSettings {
     /// One of the sounds that all exercises share, such as "tusch.wav".
     std::string sharedSound(std::string_view name) const;
     /// Where reports go that are not printed, and printouts where there is no printer, with its closing separator:
-    /// the folder of the report pattern, or "R" in the results folder when the pattern names a printer.
+    /// the folder of the report pattern, or "R" in the results folder, in the letter case it has there, when the
+    /// pattern names a printer.
     std::string reportsFolder() const;
     /// Where printouts go that a machine without a printer makes, with its closing separator: "printouts" in the
     /// results folder, apart from the report files, whatever program prints.
@@ -109,6 +110,8 @@ inline constexpr int vvorLinesWithoutColours = 34;
 
 /// "COM1:" to "COM9:" and "LPT1:" to "LPT9:", which as the report pattern all stand for the default printer.
 bool isPortName(std::string_view name);
+/// The name of the reports' folder "R" in the results folder, spelt as it is there.
+std::string reportsFolderName(std::string_view resultsFolder);
 
 std::string vvorPath(std::string_view vvorDirectory);
 /// Throws base::Error with the path as its detail: InputPastEnd for a short file, otherwise why it cannot be opened.

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "base/file.h"
 #include "base/text.h"
 #include "formats/charset_file.h"
 #include "formats/command_line.h"
@@ -87,6 +90,15 @@ TEST(Vvor, PrintoutsGoToTheReportPatternsFolderOrBesideTheResultsWhenItNamesAPor
         settings.path(Path::ReportTarget) = pattern;
         EXPECT_EQ(settings.reportsFolder(), folder) << pattern;
     }
+    // A data folder's reports' folder is made in lower case, and a message names it so.
+    test::ScratchFolder scratch;
+    const std::string results = scratch.path().string() + "/results/";
+    settings.path(Path::Results) = results;
+    settings.path(Path::ReportTarget) = "LPT1:";
+    base::createFolder(results + "r");
+    EXPECT_EQ(settings.reportsFolder(), results + "r\\");
+    std::filesystem::rename(results + "r", results + "R");
+    EXPECT_EQ(settings.reportsFolder(), results + "R\\");
     for (const char* name : {"LPT1:", "lpt9:", "COM1:"}) EXPECT_TRUE(isPortName(name)) << name;
     for (const char* name : {"LPT0:", "LPT1", "COM12:", "PRN1:"}) EXPECT_FALSE(isPortName(name)) << name;
 }

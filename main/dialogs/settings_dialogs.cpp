@@ -75,14 +75,17 @@ std::string normalisedPath(Path which, const std::string& text, const std::strin
     if (which <= Path::Exchange) return asFolder(text);
     if (which != Path::ReportTarget) return base::trim(text);
     const std::string pattern = base::replace(base::trim(text), "*.*", "*");
-    return pattern == "*" ? asFolder(resultsFolder) + "R\\*" : pattern;
+    if (pattern != "*") return pattern;
+    const std::string results = asFolder(resultsFolder);
+    return results + formats::reportsFolderName(results) + "\\*";
 }
 
-QLineEdit* addPathEdit(QFormLayout* form, const std::string& label, const std::string& path, base::CodePage page,
+// A path takes any letter as it is typed: one that the code page lacks is named when OK is pressed, rather than
+// dropped or changed, which would leave a path to another folder.
+QLineEdit* addPathEdit(QFormLayout* form, const std::string& label, const std::string& path,
                        const std::function<std::string(const std::string&)>& normalise) {
     QLineEdit* edit = addEdit(form, label, path);
     edit->setMinimumWidth(440);
-    acceptStorableOnly(edit, page);
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [=] { edit->setText(qText(normalise(textOf(edit)))); });
     return edit;
 }
@@ -166,21 +169,33 @@ bool runPathsDialog(QWidget* parent, ProgramState& state) {
     for (int line = 0; line <= static_cast<int>(Path::ReportTarget); ++line) {
         const auto which = static_cast<Path>(line);
         const std::string& label = state.texts[MenuText::firstPathLabel + line];
-        edits.push_back(
-            addPathEdit(form, label, settings.path(which), settings.codePage(), std::bind_front(normalise, which)));
-        if (which == Path::Sounds)
-            soundBase = addPathEdit(form, label + "  User", settings.soundBaseDir, settings.codePage(), asFolder);
+        edits.push_back(addPathEdit(form, label, settings.path(which), std::bind_front(normalise, which)));
+        if (which == Path::Sounds) soundBase = addPathEdit(form, label + "  User", settings.soundBaseDir, asFolder);
     }
-    dialog.addOk();
+    // Each path is checked as it would be stored.
+    const auto stored = [&](const QLineEdit* edit) {
+        const auto line = std::ranges::find(edits, edit) - edits.begin();
+        return edit == soundBase ? asFolder(textOf(edit)) : normalise(static_cast<Path>(line), textOf(edit));
+    };
+    dialog.addOk([&] {
+        std::vector<QLineEdit*> fields = edits;
+        fields.push_back(soundBase);
+        for (QLineEdit* field : fields) {
+            if (isStorablePath(state, stored(field), settings.codePage(), dialog.windowTitle().toStdString())) continue;
+            field->setFocus();
+            return false;
+        }
+        return true;
+    });
     dialog.addCancel();
     dialog.addHelp();
     if (!dialog.run()) return false;
 
     const std::string personFile = settings.exchangeFile(formats::personFileName);
     for (size_t line = 0; line < edits.size(); ++line) {
-        settings.paths[line] = normalise(static_cast<Path>(line), textOf(edits[line]));
+        settings.paths[line] = stored(edits[line]);
     }
-    settings.soundBaseDir = asFolder(textOf(soundBase));
+    settings.soundBaseDir = stored(soundBase);
     if (settings.exchangeFile(formats::personFileName) != personFile) movePersonFile(state, personFile);
     return true;
 }

@@ -18,17 +18,14 @@ namespace {
 class StoredForm : public QValidator {
 public:
     enum class Letters { AsTyped, Capitals };
-    enum class Missing { BaseForm, Refused };
 
-    StoredForm(QLineEdit* edit, base::CodePage page, Letters letters, Missing missing)
-        : QValidator(edit), edit_(edit), page_(page), letters_(letters), missing_(missing) {}
+    StoredForm(QLineEdit* edit, base::CodePage page, Letters letters)
+        : QValidator(edit), edit_(edit), page_(page), letters_(letters) {}
 
     State validate(QString& text, int& position) const override {
         const std::string typed = text.toStdString();
         for (const char32_t character : base::codePoints(typed)) {
-            const bool refused = missing_ == Missing::Refused ? !base::encodeCharacter(character, page_)
-                                                              : !base::hasStoredForm(character, page_);
-            if (refused) {
+            if (!base::hasStoredForm(character, page_)) {
                 QApplication::beep();
                 return Invalid;
             }
@@ -51,7 +48,6 @@ private:
     QLineEdit* edit_;
     base::CodePage page_;
     Letters letters_;
-    Missing missing_;
 };
 
 }  // namespace
@@ -120,15 +116,11 @@ QListWidget* addList(QBoxLayout* layout, const std::vector<std::string>& items) 
 
 void acceptCodeOnly(QLineEdit* edit, base::CodePage page) {
     edit->setMaxLength(8);
-    edit->setValidator(new StoredForm(edit, page, StoredForm::Letters::Capitals, StoredForm::Missing::BaseForm));
+    edit->setValidator(new StoredForm(edit, page, StoredForm::Letters::Capitals));
 }
 
 void showStoredForm(QLineEdit* edit, base::CodePage page) {
-    edit->setValidator(new StoredForm(edit, page, StoredForm::Letters::AsTyped, StoredForm::Missing::BaseForm));
-}
-
-void acceptStorableOnly(QLineEdit* edit, base::CodePage page) {
-    edit->setValidator(new StoredForm(edit, page, StoredForm::Letters::AsTyped, StoredForm::Missing::Refused));
+    edit->setValidator(new StoredForm(edit, page, StoredForm::Letters::AsTyped));
 }
 
 void acceptOnly(QLineEdit* edit, const char* pattern) {

@@ -53,9 +53,6 @@ void acceptCodeOnly(QLineEdit* edit, base::CodePage page);
 /// For a text that is stored: what is typed or pasted is shown at once as the code page will store it ("Ł" as "L",
 /// "€" as "EUR"); a character without a stored form is refused.
 void showStoredForm(QLineEdit* edit, base::CodePage page);
-/// For a path that is stored: a character that the code page lacks is refused, since its base letter would name
-/// another file.
-void acceptStorableOnly(QLineEdit* edit, base::CodePage page);
 /// Keys that would leave a text that does not match are dropped.
 void acceptOnly(QLineEdit* edit, const char* pattern);
 /// In list order.

@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "formats/error_log.h"
+#include "formats/path_names.h"
 #include "formats/text_file.h"
 #include "main/state/languages.h"
 #include "main/state/settings.h"
@@ -35,19 +36,9 @@ void fatalError(ProgramState& state, const std::string& text) {
 }
 
 bool isStorablePath(ProgramState& state, const std::string& path, base::CodePage page, const std::string& caption) {
-    const std::vector<char32_t> lacking = base::unstorable(path, page);
-    if (lacking.empty()) return true;
-    std::u32string listed;
-    for (const char32_t character : lacking) listed.append({character, U' '});
-    listed.pop_back();
-    const std::string characters = base::toUtf8(listed);
-    showMessage(state,
-                germanOrEnglish(state,
-                                "Die Dateien des Programms können diese Zeichen des Pfads nicht aufnehmen: " +
-                                    characters + "\n" + path + "\nBitte wählen Sie einen Pfad ohne diese Zeichen.",
-                                "The suite's files cannot hold these characters of the path: " + characters + "\n" +
-                                    path + "\nPlease choose a path without them."),
-                caption);
+    const std::string message = formats::unstorablePathMessage(path, page, state.settings.languageCode == "D");
+    if (message.empty()) return true;
+    showMessage(state, message, caption);
     return false;
 }
 

@@ -330,7 +330,8 @@ TEST_F(Reports, AReportThatCannotBePrintedInADataFolderGoesToItsFileAndTheUserIs
     EXPECT_THAT(base::readLines(group + "ii/errwin.dat", base::CodePage::Oem850),
                 ElementsAre(EndsWith(",MAIN:error printing VELMORA Report ENO0104"),
                             EndsWith(",MAIN:error printing VELMORA Report ENO0104"),
-                            AllOf(HasSubstr(",MAIN:file open error: "), EndsWith("/results/R\\JM1.REP")), _));
+                            AllOf(HasSubstr(",MAIN:file open error: "), EndsWith("/results/r\\JM1.REP")), _))
+        << "the log spells the folder as the data folder has it";
     std::filesystem::remove(file);
     std::filesystem::rename(group + "results/r/JM1.old", file);
     // The next report for that file takes the waiting one along first, and says so.

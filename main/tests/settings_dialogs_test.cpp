@@ -158,8 +158,6 @@ TEST_F(SettingsDialogs, PathsAreTidiedAndThePersonFileFollowsTheExchangeFolder) 
     base::createFolder(installation.path("new"));
     user.will({[&](Ui ui) {
         ui.fill("Results", " /data/results ");
-        ui.fill("Drawings", "/data/Łódź/Süd–");
-        EXPECT_EQ(ui.value("Drawings"), "/data/ód/Süd") << "the base letter would name another folder";
         ui.fill("Drawings", "");
         ui.fill("Reports", "*.*");
         ui.fill("Exchange", installation.folder() + "new/");
@@ -172,6 +170,58 @@ TEST_F(SettingsDialogs, PathsAreTidiedAndThePersonFileFollowsTheExchangeFolder) 
     EXPECT_EQ(settings.path(Path::Exchange), installation.folder() + "new/");
     EXPECT_EQ(installation.readLines("new/P.DAT").at(0), "Jörg Müller");
     EXPECT_FALSE(installation.has("ii/P.DAT"));
+    EXPECT_THAT(messages, testing::IsEmpty());
+
+    // A data folder's reports' folder is in lower case, and the pattern spells it so.
+    const std::string group = installation.folder() + "group/results";
+    base::createFolder(group + "/r");
+    user.will({[&](Ui ui) {
+        ui.fill("Results", group);
+        ui.fill("Reports", "*");
+        ui.click("OK");
+    }});
+    runPathsDialog(nullptr, state);
+    EXPECT_EQ(settings.path(Path::ReportTarget), group + "\\r\\*");
+}
+
+TEST_F(SettingsDialogs, APathWithLettersThatTheCodePageLacksIsKeptAsTypedAndRefusedWithThemNamed) {
+    const formats::VvorSettings before = settings;
+    const auto refusal = [](const std::string& letters, const std::string& path) {
+        return "The suite's files cannot hold these characters of the path: " + letters + "\n" + path +
+               "\nPlease choose a path without them.";
+    };
+    user.will({[&](Ui ui) {
+        ui.fill("Results", "wynikiŁódź");
+        EXPECT_EQ(ui.value("Results"), "wynikiŁódź") << "no letter is dropped or changed as it is typed";
+        ui.fill("Drawings", "/data/óźa/Süd–");
+        ui.fill("Text editor", "/opt/ĳ edit");
+        ui.click("OK");
+        ASSERT_TRUE(ui.isOpen()) << "the paths are not taken";
+        ui.fill("Results", "wyniki");
+        ui.click("OK");
+        ASSERT_TRUE(ui.isOpen());
+        ui.fill("Drawings", "/data/oza/Sud");
+        ui.click("OK");
+        ASSERT_TRUE(ui.isOpen());
+        ui.click("Cancel");
+    }});
+    EXPECT_FALSE(runPathsDialog(nullptr, state));
+    EXPECT_THAT(messages, ElementsAre(refusal("Ł ź", "wynikiŁódź\\"), refusal("ź –", "/data/óźa/Süd–\\"),
+                                      refusal("ĳ", "/opt/ĳ edit")));
+    EXPECT_EQ(settings, before);
+
+    messages.clear();
+    settings.languageCode = "D";
+    user.will({[&](Ui ui) {
+        ui.fill("Sounds  User", "Klänge Łódź");
+        ui.click("OK");
+        ui.fill("Sounds  User", "Klänge");
+        ui.click("OK");
+    }});
+    EXPECT_TRUE(runPathsDialog(nullptr, state));
+    EXPECT_THAT(messages, ElementsAre("Die Dateien des Programms können diese Zeichen des Pfads nicht aufnehmen: Ł ź\n"
+                                      "Klänge Łódź\\\nBitte wählen Sie einen Pfad ohne diese Zeichen."));
+    EXPECT_EQ(settings.soundBaseDir, "Klänge\\");
 }
 
 TEST_F(SettingsDialogs, CancelledOptionsKeepOnlyThePasswordAndTheProgramVersions) {

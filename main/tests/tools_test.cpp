@@ -98,6 +98,19 @@ TEST_F(Tools, TableToolsGetTheirParametersAndTheCommandLineOfTheirVersion) {
     EXPECT_THAT(parameters(1), HasSubstr("|0|S³d.txt|1|")) << "the ANSI byte of the umlaut";
 }
 
+TEST_F(Tools, TheTableToolsAreHandedADataFoldersReportsFolderAsItIsSpelt) {
+    settings.toolFlags = base::Flags<formats::Tool>(0);
+    base::createFolder(installation.path("group/results/r"));
+    settings.path(formats::Path::Results) = installation.folder() + "group/results/";
+    for (const std::string pattern : {"LPT1:", "*.REP"}) {
+        settings.path(formats::Path::ReportTarget) = pattern;
+        runCharter(state);
+        EXPECT_THAT(parameters(1), HasSubstr("|~/group/results/r/|")) << pattern;
+        runIndications(state);
+        EXPECT_THAT(parameters(1), HasSubstr("|~/group/results/r/|")) << pattern;
+    }
+}
+
 TEST_F(Tools, TheIndicationsGoNowhereThatTheWindowPageWouldNameOtherwise) {
     settings.toolFlags = base::Flags<formats::Tool>(0b111111);
     installation.writeBytes("ii/_.DBF", "");

@@ -104,7 +104,7 @@ ToolParameters chooserParameters(const ProgramState& state) {
     return withToolFlags(
         state, {settings.path(Path::Programs), settings.path(Path::Exchange), "", "", "", settings.languageCode,
                 settings.path(Path::AlternativesPattern), settings.path(Path::Series), settings.path(Path::Tables),
-                settings.file(Path::Results, "R\\")});
+                settings.file(Path::Results, formats::reportsFolderName(settings.path(Path::Results)) + "\\")});
 }
 
 void runChooserIn(ProgramState& state, const std::string& mode) {
@@ -129,12 +129,10 @@ std::optional<Command> RunBrowser(ProgramState& state, const BrowserRequest& req
 void runCharter(ProgramState& state) {
     WriteVvor(state);
     const formats::VvorSettings& settings = state.settings;
-    const std::string& target = settings.path(Path::ReportTarget);
-    const std::string folder = IsPortName(target) ? "" : base::folderOf(target);
     const ToolParameters parameters = withToolFlags(
         state, {settings.file(Path::Results, "GW"), DataFilePath(state, Path::Tables, settings.path(Path::NormsTable)),
-                "", "", "", settings.languageCode, folder.empty() ? settings.file(Path::Results, "R\\") : folder,
-                settings.path(Path::Tables), flagText(settings.outputFlags.has(formats::Output::ToolOption))});
+                "", "", "", settings.languageCode, settings.reportsFolder(), settings.path(Path::Tables),
+                flagText(settings.outputFlags.has(formats::Output::ToolOption))});
     if (handOver(state, ParameterRecord::Charter, parameters, charterFailure)) {
         RunProcessAndWait(state, viewerCommand(state, Tool::Charter, "CHARTER"));
     }

@@ -187,8 +187,9 @@ void BrowserForm::editChosen() {
         const runtime::Place here(session, place);
         const std::string file = viewer_.browser.path(chosenName());
         runtime::checkFile(session, file, place);
-        const platform::Command command = platform::editorCommand(file, session.settings.path(formats::Path::Editor),
-                                                                  session.settings.path(formats::Path::Programs));
+        const platform::Command command =
+            platform::editorCommand(file, session.settings.path(formats::Path::Editor),
+                                    session.settings.path(formats::Path::Programs), viewer_.settingsFolder);
         if (base::isFullPath(command.program) || command.program.find_first_of("/\\") != std::string::npos) {
             runtime::checkFile(session, command.program, place);
         }

@@ -21,7 +21,7 @@ void browse(runtime::Session& session, const std::string& vvorFolder) {
         viewer::resetColours(session);
         runtime::measureScreen(session);
     }
-    viewer::Viewer state(session);
+    viewer::Viewer state(session, vvorFolder);
     viewer::BrowserForm form(state);
     form.run();
 }

@@ -9,9 +9,13 @@ namespace viewer {
 
 /// What the browser and the picture forms share while the viewer runs.
 struct Viewer {
-    explicit Viewer(runtime::Session& run) : session(run), browser(run.settings) {}
+    Viewer(runtime::Session& run, std::string vvorFolder)
+        : session(run), settingsFolder(std::move(vvorFolder)), browser(run.settings) {}
 
     runtime::Session& session;
+    /// The folder of the settings as the command line names it, empty for the working folder. The suite's own
+    /// editor is handed it, so that working in a data folder it prints and speaks as that folder's settings say.
+    std::string settingsFolder;
     Browser browser;
     /// The bitmap shown, counted from 1 in the browser's list.
     int currentIndex = 0;

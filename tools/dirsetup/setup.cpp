@@ -35,6 +35,23 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines) 
     base::writeFile(path, bytes);
 }
 
+/// Every `from`, in any letter case, scanned from the left without overlaps; the rest of the text stays as it is.
+std::string replaceIgnoringCase(const std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    const std::string wanted = base::upper(from);
+    std::string result;
+    size_t at = 0;
+    while (at < text.size()) {
+        if (base::upper(text.substr(at, from.size())) == wanted) {
+            result += to;
+            at += from.size();
+        } else {
+            result += text[at++];
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 StartPaths readCommandLine(std::string_view commandLine, std::string_view workingFolder) {
@@ -51,12 +68,14 @@ StartPaths readCommandLine(std::string_view commandLine, std::string_view workin
     return start;
 }
 
-std::string shortenPath(std::string_view typed) {
+namespace {
+
+std::string cleanPath(std::string_view typed, bool shorten) {
     const std::string text = base::trim(typed);
     fs::path folder = base::isFullPath(text) ? fs::path("/") : fs::current_path();
     for (const std::string& part : base::split(base::replace(text, "\\", "/"), '/')) {
         if (part.empty()) continue;
-        if (base::folderExists((folder / part).string()) || base::fileExists((folder / part).string())) {
+        if (!shorten || base::folderExists((folder / part).string()) || base::fileExists((folder / part).string())) {
             folder /= part;
             continue;
         }
@@ -68,18 +87,14 @@ std::string shortenPath(std::string_view typed) {
     return base::withoutSeparator(folder.lexically_normal().string());
 }
 
-std::string storableNewFolders(std::string_view path, base::CodePage page) {
-    const std::string text = base::replace(base::trim(path), "\\", "/");
-    fs::path folder = base::isFullPath(text) ? fs::path("/") : fs::current_path();
-    std::string stored = base::isFullPath(text) ? "/" : "";
-    bool beyond = false;
-    for (const std::string& part : base::split(text, '/')) {
-        if (part.empty()) continue;
-        folder /= part;
-        beyond = beyond || !(base::folderExists(folder.string()) || base::fileExists(folder.string()));
-        stored += (stored.empty() || stored.back() == '/' ? "" : "/") + (beyond ? base::storable(part, page) : part);
-    }
-    return stored;
+}  // namespace
+
+std::string shortenPath(std::string_view typed) {
+    return cleanPath(typed, true);
+}
+
+bool isShortened(std::string_view typed) {
+    return cleanPath(typed, false) != cleanPath(typed, true);
 }
 
 base::CodePage pageOfInstallation(std::string_view folder) {
@@ -105,6 +120,7 @@ Tree::Tree(std::string target)
       ll(target + "/ll"),
       series(target + "/series"),
       results(target + "/results"),
+      reports(results + "/r"),
       dbf(target + "/dbf"),
       vec(target + "/vec"),
       bmp(target + "/bmp"),
@@ -113,8 +129,8 @@ Tree::Tree(std::string target)
       ii(target + "/ii") {}
 
 std::vector<std::string> Tree::folders() const {
-    std::vector<std::string> folders{
-        ll, series, results, results + "/v", results + "/vv", results + "/r", results + "/b", dbf, vec, bmp};
+    std::vector<std::string> folders{ll,  series, results, results + "/v", results + "/vv", reports, results + "/b",
+                                     dbf, vec,    bmp};
     for (const char* letters : {"A", "F", "G", "KS", "L", "M", "S", "T", "V", "W"})
         folders.push_back(bmp + "/" + letters);
     for (const std::string& folder : {wav, codes, ii, base + "/vok"}) folders.push_back(folder);
@@ -135,7 +151,7 @@ PathStep planPaths(const std::vector<std::string>& vvorLines, const std::string&
     }
     step.paths[3] = tree.results + "/";
     step.paths[9] = tree.ii + "/";
-    step.paths[13] = tree.results + "/R/*";
+    step.paths[13] = tree.reports + "/*";
     step.listed = {"", texts.resultsPath + step.paths[3], texts.exchangePath + step.paths[9],
                    "Outport:       " + step.paths[13]};
     // The shipped lines are relative to the installation, which the new tree is not inside: they are given the
@@ -148,9 +164,11 @@ PathStep planPaths(const std::vector<std::string>& vvorLines, const std::string&
         path = sourceFolder + (line.starts_with(".\\") || line.starts_with("./") ? line.substr(2) : line);
         if (path == sourceFolder + ".") path = sourceFolder;
     }
-    step.newBase = base::upper(base::trim(sourceFolder));
-    step.oldBase = base::upper(base::trim(step.paths[0]));
-    if (step.oldBase == step.newBase) {
+    // Compared regardless of case, as the main program finds its files; shown and written as spelt, since a host
+    // path in capitals names a folder that a file system that tells the cases apart does not have.
+    step.newBase = base::trim(sourceFolder);
+    step.oldBase = base::trim(step.paths[0]);
+    if (base::upper(step.oldBase) == base::upper(step.newBase)) {
         step.listed.push_back("");
         step.listed.push_back(texts.programPath + ":      " + step.oldBase);
         return step;
@@ -167,7 +185,7 @@ PathStep planPaths(const std::vector<std::string>& vvorLines, const std::string&
 void rewriteRemaining(PathStep& step) {
     for (const int k : {0, 1, 2, 4, 5, 6, 7, 8}) {
         std::string& path = step.paths[static_cast<size_t>(k)];
-        path = step.oldBase.empty() ? base::upper(path) : base::replace(base::upper(path), step.oldBase, step.newBase);
+        path = replaceIgnoringCase(path, step.oldBase, step.newBase);
     }
 }
 

@@ -30,10 +30,8 @@ StartPaths readCommandLine(std::string_view commandLine, std::string_view workin
 /// A typed folder made usable as a new folder: relative ones are taken from the working folder, and each name that
 /// does not exist yet loses its blanks and, unless it holds a dot, is cut to eight characters. No closing separator.
 std::string shortenPath(std::string_view path);
-
-/// A typed folder whose names that do not exist yet are given the form in which the settings' code page stores them
-/// ("Łódź" as "Lodz", "€" as "EUR"), so that the new folder is the one that the settings name. Names that exist stay.
-std::string storableNewFolders(std::string_view path, base::CodePage page);
+/// Whether shortenPath takes a blank or a letter from the folder's names, rather than only spelling it in full.
+bool isShortened(std::string_view path);
 /// The code page of the installation's settings in the folder (western when it has none).
 base::CodePage pageOfInstallation(std::string_view folder);
 
@@ -49,6 +47,8 @@ struct Tree {
     std::string ll;
     std::string series;
     std::string results;
+    /// The reports' folder, which the settings' outport pattern names as it is spelt here.
+    std::string reports;
     std::string dbf;
     std::string vec;
     std::string bmp;
@@ -79,7 +79,7 @@ struct PathStep {
 };
 PathStep planPaths(const std::vector<std::string>& vvorLines, const std::string& source, const Tree& tree,
                    const Texts& texts);
-/// The other directory lines, with the old program folder replaced by the source.
+/// The other directory lines, with the old program folder, in any letter case, replaced by the source.
 void rewriteRemaining(PathStep& step);
 /// A settings file's lines with its directory lines replaced in the code page, 41 lines in all.
 std::vector<std::string> withPaths(std::vector<std::string> lines, const PathStep& step, base::CodePage page);

@@ -18,7 +18,6 @@ struct Texts {
     std::string noInstallationOn;
     std::string targetShortened;
     std::string invalidTarget;
-    std::string pathUnstorable;
     std::string sourceCaption;
     std::string targetCaption;
     std::string cancel;

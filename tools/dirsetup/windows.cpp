@@ -23,6 +23,7 @@
 #include "base/code_page.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/path_names.h"
 #include "platform/qt/application.h"
 
 namespace dirsetup {
@@ -252,8 +253,7 @@ void MainDialog::chooseFolder(FolderDialog::Mode mode) {
     if (forSource) {
         source_->setText(q(dialog.chosen()));
     } else {
-        const base::CodePage page = pageOfInstallation(source_->text().trimmed().toStdString());
-        target_->setText(q(shortenPath(storableNewFolders(dialog.chosen(), page))));
+        target_->setText(q(shortenPath(dialog.chosen())));
     }
 }
 
@@ -263,22 +263,20 @@ void MainDialog::start() {
         prompts.tell("Dirsetup", texts_.noInstallationOn + source + "!\"");
         return;
     }
+    // The settings name both folders in their code page: a letter that it lacks would be stored as another one, and
+    // the settings would name a folder that is not the one made.
     const base::CodePage page = pageOfInstallation(source);
-    const std::string target = shortenPath(storableNewFolders(target_->text().toStdString(), page));
-    if (q(target) != target_->text()) {
-        // The field shows the shortened path behind the message that tells of it.
-        target_->setText(q(target));
-        prompts.tell("Dirsetup", texts_.targetShortened);
-    }
-    // The settings name both folders in their code page: a folder whose existing name it cannot hold would be
-    // named as one that does not exist.
-    for (const std::string& folder : {source, target}) {
-        const std::vector<char32_t> lacking = base::unstorable(folder, page);
-        if (lacking.empty()) continue;
-        prompts.tell("Dirsetup", texts_.pathUnstorable + base::toUtf8(std::u32string(lacking.begin(), lacking.end())) +
-                                     "\n" + folder);
+    const std::string typed = target_->text().toStdString();
+    for (const std::string& folder : {source, base::trim(typed)}) {
+        const std::string refusal = formats::unstorablePathMessage(folder, page, &texts_ == &textsFor(true));
+        if (refusal.empty()) continue;
+        prompts.tell("Dirsetup", refusal);
         return;
     }
+    const std::string target = shortenPath(typed);
+    // The field shows the path as it is made; the message comes only where a name lost letters or blanks.
+    if (q(target) != target_->text()) target_->setText(q(target));
+    if (isShortened(typed)) prompts.tell("Dirsetup", texts_.targetShortened);
     // Another spelling of the source's folder is the source too.
     if (sameFolder(source, target)) {
         prompts.tell("Dirsetup", texts_.invalidTarget);

@@ -8,6 +8,7 @@
 #include "base/path.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "formats/vvor.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/input.h"
@@ -195,6 +196,51 @@ TEST_F(Viewer, EditsAVectorFileInTheEditorOfTheSettings) {
     player->press(key::enter);
     EXPECT_FALSE(player->ended()) << "the browser goes on";
     EXPECT_THAT(home.errorLog(), ElementsAre(HasSubstr("Form1:Comeditdatei")));
+}
+
+TEST_F(Viewer, TheSuitesEditorIsHandedTheDataFolderThatTheViewerWorksIn) {
+    using formats::Path;
+    const std::string said = home.path("said.txt");
+    // A stand-in for the suite's editor in the programs' folder, which notes each argument it is handed.
+    home.writeBytes("scribe", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + said + "'\n");
+    std::filesystem::permissions(home.path("scribe"), std::filesystem::perms::owner_all);
+    home.settings().path(Path::Editor) = "scribe";
+    home.saveSettings();
+    // A data folder as the set-up makes it: German, with results and exchange files of its own.
+    formats::VvorSettings group = home.settings();
+    group.languageCode = "D";
+    group.path(Path::Results) = home.path("group/results") + "/";
+    group.path(Path::Exchange) = home.path("group/ii") + "/";
+    group.path(Path::ReportTarget) = home.path("group/results/r") + "/*";
+    for (const char* folder : {"group/results/r", "group/ii"}) std::filesystem::create_directories(home.path(folder));
+    const std::string groupFolder = home.path("group") + "/";
+    formats::WriteVvor(groupFolder, group);
+
+    const auto handed = [&](const std::string& settingsFolder) {
+        home.remove("said.txt");
+        player.emplace(home.folder(), settingsFolder);
+        typeMask(home.settings().path(Path::VectorPictures) + "VIEWFACE.VEC");
+        player->click("editdatei");
+        EXPECT_EQ(player->messageBox().value_or(""), "");
+        for (int tries = 0; tries < 50 && !base::fileExists(said); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // The host's spelling of the paths, not a text of the suite's code page.
+        std::vector<std::string> lines = base::splitLines(home.readBytes("said.txt"));
+        if (!lines.empty() && lines.back().empty()) lines.pop_back();
+        return lines;
+    };
+    const std::vector<std::string> arguments = handed(groupFolder);
+    ASSERT_THAT(arguments, ElementsAre(HasSubstr("VIEWFACE.VEC"), base::resolvePath(groupFolder)));
+    const formats::VvorSettings told = formats::ReadVvor(arguments.at(1));
+    EXPECT_EQ(told.languageCode, "D");
+    EXPECT_EQ(base::resolvePath(told.printoutsFolder()), base::resolvePath(groupFolder + "results/printouts/"));
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+
+    // Started for the working folder, as without a data folder, the editor reads the settings there itself.
+    player.reset();
+    EXPECT_THAT(handed(""), ElementsAre(HasSubstr("VIEWFACE.VEC")));
 }
 
 TEST_F(Viewer, ShowsBitmapsFittedAndSteps) {

@@ -77,15 +77,24 @@ TEST(ShortenPath, ANameIsCutByLettersNeverInsideOne) {
     }
 }
 
-TEST(ShortenPath, NewNamesTakeTheFormThatTheSettingsCodePageStores) {
+TEST(ShortenPath, OnlyALostBlankOrLetterIsAShortening) {
     test::ScratchFolder scratch;
     const std::string base = scratch.path().string();
-    base::createFolder(base + "/Łabędź");
-    constexpr auto page = base::CodePage::Oem850;
-    EXPECT_EQ(storableNewFolders(base + "/Gruppe Łódź\\Süd–€/", page), base + "/Gruppe Lódz/Süd-EUR");
-    EXPECT_EQ(storableNewFolders(base + "/Łabędź/Łoś", page), base + "/Łabędź/Los") << "what exists stays";
-    EXPECT_EQ(storableNewFolders(base + "/Łabędź/Łoś", base::CodePage::Oem852), base + "/Łabędź/Łoś");
-    EXPECT_EQ(shortenPath(storableNewFolders(base + "/Gruppe Łodź", page)), base + "/GruppeLo");
+    base::createFolder(base + "/Alte Gruppe mit Namen");
+    for (const auto& [typed, shortened] : std::vector<std::pair<std::string, bool>>{
+             {base + "/GrŁodz", false},
+             {base + "/Gruppe/", false},
+             {base + "\\Gruppe\\A", false},
+             {" " + base + "//x/../Gruppe ", false},
+             {base + "/datei.txt123", false},
+             {base + "/Alte Gruppe mit Namen/neu", false},
+             {"Gruppe", false},
+             {base + "/Neue Gruppe", true},
+             {base + "/A B", true},
+             {base + "/Gruppe12345", true},
+         }) {
+        EXPECT_EQ(isShortened(typed), shortened) << typed;
+    }
 }
 
 TEST(ShortenPath, OneFolderSpeltTwoWaysIsTheSameFolder) {
@@ -118,11 +127,11 @@ TEST(Paths, ShippedRelativeLinesPointIntoTheSourceAndNoQuestionComes) {
     EXPECT_EQ(step.paths[8], "/inst/codes\\");
     EXPECT_EQ(step.paths[3], "/new/A/results/");
     EXPECT_EQ(step.paths[9], "/new/A/ii/");
-    EXPECT_EQ(step.paths[13], "/new/A/results/R/*");
+    EXPECT_EQ(step.paths[13], "/new/A/results/r/*") << "spelt as the folder that the tree makes";
     EXPECT_EQ(step.paths[10], "NORMS.DBF") << "the table names and the editor stay";
     EXPECT_EQ(step.paths[12], "scribe");
     EXPECT_THAT(step.listed, ElementsAre("", "Resultatepfad: /new/A/results/", "Ini-Pfad:      /new/A/ii/",
-                                         "Outport:       /new/A/results/R/*", "", "EXE Pfad:      /INST/"));
+                                         "Outport:       /new/A/results/r/*", "", "EXE Pfad:      /inst/"));
     const std::vector<std::string> written = withPaths(settingsLines(".\\"), step, base::CodePage::Oem850);
     ASSERT_EQ(written.size(), 41u);
     EXPECT_EQ(written[8], "line 9");
@@ -133,19 +142,24 @@ TEST(Paths, ShippedRelativeLinesPointIntoTheSourceAndNoQuestionComes) {
 
 TEST(Paths, AnotherProgramFolderIsRewrittenOnlyAfterYes) {
     const Tree tree("/new/A");
-    std::vector<std::string> lines = settingsLines("/old/velmora/");
-    lines[10] = "/old/velmora/ll\\";
-    lines[13] = "/data/x/old/velmora/dbf\\";
-    PathStep step = planPaths(lines, "/inst", tree, textsFor(false));
+    std::vector<std::string> lines = settingsLines("/old/Velmora/");
+    lines[10] = "/OLD/velmora/ll\\";
+    lines[13] = "/data/x/old/VELMORA/dbf\\";
+    lines[14] = "/old/Velmora/vec\\/old/velmora/";
+    PathStep step = planPaths(lines, "/Inst", tree, textsFor(false));
     ASSERT_TRUE(step.ask);
     EXPECT_EQ(step.question,
-              "Your Source path: /INST/\nEXE-Path of VVOR: /OLD/VELMORA/\n\n"
-              "Rewrite remaining path definitions in VVOR to Source path?");
-    EXPECT_EQ(step.paths[1], "/old/velmora/ll\\") << "a No keeps them as copied";
+              "Your Source path: /Inst/\nEXE-Path of VVOR: /old/Velmora/\n\n"
+              "Rewrite remaining path definitions in VVOR to Source path?")
+        << "the folders as they are spelt";
+    EXPECT_EQ(step.paths[1], "/OLD/velmora/ll\\") << "a No keeps them as copied";
     rewriteRemaining(step);
-    EXPECT_EQ(step.paths[0], "/INST/");
-    EXPECT_EQ(step.paths[1], "/INST/LL\\");
-    EXPECT_EQ(step.paths[4], "/DATA/X/INST/DBF\\") << "also in the middle of a line";
+    // Found in any letter case, and the rest of each line kept as it is: a host path in capitals would name a folder
+    // that is not there.
+    EXPECT_EQ(step.paths[0], "/Inst/");
+    EXPECT_EQ(step.paths[1], "/Inst/ll\\");
+    EXPECT_EQ(step.paths[4], "/data/x/Inst/dbf\\") << "also in the middle of a line";
+    EXPECT_EQ(step.paths[5], "/Inst/vec\\/Inst/") << "every time";
     EXPECT_EQ(step.paths[3], "/new/A/results/") << "the results line keeps its new value";
     EXPECT_EQ(step.paths[12], "scribe") << "line 12 is never rewritten";
 }
@@ -280,7 +294,7 @@ TEST(Work, AShortenedNameWithAnUmlautIsTheFolderThatTheSettingsName) {
     EXPECT_EQ(base::resolvePath(settings.path(formats::Path::Results)), target + "/results/");
     EXPECT_TRUE(base::folderExists(settings.path(formats::Path::Results)));
     EXPECT_TRUE(base::fileExists(settings.exchangeFile("GXX")));
-    EXPECT_EQ(settings.reportsFolder(), target + "/results/R/");
+    EXPECT_EQ(settings.reportsFolder(), target + "/results/r/");
 }
 
 TEST(Work, TheNewTreeOfTheShippedInstallationFindsTheTextsTablesAndPictures) {
@@ -312,7 +326,38 @@ TEST(Work, TheNewTreeOfTheShippedInstallationFindsTheTextsTablesAndPictures) {
         {settings.file(Path::Series, "PS\\K12"), installation.path("series/PS/K12")},
     };
     for (const auto& [file, where] : files) EXPECT_EQ(base::resolvePath(file), base::resolvePath(where));
-    EXPECT_EQ(base::resolvePath(settings.path(Path::ReportTarget)), base::resolvePath(target + "/results/R/*"));
+}
+
+TEST(Work, EveryFolderThatTheSettingsAndTheListNameIsSpeltAsItIsMade) {
+    test::Installation installation("D");
+    test::ScratchFolder elsewhere;
+    const std::string target = elsewhere.path().string() + "/Gruppe";
+    Recorder recorder;
+    TreeSetup run(base::withoutSeparator(installation.folder()), target, textsFor(true), recorder.screen());
+    runAll(run);
+    ASSERT_TRUE(recorder.messages.empty()) << recorder.messages.front();
+    // Read as they stand, only the separators turned: a file system that tells the cases apart finds each.
+    const auto spelt = [](const std::string& path) { return fs::path(base::replace(path, "\\", "/")); };
+    for (const char* name : {"VVOR", "VVOR.OK"}) {
+        std::vector<std::string> lines = base::splitLines(base::readFile(target + "/" + name));
+        for (std::string& line : lines) line = base::decode(line, base::CodePage::Oem850);
+        for (int line = firstDirectoryLine - 1; line < firstDirectoryLine - 1 + 10; ++line)
+            EXPECT_TRUE(fs::is_directory(spelt(lines.at(line)))) << name << ' ' << lines.at(line);
+        const std::string reports = lines.at(firstDirectoryLine - 1 + 13);
+        EXPECT_EQ(reports, target + "/results/r/*") << name;
+    }
+    for (const std::string& line : recorder.lines) {
+        if (line.starts_with("Outport:")) {
+            EXPECT_TRUE(fs::is_directory(spelt(line.substr(15)).parent_path())) << line;
+        }
+    }
+    // A report that the main program writes through these settings lands in the folder that was made, under the
+    // name that its "Output:" line and its messages give.
+    const formats::VvorSettings settings = formats::ReadVvor(target + "/");
+    const std::string report = base::replace(settings.path(formats::Path::ReportTarget), "*", "K12.REP");
+    base::appendFile(report, "report\r\n");
+    EXPECT_TRUE(fs::is_regular_file(spelt(report))) << report;
+    EXPECT_THAT(base::listFiles(target + "/results/r"), ElementsAre("K12.REP"));
 }
 
 /// The windows, with the message boxes answered by the test.
@@ -391,24 +436,65 @@ TEST_F(Windows, TheTwoFoldersAreCheckedBeforeTheWorkStarts) {
     EXPECT_TRUE(base::fileExists(source.folder.path().string() + "/NeueGrup/VVOR.OK"));
 }
 
-TEST_F(Windows, AFolderNameIsOneThatTheSettingsCanName) {
+/// Does `act` on the next modal dialog of type T, from the event loop.
+template <class T>
+void onNextDialog(QTimer& timer, std::function<void(T&)> act) {
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&timer, act] {
+        if (auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            timer.stop();
+            act(*dialog);
+        }
+    });
+    timer.start();
+}
+
+TEST_F(Windows, ANameWithLettersThatTheSettingsCannotHoldIsRefusedWithThemNamed) {
     const std::string parent = source.folder.path().string();
-    make(parent + "/Łódź €");
-    const std::vector<std::string> lines = okAndRun();
-    EXPECT_THAT(told, ElementsAre("Dirsetup: Zielpfad wurde gekürzt"));
-    EXPECT_EQ(window->target().text().toStdString(), parent + "/LódzEUR");
-    ASSERT_TRUE(base::fileExists(parent + "/LódzEUR/VVOR"));
-    const std::vector<std::string> vvor = base::splitLines(base::readFile(parent + "/LódzEUR/VVOR"));
-    EXPECT_EQ(base::decode(vvor.at(firstDirectoryLine + 2), base::CodePage::Oem850), parent + "/LódzEUR/results/");
+    base::createFolder(parent + "/Łoś");
+    make(parent + "/GrŁodz");
+    const auto refusal = [](const std::string& letters, const std::string& path) {
+        return "Dirsetup: Die Dateien des Programms können diese Zeichen des Pfads nicht aufnehmen: " + letters + "\n" +
+               path + "\nBitte wählen Sie einen Pfad ohne diese Zeichen.";
+    };
+    // A work that starts anyway is closed at once, so that the test tells of it rather than waiting.
+    QTimer closesWork;
+    bool workStarted = false;
+    closesWork.setInterval(1);
+    QObject::connect(&closesWork, &QTimer::timeout, [&] {
+        if (auto* work = dynamic_cast<WorkDialog*>(QApplication::activeModalWidget())) {
+            workStarted = true;
+            work->reject();
+        }
+    });
+    closesWork.start();
+    for (const auto& [typed, letters] : std::vector<std::pair<std::string, std::string>>{
+             {parent + "/GrŁodz", "Ł"}, {parent + "/Łódź €", "Ł ź €"}, {parent + "/Łoś/neu", "Ł ś"}}) {
+        told.clear();
+        window->target().setText(QString::fromStdString(typed));
+        QTest::mouseClick(&window->ok(), Qt::LeftButton);
+        EXPECT_THAT(told, ElementsAre(refusal(letters, typed))) << "and nothing of a shortening";
+        EXPECT_EQ(window->target().text().toStdString(), typed) << "the name stays as typed";
+    }
+    closesWork.stop();
+    EXPECT_FALSE(workStarted);
+    EXPECT_THAT(base::listFolders(parent), ElementsAre("inst", "Łoś"));
+    EXPECT_THAT(base::listFolders(parent + "/Łoś"), testing::IsEmpty());
 
     told.clear();
-    base::createFolder(parent + "/Łoś");
-    window->target().setText(QString::fromStdString(parent + "/Łoś/neu"));
+    window.reset();
+    make(parent + "/GrLodz/");
+    const std::vector<std::string> lines = okAndRun();
+    EXPECT_THAT(told, testing::IsEmpty()) << "a closing separator shortens nothing";
+    EXPECT_EQ(window->target().text().toStdString(), parent + "/GrLodz");
+    EXPECT_TRUE(base::fileExists(parent + "/GrLodz/VVOR"));
+
+    told.clear();
+    window.reset();
+    make(parent + "/Łoś/neu", false);
     QTest::mouseClick(&window->ok(), Qt::LeftButton);
-    EXPECT_THAT(told, ElementsAre("Dirsetup: Die Einstellungen können diese Zeichen des Ordnernamens nicht "
-                                  "aufnehmen: Łś\n" +
-                                  parent + "/Łoś/neu"));
-    EXPECT_FALSE(base::folderExists(parent + "/Łoś/neu"));
+    EXPECT_THAT(told, ElementsAre("Dirsetup: The suite's files cannot hold these characters of the path: Ł ś\n" +
+                                  parent + "/Łoś/neu\nPlease choose a path without them."));
 }
 
 TEST_F(Windows, TheButtonStopsTheRunBetweenTwoFiles) {
@@ -426,19 +512,6 @@ TEST_F(Windows, TheButtonStopsTheRunBetweenTwoFiles) {
     QTest::mouseClick(&window->ok(), Qt::LeftButton);
     EXPECT_EQ(base::listFiles(source.target() + "/ii").size(), 1u);
     EXPECT_FALSE(base::fileExists(source.target() + "/results/gw.dbf"));
-}
-
-/// Does `act` on the next modal dialog of type T, from the event loop.
-template <class T>
-void onNextDialog(QTimer& timer, std::function<void(T&)> act) {
-    timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [&timer, act] {
-        if (auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget())) {
-            timer.stop();
-            act(*dialog);
-        }
-    });
-    timer.start();
 }
 
 TEST_F(Windows, TheFolderDialogsCheckTheSourceAndCleanTheTarget) {
