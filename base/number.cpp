@@ -116,4 +116,22 @@ std::vector<int> ARRAYSORT(std::span<const double> keys) {
     return order;
 }
 
+bool readsAsOne(std::string_view shownNumber) {
+    const size_t first = shownNumber.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    const size_t last = shownNumber.find_last_not_of(' ');
+    const std::string_view number = shownNumber.substr(first, last - first + 1);
+    return number == "1" || number == "1.";
+}
+
+std::string_view formForCount(std::string_view text, std::string_view shownNumber) {
+    const size_t bar = text.find('|');
+    if (bar == std::string_view::npos) return text;
+    return readsAsOne(shownNumber) ? text.substr(0, bar) : text.substr(bar + 1);
+}
+
+std::string_view formForCount(long long count, std::string_view singular, std::string_view plural) {
+    return count == 1 ? singular : plural;
+}
+
 }  // namespace base

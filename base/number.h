@@ -51,6 +51,15 @@ int toInt16(double value);
 double ROUNDX(double value, int decimals);
 /// The value right-aligned in a picture such as "###" or "####.##"; a number that is too wide keeps all its digits.
 std::string FORMATPBDLL(std::string_view picture, double value);
+/// Whether a number as it is shown reads as one, so that the noun after it is singular: "1", " 1" and "1." do;
+/// "1.5", "1.0", "01" and "-1" do not.
+bool readsAsOne(std::string_view shownNumber);
+/// A text that names a count may hold its singular first, then "|" and the plural ("/ second|/ seconds"). This is
+/// the form for the number as it is shown; a text without a "|" serves every count.
+std::string_view formForCount(std::string_view text, std::string_view shownNumber);
+/// The singular or the plural of a noun that the program itself puts after a count.
+std::string_view formForCount(long long count, std::string_view singular, std::string_view plural);
+
 /// The indexes of `keys` by rising key; equal keys keep their order.
 std::vector<int> ARRAYSORT(std::span<const double> keys);
 

@@ -26,7 +26,7 @@ struct PrbTexts {
     std::string scoringLine1;             ///< 15: two lines below the instruction,
     std::string scoringLine2;             ///< 16
     std::string timeCostLead;             ///< 17: and a third around the seconds that cost a point
-    std::string timeCostTail;             ///< 18
+    std::string timeCostTail;             ///< 18: its form for 1, "|", its plural (base::formForCount)
     std::string tallyLead;                ///< 19: "Of" 20 "answers" 15 "were right"
     std::string tallyMiddle;              ///< 20
     std::string tallyTail;                ///< 21

@@ -38,6 +38,20 @@ TEST(Number, StandardText) {
     EXPECT_EQ(numberText(2.5) + numberText(-1), "2.5-1");
 }
 
+TEST(Number, ACountedTextTakesItsSingularOnlyForANumberShownAsOne) {
+    const std::string_view text = "/ second left|/ seconds left";
+    const std::pair<const char*, std::string_view> cases[]{
+        {"1", "/ second left"},    {" 1", "/ second left"},  {"1.", "/ second left"},  {"1.5", "/ seconds left"},
+        {"1.0", "/ seconds left"}, {"01", "/ seconds left"}, {"-1", "/ seconds left"}, {"0", "/ seconds left"},
+        {"11", "/ seconds left"},  {"", "/ seconds left"},
+    };
+    for (const auto& [shown, form] : cases) EXPECT_EQ(formForCount(text, shown), form) << shown;
+    EXPECT_EQ(formForCount("/ Sek.", "1"), "/ Sek.") << "a text without a singular serves every count";
+    EXPECT_EQ(formForCount(1, " record ", " records "), " record ");
+    EXPECT_EQ(formForCount(0, " record ", " records "), " records ");
+    EXPECT_EQ(formForCount(21, " record ", " records "), " records ");
+}
+
 TEST(Number, Prefixes) {
     const std::pair<const char*, double> cases[]{{"", 0},        {"abc", 0}, {" 1 2x", 12}, {"-.5e1", -5},
                                                  {"+3,5", 3},    {"2e", 2},  {"1d2", 100},  {"&HFF", 255},

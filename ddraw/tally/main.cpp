@@ -3,6 +3,7 @@
 #include "ddraw/tally/belt_window.h"
 #include "platform/message_box.h"
 #include "runtime/run/result_plan.h"
+#include "runtime/run/texts.h"
 
 namespace tally {
 namespace {
@@ -34,7 +35,7 @@ ddraw::Exercise load(runtime::Session& session) {
 
     const int seconds = static_cast<int>(Schedule::ofRun(session.commandLine.taskCount).runDuration);
     return {.variantCount = alternative.variantRows,
-            .textLines = {"", base::replace(alternative.texts.duration, "/", std::to_string(seconds))},
+            .textLines = {"", runtime::fillInCount(alternative.texts.duration, std::to_string(seconds))},
             .OpenPlayWindow = [&session, alternative](int variant) {
                 return std::make_unique<BeltWindow>(session, alternative, variant);
             }};

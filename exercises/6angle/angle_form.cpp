@@ -174,7 +174,8 @@ private:
         if (judged.right && session().has(Feedback::Praise)) {
             text = session().texts.praiseText();
         } else if (!judged.right && (session().has(Feedback::ErrorText) || session().has(Feedback::Solution))) {
-            text = runtime::fillIn(parameters_.text(Text::Error), judged.rightValue, judged.deviation);
+            text = runtime::fillIn(base::formForCount(parameters_.text(Text::Error), judged.rightValue),
+                                   judged.rightValue, judged.deviation);
             slot = Slot::Error;
             if (parameters_.has(Style::SmallErrorText)) points = 12;
         }

@@ -55,7 +55,8 @@ private:
         std::vector<std::string> lines{"", texts.scoringLine1};
         if (parameters.has(Option::PixelTolerance)) {
             lines.push_back(texts.scoringLine2);
-            lines.push_back(texts.timeCostLead + " " + base::trim(tolerance) + " " + texts.timeCostTail);
+            lines.push_back(texts.timeCostLead + " " + base::trim(tolerance) + " " +
+                            std::string(base::formForCount(texts.timeCostTail, tolerance)));
         } else if (parameters.hitMode()) {
             lines.push_back(texts.scoringLine2);
         } else {

@@ -88,12 +88,18 @@ double RunCount::secondHalfScore() const {
 
 std::vector<std::string> RunCount::feedbackLines(const runtime::TextBlock& texts) const {
     const int items = itemsShown();
-    return {texts[Text::ItemsShownLead] + base::str(items) + " " + texts[Text::ItemsShownTail],
+    // Each count's texts give their form for 1 before a "|".
+    const auto counted = [&](Text text, const std::string& shown) {
+        return std::string(base::formForCount(texts[text], shown));
+    };
+    const std::string shown = base::str(items);
+    const auto line = [&](int count, Text text) { return base::str(count) + counted(text, base::str(count)); };
+    return {counted(Text::ItemsShownLead, shown) + shown + " " + counted(Text::ItemsShownTail, shown),
             "",
-            base::str(hits_) + texts[Text::Noticed],
-            base::str(errors_ + hits_ - taskCount_) + texts[Text::FalseAlarms],
-            base::str(taskCount_ - hits_) + texts[Text::Missed],
-            base::str(items - errors_ - hits_) + texts[Text::LeftAlone]};
+            line(hits_, Text::Noticed),
+            line(errors_ + hits_ - taskCount_, Text::FalseAlarms),
+            line(taskCount_ - hits_, Text::Missed),
+            line(items - errors_ - hits_, Text::LeftAlone)};
 }
 
 }  // namespace chain

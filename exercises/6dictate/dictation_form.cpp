@@ -110,12 +110,14 @@ void DictationForm::feedback() {
 std::string DictationForm::comment() const {
     std::string speed;
     if (outcome_.charsPerMinute) {
-        speed =
-            base::replace(texts_[Text::Speed], "\\", base::trim(base::FORMATPBDLL("###", *outcome_.charsPerMinute)));
+        const std::string perMinute = base::trim(base::FORMATPBDLL("###", *outcome_.charsPerMinute));
+        speed = base::replace(base::formForCount(texts_[Text::Speed], perMinute), "\\", perMinute);
     }
     const Comparison& words = outcome_.comparison;
+    // The noun counts the words of the text, the second number.
+    const std::string target = base::str(words.targetWords);
     return speed + "     " +
-           runtime::fillIn(texts_[Text::Count], base::str(words.correctWords), base::str(words.targetWords));
+           runtime::fillIn(base::formForCount(texts_[Text::Count], target), base::str(words.correctWords), target);
 }
 
 void DictationForm::drawMarkedInput() {

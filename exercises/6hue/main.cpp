@@ -64,14 +64,12 @@ base::Flags<formats::Feedback> shownFeedback(const Alternative& alternative) {
     return {formats::Feedback::AnswerTime, formats::Feedback::Score};
 }
 
-/// What every kind of task stores about its run; the letter stands behind the mode word where the kind has one.
-void describe(runtime::Session& session, const Alternative& alternative, std::optional<std::string> variantLetter,
-              double secondsPerPoint) {
+/// What every kind of task stores about its run.
+void describe(runtime::Session& session, const Alternative& alternative, double secondsPerPoint) {
     runtime::describeRun(session, selectionPlan,
                          {.modeWord = alternative.word,
                           .feedback = shownFeedback(alternative),
                           .offered = mouseState(session),
-                          .variantLetter = std::move(variantLetter),
                           .secondsPerPoint = secondsPerPoint});
 }
 
@@ -93,7 +91,7 @@ void endBlockRun(runtime::Session& session, const runtime::Tally& tally, double 
 
 void runSelection(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
     const SelectionParameters parameters = readSelection(session, alternative, fields);
-    describe(session, alternative, std::nullopt, parameters.secondsPerPoint);
+    describe(session, alternative, parameters.secondsPerPoint);
     // Outside the grid search an accepted offer only exchanges the task counts: the run has as many tasks as the
     // practice would have had, and is stored as any other.
     start(session, alternative, parameters.colours, parameters.secondsPerPoint);
@@ -137,8 +135,10 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
 
 void runMemory(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
     const MemoryParameters parameters = readMemory(session, alternative, fields);
-    describe(session, alternative, "M", parameters.secondsPerPoint);
+    describe(session, alternative, parameters.secondsPerPoint);
     start(session, alternative, parameters.colours, parameters.secondsPerPoint);
+    // Each kind of task names the run by its letter as its form loads: a cancel on the start form still says "A".
+    runtime::noteVariantLetter(session, "M");
     const runtime::Tally tally = playMemory(session, alternative, parameters);
     const double chance = 1.0 / static_cast<double>(parameters.colours.size() - 1);
     endBlockRun(session, tally, parameters.secondsPerPoint, static_cast<double>(static_cast<float>(chance)));
@@ -146,10 +146,11 @@ void runMemory(runtime::Session& session, Alternative& alternative, base::FieldR
 
 void runYesNo(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
     const YesNoParameters parameters = readYesNo(session, alternative, fields);
-    describe(session, alternative, "8", parameters.secondsPerPoint);
+    describe(session, alternative, parameters.secondsPerPoint);
+    start(session, alternative, parameters.colours, parameters.secondsPerPoint);
+    runtime::noteVariantLetter(session, "8");
     const VectorText letters(
         runtime::loadPictures(session, session.file(formats::Path::VectorPictures, std::string(letterFile))));
-    start(session, alternative, parameters.colours, parameters.secondsPerPoint);
     showYesNoDemo(session, alternative, parameters, letters);
     const runtime::Tally tally = playYesNo(session, alternative, parameters, letters);
     endBlockRun(session, tally, parameters.secondsPerPoint, 0.5);
@@ -157,14 +158,15 @@ void runYesNo(runtime::Session& session, Alternative& alternative, base::FieldRe
 
 void runGrid(runtime::Session& session, Alternative& alternative, base::FieldReader& fields) {
     const GridParameters parameters = readGrid(session, alternative, fields);
-    describe(session, alternative, alternative.has(Option::LetterB) ? std::optional<std::string>("B") : std::nullopt,
-             parameters.secondsPerPoint);
+    describe(session, alternative, parameters.secondsPerPoint);
     start(session, alternative, parameters.items, parameters.secondsPerPoint);
-    // The font is the first thing that the grid's form loads, once the start form has been answered.
+    // The font is the first thing that the grid's form loads, once the start form has been answered; the letter "B"
+    // follows it.
     fonts::StrokeFont font = [&] {
         const runtime::Place place(session, "sfarab: Form_Load");
         return runtime::loadStrokeFont(session, alternative.texts[Text::FontName]);
     }();
+    if (alternative.has(Option::LetterB)) runtime::noteVariantLetter(session, "B");
     int framed = 0;
     const runtime::Tally tally =
         runtime::runPhases(session, [&] { return playGrid(session, alternative, parameters, font, framed); });

@@ -68,8 +68,10 @@ void readPictures(runtime::Session& session, Setup& setup) {
     }
     setup.pictureCount = usableCount(setup.pictureCount, parameters.pictureSource);
     const int block = session.phase.taskCount + practiceTasks(session);
-    runtime::require(setup.pictureCount >= block, "the picture list announces " + std::to_string(setup.pictureCount) +
-                                                      " pictures for " + std::to_string(block) + " tasks");
+    runtime::require(setup.pictureCount >= block,
+                     "the picture list announces " + std::to_string(setup.pictureCount) +
+                         std::string(base::formForCount(setup.pictureCount, " picture", " pictures")) + " for " +
+                         std::to_string(block) + std::string(base::formForCount(block, " task", " tasks")));
 }
 
 int variantsOf(const runtime::Session& session, const Setup& setup) {

@@ -15,8 +15,9 @@ int usableCount(int announced, std::string_view listName) {
 std::vector<Picture> takePictures(const std::vector<std::string>& lines, int skip, int wanted) {
     std::vector<Picture> pictures;
     for (int line = skip; std::ssize(pictures) < wanted; ++line) {
-        runtime::require(line < std::ssize(lines), "the picture list ends after " + std::to_string(pictures.size()) +
-                                                       " of " + std::to_string(wanted) + " pictures");
+        runtime::require(line < std::ssize(lines),
+                         "the picture list ends after " + std::to_string(pictures.size()) + " of " +
+                             std::to_string(wanted) + std::string(base::formForCount(wanted, " picture", " pictures")));
         const std::string upper = base::upper(lines[line]);
         bool excluded = false;
         for (const char* name : {"SEVILL01", "HALBER01", "SPEYER03"})

@@ -153,7 +153,8 @@ private:
         if (!right && session().has(Feedback::ErrorText)) show(feedback_, session().texts.errorLine);
         if (session().has(Feedback::AnswerTime)) {
             show(seconds_, base::numberText(base::toInt(seconds)) + " sec");
-            show(clicks_, base::numberText(task_->clicks()) + " clicks");
+            show(clicks_, base::numberText(task_->clicks()) +
+                              std::string(base::formForCount(task_->clicks(), " click", " clicks")));
         }
         showSwitch(task_->phase() == Phase::SolutionDue ? "//" : ">>");
     }

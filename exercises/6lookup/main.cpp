@@ -60,7 +60,7 @@ const runtime::ExerciseTable<Parameters, Outcome> table{
         [](runtime::Session&, const Parameters& parameters) {
             const std::string seconds = std::to_string(base::toInt(base::ROUNDX(parameters.length.runSeconds, 0)));
             return runtime::StartScreen{
-                .extraLines = {"", " " + runtime::fillIn(parameters.text(Text::Duration), seconds)}};
+                .extraLines = {"", " " + runtime::fillInCount(parameters.text(Text::Duration), seconds)}};
         },
     .play = [](runtime::Session& session, Parameters& parameters) { return playLookup(session, parameters); },
     .end = [](runtime::Session&, const Parameters& parameters,

@@ -88,7 +88,7 @@ runtime::RunFacts facts(const Parameters& p) {
 std::vector<std::string> extraLines(runtime::Session& session, const Parameters& p) {
     std::vector<std::string> lines;
     if (p.helps) {
-        lines.push_back(" " + base::replace(p.texts[Text::HelpCost], "/", base::trim(base::str(p.helpPenalty))));
+        lines.push_back(" " + runtime::fillInCount(p.texts[Text::HelpCost], base::trim(base::str(p.helpPenalty))));
         lines.push_back(" " + p.texts[Text::HelpHint]);
     }
     if (p.mouse) {

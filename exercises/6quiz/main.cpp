@@ -206,6 +206,13 @@ void run(runtime::Session& session) {
 
     const int variants = variantCount(parameters, taskCount, quiz.levelsWalk);
     const double startTime = platform::now();
+    // Without variants the list is read as the start form loads; a variant's block only once it is chosen.
+    const auto readQuestions = [&](int first) {
+        const runtime::Place place(session, "Form1: Form_Load");
+        quiz.questions = loadQuestions(parameters, first, variants > 0 ? taskCount : mostQuestions);
+        runtime::require(!quiz.questions.empty(), "The alternative has questions");
+    };
+    if (variants == 0) readQuestions(std::max(parameters.fromQuestion, 0));
     runtime::StartChoice choice;
     // A run that only shows the study list and asks nothing begins at once.
     if (!(parameters.demoOnly() && !offerMade && variants == 0)) {
@@ -219,13 +226,7 @@ void run(runtime::Session& session) {
                                           ? std::function<void()>([&] { writeStudyOnlyResult(session, startTime); })
                                           : std::function<void()>()});
     }
-    const int first =
-        variants > 0 ? (parameters.head.total / variants) * (choice.variant - 1) : std::max(parameters.fromQuestion, 0);
-    {
-        const runtime::Place place(session, "Form1: Form_Load");
-        quiz.questions = loadQuestions(parameters, first, variants > 0 ? taskCount : mostQuestions);
-        runtime::require(!quiz.questions.empty(), "The alternative has questions");
-    }
+    if (variants > 0) readQuestions((parameters.head.total / variants) * (choice.variant - 1));
     const bool taken = !offerMade || choice.offerAccepted;
     // Without the offer question the swap and the factor always apply.
     const bool swapped = parameters.has(Mode::SwapOffer) && taken;

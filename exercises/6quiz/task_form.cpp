@@ -469,8 +469,9 @@ private:
                            base::trim(texts.timeUnit);
                 }
                 if (run.has(Feedback::Score)) {
-                    text += "\n" + base::trim(texts.scoreLead) +
-                            base::str(base::ROUNDX(runtime::runningScore(run, tally()), 2)) + texts.scoreUnit + ".";
+                    const std::string score = base::str(base::ROUNDX(runtime::runningScore(run, tally()), 2));
+                    text += "\n" + base::trim(texts.scoreLead) + score +
+                            texts.scoreUnitFor(base::readsAsOne(score) ? 1 : 0) + ".";
                 }
                 return text;
             }

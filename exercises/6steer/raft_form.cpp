@@ -347,7 +347,7 @@ private:
                                        .listedDecimals = 4});
         std::string second;
         if (parameters_.pointerMode && session().has(formats::Feedback::AnswerTime)) {
-            second = runtime::fillIn(parameters_.texts[Text::TimeLine], runtime::roundText(seconds, 2)) + " ";
+            second = runtime::fillInCount(parameters_.texts[Text::TimeLine], runtime::roundText(seconds, 2)) + " ";
         }
         showFeedback(first, second);
     }

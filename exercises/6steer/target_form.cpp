@@ -192,7 +192,7 @@ private:
         if (session().has(formats::Feedback::Praise) || session().has(formats::Feedback::ErrorText) ||
             session().has(formats::Feedback::Solution)) {
             const std::string text =
-                runtime::fillIn(parameters_.texts[Text::TargetResult], runtime::roundText(mean, 2));
+                runtime::fillInCount(parameters_.texts[Text::TargetResult], runtime::roundText(mean, 2));
             printCentred({320, 176}, text, colour(Slot::Text));
         }
         // The lists hold the mean distance, at the precision of the run's mean, and the answer to the path question

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <optional>
 
+#include "base/number.h"
 #include "exercises/6tap/forms.h"
 #include "exercises/6tap/score.h"
 #include "runtime/forms/exercise.h"
@@ -44,7 +45,8 @@ PictureList readList(runtime::Session& session, const Parameters& parameters) {
 }
 
 void requireTasks(int items, int tasks) {
-    runtime::require(items >= tasks, "the picture list holds " + std::to_string(items) + " items for " +
+    runtime::require(items >= tasks, "the picture list holds " + std::to_string(items) +
+                                         std::string(base::formForCount(items, " item", " items")) + " for " +
                                          std::to_string(tasks) + " tasks");
 }
 
@@ -75,6 +77,11 @@ struct Run {
     std::vector<int> order;
 };
 
+void readChosenBlock(Run& run) {
+    run.entries = readBlock(run.list, run.block);
+    requireTasks(static_cast<int>(run.entries.size()), run.taskCount);
+}
+
 /// Reads the list and chooses the part of it that the run may play.
 void prepareBlock(runtime::Session& session, Run& run) {
     const Parameters& parameters = run.parameters;
@@ -83,28 +90,29 @@ void prepareBlock(runtime::Session& session, Run& run) {
     run.block = {.startOffset = drawStartOffset(parameters.startOffset, session.random),
                  .lastLine = parameters.lastLine};
     run.itemCount = run.list.declared - run.block.startOffset;
+    const runtime::Place place(session, "form1:load");
     if (!run.variants && parameters.has(Option::WholeList)) {
         run.block.toRead = mostItems;
-        return;
-    }
-    const runtime::Place place(session, "form1:load");
-    requireTasks(run.itemCount, taskCount);
-    run.block.toRead = taskCount;
-    if (run.variants) {
-        run.variantCount = runtime::countVariants(session, run.itemCount);
     } else {
+        requireTasks(run.itemCount, taskCount);
+        run.block.toRead = taskCount;
+        if (run.variants) {
+            run.variantCount = runtime::countVariants(session, run.itemCount);
+            return;
+        }
         run.block.skip = randomSkip(run.itemCount, taskCount, session.random);
     }
+    // Without variants the block is read as the start form loads, before the offer; a variant's only once chosen.
+    readChosenBlock(run);
 }
 
 /// Reads the chosen block, shows the demonstration if it was accepted, and sets the order of the tasks.
 void takeChoice(runtime::Session& session, Run& run, const runtime::StartChoice& choice) {
     const Parameters& parameters = run.parameters;
-    if (run.variants) run.block.skip = run.itemCount / *run.variantCount * (choice.variant - 1);
-    {
+    if (run.variants) {
+        run.block.skip = run.itemCount / *run.variantCount * (choice.variant - 1);
         const runtime::Place place(session, "form1:load");
-        run.entries = readBlock(run.list, run.block);
-        requireTasks(static_cast<int>(run.entries.size()), run.taskCount);
+        readChosenBlock(run);
     }
     if (choice.offerAccepted) run.demoSeconds = showDemonstration(session, parameters, run.entries);
     if (run.levelMode) run.picker.emplace(run.entries);

@@ -240,8 +240,9 @@ int countVariants(const Session& session, int entries, int extra) {
 
 std::vector<std::string> scoreRuleLines(const Session& session, double secondsPerPoint) {
     const formats::PrbTexts& texts = session.texts;
+    const std::string seconds = base::str(secondsPerPoint);
     return {texts.scoringLine1, texts.scoringLine2,
-            texts.timeCostLead + base::str(secondsPerPoint) + " " + texts.timeCostTail};
+            texts.timeCostLead + seconds + " " + std::string(base::formForCount(texts.timeCostTail, seconds))};
 }
 
 void showInstructions(ExerciseForm& form, const std::vector<std::string>& extraLines, platform::Colour colour,

@@ -76,8 +76,9 @@ std::string timeScoreText(const Session& session, double seconds, double score, 
         }
     }
     if (session.has(Feedback::Score)) {
-        words.insert(words.end(), {base::trim(texts.scoreLead) + base::str(base::ROUNDX(score, decimals)),
-                                   base::trim(texts.scoreUnit)});
+        const std::string shown = base::str(base::ROUNDX(score, decimals));
+        words.insert(words.end(), {base::trim(texts.scoreLead) + shown,
+                                   base::trim(texts.scoreUnitFor(base::readsAsOne(shown) ? 1 : 0))});
     }
     return base::join(words, " ");
 }

@@ -1,6 +1,7 @@
 #include "runtime/run/laterality.h"
 
 #include "base/file.h"
+#include "base/number.h"
 #include "base/text.h"
 #include "runtime/run/person.h"
 #include "runtime/run/record.h"
@@ -51,7 +52,9 @@ void LateralRecord::add(const Grid<Verdict>& verdicts, const std::string& instru
     if (phase.taskNo == 1) block += base::joinLines(legend());
     block += base::joinLines(countLines(counts));
     if (phase.lastTask()) {
-        block += base::joinLines({base::format("TOTALS of %d tasks:", phase.taskCount)}) +
+        const std::string_view tasks = base::formForCount(phase.taskCount, "task", "tasks");
+        block += base::joinLines({base::format("TOTALS of %d %.*s:", phase.taskCount, static_cast<int>(tasks.size()),
+                                               tasks.data())}) +
                  base::joinLines(countLines(totals_)) + base::joinLines({rule()});
     }
     base::appendFile(fnpersonalpfad(session_, *person_) + "LATERAL.DAT", base::encode(block, session_.codePage()));

@@ -37,6 +37,10 @@ std::string fillIn(std::string_view pattern, std::string_view first, std::string
     return base::replace(fillIn(pattern, first), "\\", second);
 }
 
+std::string fillInCount(std::string_view pattern, std::string_view shownNumber) {
+    return fillIn(base::formForCount(pattern, shownNumber), shownNumber);
+}
+
 std::string roundText(double value, int decimals) {
     const std::string text = base::numberText(base::ROUNDX(value, decimals));
     return text.starts_with('.') ? "0" + text : text;

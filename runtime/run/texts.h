@@ -36,6 +36,9 @@ std::string fillIn(std::string_view pattern, std::string_view value);
 /// For a text with two values: the second takes the place of every backslash.
 std::string fillIn(std::string_view pattern, std::string_view first, std::string_view second);
 
+/// fillIn of a counted text, in its singular where the text has one and the number reads as one (base::formForCount).
+std::string fillInCount(std::string_view pattern, std::string_view shownNumber);
+
 /// A rounded number, with a zero before the point when it lies between 0 and 1.
 std::string roundText(double value, int decimals);
 

@@ -67,7 +67,7 @@ TEST_F(LateralityTest, BlocksWithoutInstructionInWideFieldsAndTotalsPerBlock) {
           {"M0", "00", ""},
           legend,
           {"correct marks left, right:     0    0", "missing marks left, right:     1    0",
-           "false   marks left, right:     0    0", "", "TOTALS of 1 tasks:", "correct marks left, right:     0    0",
+           "false   marks left, right:     0    0", "", "TOTALS of 1 task:", "correct marks left, right:     0    0",
            "missing marks left, right:     1    0", "false   marks left, right:     0    0", "", rule}}) {
         expected.insert(expected.end(), part.begin(), part.end());
     }

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "runtime/form/sketch.h"
+#include "runtime/forms/start_form.h"
 #include "runtime/run/errors.h"
 #include "runtime/run/feedback.h"
 #include "runtime/run/media_files.h"
@@ -281,10 +282,23 @@ TEST_F(SessionTest, FeedbackFollowsTheSettings) {
         session.settings.feedbackFlags = {Feedback::WarningSound, Feedback::ErrorText, Feedback::Solution};
         texts = {answerFeedback(session, "42"), praiseFeedback(session), timeScoreText(session, 1, 1)};
         session.settings.feedbackFlags = {Feedback::ErrorText, Feedback::AnswerTime, Feedback::Score};
-        texts.insert(texts.end(), {answerFeedback(session, "42"), timeScoreText(session, 0.254, 119.5)});
+        texts.insert(texts.end(), {answerFeedback(session, "42"), timeScoreText(session, 0.254, 119.5),
+                                   timeScoreText(session, 1, 1), timeScoreText(session, 1, 1.5)});
     });
-    EXPECT_THAT(texts, ElementsAre("Right answer: 42", "", "", "Wrong!", "Time: 0.25 sec Score: 119.5 points"));
+    // A score shown as 1 takes the language texts' singular; one shown with decimals does not.
+    EXPECT_THAT(texts, ElementsAre("Right answer: 42", "", "", "Wrong!", "Time: 0.25 sec Score: 119.5 points",
+                                   "Time: 1 sec Score: 1 point", "Time: 1 sec Score: 1.5 points"));
     EXPECT_THAT(player.takeSounds(), ElementsAre("warn.wav"));
+}
+
+TEST_F(SessionTest, TheRuleOfTheScoreSaysSecondInTheSingularForOne) {
+    std::vector<std::string> lines;
+    play(profile, [&](Session& session) {
+        for (const double seconds : {1.0, 30.0, 1.5}) lines.push_back(scoreRuleLines(session, seconds).back());
+    }).waitForEnd();
+    EXPECT_THAT(lines, ElementsAre(" Every 1 second of answer time costs one point.",
+                                   " Every 30 seconds of answer time cost one point.",
+                                   " Every 1.5 seconds of answer time cost one point."));
 }
 
 TEST_F(SessionTest, TheProfileCanWidenTheSolutionLeadAndNameListsAndStatesBeforeTheRunIsDescribed) {

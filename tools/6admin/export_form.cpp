@@ -88,7 +88,8 @@ private:
         const int records = exportResults(*results, folder, deleting_);
         // Wide enough for the done line, which the label's first caption was not.
         tableLabel_.setBounds(admin_.scale().mapRect({8, 160, 564, 33}));
-        tableLabel_.setText(base::str(records) + " records " + admin_.texts.service[21]);
+        tableLabel_.setText(base::str(records) + std::string(base::formForCount(records, " record ", " records ")) +
+                            admin_.texts.service[21]);
         tableLabel_.show();
     }
 

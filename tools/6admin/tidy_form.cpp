@@ -64,7 +64,8 @@ private:
         }
         // A table without records still counts the one pass that found nothing.
         const int counted = std::max(outcome.records, 1);
-        messageBox(base::str(counted) + " records " + admin_.texts.service[21]);
+        messageBox(base::str(counted) + std::string(base::formForCount(counted, " record ", " records ")) +
+                   admin_.texts.service[21]);
     }
 
     Label heading_;

@@ -148,7 +148,8 @@ const std::vector<std::string>& scaleInformation() {
 
 std::string windowTitle(const std::optional<std::string>& path, int lastObject) {
     if (!path) return "linesmith";
-    return "linesmith " + *path + std::string(8, ' ') + base::str(lastObject + 1) + " Objects";
+    return "linesmith " + *path + std::string(8, ' ') + base::str(lastObject + 1) +
+           std::string(base::formForCount(lastObject + 1, " Object", " Objects"));
 }
 
 std::string errorReport(std::string_view place, const base::Error& error, const std::string& currentFile) {

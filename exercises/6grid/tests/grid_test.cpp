@@ -163,7 +163,7 @@ TEST_F(GridTest, BlocksSwapTheRolesAndEachWritesItsResultAndLateralityBlock) {
     EXPECT_EQ(std::vector(lateral.begin() + 27, lateral.begin() + 32), legend);
     const int missingLeft = (rowB[0] == 'M') + (rowB[1] == 'M');
     EXPECT_EQ(lateral[33], base::format("missing marks left, right: %5d%5d", missingLeft, 1 - missingLeft));
-    EXPECT_EQ(lateral[36], "TOTALS of 1 tasks:");
+    EXPECT_EQ(lateral[36], "TOTALS of 1 task:");
     EXPECT_EQ(lateral[38], base::format("missing marks left, right: %5d%5d", missingLeft, 1 - missingLeft));
 }
 

@@ -20,7 +20,8 @@ constexpr Colour marks{246, 140, 36};  // slot 4: entry 36
 constexpr Colour red{226, 56, 50};     // slot 4 of the target's colours: entry 27
 
 std::string exerciseFile(const std::string& parameters) {
-    return "**\n\"-\"\n\"You got / per cent.\"\n\"Time: / s\"\n\"Goal\"\n\"Distance /\"\n\"Show the path?\"\n"
+    return "**\n\"-\"\n\"You got / per cent.\"\n\"Time: / second|Time: / s\"\n\"Goal\"\n\"Distance /\"\n\"Show the "
+           "path?\"\n"
            "\"0,62,55,26,36,0,16,0,0,0,0,0,0,0,0,60\"\n\"17,0,24,47,27,0,0,0,0,0,0,0,0,0,0,0\"\n**\nSteer.\n*\n" +
            parameters + "\n***\n";
 }
@@ -59,6 +60,20 @@ protected:
         for (const Point at : path) player_->moveMouse(at);
     }
 };
+
+// The time line's singular stands before its "|", for a time shown as 1.
+TEST_F(Steering, ATimeOfOneSecondTakesTheSingular) {
+    installation.settings().feedbackFlags = {formats::Feedback::AnswerTime};
+    test::Player& player = start("b1000100001,12,0,0,-1", 2);
+    player.wait(1);
+    player.moveMouse({5, 470});
+    EXPECT_TRUE(player.shows("Time: 1 second")) << player.screenText();
+    player.press(space);
+    player.wait(2);
+    player.moveMouse({5, 470});
+    EXPECT_TRUE(player.shows("Time: 2 s")) << player.screenText();
+    EXPECT_FALSE(player.shows("|"));
+}
 
 TEST_F(Steering, TheRaftOnThePointerScoresTheWayItGotAndItsTime) {
     installation.settings().feedbackFlags = {formats::Feedback::SuccessSound, formats::Feedback::AnswerTime};

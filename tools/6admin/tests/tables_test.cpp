@@ -20,6 +20,8 @@ std::vector<formats::DbfField> numberedFields(int count, int length) {
 
 class Tables : public AdminTest {
 protected:
+    using AdminTest::AdminTest;
+
     /// Opens the menu entry in that row.
     void openEntry(int row) {
         start("MEN");
@@ -102,6 +104,28 @@ TEST_F(Export, AppendingKeepsTheOldLines) {
     for (const auto& [name, deleted] : oldFiles) EXPECT_TRUE(home.has("results/V/" + std::string(name))) << name;
 }
 
+// One run exported is one record, in the singular; the language's own word for done follows it.
+class ExportOfOne : public Tables, public testing::WithParamInterface<const char*> {
+protected:
+    ExportOfOne() : Tables(GetParam()) {}
+};
+
+TEST_P(ExportOfOne, SaysRecordInTheSingular) {
+    std::vector<std::string> row(27);
+    row[10] = "1234";
+    row[11] = "20260309";
+    row[18] = "1";
+    row[26] = "-999";
+    home.writeBytes("results/GW.dbf", formats::buildDbfTable(numberedFields(27, 10), {row}, page));
+    openEntry(1);
+    player->click("OK");
+    const std::string done = std::string(GetParam()) == "D" ? " 1 record erledigt." : " 1 record done.";
+    EXPECT_TRUE(player->shows(done)) << player->screenText();
+    EXPECT_TRUE(home.has("results/V/12"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ExportOfOne, testing::Values("USA", "D"));
+
 TEST_F(Export, ABadTableOrFolderIsReportedAndNoValueFileIsLost) {
     openEntry(1);
     retype(home.folder() + "nowhere", 1);
@@ -173,7 +197,7 @@ TEST_F(Tidy, AnEmptyTableCountsOnePassAndAMissingOneLetsThePathBeMended) {
     expectMessage("This file was not found:\ndbf/nothing.dbf");
     retype("dbf/EMPTY.DBF");
     player->click("OK");
-    expectMessage(" 1 records done.");
+    expectMessage(" 1 record done.");
     EXPECT_TRUE(player->shows("Alternatives table whose")) << "the form stays";
 }
 

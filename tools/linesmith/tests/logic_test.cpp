@@ -88,7 +88,7 @@ TEST(AllObjects, PagesAndCaptions) {
 }
 
 TEST(Texts, TitleReportAndCaret) {
-    EXPECT_EQ(windowTitle("./Vec\\traf_d.vec", 0), "linesmith ./Vec\\traf_d.vec         1 Objects");
+    EXPECT_EQ(windowTitle("./Vec\\traf_d.vec", 0), "linesmith ./Vec\\traf_d.vec         1 Object");
     EXPECT_EQ(windowTitle(std::nullopt, 0), "linesmith");
     EXPECT_EQ(errorReport("linesmith:M_open", base::Error(base::ErrorCode::BadFileName), "x.vec"),
               "linesmith\nlinesmith:M_open\n 52\nBad file name or number\nbzw. Datei nicht gefunden\nDatei: x.vec");
