@@ -59,8 +59,20 @@ void ReadPDat(ProgramState& state) {
     try {
         state.person = formats::ReadPDat(state.settings.exchangeFile(formats::personFileName), state.codePage());
     } catch (const base::Error& error) {
-        if (error.code() != base::ErrorCode::BadFileName) fatalError(state, couldNotOpen(error));
-        reportError(state, "MAIN:invalid person code in " + state.settings.exchangeFile(formats::personFileName));
+        // The intake left a file that cannot be read: one client's data must not end the therapist's work, so the
+        // person chosen before stays, and the hand-over file is theirs again.
+        if (error.code() == base::ErrorCode::BadFileName) {
+            reportError(state, "MAIN:invalid person code in " + state.settings.exchangeFile(formats::personFileName));
+        } else {
+            reportError(state, couldNotOpen(error));
+            const std::string shown = base::resolvePath(error.detail());
+            showMessage(state, germanOrEnglish(state,
+                                               "Die Personenaufnahme hat keine lesbaren Daten der neuen Person "
+                                               "hinterlassen in:\n" +
+                                                   shown + "\n\nDie zuvor gewählte Person bleibt gewählt.",
+                                               "The person entry left no readable data of the new person in:\n" +
+                                                   shown + "\n\nThe person chosen before stays chosen."));
+        }
         WritePDat(state);
     }
 }

@@ -9,7 +9,8 @@ namespace hub {
 
 /// Hands the current person on to the other programs, or ends the program.
 void WritePDat(ProgramState& state);
-/// Takes over the person whom the intake program left. A code that is no plain name is refused with a message.
+/// Takes over the person whom the intake program left. A code that is no plain name, or a file that cannot be read,
+/// is refused with a message, and the person chosen before stays.
 void ReadPDat(ProgramState& state);
 /// Takes over the medication that the intake program left. False when its entry was cancelled.
 bool ReadMDat(ProgramState& state);

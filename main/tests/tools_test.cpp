@@ -157,6 +157,35 @@ TEST_F(Tools, ANewPersonWhoseCodeIsAPathIsRefused) {
     EXPECT_EQ(installation.readLines("ii/P.DAT").back(), "\"xy\"");
 }
 
+TEST_F(Tools, ANewPersonWhoseFileCannotBeReadLeavesThePersonChosenBeforeAndTheProgramRunning) {
+    const std::string file = installation.folder() + "ii/P.DAT";
+    const std::string english = "The person entry left no readable data of the new person in:\n" +
+                                base::resolvePath(file) + "\n\nThe person chosen before stays chosen.";
+    for (const auto& [left, line] : std::vector<std::pair<std::string, std::string>>{
+             {"Eve\r\n", "MAIN:input past end\n"}, {"", "MAIN:input past end\n"}, {"-", "File "}}) {
+        SCOPED_TRACE(left);
+        willRun({[&] {
+            if (left == "-")
+                base::removeFile(file);
+            else
+                installation.writeBytes("ii/P.DAT", left);
+        }});
+        messages.clear();
+        enterNewPerson(state);
+        ASSERT_THAT(messages, SizeIs(2));
+        EXPECT_THAT(messages[0], StartsWith(line));
+        EXPECT_EQ(messages[1], english);
+        EXPECT_EQ(state.person.code, "xy");
+        EXPECT_EQ(installation.readLines("ii/P.DAT").back(), "\"xy\"");
+        EXPECT_THAT(installation.errorLog(), Contains(HasSubstr(line.substr(0, line.size() - 1))));
+    }
+    settings.languageCode = "D";
+    willRun({[&] { installation.writeBytes("ii/P.DAT", "Eve"); }});
+    messages.clear();
+    enterNewPerson(state);
+    EXPECT_THAT(messages, ElementsAre(_, HasSubstr("Die zuvor gewählte Person bleibt gewählt.")));
+}
+
 TEST_F(Tools, TheNormsBookletListsEveryAlternative) {
     state.menu.exerciseCount = 12;
     state.exerciseNames.resize(12);
