@@ -51,25 +51,6 @@ double seedOfRun(const formats::VvorSettings& settings) {
     return std::fmod(std::floor(platform::now() * 1000), 0x1p32);
 }
 
-bool writeInstruction(ProgramState& state) {
-    const Alternative& alternative = state.alternative;
-    const formats::InstructionRequest request{
-        .exerciseFilePath = state.settings.textDir() + alternative.exerciseFile,
-        .section = alternative.instructionSection,
-        .kind = alternative.programIsWindows ? formats::ProgramKind::Current : formats::ProgramKind::Older,
-        .heading = state.texts[MenuText::instruction],
-        .exerciseName = state.exerciseName(alternative.exerciseNumber),
-        .alternativeName = alternative.name};
-    try {
-        if (formats::WriteExinfo(request, state.settings.path(formats::Path::Exchange), state.codePage())) return true;
-    } catch (const base::Error& error) {
-        const bool reading = error.detail() == request.exerciseFilePath;
-        fatalError(state, reading ? couldNotOpen(error) : formats::couldNotCreateMessage(error));
-    }
-    reportError(state, "MAIN:input past end: " + request.exerciseFilePath);
-    return false;
-}
-
 /// The lines above name the file and the system's cause; the user also learns, in words, what it means for the run.
 void tellCannotStart(ProgramState& state, const base::Error& error) {
     // The settings may name the folder relative to the installation, which would tell the user little.
@@ -90,6 +71,29 @@ void tellCannotStart(ProgramState& state, const base::Error& error) {
                                     "\ntrainhub uses it to hand each exercise its instruction and to take back its "
                                     "result. Please make sure that the folder can be written, then start the exercise "
                                     "again."));
+}
+
+bool writeInstruction(ProgramState& state) {
+    const Alternative& alternative = state.alternative;
+    const formats::InstructionRequest request{
+        .exerciseFilePath = state.settings.textDir() + alternative.exerciseFile,
+        .section = alternative.instructionSection,
+        .kind = alternative.programIsWindows ? formats::ProgramKind::Current : formats::ProgramKind::Older,
+        .heading = state.texts[MenuText::instruction],
+        .exerciseName = state.exerciseName(alternative.exerciseNumber),
+        .alternativeName = alternative.name};
+    try {
+        if (formats::WriteExinfo(request, state.settings.path(formats::Path::Exchange), state.codePage())) return true;
+    } catch (const base::Error& error) {
+        if (error.detail() == request.exerciseFilePath) fatalError(state, couldNotOpen(error));
+        // The exchange folder refuses the instruction as it refuses the result file: the exercise cannot start, and
+        // the therapist's work goes on from the menu.
+        reportError(state, formats::couldNotCreateMessage(error));
+        tellCannotStart(state, error);
+        return false;
+    }
+    reportError(state, "MAIN:input past end: " + request.exerciseFilePath);
+    return false;
 }
 
 /// The old result goes, or it would be stored a second time if the coming run left none; but not while it holds the

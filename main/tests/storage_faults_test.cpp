@@ -392,6 +392,25 @@ TEST_F(StorageFaults, AnExchangeFolderThatCannotBeWrittenStopsTheStartAndTheUser
         EXPECT_EQ(installation.errorLog(), log);
         EXPECT_TRUE(installation.has("ii/R.DAT"));
         settle();
+
+        // Without a result file to take away, the instruction is the first file that the folder refuses; the
+        // program goes on all the same.
+        base::removeFile(installation.path("ii/R.DAT"));
+        messages.clear();
+        {
+            const Fault locked([](base::FileChange, const std::string& path, std::int64_t&) {
+                return inFolder(path, "ii") ? EPERM : 0;
+            });
+            ASSERT_TRUE(LoadAlternative(state, 1, 1));
+            EXPECT_FALSE(StartExercise(session));
+        }
+        // The note of the run has found the folder refused first, and could not log that either.
+        EXPECT_THAT(messages, ElementsAre(StartsWith("MAIN:Error writing Errorfile: "),
+                                          "File " + exchange("INSTRU") +
+                                              " could not be created (The file could not be accessed.)\n",
+                                          StartsWith("MAIN:Error writing Errorfile: "), why));
+        EXPECT_FALSE(installation.has("ii/R.DAT"));
+        settle();
     }
 }
 
