@@ -135,11 +135,15 @@ std::string VvorSettings::reportsFolder() const {
     return file(Path::Results, reportsFolderName(path(Path::Results)) + "\\");
 }
 
+std::string resultsFolderName(std::string_view resultsFolder, std::string_view name) {
+    // A data folder makes its folders in lower case: a path that names one in capitals would name one that a file
+    // system that tells the cases apart does not find.
+    const std::vector<std::string> made = base::listFolders(resultsFolder, name);
+    return made.empty() || std::ranges::find(made, name) != made.end() ? std::string(name) : made.front();
+}
+
 std::string reportsFolderName(std::string_view resultsFolder) {
-    // A data folder makes its reports' folder in lower case: a path that names it in capitals would name one that a
-    // file system that tells the cases apart does not find.
-    const std::vector<std::string> made = base::listFolders(resultsFolder, "R");
-    return made.empty() || std::ranges::find(made, "R") != made.end() ? "R" : made.front();
+    return resultsFolderName(resultsFolder, "R");
 }
 
 std::string VvorSettings::printoutsFolder() const {

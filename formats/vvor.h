@@ -110,6 +110,9 @@ inline constexpr int vvorLinesWithoutColours = 34;
 
 /// "COM1:" to "COM9:" and "LPT1:" to "LPT9:", which as the report pattern all stand for the default printer.
 bool isPortName(std::string_view name);
+/// The name of the folder `name` ("R", "VV") in the results folder, spelt as it is there, or as given where it is not
+/// there yet.
+std::string resultsFolderName(std::string_view resultsFolder, std::string_view name);
 /// The name of the reports' folder "R" in the results folder, spelt as it is there.
 std::string reportsFolderName(std::string_view resultsFolder);
 

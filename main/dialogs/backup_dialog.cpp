@@ -42,7 +42,8 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
     const bool restore = chosen->direction == BackupDirection::Restore;
     state.settings.backupTarget = script->proposedFolder;
     const auto folder = chooseFolder(parent, state.command.itemText(), script->proposedFolder);
-    if (!folder) return;
+    // The folder is kept in the settings, in their code page, as the one to propose next time.
+    if (!folder || !isStorablePath(state, *folder, state.codePage())) return;
     state.settings.backupTarget = *folder;
     // A restore replaces all the results, so the user sees what with, and where the present ones go, before it runs.
     const BackupRecord record = restore ? readBackupRecord(*folder) : BackupRecord{};

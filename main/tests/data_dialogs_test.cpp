@@ -458,6 +458,17 @@ TEST_P(BackupDialog, ARestoreSaysWhatItWillReplaceAndWhatItDid) {
     runBackupDialog(nullptr, state);
     EXPECT_FALSE(installation.has("before-restore-results.tar"));
 
+    // A folder that the settings could not keep as it is named is refused before anything runs.
+    const std::string polish = installation.folder() + "Łódź/";
+    base::createFolder(polish);
+    user.will({clicks(yes), choosesPath(polish)});
+    messages.clear();
+    runBackupDialog(nullptr, state);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr(german() ? "nicht aufnehmen: Ł ź\n"
+                                                         : "cannot hold these characters of the path: Ł ź\n")));
+    EXPECT_EQ(settings.backupTarget.find("Łódź"), std::string::npos) << "not kept in the settings";
+    EXPECT_TRUE(base::listFiles(polish).empty());
+
     // A backup is the default answer.
     user.will({[](Ui ui) { ui.press(Qt::Key_Return); }, choosesPath(folder),
                says({german() ? "Fertig." : "Finished."}, "OK")});

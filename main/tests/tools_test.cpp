@@ -2,6 +2,7 @@
 
 #include "base/file.h"
 #include "base/path.h"
+#include "main/person/person.h"
 #include "main/results/norms_booklet.h"
 #include "main/runner/processes.h"
 #include "main/tests/training.h"
@@ -109,6 +110,20 @@ TEST_F(Tools, TheTableToolsAreHandedADataFoldersReportsFolderAsItIsSpelt) {
         runIndications(state);
         EXPECT_THAT(parameters(1), HasSubstr("|~/group/results/r/|")) << pattern;
     }
+}
+
+TEST_F(Tools, APersonsFilesInADataFolderAreNamedAsItsFoldersAreSpelt) {
+    const std::string results = installation.folder() + "group/results/";
+    for (const char* folder : {"r", "vv"}) base::createFolder(results + folder);
+    settings.path(formats::Path::Results) = results;
+    const PersonFiles files = PersonFiles::of(settings, "JM1");
+    EXPECT_EQ(files.report, results + "r\\JM1.REP");
+    EXPECT_EQ(files.folder, results + "vv\\JM1\\");
+    // The installation's own folders, and those not made yet, keep their names.
+    settings.path(formats::Path::Results) = installation.folder() + "results/";
+    EXPECT_EQ(PersonFiles::of(settings, "JM1").report, installation.folder() + "results/R\\JM1.REP");
+    settings.path(formats::Path::Results) = installation.folder() + "other/";
+    EXPECT_EQ(PersonFiles::of(settings, "JM1").folder, installation.folder() + "other/VV\\JM1\\");
 }
 
 TEST_F(Tools, TheIndicationsGoNowhereThatTheWindowPageWouldNameOtherwise) {
