@@ -378,9 +378,11 @@ private:
 
     void askRepeat() {
         const formats::PrbTexts& texts = session().texts;
-        const int tasks = session().phase.taskCount;
-        const std::string message = texts.repeatLead + base::str(tasks) + " " + texts.repeatMiddle +
-                                    base::str(log_.taskCount()) + " " + texts.repeatTail + texts.repeatNote;
+        const std::string tasks = base::str(session().phase.taskCount);
+        const std::string failed = base::str(log_.taskCount());
+        const std::string message = texts.repeatLead + tasks + " " +
+                                    std::string(base::formForCount(texts.repeatMiddle, tasks)) + failed + " " +
+                                    std::string(base::formForCount(texts.repeatTail, failed)) + texts.repeatNote;
         const std::string question = texts.repeatQuestion + "?";
         const double top = std::max(0, 16 * view_.promptRows() - 32);
         const platform::Font& font = this->font();

@@ -115,9 +115,12 @@ void runSelection(runtime::Session& session, Alternative& alternative, base::Fie
         std::vector<std::string> feedbackLines;
         if (last && blocks > 1) {
             const formats::PrbTexts& texts = session.texts;
-            feedbackLines = {alternative.texts.fromEnd(0), "(" + texts.tallyLead + base::str(totalTasks) + " " +
-                                                               texts.tallyMiddle + base::str(totalRight) + " " +
-                                                               texts.tallyTail + ")"};
+            const std::string tasks = base::str(totalTasks);
+            const std::string right = base::str(totalRight);
+            feedbackLines = {alternative.texts.fromEnd(0),
+                             "(" + texts.tallyLead + tasks + " " +
+                                 std::string(base::formForCount(texts.tallyMiddle, tasks)) + right + " " +
+                                 std::string(base::formForCount(texts.tallyTail, right)) + ")"};
         }
         runtime::endRun(session, {.tally = &tally,
                                   .legend =

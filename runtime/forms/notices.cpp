@@ -56,8 +56,11 @@ public:
         scaledFont.family = style.font.family;
         const platform::Colour lead = style.plainColours ? platform::colours::black : colour(Palette::text);
         const platform::Colour question = style.plainColours ? platform::colours::black : colour(2);
-        const std::string count = texts.repeatLead + base::str(session.phase.taskCount) + " " + texts.repeatMiddle +
-                                  base::str(failedTasks) + " " + texts.repeatTail;
+        const std::string tasks = base::str(session.phase.taskCount);
+        const std::string failed = base::str(failedTasks);
+        const std::string count = texts.repeatLead + tasks + " " +
+                                  std::string(base::formForCount(texts.repeatMiddle, tasks)) + failed + " " +
+                                  std::string(base::formForCount(texts.repeatTail, failed));
         if (style.noteTop) {
             printFitted(style.leadTop, count, lead, scaledFont);
             printFitted(*style.noteTop, texts.repeatNote, lead, scaledFont);

@@ -192,8 +192,10 @@ private:
     void showResult() {
         const Texts& texts = admin_.texts;
         stage_.setTextColour(colours_[1]);
-        stage_.setText(texts.form[5] + base::str(run_.matches) + " " + texts.form[6] + base::str(run_.segments) + " " +
-                       texts.form[7] + " (" + base::numberText(run_.percent) + "%)");
+        const std::string segments = base::str(run_.segments);
+        stage_.setText(texts.form[5] + base::str(run_.matches) + " " + texts.form[6] + segments + " " +
+                       std::string(base::formForCount(texts.form[7], segments)) + " (" +
+                       base::numberText(run_.percent) + "%)");
         hint_.setText(texts.form[8]);
         hint_.show();
         continue_.show();

@@ -68,6 +68,7 @@ TEST_F(Sorting, FailedTasksComeAgainWithoutChangingTheResult) {
     player.press(enter);
     player.press(space);
     EXPECT_THAT(installation.readLines("ii/XX"), ElementsAre("4", "5"));
+    EXPECT_TRUE(player.shows("Of 2 tasks 1 was not solved")) << player.screenText();
     player.click("No");
 
     ASSERT_TRUE(player.ended());

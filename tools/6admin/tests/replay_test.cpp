@@ -313,5 +313,15 @@ TEST_F(Routes, ShortAndObliqueSegmentsEndAtTheirEndNode) {
     EXPECT_TRUE(player->waitFor("Followed", 3)) << player->screenText();
 }
 
+TEST_F(Routes, OneSegmentIsNamedInTheSingular) {
+    formats::RouteLogRecord run = route(1);
+    run.segments = 1;
+    run.percent = 100;
+    write({run});
+    start("ROU");
+    player->click("YES");
+    EXPECT_TRUE(player->waitFor("Followed 1 of 1 segment of the shortest route (100%)", 4)) << player->screenText();
+}
+
 }  // namespace
 }  // namespace admin_test
