@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 
 #include "base/file.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "formats/person.h"
 #include "main/dialogs/widgets.h"
@@ -658,6 +659,22 @@ TEST_F(Windows, AClientsDamagedFileIsNamedAndTheProgramGoesOnWithThePersonChosen
                      "/CUT\\VV\\ have not been copied, since their names are not plain file names:\n..\\CUT")});
     pick(ActionCode::ImportPerson);
     EXPECT_TRUE(installation.has("codes/CUT"));
+}
+
+TEST_F(Windows, ANewPersonWhoseFileTheEntryLeftUnreadableLeavesThePersonChosenBefore) {
+    open();
+    const std::string before = state.person.code;
+    const std::string file = base::resolvePath(state.settings.exchangeFile(formats::personFileName));
+    willRun({[&] { installation.writeBytes("ii/P.DAT", "Eve\r\n"); }});
+    user.will({reads("MAIN:input past end\n"), reads("The person entry left no readable data of the new person in:\n" +
+                                                     file + "\n\nThe person chosen before stays chosen.")});
+    window->perform({ActionCode::NewPerson, "", ""});
+    settle();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(state.person.code, before);
+    EXPECT_EQ(installation.readLines("ii/P.DAT").back(), '"' + before + '"');
+    EXPECT_THAT(installation.errorLog(), ElementsAre(HasSubstr("MAIN:input past end"), EndsWith("P.DAT ENO0000")));
+    installation.remove("ii/errwin.dat");
 }
 
 }  // namespace
