@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "base/error.h"
 #include "base/file.h"
@@ -54,6 +55,19 @@ constexpr int maximised = 3, normal = 1;
 bool isVectorPath(const std::string& path) {
     return QFileInfo(q(path)).suffix().compare("vec", Qt::CaseInsensitive) == 0;
 }
+
+/// Shows a function every event of the application and lets each go on.
+class EveryEvent : public QObject {
+public:
+    EveryEvent(QObject* parent, std::function<void(const QEvent&)> seen) : QObject(parent), seen_(std::move(seen)) {}
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        seen_(*event);
+        return false;
+    }
+    std::function<void(const QEvent&)> seen_;
+};
 
 }  // namespace
 
@@ -219,7 +233,10 @@ MainWindow::MainWindow(const Installation& installation)
         findDialog_->setTarget(activeView());
         reportCaret();
     });
-    qApp->installEventFilter(this);
+    // The lock keys are pressed wherever the focus is. The question before a document closes is asked only where its
+    // view is watched: seen here too, a close that the user let go on would be asked about a second time.
+    lockKeys_ = new EveryEvent(this, [this](const QEvent& event) { noteLockKey(event); });
+    qApp->installEventFilter(lockKeys_);
     rebuildMenus();
     reportCaret();
     // A printout that an earlier start was stopped in the middle of stays under its temporary name until now. Without
@@ -228,7 +245,7 @@ MainWindow::MainWindow(const Installation& installation)
 }
 
 MainWindow::~MainWindow() {
-    qApp->removeEventFilter(this);
+    qApp->removeEventFilter(lockKeys_);
     // Closing the document windows on the way out activates the others, whose menus are gone by then.
     area_->disconnect(this);
     for (QMdiSubWindow* window : area_->subWindowList()) window->disconnect(this);
@@ -714,18 +731,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainWindow::noteLockKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) return;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    if (key.isAutoRepeat()) return;
+    if (key.key() == Qt::Key_CapsLock) capsLock_ = !capsLock_;
+    if (key.key() == Qt::Key_NumLock) numLock_ = !numLock_;
+    if (key.key() == Qt::Key_ScrollLock) scrollLock_ = !scrollLock_;
+    lockPanes_["CAP"]->setEnabled(capsLock_);
+    lockPanes_["NUM"]->setEnabled(numLock_);
+    lockPanes_["SCRL"]->setEnabled(scrollLock_);
+}
+
 bool MainWindow::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) {
-            if (key->key() == Qt::Key_CapsLock) capsLock_ = !capsLock_;
-            if (key->key() == Qt::Key_NumLock) numLock_ = !numLock_;
-            if (key->key() == Qt::Key_ScrollLock) scrollLock_ = !scrollLock_;
-            lockPanes_["CAP"]->setEnabled(capsLock_);
-            lockPanes_["NUM"]->setEnabled(numLock_);
-            lockPanes_["SCRL"]->setEnabled(scrollLock_);
-        }
-    }
     if (event->type() == QEvent::Close) {
         if (auto* view = dynamic_cast<DocumentView*>(object); view && !maySave(*view)) {
             event->ignore();

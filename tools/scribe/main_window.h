@@ -111,7 +111,9 @@ private:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    /// Asks before a watched document view closes.
     bool eventFilter(QObject* object, QEvent* event) override;
+    void noteLockKey(const QEvent& event);
 
     /// On a machine without a printer: a PDF file in the folder where the main program puts its printouts, and a
     /// message that says where.
@@ -158,6 +160,7 @@ private:
     std::map<std::string, QAction*> actions_;
     std::vector<QAction*> recentActions_;
     FindDialog* findDialog_ = nullptr;
+    QObject* lockKeys_ = nullptr;
 
     bool vectorType_ = false;
     int caretLine_ = 1, caretColumn_ = 1;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -190,6 +191,99 @@ TEST_F(Editor, AsksBeforeChangesAreLost) {
     answers.will([](QWidget& box) { test::pressButton(box, "Yes"); });
     EXPECT_TRUE(window->close());
     EXPECT_EQ(base::readFile(path("keep.txt")), "new old\r\n");
+}
+
+/// Answers every question that comes up while it lives with the button of that caption, and counts them.
+class Questions {
+public:
+    explicit Questions(QString button) : button_(std::move(button)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == last_) return;
+            last_ = box;
+            texts_.push_back(box->text().toStdString());
+            test::pressButton(*box, button_);
+        });
+        timer_.start(5);
+    }
+    const std::vector<std::string>& asked() const { return texts_; }
+
+private:
+    QString button_;
+    QTimer timer_;
+    QPointer<QMessageBox> last_;
+    std::vector<std::string> texts_;
+};
+
+TEST_F(Editor, AsksOnceOnEveryWayOfClosingAChangedDocument) {
+    // Each way the user closes a document or the editor: the document window's own command and cross, and the
+    // editor's Exit, Alt+F4 and cross, which reach the main window as a request to close.
+    struct Way {
+        const char* name;
+        std::function<void()> close;
+        bool closesEditor;
+    };
+    const std::vector<Way> ways{
+        {"File / Close", [this] { choose("File", "Close"); }, false},
+        {"the document window's cross",
+         [this] { QTimer::singleShot(0, window->findChildren<QMdiSubWindow*>().front(), &QWidget::close); }, false},
+        {"File / Exit", [this] { choose("File", "Exit"); }, true},
+        {"Alt+F4 or the window's cross", [this] { QTimer::singleShot(0, window.get(), &QWidget::close); }, true},
+    };
+    for (const Way& way : ways) {
+        for (const QString answer : {"No", "Yes", "Cancel"}) {
+            SCOPED_TRACE(std::string(way.name) + ", " + answer.toStdString());
+            base::writeFile(path("t1.txt"), "old\r\n");
+            start();
+            ASSERT_TRUE(window->openFile(path("t1.txt")));
+            type("new ");
+            {
+                const Questions questions(answer);
+                way.close();
+                for (int i = 0; i < 20; ++i) QTest::qWait(5);
+                EXPECT_THAT(questions.asked(), testing::ElementsAre("Save changes to t1.txt?"));
+            }
+            const bool closed = answer != "Cancel";
+            EXPECT_EQ(window->views().empty(), closed);
+            if (way.closesEditor) {
+                EXPECT_EQ(window->isVisible(), !closed);
+            }
+            EXPECT_EQ(base::readFile(path("t1.txt")), answer == "Yes" ? "new old\r\n" : "old\r\n");
+            for (DocumentView* left : window->views()) left->document()->setModified(false);
+            window.reset();
+        }
+    }
+
+    // New and Open add a document window and leave the changed one as it is, unasked; opening the changed file
+    // again brings its window to the front with the changes.
+    base::writeFile(path("t1.txt"), "old\r\n");
+    base::writeFile(path("t2.txt"), "other\r\n");
+    start();
+    ASSERT_TRUE(window->openFile(path("t1.txt")));
+    type("new ");
+    DocumentView* changed = window->activeView();
+    {
+        const Questions questions("Cancel");
+        choose("File", "New");
+        ASSERT_TRUE(window->openFile(path("t2.txt")));
+        ASSERT_TRUE(window->openFile(path("t1.txt")));
+        for (int i = 0; i < 20; ++i) QTest::qWait(5);
+        EXPECT_THAT(questions.asked(), testing::IsEmpty());
+    }
+    EXPECT_EQ(window->activeView(), changed);
+    EXPECT_EQ(window->views().size(), 3u);
+    EXPECT_EQ(changed->fileText(), "new old\n");
+    // With several changed documents, Exit asks once for each.
+    window->views().at(1)->insertPlainText("typed");
+    {
+        const Questions questions("No");
+        choose("File", "Exit");
+        for (int i = 0; i < 20; ++i) QTest::qWait(5);
+        EXPECT_THAT(questions.asked(),
+                    testing::UnorderedElementsAre("Save changes to t1.txt?", "Save changes to Untitled?"));
+    }
+    EXPECT_TRUE(window->views().empty());
+    EXPECT_EQ(base::readFile(path("t1.txt")), "old\r\n");
 }
 
 TEST_F(Editor, FindsAndReplacesThroughItsDialog) {
@@ -602,6 +696,18 @@ TEST_F(Editor, KeyboardShortcutsWorkOnTheWindow) {
     EXPECT_EQ(view().toPlainText().toStdString(), "one twoone two");
     key(Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_EQ(view().toPlainText().toStdString(), "one two");
+    // A lock key lights its pane in the status bar, and the next press puts it out.
+    const auto pane = [this](const QString& name) {
+        for (auto* label : window->findChildren<QLabel*>())
+            if (label->text() == name) return label->isEnabled();
+        ADD_FAILURE() << "no pane " << name.toStdString();
+        return false;
+    };
+    key(Qt::Key_CapsLock);
+    EXPECT_TRUE(pane("CAP"));
+    EXPECT_FALSE(pane("NUM"));
+    key(Qt::Key_CapsLock);
+    EXPECT_FALSE(pane("CAP"));
     key(Qt::Key_Home, Qt::ControlModifier);
     key(Qt::Key_Right, Qt::ShiftModifier);
     key(Qt::Key_Right, Qt::ShiftModifier);
