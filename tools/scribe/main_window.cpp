@@ -124,16 +124,19 @@ QFont printerFontOf(const FontSpec& spec, int tenthsOfPoint) {
 }  // namespace
 
 Installation installationOf(const std::vector<std::string>& arguments) {
-    // The language is that of the installation the editor is started in, and its settings lie at that
-    // installation's top, beside the programs. Not the folder that the program's file really lies in: a program
-    // linked into an installation would keep its settings outside it, shared by every installation linked alike.
+    // The editor's own settings lie at the top of the installation it is started in, beside the programs. Not the
+    // folder that the program's file really lies in: a program linked into an installation would keep its settings
+    // outside it, shared by every installation linked alike.
     Installation installation{.folder = ".", .settingsPath = "scribe.ini"};
-    const std::string language = languageOfVvor("VVOR");
-    installation.texts = &textsFor(language);
-    installation.page = filePage(language.empty() ? "USA" : language);
     // The print forms end with a printer of their own; only opening a file takes the settings' folder after it.
     const bool opens = !arguments.empty() && arguments[0] != "/p" && arguments[0] != "/pt" && arguments[0] != "/dde";
-    if (opens && arguments.size() > 1) installation.folder = arguments[1];
+    if (opens && arguments.size() > 1) installation.folder = installation.documentsFolder = arguments[1];
+    // A data folder may speak another language than the installation it is used from, and its files are in that
+    // language's code page. Only where it has no settings of its own do the working folder's count.
+    const std::string handedVvor = formats::vvorPath(installation.folder);
+    const std::string language = languageOfVvor(base::fileExists(handedVvor) ? handedVvor : "VVOR");
+    installation.texts = &textsFor(language);
+    installation.page = filePage(language.empty() ? "USA" : language);
     return installation;
 }
 
@@ -636,8 +639,10 @@ std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::str
     dialog.setNameFilters(filters().split(";;"));
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const std::string folder =
-        start.empty() ? QCoreApplication::applicationDirPath().toStdString() : base::folderOf(start);
+    const std::string folder = !start.empty() ? base::folderOf(start)
+                               : !installation_.documentsFolder.empty()
+                                   ? base::resolvePath(installation_.documentsFolder)
+                                   : QCoreApplication::applicationDirPath().toStdString();
     dialog.setDirectory(q(folder));
     if (forSaving && !start.empty()) dialog.selectFile(q(base::fileNameOf(start)));
     if (forSaving) platform::qt::showFileNamesAsStored(dialog, installation_.page);

@@ -71,11 +71,15 @@ struct Installation {
     std::string settingsPath;
     base::CodePage page = base::CodePage::Oem850;
     const Texts* texts = &englishTexts();
+    /// Where Open and Save As start for a document that has no file yet: the folder of the settings that the editor
+    /// was handed, or, when empty, the folder of the program.
+    std::string documentsFolder;
 };
 
-/// The installation of the working folder, where the language and the editor's own settings are. The main program
-/// hands its editor, after the file, the folder of the settings it works with, a data folder's among them: printouts
-/// then go where those settings send them.
+/// The installation of the working folder, where the editor's own settings are. The main program hands its editor,
+/// after the file, the folder of the settings it works with, a data folder's among them: the editor then speaks the
+/// language of those settings, reads and writes files in their code page, starts its file dialogs in that folder
+/// and prints where those settings send printouts. Without that folder, all of it is the working folder's.
 Installation installationOf(const std::vector<std::string>& arguments);
 
 class MainWindow : public QMainWindow {

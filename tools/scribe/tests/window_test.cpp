@@ -534,6 +534,69 @@ TEST_F(Editor, StartedByTheMainProgramInADataFolderPrintsIntoThatFoldersPrintout
         EXPECT_EQ(installationOf(arguments).folder, ".") << (arguments.empty() ? "" : arguments[0]);
 }
 
+TEST_F(Editor, HandedADataFolderSpeaksItsLanguageAndOpensItsDialogsThere) {
+    // An English installation, and beside it a data folder that speaks German, as the main program works with it.
+    formats::VvorSettings settings = writeSuiteSettings(folder);
+    base::writeFile(path("scribe"), "");
+    const std::string group = folder + "/gruppe/";
+    std::filesystem::create_directories(group + "results");
+    settings.path(formats::Path::Results) = group + "results/";
+    settings.languageCode = "D";
+    formats::WriteVvor(group, settings);
+
+    // What the main program and the viewer hand their editor: a file, or an empty path for a new document, then the
+    // folder of their settings.
+    const platform::Command alone = platform::editorAloneCommand("scribe", folder + "/", group);
+    const Installation handed = installationOf(alone.arguments);
+    EXPECT_EQ(handed.texts, &germanTexts());
+    EXPECT_EQ(handed.documentsFolder, base::resolvePath(group));
+    base::writeFile(group + "liste.txt", "");
+    EXPECT_EQ(
+        installationOf(platform::editorCommand(group + "liste.txt", "scribe", folder + "/", group).arguments).texts,
+        &germanTexts());
+    // The code page is the data folder's too; without a folder, or where it holds no settings, the working folder's
+    // language counts (none here, so English).
+    settings.languageCode = "PL";
+    std::filesystem::create_directories(group + "polski");
+    formats::WriteVvor(group + "polski/", settings);
+    EXPECT_EQ(installationOf({"", group + "polski/"}).page, base::CodePage::Oem852);
+    EXPECT_EQ(installationOf({"", group + "polski/"}).texts, &englishTexts());
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"", folder + "/none/"}, {"/p", path("x.txt"), group}}) {
+        const Installation own = installationOf(arguments);
+        EXPECT_EQ(own.texts, &englishTexts());
+        EXPECT_EQ(own.page, base::CodePage::Oem850);
+        EXPECT_EQ(own.documentsFolder, arguments.size() == 2 ? arguments[1] : "");
+    }
+
+    Installation given = handed;
+    given.settingsPath = path("scribe.ini");
+    window = std::make_unique<MainWindow>(given);
+    window->resize(900, 600);
+    window->show();
+    window->newDocument(false);
+    EXPECT_TRUE(hasMenu("Datei"));
+    EXPECT_EQ(view().windowTitle().toStdString(), "Unbenannt");
+    type(QString::fromUtf8("Grüße"));
+    // Open and Save As of a document without a file start in the data folder, not among the programs.
+    const auto startsInTheDataFolder = [&](const std::string& name) {
+        return [&, name](QWidget& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            EXPECT_EQ(files.directory().absolutePath().toStdString() + "/", base::resolvePath(group));
+            if (name.empty()) return (void)QMetaObject::invokeMethod(&files, "reject", Qt::QueuedConnection);
+            files.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(name));
+            files.findChild<QListView*>("listView")->selectionModel()->clear();
+            QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+        };
+    };
+    answers.will(startsInTheDataFolder(""));
+    choose("Datei", "Öffnen...");
+    answers.will(startsInTheDataFolder("neu.txt"));
+    choose("Datei", "Speichern");
+    EXPECT_EQ(base::readFile(group + "neu.txt"), "Gr\x81\xe1\x65");
+    EXPECT_FALSE(std::filesystem::exists(path("neu.txt")));
+}
+
 TEST_F(Editor, ScalesAPictureFile) {
     base::writeFile(path("scribe.ini"), "[Settings]\r\nVecTemplate=1\r\n");
     base::writeFile(path("pic.vec"), "1  \r\nK10,B5,90,\r\n*circle\r\n");
