@@ -69,6 +69,15 @@ std::string Document::commands(int object) const {
     return base::join(base::at(file.objects, object).lines, "");
 }
 
+bool sameLines(const vec::RawVecFile& one, const vec::RawVecFile& other) {
+    const auto sameObject = [](const vec::RawVecObject& a, const vec::RawVecObject& b) {
+        return a.lines == b.lines && a.name == b.name && a.closed == b.closed;
+    };
+    return one.headerLines == other.headerLines && one.trailingLines == other.trailingLines &&
+           one.endsWithLineBreak == other.endsWithLineBreak &&
+           std::ranges::equal(one.objects, other.objects, sameObject);
+}
+
 Document loadDocument(const std::string& path, base::CodePage page) {
     vec::RawLimits limits;
     limits.objects = mostObjects;
@@ -158,6 +167,12 @@ std::string errorReport(std::string_view place, const base::Error& error, const 
     if (error.number() == notFoundNumber) text += "\nbzw. Datei nicht gefunden";
     if (!currentFile.empty()) text += "\nDatei: " + currentFile;
     return text;
+}
+
+SaveQuestion saveQuestion(std::string_view languageCode, std::string_view fileName) {
+    const std::string name(fileName);
+    if (languageCode == "D") return {"\u00c4nderungen in " + name + " speichern?", "&Ja", "&Nein", "Abbrechen"};
+    return {"Save changes to " + name + "?", "&Yes", "&No", "Cancel"};
 }
 
 Colours Colours::read(const std::string& systemFolder) {

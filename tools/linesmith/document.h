@@ -37,6 +37,9 @@ struct Document {
     std::string commands(int object) const;
 };
 
+/// Whether two files hold the same lines, so that writing one where the other was read changes nothing.
+bool sameLines(const vec::RawVecFile& one, const vec::RawVecFile& other);
+
 /// Throws base::Error: what cannot be read, a header without a count, more than the editor holds.
 Document loadDocument(const std::string& path, base::CodePage page = base::CodePage::Oem850);
 /// Replaces the file in one step; on a failure the old file stays whole. Throws base::Error.
@@ -72,6 +75,15 @@ const std::vector<std::string>& scaleInformation();
 std::string windowTitle(const std::optional<std::string>& path, int lastObject);
 /// The report of a failure that ends the program: its place, the error and the file it was working on.
 std::string errorReport(std::string_view place, const base::Error& error, const std::string& currentFile);
+/// The question before unsaved changes would be dropped, and its answers, in the language of the settings.
+struct SaveQuestion {
+    std::string text;
+    std::string yes;
+    std::string no;
+    std::string cancel;
+};
+SaveQuestion saveQuestion(std::string_view languageCode, std::string_view fileName);
+
 inline constexpr std::string_view pictureFaultTitle = "Fehler in Zpaint-Objekt";
 inline constexpr std::string_view pictureFault =
     "Unvollständiger Befehl ?\nfehlt die Endemarke ,*,   ?\nfehlt ein Komma?";

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,11 +175,7 @@ void MainWindow::buildMenus() {
     file->addAction("save file as", this, [this] { onSaveFileAs(); });
     file->addAction("save object as", this, [this] { onSaveObjectAs(); });
     file->addSeparator();
-    file->addAction("quit", this, [this] {
-        ended_ = true;
-        close();
-        QApplication::exit(0);
-    });
+    file->addAction("quit", this, [this] { close(); });
     menuBar()->addAction("showAll", this, [this] { onShowAll(); });
     menuBar()->addAction("info", this, [this] { onInfo(); });
 }
@@ -228,6 +225,7 @@ bool MainWindow::start() {
             trafficFile_ = true;
             document_ = loadDocument(currentFile_, document_.page);
             colours_.useHeader(document_.file.options());
+            saved_ = document_.file;
             fileLoaded_ = true;
         }
     } catch (const base::Error& error) {
@@ -243,11 +241,52 @@ bool MainWindow::start() {
 }
 
 void MainWindow::end(std::string_view place, const base::Error& error) {
-    QMessageBox::critical(this, "Fehler", toQString(errorReport(place, error, currentFile_)), QMessageBox::Ok);
+    report(place, error, currentFile_);
+    finish(1);
+}
+
+void MainWindow::report(std::string_view place, const base::Error& error, const std::string& file) {
+    QMessageBox::critical(this, "Fehler", toQString(errorReport(place, error, file)), QMessageBox::Ok);
+}
+
+void MainWindow::finish(int code) {
     ended_ = true;
     hide();
     // Before the event loop runs, main sees that the program has ended.
-    if (QThread::currentThread()->loopLevel() > 0) QApplication::exit(1);
+    if (QThread::currentThread()->loopLevel() > 0) QApplication::exit(code);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (ended_) return event->accept();
+    endWaitingDrawing();
+    if (!mayDropChanges()) return event->ignore();
+    // The last window closed ends the program.
+    ended_ = true;
+    event->accept();
+}
+
+bool MainWindow::unsaved() const {
+    if (!fileLoaded_) return false;
+    // What the box holds counts only for an object that it can be taken into.
+    const bool boxEdited = current_ >= 0 && current_ <= document_.lastObject() && text_->toPlainText() != shownText_;
+    return boxEdited || !sameLines(document_.file, saved_);
+}
+
+bool MainWindow::mayDropChanges() {
+    if (!unsaved()) return true;
+    const SaveQuestion question = saveQuestion(dirs_[formats::pathCount], base::fileNameOf(currentFile_));
+    QMessageBox box(QMessageBox::Warning, "linesmith", toQString(question.text), QMessageBox::NoButton, this);
+    QAbstractButton* yes = box.addButton(toQString(question.yes), QMessageBox::YesRole);
+    box.addButton(toQString(question.no), QMessageBox::NoRole);
+    QAbstractButton* cancel = box.addButton(toQString(question.cancel), QMessageBox::RejectRole);
+    box.setDefaultButton(static_cast<QPushButton*>(yes));
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (!box.clickedButton() || box.clickedButton() == cancel) return false;
+    if (box.clickedButton() != yes) return true;
+    // As "save file" does: what the box holds is part of the file.
+    takeTextBox();
+    return write(currentFile_, true);
 }
 
 void MainWindow::activated() {
@@ -300,17 +339,25 @@ void MainWindow::onOpen() {
 
 bool MainWindow::openFile(const std::string& path) {
     endWaitingDrawing();
-    currentFile_ = path;
-    trafficFile_ = isTrafficFile(path);
+    Document loaded;
+    Colours colours = colours_;
     try {
-        Document loaded = loadDocument(path, document_.page);
-        colours_.useHeader(loaded.file.options());
-        document_ = std::move(loaded);
-        fileLoaded_ = true;
+        loaded = loadDocument(path, document_.page);
+        colours.useHeader(loaded.file.options());
     } catch (const base::Error& error) {
-        end("linesmith:M_open", error);
+        report("linesmith:M_open", error, path);
+        // The program ends, but the changes of the file that is open are not dropped unasked; a user who keeps them
+        // goes on with it.
+        if (mayDropChanges()) finish(1);
         return false;
     }
+    if (!mayDropChanges()) return false;
+    currentFile_ = path;
+    trafficFile_ = isTrafficFile(path);
+    colours_ = colours;
+    document_ = std::move(loaded);
+    saved_ = document_.file;
+    fileLoaded_ = true;
     updateTitle();
     if (stepwise_->isChecked()) {
         stepwise_->setChecked(false);
@@ -328,6 +375,7 @@ void MainWindow::showObject(int object) {
     current_ = object;
     const bool exists = fileLoaded_ && object >= 0 && object <= document_.lastObject();
     text_->setPlainText(exists ? toQString(document_.objectText(object)) : QString());
+    shownText_ = text_->toPlainText();
     objectNumber_->setText(QString::number(object));
 }
 
@@ -337,6 +385,7 @@ void MainWindow::takeTextBox() {
         // What stood after the end line is not part of the object: the box shows what is.
         text_->setPlainText(toQString(document_.objectText(current_)));
     }
+    shownText_ = text_->toPlainText();
 }
 
 void MainWindow::showTextAsStored() {
@@ -364,6 +413,8 @@ bool MainWindow::write(const std::string& path, bool wholeFile) {
     try {
         if (wholeFile) {
             saveDocument(document_, path);
+            // Saved under another name too: the work is kept, and the question at the end would only repeat it.
+            saved_ = document_.file;
         } else {
             saveObject(document_, current_, path);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,8 +35,8 @@ public:
     /// Reads the settings, the colours and the default file. False when that failed: the failure has been reported
     /// and the program ends.
     bool start();
-    /// Opens a file as the open command does after its dialog. False when it could not be loaded (reported; the
-    /// program ends).
+    /// Opens a file as the open command does after its dialog. False when it is not opened: it could not be loaded
+    /// (reported; the program ends unless the user keeps the changes of the open file), or the user kept them.
     bool openFile(const std::string& path);
     /// Whether a failure has ended the program.
     bool ended() const { return ended_; }
@@ -49,6 +50,10 @@ public:
     platform::Point pictureOrigin() const;
     int beeps() const { return beeps_; }
 
+protected:
+    /// The window's cross and Alt+F4 end the program as the menu's quit does, asking first when changes are unsaved.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     class Surface;
 
@@ -58,6 +63,13 @@ private:
     /// The window has become the program's active one: its object is drawn again.
     void activated();
     void end(std::string_view place, const base::Error& error);
+    void report(std::string_view place, const base::Error& error, const std::string& file);
+    void finish(int code);
+    /// Whether the file held, or the text box, differs from what was last read or saved.
+    bool unsaved() const;
+    /// Before the changes would be dropped: asks whether to save them. False when the user cancels, or the save
+    /// failed.
+    bool mayDropChanges();
 
     // Commands
     void onOpen();
@@ -97,6 +109,10 @@ private:
     std::string dirs_[16];
     std::string currentFile_;
     Document document_;
+    /// The lines as they were last read or written whole.
+    vec::RawVecFile saved_;
+    /// What the text box held when it was last filled or taken.
+    QString shownText_;
     Colours colours_;
     bool fileLoaded_ = false;
     bool trafficFile_ = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/error.h"
 #include "base/file.h"
 #include "base/number.h"
 #include "base/text.h"
@@ -27,6 +28,13 @@ constexpr std::string_view letters =
 /// Picture units per font unit: a capital is 21 font units high, 42 units here.
 constexpr double enlargement = 2;
 constexpr double capitalHeight = 21;
+
+/// The count left-aligned in the first three columns and followed by a blank, as every reader of the picture files
+/// takes it; the letters then stand from the fourth column on, where the search reads them.
+std::string countField(size_t count) {
+    if (count > 99) throw base::Error(base::ErrorCode::InvalidCall, "more pictures than a count field holds");
+    return base::padRight(std::to_string(count), 3);
+}
 
 std::string number(double value) {
     return base::trim(base::str(std::round(value * 100) / 100));
@@ -141,7 +149,7 @@ void writeShapes(Output& output) {
     for (const bool german : {false, true}) {
         std::string letters;
         for (const Shape& shape : all) letters += german ? shape.german : shape.english;
-        std::vector<std::string> lines{base::format("%3d", static_cast<int>(all.size())) + letters};
+        std::vector<std::string> lines{countField(all.size()) + letters};
         for (const Shape& shape : all) {
             lines.push_back(outline(shape.points));
             lines.push_back(std::string("*") + (german ? shape.german : shape.english));
@@ -158,7 +166,7 @@ void writeThings(Output& output) {
     for (const bool german : {false, true}) {
         std::string letters;
         for (const Thing& thing : things) letters += german ? thing.german : thing.english;
-        std::vector<std::string> lines{base::format("%3d", static_cast<int>(things.size())) + letters};
+        std::vector<std::string> lines{countField(things.size()) + letters};
         for (size_t index = 0; index < set.size(); ++index) {
             lines.insert(lines.end(), set[index].commands.begin(), set[index].commands.end());
             lines.push_back("*" + set[index].name.in(german ? "D" : "USA"));
@@ -173,7 +181,7 @@ void generate(Output& output) {
     writeShapes(output);
     writeThings(output);
     const fonts::StrokeGlyphs glyphs = fonts::readStrokeFile(base::readFile(output.built("vec/char").string()));
-    std::vector<std::string> lines{base::format("%3d", static_cast<int>(letters.size())) + std::string(letters)};
+    std::vector<std::string> lines{countField(letters.size()) + std::string(letters)};
     for (const char letter : letters) {
         lines.push_back(commands(glyphs[static_cast<unsigned char>(letter)]));
         lines.push_back(std::string("*") + letter);

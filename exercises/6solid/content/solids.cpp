@@ -225,7 +225,8 @@ void check(const Shipped& shipped, const std::vector<std::string>& lines) {
 
 void databuild::generate(Output& output) {
     const std::vector<solid::Shipped> solids = solid::shipped();
-    std::vector<std::string> file{std::to_string(solids.size())};
+    // The count is followed by a blank, as the picture files' readers take it, the editor among them.
+    std::vector<std::string> file{base::padRight(std::to_string(solids.size()), 3)};
     std::vector<std::string> english{"Solids"};
     std::vector<std::string> german{"Körper"};
     for (const solid::Shipped& shipped : solids) {

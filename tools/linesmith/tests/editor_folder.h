@@ -18,9 +18,10 @@ inline std::string colourLines(int count) {
 }
 
 /// "VVOR" with the programs and the pictures in `scratch` ("vec/"), and both palettes beside it.
-inline void writeEditorFolder(test::ScratchFolder& scratch) {
+inline void writeEditorFolder(test::ScratchFolder& scratch, const std::string& language = "USA") {
     const std::string folder = scratch.path().string();
     formats::VvorSettings settings;
+    settings.languageCode = language;
     settings.path(formats::Path::Programs) = folder + "/";
     settings.path(formats::Path::VectorPictures) = folder + "/vec/";
     scratch.write("VVOR", formats::vvorBytes(settings));

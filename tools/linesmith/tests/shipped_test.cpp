@@ -5,9 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <regex>
-
 #include "base/file.h"
+#include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "platform/qt/application.h"
@@ -18,6 +17,11 @@
 
 namespace linesmith {
 namespace {
+
+/// The count of a picture file as the exercises read it: the number that its first line begins with.
+int countOf(const std::string& bytes) {
+    return base::toInt(base::val(bytes.substr(0, bytes.find('\r'))));
+}
 
 // The menu of each language starts the editor with the folder of the settings, and every shipped picture draws.
 TEST(Shipped, TheMenuStartsItAndEveryPictureDraws) {
@@ -49,33 +53,30 @@ TEST(Shipped, TheMenuStartsItAndEveryPictureDraws) {
         // A picture that cannot be drawn would stand here as a message.
         const test::MessageBoxes faults(5);
         const std::vector<std::string> files = base::listFiles(home.path("vec"), "*.vec");
-        ASSERT_FALSE(files.empty());
-        // The search exercise's files run their letters on from the count, which the editor cannot tell apart from
-        // it: it says so, as it does for any header without a blank after its count. They come last, as a refused
-        // file ends the editor.
-        std::vector<std::string> unreadable;
+        // Among them the search exercise's and the polyhedra's, whose count lines the editor once refused.
+        EXPECT_THAT(files, testing::IsSupersetOf({"SEEKLET.VEC", "SEEKSHP.VEC", "SEEKSHPD.VEC", "SEEKTHG.VEC",
+                                                  "SEEKTHGD.VEC", "SOLIDS.VEC", "traf_d.vec"}));
+        // Every shipped file opens, and the editor can step through all of its objects.
         for (const std::string& file : files) {
             const std::string path = base::joinPath(home.path("vec"), file);
-            // The polyhedra's corners and faces share the picture files' layout but are no drawing commands.
-            if (base::upper(file) == "SOLIDS.VEC") continue;
-            if (!std::regex_search(base::readFile(path).substr(0, 8), std::regex("^[0-9]+ "))) {
-                unreadable.push_back(path);
-                continue;
-            }
+            const int before = faults.answered();
             ASSERT_TRUE(window.openFile(path)) << file;
+            ASSERT_FALSE(window.ended()) << file;
             ASSERT_GE(window.document().lastObject(), 0) << file;
-            window.activateWindow();
-            QApplication::processEvents();
+            EXPECT_EQ(window.document().lastObject() + 1, countOf(base::readFile(path))) << file;
             for (int object = 1; object <= window.document().lastObject(); ++object) {
+                // Offscreen, the window is not made active again when a message above it closes.
+                window.activateWindow();
+                QApplication::processEvents();
                 QWidget* focus = QApplication::focusWidget();
                 QTest::keyClick(focus ? focus : &window, Qt::Key_F3);
             }
             EXPECT_EQ(window.currentObject(), window.document().lastObject()) << file;
+            // The polyhedra's corners and faces share the picture files' layout but are no drawing commands.
+            if (base::upper(file) != "SOLIDS.VEC") {
+                EXPECT_EQ(faults.answered(), before) << file;
+            }
         }
-        EXPECT_EQ(faults.answered(), 0) << language;
-        EXPECT_LE(unreadable.size(), 5u) << "only the search exercise's files";
-        for (const std::string& path : unreadable) EXPECT_FALSE(window.openFile(path)) << path;
-        EXPECT_EQ(faults.answered(), static_cast<int>(unreadable.size())) << language;
     }
 }
 

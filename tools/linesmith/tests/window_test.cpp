@@ -61,6 +61,20 @@ test::ModalSteps::Step fileDialog(std::string offered, std::string chosen) {
     };
 }
 
+/// The question before changes are dropped: its text and its answers are checked, then `answer` is pressed.
+test::ModalSteps::Step question(std::string text, std::vector<std::string> answers, std::string answer) {
+    return [text, answers, answer](QWidget& box) {
+        auto& message = dynamic_cast<QMessageBox&>(box);
+        EXPECT_EQ(box.windowTitle().toStdString(), "linesmith");
+        EXPECT_EQ(message.text().toStdString(), text);
+        std::vector<std::string> captions;
+        for (QAbstractButton* button : message.buttons())
+            captions.push_back(test::withoutMnemonic(button->text()).toStdString());
+        EXPECT_THAT(captions, testing::UnorderedElementsAreArray(answers));
+        test::pressButton(box, QString::fromStdString(answer));
+    };
+}
+
 const std::string twoObjects = "2  \r\nK4,\r\n*circle\r\n10,0,\r\n10,90,\r\n*corner\r\n";
 
 class Linesmith : public testing::Test {
@@ -407,6 +421,110 @@ TEST_F(Linesmith, AFileThatCannotBeLoadedEndsTheProgram) {
     });
     choose("file", "open");
     EXPECT_TRUE(window->ended());
+}
+
+TEST_F(Linesmith, EndsAtOnceWhenNothingIsChangedAndAsksBeforeAChangeIsDropped) {
+    scratch.write("signs.vec", twoObjects);
+    const auto ask = [](const std::string& answer) {
+        return question("Save changes to signs.vec?", {"Yes", "No", "Cancel"}, answer);
+    };
+    // Looking at the objects and drawing them again changes nothing, nor does what has been saved: the menu's quit
+    // and the window's cross (which Alt+F4 closes as well) end at once.
+    for (const bool cross : {false, true}) {
+        start();
+        open("signs.vec");
+        key(Qt::Key_F3);
+        key(Qt::Key_F5);
+        if (cross) {
+            textBox().setPlainText("10,0,\n*line");
+            choose("file", "save file");
+        }
+        const test::MessageBoxes unasked;
+        if (cross) {
+            window->close();
+        } else {
+            choose("file", "quit");
+        }
+        EXPECT_EQ(unasked.answered(), 0) << cross;
+        EXPECT_TRUE(window->ended()) << cross;
+    }
+    scratch.write("signs.vec", twoObjects);
+
+    // What the text box holds and "draw" has not taken counts as well; Cancel keeps everything as it was.
+    start();
+    open("signs.vec");
+    textBox().setPlainText("K9,\n*big");
+    modals.will(ask("Cancel"));
+    choose("file", "quit");
+    EXPECT_FALSE(window->ended());
+    EXPECT_EQ(boxText(), "K9,\n*big");
+    // No ends without a byte written.
+    modals.will(ask("No"));
+    window->close();
+    EXPECT_TRUE(window->ended());
+    EXPECT_EQ(scratch.read("signs.vec"), twoObjects);
+
+    // Yes saves what "draw" took and what the box holds, and ends.
+    start();
+    open("signs.vec");
+    textBox().setPlainText("K9,\n*big");
+    key(Qt::Key_F5);
+    key(Qt::Key_F3);
+    textBox().setPlainText("10,0,\n*line");
+    modals.will(ask("Yes"));
+    window->close();
+    EXPECT_TRUE(window->ended());
+    EXPECT_EQ(scratch.read("signs.vec"), "2  \r\nK9,\r\n*big\r\n10,0,\r\n*line\r\n");
+}
+
+TEST_F(Linesmith, AsksInGermanBeforeAnotherFileOrAFailedOneDropsAChange) {
+    test_support::writeEditorFolder(scratch, "D");
+    scratch.write("signs.vec", twoObjects);
+    scratch.write("other.vec", "1  \r\nK2,\r\n*\r\n");
+    scratch.write("broken.vec", "2\r\nK4,\r\n*\r\n");
+    const auto ask = [](const std::string& answer) {
+        return question("\u00c4nderungen in signs.vec speichern?", {"Ja", "Nein", "Abbrechen"}, answer);
+    };
+    const test::ModalSteps::Step refused = [this](QWidget& box) {
+        EXPECT_EQ(box.windowTitle().toStdString(), "Fehler");
+        EXPECT_THAT(
+            dynamic_cast<QMessageBox&>(box).text().toStdString(),
+            HasSubstr("linesmith:M_open\n 5\nInvalid procedure call or argument\nDatei: " + path("broken.vec")));
+        test::pressButton(box, "OK");
+    };
+    start();
+    open("signs.vec");
+    textBox().setPlainText("K9,\n*big");
+    key(Qt::Key_F5);
+
+    // A file that cannot be read is reported first; who keeps the changes goes on with the file that is open.
+    modals.will(fileDialog("", path("broken.vec")));
+    modals.will(refused);
+    modals.will(ask("Abbrechen"));
+    choose("file", "open");
+    EXPECT_FALSE(window->ended());
+    EXPECT_EQ(window->windowTitle().toStdString(), "linesmith " + path("signs.vec") + "         2 Objects");
+    EXPECT_EQ(boxText(), "K9,\n*big");
+    // Another file is asked for as well: Abbrechen keeps this one, Nein opens the other.
+    modals.will(fileDialog("", path("other.vec")));
+    modals.will(ask("Abbrechen"));
+    choose("file", "open");
+    EXPECT_EQ(window->document().path, path("signs.vec"));
+    modals.will(fileDialog("", path("other.vec")));
+    modals.will(ask("Nein"));
+    choose("file", "open");
+    EXPECT_EQ(window->document().path, path("other.vec"));
+    EXPECT_EQ(scratch.read("signs.vec"), twoObjects);
+
+    // Ja saves the changes before the program ends.
+    open("signs.vec");
+    textBox().setPlainText("K9,\n*big");
+    modals.will(fileDialog("", path("broken.vec")));
+    modals.will(refused);
+    modals.will(ask("Ja"));
+    choose("file", "open");
+    EXPECT_TRUE(window->ended());
+    EXPECT_EQ(scratch.read("signs.vec"), "2  \r\nK9,\r\n*big\r\n10,0,\r\n10,90,\r\n*corner\r\n");
 }
 
 TEST_F(Linesmith, AllObjectsTwelveAPageOrOneOverTheOther) {
