@@ -7,6 +7,7 @@
 #include <charconv>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 
 #include "base/file.h"
 #include "base/path.h"
@@ -164,16 +165,17 @@ private:
         for (std::string& argument : command.arguments) argument = expand(argument);
         const std::string text = commandText(command);
         listener_.log(text);
-        std::string errors;
-        command.errorOutput = [&errors](std::string_view piece) {
+        // Shared, as the command may be kept after the step, for instance to show which program runs.
+        const auto errors = std::make_shared<std::string>();
+        command.errorOutput = [errors](std::string_view piece) {
             // A program that complains of every file it reads must not fill the memory; its end tells the cause.
             constexpr size_t kept = 1 << 16;
-            errors += piece;
-            if (errors.size() > 2 * kept) errors.erase(0, errors.size() - kept);
+            *errors += piece;
+            if (errors->size() > 2 * kept) errors->erase(0, errors->size() - kept);
         };
         const std::optional<int> exitCode = runForExitCode(state_, command);
         if (exitCode == 0) return {};
-        const std::string cause = lastLines(errors);
+        const std::string cause = lastLines(*errors);
         fail(text, cause);
         return StepFailure{.exitCode = exitCode, .cause = cause};
     }
@@ -292,8 +294,8 @@ std::string refusedBackupFolder(const ProgramState& state, const std::string& fo
         if (direction == BackupDirection::Save) {
             return germanOrEnglish(
                 state,
-                "Im Ordner\n" + shown + "\nkann keine Sicherung angelegt werden. Er " + (same ? "ist" : "liegt im") +
-                    " Ordner der " + german + "\n" + shownData +
+                "Im Ordner\n" + shown + "\nkann keine Sicherung angelegt werden. Er " +
+                    (same ? "ist der" : "liegt im") + " Ordner der " + german + "\n" + shownData +
                     "\nden die Sicherung mit speichert: Ihr Archiv enthielte eine halb geschriebene Kopie ihrer "
                     "selbst, und keine Wiederherstellung könnte sie übernehmen.\n\nBitte wählen Sie einen Ordner "
                     "außerhalb der Ergebnisse, Personencodes und Serien, am besten auf einem Wechseldatenträger.",
@@ -305,7 +307,7 @@ std::string refusedBackupFolder(const ProgramState& state, const std::string& fo
         }
         return germanOrEnglish(state,
                                "Aus dem Ordner\n" + shown + "\nkann keine Sicherung wiederhergestellt werden. Er " +
-                                   (same ? "ist" : "liegt im") + " Ordner der " + german + "\n" + shownData +
+                                   (same ? "ist der" : "liegt im") + " Ordner der " + german + "\n" + shownData +
                                    "\nden die Wiederherstellung ersetzt; die Sicherung ginge mit ihm verloren.",
                                "No backup can be restored from the folder\n" + shown + "\nIt " +
                                    (same ? "is" : "lies inside") + " the " + english + " folder\n" + shownData +
