@@ -1,5 +1,7 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,24 +78,59 @@ Process::Process(const Command& command) {
     arguments.insert(arguments.begin(), program);
     std::vector<std::string> environment = environmentOf(command);
 
+    // A pipe, not a file: its cause must reach the user even when the disk is full.
+    int pipe[2] = {-1, -1};
+    if (command.errorOutput) {
+        if (pipe2(pipe, O_CLOEXEC) != 0) throw base::Error(codeOf(errno), command.program, errno);
+        fcntl(pipe[0], F_SETFL, O_NONBLOCK);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (command.errorOutput) posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
     // A child that outlives this program must not keep its locks and tables open.
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     if (!command.workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     const int failure = posix_spawn(&id_, program.c_str(), &actions, nullptr, pointersTo(arguments).data(),
                                     pointersTo(environment).data());
     posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0) throw base::Error(codeOf(failure), command.program, failure);
+    if (command.errorOutput) {
+        close(pipe[1]);
+        errors_ = pipe[0];
+        errorOutput_ = command.errorOutput;
+    }
+    if (failure != 0) {
+        if (errors_ >= 0) close(errors_);
+        throw base::Error(codeOf(failure), command.program, failure);
+    }
 }
 
 Process::~Process() {
+    if (errors_ >= 0) close(errors_);
     // Someone has to collect the child when it ends, or it stays in the process table.
     if (running()) std::thread([child = id_] { waitpid(child, nullptr, 0); }).detach();
 }
 
+void Process::drain() {
+    if (errors_ < 0) return;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t read = ::read(errors_, buffer, sizeof buffer);
+        if (read > 0) {
+            errorOutput_(std::string_view(buffer, static_cast<size_t>(read)));
+        } else if (read == 0) {
+            // Nothing more can come.
+            close(errors_);
+            errors_ = -1;
+            return;
+        } else if (errno != EINTR) {
+            return;
+        }
+    }
+}
+
 void Process::collect(int options) {
     if (exitCode_) return;
+    drain();
     int status = 0;
     const pid_t result = waitpid(id_, &status, options);
     if (result == id_) {
@@ -102,6 +139,11 @@ void Process::collect(int options) {
         // The child is gone and the system has kept no code: waiting on would never end.
         exitCode_ = -1;
     }
+    if (!exitCode_) return;
+    // What it wrote last; a program that it left running may still hold the pipe, and is not waited for.
+    drain();
+    if (errors_ >= 0) close(errors_);
+    errors_ = -1;
 }
 
 bool Process::running() {
@@ -110,6 +152,11 @@ bool Process::running() {
 }
 
 int Process::wait() {
+    // A child that fills the pipe waits until it is read.
+    while (errors_ >= 0 && running()) {
+        pollfd readable{.fd = errors_, .events = POLLIN, .revents = 0};
+        poll(&readable, 1, 10);
+    }
     while (!exitCode_) collect(0);
     return *exitCode_;
 }
@@ -117,7 +164,12 @@ int Process::wait() {
 int Process::wait(const std::function<void()>& meanwhile) {
     while (running()) {
         meanwhile();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (errors_ >= 0) {
+            pollfd readable{.fd = errors_, .events = POLLIN, .revents = 0};
+            poll(&readable, 1, 10);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
     return *exitCode_;
 }

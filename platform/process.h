@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -17,6 +18,9 @@ struct Command {
     std::string workingFolder;
     /// "NAME=value" entries that add to or replace those of this program's environment.
     std::vector<std::string> environment;
+    /// Receives, piece by piece, what the program writes to its standard error while it is waited for, so that a
+    /// failure can be told with its cause. Empty: that goes where this program's own goes.
+    std::function<void(std::string_view)> errorOutput;
 };
 
 /// A child process. It goes on running when this object is destroyed.
@@ -41,9 +45,14 @@ public:
 
 private:
     void collect(int options);
+    /// Hands on what the child has written to its standard error so far.
+    void drain();
 
     int id_ = 0;
     std::optional<int> exitCode_;
+    std::function<void(std::string_view)> errorOutput_;
+    /// The reading end of the child's standard error, or -1.
+    int errors_ = -1;
 };
 
 /// Starts a program that runs beside this one. Throws as Process does.

@@ -44,9 +44,18 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
     const auto folder = chooseFolder(parent, state.command.itemText(), script->proposedFolder);
     // The folder is kept in the settings, in their code page, as the one to propose next time.
     if (!folder || !isStorablePath(state, *folder, state.codePage())) return;
+    if (const std::string refusal = refusedBackupFolder(state, *folder, chosen->direction); !refusal.empty()) {
+        showMessage(state, refusal);
+        return;
+    }
     state.settings.backupTarget = *folder;
-    // A restore replaces all the results, so the user sees what with, and where the present ones go, before it runs.
+    // A restore replaces all the results, so the user sees what with, and where the present ones go, before it runs;
+    // where there is nothing to restore, nothing is asked.
     const BackupRecord record = restore ? readBackupRecord(*folder) : BackupRecord{};
+    if (const std::string nothing = restore ? unrestorableBackup(state, *folder, record) : ""; !nothing.empty()) {
+        showMessage(state, nothing);
+        return;
+    }
     if (restore && !askYesNo(parent, state, restoreQuestion(state, *folder, record), {}, DefaultAnswer::No)) return;
 
     Dialog dialog(parent, state);
@@ -69,9 +78,7 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
                                       }};
     QTimer::singleShot(0, &dialog, [&] {
         const BackupResult result = runBackupSteps(state, script->steps, *folder, listener);
-        const std::string text = restore              ? restoreOutcomeText(state, restoreOutcome(result), record)
-                                 : result.succeeded() ? state.texts[MenuText::finished]
-                                                      : state.texts[LanguageText::backupFailed];
+        const std::string text = restore ? restoreOutcomeText(state, result, record) : saveOutcomeText(state, result);
         outcome->setText(qText(text));
         if (!result.succeeded()) outcome->setStyleSheet("font-weight: bold; color: #b00020");
         // What a restore did takes several lines.

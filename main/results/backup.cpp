@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 #include <ctime>
+#include <filesystem>
+#include <memory>
 
 #include "base/file.h"
 #include "base/path.h"
@@ -23,6 +25,7 @@ using formats::Path;
 
 /// The names that the shipped scripts give the files of a backup.
 constexpr const char* recordName = "velmora-backup.txt";
+constexpr const char* unfinishedMarkName = "velmora-backup.unfinished";
 constexpr const char* resultsArchiveName = "velmora-results.tar";
 constexpr std::array keptAsideNames{"before-restore-results.tar", "before-restore-codes.tar",
                                     "before-restore-series.tar"};
@@ -78,13 +81,44 @@ std::string hostFolder(const std::string& folder) {
     return path.ends_with('/') ? path : path + '/';
 }
 
+/// Enough of a program's error output to show what stopped it: its last lines.
+std::string lastLines(const std::string& output) {
+    constexpr size_t shown = 4;
+    std::vector<std::string> lines;
+    for (const std::string& line : base::splitLines(output)) {
+        if (!base::trim(line).empty()) lines.push_back(base::trimRight(line, " \r\t"));
+    }
+    if (lines.size() > shown) lines.erase(lines.begin(), lines.end() - shown);
+    return base::join(lines, "\n");
+}
+
+/// What the failed steps met, for the dialog's last line.
+std::string causes(const ProgramState& state, const BackupResult& result) {
+    std::string text;
+    for (const StepFailure& failure : result.failures) {
+        if (!failure.cause.empty()) text += '\n' + failure.cause;
+    }
+    return text.empty() ? text : "\n\n" + germanOrEnglish(state, "Ursache:", "Cause:") + text;
+}
+
+/// The host's full spelling, with links followed and "." and ".." gone, ending with a separator.
+std::string comparablePath(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    fs::path full = fs::absolute(path.empty() ? fs::path(".") : fs::path(base::resolvePath(path)), failure);
+    const fs::path canonical = fs::weakly_canonical(full, failure);
+    std::string text = (failure ? full.lexically_normal() : canonical).string();
+    while (text.size() > 1 && text.ends_with('/')) text.pop_back();
+    return text == "/" ? text : text + '/';
+}
+
 class BackupRun {
 public:
     BackupRun(ProgramState& state, const std::string& folder, const BackupListener& listener)
         : state_(state), folder_(folder), listener_(listener) {}
 
     /// Nothing when the step worked, else what it failed with.
-    std::optional<std::optional<int>> step(const std::string& line) {
+    std::optional<StepFailure> step(const std::string& line) {
         const std::string capitals = base::upper(line);
         if (base::contains(capitals, "COPY")) return copy(line);
         const bool archives = base::contains(capitals, "LHA.EXE") && base::contains(capitals, "%1BB");
@@ -105,7 +139,7 @@ private:
         return base::fileExists(path) && !listener_.mayOverwrite(path);
     }
 
-    std::optional<std::optional<int>> copy(const std::string& line) {
+    std::optional<StepFailure> copy(const std::string& line) {
         formats::Tokens words(line, " ");
         words.text();
         const std::string source = expand(words.text());
@@ -120,25 +154,36 @@ private:
             base::copyFile(source, destination);
             return {};
         } catch (const base::Error& error) {
-            fail(text + " (" + formats::FileErrorText(error) + ')');
-            return std::optional<int>();
+            fail(text + " (" + formats::FileErrorText(error) + ')', {});
+            return StepFailure{.exitCode = std::nullopt,
+                               .cause = error.detail() + ": " + formats::FileErrorText(error)};
         }
     }
 
-    std::optional<std::optional<int>> run(Command command) {
+    std::optional<StepFailure> run(Command command) {
         command.program = expand(command.program);
         for (std::string& argument : command.arguments) argument = expand(argument);
         const std::string text = commandText(command);
         listener_.log(text);
+        // Shared, as the command may be kept after the step, for instance to show which program runs.
+        const auto errors = std::make_shared<std::string>();
+        command.errorOutput = [errors](std::string_view piece) {
+            // A program that complains of every file it reads must not fill the memory; its end tells the cause.
+            constexpr size_t kept = 1 << 16;
+            *errors += piece;
+            if (errors->size() > 2 * kept) errors->erase(0, errors->size() - kept);
+        };
         const std::optional<int> exitCode = runForExitCode(state_, command);
         if (exitCode == 0) return {};
-        fail(text);
-        return exitCode;
+        const std::string cause = lastLines(*errors);
+        fail(text, cause);
+        return StepFailure{.exitCode = exitCode, .cause = cause};
     }
 
-    void fail(const std::string& step) {
-        listener_.log(state_.texts[LanguageText::stepFailed] + ' ' + step);
-        LogError(state_, "MAIN:Results-Backup failed: " + step);
+    void fail(const std::string& step, const std::string& cause) {
+        listener_.log(state_.texts[LanguageText::stepFailed] + ' ' + step + (cause.empty() ? "" : '\n' + cause));
+        LogError(state_, "MAIN:Results-Backup failed: " + step +
+                             (cause.empty() ? "" : " (" + base::replace(cause, "\n", " / ") + ')'));
     }
 
     ProgramState& state_;
@@ -197,6 +242,7 @@ BackupResult runBackupSteps(ProgramState& state, const std::vector<std::string>&
 
 BackupRecord readBackupRecord(const std::string& folder) {
     BackupRecord record;
+    if (base::fileExists(base::joinPath(folder, unfinishedMarkName))) record.unfinished = record.found = true;
     const std::string recordPath = base::resolvePath(base::joinPath(folder, recordName));
     if (base::fileExists(recordPath)) {
         record.recorded = record.found = true;
@@ -222,9 +268,77 @@ BackupRecord readBackupRecord(const std::string& folder) {
 RestoreOutcome restoreOutcome(const BackupResult& result) {
     if (result.succeeded()) return RestoreOutcome::Restored;
     // The script refuses before it replaces anything; any other failure may have come after it replaced something.
-    const auto refusal = [](const std::optional<int>& code) { return code && *code >= 2 && *code <= 5; };
+    const auto refusal = [](const StepFailure& failure) {
+        return failure.exitCode && *failure.exitCode >= 2 && *failure.exitCode <= 5;
+    };
     if (!std::ranges::all_of(result.failures, refusal)) return RestoreOutcome::Incomplete;
-    return static_cast<RestoreOutcome>(*result.failures.front());
+    return static_cast<RestoreOutcome>(*result.failures.front().exitCode);
+}
+
+std::string refusedBackupFolder(const ProgramState& state, const std::string& folder, BackupDirection direction) {
+    const struct {
+        Path path;
+        const char* german;
+        const char* english;
+    } taken[] = {{Path::Results, "Ergebnisse", "results"},
+                 {Path::PersonCodes, "Personencodes", "person codes"},
+                 {Path::Series, "Serien", "series"}};
+    const std::string chosen = comparablePath(folder);
+    for (const auto& [path, german, english] : taken) {
+        const std::string data = comparablePath(state.settings.path(path));
+        if (!chosen.starts_with(data)) continue;
+        // In full: the settings may spell it relative to a working folder that the user does not see.
+        const std::string shownData = data.size() > 1 ? data.substr(0, data.size() - 1) : data;
+        const bool same = chosen == data;
+        const std::string shown = base::resolvePath(folder);
+        if (direction == BackupDirection::Save) {
+            return germanOrEnglish(
+                state,
+                "Im Ordner\n" + shown + "\nkann keine Sicherung angelegt werden. Er " +
+                    (same ? "ist der" : "liegt im") + " Ordner der " + german + "\n" + shownData +
+                    "\nden die Sicherung mit speichert: Ihr Archiv enthielte eine halb geschriebene Kopie ihrer "
+                    "selbst, und keine Wiederherstellung könnte sie übernehmen.\n\nBitte wählen Sie einen Ordner "
+                    "außerhalb der Ergebnisse, Personencodes und Serien, am besten auf einem Wechseldatenträger.",
+                "No backup can be made in the folder\n" + shown + "\nIt " + (same ? "is" : "lies inside") + " the " +
+                    english + " folder\n" + shownData +
+                    "\nwhich the backup saves: its archive would hold a half-written copy of itself, and no restore "
+                    "could take it.\n\nPlease choose a folder outside the results, person codes and series, best on "
+                    "a removable drive.");
+        }
+        return germanOrEnglish(state,
+                               "Aus dem Ordner\n" + shown + "\nkann keine Sicherung wiederhergestellt werden. Er " +
+                                   (same ? "ist der" : "liegt im") + " Ordner der " + german + "\n" + shownData +
+                                   "\nden die Wiederherstellung ersetzt; die Sicherung ginge mit ihm verloren.",
+                               "No backup can be restored from the folder\n" + shown + "\nIt " +
+                                   (same ? "is" : "lies inside") + " the " + english + " folder\n" + shownData +
+                                   "\nwhich the restore replaces, so that the backup would be lost with it.");
+    }
+    return {};
+}
+
+std::string unrestorableBackup(const ProgramState& state, const std::string& folder, const BackupRecord& record) {
+    const std::string shown = base::resolvePath(folder);
+    if (!record.found) {
+        return germanOrEnglish(state, "In diesem Ordner wurde keine Sicherung gefunden:\n",
+                               "No backup was found in this folder:\n") +
+               shown;
+    }
+    if (record.unfinished) {
+        return germanOrEnglish(
+            state,
+            "Die Sicherung im Ordner\n" + shown +
+                "\nist unvollständig: Sie wurde abgebrochen, während sie angelegt wurde, etwa weil das Laufwerk voll "
+                "war oder zu früh abgezogen wurde. Sie lässt sich nicht wiederherstellen.",
+            "The backup in the folder\n" + shown +
+                "\nis incomplete: it was cut short while it was being made, for example by a full drive or a drive "
+                "taken out too early. It cannot be restored.");
+    }
+    return {};
+}
+
+std::string saveOutcomeText(const ProgramState& state, const BackupResult& result) {
+    if (result.succeeded()) return state.texts[MenuText::finished];
+    return state.texts[LanguageText::backupFailed] + causes(state, result);
 }
 
 std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record) {
@@ -238,16 +352,13 @@ std::string restoreQuestion(const ProgramState& state, const std::string& folder
         "The results, person codes and series as they are now will be replaced by those of the backup" + of +
             " in the folder\n" + shownFolder + "\n\nTheir present state is kept first in the program folder:\n" +
             keptAside(state));
-    if (!record.found) {
-        text += "\n\n" + germanOrEnglish(state, "In diesem Ordner wurde keine Sicherung gefunden.",
-                                         "No backup was found in this folder.");
-    } else if (!record.recorded) {
-        text += "\n\n" + unchecked(state);
-    }
+    if (!record.recorded) text += "\n\n" + unchecked(state);
     return text + "\n\n" + germanOrEnglish(state, "Die Sicherung wiederherstellen?", "Restore the backup?");
 }
 
-std::string restoreOutcomeText(const ProgramState& state, RestoreOutcome outcome, const BackupRecord& record) {
+namespace {
+
+std::string restoreVerdict(const ProgramState& state, RestoreOutcome outcome, const BackupRecord& record) {
     const std::string nothing = germanOrEnglish(state, "Es wurde nichts ersetzt. ", "Nothing was replaced. ");
     switch (outcome) {
         case RestoreOutcome::Restored:
@@ -286,6 +397,12 @@ std::string restoreOutcomeText(const ProgramState& state, RestoreOutcome outcome
                                              "the restore would replace.");
     }
     return {};
+}
+
+}  // namespace
+
+std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record) {
+    return restoreVerdict(state, restoreOutcome(result), record) + causes(state, result);
 }
 
 }  // namespace hub

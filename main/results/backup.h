@@ -29,14 +29,25 @@ std::string backupScriptPath(const ProgramState& state);
 /// Throws base::Error, also when the script lacks the section.
 BackupScript readBackupScript(const ProgramState& state, BackupDirection direction);
 
+/// A step that failed.
+struct StepFailure {
+    /// The exit code of its program, or nothing when a copy failed or the program could not be started.
+    std::optional<int> exitCode;
+    /// What it met, as the copy or the program told it: the last lines of its error output. May be empty.
+    std::string cause;
+};
+
 /// How the steps of a run ended.
 struct BackupResult {
-    /// One entry for each step that failed: the exit code of its program, or nothing when a copy failed or the
-    /// program could not be started.
-    std::vector<std::optional<int>> failures;
+    std::vector<StepFailure> failures;
 
     bool succeeded() const { return failures.empty(); }
 };
+
+/// The message that refuses `folder` as the one to save into or to restore from, because it is or lies inside one of
+/// the folders that a backup takes, however it is spelt; empty when it may be used. A backup there would archive
+/// itself half-written, and a restore would replace it.
+std::string refusedBackupFolder(const ProgramState& state, const std::string& folder, BackupDirection direction);
 
 /// What a backup folder says of itself before a restore from it.
 struct BackupRecord {
@@ -46,6 +57,8 @@ struct BackupRecord {
     bool recorded = false;
     /// Whether the folder holds a backup at all.
     bool found = false;
+    /// Whether the save that made it was cut short: it left its mark, which it removes only when the backup is whole.
+    bool unfinished = false;
 };
 BackupRecord readBackupRecord(const std::string& folder);
 
@@ -61,10 +74,15 @@ enum class RestoreOutcome {
 };
 RestoreOutcome restoreOutcome(const BackupResult& result);
 
+/// Why no restore can be asked for from `folder`: it holds no backup, or one that was cut short. Empty when it holds
+/// one.
+std::string unrestorableBackup(const ProgramState& state, const std::string& folder, const BackupRecord& record);
 /// The question before a restore from `folder`: what is replaced by what, and where the present state is kept.
 std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record);
-/// What a restore did, for the dialog's last line.
-std::string restoreOutcomeText(const ProgramState& state, RestoreOutcome outcome, const BackupRecord& record);
+/// What a restore did, for the dialog's last line, with what stopped it.
+std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record);
+/// What a save did, with the cause of each step that failed.
+std::string saveOutcomeText(const ProgramState& state, const BackupResult& result);
 
 /// Puts the program folder for "%0", `folder` for "%1", the results folder for "%3" and the table folder for "%4".
 std::string ExpandPathTemplate(const ProgramState& state, const std::string& text, const std::string& folder);

@@ -1,5 +1,6 @@
 #include "main/results/backup.h"
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -19,6 +20,7 @@ namespace {
 using std::filesystem::copy_options;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -156,6 +158,11 @@ TEST_F(Backup, ARestoreFromABackupCutShortOrChangedReplacesNothing) {
         {"archive of another backup",
          [&] { std::filesystem::copy_file(results, target + "/velmora-codes.tar", copy_options::overwrite_existing); }},
         {"record cut short", [&] { base::writeFile(record, base::readFile(record).substr(0, 120)); }},
+        {"every archive whole, cut short before its record",
+         [&] {
+             std::filesystem::remove(record);
+             base::writeFile(target + "/velmora-backup.unfinished", "");
+         }},
     };
     for (const auto& [fault, make] : faults) {
         ASSERT_TRUE(run(save)) << fault;
@@ -182,26 +189,55 @@ TEST_F(Backup, ARestoreReplacesNothingWithoutASafetyCopyOrIntoTheBackupsOwnFolde
     std::filesystem::remove(lastSafetyCopy);
 
     // A restore that replaced the results folder would take with it the backup that lies in it.
-    settings.path(formats::Path::Results) = target + "/";
-    base::writeFile(target + "/GW.DBF", "present");
     const std::string inside = target;
     target += "/inner";
     base::createFolder(target);
     ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Save).steps));
+    settings.path(formats::Path::Results) = inside + "/";
+    base::writeFile(inside + "/GW.DBF", "present");
     EXPECT_EQ(restore(), RestoreOutcome::FoldersOverlap);
     EXPECT_EQ(base::readFile(inside + "/GW.DBF"), "present");
     EXPECT_TRUE(std::filesystem::exists(target + "/velmora-results.tar"));
 }
 
-TEST_F(Backup, ASaveThatCannotWriteItsArchivesOrRecordFails) {
+TEST_F(Backup, ASaveThatCannotWriteItsArchivesOrRecordFailsWithItsCauseAndLeavesItsMark) {
     reallyRunsPrograms = true;
     const std::vector<std::string> save = readBackupScript(state, BackupDirection::Save).steps;
-    // A folder in the way stands for a drive that refuses the file.
-    for (const char* blocked : {"velmora-codes.tar", "velmora-backup.txt.new"}) {
-        std::filesystem::remove_all(target);
-        base::createFolder(target + "/" + blocked + "/x");
-        EXPECT_FALSE(run(save)) << blocked;
-        EXPECT_EQ(restore(), RestoreOutcome::BackupIncomplete) << blocked;
+    // A folder in the way stands for a drive that refuses the file; over a whole backup, too, whose record stays.
+    for (const bool overWholeOne : {false, true}) {
+        for (const char* blocked : {"velmora-codes.tar", "velmora-backup.txt.new"}) {
+            std::filesystem::remove_all(target);
+            base::createFolder(target);
+            if (overWholeOne) {
+                ASSERT_TRUE(run(save));
+            }
+            EXPECT_FALSE(readBackupRecord(target).unfinished);
+            std::filesystem::remove(target + "/" + blocked);
+            base::createFolder(target + "/" + blocked + "/x");
+            const BackupResult result = runSteps(save);
+            ASSERT_THAT(result.failures, testing::SizeIs(1)) << blocked;
+            EXPECT_THAT(result.failures[0].cause, HasSubstr(target + "/" + blocked)) << blocked;
+            EXPECT_THAT(result.failures[0].cause, HasSubstr(std::strerror(EISDIR))) << blocked;
+            EXPECT_THAT(log.back(), HasSubstr(result.failures[0].cause)) << "in the list of steps";
+            EXPECT_THAT(installation.errorLog().back(), HasSubstr(std::strerror(EISDIR)));
+            EXPECT_TRUE(readBackupRecord(target).unfinished) << blocked;
+            EXPECT_EQ(restore(), RestoreOutcome::BackupIncomplete) << blocked;
+        }
+    }
+}
+
+TEST_F(Backup, ASaveIntoAFolderThatItTakesWritesNothing) {
+    reallyRunsPrograms = true;
+    const std::vector<std::string> save = readBackupScript(state, BackupDirection::Save).steps;
+    for (const char* inside : {"results/bk", "codes", "series/PS/bk/"}) {
+        target = installation.path(inside);
+        base::createFolder(target);
+        const auto before = everything();
+        const BackupResult result = runSteps(save);
+        ASSERT_THAT(result.failures, testing::SizeIs(1)) << inside;
+        EXPECT_EQ(result.failures[0].exitCode, 5) << inside;
+        EXPECT_THAT(result.failures[0].cause, HasSubstr("lies inside")) << inside;
+        EXPECT_EQ(everything(), before) << inside;
     }
 }
 

@@ -1,6 +1,9 @@
 #include <utime.h>
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -424,6 +427,14 @@ protected:
     }
 
     bool german() const { return std::string(GetParam()) == "D"; }
+    std::vector<std::string> everyFile() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(installation.folder()))
+            files.push_back(entry.path().string() + ' ' +
+                            (entry.is_regular_file() ? std::to_string(entry.file_size()) : std::string("folder")));
+        std::ranges::sort(files);
+        return files;
+    }
     static DialogUser::Step choosesPath(const std::string& path) {
         return [=](Ui ui) { ui.choosePath(path); };
     }
@@ -449,13 +460,14 @@ TEST_P(BackupDialog, ARestoreSaysWhatItWillReplaceAndWhatItDid) {
     const std::string finished = german() ? "Fertig. Der Stand vor der Wiederherstellung ist aufbewahrt in:\n" + keptIn
                                           : "Finished. The state before the restore is kept in:\n" + keptIn;
 
-    // A folder without a backup: nothing is replaced, and the dialog says why.
-    user.will({clicks(yes), choosesPath(folder),
-               says({replaced, keptIn, german() ? "keine Sicherung gefunden" : "No backup was found"}, yes),
-               says({german() ? "Es wurde nichts ersetzt. Die Sicherung in diesem Ordner fehlt"
-                              : "Nothing was replaced. The backup in this folder is missing"},
-                    "OK")});
+    // A folder without a backup is named as one, and nothing is asked or run.
+    messages.clear();
+    user.will({clicks(yes), choosesPath(folder)});
     runBackupDialog(nullptr, state);
+    EXPECT_THAT(messages, ElementsAre((german() ? "In diesem Ordner wurde keine Sicherung gefunden:\n"
+                                                : "No backup was found in this folder:\n") +
+                                      folder));
+    EXPECT_THAT(commands, IsEmpty());
     EXPECT_FALSE(installation.has("before-restore-results.tar"));
 
     // A folder that the settings could not keep as it is named is refused before anything runs.
@@ -508,6 +520,99 @@ TEST_P(BackupDialog, ARestoreSaysWhatItWillReplaceAndWhatItDid) {
          says({finished, unchecked}, "OK")});
     runBackupDialog(nullptr, state);
     EXPECT_EQ(installation.readBytes("results/GW.DBF"), before);
+}
+
+TEST_P(BackupDialog, AFolderInsideTheDataThatABackupTakesIsRefusedBeforeAnythingIsWritten) {
+    reallyRunsPrograms = true;
+    const std::string yes = german() ? "Ja" : "Yes";
+    // The settings may spell the folders in any letter case, with either separator, relative or in full.
+    const std::string relativeHome = std::filesystem::relative(installation.folder()).string() + "/";
+    const struct {
+        formats::Path path;
+        std::string spelt;
+        std::string chosen;
+        const char* folder;
+        std::string kind;
+    } cases[] = {
+        {formats::Path::Results, installation.folder() + "RESULTS\\", installation.path("results/bk"), "results",
+         german() ? "Ergebnisse" : "results"},
+        {formats::Path::Results, installation.folder() + "Results", installation.path("results"), "results",
+         german() ? "Ergebnisse" : "results"},
+        {formats::Path::PersonCodes, relativeHome + "Codes\\", installation.path("codes/inner/deeper"), "codes",
+         german() ? "Personencodes" : "person codes"},
+        {formats::Path::Series, installation.folder() + "codes\\..\\SERIES\\", installation.path("series/PS"), "series",
+         german() ? "Serien" : "series"},
+    };
+    for (const auto& [path, spelt, chosen, folder, kind] : cases) {
+        const std::string usual = std::exchange(settings.path(path), spelt);
+        base::createFolder(chosen);
+        for (const bool restore : {false, true}) {
+            settings.backupTarget = "kept";
+            messages.clear();
+            const auto before = everyFile();
+            user.will({clicks(restore ? yes : (german() ? "Nein" : "No")), choosesPath(chosen)});
+            runBackupDialog(nullptr, state);
+            ASSERT_THAT(messages, testing::SizeIs(1)) << spelt;
+            EXPECT_THAT(messages[0], HasSubstr(chosen + "\n")) << spelt;
+            EXPECT_THAT(messages[0], HasSubstr(kind)) << spelt;
+            EXPECT_THAT(messages[0], HasSubstr("\n" + installation.path(folder) + "\n")) << spelt;
+            EXPECT_THAT(commands, IsEmpty()) << spelt;
+            EXPECT_EQ(everyFile(), before) << spelt;
+            EXPECT_NE(settings.backupTarget, chosen) << "not proposed again";
+        }
+        settings.path(path) = usual;
+    }
+    // Beside the data, and above them, a backup is made.
+    user.will({clicks(german() ? "Nein" : "No"), choosesPath(installation.folder()),
+               says({german() ? "Fertig." : "Finished."}, "OK")});
+    runBackupDialog(nullptr, state);
+    EXPECT_TRUE(installation.has("velmora-backup.txt"));
+}
+
+TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndABackupCutShortIsNamedSo) {
+    reallyRunsPrograms = true;
+    const std::string yes = german() ? "Ja" : "Yes";
+    const std::string folder = installation.path("ii");
+    // A folder in the way stands for a drive that refuses the archive.
+    base::createFolder(folder + "/velmora-codes.tar/x");
+    const std::string cause = std::strerror(EISDIR);
+    user.will({clicks(german() ? "Nein" : "No"), choosesPath(folder), [&](Ui ui) {
+                   EXPECT_THAT(ui.text(),
+                               HasSubstr(german() ? "Nicht alle Schritte sind gelungen" : "Not every step succeeded"));
+                   EXPECT_THAT(ui.text(), HasSubstr(folder + "/velmora-codes.tar"));
+                   EXPECT_THAT(ui.text(), HasSubstr(cause));
+                   const auto* log = ui.widget().findChild<QPlainTextEdit*>();
+                   ASSERT_TRUE(log);
+                   EXPECT_THAT(log->toPlainText().toStdString(), HasSubstr(cause));
+                   ui.click("OK");
+               }});
+    runBackupDialog(nullptr, state);
+    EXPECT_TRUE(installation.has("ii/velmora-results.tar")) << "the archive written before";
+
+    // Its results archive is whole, but the backup is not: it is named so, and nothing is asked or run.
+    messages.clear();
+    commands.clear();
+    user.will({clicks(yes), choosesPath(folder)});
+    runBackupDialog(nullptr, state);
+    ASSERT_THAT(messages, testing::SizeIs(1));
+    EXPECT_THAT(messages[0], HasSubstr(german() ? "unvollständig" : "incomplete"));
+    EXPECT_THAT(messages[0], HasSubstr(folder));
+    EXPECT_THAT(messages[0], Not(HasSubstr(german() ? "älteren Version" : "older version")));
+    EXPECT_THAT(commands, IsEmpty());
+
+    // Whole once the drive takes it; an archive changed since then is named by the restore that refuses it.
+    std::filesystem::remove_all(folder + "/velmora-codes.tar");
+    user.will(
+        {clicks(german() ? "Nein" : "No"), choosesPath(folder), says({german() ? "Fertig." : "Finished."}, "OK")});
+    runBackupDialog(nullptr, state);
+    installation.writeBytes("ii/velmora-series.tar", "changed");
+    const auto present = installation.readBytes("results/GW.DBF");
+    user.will({clicks(yes), choosesPath(folder), clicks(yes),
+               says({german() ? "Es wurde nichts ersetzt." : "Nothing was replaced.", folder + "/velmora-series.tar"},
+                    "OK")});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(installation.readBytes("results/GW.DBF"), present);
+    EXPECT_FALSE(installation.has("before-restore-results.tar"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackupDialog, testing::Values("USA", "D"), [](const auto& info) { return info.param; });

@@ -34,6 +34,20 @@ TEST(Process, ServesTheCallerWhileItWaits) {
     EXPECT_EQ(code, 128 + SIGTERM);
 }
 
+TEST(Process, HandsOnItsErrorOutputWithoutBeingHeldUpByIt) {
+    const test::ScratchFolder folder;
+    // More than a pipe holds, so a child that nobody read from would never end.
+    writeProgram(folder / "talker",
+                 "#!/bin/sh\nhead -c 300000 /dev/zero | tr '\\0' x >&2\necho out\necho ' last' >&2\nexit 4\n");
+    std::string errors;
+    Command command{.program = folder / "talker", .errorOutput = [&](std::string_view piece) { errors += piece; }};
+    EXPECT_EQ(Process(command).wait(), 4);
+    EXPECT_EQ(errors, std::string(300000, 'x') + " last\n");
+    errors.clear();
+    EXPECT_EQ(Process(command).wait([] {}), 4);
+    EXPECT_EQ(errors.size(), 300006u);
+}
+
 TEST(Process, NamesTheCauseOfAFailedStart) {
     const test::ScratchFolder folder;
     base::writeFile(folder / "data", "");

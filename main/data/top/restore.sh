@@ -1,11 +1,11 @@
 # Run by VBACK: sh restore.sh BACKUP-FOLDER SAFETY-FOLDER RESULTS-FOLDER CODES-FOLDER SERIES-FOLDER
 #
 # The steps of VBACK all run, even after one has failed, so the whole restore is this one step, and it replaces nothing
-# unless the whole backup can be read and the present data have been put aside. Its exit code tells the main program
-# what became of the data:
+# unless the whole backup can be read and the present data have been put aside. Its standard error names the file
+# that stopped it, and its exit code tells the main program what became of the data:
 #   0  the three folders hold exactly what the backup holds; what they held before is in
 #      SAFETY-FOLDER/before-restore-results.tar, -codes.tar and -series.tar
-#   2  nothing replaced: the backup is incomplete or damaged
+#   2  nothing replaced: the backup is incomplete or damaged, or it was never finished
 #   3  nothing replaced: the present data could not be put aside
 #   4  nothing replaced: the backup could not be unpacked or put in place (is the drive full?)
 #   5  nothing replaced: the backup folder or the program folder lies inside a folder that would be replaced
@@ -42,6 +42,9 @@ inside() {
     case $(realpath -m -- "$1")/ in "$(realpath -m -- "$2")"/*) return 0 ;; esac
     return 1
 }
+
+# A backup that was cut short while it was being made keeps the mark of one unfinished, whatever it left.
+[ -e "$backup/velmora-backup.unfinished" ] && refuse 2 "the backup in $backup was cut short while it was being made"
 
 # An archive that the backup describes must have the size and checksum that it had when it was written.
 if [ -e "$record" ]; then
