@@ -100,8 +100,8 @@ void checkTextLine(std::string_view line, bool lastLine, std::string_view path, 
     if (!isSafePersonCode(base::decode(rest.substr(1, codeEnd - 1), page))) damaged(path);
 }
 
-/// Throws InputPastEnd for a file that ends before its third line, and InvalidFileFormat for one whose lines are not
-/// a person's: such a file must never become the person under whose code results are stored.
+/// Throws InputPastEnd for a file that ends before its third line is whole, and InvalidFileFormat for one whose lines
+/// are not a person's: such a file must never become the person under whose code results are stored.
 CodeFileLines readCodeFileLines(std::string_view path, base::CodePage page) {
     base::FieldReader reader = openBytes(path);
     CodeFileLines lines;
