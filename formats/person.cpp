@@ -1,5 +1,6 @@
 #include "formats/person.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "base/error.h"
@@ -36,9 +37,81 @@ std::string quotedBytes(std::string_view text, base::CodePage page) {
     return base::fieldText(base::encode(oneLine(text), page));
 }
 
-void readValues(base::FieldReader& reader, PersonData& person) {
-    Tokens values(ReadCsvLine(reader), ",");
+void readValues(std::string_view line, PersonData& person) {
+    Tokens values(line, ",");
     for (int& value : person.values) value = values.integer();
+}
+
+/// The three lines that make a person's code file; whatever follows them is not read.
+struct CodeFileLines {
+    /// As it stands, for a writer that keeps it.
+    std::string name;
+    std::string values;
+    std::string text;
+};
+
+[[noreturn]] void damaged(std::string_view path) {
+    throw base::Error(base::ErrorCode::InvalidFileFormat, std::string(path));
+}
+
+[[noreturn]] void cut(std::string_view path) {
+    throw base::Error(base::ErrorCode::InputPastEnd, std::string(path));
+}
+
+/// A scrambled name holds no quote, a plain one stands between two.
+bool isNameLine(std::string_view line) {
+    const size_t quote = line.find('"');
+    if (quote == line.npos) return true;
+    return quote == 0 && line.size() >= 2 && line.find('"', 1) == line.size() - 1;
+}
+
+/// Whole numbers separated by commas; a field left empty counts as 0, but a line without any number is no person's.
+bool isValueLine(std::string_view line) {
+    bool anyNumber = false;
+    for (const std::string& field : base::split(line, ',')) {
+        const std::string trimmed = base::trim(field, " \t");
+        // The line reader marks an empty field with a pair of quotes.
+        if (trimmed.empty() || trimmed == "\"\"") continue;
+        std::string_view number = trimmed;
+        if (number.front() == '-' || number.front() == '+') number.remove_prefix(1);
+        if (number.empty() || !std::ranges::all_of(number, [](char c) { return base::isDigit(c); })) return false;
+        anyNumber = true;
+    }
+    return anyNumber;
+}
+
+/// `"text"`, or `"text","code"` as the intake writes it. A quote still open where the file ends is a cut, not a fault.
+void checkTextLine(std::string_view line, bool lastLine, std::string_view path, base::CodePage page) {
+    const auto closedField = [&](std::string_view rest) {
+        if (!rest.starts_with('"')) damaged(path);
+        const size_t close = rest.find('"', 1);
+        if (close == rest.npos) lastLine ? cut(path) : damaged(path);
+        return close;
+    };
+    const std::string trimmed = base::trim(line, " \t");
+    const size_t textEnd = closedField(trimmed);
+    std::string rest = base::trim(std::string_view(trimmed).substr(textEnd + 1), " \t");
+    if (rest.empty()) return;
+    if (rest.front() != ',') damaged(path);
+    rest = base::trim(std::string_view(rest).substr(1), " \t");
+    if (rest.empty()) lastLine ? cut(path) : damaged(path);
+    const size_t codeEnd = closedField(rest);
+    if (!base::trim(std::string_view(rest).substr(codeEnd + 1), " \t").empty()) damaged(path);
+    if (!isSafePersonCode(base::decode(rest.substr(1, codeEnd - 1), page))) damaged(path);
+}
+
+/// Throws InputPastEnd for a file that ends before its third line is whole, and InvalidFileFormat for one whose lines
+/// are not a person's: such a file must never become the person under whose code results are stored.
+CodeFileLines readCodeFileLines(std::string_view path, base::CodePage page) {
+    base::FieldReader reader = openBytes(path);
+    CodeFileLines lines;
+    lines.name = reader.line();
+    if (!isNameLine(base::trim(lines.name))) damaged(path);
+    lines.values = ReadCsvLine(reader);
+    if (!isValueLine(lines.values)) damaged(path);
+    lines.text = reader.line();
+    checkTextLine(lines.text, reader.atEnd(), path, page);
+    return lines;
 }
 
 std::string personBytes(const std::string& nameLine, const PersonData& person, base::CodePage page,
@@ -69,7 +142,7 @@ PersonData ReadPDat(std::string_view path, base::CodePage page) {
     base::FieldReader reader = openBytes(path);
     PersonData person;
     person.name = base::decode(base::trim(reader.line()), page);
-    readValues(reader, person);
+    readValues(ReadCsvLine(reader), person);
     base::FieldReader thirdLine(reader.atEnd() ? "" : base::decode(reader.line(), page));
     if (!thirdLine.atEnd()) person.text = thirdLine.text();
     std::string code;
@@ -92,10 +165,10 @@ std::optional<PersonData> ReadPersonCodeFile(std::string_view codeFolder, std::s
     person.code = sanitisedPersonCode(code);
     const std::string path = base::joinPath(codeFolder, person.code);
     if (!base::fileExists(path)) return std::nullopt;
-    base::FieldReader reader = openBytes(path);
-    person.name = base::decode(UnquoteOrTransform(base::trim(reader.line())), page);
-    readValues(reader, person);
-    person.text = base::decode(reader.text(), page);
+    const CodeFileLines lines = readCodeFileLines(path, page);
+    person.name = base::decode(UnquoteOrTransform(base::trim(lines.name)), page);
+    readValues(lines.values, person);
+    person.text = base::decode(base::FieldReader(lines.text).text(), page);
     return person;
 }
 
@@ -111,12 +184,12 @@ std::array<int, 9> storeMedication(std::string_view codeFolder, const std::strin
                                    base::CodePage page) {
     const std::string path = base::joinPath(codeFolder, code);
     requireSafeCode(code, path);
-    base::FieldReader reader = openBytes(path);
-    const std::string nameLine = reader.line();
+    // A damaged file is left as it is: rewritten, it would pass for a person's.
+    const CodeFileLines lines = readCodeFileLines(path, page);
     PersonData person{{}, {}, medication.text, code};
-    readValues(reader, person);
+    readValues(lines.values, person);
     person.medication() = medication.value;
-    base::writeFile(path, personBytes(nameLine, person, page, PersonLayout::ThreeLines));
+    base::writeFile(path, personBytes(lines.name, person, page, PersonLayout::ThreeLines));
     return person.values;
 }
 

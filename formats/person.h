@@ -8,7 +8,8 @@
 #include "base/code_page.h"
 
 /// The person who trains: "P.DAT" and "M.DAT" in the exchange folder, and one code file for each known person.
-/// Readers throw base::Error with the path as its detail: InputPastEnd for a short file.
+/// Readers throw base::Error with the path as its detail: InputPastEnd for a short file, InvalidFileFormat for a code
+/// file whose lines are not a person's.
 namespace formats {
 
 inline constexpr std::string_view personFileName = "P.DAT";
@@ -46,7 +47,8 @@ PersonData ReadPDat(std::string_view path, base::CodePage page);
 void WritePDat(std::string_view path, const PersonData& person, base::CodePage page,
                PersonLayout layout = PersonLayout::FourLines);
 
-/// Nothing if there is no such person.
+/// Nothing if there is no such person. The file must hold a name, a line of numbers and the quoted text, optionally
+/// followed by the quoted code.
 std::optional<PersonData> ReadPersonCodeFile(std::string_view codeFolder, std::string_view code, base::CodePage page);
 /// The name is stored scrambled. Throws BadFileName if the code is not safe.
 void writePersonCodeFile(std::string_view codeFolder, const PersonData& person, base::CodePage page);

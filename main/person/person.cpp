@@ -92,8 +92,14 @@ PersonFile readPersonFile(ProgramState& state, const std::string& codeFolder, co
     try {
         return {.person = formats::ReadPersonCodeFile(codeFolder, code, state.codePage())};
     } catch (const base::Error& error) {
-        if (error.code() != base::ErrorCode::InputPastEnd) return {};
-        reportError(state, couldNotOpen(error));
+        // A file of noise is as damaged as one cut short, but its error line says what is wrong with it.
+        if (error.code() == base::ErrorCode::InvalidFileFormat) {
+            reportError(state, "MAIN:invalid person file\n" + error.detail());
+        } else if (error.code() == base::ErrorCode::InputPastEnd) {
+            reportError(state, couldNotOpen(error));
+        } else {
+            return {};
+        }
         showMessage(state, damagedPersonFileMessage(state, error.detail(), use));
         return {.damaged = true};
     }

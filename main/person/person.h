@@ -20,8 +20,9 @@ enum class PersonFileUse { Choose, Export, Import, Medication };
 /// A person's code file as far as it could be read.
 struct PersonFile {
     std::optional<formats::PersonData> person;
-    /// It is there but ends too early. The error line has been shown and logged as for every file that ends too
-    /// early, and the user told in their language that this person's file is damaged and what is not done.
+    /// It is there but ends too early, or its lines are not a person's. The error line has been shown and logged
+    /// (for one that ends too early as for every such file), and the user told in their language that this person's
+    /// file is damaged and what is not done.
     bool damaged = false;
 };
 

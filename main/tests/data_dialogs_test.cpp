@@ -120,7 +120,10 @@ TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
     EXPECT_EQ(installation.readLines("ii/P.DAT").at(0), state.menu.menuFilePersonName);
 }
 
-class DamagedPersonFile : public DataDialogs, public testing::WithParamInterface<test::Damage> {
+/// What befalls a person's code file.
+enum class PersonDamage { CutTo20Bytes, Emptied, Garbled, RandomBytes };
+
+class DamagedPersonFile : public DataDialogs, public testing::WithParamInterface<PersonDamage> {
 public:
     using DataDialogs::user;
 
@@ -129,12 +132,28 @@ public:
         base::createFolder(stick);
     }
 
-    /// Cut short to 20 bytes, in the middle of the values, as a copy that broke off does.
-    void damage(const std::string& name, test::Damage how) {
-        if (how == test::Damage::CutShort)
-            return installation.writeBytes(name, installation.readBytes(name).substr(0, 20));
+    /// Cut short to 20 bytes, in the middle of the values, as a copy that broke off does; or filled with noise and a
+    /// few line breaks, as a disk that failed leaves it.
+    void damage(const std::string& name, PersonDamage how) {
         base::Random random(3);
-        test::damageFile(installation, name, how, random);
+        switch (how) {
+            case PersonDamage::CutTo20Bytes:
+                return installation.writeBytes(name, installation.readBytes(name).substr(0, 20));
+            case PersonDamage::Emptied:
+                return installation.writeBytes(name, "");
+            case PersonDamage::Garbled:
+                return void(test::damageFile(installation, name, test::Damage::Garbled, random));
+            case PersonDamage::RandomBytes:
+                std::string bytes;
+                for (int line = 0; line < 4; ++line) {
+                    for (int count = random.between(30, 60); count > 0; --count) {
+                        const char byte = static_cast<char>(random.below(256));
+                        bytes += byte == '\r' || byte == '\n' ? '.' : byte;
+                    }
+                    bytes += "\r\n";
+                }
+                return installation.writeBytes(name, bytes);
+        }
     }
 
     const std::string stick = installation.folder() + "stick/";
@@ -155,11 +174,14 @@ struct PersonFilePlace {
 const std::vector<PersonFilePlace> personFilePlaces{
     {"ChosenByCode", "codes/CUT",
      [](DamagedPersonFile& self) {
-         self.user.will({[](Ui ui) {
+         self.user.will({[&self](Ui ui) {
              ui.type("cut");
              ui.press(Qt::Key_Return);
              EXPECT_TRUE(ui.isOpen());
              EXPECT_THAT(ui.text(), Not(HasSubstr("not known"))) << "the code is known; its file is damaged";
+             if (self.GetParam() != PersonDamage::Garbled) {
+                 EXPECT_THAT(ui.text(), Not(HasSubstr("years"))) << "nobody is shown for a file that holds nobody";
+             }
              ui.press(Qt::Key_Escape);
          }});
          EXPECT_FALSE(runPersonCodeDialog(nullptr, self.state));
@@ -227,20 +249,26 @@ TEST_P(DamagedPersonFile, IsRefusedByNameAndTheProgramGoesOnWithThePersonChosenB
 
         place.run(*this);
 
-        // Garbled bytes may still read as a person.
-        const bool reported = !messages.empty() && messages.front().starts_with("MAIN:input past end\n");
-        if (GetParam() != test::Damage::Garbled && *place.consequence) {
-            EXPECT_TRUE(reported) << "an emptied file, or one cut to 20 bytes, cannot be read";
+        // A file that ends too early is told from one whose lines are no person's; garbled bytes may still read as a
+        // person.
+        const auto reportedAs = [&](const std::string& start) {
+            return !messages.empty() && messages.front().starts_with(start);
+        };
+        const std::string cut = "MAIN:input past end\n";
+        const std::string foreign = "MAIN:invalid person file\n";
+        if (GetParam() != PersonDamage::Garbled && *place.consequence) {
+            EXPECT_TRUE(reportedAs(GetParam() == PersonDamage::RandomBytes ? foreign : cut))
+                << "an emptied file, one cut to 20 bytes and one of noise cannot be read";
         }
-        if (reported) {
+        if (reportedAs(cut) || reportedAs(foreign)) {
+            const std::string errorLine = reportedAs(cut) ? cut : foreign;
             const std::string path = place.file == std::string("codes/CUT")
                                          ? settings.path(formats::Path::PersonCodes) + "CUT"
                                          : stick + "CUT\\code\\CUT";
-            EXPECT_THAT(messages, ElementsAre("MAIN:input past end\n" + path,
-                                              "This person's file is damaged and cannot be read:\n" + path + "\n\n" +
-                                                  place.consequence));
+            EXPECT_THAT(messages, ElementsAre(errorLine + path, "This person's file is damaged and cannot be read:\n" +
+                                                                    path + "\n\n" + place.consequence));
             EXPECT_EQ(installation.readBytes("ii/errwin.dat"),
-                      base::encode("03-02-2025,14:05:09,MAIN:input past end\n" + path + " ENO0104\r\n",
+                      base::encode("03-02-2025,14:05:09," + errorLine + path + " ENO0104\r\n",
                                    base::ansiPage(state.codePage())));
             EXPECT_EQ(state.person, earlier);
             EXPECT_THAT(shown, Not(Contains("closed")));
@@ -255,13 +283,14 @@ TEST_P(DamagedPersonFile, IsRefusedByNameAndTheProgramGoesOnWithThePersonChosenB
     }
 }
 
-std::string damageName(const testing::TestParamInfo<test::Damage>& info) {
-    const std::array<const char*, 4> names{"Missing", "Emptied", "CutTo20Bytes", "Garbled"};
+std::string damageName(const testing::TestParamInfo<PersonDamage>& info) {
+    const std::array<const char*, 4> names{"CutTo20Bytes", "Emptied", "Garbled", "RandomBytes"};
     return names.at(static_cast<size_t>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedPersonFile,
-                         testing::Values(test::Damage::CutShort, test::Damage::Empty, test::Damage::Garbled),
+                         testing::Values(PersonDamage::CutTo20Bytes, PersonDamage::Emptied, PersonDamage::Garbled,
+                                         PersonDamage::RandomBytes),
                          damageName);
 
 TEST_F(DamagedPersonFile, IsNamedInGerman) {

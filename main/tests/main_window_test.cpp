@@ -638,6 +638,26 @@ TEST_F(Windows, AClientsDamagedFileIsNamedAndTheProgramGoesOnWithThePersonChosen
     EXPECT_EQ(state.person.code, "K12");
     EXPECT_EQ(installation.readLines("ii/P.DAT").back(), "\"K12\"");
 
+    // Noise with a few line breaks, as a failing disk leaves it, holds nobody either: no "Mr/Ms , 0 years".
+    installation.writeBytes("codes/NOISE", "\x8f\x01zq\x7f\xe1 \xb0\xde\r\n\xfe\xfd,,7x\x02\n\x13\x14\x15\x9c\x22\r\n");
+    const std::string noiseFile = state.settings.path(formats::Path::PersonCodes) + "NOISE";
+    user.will({[](const OpenDialog& dialog) {
+                   dialog.type("noise");
+                   dialog.click("OK");
+                   EXPECT_TRUE(dialog.isOpen());
+                   EXPECT_THAT(dialog.text(), AllOf(Not(HasSubstr("not known")), Not(HasSubstr("years"))));
+                   dialog.click("OK");
+                   dialog.click("Cancel");
+               },
+               reads("MAIN:invalid person file\n" + noiseFile),
+               reads("This person's file is damaged and cannot be read:\n" + noiseFile +
+                     "\n\nThe person chosen before stays chosen."),
+               reads("MAIN:invalid person file\n" + noiseFile),
+               reads("This person's file is damaged and cannot be read:\n" + noiseFile)});
+    pick(ActionCode::ChoosePerson);
+    EXPECT_EQ(state.person.code, "K12") << "the runs that follow are stored under the person chosen before";
+    EXPECT_EQ(installation.readLines("ii/P.DAT").back(), "\"K12\"");
+
     user.will({[&](const OpenDialog& dialog) { dialog.choosePath(stick + "/CUT"); },
                reads("MAIN:input past end\n" + exported),
                reads("This person's file is damaged and cannot be read:\n" + exported +
@@ -646,7 +666,7 @@ TEST_F(Windows, AClientsDamagedFileIsNamedAndTheProgramGoesOnWithThePersonChosen
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(installation.has("stick/CUT.IMP"));
     EXPECT_THAT(started(), IsEmpty()) << "the tables' helper is not started either";
-    EXPECT_THAT(installation.errorLog(), SizeIs(4));
+    EXPECT_THAT(installation.errorLog(), SizeIs(8)) << "two lines for each of the four refusals";
     installation.remove("ii/errwin.dat");
 
     // Mended, the person comes in; what the import leaves out is named.

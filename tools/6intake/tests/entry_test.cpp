@@ -219,6 +219,16 @@ TEST_F(Entry, MedicationIsPickedFromTheListChosenLast) {
     EXPECT_EQ(home.readBytes("ii/M.DAT"), "1,\"no medication\"\r\n");
 }
 
+TEST_F(Entry, AMedicationIsNeverWrittenIntoACodeFileThatHoldsNoPerson) {
+    const std::string noise = "\x8f\x01zq\x7f\xe1\r\n\xfe\xfd,,7x\x02\r\n\x13\x14\x15\x9c\r\n";
+    home.writeBytes("codes/ANNA", noise);
+    start(" MED M.DAT ANNA");
+    choose(0);
+    EXPECT_THAT(player->messageBox(), Optional(HasSubstr("Invalid file format")));
+    EXPECT_EQ(home.readBytes("codes/ANNA"), noise) << "rewritten, it would pass for a person's";
+    EXPECT_THAT(home.errorLog(), ElementsAre(HasSubstr("Invalid file format")));
+}
+
 TEST_F(Entry, AQuestionMayBringItsOwnList) {
     ownQuestionnaire("MED", "0,10,t,0,0,,,,\nWhich?\n*\ntea,\"milk, warm\"\n*\n***\n");
     start(" MED M.DAT ANNA");
