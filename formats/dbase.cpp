@@ -98,7 +98,7 @@ DbfTable::DbfTable(std::string_view path, base::CodePage page, Access access) : 
         file_ = std::make_unique<base::File>(path, writing ? base::File::Mode::Update : base::File::Mode::Read);
         if (writing && !file_->lockPatiently()) throw DbfError(Kind::CannotOpen, path, EBUSY);
         readHeader();
-        checkCount(writing);
+        checkCount();
     } catch (const base::Error& error) {
         throw DbfError(Kind::CannotOpen, path, error.systemError());
     }
@@ -130,14 +130,17 @@ void DbfTable::readHeader() {
     }
 }
 
-void DbfTable::checkCount(bool writing) const {
-    // The count comes from a header that a crash or a disk fault may have damaged: it is weighed against the file's
-    // size before anything is reckoned with it. A table cut inside its last record can still be read, but only one
-    // that holds every record it counts is written to, so that no gap opens.
+void DbfTable::checkCount() const {
+    // The count comes from a header that a crash, a disk fault or a copy cut short may have damaged: it is weighed
+    // against the file before anything is reckoned with it. A record that the file ends inside is no record, nor is
+    // the end mark, even where the file goes on behind it: a table that holds fewer records than it counts is
+    // damaged, and is neither read, lest a cut field pass for a value, nor written to, lest a gap open.
     const long long room = std::max<long long>(file_->size() - headerLength_, 0);
     const long long whole = recordLength_ > 0 ? room / recordLength_ : 0;
-    const long long begun = recordLength_ > 0 ? (room + recordLength_ - 1) / recordLength_ : 0;
-    if (recordCount_ > (writing ? whole : begun)) throw DbfError(Kind::Truncated, path_);
+    if (recordCount_ > whole) throw DbfError(Kind::Truncated, path_);
+    if (recordCount_ > 0 && file_->read(offsetOf(recordCount_), 1) == std::string(1, endMark)) {
+        throw DbfError(Kind::Truncated, path_);
+    }
 }
 
 long long DbfTable::offsetOf(int number) const {

@@ -26,8 +26,8 @@ struct DbfField {
 /// Why a table could not be opened or changed. Each program words its own message from the kind.
 class DbfError : public std::runtime_error {
 public:
-    /// Truncated: the file is shorter than the records that its header counts, so it is not written to; one that does
-    /// not even begin the last of them is not read either.
+    /// Truncated: the table holds fewer records than its header counts (the file ends inside one of them, or the end
+    /// mark stands where one should begin), so it is neither read nor written to.
     enum class Kind {
         CannotOpen,
         DbaseII,
@@ -66,8 +66,8 @@ struct DbfRecord {
 /// An open table. Everything that fails throws DbfError.
 class DbfTable {
 public:
-    /// Only one program at a time can have a table open for writing, and only a table that holds all the records that
-    /// its header counts: appending to a shorter one would leave a gap that readers refuse.
+    /// Only one program at a time can have a table open for writing. A table is opened only when it holds all the
+    /// records that its header counts: a shorter one is damaged.
     enum class Access { Read, Write };
 
     DbfTable(std::string_view path, base::CodePage page, Access access = Access::Read);
@@ -92,7 +92,7 @@ public:
 
 private:
     void readHeader();
-    void checkCount(bool writing) const;
+    void checkCount() const;
     long long offsetOf(int number) const;
     std::string recordBytes(std::string_view text) const;
     void stampHeader(const base::DateTime& today, int recordCount);

@@ -52,6 +52,27 @@ std::set<std::string> filesReadDuring(const Installation& installation, const st
     return names;
 }
 
+std::string nameOf(TableDamage damage) {
+    return damage == TableDamage::CountsOneMore ? "counts one record more than it holds" : "cut inside its last record";
+}
+
+std::string damageTable(std::string bytes, TableDamage damage) {
+    const auto number = [&](size_t at, size_t size) {
+        unsigned value = 0;
+        for (size_t i = size; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+        return value;
+    };
+    if (damage == TableDamage::CountsOneMore) {
+        const unsigned count = number(4, 4) + 1;
+        for (size_t i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(count >> 8 * i);
+        return bytes;
+    }
+    if (number(4, 4) == 0) throw std::invalid_argument("a table without records cannot be cut inside one");
+    if (bytes.ends_with('\x1A')) bytes.pop_back();
+    bytes.resize(bytes.size() - (number(10, 2) + 1) / 2);
+    return bytes;
+}
+
 std::string damageFile(const Installation& installation, const std::string& name, Damage damage, base::Random& random) {
     if (damage == Damage::Missing) {
         installation.remove(name);

@@ -24,6 +24,14 @@ std::string damageFile(const Installation& installation, const std::string& name
 void forEachDamagedFile(const std::function<void(Installation&)>& prepare,
                         const std::function<void(const Installation&, int round)>& run);
 
+/// The two ways in which a table comes to hold fewer records than its header counts: the header counts one more
+/// record than the file holds before its end mark, or the file ends inside its last record.
+enum class TableDamage { CountsOneMore, CutInLastRecord };
+inline constexpr std::array everyTableDamage{TableDamage::CountsOneMore, TableDamage::CutInLastRecord};
+std::string nameOf(TableDamage damage);
+/// The bytes of a whole table, damaged so; a table cut inside its last record must hold at least one.
+std::string damageTable(std::string bytes, TableDamage damage);
+
 /// How often the tests that play at random do so, each time with other seeds: VELMORA_ROUNDS, or 1.
 int rounds();
 

@@ -102,15 +102,34 @@ TEST_F(Dbase, DamagedFilesAreRefusedWithTheirCause) {
     }
     EXPECT_EQ(failure([&] { DbfTable(path + "x", page); }), Kind::CannotOpen);
 
-    // A table cut inside its records can be read, but is not written to, so that no gap opens.
-    const std::string cut = twoRecords.substr(0, twoRecords.size() - 6);
-    base::writeFile(path, cut);
-    EXPECT_EQ(DbfTable(path, page).record(1).trimmed(1), "Jörg");
-    EXPECT_EQ(failure([&] { writable(); }), Kind::Truncated);
-    EXPECT_EQ(base::readFile(path), cut);
+    // Without its end mark a table still holds every record it counts.
     base::writeFile(path, twoRecords.substr(0, twoRecords.size() - 1));
     writable().append(" Next   5", today);
     EXPECT_EQ(DbfTable(path, page).record(3).trimmed(1), "Next");
+}
+
+TEST_F(Dbase, ATableThatHoldsFewerRecordsThanItCountsIsNeitherReadNorWritten) {
+    // The records are 9 bytes long; the header counts them in bytes 4 to 7.
+    const auto counting = [&](char count, const std::string& records) {
+        return twoRecords.substr(0, 4) + std::string{count, 0, 0, 0} + twoRecords.substr(8, 89) + records;
+    };
+    const std::string records = twoRecords.substr(97, 18);
+    const std::pair<const char*, std::string> cases[] = {
+        {"the end mark where a third record would begin", counting(3, records + "\x1A")},
+        {"the end mark and blanks to the length of a record", counting(3, records + "\x1A" + std::string(8, ' '))},
+        {"cut inside the last record", counting(2, records.substr(0, 13))},
+        {"cut inside the last record's last field", counting(2, records.substr(0, 17))},
+        {"nothing but the end mark", counting(1, "\x1A")},
+    };
+    for (const auto& [damage, bytes] : cases) {
+        SCOPED_TRACE(damage);
+        base::writeFile(path, bytes);
+        EXPECT_EQ(failure([&] { DbfTable(path, page); }), Kind::Truncated);
+        EXPECT_EQ(failure([&] { writable(); }), Kind::Truncated);
+        EXPECT_EQ(base::readFile(path), bytes);
+    }
+    base::writeFile(path, counting(2, records + "\x1A"));
+    EXPECT_EQ(DbfTable(path, page).record(2).values, (Values{"Eva  ", "   "})) << "the cases are damaged, not wrong";
 }
 
 TEST_F(Dbase, ACountThatTheFileCannotHoldIsRefusedBeforeItIsReckonedWith) {

@@ -5,9 +5,12 @@
 #include "main/reports/report_target.h"
 #include "main/reports/run_report.h"
 #include "main/results/definitions.h"
+#include "main/runner/alternative.h"
+#include "main/state/languages.h"
 #include "main/state/settings.h"
 #include "main/tests/training.h"
 #include "platform/qt/application.h"
+#include "testing/damage.h"
 
 namespace hub {
 namespace {
@@ -393,6 +396,49 @@ TEST_F(Reports, TheLegendIsSortedAndTakesTheTextBehindTheMark) {
     EXPECT_THAT(exerciseLegendLines(state).value(),
                 ElementsAre(rule, "Compass: south Kompass: Süd    file: COMPA", rule, "Finds the way.", "  More.", "",
                             rule, "Sums Zahlen    file: SUMS1", rule, testing::EndsWith("SUMS1 not found!")));
+}
+
+// A table that holds fewer records than its header counts is damaged: every reader says so, as for a damaged header,
+// and takes no value from it, neither from the end mark nor from a record that the file ends inside.
+TEST_F(Reports, NoReaderTakesAValueFromATableThatHoldsFewerRecordsThanItCounts) {
+    writeNorms();
+    writeTable("dbf/GWDEF.DBF", 6, std::vector<Lines>(11, {"d", "usa"}));
+    writeTable("dbf/hlp5USA.DBF", 10, {{"first"}, {"second"}});
+    const auto readsNothing = [&](const auto& read) {
+        try {
+            return read();
+        } catch (const Ended&) {
+            return true;
+        }
+    };
+    const std::pair<const char*, std::function<bool()>> readers[] = {
+        {"NORMS.DBF", [&] { return normLines(state, 203).empty(); }},
+        {"GRDEF.DBF", [&] { return normLines(state, 203).empty(); }},
+        {"GWDEF.DBF", [&] { return ReadGwDefinition(state, 10).text.empty(); }},
+        {"LEG5USA.DBF", [&] { return base::join(report(), "\n").find(" L02") == std::string::npos; }},
+        {"table.dbf", [&] { return !exerciseLegendLines(state).has_value(); }},
+        {"AL5USA.DBF", [&] { return !exerciseLegendLines(state) && !LoadAlternativeInfo(state, 1, 4); }},
+        {"hlp5USA.DBF", [&] { return menuHelpLine(state, 2).empty(); }},
+    };
+    settings.outputFlags.set(Output::ReportDetails);
+    for (const auto& [table, read] : readers) {
+        const std::string whole = installation.readBytes("dbf/" + std::string(table));
+        EXPECT_FALSE(readsNothing(read)) << table << " as it stands";
+        for (const test::TableDamage damage : test::everyTableDamage) {
+            SCOPED_TRACE(std::string(table) + " " + test::nameOf(damage));
+            installation.writeBytes("dbf/" + std::string(table), test::damageTable(whole, damage));
+            messages.clear();
+            EXPECT_TRUE(readsNothing(read));
+            // The legend names the exercise table as it always has, whatever the case of its letters in the folder.
+            std::vector<std::string> shown;
+            for (const std::string& message : messages) shown.push_back(base::upper(message));
+            if (std::string(table) != "hlp5USA.DBF") {
+                EXPECT_THAT(shown, Contains(EndsWith(base::upper("MAIN:DBF-File is shorter than its header says:" +
+                                                                 settings.file(Path::Tables, table)))));
+            }
+        }
+        installation.writeBytes("dbf/" + std::string(table), whole);
+    }
 }
 
 TEST_F(Reports, AnEditorTagCanOnlyNameAProgramOfTheSuite) {

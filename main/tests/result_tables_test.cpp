@@ -6,6 +6,7 @@
 #include "main/results/history_writer.h"
 #include "main/results/kept_results.h"
 #include "main/tests/training.h"
+#include "testing/damage.h"
 
 namespace hub {
 namespace {
@@ -144,10 +145,17 @@ TEST_F(ResultTables, ARecordThatATableRefusesWaitsBesideItUntilTheTableTakesItAg
     EXPECT_EQ(formats::DbfTable(installation.path("results/GW.DBF"), state.codePage()).recordCount(), 3);
 }
 
-TEST_F(ResultTables, ARecordCountThatTheTableCannotHoldKeepsTheRunWaitingAsACutTableDoes) {
+// The count of a table that cannot be as long as it says: one beyond any file, or one that counts the end mark.
+class CountedBeyondTheRecords : public ResultTables, public testing::WithParamInterface<bool> {};
+
+TEST_P(CountedBeyondTheRecords, KeepTheRunWaitingAsACutTableDoes) {
     WriteGwRecord(state);
     std::string table = installation.readBytes("results/GW.DBF");
-    table.replace(4, 4, "\xff\xff\xff\x7f");
+    if (GetParam()) {
+        table = test::damageTable(table, test::TableDamage::CountsOneMore);
+    } else {
+        table.replace(4, 4, "\xff\xff\xff\x7f");
+    }
     installation.writeBytes("results/GW.DBF", table);
     WriteGwRecord(state);
     EXPECT_EQ(installation.readBytes("results/GW.DBF"), table) << "left as it is";
@@ -155,6 +163,8 @@ TEST_F(ResultTables, ARecordCountThatTheTableCannotHoldKeepsTheRunWaitingAsACutT
     const std::string path = settings.file(formats::Path::Results, "GW.DBF");
     EXPECT_THAT(messages, ElementsAre(EndsWith("MAIN:DBF-File is shorter than its header says:" + path)));
 }
+
+INSTANTIATE_TEST_SUITE_P(BeyondAnyFileOrCountingTheEndMark, CountedBeyondTheRecords, testing::Bool());
 
 TEST_F(ResultTables, AMissingTableIsMadeAnewFromItsDefinition) {
     settings.languageCode = "D";

@@ -43,9 +43,17 @@ Texts readTexts(std::string_view path, base::CodePage page) {
     return texts;
 }
 
-std::string dbfFailure(const formats::DbfError& error, std::string_view name) {
-    const bool missing = error.kind() == formats::DbfError::Kind::CannotOpen;
-    return std::string(missing ? "file/path not found:" : "not a dbIII-file:") + " " + std::string(name);
+std::string dbfFailure(const formats::DbfError& error, std::string_view name, std::string_view languageCode) {
+    using enum formats::DbfError::Kind;
+    if (error.kind() == Truncated) {
+        // Its header is sound, so "not a dbIII-file" would send the user looking for the wrong fault.
+        const bool german = base::upper(base::trim(languageCode)) == "D";
+        return std::string(german ? "beschädigte Tabelle, sie enthält weniger Datensätze, als ihr Kopf angibt:"
+                                  : "damaged table, it holds fewer records than its header says:") +
+               " " + std::string(name);
+    }
+    return std::string(error.kind() == CannotOpen ? "file/path not found:" : "not a dbIII-file:") + " " +
+           std::string(name);
 }
 
 platform::Colour Admin::tableColour(int index, std::string_view file) const {

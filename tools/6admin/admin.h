@@ -36,8 +36,10 @@ struct Texts {
 /// Throws for a menu of more than 12 lines, or a file that ends before its texts.
 Texts readTexts(std::string_view path, base::CodePage page);
 
-/// The message about a table that could not be opened: one that is not there, or not a dBASE III table.
-std::string dbfFailure(const formats::DbfError& error, std::string_view name);
+/// The message about a table that could not be opened: one that is not there, not a dBASE III table, or one that holds
+/// fewer records than its header counts, which is said in German for the language code "D" and in English for any
+/// other.
+std::string dbfFailure(const formats::DbfError& error, std::string_view name, std::string_view languageCode);
 
 /// What every form of the program shares.
 struct Admin {

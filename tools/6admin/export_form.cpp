@@ -76,7 +76,7 @@ private:
         try {
             results.emplace(table, admin_.session.codePage());
         } catch (const formats::DbfError& error) {
-            messageBox(dbfFailure(error, table));
+            messageBox(dbfFailure(error, table, admin_.session.settings.languageCode));
             return close();
         }
         // The old values go only when there are new ones to take their place.

@@ -76,7 +76,7 @@ private:
         try {
             return formats::DbfTable(path, admin_.session.codePage());
         } catch (const formats::DbfError& error) {
-            messageBox(dbfFailure(error, path));
+            messageBox(dbfFailure(error, path, admin_.session.settings.languageCode));
             return std::nullopt;
         }
     }

@@ -51,7 +51,7 @@ private:
         try {
             table.emplace(path, admin_.session.codePage(), formats::DbfTable::Access::Write);
         } catch (const formats::DbfError& error) {
-            messageBox(dbfFailure(error, path));
+            messageBox(dbfFailure(error, path, admin_.session.settings.languageCode));
             return close();
         }
         const runtime::Place place(admin_.session, "alDatei:killBlanks", path);

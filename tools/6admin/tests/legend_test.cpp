@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "testing/damage.h"
 #include "tools/6admin/tests/admin_fixture.h"
 
 namespace admin_test {
@@ -93,6 +94,22 @@ TEST_F(Legend, AMissingTableIsReportedAndEndsTheProgram) {
     player->press(platform::key::enter);
     expectMessage("not a dbIII-file:");
     EXPECT_TRUE(player->ended());
+}
+
+TEST_F(Legend, ATableThatHoldsFewerRecordsThanItCountsIsReportedAndNoLegendIsWritten) {
+    for (const std::string table : {"TABLE.DBF", "AL5USA.DBF"}) {
+        const std::string whole = home.readBytes("dbf/" + table);
+        for (const test::TableDamage damage : test::everyTableDamage) {
+            SCOPED_TRACE(table + " " + test::nameOf(damage));
+            home.writeBytes("dbf/" + table, test::damageTable(whole, damage));
+            start("///");
+            player->press(platform::key::enter);
+            expectMessage("damaged table, it holds fewer records than its header says: dbf\\" + table);
+            EXPECT_TRUE(player->waitForEnd(5));
+            EXPECT_FALSE(home.has("LEGENDA.TXT"));
+        }
+        home.writeBytes("dbf/" + table, whole);
+    }
 }
 
 // The form that stands for the desktop's save dialog speaks the installation's language, as that dialog would.

@@ -3,6 +3,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "testing/damage.h"
 #include "tools/6admin/tests/admin_fixture.h"
 
 namespace admin_test {
@@ -56,6 +57,8 @@ constexpr std::pair<const char*, bool> oldFiles[] = {
 
 class Export : public Tables {
 protected:
+    using Tables::Tables;
+
     void SetUp() override {
         auto run = [](const std::string& code, const std::string& date, const std::string& value,
                       const std::string& adapted) {
@@ -145,6 +148,42 @@ TEST_F(Export, ABadTableOrFolderIsReportedAndNoValueFileIsLost) {
     EXPECT_TRUE(home.has("results/V/12"));
 }
 
+/// The message about a table that holds fewer records than its header counts.
+std::string damagedTable(const std::string& language, const std::string& path) {
+    return (language == "D" ? "beschädigte Tabelle, sie enthält weniger Datensätze, als ihr Kopf angibt: "
+                            : "damaged table, it holds fewer records than its header says: ") +
+           path;
+}
+
+// A results table that holds fewer records than it counts makes no line of the end mark or of a cut record: the
+// export says that the table is damaged, in the user's language, and writes and deletes nothing.
+class DamagedExport : public Export, public testing::WithParamInterface<std::tuple<const char*, test::TableDamage>> {
+protected:
+    DamagedExport() : Export(std::get<0>(GetParam())) {}
+};
+
+TEST_P(DamagedExport, WritesAndDeletesNothingAndSaysSo) {
+    const auto [language, damage] = GetParam();
+    const std::string damaged = test::damageTable(home.readBytes("results/GW.dbf"), damage);
+    home.writeBytes("results/GW.dbf", damaged);
+    const std::vector<std::string> before = base::listFiles(home.path("results/V"));
+    for (const bool deleting : {true, false}) {
+        SCOPED_TRACE(deleting ? "deleting the old files first" : "appending");
+        openEntry(1);
+        if (!deleting) player->press(key::down);
+        player->click("OK");
+        expectMessage(damagedTable(language, "results"));
+        EXPECT_TRUE(player->shows(std::string(language) == "D" ? "Beenden" : "Quit")) << "back in the menu";
+        EXPECT_EQ(base::listFiles(home.path("results/V")), before);
+        for (const std::string& name : before) EXPECT_EQ(home.readBytes("results/V/" + name), "old\r\n") << name;
+        EXPECT_EQ(home.readBytes("results/GW.dbf"), damaged);
+    }
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndDamages, DamagedExport,
+                         testing::Combine(testing::Values("USA", "D"), testing::ValuesIn(test::everyTableDamage)));
+
 class Tidy : public Tables {
 protected:
     void SetUp() override {
@@ -187,6 +226,22 @@ TEST_F(Tidy, LeadingBlanksOfTheOlderProgramMoveToItsEndAndDeletedRecordsStayDele
     const std::string header = home.readBytes("dbf/AL5USA.DBF").substr(1, 3);
     EXPECT_EQ(header, std::string({26, 3, 9}));
     EXPECT_FALSE(std::filesystem::exists(home.path("dbf/.AL5USA.DBF.tidying"))) << "the copy that was tidied is gone";
+}
+
+TEST_F(Tidy, ATableThatHoldsFewerRecordsThanItCountsIsReportedAndLeftAsItIs) {
+    const std::string whole = home.readBytes("dbf/AL5USA.DBF");
+    for (const test::TableDamage damage : test::everyTableDamage) {
+        SCOPED_TRACE(test::nameOf(damage));
+        const std::string damaged = test::damageTable(whole, damage);
+        home.writeBytes("dbf/AL5USA.DBF", damaged);
+        openEntry(2);
+        ASSERT_TRUE(player->shows("Alternatives table whose")) << player->screenText();
+        player->click("OK");
+        expectMessage(damagedTable("USA", "dbf\\AL5USA.DBF"));
+        EXPECT_TRUE(player->shows("Quit")) << "back in the menu";
+        EXPECT_EQ(home.readBytes("dbf/AL5USA.DBF"), damaged);
+        EXPECT_FALSE(std::filesystem::exists(home.path("dbf/.AL5USA.DBF.tidying")));
+    }
 }
 
 TEST_F(Tidy, AnEmptyTableCountsOnePassAndAMissingOneLetsThePathBeMended) {

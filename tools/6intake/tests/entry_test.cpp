@@ -5,6 +5,7 @@
 #include "formats/dbase.h"
 #include "formats/person.h"
 #include "platform/controls.h"
+#include "testing/damage.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 
@@ -274,7 +275,16 @@ TEST_F(Entry, TheJournalTakesEveryAnswerInItsColumn) {
 TEST_F(Entry, ABadJournalIsNamedAndCostsNoOtherData) {
     keepLogbook();
     const std::string table = home.readBytes("results/INTAKEJ.DBF");
+    // The same journal with one blank record more, to be cut inside it.
+    ASSERT_TRUE(table.ends_with('\x1A'));
+    const int recordLength = static_cast<unsigned char>(table[10]) + 256 * static_cast<unsigned char>(table[11]);
+    std::string withOne = test::damageTable(table, test::TableDamage::CountsOneMore);
+    withOne.insert(withOne.size() - 1, std::string(recordLength, ' '));
     const std::pair<std::string, const char*> cases[]{
+        {test::damageTable(table, test::TableDamage::CountsOneMore),
+         "6intake.exe:File is shorter than its header says "},
+        {test::damageTable(withOne, test::TableDamage::CutInLastRecord),
+         "6intake.exe:File is shorter than its header says "},
         {'\x02' + table.substr(1), "6intake.exe:File is DBASE 2"},
         {'\x04' + table.substr(1), "6intake.exe:File is not DBASE "},
         {table.substr(0, 100), "6intake.exe:Header-Ende fehlt "},
