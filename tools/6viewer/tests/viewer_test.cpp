@@ -497,7 +497,6 @@ TEST_F(Viewer, TheCancelFieldClosesAFormAndTheCancelKeyEndsTheProgram) {
     EXPECT_THAT(home.errorLog(), IsEmpty());
 }
 
-/// The first twelve pages of a shipped installation: nine folders of bitmaps, then the three kinds of picture file.
 /// A bitmap cut short is refused with the viewer's message, large and as a thumbnail, and nothing of the picture
 /// viewed before it, nor of its own rows that did arrive, takes its place.
 TEST_F(Viewer, ABitmapCutShortIsRefusedAndShowsNoOtherPicture) {
@@ -536,6 +535,7 @@ TEST_F(Viewer, ABitmapCutShortIsRefusedAndShowsNoOtherPicture) {
     EXPECT_THAT(home.errorLog(), ElementsAre(HasSubstr("b.bmp"), HasSubstr("b.bmp")));
 }
 
+/// The first twelve pages of a shipped installation: nine folders of bitmaps, then the three kinds of picture file.
 /// Each lists pictures, and each bitmap shows on the thumbnail pages. VELMORA_SCREENSHOTS names a folder for pictures
 /// of the pages.
 TEST(Shipped, EveryFolderThatTheBrowserStepsThroughHoldsPicturesThatShow) {
