@@ -1,4 +1,6 @@
 // Copies between canvases, and between canvases and picture files.
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/picture_file.h"
 #include "platform/qt/image.h"
 
 namespace platform {
@@ -157,7 +160,15 @@ Canvas Canvas::scaled(Size size, bool smooth) const {
 }
 
 std::optional<Canvas> Canvas::load(const std::filesystem::path& file, Colour background) {
-    QImageReader reader(qt::toQString(file.native()));
+    QFile in(qt::toQString(file.native()));
+    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError ||
+        !wholePicture({bytes.constData(), static_cast<std::size_t>(bytes.size())}))
+        return std::nullopt;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     const QImage image = reader.read();

@@ -83,6 +83,8 @@ TEST(PaletteBitmap, OnlyTheOneLayoutIsReadAndSizesMustFitTheFile) {
         {"image size beyond the end", changed(34, 480, 4), bitmapSizesWrong},
         {"a row short", good.substr(0, good.size() - 24), bitmapSizesWrong},
         {"header cut short", good.substr(0, 30), bitmapSizesWrong},
+        {"colour table cut short", good.substr(0, 54 + 500), bitmapSizesWrong},
+        {"cut after the colour table", good.substr(0, 1078), bitmapSizesWrong},
         {"no width", changed(18, 0, 4), bitmapSizesWrong},
         {"a width that wraps round", changed(18, 0x7FFFFFFD, 4), bitmapSizesWrong},
     };

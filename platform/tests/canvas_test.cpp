@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "testing/scratch_folder.h"
@@ -11,6 +12,7 @@ namespace platform {
 namespace {
 
 using namespace colours;
+using namespace std::string_literals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -230,6 +232,90 @@ TEST(CanvasFile, KeepsItsPixels) {
         EXPECT_FALSE(Canvas::load(file));
     }
     EXPECT_FALSE(canvas.save("/no/such/folder/a.bmp"));
+}
+
+void putNumber(std::string& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> 8 * i);
+}
+
+/// A bitmap of 8 bits a pixel with a table of 256 colours, 4 x 2 pixels; `rows` are its pixels as stored, plain or
+/// run-length coded.
+std::string paletteBitmap(const std::string& rows, bool runLength) {
+    std::string bytes = "BM";
+    putNumber(bytes, 14 + 40 + 1024 + rows.size(), 4);
+    putNumber(bytes, 0, 4);
+    putNumber(bytes, 14 + 40 + 1024, 4);
+    for (const std::uint32_t field : {40, 4, 2}) putNumber(bytes, field, 4);
+    putNumber(bytes, 1, 2);
+    putNumber(bytes, 8, 2);
+    for (const std::uint32_t field : {runLength ? 1u : 0u, 0u, 0u, 0u, 256u, 0u}) putNumber(bytes, field, 4);
+    for (int i = 0; i < 256; ++i) putNumber(bytes, i == 1 ? 0xFF0000 : 0xFFFFFF, 4);
+    return bytes + rows;
+}
+
+/// A GIF of 4 x 2 pixels in red and white; the codes stay three bits long, as a clear code goes before each pixel.
+std::string gif() {
+    std::string bytes = "GIF89a";
+    for (const std::uint32_t field : {4, 2}) putNumber(bytes, field, 2);
+    bytes += "\x80\0\0"s + "\xFF\0\0\xFF\xFF\xFF"s + ",\0\0\0\0\4\0\2\0\0"s + '\2';
+    std::uint32_t codes = 0;
+    int bits = 0;
+    std::string data;
+    const auto put = [&](std::uint32_t code) {
+        codes |= code << bits;
+        for (bits += 3; bits >= 8; bits -= 8, codes >>= 8) data += static_cast<char>(codes);
+    };
+    for (int pixel = 0; pixel < 8; ++pixel) {
+        put(4);
+        put(pixel % 3 == 0 ? 0 : 1);
+    }
+    put(5);
+    if (bits > 0) data += static_cast<char>(codes);
+    return bytes + static_cast<char>(data.size()) + data + '\0' + ';';
+}
+
+// Decoders fill what a cut-short file leaves out with whatever memory held or with a plain colour, and call the
+// picture read; a picture is shown whole or refused.
+TEST(CanvasFile, RefusesAPictureCutShort) {
+    const test::ScratchFolder folder;
+    Canvas canvas(240, 200, {10, 200, 90});
+    canvas.point({16, 0}, red);
+    const auto saved = [&](const std::string& name) {
+        EXPECT_TRUE(canvas.save(folder / name));
+        std::ifstream in(folder / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::vector<std::size_t> cuts;
+    };
+    const std::string bitmap = saved("a.bmp");
+    ASSERT_EQ(bitmap.size(), 144054u);
+    const std::string plain = paletteBitmap("\1\0\1\0\0\1\0\1"s, false);
+    const std::string runs = paletteBitmap("\4\1\0\0\2\0\2\1\0\1"s, true);
+    const std::string jpeg = saved("a.jpg");
+    const std::string png = saved("a.png");
+    const std::vector<Case> cases{
+        {"bitmap of 24 bits", bitmap, {0, 2, 30, 54, 3000, bitmap.size() - 1}},
+        {"bitmap with a colour table", plain, {40, 54 + 500, 1078, plain.size() - 1}},
+        {"run-length bitmap", runs, {54 + 500, 1078 + 2, runs.size() - 2}},
+        {"JPEG", jpeg, {2, 100, jpeg.size() / 2, jpeg.size() - 2}},
+        {"PNG", png, {20, png.size() / 2, png.size() - 1}},
+        {"GIF", gif(), {10, 20, 30, gif().size() - 4, gif().size() - 1}},
+    };
+    for (const Case& test : cases) {
+        const auto file = folder / "picture";
+        const auto write = [&](std::size_t size) {
+            std::ofstream(file, std::ios::binary) << test.bytes.substr(0, size);
+        };
+        write(test.bytes.size());
+        ASSERT_TRUE(Canvas::load(file)) << test.name;
+        for (const std::size_t cut : test.cuts) {
+            write(cut);
+            EXPECT_FALSE(Canvas::load(file)) << test.name << " cut to " << cut << " of " << test.bytes.size();
+        }
+    }
 }
 
 TEST(CanvasText, CrispTextIsErasedByOverprinting) {

@@ -183,7 +183,15 @@ void playWithDamage(const AlternativeRecord& alternative, const std::string& fil
         SCOPED_TRACE(base::format("%04d round %d: ", alternative.code, round) +
                      damageFile(installation, file, damage, random));
 
-        const bool complained = playBriefly(installation, argumentText, round);
+        // A picture cut short is refused as faulty: what would be shown for its missing rows is made up.
+        const bool picture = file.starts_with("bmp/") && (damage == Damage::CutShort || damage == Damage::Empty);
+        bool complained = false;
+        const auto play = [&] { complained = playBriefly(installation, argumentText, round); };
+        if (!picture) {
+            play();
+        } else if (filesReadDuring(installation, play).contains(file)) {
+            EXPECT_TRUE(complained || !installation.errorLog().empty()) << "shown without a word";
+        }
         // Garbled settings may send the record elsewhere.
         if (!complained && file != "VVOR") expectStorable(installation.result());
     }

@@ -20,6 +20,7 @@
 namespace {
 
 namespace key = platform::key;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -496,6 +497,44 @@ TEST_F(Viewer, TheCancelFieldClosesAFormAndTheCancelKeyEndsTheProgram) {
     EXPECT_THAT(home.errorLog(), IsEmpty());
 }
 
+/// A bitmap cut short is refused with the viewer's message, large and as a thumbnail, and nothing of the picture
+/// viewed before it, nor of its own rows that did arrive, takes its place.
+TEST_F(Viewer, ABitmapCutShortIsRefusedAndShowsNoOtherPicture) {
+    constexpr platform::Colour grey{160, 160, 160};
+    writeBitmap("bmp/S/a.bmp", {240, 200}, blue);
+    writeBitmap("bmp/S/b.bmp", {240, 200}, red);
+    ASSERT_EQ(home.readBytes("bmp/S/b.bmp").size(), 144054u);
+    home.writeBytes("bmp/S/b.bmp", home.readBytes("bmp/S/b.bmp").substr(0, 3000));
+    const auto onlyGrey = [&](platform::Rect area) {
+        for (int y = area.y; y < area.y + area.height; y += 3) {
+            for (int x = area.x; x < area.x + area.width; x += 3) {
+                if (player->pixel({x, y}) != grey) return testing::AssertionFailure() << "at " << x << ", " << y;
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+    const auto refused = [&] {
+        EXPECT_THAT(player->messageBox(), testing::Optional(AllOf(HasSubstr("b.bmp"), HasSubstr("faulty"))));
+        player->press(key::enter);
+    };
+    start();
+    player->press(key::enter);
+    EXPECT_EQ(player->pixel({320, 240}), blue);
+    player->click(">>");
+    refused();
+    EXPECT_TRUE(player->shows("2  b.bmp"));
+    EXPECT_TRUE(onlyGrey({200, 140, 240, 200}));
+    player->press(key::escape);
+
+    player->click("thumbnails");
+    refused();
+    EXPECT_EQ(player->pixel({20, 20}), blue);
+    EXPECT_TRUE(player->shows("2  b.bmp"));
+    EXPECT_TRUE(onlyGrey({260, 20, 120, 100}));
+    player->press(key::escape);
+    EXPECT_THAT(home.errorLog(), ElementsAre(HasSubstr("b.bmp"), HasSubstr("b.bmp")));
+}
+
 /// The first twelve pages of a shipped installation: nine folders of bitmaps, then the three kinds of picture file.
 /// Each lists pictures, and each bitmap shows on the thumbnail pages. VELMORA_SCREENSHOTS names a folder for pictures
 /// of the pages.
@@ -538,17 +577,21 @@ TEST(Shipped, EveryFolderThatTheBrowserStepsThroughHoldsPicturesThatShow) {
     }
 }
 
-/// Opens every kind of picture and steps through it at random, closing any messages.
-void browseAtRandom(const test::Installation& home, int seed) {
-    test::Player player(home.folder(), home.folder());
+/// Opens every kind of picture, each in a program of its own (an Esc too many ends it), and steps through it at
+/// random, closing any messages; returns the messages.
+std::vector<std::string> browseAtRandom(const test::Installation& home, int seed) {
     base::Random random(seed);
+    std::vector<std::string> messages;
     const std::string pictures = home.path("vec") + "/";
     for (const std::string file : {"VIEWSET.VEC", "VIEWFACE.VEC", "look.cao", "look.pat", "x.bmp"}) {
+        test::Player player(home.folder(), home.folder());
         for (int step = 0; step < 8 && !player.ended(); ++step) {
-            if (player.messageBox()) {
+            if (const auto message = player.messageBox()) {
+                messages.push_back(*message);
                 player.press(key::enter);
             } else if (step == 0) {
                 player.click("edit Path");
+                for (int i = 0; i < 80; ++i) player.press(key::backspace);
                 player.type(file == "x.bmp" ? home.path("bmp/S") + "/*.BMP\n" : pictures + file + "\n");
                 player.press(key::escape);
                 player.press(key::enter);
@@ -557,21 +600,33 @@ void browseAtRandom(const test::Installation& home, int seed) {
                 player.wait(1);
             }
         }
+        for (int step = 0; step < 10 && !player.ended(); ++step) {
+            player.press(player.messageBox() ? key::enter : key::escape);
+        }
+        EXPECT_TRUE(player.ended()) << file << ": " << player.screenText();
     }
-    for (int step = 0; step < 10 && !player.ended(); ++step) {
-        player.press(player.messageBox() ? key::enter : key::escape);
-    }
-    EXPECT_TRUE(player.ended()) << player.screenText();
+    return messages;
 }
 
 TEST(DamagedFiles, EndInTheProgramsOwnMessageOrDoNoHarm) {
     const auto prepare = [](test::Installation& home) {
         home.writeText("vec/look.cao", "colours,1,8,5,60,58,62,59,57,\n-1.5,1.5,-1.5,1.5,300,40,1.3,1,1,\n");
         home.writeText("vec/look.pat", "x,3,0,1,62,58,57\n255,0,255,0,255,0,255,0,4,\n");
-        std::filesystem::create_directories(home.path("bmp/S"));
+        for (const std::string& name : base::listFiles(home.path("bmp/S"))) home.remove("bmp/S/" + name);
         ASSERT_TRUE(platform::Canvas({30, 20}, red).save(home.path("bmp/S/x.bmp")));
     };
-    test::forEachDamagedFile(prepare, [](const auto& home, int round) { browseAtRandom(home, round); });
+    const std::size_t whole = [&] {
+        test::Installation home;
+        prepare(home);
+        return home.readBytes("bmp/S/x.bmp").size();
+    }();
+    test::forEachDamagedFile(prepare, [&](const auto& home, int round) {
+        const std::vector<std::string> messages = browseAtRandom(home, round);
+        // Any picture shown of a bitmap cut short would be made up; it is refused by name.
+        if (home.has("bmp/S/x.bmp") && home.readBytes("bmp/S/x.bmp").size() < whole) {
+            EXPECT_THAT(messages, Contains(HasSubstr("x.bmp")));
+        }
+    });
 }
 
 }  // namespace
