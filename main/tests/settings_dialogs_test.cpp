@@ -46,6 +46,66 @@ TEST_F(SettingsDialogs, AQuestionIgnoresEscapeButANoticeDoesNot) {
     EXPECT_FALSE(hub::confirmStandardSeries(nullptr, state, "Really?"));
 }
 
+/// The letters that the buttons of each kind of question underline, in one language.
+struct QuestionLetters {
+    std::string language;
+    std::string yes;
+    std::string no;
+    std::string startAnyway;
+    std::string standardSeries;
+    std::string cancel;
+};
+
+class QuestionLetterAnswers : public Training, public testing::WithParamInterface<QuestionLetters> {
+protected:
+    QuestionLetterAnswers() : Training(GetParam().language) {}
+
+    /// Types the letters into the question, and sees it answered by the last.
+    static DialogUser::Step types(const std::string& letters) {
+        return [=](Ui ui) {
+            for (const char letter : letters) {
+                EXPECT_TRUE(ui.isOpen()) << "answered before " << letter;
+                ui.type(std::string(1, letter));
+            }
+        };
+    }
+
+    DialogUser user;
+};
+
+TEST_P(QuestionLetterAnswers, TheUnderlinedLetterAloneAnswersAsAltWithItDoes) {
+    const QuestionLetters& letters = GetParam();
+    // Another letter, a digit and a blank leave the question open.
+    const std::string idle = "x7 ";
+    user.will({types(idle + letters.yes), types(letters.no), types(base::upper(letters.no)),
+               types(base::upper(letters.yes))});
+    EXPECT_TRUE(askYesNo(nullptr, state, "ANNA1 - delete all data of this person?"));
+    EXPECT_FALSE(askYesNo(nullptr, state, "Adaptive level?"));
+    EXPECT_FALSE(askYesNo(nullptr, state, "Restore?", "", DefaultAnswer::Yes));
+    EXPECT_TRUE(askYesNo(nullptr, state, "Restore?", "", DefaultAnswer::No));
+
+    user.will({types(letters.startAnyway), types(idle + letters.cancel), types(letters.standardSeries),
+               types(letters.cancel)});
+    EXPECT_TRUE(hub::confirmStartWithoutPerson(nullptr, state, "No person"));
+    EXPECT_FALSE(hub::confirmStartWithoutPerson(nullptr, state, "No person"));
+    EXPECT_TRUE(hub::confirmStandardSeries(nullptr, state, "No series"));
+    EXPECT_FALSE(hub::confirmStandardSeries(nullptr, state, "No series"));
+}
+
+TEST_P(QuestionLetterAnswers, ALetterTypedIntoAFieldStaysThere) {
+    user.will({[](Ui ui) {
+        ui.type(GetParam().cancel);
+        EXPECT_TRUE(ui.isOpen());
+        ui.press(Qt::Key_Return);
+    }});
+    EXPECT_EQ(askForOtherCode(nullptr, state, ""), base::upper(GetParam().cancel));
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuestionLetterAnswers,
+                         testing::Values(QuestionLetters{"USA", "y", "n", "s", "u", "c"},
+                                         QuestionLetters{"D", "j", "n", "t", "s", "a"}),
+                         [](const auto& info) { return info.param.language; });
+
 TEST_F(SettingsDialogs, F1OpensTheManualAtTheMenuItemsTopic) {
     state.command.action = ActionCode::FeedbackOptions;
     settings.helpLanguage = "D";
