@@ -295,7 +295,9 @@ void WidgetChecks::lookAt(const QWidget& window, const QWidget& widget, bool fir
         // Each entry whole: within its cell, and within the list's width, since an entry that only a scroll bar to
         // the side reaches is cut wherever the list stands. A long list may scroll down.
         const QAbstractItemModel* model = view->model();
-        if (!model) return;
+        // What a user typed into an editable combo box stands among its entries, and may be cut there as in the field.
+        const auto* combo = qobject_cast<const QComboBox*>(window.parentWidget());
+        if (!model || (combo && combo->isEditable())) return;
         const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
         const QRect room = view->viewport()->rect();
         constexpr int mostLooked = 400;
