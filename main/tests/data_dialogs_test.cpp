@@ -457,6 +457,41 @@ TEST_P(ListDialogs, ShowEveryExerciseNameWholeOnEveryScreen) {
     }
 }
 
+TEST_P(ListDialogs, ShowEverySeriesEveryEntryOfOneAndEveryPictureWholeOnEveryScreen) {
+    const Texts& texts = state.texts;
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(useHomeScreenOfSize(size));
+        int changed = 0;
+        // Each shipped series in its editor, and the dialog of a new entry from there: the dialogs are looked at as
+        // they open.
+        user.will({[&](Ui ui) {
+            const std::vector<std::string> rows = ui.rows();
+            for (int row = 0; row < std::ssize(rows); ++row) {
+                if (rows[row].ends_with("---")) continue;
+                ui.select({row});
+                user.will({clicks(texts[LanguageText::append], texts[LanguageText::cancel]),
+                           clicks(texts[LanguageText::cancel])});
+                ui.click(texts[ButtonText::change]);
+                ++changed;
+            }
+            ui.click(texts[ButtonText::close]);
+        }});
+        runSeriesListDialog(nullptr, state);
+        EXPECT_GT(changed, 2);
+
+        const std::string pictures = installation.path("bmp/keypad");
+        std::vector<std::string> listed;
+        user.will({[&](Ui ui) { ui.choosePath(pictures); },
+                   [&](Ui ui) {
+                       listed = ui.rows();
+                       ui.click(texts[LanguageText::cancel]);
+                   }});
+        runPictureListDialog(nullptr, state);
+        EXPECT_EQ(std::ssize(listed), std::ssize(base::listFiles(pictures, "*.BMP")));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ListDialogs, testing::Values("USA", "D"), [](const auto& info) { return info.param; });
 
 class BackupDialog : public Training, public testing::WithParamInterface<const char*> {
