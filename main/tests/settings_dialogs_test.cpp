@@ -4,7 +4,9 @@
 #include <QTextBrowser>
 
 #include "base/file.h"
+#include "main/dialogs/dialog.h"
 #include "main/dialogs/dialogs.h"
+#include "main/dialogs/widgets.h"
 #include "main/person/person.h"
 #include "main/tests/dialog_user.h"
 #include "main/tests/training.h"
@@ -92,13 +94,27 @@ TEST_P(QuestionLetterAnswers, TheUnderlinedLetterAloneAnswersAsAltWithItDoes) {
     EXPECT_FALSE(hub::confirmStandardSeries(nullptr, state, "No series"));
 }
 
-TEST_P(QuestionLetterAnswers, ALetterTypedIntoAFieldStaysThere) {
-    user.will({[](Ui ui) {
+TEST_P(QuestionLetterAnswers, ALetterTypedIntoAFieldStaysThereAndALabelsLetterLeadsToItsField) {
+    const std::string cancel = state.texts[LanguageText::cancel];
+    Dialog dialog(nullptr, state, "Code");
+    auto* form = addLayout<QFormLayout>(dialog.body());
+    QLineEdit* code = addEdit(form, "&Xcode");
+    QLineEdit* other = addEdit(form, "Other");
+    dialog.addOk();
+    dialog.addButton('&' + cancel, [&] { dialog.reject(); });
+    user.will({[&](Ui ui) {
+        other->setFocus();
         ui.type(GetParam().cancel);
         EXPECT_TRUE(ui.isOpen());
-        ui.press(Qt::Key_Return);
+        EXPECT_EQ(textOf(other), GetParam().cancel);
+        // From a button, the label's letter goes to its field, and the button's letter presses it.
+        ui.button("OK").setFocus();
+        ui.type("x");
+        EXPECT_EQ(dialog.focusWidget(), code);
+        ui.button("OK").setFocus();
+        ui.type(GetParam().cancel);
     }});
-    EXPECT_EQ(askForOtherCode(nullptr, state, ""), base::upper(GetParam().cancel));
+    EXPECT_FALSE(dialog.run());
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuestionLetterAnswers,

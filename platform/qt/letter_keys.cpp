@@ -63,7 +63,7 @@ public:
         // Several: the next after the one in focus.
         size_t next = 0;
         for (size_t i = 0; i < targets.size(); ++i) {
-            if (targets[i].widget->hasFocus()) next = (i + 1) % targets.size();
+            if (window_.focusWidget() == targets[i].widget) next = (i + 1) % targets.size();
         }
         targets[next].widget->setFocus(Qt::ShortcutFocusReason);
         return true;
