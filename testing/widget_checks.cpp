@@ -1,6 +1,7 @@
 #include "testing/widget_checks.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -285,6 +287,33 @@ void WidgetChecks::lookAt(const QWidget& window, const QWidget& widget, bool fir
             if (rect.isEmpty() || !bar->rect().contains(rect)) {
                 fault(window, widget, shown(action->text()).toStdString(),
                       base::format("menu at %s, bar %s", describe(rect).c_str(), describe(bar->rect()).c_str()));
+            }
+        }
+        return;
+    }
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget)) {
+        // Each entry whole: within its cell, and within the list's width, since an entry that only a scroll bar to
+        // the side reaches is cut wherever the list stands. A long list may scroll down.
+        const QAbstractItemModel* model = view->model();
+        // What a user typed into an editable combo box stands among its entries, and may be cut there as in the field.
+        const auto* combo = qobject_cast<const QComboBox*>(window.parentWidget());
+        if (!model || (combo && combo->isEditable())) return;
+        const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        const QRect room = view->viewport()->rect();
+        constexpr int mostLooked = 400;
+        for (int row = 0; row < std::min(model->rowCount(view->rootIndex()), mostLooked); ++row) {
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                const QModelIndex index = model->index(row, column, view->rootIndex());
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const QRect cell = view->visualRect(index);
+                if (text.isEmpty() || !cell.isValid()) continue;
+                if (cell.left() < room.left() || cell.right() > room.right()) {
+                    fault(window, widget, text.toStdString(),
+                          base::format("entry at %s, list %s", describe(cell).c_str(), describe(room).c_str()));
+                    continue;
+                }
+                const int icon = index.data(Qt::DecorationRole).isNull() ? 0 : view->iconSize().width() + margin;
+                tooSmall(text, QSize(metrics.horizontalAdvance(text) + margin + icon, 0), QSize(cell.width(), 0));
             }
         }
         return;

@@ -10,8 +10,9 @@
 class QWidget;
 
 // Faults of layout in the windows of the programs built on Qt Widgets, looked for on whatever they show: text that
-// does not fit the room its widget gives it, as the widget wraps or elides it, widgets that cover a sibling or reach
-// out of their parent, and windows larger than the screen.
+// does not fit the room its widget gives it, as the widget wraps or elides it, an entry of a list that its cell cuts
+// or that lies beyond the list's width, widgets that cover a sibling or reach out of their parent, and windows larger
+// than the screen.
 
 namespace test {
 

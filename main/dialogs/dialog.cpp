@@ -11,6 +11,7 @@
 #include "main/state/messages.h"
 #include "main/windows/screen_layout.h"
 #include "platform/help_viewer.h"
+#include "platform/qt/letter_keys.h"
 
 namespace hub {
 
@@ -31,6 +32,8 @@ Dialog::Dialog(QWidget* parent, ProgramState& state, const std::string& title)
     layout->addSpacing(10);
     layout->addLayout(buttons_);
     buttons_->addStretch();
+    // The captions underline a letter, and users of standard dialog boxes expect that letter alone to answer.
+    platform::qt::answerLettersAlone(*this);
 }
 
 Dialog::Dialog(QWidget* parent, ProgramState& state) : Dialog(parent, state, state.command.itemText()) {}

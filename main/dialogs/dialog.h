@@ -12,7 +12,8 @@ class QPushButton;
 
 namespace hub {
 
-/// What all dialogs share: contents above a row of buttons, a place in the middle of the screen, and F1 for help.
+/// What all dialogs share: contents above a row of buttons, a place in the middle of the screen, F1 for help, and the
+/// letter that a caption underlines, typed alone, for that button.
 class Dialog : public QDialog {
 public:
     Dialog(QWidget* parent, ProgramState& state, const std::string& title);

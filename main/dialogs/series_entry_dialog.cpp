@@ -51,7 +51,36 @@ private:
         exerciseList_ = addList(layout, names);
         exerciseList_->setWrapping(true);
         exerciseList_->setResizeMode(QListView::Adjust);
-        exerciseList_->setMinimumSize(std::ssize(names) > 16 ? 620 : 260, 18 * fontMetrics().height());
+        fitColumns(exerciseList_, std::ssize(names));
+    }
+
+    /// The names stand in columns of 16 rows, as on the exercise board, or fewer when four columns of 16 would not
+    /// hold them: the list is as high as its rows and as wide as its columns, each as wide as its longest name, so
+    /// that every name shows whole, on any screen and in any language.
+    static void fitColumns(QListWidget* list, int count) {
+        constexpr int boardRows = 16;
+        constexpr int boardColumns = 4;
+        const int rows = std::max({1, std::min(count, boardRows), (count + boardColumns - 1) / boardColumns});
+        int width = 0;
+        int rowHeight = list->fontMetrics().height();
+        for (int first = 0; first < count; first += rows) {
+            int column = 0;
+            for (int row = first; row < std::min(count, first + rows); ++row) {
+                const QSize size = list->sizeHintForIndex(list->model()->index(row, 0));
+                column = std::max(column, size.width());
+                rowHeight = std::max(rowHeight, size.height());
+            }
+            width += column;
+        }
+        const int frame = 2 * list->frameWidth();
+        // A few pixels to spare, so that a name never ends right at the edge.
+        constexpr int spare = 8;
+        // Sized to hold them all, it needs no scroll bar, for whose room the list would otherwise give up a row.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The list begins a column where a row would reach its last line of pixels, so it gets one more.
+        list->setFixedHeight(rows * rowHeight + 1 + frame);
+        list->setMinimumWidth(std::max(260, width + frame + spare));
     }
 
     void addExtras() {

@@ -267,7 +267,7 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
             try {
                 writeKept(place, remaining);
             } catch (const base::Error& error) {
-                reportError(state, formats::couldNotCreateMessage(error));
+                reportWaitingNotRewritten(state, error);
             }
         }
         for (const std::string& text : refusals) LogError(state, text);
@@ -358,7 +358,7 @@ void takeOut(ProgramState& state, const std::string& place, const KeptReport& en
         reports.erase(found);
         writeKept(place, reports);
     } catch (const base::Error& error) {
-        reportError(state, formats::couldNotCreateMessage(error));
+        reportWaitingNotRewritten(state, error);
     }
 }
 
@@ -445,7 +445,7 @@ void printOne(ProgramState& state, const std::string& place, std::vector<KeptRep
         writeKept(place, reports);
     } catch (const base::Error& error) {
         // Unmarked, it could be printed twice.
-        LogError(state, formats::couldNotCreateMessage(error));
+        LogError(state, couldNotWrite(error));
         report.sent = false;
         return fileInstead(state, place, report, notPrintedText);
     }

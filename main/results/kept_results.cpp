@@ -215,7 +215,7 @@ std::vector<Refusal> drain(ProgramState& state, std::vector<WaitingFile>& files)
                     try {
                         file.write();
                     } catch (const base::Error& error) {
-                        LogError(state, formats::couldNotCreateMessage(error));
+                        LogError(state, couldNotWrite(error));
                         return refusals;
                     }
                 } else {
@@ -244,7 +244,7 @@ std::vector<Refusal> drain(ProgramState& state, std::vector<WaitingFile>& files)
         try {
             file.write();
         } catch (const base::Error& error) {
-            LogError(state, formats::couldNotCreateMessage(error));
+            LogError(state, couldNotWrite(error));
             break;
         }
     }
@@ -275,7 +275,7 @@ void noteTold(ProgramState& state, std::vector<WaitingFile>& files, const std::v
         try {
             file.write();
         } catch (const base::Error& error) {
-            LogError(state, formats::couldNotCreateMessage(error));
+            LogError(state, couldNotWrite(error));
         }
     }
 }
@@ -347,7 +347,7 @@ std::optional<std::string> keep(const ProgramState& state, std::vector<WaitingFi
             file = std::move(grown);
             return file.path;
         } catch (const base::Error& error) {
-            failures.push_back(formats::couldNotCreateMessage(error));
+            failures.push_back(couldNotWrite(error));
         }
     }
     return std::nullopt;
@@ -605,7 +605,7 @@ void noteRunBegun(ProgramState& state) {
         base::writeFile(notePath(state), noteText(state));
     } catch (const base::Error& error) {
         // The run goes on: only a sudden end before its result is kept would then cost that result.
-        LogError(state, formats::couldNotCreateMessage(error));
+        LogError(state, couldNotWrite(error));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/number.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "formats/error_log.h"
 #include "formats/path_names.h"
@@ -55,6 +56,24 @@ std::string couldNotOpen(const base::Error& error) {
 
 std::string fileOpenError(const base::Error& error) {
     return "MAIN:file open error: " + error.detail() + "\r\n" + formats::systemErrorText(error.systemError());
+}
+
+std::string couldNotWrite(const base::Error& error) {
+    if (!base::fileExists(error.detail())) return formats::couldNotCreateMessage(error);
+    return "File " + error.detail() + " could not be rewritten (" + formats::FileErrorText(error) + ")\n";
+}
+
+void reportWaitingNotRewritten(ProgramState& state, const base::Error& error) {
+    const std::string logged = couldNotWrite(error);
+    if (!base::fileExists(error.detail())) return reportError(state, logged);
+    showMessage(state,
+                germanOrEnglish(state,
+                                "Die Datei " + error.detail() + " ließ sich nicht neu schreiben (" +
+                                    formats::FileErrorText(error) +
+                                    ")\nWas darin wartet, geht nicht verloren: Es wartet dort weiter.",
+                                "File " + error.detail() + " could not be rewritten (" + formats::FileErrorText(error) +
+                                    ")\nWhat waits in it is not lost: it still waits there."));
+    LogError(state, logged);
 }
 
 int ParseNumber(ProgramState& state, std::string_view text) {

@@ -26,6 +26,12 @@ void reportError(ProgramState& state, const std::string& text, const std::string
 std::string couldNotOpen(const base::Error& error);
 /// "MAIN:file open error: ", the path and the system's error.
 std::string fileOpenError(const base::Error& error);
+/// "File ... could not be rewritten (cause)\n" for a file that is there, which a failed writing leaves as it was;
+/// "... could not be created ..." for one that is not.
+std::string couldNotWrite(const base::Error& error);
+/// Shows, in the language of the interface, that a file of what waits for other files could not be written again and
+/// that all that waited in it still waits there; logs it as couldNotWrite().
+void reportWaitingNotRewritten(ProgramState& state, const base::Error& error);
 
 /// The result of `read`. The program cannot go on without the file, so a base::Error ends it.
 template <class Read>

@@ -10,16 +10,20 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "main/dialogs/dialogs.h"
+#include "main/dialogs/series_editor.h"
 #include "main/person/identification.h"
 #include "main/results/result_tables.h"
 #include "main/series/series_draft.h"
 #include "main/state/languages.h"
+#include "main/state/start_up.h"
 #include "main/tests/dialog_user.h"
 #include "main/tests/training.h"
 #include "main/tools/own_tools.h"
 #include "main/transfer/person_transfer.h"
 #include "platform/printer.h"
 #include "testing/damage.h"
+#include "testing/installation.h"
+#include "testing/widget_checks.h"
 
 namespace hub {
 namespace {
@@ -444,6 +448,91 @@ TEST_F(DataDialogs, OnlyASeriesWithSomethingToRunCanBeStarted) {
 }
 
 /// The backup dialog in each language: what a restore is about to do, and what it did.
+/// The lists of the dialogs with the shipped exercises, in each language, on the largest and the smallest screen.
+class ListDialogs : public testing::TestWithParam<const char*>, public Host {
+protected:
+    ListDialogs() {
+        installation.useFullPaths();
+        loadInstallation(state);
+    }
+
+    int runAndWait(const platform::Command&) override { return 0; }
+    void start(const platform::Command&) override {}
+    void showMessage(const std::string& text, const std::string&) override { ADD_FAILURE() << text; }
+    void abort(int) override { throw std::runtime_error("the program ended"); }
+
+    test::Installation installation{GetParam()};
+    ProgramState state{.host = *this, .vvorDirectory = installation.folder()};
+    DialogUser user;
+};
+
+TEST_P(ListDialogs, ShowEveryExerciseNameWholeOnEveryScreen) {
+    ASSERT_GT(state.menu.exerciseCount, 48) << "the names fill four columns";
+    int screens = 0;
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        // A real display has a screen of one size only.
+        if (!useHomeScreenOfSize(size)) continue;
+        ++screens;
+        std::vector<std::string> names;
+        user.will({[&](Ui ui) {
+            names = ui.rows(0);
+            // The alternatives of each exercise in turn.
+            test::WidgetChecks checks("trainhub", size);
+            for (int exercise = 0; exercise < std::ssize(names); ++exercise) {
+                ui.select({exercise});
+                checks.look(ui.widget());
+            }
+            EXPECT_THAT(checks.faults(), IsEmpty());
+            ui.click(state.texts[LanguageText::cancel]);
+        }});
+        buildSeriesEntry(nullptr, state, "Append", false);
+        EXPECT_THAT(names, Contains(state.exerciseName(state.menu.exerciseCount)));
+    }
+    EXPECT_GT(screens, 0);
+}
+
+TEST_P(ListDialogs, ShowEverySeriesEveryEntryOfOneAndEveryPictureWholeOnEveryScreen) {
+    const Texts& texts = state.texts;
+    int screens = 0;
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        // A real display has a screen of one size only.
+        if (!useHomeScreenOfSize(size)) continue;
+        ++screens;
+        int changed = 0;
+        // Each shipped series in its editor, and the dialog of a new entry from there: the dialogs are looked at as
+        // they open.
+        user.will({[&](Ui ui) {
+            const std::vector<std::string> rows = ui.rows();
+            for (int row = 0; row < std::ssize(rows); ++row) {
+                if (rows[row].ends_with("---")) continue;
+                ui.select({row});
+                user.will({clicks(texts[LanguageText::append], texts[LanguageText::cancel]),
+                           clicks(texts[LanguageText::cancel])});
+                ui.click(texts[ButtonText::change]);
+                ++changed;
+            }
+            ui.click(texts[ButtonText::close]);
+        }});
+        runSeriesListDialog(nullptr, state);
+        EXPECT_GT(changed, 2);
+
+        const std::string pictures = installation.path("bmp/keypad");
+        std::vector<std::string> listed;
+        user.will({[&](Ui ui) { ui.choosePath(pictures); },
+                   [&](Ui ui) {
+                       listed = ui.rows();
+                       ui.click(texts[LanguageText::cancel]);
+                   }});
+        runPictureListDialog(nullptr, state);
+        EXPECT_EQ(std::ssize(listed), std::ssize(base::listFiles(pictures, "*.BMP")));
+    }
+    EXPECT_GT(screens, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ListDialogs, testing::Values("USA", "D"), [](const auto& info) { return info.param; });
+
 class BackupDialog : public Training, public testing::WithParamInterface<const char*> {
 protected:
     BackupDialog() : Training(GetParam()) {

@@ -4,7 +4,9 @@
 #include <QTextBrowser>
 
 #include "base/file.h"
+#include "main/dialogs/dialog.h"
 #include "main/dialogs/dialogs.h"
+#include "main/dialogs/widgets.h"
 #include "main/person/person.h"
 #include "main/tests/dialog_user.h"
 #include "main/tests/training.h"
@@ -45,6 +47,80 @@ TEST_F(SettingsDialogs, AQuestionIgnoresEscapeButANoticeDoesNot) {
     EXPECT_FALSE(askYesNo(nullptr, state, "Really?", "", DefaultAnswer::No));
     EXPECT_FALSE(hub::confirmStandardSeries(nullptr, state, "Really?"));
 }
+
+/// The letters that the buttons of each kind of question underline, in one language.
+struct QuestionLetters {
+    std::string language;
+    std::string yes;
+    std::string no;
+    std::string startAnyway;
+    std::string standardSeries;
+    std::string cancel;
+};
+
+class QuestionLetterAnswers : public Training, public testing::WithParamInterface<QuestionLetters> {
+protected:
+    QuestionLetterAnswers() : Training(GetParam().language) {}
+
+    /// Types the letters into the question, and sees it answered by the last.
+    static DialogUser::Step types(const std::string& letters) {
+        return [=](Ui ui) {
+            for (const char letter : letters) {
+                EXPECT_TRUE(ui.isOpen()) << "answered before " << letter;
+                ui.type(std::string(1, letter));
+            }
+        };
+    }
+
+    DialogUser user;
+};
+
+TEST_P(QuestionLetterAnswers, TheUnderlinedLetterAloneAnswersAsAltWithItDoes) {
+    const QuestionLetters& letters = GetParam();
+    // Another letter, a digit and a blank leave the question open.
+    const std::string idle = "x7 ";
+    user.will({types(idle + letters.yes), types(letters.no), types(base::upper(letters.no)),
+               types(base::upper(letters.yes))});
+    EXPECT_TRUE(askYesNo(nullptr, state, "ANNA1 - delete all data of this person?"));
+    EXPECT_FALSE(askYesNo(nullptr, state, "Adaptive level?"));
+    EXPECT_FALSE(askYesNo(nullptr, state, "Restore?", "", DefaultAnswer::Yes));
+    EXPECT_TRUE(askYesNo(nullptr, state, "Restore?", "", DefaultAnswer::No));
+
+    user.will({types(letters.startAnyway), types(idle + letters.cancel), types(letters.standardSeries),
+               types(letters.cancel)});
+    EXPECT_TRUE(hub::confirmStartWithoutPerson(nullptr, state, "No person"));
+    EXPECT_FALSE(hub::confirmStartWithoutPerson(nullptr, state, "No person"));
+    EXPECT_TRUE(hub::confirmStandardSeries(nullptr, state, "No series"));
+    EXPECT_FALSE(hub::confirmStandardSeries(nullptr, state, "No series"));
+}
+
+TEST_P(QuestionLetterAnswers, ALetterTypedIntoAFieldStaysThereAndALabelsLetterLeadsToItsField) {
+    const std::string cancel = state.texts[LanguageText::cancel];
+    Dialog dialog(nullptr, state, "Code");
+    auto* form = addLayout<QFormLayout>(dialog.body());
+    QLineEdit* code = addEdit(form, "&Xcode");
+    QLineEdit* other = addEdit(form, "Other");
+    dialog.addOk();
+    dialog.addButton('&' + cancel, [&] { dialog.reject(); });
+    user.will({[&](Ui ui) {
+        other->setFocus();
+        ui.type(GetParam().cancel);
+        EXPECT_TRUE(ui.isOpen());
+        EXPECT_EQ(textOf(other), GetParam().cancel);
+        // From a button, the label's letter goes to its field, and the button's letter presses it.
+        ui.button("OK").setFocus();
+        ui.type("x");
+        EXPECT_EQ(dialog.focusWidget(), code);
+        ui.button("OK").setFocus();
+        ui.type(GetParam().cancel);
+    }});
+    EXPECT_FALSE(dialog.run());
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuestionLetterAnswers,
+                         testing::Values(QuestionLetters{"USA", "y", "n", "s", "u", "c"},
+                                         QuestionLetters{"D", "j", "n", "t", "s", "a"}),
+                         [](const auto& info) { return info.param.language; });
 
 TEST_F(SettingsDialogs, F1OpensTheManualAtTheMenuItemsTopic) {
     state.command.action = ActionCode::FeedbackOptions;

@@ -30,6 +30,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Matches;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -232,6 +233,73 @@ TEST_F(StorageFaults, AFullDiskKeepsTheResultInTheExchangeFolderUntilTheTableHas
     EXPECT_THAT(messages, ElementsAre("Results of earlier runs that had to wait are now stored in the table\n" +
                                       shownResults("EW.DBF")));
     EXPECT_THAT(storedScores(), ElementsAre(1, 2));
+}
+
+TEST_F(StorageFaults, AWaitingFileThatCannotBeRewrittenIsSaidToBeSoAndWhatWaitsInItWaitsOn) {
+    // A run's report was kept aside before it was written, and the program ended; at the next start the disk is full.
+    const std::string file = results("R/JM1.REP");
+    const std::string place = shownResults("REPORTS.waiting");
+    const auto full = [](base::FileChange change, const std::string& path, std::int64_t&) {
+        return inFolder(path, "results") && change != base::FileChange::Remove ? ENOSPC : 0;
+    };
+    for (const auto& [language, rewritten] :
+         {std::pair{"USA", "File " + results("REPORTS.waiting") +
+                               " could not be rewritten (The disk is full.)\nWhat waits in it is not lost: it still "
+                               "waits there."},
+          {"D", "Die Datei " + results("REPORTS.waiting") +
+                    " ließ sich nicht neu schreiben (The disk is full.)\nWas darin wartet, geht nicht verloren: Es "
+                    "wartet dort weiter."}}) {
+        SCOPED_TRACE(language);
+        settings.languageCode = language;
+        base::removeFile(place);
+        ASSERT_TRUE(keepRunOutputs(state, "run", {{.kind = RunOutput::Kind::Report, .path = file, .lines = {"one"}}}));
+        const std::string waiting = installation.readBytes("results/REPORTS.waiting");
+        messages.clear();
+        {
+            const Fault diskFull(full);
+            addKeptReports(state);
+        }
+        ASSERT_THAT(messages, SizeIs(2));
+        EXPECT_EQ(messages[0], rewritten);
+        EXPECT_THAT(messages[1], HasSubstr(place));
+        EXPECT_EQ(installation.readBytes("results/REPORTS.waiting"), waiting) << "the report still waits";
+        EXPECT_FALSE(installation.has("results/R/JM1.REP"));
+    }
+    // The log is in the window code page, which spells the folder's "ü" otherwise.
+    EXPECT_THAT(installation.errorLog(),
+                Contains(HasSubstr("REPORTS.waiting could not be rewritten (The disk is full.)")));
+    EXPECT_THAT(installation.errorLog(), Not(Contains(HasSubstr("REPORTS.waiting could not be created"))));
+}
+
+TEST_F(StorageFaults, ARecordThatItsWaitingFileCannotTakeSaysThatTheFileCouldNotBeRewritten) {
+    // The per-task table is full: the first run's record waits beside the tables.
+    const auto tableFull = [](base::FileChange change, const std::string& path, std::int64_t& room) {
+        if (change == base::FileChange::Write && path.ends_with("EW.DBF") && room > 100) {
+            room = 100;
+            return ENOSPC;
+        }
+        return 0;
+    };
+    runOnce(1);
+    {
+        const Fault full(tableFull);
+        runOnce(2);
+    }
+    ASSERT_TRUE(installation.has("results/results.waiting"));
+    const std::string waiting = installation.readBytes("results/results.waiting");
+    messages.clear();
+    {
+        // Now the file that holds it cannot be written again either.
+        const Fault full([&](base::FileChange change, const std::string& path, std::int64_t& room) {
+            return holds(path, "/results/.") && change == base::FileChange::Open ? ENOSPC
+                                                                                 : tableFull(change, path, room);
+        });
+        runOnce(3);
+    }
+    EXPECT_EQ(installation.readBytes("results/results.waiting"), waiting);
+    EXPECT_THAT(messages, Contains(HasSubstr("It could not be kept beside the tables:\nFile " +
+                                             results("results.waiting") + " could not be rewritten (")));
+    EXPECT_THAT(installation.errorLog(), Not(Contains(HasSubstr("results.waiting could not be created"))));
 }
 
 TEST_F(StorageFaults, AFolderThatCannotBeWrittenKeepsTheResultWhereItCanBeAndTheGermanMessageSaysWhere) {

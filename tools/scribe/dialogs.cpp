@@ -20,6 +20,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "platform/qt/letter_keys.h"
+
 namespace scribe {
 namespace {
 
@@ -80,6 +82,7 @@ std::optional<int> checkedInteger(QWidget* parent, QLineEdit& edit, int lowest, 
 
 std::optional<int> askTabStops(QWidget* parent, const Texts& texts, int characters) {
     QDialog dialog(parent);
+    platform::qt::answerLettersAlone(dialog);
     dialog.setWindowTitle(q(texts.tabStopsTitle));
     auto* edit = digitsEdit(QString::number(characters));
     auto* label = new QLabel(q(texts.tabStopsLabel));
@@ -100,6 +103,7 @@ std::optional<int> askTabStops(QWidget* parent, const Texts& texts, int characte
 
 std::optional<PageSetup> askPageSetup(QWidget* parent, const Texts& texts, const PageSetup& setup) {
     QDialog dialog(parent);
+    platform::qt::answerLettersAlone(dialog);
     dialog.setWindowTitle(q(texts.pageSetupTitle));
     auto* layout = new QVBoxLayout(&dialog);
     auto* explanation = new QLabel(q(texts.pageSetupText));
@@ -151,6 +155,7 @@ std::optional<PageSetup> askPageSetup(QWidget* parent, const Texts& texts, const
 
 std::optional<VecScaling> askScaling(QWidget* parent, const Texts& texts) {
     QDialog dialog(parent);
+    platform::qt::answerLettersAlone(dialog);
     dialog.setWindowTitle(q(texts.scaleTitle));
     auto* layout = new QVBoxLayout(&dialog);
     auto* grid = new QGridLayout;
@@ -181,6 +186,7 @@ std::optional<VecScaling> askScaling(QWidget* parent, const Texts& texts) {
 
 std::optional<bool> askDocumentKind(QWidget* parent, const Texts& texts) {
     QDialog dialog(parent);
+    platform::qt::answerLettersAlone(dialog);
     dialog.setWindowTitle(q(texts.newTitle));
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = new QLabel(q(texts.newLabel));
@@ -199,6 +205,7 @@ std::optional<bool> askDocumentKind(QWidget* parent, const Texts& texts) {
 
 void showAbout(QWidget* parent, const Texts& texts, const QIcon& icon, const std::string& folder) {
     QDialog dialog(parent);
+    platform::qt::answerLettersAlone(dialog);
     dialog.setWindowTitle(q(texts.aboutTitle));
     auto* layout = new QHBoxLayout(&dialog);
     layout->addWidget(new IconButton(icon), 0, Qt::AlignTop);
@@ -227,6 +234,7 @@ void showAbout(QWidget* parent, const Texts& texts, const QIcon& icon, const std
 }
 
 FindDialog::FindDialog(QWidget* parent, const Texts& texts) : QDialog(parent), texts_(texts) {
+    platform::qt::answerLettersAlone(*this);
     auto* layout = new QHBoxLayout(this);
     auto* fields = new QVBoxLayout;
     auto* form = new QFormLayout;

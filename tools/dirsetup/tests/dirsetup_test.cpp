@@ -400,6 +400,27 @@ protected:
     std::string targetWhenTold;
 };
 
+TEST_F(Windows, ItsQuestionIsAnsweredByTheUnderlinedLetterAloneInEitherLanguage) {
+    for (const auto& [german, yes, yesLetter] : {std::tuple{true, "Ja", 'j'}, std::tuple{false, "Yes", 'y'}}) {
+        SCOPED_TRACE(yes);
+        // The main window sets the language of the toolkit's buttons.
+        make(source.path, german);
+        test::ModalSteps answers;
+        for (const char letter : {yesLetter, 'n'}) {
+            answers.will([letter, caption = QString("&") + yes](QWidget& box) {
+                const auto buttons = box.findChildren<QPushButton*>();
+                EXPECT_TRUE(std::ranges::any_of(buttons, [&](const QPushButton* button) {
+                    return button->text() == caption;
+                })) << caption.toStdString();
+                QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, letter);
+            });
+        }
+        const Prompts prompts = standardPrompts(window.get());
+        EXPECT_TRUE(prompts.yesNo("dirsetup", "Rewrite?"));
+        EXPECT_FALSE(prompts.yesNo("dirsetup", "Rewrite?"));
+    }
+}
+
 TEST_F(Windows, OkRunsTheWorkThroughItsWindow) {
     make(source.target());
     const std::vector<std::string> lines = okAndRun();

@@ -131,6 +131,7 @@ protected:
         folders = read;
         window = std::make_unique<MainWindow>(textsFor(language), folders);
         saveDialog = window->prompts.saveFile;
+        questionBox = window->prompts.yesNo;
         window->prompts.tell = [this](const std::string& message) { told.push_back(message); };
         window->prompts.yesNo = [this](const std::string& question) {
             asked.push_back(question);
@@ -167,6 +168,7 @@ protected:
     std::filesystem::path workingFolder;
     Folders folders;
     decltype(MainWindow::Prompts::saveFile) saveDialog;
+    decltype(MainWindow::Prompts::yesNo) questionBox;
     std::unique_ptr<MainWindow> window;
     std::vector<std::string> told;
     std::vector<std::string> asked;
@@ -249,6 +251,25 @@ TEST_F(Window, TheSaveDialogProposesTheListFileByItsNameInTheFolderThatItShows) 
     window->saveAs();
     EXPECT_TRUE(window->messageLabel().text().isEmpty()) << window->messageLabel().text().toStdString();
     EXPECT_EQ(shipped->readBytes("ll/D/lab.lst"), gathered()) << "the exercise's list file, where it reads it";
+}
+
+TEST_F(Window, ItsQuestionIsAnsweredByTheUnderlinedLetterAloneInEitherLanguage) {
+    for (const auto& [language, yes, yesLetter] : {std::tuple{"D", "Ja", 'j'}, std::tuple{"USA", "Yes", 'y'}}) {
+        SCOPED_TRACE(language);
+        make(language);
+        test::ModalSteps answers;
+        for (const char letter : {yesLetter, 'n'}) {
+            answers.will([letter, caption = QString("&") + yes](QWidget& box) {
+                const auto buttons = box.findChildren<QPushButton*>();
+                EXPECT_TRUE(std::ranges::any_of(buttons, [&](const QPushButton* button) {
+                    return button->text() == caption;
+                })) << caption.toStdString();
+                QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, letter);
+            });
+        }
+        EXPECT_TRUE(questionBox("Labyrinthe speichern?"));
+        EXPECT_FALSE(questionBox("Labyrinthe speichern?"));
+    }
 }
 
 TEST_F(Window, EndingAsksOnlyWhileAcceptedMazesAreUnsaved) {

@@ -286,6 +286,66 @@ TEST_F(Editor, AsksOnceOnEveryWayOfClosingAChangedDocument) {
     EXPECT_EQ(base::readFile(path("t1.txt")), "old\r\n");
 }
 
+/// Types the letter into a window, as a user does who answers it by the letter that a caption underlines.
+void typeLetter(QWidget& window, char letter) {
+    QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
+    QTest::keyClick(focus, letter);
+    QApplication::processEvents();
+}
+
+TEST_F(Editor, TheUnderlinedLetterAloneAnswersItsQuestionsInEitherLanguage) {
+    struct Letters {
+        const Texts* texts;
+        char yes, no, doNotSave, saveSo;
+    };
+    for (const Letters& letters :
+         {Letters{&englishTexts(), 'y', 'n', 'd', 's'}, Letters{&germanTexts(), 'j', 'n', 'n', 's'}}) {
+        SCOPED_TRACE(letters.texts == &englishTexts() ? "English" : "German");
+        base::writeFile(path("keep.txt"), "old\r\n");
+        start(*letters.texts);
+        window->openFile(path("keep.txt"));
+        type(QString::fromUtf8("€ "));
+        answers.will([&](QWidget& box) { typeLetter(box, letters.doNotSave); });
+        choose(test::withoutMnemonic(QString::fromStdString(letters.texts->file)),
+               test::withoutMnemonic(QString::fromStdString(letters.texts->save)));
+        EXPECT_EQ(base::readFile(path("keep.txt")), "old\r\n");
+        answers.will([&](QWidget& box) { typeLetter(box, letters.no); });
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(base::readFile(path("keep.txt")), "old\r\n") << "not saved";
+
+        start(*letters.texts);
+        window->openFile(path("keep.txt"));
+        type("new ");
+        answers.will([&](QWidget& box) { typeLetter(box, letters.yes); });
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(base::readFile(path("keep.txt")), "new old\r\n");
+
+        start(*letters.texts);
+        window->openFile(path("keep.txt"));
+        type(QString::fromUtf8("€ "));
+        answers.will([&](QWidget& box) { typeLetter(box, letters.yes); });
+        answers.will([&](QWidget& box) { typeLetter(box, letters.saveSo); });
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(base::readFile(path("keep.txt")), "EUR new old\r\n");
+    }
+}
+
+TEST_F(Editor, TheFindDialogTakesTheUnderlinedLetterAloneWhereNoFieldTakesIt) {
+    base::writeFile(path("fruit.txt"), "apfel apfel\r\n");
+    start();
+    window->openFile(path("fruit.txt"));
+    choose("Edit", "Replace...");
+    QDialog* dialog = window->findChild<FindDialog*>();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    typeLetter(*dialog, 'a');
+    EXPECT_EQ(edit(*dialog, 0).text().toStdString(), "a") << "the field keeps its letters";
+    edit(*dialog, 0).setText("apfel");
+    edit(*dialog, 1).setText("Birne");
+    dialog->findChildren<QCheckBox*>().at(0)->setFocus();
+    typeLetter(*dialog, 'a');
+    EXPECT_EQ(view().toPlainText().toStdString(), "Birne Birne\n") << "Replace &All";
+}
+
 TEST_F(Editor, FindsAndReplacesThroughItsDialog) {
     base::writeFile(path("fruit.txt"), "Apfel apfel Birne\r\napfel\r\n");
     start();
