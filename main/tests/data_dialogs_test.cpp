@@ -447,7 +447,6 @@ TEST_F(DataDialogs, OnlyASeriesWithSomethingToRunCanBeStarted) {
     EXPECT_FALSE(confirmPersonalSeries(nullptr, state, installation.path("waiting")));
 }
 
-/// The backup dialog in each language: what a restore is about to do, and what it did.
 /// The lists of the dialogs with the shipped exercises, in each language, on the largest and the smallest screen.
 class ListDialogs : public testing::TestWithParam<const char*>, public Host {
 protected:
@@ -533,6 +532,7 @@ TEST_P(ListDialogs, ShowEverySeriesEveryEntryOfOneAndEveryPictureWholeOnEveryScr
 
 INSTANTIATE_TEST_SUITE_P(, ListDialogs, testing::Values("USA", "D"), [](const auto& info) { return info.param; });
 
+/// The backup dialog in each language: what a restore is about to do, and what it did.
 class BackupDialog : public Training, public testing::WithParamInterface<const char*> {
 protected:
     BackupDialog() : Training(GetParam()) {
