@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -104,6 +106,13 @@ void pressButton(QWidget& window, const QString& caption) {
         }
     }
     ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+void typeUnderlinedLetter(QWidget& window, const QString& marked, char letter) {
+    const auto buttons = window.findChildren<QAbstractButton*>();
+    EXPECT_TRUE(std::ranges::any_of(buttons, [&](const QAbstractButton* button) { return button->text() == marked; }))
+        << "no button " << marked.toStdString();
+    QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, letter);
 }
 
 }  // namespace test

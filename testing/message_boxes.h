@@ -63,4 +63,8 @@ QString withoutMnemonic(QString text);
 /// event loop; fails the test when there is none.
 void pressButton(QWidget& window, const QString& caption);
 
+/// Types `letter` alone, without Alt, where the window's focus is, as a user who answers by the letter that a caption
+/// underlines does; fails the test when no button of the window has the caption `marked`, mnemonic mark included.
+void typeUnderlinedLetter(QWidget& window, const QString& marked, char letter);
+
 }  // namespace test

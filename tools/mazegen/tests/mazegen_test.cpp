@@ -260,11 +260,7 @@ TEST_F(Window, ItsQuestionIsAnsweredByTheUnderlinedLetterAloneInEitherLanguage) 
         test::ModalSteps answers;
         for (const char letter : {yesLetter, 'n'}) {
             answers.will([letter, caption = QString("&") + yes](QWidget& box) {
-                const auto buttons = box.findChildren<QPushButton*>();
-                EXPECT_TRUE(std::ranges::any_of(buttons, [&](const QPushButton* button) {
-                    return button->text() == caption;
-                })) << caption.toStdString();
-                QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, letter);
+                test::typeUnderlinedLetter(box, caption, letter);
             });
         }
         EXPECT_TRUE(questionBox("Labyrinthe speichern?"));
