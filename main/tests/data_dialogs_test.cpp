@@ -17,6 +17,7 @@
 #include "main/state/languages.h"
 #include "main/state/start_up.h"
 #include "main/tests/dialog_user.h"
+#include "main/tests/shipped_state.h"
 #include "main/tests/training.h"
 #include "main/tools/own_tools.h"
 #include "main/transfer/person_transfer.h"
@@ -448,20 +449,10 @@ TEST_F(DataDialogs, OnlyASeriesWithSomethingToRunCanBeStarted) {
 }
 
 /// The lists of the dialogs with the shipped exercises, in each language, on the largest and the smallest screen.
-class ListDialogs : public testing::TestWithParam<const char*>, public Host {
+class ListDialogs : public testing::TestWithParam<const char*>, public ShippedState {
 protected:
-    ListDialogs() {
-        installation.useFullPaths();
-        loadInstallation(state);
-    }
+    ListDialogs() : ShippedState(GetParam()) {}
 
-    int runAndWait(const platform::Command&) override { return 0; }
-    void start(const platform::Command&) override {}
-    void showMessage(const std::string& text, const std::string&) override { ADD_FAILURE() << text; }
-    void abort(int) override { throw std::runtime_error("the program ended"); }
-
-    test::Installation installation{GetParam()};
-    ProgramState state{.host = *this, .vvorDirectory = installation.folder()};
     DialogUser user;
 };
 

@@ -7,6 +7,7 @@
 #include "main/menu/menu_file.h"
 #include "main/state/languages.h"
 #include "main/state/start_up.h"
+#include "main/tests/shipped_state.h"
 #include "testing/installation.h"
 
 namespace hub {
@@ -15,20 +16,9 @@ namespace {
 using namespace testing;
 
 /// The menus and series as they are installed, in each language.
-class ShippedData : public TestWithParam<std::string>, public Host {
+class ShippedData : public TestWithParam<std::string>, public ShippedState {
 public:
-    ShippedData() {
-        installation.useFullPaths();
-        loadInstallation(state);
-    }
-
-    int runAndWait(const platform::Command&) override { return 0; }
-    void start(const platform::Command&) override {}
-    void showMessage(const std::string& text, const std::string&) override { ADD_FAILURE() << text; }
-    void abort(int) override { throw std::runtime_error("the program ended"); }
-
-    test::Installation installation{GetParam()};
-    ProgramState state{.host = *this, .vvorDirectory = installation.folder()};
+    ShippedData() : ShippedState(GetParam()) {}
 };
 
 TEST_P(ShippedData, EveryMenuItemHasALetterOfItsOwnAndAHelpLineAndOnlyTheColourToolIsGreyed) {
