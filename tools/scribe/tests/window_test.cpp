@@ -101,6 +101,15 @@ protected:
         QTest::keyClick(&view(), key, modifiers);
     }
     std::string caretPane() const { return window->findChild<QLabel*>("caret")->text().toStdString(); }
+    /// A file of `text` opened and its Replace dialog shown, as the user gets there; null when the dialog is not shown.
+    FindDialog* replaceDialogOn(const std::string& text) {
+        base::writeFile(path("fruit.txt"), text);
+        start();
+        window->openFile(path("fruit.txt"));
+        choose("Edit", "Replace...");
+        auto* dialog = window->findChild<FindDialog*>();
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    }
 
     // A folder of its own, so that tests running side by side never share one.
     test::ScratchFolder scratch;
@@ -331,12 +340,8 @@ TEST_F(Editor, TheUnderlinedLetterAloneAnswersItsQuestionsInEitherLanguage) {
 }
 
 TEST_F(Editor, TheFindDialogTakesTheUnderlinedLetterAloneWhereNoFieldTakesIt) {
-    base::writeFile(path("fruit.txt"), "apfel apfel\r\n");
-    start();
-    window->openFile(path("fruit.txt"));
-    choose("Edit", "Replace...");
-    QDialog* dialog = window->findChild<FindDialog*>();
-    ASSERT_TRUE(dialog && dialog->isVisible());
+    FindDialog* dialog = replaceDialogOn("apfel apfel\r\n");
+    ASSERT_TRUE(dialog);
     typeLetter(*dialog, 'a');
     EXPECT_EQ(edit(*dialog, 0).text().toStdString(), "a") << "the field keeps its letters";
     edit(*dialog, 0).setText("apfel");
@@ -347,12 +352,8 @@ TEST_F(Editor, TheFindDialogTakesTheUnderlinedLetterAloneWhereNoFieldTakesIt) {
 }
 
 TEST_F(Editor, FindsAndReplacesThroughItsDialog) {
-    base::writeFile(path("fruit.txt"), "Apfel apfel Birne\r\napfel\r\n");
-    start();
-    window->openFile(path("fruit.txt"));
-    choose("Edit", "Replace...");
-    QDialog* dialog = window->findChild<FindDialog*>();
-    ASSERT_TRUE(dialog && dialog->isVisible());
+    FindDialog* dialog = replaceDialogOn("Apfel apfel Birne\r\napfel\r\n");
+    ASSERT_TRUE(dialog);
     edit(*dialog, 0).setText("apfel");
     edit(*dialog, 1).setText("Pflaume");
     dialog->findChildren<QCheckBox*>().at(1)->setChecked(true);  // match case
