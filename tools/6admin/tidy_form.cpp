@@ -54,6 +54,12 @@ private:
             messageBox(dbfFailure(error, path, admin_.session.settings.languageCode));
             return close();
         }
+        // A table without records has nothing to tidy: it is left untouched, and said so, as the export says it.
+        if (table->recordCount() == 0) {
+            table.reset();
+            messageBox("no records in " + path);
+            return close();
+        }
         const runtime::Place place(admin_.session, "alDatei:killBlanks", path);
         // Held open for writing to keep other programs off the table while its copy is tidied.
         const TidyOutcome outcome = tidyAlternativesFile(path, admin_.session.codePage(), runtime::currentDateTime());
@@ -62,9 +68,8 @@ private:
             messageBox(path + " reclen error");
             return close();
         }
-        // A table without records still counts the one pass that found nothing.
-        const int counted = std::max(outcome.records, 1);
-        messageBox(base::str(counted) + std::string(base::formForCount(counted, " record ", " records ")) +
+        messageBox(base::str(outcome.records) +
+                   std::string(base::formForCount(outcome.records, " record ", " records ")) +
                    admin_.texts.service[21]);
     }
 

@@ -388,6 +388,11 @@ void MainWindow::takeTextBox() {
     shownText_ = text_->toPlainText();
 }
 
+void MainWindow::keepTextBox() {
+    // Only what was typed: an object taken again unchanged could still differ from the file as it was read.
+    if (text_->toPlainText() != shownText_) takeTextBox();
+}
+
 void MainWindow::showTextAsStored() {
     const QString text = text_->document()->toRawText();
     QTextCursor cursor(text_->document());
@@ -493,6 +498,7 @@ void MainWindow::onDraw() {
     if (object == current_) {
         takeTextBox();
     } else {
+        keepTextBox();
         showObject(object);
     }
     drawObject();
@@ -505,6 +511,7 @@ void MainWindow::onPicture(int step) {
         beep();
         return;
     }
+    keepTextBox();
     showObject(object);
     drawObject();
 }

@@ -90,6 +90,9 @@ private:
     bool refusedObject(int object);
     void showObject(int object);
     void takeTextBox();
+    /// Before another object is shown: what was typed into the text box is taken into the object shown, as "draw"
+    /// takes it, so that moving on never drops it.
+    void keepTextBox();
     /// What is typed or pasted into the text box is shown as the file's code page will store it.
     void showTextAsStored();
     void drawObject();

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 
 #include "base/file.h"
@@ -186,6 +187,8 @@ INSTANTIATE_TEST_SUITE_P(LanguagesAndDamages, DamagedExport,
 
 class Tidy : public Tables {
 protected:
+    using Tables::Tables;
+
     void SetUp() override {
         std::string bytes = formats::buildDbfTable(
             fields(),
@@ -244,17 +247,35 @@ TEST_F(Tidy, ATableThatHoldsFewerRecordsThanItCountsIsReportedAndLeftAsItIs) {
     }
 }
 
-TEST_F(Tidy, AnEmptyTableCountsOnePassAndAMissingOneLetsThePathBeMended) {
+// A table without records has nothing to tidy: that is said, in either language as the export says it, and the
+// table is not written at all; a missing table lets the path be mended first.
+class EmptyTidy : public Tidy, public testing::WithParamInterface<const char*> {
+protected:
+    EmptyTidy() : Tidy(GetParam()) {}
+};
+
+TEST_P(EmptyTidy, SaysThatTheTableHoldsNoRecordsAndWritesNothing) {
+    const bool german = std::string(GetParam()) == "D";
     home.writeBytes("dbf/EMPTY.DBF", formats::buildDbfTable(fields(), {}, page));
+    const std::string bytes = home.readBytes("dbf/EMPTY.DBF");
+    const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    std::filesystem::last_write_time(home.path("dbf/EMPTY.DBF"), written);
     openEntry(2);
     retype("dbf/nothing.dbf");
     player->click("OK");
-    expectMessage("This file was not found:\ndbf/nothing.dbf");
+    expectMessage((german ? "Diese Datei wurde nicht gefunden:" : "This file was not found:") +
+                  std::string("\ndbf/nothing.dbf"));
     retype("dbf/EMPTY.DBF");
     player->click("OK");
-    expectMessage(" 1 record done.");
-    EXPECT_TRUE(player->shows("Alternatives table whose")) << "the form stays";
+    expectMessage("no records in dbf/EMPTY.DBF");
+    EXPECT_TRUE(player->shows(german ? "Beenden" : "Quit")) << "back in the menu, as from the export";
+    EXPECT_EQ(home.readBytes("dbf/EMPTY.DBF"), bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(home.path("dbf/EMPTY.DBF")), written) << "not written again";
+    EXPECT_FALSE(std::filesystem::exists(home.path("dbf/.EMPTY.DBF.tidying")));
+    EXPECT_THAT(home.errorLog(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, EmptyTidy, testing::Values("USA", "D"));
 
 }  // namespace
 }  // namespace admin_test

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <thread>
 
+#include "base/file.h"
 #include "base/path.h"
 #include "base/random.h"
 #include "base/text.h"
@@ -171,6 +175,118 @@ TEST_F(Viewer, DeletesToTheTrashAfterAsking) {
     EXPECT_TRUE(base::fileExists(trash + "/Trash/files/one.bmp"));
     unsetenv("XDG_DATA_HOME");
 }
+
+/// Sets an environment variable, or takes it away, for as long as it lives.
+class Environment {
+public:
+    Environment(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~Environment() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+/// Every file and folder below `folder` but those below `left`, by their paths from `folder`.
+std::set<std::string> filesBelow(const std::string& folder, const std::string& left) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = std::filesystem::relative(entry.path(), folder).generic_string();
+        if (!name.starts_with(left)) names.insert(name);
+    }
+    return names;
+}
+
+/// The text with each "%" and two hex digits as the byte they give.
+std::string unescaped(const std::string& text) {
+    std::string bytes;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            bytes += text[i];
+        }
+    }
+    return bytes;
+}
+
+/// How the desktop's data folder is given, none of it there yet: the trash belongs in it all the same.
+struct MissingDesktopFolder {
+    const char* name;
+    /// XDG_DATA_HOME, below the folder "desk" of the installation when it is a full path; unset when null.
+    const char* dataHome;
+    /// Where the trash must be, below "desk".
+    const char* trash;
+};
+
+constexpr MissingDesktopFolder missingDesktopFolders[] = {
+    {"DataHomeSet", "/share", "share/Trash"},
+    {"DataHomeUnset", nullptr, ".local/share/Trash"},
+    // A relative data folder would be one below wherever the program runs: the home folder's is taken instead.
+    {"DataHomeRelative", "relative/share", ".local/share/Trash"},
+};
+
+class DeleteWithoutDesktopFolder : public Viewer, public testing::WithParamInterface<MissingDesktopFolder> {};
+
+TEST_P(DeleteWithoutDesktopFolder, MakesTheTrashThereAndNothingInTheInstallation) {
+    const MissingDesktopFolder& given = GetParam();
+    const std::string desk = home.path("desk");
+    std::optional<std::string> dataHome;
+    if (given.dataHome) dataHome = given.dataHome[0] == '/' ? desk + given.dataHome : given.dataHome;
+    const Environment data("XDG_DATA_HOME", dataHome);
+    const Environment user("HOME", desk);
+    writeBitmap("bmp/S/one.bmp", {20, 20}, red);
+    writeBitmap("bmp/S/two.bmp", {20, 20}, blue);
+    const std::string trash = desk + "/" + given.trash;
+    std::set<std::string> installation = filesBelow(home.folder(), "desk");
+    start();
+    // Twice a file of the same name: the second must not take the place of the first.
+    for (const char* kept : {"one.bmp", "one.2.bmp"}) {
+        SCOPED_TRACE(kept);
+        player->press(key::del);
+        ASSERT_TRUE(player->shows("Move one.bmp to the trash?")) << player->screenText();
+        player->click("Yes");
+        EXPECT_FALSE(player->messageBox());
+        EXPECT_TRUE(base::fileExists(trash + "/files/" + kept));
+        const std::vector<std::string> record =
+            base::split(base::readFile(trash + "/info/" + kept + ".trashinfo"), '\n');
+        ASSERT_EQ(record.size(), 4u) << "three lines, each ended";
+        EXPECT_EQ(record[3], "");
+        EXPECT_EQ(record[0], "[Trash Info]");
+        ASSERT_TRUE(record[1].starts_with("Path="));
+        const std::string path = record[1].substr(5);
+        EXPECT_TRUE(std::ranges::all_of(path, [](char c) { return c > ' ' && c < 0x7F; }))
+            << "the blank and the umlaut escaped: " << path;
+        EXPECT_EQ(unescaped(path), home.path("bmp/S/one.bmp"));
+        EXPECT_THAT(record[2], testing::MatchesRegex("DeletionDate=2026-03-09T10:[0-5][0-9]:[0-5][0-9]"));
+        writeBitmap("bmp/S/one.bmp", {20, 20}, blue);
+        typeMask(home.path("bmp/S") + "/*.bmp");
+    }
+    EXPECT_EQ(filesBelow(home.folder(), "desk"), installation) << "the installation holds no trash";
+    EXPECT_FALSE(std::filesystem::exists(home.path("relative")));
+    EXPECT_EQ(std::filesystem::status(trash).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all)
+        << "the trash is its owner's only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DeleteWithoutDesktopFolder, testing::ValuesIn(missingDesktopFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Viewer, EditsAVectorFileInTheEditorOfTheSettings) {
     const std::string editor = home.path("myeditor");

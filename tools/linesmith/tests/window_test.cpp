@@ -215,7 +215,7 @@ TEST_F(Linesmith, EditsAreDrawnAndSavedByteForByte) {
     const std::string edited =
         "2  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\nC4,K4,\r\n*red circle\r\n10,0,\r\n*\r\n**\r\nnote";
     EXPECT_EQ(scratch.read("signs.vec"), edited);
-    // Moving on drops what the box holds and draw did not take; a deleted end line is written all the same.
+    // Moving on keeps what the box holds, as draw takes it; a deleted end line is written all the same.
     key(Qt::Key_F3);
     textBox().setPlainText("K9,");
     key(Qt::Key_F2);
@@ -238,7 +238,7 @@ TEST_F(Linesmith, EditsAreDrawnAndSavedByteForByte) {
     EXPECT_EQ(scratch.read("copy.vec"), "old");
     modals.will(fileDialog("NewFile.vec", path("vec/NewFile.vec")));
     choose("file", "save file as");
-    const std::string saved = "2  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\nK3,\r\n*\r\n10,0,\r\n*\r\n**\r\nnote";
+    const std::string saved = "2  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\nK3,\r\n*\r\nK9,\r\n*\r\n**\r\nnote";
     EXPECT_EQ(scratch.read("vec/NewFile.vec"), saved);
     // The open file stays the target of "save file".
     choose("file", "save file");
@@ -247,7 +247,42 @@ TEST_F(Linesmith, EditsAreDrawnAndSavedByteForByte) {
     key(Qt::Key_F3);
     modals.will(fileDialog("Object1.vec", path("vec/one.vec")));
     choose("file", "save object as");
-    EXPECT_EQ(scratch.read("vec/one.vec"), "1  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\n10,0,\r\n*\r\n");
+    EXPECT_EQ(scratch.read("vec/one.vec"), "1  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\nK9,\r\n*\r\n");
+}
+
+// What is typed into the text box and not yet drawn stays with its object when another one is shown, by F2, F3 or
+// draw with another number, as draw would have taken it; the question at the end then asks about it.
+TEST_F(Linesmith, AnotherObjectShownKeepsWhatTheTextBoxHolds) {
+    scratch.write("signs.vec", twoObjects);
+    start();
+    open("signs.vec");
+    textBox().setPlainText("K9,\n*big");
+    key(Qt::Key_F3);
+    EXPECT_EQ(boxText(), "10,0,\n10,90,\n*corner");
+    textBox().setPlainText("10,0,\n*line");
+    key(Qt::Key_F2);
+    EXPECT_EQ(boxText(), "K9,\n*big") << "kept by F3";
+    EXPECT_EQ(at(14, 0), white) << "and drawn as it now is: 9 units of 1.6 pixels";
+    key(Qt::Key_F3);
+    EXPECT_EQ(boxText(), "10,0,\n*line") << "kept by F2";
+    textBox().setPlainText("10,45,\n*slant");
+    auto& number = control<QLineEdit>("TextStartObject");
+    number.setText("0");
+    key(Qt::Key_F5);
+    EXPECT_EQ(boxText(), "K9,\n*big");
+    number.setText("1");
+    key(Qt::Key_F5);
+    EXPECT_EQ(boxText(), "10,45,\n*slant") << "kept by draw with another number";
+    // At the last object F3 only beeps, and the box stays as it is.
+    textBox().setPlainText("K2,\n*two");
+    key(Qt::Key_F3);
+    EXPECT_EQ(window->beeps(), 1);
+    EXPECT_EQ(boxText(), "K2,\n*two");
+    EXPECT_EQ(scratch.read("signs.vec"), twoObjects) << "kept, not saved";
+    modals.will(question("Save changes to signs.vec?", {"Yes", "No", "Cancel"}, "Yes"));
+    choose("file", "quit");
+    EXPECT_TRUE(window->ended());
+    EXPECT_EQ(scratch.read("signs.vec"), "2  \r\nK9,\r\n*big\r\nK2,\r\n*two\r\n");
 }
 
 TEST_F(Linesmith, ANameIsShownAndSavedAsTheCodePageHoldsIt) {
