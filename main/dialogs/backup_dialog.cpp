@@ -51,7 +51,7 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
     state.settings.backupTarget = *folder;
     // A restore replaces all the results, so the user sees what with, and where the present ones go, before it runs;
     // where there is nothing to restore, nothing is asked.
-    const BackupRecord record = restore ? readBackupRecord(*folder) : BackupRecord{};
+    const BackupRecord record = readBackupRecord(*folder);
     if (const std::string nothing = restore ? unrestorableBackup(state, *folder, record) : ""; !nothing.empty()) {
         showMessage(state, nothing);
         return;
@@ -78,7 +78,8 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
                                       }};
     QTimer::singleShot(0, &dialog, [&] {
         const BackupResult result = runBackupSteps(state, script->steps, *folder, listener);
-        const std::string text = restore ? restoreOutcomeText(state, result, record) : saveOutcomeText(state, result);
+        const std::string text =
+            restore ? restoreOutcomeText(state, result, record) : saveOutcomeText(state, result, *folder, record);
         outcome->setText(qText(text));
         if (!result.succeeded()) outcome->setStyleSheet("font-weight: bold; color: #b00020");
         // What a restore did takes several lines.

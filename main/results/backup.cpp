@@ -336,9 +336,25 @@ std::string unrestorableBackup(const ProgramState& state, const std::string& fol
     return {};
 }
 
-std::string saveOutcomeText(const ProgramState& state, const BackupResult& result) {
+std::string saveOutcomeText(const ProgramState& state, const BackupResult& result, const std::string& folder,
+                            const BackupRecord& before) {
     if (result.succeeded()) return state.texts[MenuText::finished];
-    return state.texts[LanguageText::backupFailed] + causes(state, result);
+    // The user must know whether the one good backup is gone: the folder is looked at again, as the restore would.
+    const BackupRecord now = readBackupRecord(folder);
+    const auto restorable = [](const BackupRecord& record) { return record.found && !record.unfinished; };
+    std::string left;
+    if (!restorable(now)) {
+        left = germanOrEnglish(state, "Dieser Ordner enthält keine Sicherung, die sich wiederherstellen lässt.",
+                               "This folder holds no backup that can be restored.");
+    } else if (restorable(before) && now.made == before.made && now.recorded == before.recorded) {
+        const std::string of = now.made ? ' ' + germanOrEnglish(state, "vom ", "of ") + when(state, *now.made) : "";
+        left =
+            germanOrEnglish(state,
+                            "Die frühere Sicherung" + of +
+                                " in diesem Ordner ist unverändert erhalten und lässt sich weiter wiederherstellen.",
+                            "The earlier backup" + of + " in this folder is kept as it was and can still be restored.");
+    }
+    return state.texts[LanguageText::backupFailed] + (left.empty() ? "" : "\n\n" + left) + causes(state, result);
 }
 
 std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record) {

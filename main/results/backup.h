@@ -81,8 +81,10 @@ std::string unrestorableBackup(const ProgramState& state, const std::string& fol
 std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record);
 /// What a restore did, for the dialog's last line, with what stopped it.
 std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record);
-/// What a save did, with the cause of each step that failed.
-std::string saveOutcomeText(const ProgramState& state, const BackupResult& result);
+/// What a save into `folder` did, with the cause of each step that failed. After a failure it tells whether the folder
+/// still holds a backup that can be restored: the one it held before the save, `before`, or none.
+std::string saveOutcomeText(const ProgramState& state, const BackupResult& result, const std::string& folder,
+                            const BackupRecord& before);
 
 /// Puts the program folder for "%0", `folder` for "%1", the results folder for "%3" and the table folder for "%4".
 std::string ExpandPathTemplate(const ProgramState& state, const std::string& text, const std::string& folder);

@@ -78,6 +78,16 @@ protected:
         return files;
     }
 
+    /// The files in `folder` and below it, by their names there.
+    static std::map<std::string, std::string> filesIn(const std::string& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file())
+                files[entry.path().lexically_relative(folder)] = base::readFile(entry.path().string());
+        }
+        return files;
+    }
+
     std::string target = installation.folder() + "my \"copy\": %3";
     std::vector<std::string> log;
     bool overwrites = false;
@@ -182,7 +192,8 @@ TEST_F(Backup, ARestoreReplacesNothingWithoutASafetyCopyOrIntoTheBackupsOwnFolde
     WriteGwRecord(state);
     const auto present = everything();
 
-    const std::string lastSafetyCopy = installation.folder() + "before-restore-series.tar";
+    // A folder in the way of the last safety copy, which is written under a name of its own until all are whole.
+    const std::string lastSafetyCopy = installation.folder() + "before-restore-series.tar.new";
     base::createFolder(lastSafetyCopy);
     EXPECT_EQ(restore(), RestoreOutcome::NotPutAside);
     EXPECT_TRUE(everything() == present);
@@ -200,28 +211,96 @@ TEST_F(Backup, ARestoreReplacesNothingWithoutASafetyCopyOrIntoTheBackupsOwnFolde
     EXPECT_TRUE(std::filesystem::exists(target + "/velmora-results.tar"));
 }
 
-TEST_F(Backup, ASaveThatCannotWriteItsArchivesOrRecordFailsWithItsCauseAndLeavesItsMark) {
+TEST_F(Backup, APutAsideThatFillsTheDriveLeavesTheEarlierOneUnderItsName) {
+    reallyRunsPrograms = true;
+    ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Save).steps));
+    ASSERT_EQ(restore(), RestoreOutcome::Restored);
+    const auto aside = keptAside();
+    ASSERT_THAT(aside, testing::SizeIs(3));
+    // Made since: a run, and a series larger than the room left, so that its archive, the last, is cut short.
+    WriteGwRecord(state);
+    const size_t room =
+        std::max(aside.at("before-restore-results.tar").size(), aside.at("before-restore-codes.tar").size()) + 20480;
+    installation.writeBytes("series/PS/LARGE", std::string(room, 's'));
+    const auto present = everything();
+
+    driveRoom = room;
+    EXPECT_EQ(restore(), RestoreOutcome::NotPutAside);
+    driveRoom.reset();
+    EXPECT_EQ(keptAside(), aside) << "none cut short under its name, none renamed, nothing left beside them";
+    EXPECT_EQ(everything(), present);
+}
+
+TEST_F(Backup, ASaveThatFillsTheDriveKeepsTheEarlierBackupAsItWasUntilAWholeOneTakesItsPlace) {
     reallyRunsPrograms = true;
     const std::vector<std::string> save = readBackupScript(state, BackupDirection::Save).steps;
-    // A folder in the way stands for a drive that refuses the file; over a whole backup, too, whose record stays.
+    ASSERT_TRUE(run(save));
+    const auto earlier = filesIn(target);
+    const auto saved = everything();
+    // Made since: a run, and a series larger than the room left, so that its archive, the last, is cut short.
+    const auto makeNewData = [&] {
+        WriteGwRecord(state);
+        const size_t room =
+            std::max(earlier.at("velmora-results.tar").size(), earlier.at("velmora-codes.tar").size()) + 20480;
+        installation.writeBytes("series/PS/LARGE", std::string(room, 's'));
+        return room;
+    };
+    driveRoom = makeNewData();
+    const BackupResult result = runSteps(save);
+    driveRoom.reset();
+    ASSERT_THAT(result.failures, testing::SizeIs(1));
+    EXPECT_THAT(result.failures[0].cause, HasSubstr(target + "/velmora-series.tar"));
+    EXPECT_THAT(result.failures[0].cause, HasSubstr(std::strerror(EFBIG)));
+    EXPECT_EQ(filesIn(target), earlier) << "none replaced, nothing left beside them";
+    EXPECT_FALSE(readBackupRecord(target).unfinished);
+    EXPECT_EQ(restore(), RestoreOutcome::Restored);
+    EXPECT_EQ(everything(), saved);
+
+    // With room, the new backup takes the place of the earlier one, which is kept under numbered names.
+    makeNewData();
+    const auto present = everything();
+    ASSERT_TRUE(run(save));
+    auto now = filesIn(target);
+    for (const auto& [name, bytes] : earlier) {
+        EXPECT_EQ(now[name + ".~1~"], bytes) << name;
+        now.erase(name + ".~1~");
+    }
+    EXPECT_THAT(now, ElementsAre(testing::Key("velmora-backup.txt"), testing::Key("velmora-codes.tar"),
+                                 testing::Key("velmora-results.tar"), testing::Key("velmora-series.tar")));
+    EXPECT_NE(now["velmora-backup.txt"], earlier.at("velmora-backup.txt"));
+    WriteGwRecord(state);
+    EXPECT_EQ(restore(), RestoreOutcome::Restored);
+    EXPECT_EQ(everything(), present);
+}
+
+TEST_F(Backup, ASaveThatCannotWriteItsArchivesOrRecordFailsWithItsCauseAndLeavesTheFolderAsItWas) {
+    reallyRunsPrograms = true;
+    const std::vector<std::string> save = readBackupScript(state, BackupDirection::Save).steps;
+    // A folder in the way stands for a drive that refuses the file; over a whole backup, too, which stays restorable.
     for (const bool overWholeOne : {false, true}) {
-        for (const char* blocked : {"velmora-codes.tar", "velmora-backup.txt.new"}) {
+        for (const char* blocked : {"velmora-codes.tar.new", "velmora-backup.txt.new"}) {
             std::filesystem::remove_all(target);
             base::createFolder(target);
             if (overWholeOne) {
                 ASSERT_TRUE(run(save));
             }
-            EXPECT_FALSE(readBackupRecord(target).unfinished);
-            std::filesystem::remove(target + "/" + blocked);
+            const auto saved = everything();
+            const auto before = filesIn(target);
             base::createFolder(target + "/" + blocked + "/x");
+            WriteGwRecord(state);
             const BackupResult result = runSteps(save);
             ASSERT_THAT(result.failures, testing::SizeIs(1)) << blocked;
             EXPECT_THAT(result.failures[0].cause, HasSubstr(target + "/" + blocked)) << blocked;
             EXPECT_THAT(result.failures[0].cause, HasSubstr(std::strerror(EISDIR))) << blocked;
             EXPECT_THAT(log.back(), HasSubstr(result.failures[0].cause)) << "in the list of steps";
             EXPECT_THAT(installation.errorLog().back(), HasSubstr(std::strerror(EISDIR)));
-            EXPECT_TRUE(readBackupRecord(target).unfinished) << blocked;
-            EXPECT_EQ(restore(), RestoreOutcome::BackupIncomplete) << blocked;
+            EXPECT_EQ(filesIn(target), before) << blocked;
+            EXPECT_FALSE(readBackupRecord(target).unfinished) << blocked;
+            std::filesystem::remove_all(target + "/" + blocked);
+            EXPECT_EQ(restore(), overWholeOne ? RestoreOutcome::Restored : RestoreOutcome::BackupIncomplete) << blocked;
+            if (overWholeOne) {
+                EXPECT_EQ(everything(), saved) << blocked;
+            }
         }
     }
 }

@@ -678,27 +678,66 @@ TEST_P(BackupDialog, AFolderInsideTheDataThatABackupTakesIsRefusedBeforeAnything
     EXPECT_TRUE(installation.has("velmora-backup.txt"));
 }
 
-TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndABackupCutShortIsNamedSo) {
+TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
     reallyRunsPrograms = true;
     const std::string yes = german() ? "Ja" : "Yes";
+    const std::string no = german() ? "Nein" : "No";
+    const std::string finished = german() ? "Fertig." : "Finished.";
+    const std::string failed = german() ? "Nicht alle Schritte sind gelungen" : "Not every step succeeded";
     const std::string folder = installation.path("ii");
     // A folder in the way stands for a drive that refuses the archive.
-    base::createFolder(folder + "/velmora-codes.tar/x");
+    base::createFolder(folder + "/velmora-codes.tar.new/x");
     const std::string cause = std::strerror(EISDIR);
-    user.will({clicks(german() ? "Nein" : "No"), choosesPath(folder), [&](Ui ui) {
-                   EXPECT_THAT(ui.text(),
-                               HasSubstr(german() ? "Nicht alle Schritte sind gelungen" : "Not every step succeeded"));
-                   EXPECT_THAT(ui.text(), HasSubstr(folder + "/velmora-codes.tar"));
+    user.will({clicks(no), choosesPath(folder), [&](Ui ui) {
+                   EXPECT_THAT(ui.text(), HasSubstr(failed));
+                   EXPECT_THAT(ui.text(), HasSubstr(folder + "/velmora-codes.tar.new"));
                    EXPECT_THAT(ui.text(), HasSubstr(cause));
+                   EXPECT_THAT(ui.text(),
+                               HasSubstr(german() ? "Dieser Ordner enthält keine Sicherung, die sich wiederherstellen "
+                                                    "lässt."
+                                                  : "This folder holds no backup that can be restored."));
                    const auto* log = ui.widget().findChild<QPlainTextEdit*>();
                    ASSERT_TRUE(log);
                    EXPECT_THAT(log->toPlainText().toStdString(), HasSubstr(cause));
                    ui.click("OK");
                }});
     runBackupDialog(nullptr, state);
-    EXPECT_TRUE(installation.has("ii/velmora-results.tar")) << "the archive written before";
+    for (const char* left : {"ii/velmora-results.tar", "ii/velmora-results.tar.new", "ii/velmora-backup.unfinished"})
+        EXPECT_FALSE(installation.has(left)) << left;
 
-    // Its results archive is whole, but the backup is not: it is named so, and nothing is asked or run.
+    // Whole once the drive takes it.
+    std::filesystem::remove_all(folder + "/velmora-codes.tar.new");
+    user.will({clicks(no), choosesPath(folder), says({finished}, "OK")});
+    runBackupDialog(nullptr, state);
+    const std::string record = installation.readBytes("ii/velmora-backup.txt");
+    installation.writeBytes("ii/velmora-backup.txt", "Velmora backup 20250304 091500" + record.substr(30));
+    const auto saved = installation.readBytes("results/GW.DBF");
+
+    // The drive fills while the next backup is written, in its last archive: the earlier backup stays and says so.
+    WriteGwRecord(state);
+    const size_t room = std::max(std::filesystem::file_size(folder + "/velmora-results.tar"),
+                                 std::filesystem::file_size(folder + "/velmora-codes.tar")) +
+                        20480;
+    installation.writeBytes("series/PS/LARGE", std::string(room, 's'));
+    driveRoom = room;
+    user.will({clicks(no), choosesPath(folder),
+               says({failed, folder + "/velmora-series.tar", std::strerror(EFBIG),
+                     german() ? "Die frühere Sicherung vom 04.03.2025, 09:15 Uhr in diesem Ordner ist unverändert "
+                                "erhalten und lässt sich weiter wiederherstellen."
+                              : "The earlier backup of 03/04/2025, 09:15 in this folder is kept as it was and can "
+                                "still be restored."},
+                    "OK")});
+    runBackupDialog(nullptr, state);
+    driveRoom.reset();
+    user.will({clicks(yes), choosesPath(folder),
+               says({german() ? "der Sicherung vom 04.03.2025, 09:15 Uhr" : "of the backup of 03/04/2025, 09:15"}, yes),
+               says({finished}, "OK")});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(installation.readBytes("results/GW.DBF"), saved);
+
+    // A backup cut short while its archives took their places keeps its mark: it is named so, and nothing is asked
+    // or run.
+    installation.writeBytes("ii/velmora-backup.unfinished", "");
     messages.clear();
     commands.clear();
     user.will({clicks(yes), choosesPath(folder)});
@@ -709,13 +748,12 @@ TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndABackupCutShortIsNamedSo) 
     EXPECT_THAT(messages[0], Not(HasSubstr(german() ? "älteren Version" : "older version")));
     EXPECT_THAT(commands, IsEmpty());
 
-    // Whole once the drive takes it; an archive changed since then is named by the restore that refuses it.
-    std::filesystem::remove_all(folder + "/velmora-codes.tar");
-    user.will(
-        {clicks(german() ? "Nein" : "No"), choosesPath(folder), says({german() ? "Fertig." : "Finished."}, "OK")});
+    // Whole again; an archive changed since then is named by the restore that refuses it.
+    user.will({clicks(no), choosesPath(folder), says({finished}, "OK")});
     runBackupDialog(nullptr, state);
     installation.writeBytes("ii/velmora-series.tar", "changed");
     const auto present = installation.readBytes("results/GW.DBF");
+    std::filesystem::remove(installation.path("before-restore-results.tar"));
     user.will({clicks(yes), choosesPath(folder), clicks(yes),
                says({german() ? "Es wurde nichts ersetzt." : "Nothing was replaced.", folder + "/velmora-series.tar"},
                     "OK")});

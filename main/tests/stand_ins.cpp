@@ -1,7 +1,10 @@
 #include "main/tests/stand_ins.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 #include "base/error.h"
 #include "base/path.h"
@@ -14,6 +17,33 @@ namespace hub {
 namespace {
 
 constexpr auto page = base::CodePage::Oem850;
+
+/// While it lasts, the programs started can make no file larger than `bytes`. The signal that the kernel sends for
+/// such a write is ignored, here and so in every program started, which then sees the write fail ("File too large")
+/// as it would on a full drive.
+class RoomOnTheDrive {
+public:
+    explicit RoomOnTheDrive(std::optional<size_t> bytes) : limited_(bytes.has_value()) {
+        if (!limited_) return;
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        rlimit room = usual_;
+        room.rlim_cur = std::min<rlim_t>(*bytes, usual_.rlim_max);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &room);
+    }
+    ~RoomOnTheDrive() {
+        if (!limited_) return;
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    RoomOnTheDrive(const RoomOnTheDrive&) = delete;
+    RoomOnTheDrive& operator=(const RoomOnTheDrive&) = delete;
+
+private:
+    bool limited_;
+    rlimit usual_{};
+    void (*signal_)(int) = SIG_DFL;
+};
 constexpr size_t seriesHeaderLines = 10;
 
 formats::AlternativeRecord alternative(int code, const std::string& name, int memoBlock = 0) {
@@ -103,7 +133,10 @@ StandIns::Play StandIns::isMissing() {
 
 int StandIns::runAndWait(const platform::Command& command) {
     commands.push_back(command);
-    if (reallyRunsPrograms) return platform::Process(command).wait();
+    if (reallyRunsPrograms) {
+        const RoomOnTheDrive room(driveRoom);
+        return platform::Process(command).wait();
+    }
     if (plays_.empty()) return 0;
     const Play play = plays_.front();
     plays_.pop_front();

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     std::vector<platform::Command> commands;
     /// The programs are not played but started.
     bool reallyRunsPrograms = false;
+    /// Where set, a program that really runs can make no file larger than this many bytes, as though its drive had no
+    /// more room: the write that would fails, as on a full drive.
+    std::optional<size_t> driveRoom;
     /// How far the clock is ahead of its usual time.
     int clockAheadSeconds = 0;
 

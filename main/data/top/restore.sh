@@ -4,13 +4,16 @@
 # unless the whole backup can be read and the present data have been put aside. Its standard error names the file
 # that stopped it, and its exit code tells the main program what became of the data:
 #   0  the three folders hold exactly what the backup holds; what they held before is in
-#      SAFETY-FOLDER/before-restore-results.tar, -codes.tar and -series.tar
+#      SAFETY-FOLDER/before-restore-results.tar, -codes.tar and -series.tar, and the archives of an earlier restore
+#      are kept under numbered names
 #   2  nothing replaced: the backup is incomplete or damaged, or it was never finished
 #   3  nothing replaced: the present data could not be put aside
 #   4  nothing replaced: the backup could not be unpacked or put in place (is the drive full?)
 #   5  nothing replaced: the backup folder or the program folder lies inside a folder that would be replaced
 #   1  the folders could not all be put back; the archives in SAFETY-FOLDER hold the state before the restore
 #
+# The present folders are put aside under names ending in .new, which take the place of those of an earlier restore
+# only when all three archives are whole: a put-aside that fails (a full drive) leaves the earlier ones as they were.
 # Each folder is unpacked beside itself, as FOLDER.restoring, and only when all three are unpacked do they take the
 # place of the present ones, by renaming. A folder that an interrupted restore left as FOLDER.replaced is put back
 # first.
@@ -34,6 +37,7 @@ refuse() {
     for part in $parts; do
         folder "$part"
         rm -rf -- "$dir.restoring"
+        rm -f -- "$safety/before-restore-$part.tar.new" 2>/dev/null
     done
     exit "$code"
 }
@@ -95,11 +99,15 @@ for part in $parts; do
             mv -T -- "$dir.replaced" "$dir" || refuse 3 "$dir.replaced cannot be put back"
         fi
     fi
-    mkdir -p -- "$dir" &&
-        tar --force-local --backup=numbered -cf "$safety/before-restore-$part.tar" -C "$dir" . &&
-        sync -- "$safety/before-restore-$part.tar" ||
+    aside=$safety/before-restore-$part.tar.new
+    mkdir -p -- "$dir" && tar --force-local -cf "$aside" -C "$dir" . && sync -- "$aside" ||
         refuse 3 "$dir cannot be put aside"
 done
+for part in $parts; do
+    aside=$safety/before-restore-$part.tar
+    mv -T --backup=numbered -f -- "$aside.new" "$aside" || refuse 3 "$aside cannot be written"
+done
+sync -- "$safety" || refuse 3 "$safety cannot be written"
 
 for part in $parts; do
     folder "$part"
