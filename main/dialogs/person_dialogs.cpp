@@ -6,6 +6,7 @@
 #include "main/dialogs/widgets.h"
 #include "main/person/person.h"
 #include "main/results/person_deletion.h"
+#include "main/state/languages.h"
 #include "main/state/messages.h"
 
 namespace hub {
@@ -15,7 +16,11 @@ namespace {
 /// True when nothing of the person is left.
 bool deleteAfterQuestion(QWidget* parent, ProgramState& state, std::string code) {
     if (code.ends_with('.')) code.pop_back();
-    const std::string question = code + ' ' + state.texts[LanguageText::deletePersonQuestion];
+    // The installation and the data folder in use are cleared; where other data folders are, none of them knows.
+    const std::string question =
+        code + ' ' + state.texts[LanguageText::deletePersonQuestion] + "\n\n" +
+        germanOrEnglish(state, "Dateien dieser Person in anderen Datenordnern werden nicht gelöscht.",
+                        "Files of this person in other data folders are not deleted.");
     if (!askYesNo(parent, state, question)) return false;
     const std::vector<std::string> remaining = DeletePersonData(state, code);
     // Nobody may go on storing results under a person who is gone.

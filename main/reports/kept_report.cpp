@@ -56,11 +56,14 @@ constexpr char sentMark = '^';
 
 /// Beside the results first, then among the exchange files, which lie elsewhere when the results folder is full or
 /// locked.
-std::vector<std::string> keepingPlaces(const ProgramState& state) {
-    std::vector<std::string> places{state.settings.file(formats::Path::Results, keptName),
-                                    state.settings.exchangeFile(keptName)};
+std::vector<std::string> keepingPlaces(const formats::VvorSettings& settings) {
+    std::vector<std::string> places{settings.file(formats::Path::Results, keptName), settings.exchangeFile(keptName)};
     if (base::resolvePath(places[0]) == base::resolvePath(places[1])) places.pop_back();
     return places;
+}
+
+std::vector<std::string> keepingPlaces(const ProgramState& state) {
+    return keepingPlaces(state.settings);
 }
 
 /// A block per report: ">" and its file, then "|" and each of its lines; a line of the shared value history begins
@@ -492,13 +495,23 @@ void printKept(ProgramState& state, Wanted wanted, Printing when) {
 }  // namespace
 
 std::vector<std::string> forgetKeptReports(const ProgramState& state, const std::vector<std::string>& reportFiles) {
+    return forgetKeptReports(state.settings, reportFiles);
+}
+
+std::vector<std::string> forgetKeptReports(const formats::VvorSettings& settings,
+                                           const std::vector<std::string>& reportFiles, std::string_view relativeTo) {
     const auto forgotten = [&](const KeptReport& report) {
+        const std::string kept = base::resolvePath(relativeTo.empty() || base::isFullPath(report.path)
+                                                       ? report.path
+                                                       : base::joinPath(relativeTo, report.path));
         return std::ranges::any_of(reportFiles, [&](const std::string& file) {
-            return base::equalsIgnoringCase(base::resolvePath(report.path), base::resolvePath(file));
+            if (!base::isSeparator(file.back())) return base::equalsIgnoringCase(kept, base::resolvePath(file));
+            const std::string folder = base::withoutSeparator(base::resolvePath(file)) + '/';
+            return kept.size() > folder.size() && base::equalsIgnoringCase(kept.substr(0, folder.size()), folder);
         });
     };
     std::vector<std::string> remaining;
-    for (const std::string& place : keepingPlaces(state)) {
+    for (const std::string& place : keepingPlaces(settings)) {
         try {
             std::vector<KeptReport> reports = readKept(place);
             if (std::erase_if(reports, forgotten) > 0) writeKept(place, reports);

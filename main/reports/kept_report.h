@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main/reports/report_target.h"
@@ -71,9 +72,14 @@ void deliverHistoryLine(ProgramState& state, RunOutput::Kind kind, const std::st
 /// report file instead, so that it is never printed twice, and the user is told where it is.
 void addKeptReports(ProgramState& state);
 
-/// Forgets the reports that wait for any of these files, as when their person's data are deleted. Returns the files
-/// of waiting reports that could not be rewritten.
+/// Forgets the reports and value-history lines that wait for any of these files, or for a file in any of them that
+/// ends with a separator, as when their person's data are deleted. Returns the files of waiting reports that could not
+/// be rewritten.
 std::vector<std::string> forgetKeptReports(const ProgramState& state, const std::vector<std::string>& reportFiles);
+/// The same among what waits for the results of other settings, whose relative paths are taken from `relativeTo`.
+std::vector<std::string> forgetKeptReports(const formats::VvorSettings& settings,
+                                           const std::vector<std::string>& reportFiles,
+                                           std::string_view relativeTo = {});
 
 /// How the bytes of a report reach its file; a test puts a faulty one in its place.
 using ReportAppender = std::function<void(const std::string& path, const std::string& bytes)>;

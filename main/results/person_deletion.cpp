@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
+#include "base/error.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "main/person/person.h"
@@ -30,6 +32,71 @@ bool isPrintoutOf(const std::string& name, const std::string& code) {
     return parts.size() == 2 || (!parts[2].empty() && isDigits(parts[2], parts[2].size()));
 }
 
+namespace fs = std::filesystem;
+
+bool sameFolder(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    return fs::weakly_canonical(fs::absolute(base::resolvePath(base::withoutSeparator(a))), ignored) ==
+           fs::weakly_canonical(fs::absolute(base::resolvePath(base::withoutSeparator(b))), ignored);
+}
+
+/// The installation's own settings, with its folders named from wherever this program runs, when the settings in use
+/// are those of a data folder that shares the installation's persons: its results then hold files of the same person.
+/// Nothing where the settings in use are the installation's, its settings cannot be read, or the data folder keeps
+/// persons of its own, whose codes may name others in the installation.
+std::optional<formats::VvorSettings> installationSettings(const ProgramState& state) {
+    using formats::Path;
+    const std::string& installation = state.settings.path(Path::Programs);
+    if (sameFolder(installation, state.vvorDirectory.empty() ? "." : state.vvorDirectory)) return std::nullopt;
+    formats::VvorSettings settings;
+    try {
+        settings = formats::ReadVvor(installation);
+    } catch (const base::Error&) {
+        return std::nullopt;
+    }
+    // Its lines may be relative to the installation, the working folder of the programs that it starts.
+    for (const Path folder : {Path::Results, Path::PersonCodes, Path::Exchange, Path::ReportTarget}) {
+        std::string& path = settings.path(folder);
+        if (path.empty() || base::isFullPath(path) || (folder == Path::ReportTarget && IsPortName(path))) continue;
+        path = base::joinPath(installation, path);
+    }
+    if (!sameFolder(settings.path(Path::PersonCodes), state.settings.path(Path::PersonCodes))) return std::nullopt;
+    return settings;
+}
+
+/// What of the person lies among one set of results: the files to remove, and those for which reports may wait.
+struct ResultFiles {
+    std::vector<std::string> paths;
+    std::vector<std::string> reports;
+};
+
+ResultFiles resultFilesOf(const formats::VvorSettings& settings, const std::string& code) {
+    const PersonFiles files = PersonFiles::of(settings, code);
+    ResultFiles found;
+    std::vector<std::string>& paths = found.paths;
+    for (const std::string& name : base::listFiles(files.folder)) paths.push_back(files.folder + name);
+    paths.push_back(base::withoutSeparator(files.folder));
+    const std::string& reports = settings.path(formats::Path::ReportTarget);
+    // The lines of the person's value histories that wait would bring the folder back.
+    found.reports = {settings.reportsFolder() + code + ".REP", files.folder};
+    if (!reports.empty() && !IsPortName(reports)) {
+        const std::string report = base::replace(reports, "*", "") + code;
+        paths.insert(paths.end(), {report, report + ".REP"});
+        found.reports.insert(found.reports.end(),
+                             {report, report + ".REP", base::replace(reports, "*", code + ".REP")});
+    } else if (IsPortName(reports)) {
+        // Where the reports are printed, one that could not be printed went to its file among the reports.
+        paths.push_back(found.reports.front());
+    }
+    // A printout is as much the person's record as the report: the printouts' folder holds them, and earlier ones may
+    // lie among the reports.
+    for (const std::string& folder : {settings.printoutsFolder(), settings.reportsFolder()}) {
+        for (const std::string& name : base::listFiles(folder, code + "-*.pdf"))
+            if (isPrintoutOf(name, code)) paths.push_back(folder + name);
+    }
+    return found;
+}
+
 }  // namespace
 
 std::vector<std::string> DeletePersonData(const ProgramState& state, const std::string& code) {
@@ -37,31 +104,25 @@ std::vector<std::string> DeletePersonData(const ProgramState& state, const std::
 
     const PersonFiles files = PersonFiles::of(state.settings, code);
     std::vector<std::string> paths{files.codeFile, files.series};
-    for (const std::string& name : base::listFiles(files.folder)) paths.push_back(files.folder + name);
-    paths.push_back(base::withoutSeparator(files.folder));
-    const std::string& reports = state.settings.path(formats::Path::ReportTarget);
-    std::vector<std::string> reportFiles{state.settings.reportsFolder() + code + ".REP"};
-    if (!reports.empty() && !IsPortName(reports)) {
-        const std::string report = base::replace(reports, "*", "") + code;
-        paths.insert(paths.end(), {report, report + ".REP"});
-        reportFiles.insert(reportFiles.end(), {report, report + ".REP", base::replace(reports, "*", code + ".REP")});
-    } else if (IsPortName(reports)) {
-        // Where the reports are printed, one that could not be printed went to its file among the reports.
-        paths.push_back(reportFiles.front());
-    }
-    // A printout is as much the person's record as the report: the printouts' folder holds them, and earlier ones may
-    // lie among the reports.
-    for (const std::string& folder : {state.settings.printoutsFolder(), state.settings.reportsFolder()}) {
-        for (const std::string& name : base::listFiles(folder, code + "-*.pdf"))
-            if (isPrintoutOf(name, code)) paths.push_back(folder + name);
+    // In a data folder the person's results lie in the installation's results too: with the code gone, nothing would
+    // reach them any more.
+    ResultFiles inUse = resultFilesOf(state.settings, code);
+    paths.insert(paths.end(), inUse.paths.begin(), inUse.paths.end());
+    std::vector<std::string> remaining = forgetKeptReports(state, inUse.reports);
+    if (const std::optional<formats::VvorSettings> installation = installationSettings(state)) {
+        ResultFiles own = resultFilesOf(*installation, code);
+        paths.insert(paths.end(), own.paths.begin(), own.paths.end());
+        for (const std::string& place :
+             forgetKeptReports(*installation, own.reports, state.settings.path(formats::Path::Programs))) {
+            if (std::ranges::find(remaining, place) == remaining.end()) remaining.push_back(place);
+        }
     }
 
-    // A report that waits for its file would bring the file back at the next start.
-    std::vector<std::string> remaining = forgetKeptReports(state, reportFiles);
+    // A report that waits for its file would bring the file back at the next start, so it is forgotten first.
     for (const std::string& path : paths) {
         std::error_code failure;
-        std::filesystem::remove(base::resolvePath(path), failure);
-        if (failure) remaining.push_back(path);
+        fs::remove(base::resolvePath(path), failure);
+        if (failure && std::ranges::find(remaining, path) == remaining.end()) remaining.push_back(path);
     }
     return remaining;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <set>
 
 #include "base/file.h"
 #include "base/path.h"
@@ -24,6 +25,7 @@
 #include "platform/printer.h"
 #include "testing/damage.h"
 #include "testing/installation.h"
+#include "testing/scratch_folder.h"
 #include "testing/widget_checks.h"
 
 namespace hub {
@@ -123,6 +125,106 @@ TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
     EXPECT_FALSE(installation.has("codes/C"));
     EXPECT_EQ(state.person, state.menu.guest) << "the guest stands in for the deleted person";
     EXPECT_EQ(installation.readLines("ii/P.DAT").at(0), state.menu.menuFilePersonName);
+}
+
+TEST_F(DataDialogs, ADeletionInADataFolderLeavesNoneOfThePersonsFilesThereNorInTheInstallation) {
+    // The installation's settings name its folders as shipped, relative to it, and this test runs elsewhere.
+    using formats::Path;
+    formats::VvorSettings group = installation.settings();
+    for (const auto& [folder, line] : {std::pair{Path::Programs, ".\\"},
+                                       {Path::Results, "results\\"},
+                                       {Path::Exchange, "ii\\"},
+                                       {Path::ReportTarget, "results\\R\\*"},
+                                       {Path::PersonCodes, "codes\\"}})
+        installation.settings().path(folder) = line;
+    installation.saveSettings();
+    // A data folder as the set-up makes it: its own results and exchange files, the installation's persons.
+    const test::ScratchFolder elsewhere;
+    const std::string folder = elsewhere / "Gruppe/";
+    group.path(Path::Results) = folder + "results/";
+    group.path(Path::Exchange) = folder + "ii/";
+    group.path(Path::ReportTarget) = folder + "results/r/*";
+    base::createFolder(folder + "ii");
+    formats::WriteVvor(folder, group);
+    state.vvorDirectory = folder;
+    state.settings = group;
+
+    addPerson("JM1", "Jörg");
+    addPerson("JM10", "Jan");
+    const std::string own = installation.folder() + "results/";
+    const std::string its = folder + "results/";
+    for (const char* file :
+         {"series/PS/JM1", "series/PS/JM10", "results/VV/JM1/2", "results/VV/JM1/ROU.DAT", "results/VV/JM10/2",
+          "results/R/JM1.REP", "results/R/JM10.REP", "results/R/JM1-20250203-140509.pdf",
+          "results/printouts/JM1-20250203-140510.pdf", "results/printouts/JM10-20250203-140510.pdf"})
+        installation.writeBytes(file, file);
+    for (const char* file : {"vv/JM1/3", "vv/JM10/3", "r/JM1.REP", "r/JM10.REP", "printouts/JM1-20250203-140511-2.pdf",
+                             "printouts/JM10-20250203-140511.pdf"})
+        elsewhere.write(std::string("Gruppe/results/") + file, file);
+    // What waits for the person's files would bring them back at the next start in either place.
+    installation.writeBytes("results/REPORTS.waiting",
+                            ">results\\R\\JM1.REP\n|a report\n+results\\VV\\JM1\\2\n|a line\n"
+                            ">results\\R\\JM10.REP\n|another report\n");
+    elsewhere.write("Gruppe/results/REPORTS.waiting", "+" + its + "vv\\JM1\\3\n|a line\n");
+
+    const auto everything = [](const std::string& results) {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(results))
+            found.insert(entry.path().lexically_relative(results).string());
+        return found;
+    };
+    const auto others = [](std::set<std::string> files) {
+        std::erase_if(files, [](const std::string& file) {
+            return file == "REPORTS.waiting" || std::ranges::any_of(std::filesystem::path(file), [](const auto& part) {
+                       const std::string name = part.string();
+                       return name == "JM1" || name.starts_with("JM1.") || name.starts_with("JM1-");
+                   });
+        });
+        return files;
+    };
+    const std::set<std::string> ownLeft = others(everything(own));
+    const std::set<std::string> itsLeft = others(everything(its));
+    ASSERT_EQ(everything(own).size() - ownLeft.size(), 7u) << "the person's, and what waits";
+    ASSERT_EQ(everything(its).size() - itsLeft.size(), 5u);
+
+    user.will({[](Ui ui) {
+                   ui.select({0});
+                   ui.press(Qt::Key_Delete);
+                   EXPECT_THAT(ui.rows(), ElementsAre("JM10"));
+                   ui.click("Cancel");
+               },
+               [](Ui ui) {
+                   EXPECT_THAT(ui.text(), HasSubstr("JM1 - delete all data of this person?\n\n"
+                                                    "Files of this person in other data folders are not deleted."));
+                   ui.click("Yes");
+               }});
+    runDeletePersonDialog(nullptr, state);
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_FALSE(installation.has("codes/JM1"));
+    EXPECT_FALSE(installation.has("series/PS/JM1"));
+    std::set<std::string> ownAfter = ownLeft;
+    ownAfter.insert("REPORTS.waiting");
+    EXPECT_EQ(everything(own), ownAfter) << "another person's report still waits";
+    EXPECT_EQ(everything(its), itsLeft);
+    EXPECT_EQ(installation.readBytes("results/REPORTS.waiting"), ">results\\R\\JM10.REP\n|another report\n");
+
+    // A data folder with persons of its own: its JM10 may be someone else than the installation's.
+    group.path(Path::PersonCodes) = folder + "codes/";
+    state.settings = group;
+    base::createFolder(folder + "codes");
+    formats::writePersonCodeFile(folder + "codes", {.name = "Jana", .values = {34, 2}, .code = "JM10"},
+                                 state.codePage());
+    user.will({[](Ui ui) {
+                   ui.select({0});
+                   ui.press(Qt::Key_Delete);
+                   ui.click("Cancel");
+               },
+               clicks("Yes")});
+    runDeletePersonDialog(nullptr, state);
+    EXPECT_FALSE(base::fileExists(its + "r/JM10.REP"));
+    EXPECT_TRUE(installation.has("results/R/JM10.REP"));
+    EXPECT_TRUE(installation.has("results/VV/JM10/2"));
+    EXPECT_TRUE(installation.has("codes/JM10"));
 }
 
 /// What befalls a person's code file.

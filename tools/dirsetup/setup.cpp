@@ -1,5 +1,6 @@
 #include "tools/dirsetup/setup.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/code_page.h"
@@ -214,19 +215,28 @@ TreeSetup::TreeSetup(std::string source, std::string target, const Texts& texts,
         steps_.push_back([this, folder = level.string()] { makeFolder(folder); });
     }
     for (const std::string& folder : tree_.folders()) steps_.push_back([this, folder] { makeFolder(folder); });
+    // A folder set up before keeps its own settings and exchange files, such as the counts of its opinion survey: only
+    // what it lacks comes from the source. Its settings still get the directory lines of the tree below.
     for (const char* name : {"VVOR", "VVOR.OK"}) {
         steps_.push_back([this, name] {
+            if (base::fileExists(join(target_, name))) return screen_.list(texts_.kept + join(target_, name));
             screen_.list(texts_.copying);
             copy(source_, target_, name, "");
         });
     }
     steps_.push_back([this] {
-        screen_.list(texts_.copying);
+        const std::string from = join(source_, "ii");
+        const std::vector<std::string> names = base::listFiles(from);
+        const auto kept = [this](const std::string& name) { return base::fileExists(join(tree_.ii, name)); };
+        if (!std::ranges::all_of(names, kept) || names.empty()) screen_.list(texts_.copying);
         // A step a file, so that a stop comes between two files.
         std::vector<std::function<void()>> files;
-        const std::string from = join(source_, "ii");
-        for (const std::string& name : base::listFiles(from))
-            files.push_back([this, from, name] { copy(from, tree_.ii, name, ""); });
+        for (const std::string& name : names) {
+            files.push_back([this, from, name, kept] {
+                if (kept(name)) return screen_.list(texts_.kept + join(tree_.ii, name));
+                copy(from, tree_.ii, name, "");
+            });
+        }
         steps_.insert(steps_.begin(), files.begin(), files.end());
     });
     steps_.push_back([this] {

@@ -260,6 +260,68 @@ TEST(Work, ASecondRunCreatesNothingAndKeepsTheResultsAlreadyThere) {
     EXPECT_EQ(second.lines.back(), "Erledigt");
 }
 
+TEST(Work, ASecondRunKeepsTheFoldersSettingsAndExchangeFilesAndPointsTheSettingsAtTheTree) {
+    Source source;
+    source.folder.write("inst/ii/MEIN", "the installation's zeros");
+    const std::string target = source.target();
+    {
+        Recorder first;
+        TreeSetup run(source.path, target, textsFor(true), first.screen());
+        runAll(run);
+    }
+    // The group's survey counts and settings; its folder was moved, so its directory lines name the old place.
+    base::writeFile(target + "/ii/MEIN", "the group's counts");
+    base::writeFile(target + "/ii/GXX", "the group's codes");
+    source.folder.write("inst/ii/NEU", "new in the installation");
+    std::vector<std::string> own = base::splitLines(base::readFile(target + "/VVOR"));
+    own.pop_back();
+    own[1] = "the group's flags";
+    own[12] = "/old place/results/";
+    own[18] = "/old place/ii/";
+    own[22] = "/old place/results/r/*";
+    own[24] = "USA";
+    const auto write = [](const std::string& path, const std::vector<std::string>& lines) {
+        std::string bytes;
+        for (const std::string& line : lines) bytes += line + "\r\n";
+        base::writeFile(path, bytes);
+    };
+    write(target + "/VVOR", own);
+    std::vector<std::string> ownOk = own;
+    ownOk[0] = "the group's first line";
+    write(target + "/VVOR.OK", ownOk);
+
+    Recorder second;
+    TreeSetup run(source.path, target, textsFor(true), second.screen());
+    runAll(run);
+    ASSERT_TRUE(second.messages.empty()) << second.messages.front();
+    EXPECT_EQ(base::readFile(target + "/ii/MEIN"), "the group's counts");
+    EXPECT_EQ(base::readFile(target + "/ii/GXX"), "the group's codes");
+    EXPECT_EQ(base::readFile(target + "/ii/NEU"), "new in the installation") << "what the folder lacks is copied";
+    // The directory lines as a new folder gets them, in the code page of the group's language; the rest its own.
+    std::vector<std::string> expected = own;
+    const auto stored = [](const std::string& path) { return base::encode(path, base::oemPage("USA")); };
+    expected[9] = stored(source.path + "/");
+    expected[12] = stored(target + "/results/");
+    expected[18] = stored(target + "/ii/");
+    expected[22] = stored(target + "/results/r/*");
+    std::vector<std::string> expectedOk = expected;
+    expectedOk[0] = ownOk[0];
+    expected.push_back("");
+    expectedOk.push_back("");
+    EXPECT_EQ(base::splitLines(base::readFile(target + "/VVOR")), expected);
+    EXPECT_EQ(base::splitLines(base::readFile(target + "/VVOR.OK")), expectedOk);
+    EXPECT_EQ(second.asked, 0);
+    const std::string kept = "vorhanden, bleibt: ";
+    for (const char* file : {"/VVOR", "/VVOR.OK", "/ii/MEIN", "/ii/GXX", "/results/gw.dbf"})
+        EXPECT_THAT(second.lines, Contains(kept + target + file)) << file;
+    for (const std::string& line : second.lines) {
+        EXPECT_FALSE(line.ends_with(target + "/ii/MEIN") && !line.starts_with(kept)) << line;
+        EXPECT_FALSE(line.ends_with(target + "/VVOR") && !line.starts_with(kept)) << line;
+    }
+    EXPECT_THAT(second.lines, Contains(source.path + "/ii/NEU     " + target + "/ii/NEU"));
+    EXPECT_EQ(second.lines.back(), "Erledigt");
+}
+
 TEST(Work, AMissingFileOrAFolderThatCannotBeMadeStopsTheRun) {
     Source source;
     base::removeFile(source.path + "/VVOR.OK");
