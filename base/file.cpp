@@ -281,6 +281,12 @@ std::int64_t fileSize(std::string_view path) {
     return File(path, File::Mode::Read).size();
 }
 
+std::time_t modificationTime(std::string_view path) {
+    struct stat status {};
+    if (::stat(resolvePath(path).c_str(), &status) != 0) fail(path);
+    return status.st_mtime;
+}
+
 void setFileFault(FileFault fault) {
     fileFault() = std::move(fault);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ bool removeFile(std::string_view path);
 /// Creates the folder and any missing folders above it.
 void createFolder(std::string_view path);
 std::int64_t fileSize(std::string_view path);
+/// When the file's bytes were last changed, in seconds of the calendar.
+std::time_t modificationTime(std::string_view path);
 
 /// A change that a program makes to its files, as a test may stop it.
 enum class FileChange { Open, Write, Rename, Remove };

@@ -15,9 +15,12 @@ double now() {
 }
 
 std::tm localTime() {
-    const std::time_t time = substitute ? substitute->calendarTime() : std::time(nullptr);
+    return localTime(substitute ? substitute->calendarTime() : std::time(nullptr));
+}
+
+std::tm localTime(std::time_t moment) {
     std::tm fields{};
-    localtime_r(&time, &fields);
+    localtime_r(&moment, &fields);
     return fields;
 }
 

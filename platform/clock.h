@@ -9,6 +9,8 @@ double now();
 
 /// The local date and time of day: for showing and storing, never for measuring.
 std::tm localTime();
+/// The local date and time of day of a moment of the calendar, such as the time of a file.
+std::tm localTime(std::time_t moment);
 
 /// Where the time comes from. The test player puts a virtual clock in place of the system's.
 class Clock {

@@ -675,26 +675,43 @@ std::string notPrintedText(const ProgramState& state, const ReportDelivery& deli
 void addKeptReports(ProgramState& state) {
     const Taken taken = takeKept(state, [](const KeptReport&) { return true; });
     tellAdded(state, taken);
-    std::set<std::pair<std::string, bool>> told;
+    // One message for each place and kind, naming every file that what waits there waits for, with why it refused.
+    std::vector<std::pair<std::string, bool>> places;
+    std::map<std::pair<std::string, bool>, std::vector<const StillWaiting*>> refusing;
     for (const StillWaiting& waiting : taken.waiting) {
-        if (!told.insert({waiting.place, waiting.report}).second) continue;
+        const std::pair<std::string, bool> place{waiting.place, waiting.report};
+        std::vector<const StillWaiting*>& files = refusing[place];
+        if (files.empty()) places.push_back(place);
+        if (std::ranges::none_of(files, [&](const StillWaiting* file) { return file->file == waiting.file; })) {
+            files.push_back(&waiting);
+        }
+    }
+    for (const auto& [place, report] : places) {
+        std::vector<std::string> files;
+        std::vector<std::string> errors;
+        for (const StillWaiting* waiting : refusing[{place, report}]) {
+            files.push_back(waiting->file);
+            errors.push_back(waiting->error);
+        }
+        const bool one = files.size() == 1;
+        const std::string named = base::join(files, "\n");
         const std::string text =
-            waiting.report
+            report
                 ? germanOrEnglish(state,
-                                  "In\n" + waiting.place +
-                                      "\nwarten noch Berichte früherer Durchgänge, weil sich "
-                                      "ihre Datei\n" +
-                                      waiting.file + "\nnicht beschreiben lässt.\n\n",
-                                  "Reports of earlier runs still wait in\n" + waiting.place + "\nbecause their file\n" +
-                                      waiting.file + "\ncannot be written.\n\n")
+                                  "In\n" + place + "\nwarten noch Berichte früherer Durchgänge, weil sich " +
+                                      (one ? "ihre Datei\n" : "ihre Dateien\n") + named +
+                                      (one ? "\nnicht beschreiben lässt.\n\n" : "\nnicht beschreiben lassen.\n\n"),
+                                  "Reports of earlier runs still wait in\n" + place +
+                                      (one ? "\nbecause their file\n" : "\nbecause their files\n") + named +
+                                      "\ncannot be written.\n\n")
                 : germanOrEnglish(state,
-                                  "In\n" + waiting.place +
-                                      "\nwarten noch Werte früherer Durchgänge, weil sich ihr "
-                                      "Werteverlauf\n" +
-                                      waiting.file + "\nnicht beschreiben lässt.\n\n",
-                                  "Values of earlier runs still wait in\n" + waiting.place +
-                                      "\nbecause their value history\n" + waiting.file + "\ncannot be written.\n\n");
-        showMessage(state, text + waiting.error, productName);
+                                  "In\n" + place + "\nwarten noch Werte früherer Durchgänge, weil sich " +
+                                      (one ? "ihr Werteverlauf\n" : "ihre Werteverläufe\n") + named +
+                                      (one ? "\nnicht beschreiben lässt.\n\n" : "\nnicht beschreiben lassen.\n\n"),
+                                  "Values of earlier runs still wait in\n" + place +
+                                      (one ? "\nbecause their value history\n" : "\nbecause their value histories\n") +
+                                      named + "\ncannot be written.\n\n");
+        showMessage(state, text + base::join(errors, "\n"), productName);
     }
     printKept(
         state, [](const KeptReport&) { return true; }, Printing::AtStart);

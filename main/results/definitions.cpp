@@ -49,15 +49,22 @@ std::string normLine(const NormGroup& group) {
 }  // namespace
 
 ResultDefinition ReadGwDefinition(ProgramState& state, int definitionRecord) {
+    std::optional<ResultDefinition> definition = tryReadGwDefinition(state, definitionRecord);
+    if (!definition) endAfterError(state);
+    return std::move(*definition);
+}
+
+std::optional<ResultDefinition> tryReadGwDefinition(ProgramState& state, int definitionRecord) {
     const auto [path, languageField] = languageTable(state, "GWDEF");
     const auto table = OpenDbfTable(state, path);
-    if (!table) endAfterError(state);
+    if (!table) return std::nullopt;
     const Texts& texts = state.texts;
     const std::string text = table->record(std::max(definitionRecord, 2)).trimmed(languageField);
     const MenuText better = lowerIsBetter(definitionRecord) ? MenuText::resultHintLower : MenuText::resultHintHigher;
-    return {.text = text,
-            .titleLine = texts[MenuText::resultTitle] + text,
-            .hintLine = texts[MenuText::resultHintStart] + texts[better] + texts[MenuText::resultHintEnd]};
+    return ResultDefinition{
+        .text = text,
+        .titleLine = texts[MenuText::resultTitle] + text,
+        .hintLine = texts[MenuText::resultHintStart] + texts[better] + texts[MenuText::resultHintEnd]};
 }
 
 bool hasNormRecord(int alternativeCode) {

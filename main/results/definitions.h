@@ -24,6 +24,8 @@ constexpr bool lowerIsBetter(int definitionRecord) {
 
 /// A record below 2 counts as 2. Ends the program when the table cannot be opened.
 ResultDefinition ReadGwDefinition(ProgramState& state, int definitionRecord);
+/// The same, but nothing, after the table's message, when the table cannot be opened.
+std::optional<ResultDefinition> tryReadGwDefinition(ProgramState& state, int definitionRecord);
 
 /// What one group of persons achieved in one alternative.
 struct NormGroup {

@@ -208,7 +208,11 @@ RunOutcome EvaluateResults(ProgramState& state, Evaluating evaluating) {
         forgetRunBegun(state);
         return RunOutcome::Unreadable;
     }
-    state.run.evaluatedAt = currentTime();
+    // A run read again later keeps the time at which it ended.
+    if (evaluating == Evaluating::RunJustEnded) {
+        state.run.evaluatedAt = currentTime();
+        noteRunEnded(state);
+    }
     state.run.refusingTables.clear();
     Evaluation evaluation(state, evaluating);
     // The records are kept together before any goes into a table: whenever the program ends, each is stored once.
@@ -222,7 +226,11 @@ RunOutcome EvaluateResults(ProgramState& state, Evaluating evaluating) {
     std::string run;
     bool keptAside = false;
     if (outputs) {
-        definition = ReadGwDefinition(state, state.alternative.definitionRecord);
+        definition = tryReadGwDefinition(state, state.alternative.definitionRecord);
+        if (!definition) {
+            tellKeptForNextStart(state);
+            endAfterError(state);
+        }
         run = nameOfRun(state);
         keptAside = (evaluating == Evaluating::Unstored && runOutputsWait(state, run)) ||
                     keepFileOutputs(state, *definition, run);

@@ -17,6 +17,7 @@
 #include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/state/tables.h"
+#include "platform/clock.h"
 
 namespace hub {
 
@@ -28,6 +29,8 @@ constexpr std::string_view noteName = "R.DAT.run";
 constexpr std::string_view runMark = "run ";
 constexpr std::string_view countMark = "count ";
 constexpr std::string_view toldMark = "told ";
+constexpr std::string_view begunMark = "begun ";
+constexpr std::string_view endedMark = "ended ";
 constexpr size_t dayWidth = 8;
 
 base::DateTime dayOf(std::string_view digits) {
@@ -474,15 +477,35 @@ Kept keepAndStore(ProgramState& state, const std::vector<TableRecord>& records, 
     return Kept::Waiting;
 }
 
-/// What the records of a run need besides its result file, one value a line behind its name.
-std::string noteText(const ProgramState& state) {
+std::string noteTime(std::string_view mark, const base::DateTime& time) {
+    return std::string(mark) + time.compactDate() + ' ' + time.timeText();
+}
+
+/// The time behind the mark in the note, "yyyymmdd hh:mm:ss"; nothing when no line of the note has it.
+std::optional<base::DateTime> timeInNote(const std::string& note, std::string_view mark) {
+    for (const std::string& line : base::splitLines(note)) {
+        if (!line.starts_with(mark) || line.size() < mark.size() + 17) continue;
+        const std::string_view text = std::string_view(line).substr(mark.size());
+        base::DateTime time = dayOf(text);
+        time.hour = base::leadingInt(text.substr(9, 2));
+        time.minute = base::leadingInt(text.substr(12, 2));
+        time.second = base::leadingInt(text.substr(15, 2));
+        return time;
+    }
+    return std::nullopt;
+}
+
+/// What the records of a run need besides its result file, one value a line behind its name. Once the run has
+/// `ended`, the note also says when, so that a run stored later bears the time at which it would have been stored at
+/// once.
+std::string noteText(const ProgramState& state, bool ended = false) {
     const Alternative& alternative = state.alternative;
     const formats::PersonData& person = state.person;
     std::vector<std::string> values;
     for (int value : person.values) values.push_back(std::to_string(value));
-    const std::vector<std::string> lines{
+    std::vector<std::string> lines{
         "run " + state.run.id,
-        "begun " + state.run.startedAt.compactDate() + ' ' + state.run.startedAt.timeText(),
+        noteTime(begunMark, state.run.startedAt),
         base::format("alternative %d %d %d %d %d %d", alternative.exerciseNumber, alternative.alternativeNumber,
                      alternative.code, alternative.taskCount, alternative.definitionRecord,
                      alternative.programIsWindows ? 1 : 0),
@@ -493,6 +516,7 @@ std::string noteText(const ProgramState& state) {
         "person name " + person.name,
         "person text " + person.text,
         "person code " + person.code};
+    if (ended) lines.insert(lines.begin() + 2, noteTime(endedMark, state.run.evaluatedAt));
     return base::joinLines(lines);
 }
 
@@ -514,11 +538,10 @@ std::optional<ProgramState> stateOfNote(const ProgramState& state, const std::st
         if (line.starts_with("run ")) {
             noted.run.id = rest("run ");
             ++found;
-        } else if (line.starts_with("begun ") && line.size() >= 23) {
-            noted.run.startedAt = dayOf(line.substr(6));
-            noted.run.startedAt.hour = base::leadingInt(line.substr(15, 2));
-            noted.run.startedAt.minute = base::leadingInt(line.substr(18, 2));
-            noted.run.startedAt.second = base::leadingInt(line.substr(21, 2));
+        } else if (line.starts_with(begunMark)) {
+            const std::optional<base::DateTime> begun = timeInNote(line, begunMark);
+            if (!begun) continue;
+            noted.run.startedAt = *begun;
             ++found;
         } else if (line.starts_with("alternative name ")) {
             alternative.name = rest("alternative name ");
@@ -555,6 +578,15 @@ std::optional<ProgramState> stateOfNote(const ProgramState& state, const std::st
     return noted;
 }
 
+/// When the exercise left its result, for a run that ended before the program could note the time.
+base::DateTime timeOfResultFile(const ProgramState& state) {
+    try {
+        return base::DateTime::from(platform::localTime(base::modificationTime(resultFilePath(state))));
+    } catch (const base::Error&) {
+        return currentTime();
+    }
+}
+
 std::string newRunName(const base::DateTime& begun) {
     std::random_device device;
     return begun.compactDate() + '-' + base::replace(begun.timeText(), ":", "") + '-' +
@@ -589,7 +621,7 @@ bool storeRunRecords(ProgramState& state) {
     if (keepAndStore(state, records, state.run.id, failures) != Kept::Nowhere) return true;
     // The result file still holds the records, and the note says what else they need.
     const bool noted = base::fileExists(notePath(state));
-    if (!noted) state.unkeptRun = noteText(state);
+    if (!noted) state.unkeptRun = noteText(state, true);
     tellNotKept(state, failures, noted);
     return false;
 }
@@ -606,6 +638,15 @@ void noteRunBegun(ProgramState& state) {
     } catch (const base::Error& error) {
         // The run goes on: only a sudden end before its result is kept would then cost that result.
         LogError(state, couldNotWrite(error));
+    }
+}
+
+void noteRunEnded(ProgramState& state) {
+    if (!base::fileExists(notePath(state))) return;
+    try {
+        base::writeFile(notePath(state), noteText(state, true));
+    } catch (const base::Error&) {
+        // The note stays as it was, and the time of the result file stands in for the time noted here.
     }
 }
 
@@ -637,9 +678,42 @@ bool storeUnstoredRun(ProgramState& state) {
         forgetRunBegun(state);
         return true;
     }
+    const std::optional<base::DateTime> ended = timeInNote(note, endedMark);
+    noted->run.evaluatedAt = ended ? *ended : timeOfResultFile(state);
     EvaluateResults(*noted, Evaluating::Unstored);
     state.unkeptRun = noted->unkeptRun;
     return noted->run.id.empty();
+}
+
+void tellKeptForNextStart(ProgramState& state) {
+    const std::string path = notePath(state);
+    bool noted = base::fileExists(path);
+    if (!noted) {
+        try {
+            base::writeFile(path, state.unkeptRun.empty() ? noteText(state, true) : state.unkeptRun);
+            noted = true;
+        } catch (const base::Error& error) {
+            LogError(state, couldNotWrite(error));
+        }
+    }
+    const std::string ending =
+        germanOrEnglish(state, "trainhub muss enden, weil es ohne diese Tabelle nicht weiterarbeiten kann. ",
+                        "trainhub has to end, since it cannot work without this table. ");
+    const std::string result = shown(resultFilePath(state));
+    showMessage(state,
+                ending + (noted ? germanOrEnglish(state,
+                                                  "Das Ergebnis der Übung geht nicht verloren: Es ist in\n" + result +
+                                                      "\naufbewahrt und wird beim nächsten Start von trainhub "
+                                                      "gespeichert, sobald sich die Tabelle wieder lesen lässt.",
+                                                  "The result of the exercise is not lost: it is kept in\n" + result +
+                                                      "\nand is stored at the next start of trainhub, once the table "
+                                                      "can be read again.")
+                                : germanOrEnglish(state,
+                                                  "Das Ergebnis der Übung ließ sich für den nächsten Start nicht "
+                                                  "aufbewahren: Es ist verloren.",
+                                                  "The result of the exercise could not be kept for the next start: "
+                                                  "it is lost.")),
+                productName);
 }
 
 void storeWaitingResults(ProgramState& state) {

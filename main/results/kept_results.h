@@ -31,11 +31,18 @@ const std::string& nameOfRun(ProgramState& state);
 
 /// Notes beside the result file that the state's run begins, with what its records need besides that file.
 void noteRunBegun(ProgramState& state);
+/// The run has ended, and its result is about to be read: the note says when, the time that a run stored later bears.
+void noteRunEnded(ProgramState& state);
 /// The run left no result that could be read: there is nothing to keep.
 void forgetRunBegun(ProgramState& state);
 /// Stores the result of a run whose note says that it was never kept, as when the program ended before it could.
 /// False while that result is still only in the result file, which must then stay; the therapist has been told.
 bool storeUnstoredRun(ProgramState& state);
+
+/// The program must end before it has stored the run's result, since a table that it needs cannot be read: makes
+/// sure that the run's note stands, so that the next start stores the result, and tells the user, after the table's
+/// message, that the result is kept for then, or that it is lost.
+void tellKeptForNextStart(ProgramState& state);
 
 /// At the start: stores the result of a run that the last session left unstored and the records that wait from
 /// earlier runs, and says so where a table still refuses them.

@@ -33,6 +33,8 @@ struct RunResult {
     int tasksDone = 0;
     formats::TaskLists lists;
     base::DateTime startedAt;
+    /// When the result was read; for a run that is read again later, when it ended. Its records, value-history lines
+    /// and report bear this time.
     base::DateTime evaluatedAt;
     /// The result tables that refused a record of this run, and of which the therapist has been told.
     std::vector<std::string> refusingTables;

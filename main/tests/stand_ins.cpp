@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 
 #include "base/error.h"
 #include "base/path.h"
@@ -103,12 +105,22 @@ void StandIns::writeCatalogue(const std::string& language) const {
 }
 
 std::time_t StandIns::calendarTime() {
+    return timeOfDay();
+}
+
+std::time_t StandIns::timeOfDay() const {
     std::tm time{.tm_sec = 9, .tm_min = 5, .tm_hour = 14, .tm_mday = 3, .tm_mon = 1, .tm_year = 125, .tm_isdst = -1};
     return std::mktime(&time) + clockAheadSeconds;
 }
 
 StandIns::Play StandIns::leaves(const std::string& resultFile) const {
-    return [=, this] { installation.writeBytes("ii/R.DAT", resultFile); };
+    return [=, this] {
+        installation.writeBytes("ii/R.DAT", resultFile);
+        // Written now by the test's clock, as an exercise's result file is by the system's.
+        std::filesystem::last_write_time(
+            installation.path("ii/R.DAT"),
+            std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(timeOfDay())));
+    };
 }
 
 formats::GeneralResultRecord StandIns::generalRecord(double score, int definitionRecord) {

@@ -61,6 +61,7 @@ private:
     void writeCatalogue(const std::string& language) const;
     double seconds() override { return 1234.5; }
     std::time_t calendarTime() override;
+    std::time_t timeOfDay() const;
 
     std::deque<Play> plays_;
 };

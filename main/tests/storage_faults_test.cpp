@@ -4,16 +4,21 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
+#include <tuple>
 
 #include "base/file.h"
 #include "base/path.h"
+#include "formats/error_log.h"
 #include "formats/result_file.h"
 #include "main/reports/kept_report.h"
 #include "main/results/kept_results.h"
+#include "main/state/settings.h"
 #include "main/tests/training.h"
 #include "platform/printer.h"
 #include "platform/qt/application.h"
+#include "testing/damage.h"
 #include "testing/held_file.h"
 #include "testing/processes.h"
 
@@ -143,6 +148,19 @@ protected:
     }
 
     std::array<int, 3> counts() const { return {recordCount("GW"), recordCount("EW"), recordCount("SW")}; }
+
+    /// The date and time of the table's last record, as "yyyymmdd hh:mm:ss".
+    std::string lastStoredAt(const std::string& name) const {
+        const formats::DbfTable table(installation.path("results/" + name + ".DBF"), state.codePage());
+        const formats::DbfRecord record = table.record(table.recordCount());
+        std::string date;
+        std::string time;
+        for (size_t i = 0; i < table.fields().size(); ++i) {
+            if (table.fields()[i].name == "DATE") date = record.values[i];
+            if (table.fields()[i].name == "TIME") time = record.values[i];
+        }
+        return date + ' ' + time;
+    }
 
     /// A new start of the program, which stores what the last one left, then one run of `score`; `change` is called at
     /// each change of a file by the program (the exercise leaves its result whole) and may kill it by throwing
@@ -577,6 +595,137 @@ TEST_F(StorageFaults, ARunKilledAfterItsOutputsWereKeptIsReadAgainAtTheNextStart
     EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
 }
 
+// A run that the program could not store before it ended is stored at the next start as it would have been at once:
+// with the time at which it ended, in each table, value history and report, however much later that start is.
+TEST_F(StorageFaults, ARunStoredAtALaterStartBearsTheTimeAtWhichItEndedEverywhere) {
+    struct Case {
+        const char* name;
+        /// The program ends the moment the exercise has left its result, before it learns that the exercise ended;
+        /// else as it keeps the run's records.
+        bool endsAtTheResult;
+        int laterStart;
+        /// The exercise ends 3 s after it has left its result, and the run is read then.
+        const char* endedAt;
+    };
+    const Case cases[] = {
+        {"ended at the result, started 12 s later", true, 12, "14:05:09"},
+        {"ended at the result, started the next day", true, 11 * 3600 + 47 * 60, "14:05:09"},
+        {"ended while its records were kept, started the next day", false, 11 * 3600 + 47 * 60, "14:05:12"},
+    };
+    double score = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ++score;
+        clockAheadSeconds = 0;
+        {
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            bool exerciseEnded = false;
+            const Fault killing([&](base::FileChange, const std::string& path, std::int64_t&) {
+                if (exerciseEnded && holds(path, "results.waiting")) throw Killed{};
+                return 0;
+            });
+            willRun({[&] {
+                result(score)();
+                clockAheadSeconds += 3;
+                if (test.endsAtTheResult) throw Killed{};
+                exerciseEnded = true;
+            }});
+            try {
+                ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+                StartExercise(started.session);
+                started.settle();
+            } catch (const Killed&) {
+            }
+        }
+        ASSERT_TRUE(leftItsResult(score));
+
+        clockAheadSeconds = test.laterStart;
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        EXPECT_THAT(started.messages, IsEmpty());
+        ASSERT_EQ(storedScores().back(), score);
+        for (const char* table : {"GW", "EW"}) {
+            EXPECT_EQ(lastStoredAt(table), std::string("20250203 ") + test.endedAt) << table;
+        }
+        const std::string line = base::format("%9.4f,03.02.2025,", score) + test.endedAt + ",101";
+        for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
+            EXPECT_EQ(installation.readLines(history).back(), line) << history;
+        }
+        std::vector<std::string> reportTimes;
+        for (const std::string& reportLine : installation.readLines("results/R/xy.REP")) {
+            if (std::regex_match(reportLine, std::regex(R"(\d\d\.\d\d\.\d{4}   \d\d:\d\d:\d\d h)")))
+                reportTimes.push_back(reportLine);
+        }
+        EXPECT_THAT(reportTimes, SizeIs(static_cast<size_t>(score)));
+        EXPECT_EQ(reportTimes.back(), std::string("03.02.2025   ") + test.endedAt + " h");
+    }
+}
+
+// Where the program must end after a run because a table that it needs cannot be read, the run is not lost, and the
+// user learns so after the table's message, in their language; the next start stores it with its own time.
+TEST_F(StorageFaults, ARunAfterWhichADamagedTableEndsTheProgramIsSaidToBeKeptAndTheNextStartStoresIt) {
+    const std::string whole = installation.readBytes("dbf/GWDEF.DBF");
+    const std::string table = settings.file(formats::Path::Tables, "GWDEF.DBF");
+    const std::pair<const char*, std::string> languages[] = {
+        {"USA",
+         "trainhub has to end, since it cannot work without this table. The result of the exercise is not lost: it is "
+         "kept in\n" +
+             shownExchange("R.DAT") +
+             "\nand is stored at the next start of trainhub, once the table can be read again."},
+        {"D",
+         "trainhub muss enden, weil es ohne diese Tabelle nicht weiterarbeiten kann. Das Ergebnis der Übung geht nicht "
+         "verloren: Es ist in\n" +
+             shownExchange("R.DAT") +
+             "\naufbewahrt und wird beim nächsten Start von trainhub gespeichert, sobald sich die Tabelle wieder lesen "
+             "lässt."},
+    };
+    double score = 0;
+    for (const auto& [language, kept] : languages) {
+        SCOPED_TRACE(language);
+        ++score;
+        clockAheadSeconds = 0;
+        settings.languageCode = language;
+        installation.remove("ii/errwin.dat");
+        installation.writeBytes("dbf/GWDEF.DBF", test::damageTable(whole, test::TableDamage::CutInLastRecord));
+        messages.clear();
+        EXPECT_THROW(runOnce(score), Ended);
+        EXPECT_THAT(messages, ElementsAre(EndsWith("MAIN:DBF-File is shorter than its header says:" + table), kept));
+        // The log keeps the table's line alone.
+        EXPECT_THAT(installation.errorLog(),
+                    ElementsAre(AllOf(HasSubstr(",MAIN:DBF-File is shorter than its header says:"),
+                                      EndsWith("dbf\\GWDEF.DBF ENO0101"))));
+        ASSERT_TRUE(leftItsResult(score));
+
+        installation.writeBytes("dbf/GWDEF.DBF", whole);
+        clockAheadSeconds = 34;
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        EXPECT_THAT(started.messages, IsEmpty());
+        EXPECT_EQ(storedScores().back(), score);
+        EXPECT_EQ(lastStoredAt("GW"), "20250203 14:05:09");
+        EXPECT_EQ(installation.readLines("results/v/1").back(), base::format("%9.4f,03.02.2025,14:05:09,101", score));
+    }
+
+    // Where the note of the run cannot be written, nothing would store the result later, and the user is told so.
+    settings.languageCode = "USA";
+    installation.writeBytes("dbf/GWDEF.DBF", test::damageTable(whole, test::TableDamage::CutInLastRecord));
+    {
+        const Fault refused([](base::FileChange, const std::string& path, std::int64_t&) {
+            return holds(path, "R.DAT.run") ? ENOSPC : 0;
+        });
+        messages.clear();
+        EXPECT_THROW(runOnce(3), Ended);
+    }
+    EXPECT_EQ(messages.back(),
+              "trainhub has to end, since it cannot work without this table. The result of the exercise could not be "
+              "kept for the next start: it is lost.");
+    installation.writeBytes("dbf/GWDEF.DBF", whole);
+    Windowless started(*this, installation.folder());
+    loadInstallation(started.state);
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2));
+}
+
 TEST_F(StorageFaults, AReportForThePrinterIsPrintedOnceOrFiledWithATrueMessageWhateverTheMomentOfAKill) {
     settings.path(formats::Path::ReportTarget) = "LPT1:";
     // The moments where a kill may come: each file change, and just before and just after the printer takes a report.
@@ -905,6 +1054,62 @@ TEST_F(StorageFaults, ValueHistoriesThatRefuseTheirLinesHaveThemWaitUntilTheNext
         EXPECT_FALSE(installation.has(test.place));
     }
     EXPECT_THAT(storedScores(), ElementsAre(1, 2, 3, 1, 2, 3));
+}
+
+// A start on a disk that is still full tells of everything that still waits, naming each file that it waits for, in
+// the user's language.
+TEST_F(StorageFaults, AStartOnADiskThatIsStillFullNamesEveryFileThatWaits) {
+    const Fault full([](base::FileChange change, const std::string& path, std::int64_t& room) {
+        if (!inFolder(path, "results")) return 0;
+        room = 0;
+        return change == base::FileChange::Remove ? 0 : ENOSPC;
+    });
+    // A run of the guest, whose code is xy, and one of K12.
+    runOnce(1);
+    ASSERT_TRUE(ReadPersonCodeFile(state, "K12"));
+    runOnce(2);
+
+    const std::string kept = shownExchange("REPORTS.waiting");
+    const auto named = [&](const std::vector<std::string>& files) {
+        std::vector<std::string> shown;
+        for (const std::string& file : files) shown.push_back(shownResults(file));
+        return base::join(shown, "\n");
+    };
+    const auto errors = [&](const std::vector<std::string>& files) {
+        std::vector<std::string> texts;
+        for (const std::string& file : files) {
+            texts.push_back("MAIN:file open error: " + results(file) + "\r\n" + formats::systemErrorText(ENOSPC));
+        }
+        return base::join(texts, "\n");
+    };
+    const std::vector<std::string> histories{"v\\1", "VV\\xy\\1", "VV\\K12\\1"};
+    const std::vector<std::string> reports{"R\\xy.REP", "R\\K12.REP"};
+    const std::tuple<const char*, std::string, std::string> languages[] = {
+        {"USA",
+         "Values of earlier runs still wait in\n" + kept + "\nbecause their value histories\n" + named(histories) +
+             "\ncannot be written.\n\n",
+         "Reports of earlier runs still wait in\n" + kept + "\nbecause their files\n" + named(reports) +
+             "\ncannot be written.\n\n"},
+        {"D",
+         "In\n" + kept + "\nwarten noch Werte früherer Durchgänge, weil sich ihre Werteverläufe\n" + named(histories) +
+             "\nnicht beschreiben lassen.\n\n",
+         "In\n" + kept + "\nwarten noch Berichte früherer Durchgänge, weil sich ihre Dateien\n" + named(reports) +
+             "\nnicht beschreiben lassen.\n\n"},
+    };
+    for (const auto& [language, values, reportsWait] : languages) {
+        SCOPED_TRACE(language);
+        settings.languageCode = language;
+        WriteVvor(state);
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        EXPECT_THAT(started.messages, Contains(values + errors(histories)));
+        EXPECT_THAT(started.messages, Contains(reportsWait + errors(reports)));
+        // The records wait beside them, and each table that refuses them is named with the file they wait in.
+        for (const char* table : {"GW.DBF", "EW.DBF", "SW.DBF"}) {
+            EXPECT_THAT(started.messages,
+                        Contains(AllOf(HasSubstr(shownExchange("results.waiting")), HasSubstr(shownResults(table)))));
+        }
+    }
 }
 
 /// The outputs of a run that may be killed while each of its messages is on screen.
