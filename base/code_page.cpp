@@ -272,6 +272,16 @@ std::vector<char32_t> unstorable(std::string_view text, CodePage page) {
     return found;
 }
 
+std::string namedCharacters(const std::vector<char32_t>& characters) {
+    std::string named;
+    for (const char32_t character : characters) {
+        if (!named.empty()) named += ' ';
+        const bool control = character < U' ' || (character >= U'\x7f' && character < U'\xa0');
+        named += control ? format("U+%04X", static_cast<unsigned>(character)) : toUtf8(character);
+    }
+    return named;
+}
+
 std::string encodeStorable(std::string_view text, CodePage page) {
     return encode(storable(text, page), page);
 }

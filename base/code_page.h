@@ -43,6 +43,9 @@ bool hasStoredForm(char32_t character, CodePage page);
 std::string storable(std::string_view text, CodePage page);
 /// The characters of the text that the page cannot hold, each once, in the order they first appear.
 std::vector<char32_t> unstorable(std::string_view text, CodePage page);
+/// The characters as a message names them, with a blank between them ("Ł ź"); one that shows nothing, a control
+/// character, by its number ("U+000A").
+std::string namedCharacters(const std::vector<char32_t>& characters);
 /// encode() of storable(): no character becomes a question mark that has a better stored form.
 std::string encodeStorable(std::string_view text, CodePage page);
 

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "formats/error_log.h"
 #include "formats/instruction_file.h"
+#include "formats/path_names.h"
 #include "formats/prb.h"
 #include "formats/text_file.h"
 #include "testing/error_of.h"
@@ -30,6 +31,30 @@ TEST(TextFile, OptionWordsAndEmptyFields) {
     EXPECT_THAT(Tokens(line, ",").all(), ElementsAre("1", "\"\"", "\"\"", "2"));
     EXPECT_THAT(Tokens(line).all(), ElementsAre("1", "2"));
     EXPECT_EQ(makeFullPath(" a ", "d\\") + makeFullPath("/b", "d\\") + makeFullPath(" ", "d\\"), "d\\a/b");
+}
+
+TEST(PathNames, NameWhatTheSuiteCannotCarryAsTheSpellingOfThePathHasIt) {
+    using enum PathSpelling;
+    const struct {
+        const char* path;
+        std::optional<base::CodePage> page;
+        PathSpelling spelling;
+        const char* named;
+    } cases[]{
+        {"/media/x\\y", page, Host, "\\"},
+        {"/media/x\\y\\", page, Suite, ""},
+        {"a\"b;c\\", page, Suite, "\""},
+        {"\"/opt/my editor/ed\" -w", page, CommandLine, ""},
+        {"Łódź/\x7f\n\tŁ", page, CommandLine, "Ł ź U+007F U+000A U+0009"},
+        {"Łódź/a\"b\\c", std::nullopt, Host, "\" \\"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(unstorableLetters(each.path, each.page, each.spelling), each.named) << each.path;
+    EXPECT_EQ(unstorablePathMessage("/media/Łódź", page, false),
+              "The suite's files cannot hold these characters of "
+              "the path: Ł ź\n/media/Łódź\nPlease choose a path "
+              "without them.");
+    EXPECT_EQ(unstorablePathMessage("/media/Lodz", page, true), "");
 }
 
 TEST(Instruction, BlocksFollowTheSecondSectionLine) {

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTreeView>
 
@@ -30,8 +31,25 @@ QString fullHostPath(const std::string& path) {
     return QFileInfo(qText(base::resolvePath(path))).absoluteFilePath();
 }
 
+/// The toolkit's chooser takes a name typed with a double quote in it for a list of names in quotes, and goes on to
+/// look for another file or folder than the one typed. One path is chosen at a time here, so such a name is taken
+/// whole, and the caller refuses it with the quote named.
+class Chooser : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const auto* name = findChild<QLineEdit*>("fileNameEdit");
+        if (!name || !name->text().contains('"')) return QFileDialog::accept();
+        typedWhole = directory().absoluteFilePath(name->text());
+        QDialog::accept();
+    }
+
+    std::optional<QString> typedWhole;
+};
+
 /// The toolkit's chooser is sized for a smaller type than ours: left alone, its side bar and column titles are cut off.
-std::optional<std::string> runChooser(QFileDialog& dialog) {
+std::optional<std::string> runChooser(Chooser& dialog) {
     if (auto* sidebar = dialog.findChild<QAbstractItemView*>("sidebar")) {
         sidebar->setMinimumWidth(sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + 8);
     }
@@ -48,7 +66,9 @@ std::optional<std::string> runChooser(QFileDialog& dialog) {
     const QRect room = homeScreen().availableGeometry();
     dialog.resize(dialog.sizeHint().expandedTo(room.size() * 0.7).boundedTo(room.size()));
     dialog.move(room.center() - dialog.rect().center());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (dialog.typedWhole) return dialog.typedWhole->toStdString();
+    if (dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
     return path.isEmpty() ? std::nullopt : std::optional(path.toStdString());
 }
@@ -73,27 +93,26 @@ std::optional<std::string> savePictureList(QWidget* parent, ProgramState& state,
         showMessage(state, "no picture selected");
         return std::nullopt;
     }
-    // The list names each picture in the code page: a letter that it cannot hold would name a file that is not there.
-    std::string lacking;
+    // The list names each picture in the code page and as the suite writes paths: a letter that it cannot hold, or
+    // a backslash, would name a file that is not there. The folder has been checked when it was chosen.
     Names misnamed;
+    Names names;
     for (const std::string& picture : pictures) {
-        const std::string name = base::joinPath(folder, picture);
-        const std::vector<char32_t> characters = base::unstorable(name, state.codePage());
-        if (characters.empty()) continue;
-        misnamed.push_back(base::resolvePath(name));
-        for (const char32_t character : characters) {
-            const std::string letter = base::toUtf8(character);
-            if (!base::contains(lacking, letter)) lacking += (lacking.empty() ? "" : " ") + letter;
-        }
+        if (formats::unstorableLetters(picture, state.codePage(), formats::PathSpelling::Host).empty()) continue;
+        names.push_back(picture);
+        misnamed.push_back(base::resolvePath(base::joinPath(folder, picture)));
     }
     if (!misnamed.empty()) {
+        // A slash is in no name, and the suite carries it.
+        const std::string lacking =
+            formats::unstorableLetters(base::join(names, "/"), state.codePage(), formats::PathSpelling::Host);
         showMessage(state,
                     germanOrEnglish(state,
-                                    "Die Bilderliste wird nicht gespeichert. Sie nennt die Bilder in der Codepage des "
-                                    "Programms, und die hat keinen Platz für " +
+                                    "Die Bilderliste wird nicht gespeichert. Die Dateien des Programms können diese "
+                                    "Zeichen der Bildnamen nicht aufnehmen: " +
                                         lacking + ". Diese Bilder wären darin falsch benannt:\n",
-                                    "The picture list is not saved. It names the pictures in the program's code page, "
-                                    "which has no place for " +
+                                    "The picture list is not saved. The suite's files cannot hold these characters of "
+                                    "the pictures' names: " +
                                         lacking + ". These pictures would be named wrongly in it:\n") +
                         base::join(misnamed, "\n") +
                         germanOrEnglish(state, "\nBenennen Sie sie um, oder lassen Sie sie aus der Auswahl.",
@@ -103,7 +122,8 @@ std::optional<std::string> savePictureList(QWidget* parent, ProgramState& state,
     }
     const auto path =
         chooseFileToSave(parent, state.settings.textDir() + "newpicts.lst", state.codePage(), "List (*.lst)");
-    if (!path) return std::nullopt;
+    // The list is written where the suite's spelling of the path leads, and is handed on to the editor.
+    if (!path || !isStorablePath(state, *path, std::nullopt, formats::PathSpelling::Host)) return std::nullopt;
     const std::string bytes = base::encode(pictureListText(state, folder, pictures), state.codePage());
     writeOrEnd(state, [&] { base::writeFile(*path, bytes); });
     return path;
@@ -118,7 +138,7 @@ void translateStandardDialogs(const ProgramState& state) {
 
 std::optional<std::string> chooseFolder(QWidget* parent, const std::string& title, const std::string& start) {
     const QString folder = base::folderExists(start) && !start.empty() ? fullHostPath(start) : QDir::homePath();
-    QFileDialog dialog(parent, qText(title), folder);
+    Chooser dialog(parent, qText(title), folder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return runChooser(dialog);
@@ -126,7 +146,7 @@ std::optional<std::string> chooseFolder(QWidget* parent, const std::string& titl
 
 std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& proposal, base::CodePage page,
                                             const std::string& filter) {
-    QFileDialog dialog(parent, {}, fullHostPath(proposal), qText(filter));
+    Chooser dialog(parent, {}, fullHostPath(proposal), qText(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     platform::qt::showFileNamesAsStored(dialog, page);
     return runChooser(dialog);
@@ -157,7 +177,8 @@ std::optional<std::string> chooseTextFile(QWidget* parent, ProgramState& state) 
 
 std::optional<std::string> runPictureListDialog(QWidget* parent, ProgramState& state) {
     const auto folder = chooseFolder(parent, state.command.itemText(), state.settings.path(formats::Path::Bitmaps));
-    if (!folder) return std::nullopt;
+    // The list names the folder in the code page and as the suite writes paths.
+    if (!folder || !isStorablePath(state, *folder, state.codePage(), formats::PathSpelling::Host)) return std::nullopt;
     const Names pictures = base::listFiles(*folder, "*.BMP");
 
     Dialog dialog(parent, state);
@@ -186,7 +207,7 @@ std::optional<std::string> WriteExerciseLegend(QWidget* parent, ProgramState& st
         return std::nullopt;
     }
     const auto path = chooseFileToSave(parent, outputFile(state, "Legenda.txt"), state.codePage());
-    if (!path) return std::nullopt;
+    if (!path || !isStorablePath(state, *path, std::nullopt, formats::PathSpelling::Host)) return std::nullopt;
     ProgressPanel panel(parent);
     panel.tell(germanOrEnglish(state, "Schreibe ", "Writing ") + *path);
     const auto lines = exerciseLegendLines(state);

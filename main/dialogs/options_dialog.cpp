@@ -48,9 +48,12 @@ void changePassword(QWidget* parent, ProgramState& state) {
     QLineEdit* second = addPasswordEdit(form, state.texts[LanguageText::repeatPassword]);
     // A character that the settings file cannot hold would lock the user out at the next start.
     const auto isSound = [&] {
-        const bool storable = base::canEncode(textOf(first), state.codePage());
-        if (storable && first->text() == second->text()) return true;
-        showMessage(state, state.texts[storable ? LanguageText::passwordsDiffer : LanguageText::passwordUnstorable]);
+        // Named, since the field shows none of them.
+        const std::string lacking = base::namedCharacters(base::unstorable(textOf(first), state.codePage()));
+        if (lacking.empty() && first->text() == second->text()) return true;
+        showMessage(state, lacking.empty()
+                               ? state.texts[LanguageText::passwordsDiffer]
+                               : base::replace(state.texts[LanguageText::passwordUnstorable], "%", lacking));
         first->clear();
         second->clear();
         first->setFocus();

@@ -181,7 +181,11 @@ bool runPathsDialog(QWidget* parent, ProgramState& state) {
         std::vector<QLineEdit*> fields = edits;
         fields.push_back(soundBase);
         for (QLineEdit* field : fields) {
-            if (isStorablePath(state, stored(field), settings.codePage(), dialog.windowTitle().toStdString())) continue;
+            // The editor's line is a command, whose quotes hold a program's path with blanks together.
+            const bool command = field == edits.at(static_cast<size_t>(Path::Editor));
+            const auto spelling = command ? formats::PathSpelling::CommandLine : formats::PathSpelling::Suite;
+            if (isStorablePath(state, stored(field), settings.codePage(), spelling, dialog.windowTitle().toStdString()))
+                continue;
             field->setFocus();
             return false;
         }

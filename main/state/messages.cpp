@@ -36,8 +36,10 @@ void fatalError(ProgramState& state, const std::string& text) {
     endAfterError(state);
 }
 
-bool isStorablePath(ProgramState& state, const std::string& path, base::CodePage page, const std::string& caption) {
-    const std::string message = formats::unstorablePathMessage(path, page, state.settings.languageCode == "D");
+bool isStorablePath(ProgramState& state, const std::string& path, std::optional<base::CodePage> page,
+                    formats::PathSpelling spelling, const std::string& caption) {
+    const std::string message =
+        formats::unstorablePathMessage(path, page, state.settings.languageCode == "D", spelling);
     if (message.empty()) return true;
     showMessage(state, message, caption);
     return false;

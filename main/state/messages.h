@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/code_page.h"
 #include "base/error.h"
 #include "formats/error_log.h"
+#include "formats/path_names.h"
 #include "main/state/program_state.h"
 
 /// How the main program tells the user and the error log that something went wrong.
@@ -52,9 +54,11 @@ void writeOrEnd(ProgramState& state, Write write) {
     }
 }
 
-/// Whether the page holds every character of a path that goes into the suite's files or to a helper program. A path
-/// stored with a character changed would name another file, so otherwise the user is told which characters are lacking.
-bool isStorablePath(ProgramState& state, const std::string& path, base::CodePage page, const std::string& caption = {});
+/// Whether the suite can carry every character of a path that goes into its files or to a helper program, `page`
+/// being the one it is stored in, if any (formats/path_names.h). A path stored with a character changed would name
+/// another file, so otherwise the user is told which characters cannot be carried.
+bool isStorablePath(ProgramState& state, const std::string& path, std::optional<base::CodePage> page,
+                    formats::PathSpelling spelling, const std::string& caption = {});
 
 /// A decimal number, or binary digits behind a "b". Each digit that is not binary gives a message.
 int ParseNumber(ProgramState& state, std::string_view text);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "base/file.h"
@@ -884,20 +885,22 @@ TEST_F(DataDialogs, APictureListHoldsTheSelectionInListOrder) {
 TEST_F(DataDialogs, APictureWhoseNameTheCodePageCannotHoldIsNamedAndTheListNotSaved) {
     for (const char* name : {"a.BMP", "Łódź.BMP", "Ørsted.BMP"})
         installation.writeBytes(std::string("bmp/own/") + name, "");
+    // A quote would end the quoted name in the list.
+    std::ofstream(installation.path("bmp/own/") + "q\"t.BMP");
     user.will({choosesPath(installation.path("bmp/own")),
                [](Ui ui) {
-                   ui.select({0, 1, 2});
+                   ui.select({0, 1, 2, 3});
                    ui.click("Save");
-                   ui.select({0, 1});
+                   ui.select({0, 2});
                    ui.click("Save");
                },
                choosesPath(installation.path("own.lst"))});
     EXPECT_EQ(runPictureListDialog(nullptr, state), installation.path("own.lst"));
-    EXPECT_THAT(
-        messages,
-        ElementsAre("The picture list is not saved. It names the pictures in the program's code page, "
-                    "which has no place for Ł ź. These pictures would be named wrongly in it:\n" +
-                    installation.path("bmp/own/Łódź.BMP") + "\nRename them, or leave them out of the selection."));
+    EXPECT_THAT(messages,
+                ElementsAre("The picture list is not saved. The suite's files cannot hold these characters of the "
+                            "pictures' names: \" Ł ź. These pictures would be named wrongly in it:\n" +
+                            installation.path("bmp/own/q\"t.BMP") + "\n" + installation.path("bmp/own/Łódź.BMP") +
+                            "\nRename them, or leave them out of the selection."));
     // "Ø" is in the code page.
     EXPECT_EQ(installation.readBytes("own.lst"), "2 elements\r\nown\\a.BMP,n1,*\r\nown\\\x9drsted.BMP,n2,*\r\n***");
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <QAbstractButton>
@@ -607,12 +608,127 @@ TEST_F(Windows, AnImportAsksForAnotherCodeUntilOneIsFree) {
     user.will({chooses(stick), reads("no exported person data"), clicks("OK"), chooses(stick), reads("completed")});
     pick("Import");
     pick("Export");
-    user.will({chooses(stick), clicks("OK"), clicks("OK"), typesOther, reads("completed"), chooses(stick + "/K12"),
-               clicks("Cancel")});
+    user.will({chooses(stick), clicks("OK"), clicks("OK"), typesOther,
+               reads("completed \n\nThe person now has the code K12_B."), chooses(stick + "/K12"), clicks("Cancel")});
     pick("Import");
     pick("Import");
     EXPECT_EQ(installation.readBytes("codes/K12_B"), installation.readBytes("codes/K12"));
+
+    // A typed code is made fit to be one, and the person is named under the code made of it.
+    user.will({chooses(stick + "/K12"),
+               [](const OpenDialog& dialog) {
+                   dialog.type("../x1");
+                   dialog.click("OK");
+               },
+               reads("The person now has the code ___X1.")});
+    pick("Import");
+    EXPECT_EQ(installation.readBytes("codes/___X1"), installation.readBytes("codes/K12"));
 }
+
+/// Each dialog that chooses where data go to or come from, in each language.
+class ChosenPaths : public Windows, public WithParamInterface<const char*> {
+public:
+    ChosenPaths() : Windows(GetParam()) {}
+
+    bool german() const { return std::string(GetParam()) == "D"; }
+};
+
+TEST_P(ChosenPaths, ANameThatTheSuiteWouldTakeForAnotherIsRefusedWithItsCharactersNamed) {
+    using Step = DialogUser::Step;
+    using Ui = const OpenDialog&;
+    // The suite reads a backslash as a separator, so "x\y" would be "x/y"; a quote would end a quoted path.
+    const std::string chosen = installation.folder() + "chosen/";
+    const struct {
+        std::string name;
+        std::string characters;
+    } names[]{{"x\\y", "\\"}, {"a\"b;c", "\""}};
+    // Made past the suite's paths, which would make "x/y" of the first.
+    for (const auto& each : names) std::filesystem::create_directories(chosen + each.name);
+    base::createFolder(chosen + "x/y");
+    for (const char* picture : {"bmp/own/a.BMP", "bmp/own/b.BMP"}) installation.writeBytes(picture, "");
+    installation.settings().toolFlags.set(formats::Tool::Admin);
+    installation.settings().toolFlags.set(formats::Tool::Chooser);
+    open();
+    const Texts& texts = state.texts;
+    const auto choosesPath = [](const std::string& path) -> Step { return [=](Ui ui) { ui.choosePath(path); }; };
+    const std::string yes = german() ? "Ja" : "Yes";
+    const std::string no = german() ? "Nein" : "No";
+    const std::string results = texts[MenuText::firstPathLabel + static_cast<int>(formats::Path::Results)];
+    const struct {
+        std::string dialog;
+        ActionCode action;
+        /// Added to the folder: the file chosen in it.
+        std::string file;
+        std::function<std::vector<Step>(const std::string& path)> steps;
+        /// A typed path is written as the suite writes paths, where a backslash is a separator.
+        bool typed = false;
+    } dialogs[]{
+        {"backup", ActionCode::Backup, "",
+         [&](auto path) {
+             return std::vector{clicks(no), choosesPath(path)};
+         }},
+        {"restore", ActionCode::Backup, "",
+         [&](auto path) {
+             return std::vector{clicks(yes), choosesPath(path)};
+         }},
+        {"export", ActionCode::ExportPerson, "",
+         [&](auto path) {
+             return std::vector{clicks("OK"), choosesPath(path)};
+         }},
+        {"import", ActionCode::ImportPerson, "", [&](auto path) { return std::vector{choosesPath(path)}; }},
+        {"picture folder", ActionCode::PictureList, "", [&](auto path) { return std::vector{choosesPath(path)}; }},
+        {"picture list", ActionCode::PictureList, "/own.lst",
+         [&](auto path) {
+             const Step savesAll = [&](Ui ui) {
+                 ui.click(texts[LanguageText::selectAll]);
+                 ui.click(texts[LanguageText::saveAs]);
+                 ui.click(texts[LanguageText::cancel]);
+             };
+             return std::vector{choosesPath(installation.path("bmp/own")), savesAll, choosesPath(path)};
+         }},
+        {"norms booklet", ActionCode::NormsBooklet, "/NORMS.txt",
+         [&](auto path) { return std::vector{choosesPath(path)}; }},
+        {"legend", ActionCode::ExerciseLegend, "/Legenda.txt",
+         [&](auto path) { return std::vector{choosesPath(path)}; }},
+        {"indications", ActionCode::IndicationText, "/bookofi.txt",
+         [&](auto path) { return std::vector{choosesPath(path)}; }},
+        {"paths", ActionCode::Paths, "",
+         [&](auto path) {
+             return std::vector<Step>{[=](Ui ui) {
+                 ui.fill(results, path);
+                 ui.click("OK");
+                 ui.click(texts[LanguageText::cancel]);
+             }};
+         },
+         true},
+    };
+    for (const auto& each : dialogs) {
+        for (const auto& [name, characters] : names) {
+            if (each.typed && characters == "\\") continue;
+            const std::string path = chosen + name + each.file;
+            // The typed folder is stored with its closing separator.
+            const std::string shown = path + (each.typed ? "\\" : "");
+            std::vector<Step> steps = each.steps(path);
+            steps.push_back(
+                reads(german() ? "Die Dateien des Programms können diese Zeichen des Pfads nicht "
+                                 "aufnehmen: " +
+                                     characters + "\n" + shown + "\nBitte wählen Sie einen Pfad ohne diese Zeichen."
+                               : "The suite's files cannot hold these characters of the path: " + characters + "\n" +
+                                     shown + "\nPlease choose a path without them."));
+            user.will(steps);
+            window->perform({each.action, "", each.dialog});
+            settle();
+            EXPECT_THAT(started(), IsEmpty()) << each.dialog << ' ' << name;
+        }
+    }
+    for (const std::string folder : {"x\\y", "a\"b;c", "x/y"})
+        EXPECT_TRUE(std::filesystem::is_empty(chosen + folder)) << folder;
+    EXPECT_FALSE(installation.has("codes/Y")) << "no person is imported";
+    EXPECT_EQ(savedSettings().path(formats::Path::Results), state.settings.path(formats::Path::Results));
+    EXPECT_THAT(state.settings.path(formats::Path::Results), Not(HasSubstr("chosen")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChosenPaths, Values("USA", "D"), [](const auto& info) { return info.param; });
 
 TEST_F(Windows, AClientsDamagedFileIsNamedAndTheProgramGoesOnWithThePersonChosenBefore) {
     // As a copy that broke off leaves it: in the middle of the values.

@@ -16,6 +16,7 @@ namespace {
 
 using formats::Path;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Ui = const OpenDialog&;
 
 class SettingsDialogs : public Training {
@@ -300,6 +301,22 @@ TEST_F(SettingsDialogs, APathWithLettersThatTheCodePageLacksIsKeptAsTypedAndRefu
     EXPECT_EQ(settings.soundBaseDir, "Klänge\\");
 }
 
+TEST_F(SettingsDialogs, AQuoteIsRefusedInAPathButHoldsTheEditorsProgramTogether) {
+    user.will({[&](Ui ui) {
+        ui.fill("Results", "a\"b;c");
+        ui.fill("Text editor", "\"/opt/my editor/ed\" -w");
+        ui.click("OK");
+        ASSERT_TRUE(ui.isOpen());
+        ui.fill("Results", "b;c");
+        ui.click("OK");
+    }});
+    EXPECT_TRUE(runPathsDialog(nullptr, state));
+    EXPECT_THAT(messages, ElementsAre("The suite's files cannot hold these characters of the path: \"\na\"b;c\\\n"
+                                      "Please choose a path without them."));
+    EXPECT_EQ(settings.path(Path::Results), "b;c\\");
+    EXPECT_EQ(settings.path(Path::Editor), "\"/opt/my editor/ed\" -w");
+}
+
 TEST_F(SettingsDialogs, CancelledOptionsKeepOnlyThePasswordAndTheProgramVersions) {
     settings.settingsPassword = "Old";
     formats::VvorSettings expected = settings;
@@ -381,6 +398,32 @@ TEST_P(ShippedSettingsDialogs, ShowThePersonsOwnComparisonAndTheWarningAndKeepTh
     EXPECT_EQ(settings.runModeFlags, shipped.runModeFlags);
     EXPECT_EQ(settings.feedbackFlags, shipped.feedbackFlags);
     EXPECT_TRUE(formats::ReadVvor(installation.folder()).feedbackFlags.has(formats::Feedback::WarnOfDefaultPerson));
+}
+
+TEST_P(ShippedSettingsDialogs, APasswordWithLettersThatTheSettingsCannotHoldIsRefusedWithThemNamed) {
+    settings.settingsPassword = "";
+    const Texts& texts = state.texts;
+    const auto changes = [&](const std::string& word) {
+        return [&, word](Ui ui) {
+            ui.fill(texts[LanguageText::newPassword], word);
+            ui.fill(texts[LanguageText::repeatPassword], word);
+            ui.click(texts[ButtonText::ok]);
+            if (ui.isOpen()) ui.click(texts[LanguageText::cancel]);
+        };
+    };
+    // Both are answered while the options stay open.
+    user.will({[](Ui ui) { ui.press(Qt::Key_Return); },
+               clicks(texts[MenuText::changePassword], texts[MenuText::changePassword], texts[LanguageText::cancel]),
+               changes("Łaska1"), changes("Łódź€")});
+    EXPECT_FALSE(runOptionsDialog(nullptr, state));
+    const bool german = GetParam() == "D";
+    EXPECT_THAT(messages,
+                ElementsAre(german ? "Diese Zeichen des Passworts lassen sich nicht speichern: Ł. Bitte wählen Sie ein "
+                                     "anderes Passwort."
+                                   : "These characters of the password cannot be stored: Ł. Please choose another "
+                                     "password.",
+                            HasSubstr(": Ł ź €.")));
+    EXPECT_EQ(settings.settingsPassword, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShippedSettingsDialogs, testing::Values("USA", "D"),

@@ -249,7 +249,13 @@ TEST_F(Transfer, TakesAPersonsFilesOutAndBringsThemBackUnderAnotherCode) {
               "serieshistorymazes");
     EXPECT_THAT(installation.readLines("stick/K12.IMP").at(2), StartsWith("no personal report foundCOPY "));
     EXPECT_THAT(started(), ElementsAre("PORTER.EXE|E|~/ii/", "PORTER.EXE|I|~/ii/"));
-    EXPECT_THAT(messages, Each("ASCII-files completed "));
+    EXPECT_THAT(messages,
+                ElementsAre("ASCII-files completed ", "ASCII-files completed \n\nThe person now has the code AB_1."));
+    settings.languageCode = "D";
+    importPerson(state, "K12", "AB_2", stick, progress);
+    EXPECT_EQ(messages.back(), "ASCII-files completed \n\nDie Person hat nun den Code AB_2.");
+    importPerson(state, "K12", "K12", stick, progress);
+    EXPECT_EQ(messages.back(), "ASCII-files completed ") << "under its own code";
 }
 
 TEST_F(Transfer, AFailedCopyIsNeverReportedAsDone) {
@@ -260,7 +266,12 @@ TEST_F(Transfer, AFailedCopyIsNeverReportedAsDone) {
     exportPerson(state, "K12", stick, progress);
     EXPECT_EQ(messages.back(), "1 Datei(en) NICHT kopiert ");
     settings.languageCode = "USA";
-    EXPECT_THAT(installation.readBytes("stick/K12.EXP"), Not(AnyOf(HasSubstr("PS\\K12"), HasSubstr("completed"))));
+    // Named in the log, as in the messages.
+    const auto series = [](const char* start) { return AllOf(StartsWith(start), EndsWith("/stick/K12\\PS\\K12")); };
+    EXPECT_THAT(installation.readLines("stick/K12.EXP"),
+                AllOf(Not(Contains(AllOf(HasSubstr("COPY "), HasSubstr("PS\\K12")))), Contains(series("NOT COPIED ")),
+                      Contains(series("NICHT KOPIERT "))));
+    EXPECT_THAT(installation.readBytes("stick/K12.EXP"), Not(HasSubstr("completed")));
     EXPECT_THAT(installation.errorLog(), Not(IsEmpty()));
 
     messages.clear();
@@ -277,9 +288,14 @@ TEST_F(Transfer, NamesThatWouldLeadOutOfThePersonsFolderAreLeftOutAndNamed) {
     installation.writeBytes("stick/codes/HACK", "would be copied into the person codes");
     messages.clear();
     importPerson(state, "K12", "AB_1", stick, progress);
-    EXPECT_THAT(messages, ElementsAre("ASCII-files completed \n\nThese files of " + stick +
-                                      "K12\\VV\\ have not been copied, since their names are not plain file "
-                                      "names:\n..\\..\\codes\\HACK\na\\b"));
+    const std::string leftOut = "These files of " + stick +
+                                "K12\\VV\\ have not been copied, since their names are not plain file "
+                                "names:\n..\\..\\codes\\HACK\na\\b";
+    EXPECT_THAT(messages, ElementsAre("ASCII-files completed \n\nThe person now has the code AB_1.\n\n" + leftOut));
+    // The log lists them too, each on a line of its own.
+    EXPECT_THAT(installation.readBytes("stick/K12.IMP"),
+                HasSubstr("\r\n" + base::encode(base::replace(leftOut, "\n", "\r\n"), state.codePage()) +
+                          "\r\nASCII-files completed "));
     EXPECT_THAT(base::listFiles(installation.path("results/VV/AB_1")), ElementsAre("7", "LAB.DAT"));
     EXPECT_FALSE(installation.has("results/codes/HACK"));
     EXPECT_FALSE(installation.has("codes/HACK"));

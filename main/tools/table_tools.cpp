@@ -178,7 +178,8 @@ bool writeIndicationText(ProgramState& state, const std::string& outputFile) {
     ToolParameters parameters = chooserParameters(state);
     if (current) {
         // The helper would write to whatever path the window page makes of this one, and the file would not be found.
-        if (!isStorablePath(state, outputFile, base::ansiPage(state.codePage()))) return false;
+        if (!isStorablePath(state, outputFile, base::ansiPage(state.codePage()), formats::PathSpelling::Host))
+            return false;
         parameters[3] = asAnsi(state, outputFile);
     }
     if (!handOver(state, ParameterRecord::Charter, parameters, "MAIN:Indications could not start: ParamDBF"))

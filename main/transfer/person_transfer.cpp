@@ -58,22 +58,34 @@ public:
         if (!log_.lockPatiently()) throw base::Error(base::ErrorCode::PathAccess, logBase + notes.logExtension, EBUSY);
     }
 
-    void run(const PersonFiles& from, const PersonFiles& to, const std::string& loggedFolder) {
+    /// `told` follows the closing text in the last message.
+    void run(const PersonFiles& from, const PersonFiles& to, const std::string& loggedFolder,
+             const std::string& told = {}) {
         copyPart(from.codeFile, to.codeFile, "copying codefile...", "Code not found\r\n");
         copyPart(from.series, to.series, "copying personal series...", notes_.noSeries + notes_.lineEnd);
         copyPart(from.report, to.report, "copying personal report...", notes_.noReport + notes_.lineEnd);
         copyFolder(from.folder, to.folder, loggedFolder);
+        // The log names what stayed behind as the last message does, for whoever reads it later.
+        for (const std::string& line : notCopied_) writeLine(line);
+        if (!leftOut_.empty()) {
+            for (const std::string& line : leftOutLines()) writeLine(line);
+        }
         const std::string failed = std::to_string(failures_);
         const std::string closing = failures_ == 0 ? "ASCII-files completed "
                                                    : germanOrEnglish(state_, failed + " Datei(en) NICHT kopiert ",
                                                                      failed + " file(s) NOT copied ");
         write(closing);
         log_.sync();
-        showMessage(state_, closing + leftOutNote());
+        showMessage(state_, closing + told + leftOutNote());
     }
 
 private:
-    void write(const std::string& text) { log_.write(0, base::encode(text, state_.codePage())); }
+    void write(const std::string& text) {
+        log_.write(0, base::encode(text, state_.codePage()));
+        if (!text.empty()) lineEnded_ = text.ends_with("\r\n");
+    }
+    /// On a line of its own, even after a note that has no line end.
+    void writeLine(const std::string& text) { write((lineEnded_ ? "" : "\r\n") + text + "\r\n"); }
     void tell(const std::string& text) { progress_(told_ += text); }
 
     void note(const std::string& text) {
@@ -88,6 +100,7 @@ private:
             return true;
         } catch (const base::Error& error) {
             ++failures_;
+            notCopied_.push_back(germanOrEnglish(state_, "NICHT KOPIERT ", "NOT COPIED ") + from + ' ' + to);
             reportError(state_, "MAIN:CopyFile Error\r\n" + from + "\r\n" + to + "\r\n" +
                                     formats::systemErrorText(error.systemError()));
             return false;
@@ -100,17 +113,19 @@ private:
         if (copy(from, to)) write("COPY " + from + ' ' + to + "\r\n");
     }
 
-    /// The names that are left out of a copy, since on the other side they would lead out of the person's folder.
-    std::string leftOutNote() const {
-        if (leftOut_.empty()) return "";
-        return "\n\n" +
-               germanOrEnglish(state_,
-                               "Diese Dateien aus " + leftOutFolder_ +
-                                   " wurden nicht kopiert, weil ihre Namen keine einfachen Dateinamen sind:",
-                               "These files of " + leftOutFolder_ +
-                                   " have not been copied, since their names are not plain file names:") +
-               "\n" + base::join(leftOut_, "\n");
+    /// The names that are left out of a copy, since on the other side they would lead out of the person's folder,
+    /// after a line that says so.
+    std::vector<std::string> leftOutLines() const {
+        std::vector<std::string> lines{germanOrEnglish(
+            state_,
+            "Diese Dateien aus " + leftOutFolder_ +
+                " wurden nicht kopiert, weil ihre Namen keine einfachen Dateinamen sind:",
+            "These files of " + leftOutFolder_ + " have not been copied, since their names are not plain file names:")};
+        lines.insert(lines.end(), leftOut_.begin(), leftOut_.end());
+        return lines;
     }
+
+    std::string leftOutNote() const { return leftOut_.empty() ? "" : "\n\n" + base::join(leftOutLines(), "\n"); }
 
     void copyFolder(const std::string& from, const std::string& to, const std::string& loggedTarget) {
         // A name that holds a separator would be taken for a path on the other side; such a name may also begin
@@ -135,6 +150,9 @@ private:
     const Progress& progress_;
     std::string told_;
     int failures_ = 0;
+    bool lineEnded_ = true;
+    /// A line for each file whose copy failed.
+    std::vector<std::string> notCopied_;
     std::vector<std::string> leftOut_;
     std::string leftOutFolder_;
 };
@@ -151,7 +169,7 @@ void exportPerson(ProgramState& state, const std::string& code, const std::strin
     if (!isUsableCode(state, code)) return;
     if (!base::folderExists(folder)) return showMessage(state, "Path not found", "export");
     // The folder goes into the log and to the export program, both in the code page.
-    if (!isStorablePath(state, folder, state.codePage(), "export")) return;
+    if (!isStorablePath(state, folder, state.codePage(), formats::PathSpelling::Suite, "export")) return;
     // Looked up as the tables' helper will look it up, whatever the case of the name in the list.
     const std::string codeFolder = state.settings.path(formats::Path::PersonCodes);
     if (readPersonFile(state, codeFolder, base::upper(code), PersonFileUse::Export).damaged) return;
@@ -170,13 +188,20 @@ void exportPerson(ProgramState& state, const std::string& code, const std::strin
 void importPerson(ProgramState& state, const std::string& code, const std::string& newCode, const std::string& folder,
                   const Progress& progress) {
     if (!isUsableCode(state, code) || !isUsableCode(state, newCode)) return;
-    if (!isStorablePath(state, folder, state.codePage(), "import") || !isReadableExport(state, folder, code)) return;
+    if (!isStorablePath(state, folder, state.codePage(), formats::PathSpelling::Suite, "import") ||
+        !isReadableExport(state, folder, code))
+        return;
     const PersonFiles from = exportFiles(folder, code);
     RunPorter(state, "I", from.codeFile, code, newCode, folder);
     try {
+        // The code typed for the person may have been made fit to be one, and is then not what was typed.
+        const std::string renamed =
+            newCode == code ? ""
+                            : "\n\n" + germanOrEnglish(state, "Die Person hat nun den Code " + newCode + ".",
+                                                       "The person now has the code " + newCode + ".");
         Transfer(state, folder + code, importNotes, progress)
             .run(from, PersonFiles::of(state.settings, newCode),
-                 state.settings.file(formats::Path::Results, "vv\\" + newCode));
+                 state.settings.file(formats::Path::Results, "vv\\" + newCode), renamed);
     } catch (const base::Error& error) {
         reportError(state, fileOpenError(error));
     }

@@ -245,7 +245,8 @@ void Actions::exportChosenPerson() {
     if (!name) return;
     const std::string code = withoutFinalDot(*name);
     const auto folder = chooseFolder(&window_, base::replace(state_.texts[LanguageText::exportFolderTitle], "%", code));
-    if (!folder) return;
+    // Checked as chosen, before a separator is added that the check would take for a letter of the name.
+    if (!folder || !isStorablePath(state_, *folder, state_.codePage(), formats::PathSpelling::Host, "export")) return;
     ProgressPanel panel(&window_);
     exportPerson(state_, code, base::withSeparator(*folder), [&](const std::string& text) { panel.tell(text); });
 }
@@ -253,7 +254,7 @@ void Actions::exportChosenPerson() {
 void Actions::importChosenPerson() {
     const auto chosen = chooseFolder(&window_, state_.texts[LanguageText::importFolderTitle]);
     // Said before any question about the code, since the import would be refused after it.
-    if (!chosen || !isStorablePath(state_, *chosen, state_.codePage(), "import")) return;
+    if (!chosen || !isStorablePath(state_, *chosen, state_.codePage(), formats::PathSpelling::Host, "import")) return;
     std::string folder = base::folderOf(*chosen);
     std::optional<std::string> name = base::fileNameOf(*chosen);
     if (!hasExport(folder, *name)) {
@@ -285,7 +286,8 @@ std::optional<std::string> Actions::unusedCode(std::string code) {
 
 void Actions::writeChosenFile(const char* name, bool (*write)(ProgramState&, const std::string&)) {
     const auto path = chooseFileToSave(&window_, outputFile(state_, name), state_.codePage());
-    if (!path) return;
+    // The file is written where the suite's spelling of the path leads, and is handed on to the editor.
+    if (!path || !isStorablePath(state_, *path, std::nullopt, formats::PathSpelling::Host)) return;
     ProgressPanel panel(&window_);
     panel.tell(writingNotice(*path));
     if (write(state_, *path)) edit(path);

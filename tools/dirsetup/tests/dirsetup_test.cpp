@@ -547,8 +547,10 @@ TEST_F(Windows, ANameWithLettersThatTheSettingsCannotHoldIsRefusedWithThemNamed)
         }
     });
     closesWork.start();
-    for (const auto& [typed, letters] : std::vector<std::pair<std::string, std::string>>{
-             {parent + "/GrŁodz", "Ł"}, {parent + "/Łódź €", "Ł ź €"}, {parent + "/Łoś/neu", "Ł ś"}}) {
+    for (const auto& [typed, letters] : std::vector<std::pair<std::string, std::string>>{{parent + "/GrŁodz", "Ł"},
+                                                                                         {parent + "/Łódź €", "Ł ź €"},
+                                                                                         {parent + "/Łoś/neu", "Ł ś"},
+                                                                                         {parent + "/a\"b;c", "\""}}) {
         told.clear();
         window->target().setText(QString::fromStdString(typed));
         QTest::mouseClick(&window->ok(), Qt::LeftButton);
