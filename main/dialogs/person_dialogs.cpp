@@ -17,10 +17,22 @@ namespace {
 bool deleteAfterQuestion(QWidget* parent, ProgramState& state, std::string code) {
     if (code.ends_with('.')) code.pop_back();
     // The installation and the data folder in use are cleared; where other data folders are, none of them knows.
-    const std::string question =
+    std::string question =
         code + ' ' + state.texts[LanguageText::deletePersonQuestion] + "\n\n" +
         germanOrEnglish(state, "Dateien dieser Person in anderen Datenordnern werden nicht gelöscht.",
                         "Files of this person in other data folders are not deleted.");
+    // Told before the answer, since the user may have thought them this person's alone.
+    if (const SharedPersonFiles shared = sharedPersonFiles(state, code); !shared.files.empty()) {
+        question += "\n\n" +
+                    germanOrEnglish(state,
+                                    "Diese Dateien bleiben erhalten, denn sie gehören auch der Person mit diesem Code "
+                                    "in der Installation (" +
+                                        shared.otherCodeFile + "):",
+                                    "These files stay, since they are also those of the person with this code in the "
+                                    "installation (" +
+                                        shared.otherCodeFile + "):") +
+                    "\n" + base::join(shared.files, "\n");
+    }
     if (!askYesNo(parent, state, question)) return false;
     const std::vector<std::string> remaining = DeletePersonData(state, code);
     // Nobody may go on storing results under a person who is gone.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "base/error.h"
 #include "base/path.h"
@@ -33,19 +34,21 @@ bool isPrintoutOf(const std::string& name, const std::string& code) {
 }
 
 namespace fs = std::filesystem;
+using formats::Path;
+
+/// The same path for every spelling of it, whether it is there or not.
+std::string canonical(const std::string& path) {
+    std::error_code ignored;
+    return fs::weakly_canonical(fs::absolute(base::resolvePath(base::withoutSeparator(path))), ignored).string();
+}
 
 bool sameFolder(const std::string& a, const std::string& b) {
-    std::error_code ignored;
-    return fs::weakly_canonical(fs::absolute(base::resolvePath(base::withoutSeparator(a))), ignored) ==
-           fs::weakly_canonical(fs::absolute(base::resolvePath(base::withoutSeparator(b))), ignored);
+    return canonical(a) == canonical(b);
 }
 
 /// The installation's own settings, with its folders named from wherever this program runs, when the settings in use
-/// are those of a data folder that shares the installation's persons: its results then hold files of the same person.
-/// Nothing where the settings in use are the installation's, its settings cannot be read, or the data folder keeps
-/// persons of its own, whose codes may name others in the installation.
+/// are those of a data folder. Nothing where the settings in use are the installation's or its settings cannot be read.
 std::optional<formats::VvorSettings> installationSettings(const ProgramState& state) {
-    using formats::Path;
     const std::string& installation = state.settings.path(Path::Programs);
     if (sameFolder(installation, state.vvorDirectory.empty() ? "." : state.vvorDirectory)) return std::nullopt;
     formats::VvorSettings settings;
@@ -55,13 +58,17 @@ std::optional<formats::VvorSettings> installationSettings(const ProgramState& st
         return std::nullopt;
     }
     // Its lines may be relative to the installation, the working folder of the programs that it starts.
-    for (const Path folder : {Path::Results, Path::PersonCodes, Path::Exchange, Path::ReportTarget}) {
+    for (const Path folder : {Path::Series, Path::Results, Path::PersonCodes, Path::Exchange, Path::ReportTarget}) {
         std::string& path = settings.path(folder);
         if (path.empty() || base::isFullPath(path) || (folder == Path::ReportTarget && IsPortName(path))) continue;
         path = base::joinPath(installation, path);
     }
-    if (!sameFolder(settings.path(Path::PersonCodes), state.settings.path(Path::PersonCodes))) return std::nullopt;
     return settings;
+}
+
+/// Whether the data folder in use knows the installation's persons, rather than persons of its own.
+bool sharesPersons(const ProgramState& state, const formats::VvorSettings& installation) {
+    return sameFolder(installation.path(Path::PersonCodes), state.settings.path(Path::PersonCodes));
 }
 
 /// What of the person lies among one set of results: the files to remove, and those for which reports may wait.
@@ -97,7 +104,56 @@ ResultFiles resultFilesOf(const formats::VvorSettings& settings, const std::stri
     return found;
 }
 
+/// Every file of the person that a deletion reaches besides the code file, and those for which reports may wait,
+/// whether they are there or not.
+std::vector<std::string> filesOf(const formats::VvorSettings& settings, const std::string& code) {
+    std::vector<std::string> paths{PersonFiles::of(settings, code).series};
+    const ResultFiles results = resultFilesOf(settings, code);
+    paths.insert(paths.end(), results.paths.begin(), results.paths.end());
+    paths.insert(paths.end(), results.reports.begin(), results.reports.end());
+    return paths;
+}
+
+/// The installation's person of the same code, where the data folder in use keeps persons of its own, and the files
+/// of that person's that the data folder's person of this code shares: every file of the one that is a file of the
+/// other.
+struct OtherPerson {
+    std::string codeFile;
+    std::set<std::string> shared;
+
+    bool has(const std::string& path) const { return shared.contains(canonical(path)); }
+};
+
+std::optional<OtherPerson> otherPersonOf(const ProgramState& state, const std::string& code) {
+    const std::optional<formats::VvorSettings> installation = installationSettings(state);
+    if (!installation || sharesPersons(state, *installation)) return std::nullopt;
+    OtherPerson other{.codeFile = installation->file(Path::PersonCodes, code)};
+    if (!base::fileExists(other.codeFile)) return std::nullopt;
+    std::set<std::string> theirs;
+    for (const std::string& path : filesOf(*installation, code)) theirs.insert(canonical(path));
+    for (const std::string& path : filesOf(state.settings, code))
+        if (theirs.contains(canonical(path))) other.shared.insert(canonical(path));
+    if (other.shared.empty()) return std::nullopt;
+    return other;
+}
+
 }  // namespace
+
+SharedPersonFiles sharedPersonFiles(const ProgramState& state, const std::string& code) {
+    if (!formats::isSafePersonCode(code)) return {};
+    const std::optional<OtherPerson> other = otherPersonOf(state, code);
+    if (!other) return {};
+    SharedPersonFiles found{.otherCodeFile = base::resolvePath(other->codeFile)};
+    const std::string folder = PersonFiles::of(state.settings, code).folder;
+    for (const std::string& path : filesOf(state.settings, code)) {
+        // The personal folder's files are named by the folder.
+        const bool inFolder = path.size() > folder.size() && path.starts_with(folder);
+        if (inFolder || !other->has(path) || !(base::fileExists(path) || base::folderExists(path))) continue;
+        const std::string shown = base::withoutSeparator(base::resolvePath(path));
+        if (std::ranges::find(found.files, shown) == found.files.end()) found.files.push_back(shown);
+    }
+    return found;
+}
 
 std::vector<std::string> DeletePersonData(const ProgramState& state, const std::string& code) {
     if (!formats::isSafePersonCode(code)) return {code};
@@ -108,8 +164,14 @@ std::vector<std::string> DeletePersonData(const ProgramState& state, const std::
     // reach them any more.
     ResultFiles inUse = resultFilesOf(state.settings, code);
     paths.insert(paths.end(), inUse.paths.begin(), inUse.paths.end());
+    // What is the other person's too stays theirs, and so does what waits for it.
+    if (const std::optional<OtherPerson> other = otherPersonOf(state, code)) {
+        std::erase_if(paths, [&](const std::string& path) { return other->has(path); });
+        std::erase_if(inUse.reports, [&](const std::string& path) { return other->has(path); });
+    }
     std::vector<std::string> remaining = forgetKeptReports(state, inUse.reports);
-    if (const std::optional<formats::VvorSettings> installation = installationSettings(state)) {
+    if (const std::optional<formats::VvorSettings> installation = installationSettings(state);
+        installation && sharesPersons(state, *installation)) {
         ResultFiles own = resultFilesOf(*installation, code);
         paths.insert(paths.end(), own.paths.begin(), own.paths.end());
         for (const std::string& place :

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "base/file.h"
@@ -226,6 +227,139 @@ TEST_F(DataDialogs, ADeletionInADataFolderLeavesNoneOfThePersonsFilesThereNorInT
     EXPECT_TRUE(installation.has("results/R/JM10.REP"));
     EXPECT_TRUE(installation.has("results/VV/JM10/2"));
     EXPECT_TRUE(installation.has("codes/JM10"));
+}
+
+/// Every file of the list with its bytes, and nothing for one that is not there.
+std::map<std::string, std::optional<std::string>> bytesOf(const std::vector<std::string>& files) {
+    std::map<std::string, std::optional<std::string>> found;
+    for (const std::string& file : files)
+        found[file] = base::fileExists(file) ? std::optional(base::readFile(file)) : std::nullopt;
+    return found;
+}
+
+TEST_F(DataDialogs, TwoPersonsOfOneCodeInTheInstallationAndInADataFolderOfItsOwnCodesKeepEachOthersFiles) {
+    using formats::Path;
+    const formats::VvorSettings own = installation.settings();
+    // The installation's settings name its folders as shipped, relative to it, and this test runs elsewhere.
+    for (const auto& [folder, line] : {std::pair{Path::Programs, ".\\"},
+                                       {Path::Series, "series\\"},
+                                       {Path::Results, "results\\"},
+                                       {Path::Exchange, "ii\\"},
+                                       {Path::ReportTarget, "results\\R\\*"},
+                                       {Path::PersonCodes, "codes\\"}})
+        installation.settings().path(folder) = line;
+    installation.saveSettings();
+    const test::ScratchFolder elsewhere;
+    const std::string home = installation.folder();
+    // Şule Yıldız of the installation, with her series, value histories, report, printout and a report that waits.
+    const std::vector<std::string> sule{home + "codes/SY01",
+                                        home + "series/PS/SY01",
+                                        home + "results/VV/SY01/2",
+                                        home + "results/VV/SY01/ROU.DAT",
+                                        home + "results/R/SY01.REP",
+                                        home + "results/printouts/SY01-20250203-140510.pdf",
+                                        home + "results/REPORTS.waiting"};
+
+    enum class Layout { AsSetUp, SharingTheResultsToo };
+    enum class Side { DataFolder, Installation };
+    struct Round {
+        Layout layout;
+        Side side;
+        const char* language = "USA";
+        /// Where the question is looked at.
+        QSize screen{1024, 768};
+    };
+    int round = 0;
+    for (const auto& [layout, side, language, screen] :
+         {Round{Layout::AsSetUp, Side::DataFolder},
+          {Layout::AsSetUp, Side::Installation},
+          {Layout::SharingTheResultsToo, Side::DataFolder, "USA", {1920, 1080}},
+          {Layout::AsSetUp, Side::DataFolder, "D"}}) {
+        SCOPED_TRACE(++round);
+        ASSERT_TRUE(useHomeScreenOfSize(screen));
+        // A data folder with person codes of its own; as set up, its series are the installation's.
+        const std::string folder = elsewhere / ("Gruppe" + std::to_string(round) + '/');
+        formats::VvorSettings group = own;
+        group.languageCode = language;
+        group.path(Path::PersonCodes) = folder + "codes/";
+        group.path(Path::Exchange) = folder + "ii/";
+        if (layout == Layout::AsSetUp) {
+            group.path(Path::Results) = folder + "results/";
+            group.path(Path::ReportTarget) = folder + "results/r/*";
+        }
+        base::createFolder(folder + "ii");
+        base::createFolder(folder + "codes");
+        formats::WriteVvor(folder, group);
+
+        formats::writePersonCodeFile(home + "codes", {.name = "Sule Yildiz", .values = {61, 2}, .code = "SY01"},
+                                     state.codePage());
+        for (size_t file = 1; file < sule.size() - 1; ++file) {
+            base::createFolder(base::folderOf(sule[file]));
+            base::writeFile(sule[file], "Sule " + std::to_string(file));
+        }
+        base::writeFile(home + "results/REPORTS.waiting", ">results\\R\\SY01.REP\n|her report\n");
+        // Sabine Eigen of the data folder, who has run once: her results lie where the data folder keeps them.
+        formats::writePersonCodeFile(folder + "codes", {.name = "Sabine Eigen", .values = {45, 2}, .code = "SY01"},
+                                     state.codePage());
+        std::vector<std::string> sabine{folder + "codes/SY01"};
+        if (layout == Layout::AsSetUp) {
+            for (const char* file :
+                 {"results/vv/SY01/3", "results/r/SY01.REP", "results/printouts/SY01-20250203-140511.pdf"}) {
+                base::createFolder(base::folderOf(folder + file));
+                base::writeFile(folder + file, file);
+                sabine.push_back(folder + file);
+            }
+        }
+        const auto suleBefore = bytesOf(sule);
+        const auto sabineBefore = bytesOf(sabine);
+
+        state.settings = side == Side::DataFolder ? group : own;
+        state.vvorDirectory = side == Side::DataFolder ? folder : home;
+        std::string question;
+        user.will({[](Ui ui) {
+                       ui.select({0});
+                       ui.press(Qt::Key_Delete);
+                       EXPECT_THAT(ui.rows(), IsEmpty());
+                       ui.click("Cancel");
+                   },
+                   [&](Ui ui) {
+                       question = ui.text();
+                       ui.click("Yes");
+                   }});
+        messages.clear();
+        runDeletePersonDialog(nullptr, state);
+        EXPECT_THAT(messages, IsEmpty());
+
+        const std::string stays =
+            (group.languageCode == "D"
+                 ? "\n\nDiese Dateien bleiben erhalten, denn sie gehören auch der Person mit diesem Code in der "
+                   "Installation ("
+                 : "\n\nThese files stay, since they are also those of the person with this code in the "
+                   "installation (") +
+            base::resolvePath(home + "codes/SY01") + "):\n";
+        const std::string others = group.languageCode == "D"
+                                       ? "Dateien dieser Person in anderen Datenordnern werden nicht gelöscht."
+                                       : "Files of this person in other data folders are not deleted.";
+        if (side == Side::Installation) {
+            // The installation knows no data folder: its person goes whole, and the other keeps all of hers.
+            EXPECT_THAT(question, Not(HasSubstr("stay")));
+            EXPECT_EQ(bytesOf(sabine), sabineBefore);
+            for (size_t file = 0; file < sule.size() - 1; ++file) EXPECT_FALSE(base::fileExists(sule[file])) << file;
+            continue;
+        }
+        EXPECT_EQ(bytesOf(sule), suleBefore) << "every file of the installation's person, byte for byte";
+        for (const std::string& file : sabine) EXPECT_FALSE(base::fileExists(file)) << file;
+        if (layout == Layout::AsSetUp) {
+            EXPECT_FALSE(base::folderExists(folder + "results/vv/SY01"));
+            EXPECT_THAT(question, HasSubstr(others + stays + base::resolvePath(home + "series/PS/SY01")));
+        } else {
+            EXPECT_THAT(question, HasSubstr(stays));
+            for (const char* file : {"series/PS/SY01", "results/VV/SY01", "results/R/SY01.REP",
+                                     "results/printouts/SY01-20250203-140510.pdf"})
+                EXPECT_THAT(question, HasSubstr('\n' + base::resolvePath(home + file))) << file;
+            EXPECT_THAT(question, Not(HasSubstr("ROU.DAT"))) << "the personal folder is named as one";
+        }
+    }
 }
 
 /// What befalls a person's code file.

@@ -625,6 +625,44 @@ TEST_F(Windows, AnImportAsksForAnotherCodeUntilOneIsFree) {
     EXPECT_EQ(installation.readBytes("codes/___X1"), installation.readBytes("codes/K12"));
 }
 
+TEST_F(Windows, AnImportIntoADataFolderOfItsOwnCodesTakesNoCodeWhoseSeriesIsTheInstallationPersonsToo) {
+    using formats::Path;
+    // A data folder with person codes of its own, whose series folder is the installation's, as it is set up.
+    const std::string group = installation.folder() + "gruppe/";
+    formats::VvorSettings settings = installation.settings();
+    settings.path(Path::PersonCodes) = group + "codes/";
+    settings.path(Path::Exchange) = group + "ii/";
+    settings.path(Path::Results) = group + "results/";
+    settings.path(Path::ReportTarget) = group + "results/r/*";
+    for (const char* folder : {"codes", "results/r", "results/vv"}) base::createFolder(group + folder);
+    std::filesystem::copy(installation.path("ii"), group + "ii");
+    formats::WriteVvor(group, settings);
+    installation.writeBytes("series/PS/LW01", "Lena's series");
+    formats::writePersonCodeFile(installation.path("codes"), {.name = "Lena Wolf", .values = {50, 2}, .code = "LW01"},
+                                 base::CodePage::Oem850);
+    // Someone else of the same code, exported with a series of theirs.
+    installation.writeBytes("stick/LW01/code/LW01", installation.readBytes("codes/LW01"));
+    installation.writeBytes("stick/LW01/PS/LW01", "the other series");
+    state.vvorDirectory = group;
+
+    open();
+    std::string asked;
+    user.will({[&](const OpenDialog& dialog) { dialog.choosePath(installation.folder() + "stick/LW01"); },
+               [&](const OpenDialog& dialog) {
+                   asked = dialog.text();
+                   dialog.press(Qt::Key_End);
+                   dialog.type("B");
+                   dialog.click("OK");
+               },
+               reads("The person now has the code LW01B.")});
+    pick("Import");
+    EXPECT_THAT(asked, HasSubstr(state.texts[LanguageText::codeInUse]));
+    EXPECT_EQ(installation.readBytes("series/PS/LW01"), "Lena's series");
+    EXPECT_EQ(installation.readBytes("series/PS/LW01B"), "the other series");
+    EXPECT_TRUE(base::fileExists(group + "codes/LW01B"));
+    EXPECT_FALSE(base::fileExists(group + "codes/LW01"));
+}
+
 /// Each dialog that chooses where data go to or come from, in each language.
 class ChosenPaths : public Windows, public WithParamInterface<const char*> {
 public:

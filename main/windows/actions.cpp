@@ -8,6 +8,7 @@
 #include "main/reports/exercise_legend.h"
 #include "main/reports/report_target.h"
 #include "main/results/norms_booklet.h"
+#include "main/results/person_deletion.h"
 #include "main/runner/exercise_info.h"
 #include "main/runner/exercise_run.h"
 #include "main/runner/processes.h"
@@ -277,7 +278,9 @@ void Actions::importChosenPerson() {
 }
 
 std::optional<std::string> Actions::unusedCode(std::string code) {
-    while (base::fileExists(settings_.file(Path::PersonCodes, code))) {
+    // A code whose series or results another person shares would give that person's files to the one imported.
+    while (base::fileExists(settings_.file(Path::PersonCodes, code)) ||
+           !sharedPersonFiles(state_, code).otherCodeFile.empty()) {
         code = importCode(askForOtherCode(&window_, state_, code).value_or(""));
         if (code.empty()) return std::nullopt;
     }

@@ -12,12 +12,23 @@ bool isCodeCharacter(char32_t character) {
            base::contains("-_$#", base::toUtf8(character));
 }
 
+/// A personal series, a personal folder or a report of the code. Where its code file is not among the person codes,
+/// they are those of a person of the same code in other person codes that share these folders, as a data folder with
+/// codes of its own shares the installation's series folder, or of a person whose files were not all deleted.
+bool hasPersonalFiles(const formats::VvorSettings& settings, const std::string& code) {
+    using formats::Path;
+    const std::string folder = formats::resultsFolderName(settings.path(Path::Results), "VV") + '\\' + code;
+    return base::fileExists(settings.file(Path::Series, "PS\\" + code)) ||
+           base::folderExists(settings.file(Path::Results, folder)) ||
+           base::fileExists(settings.reportsFolder() + code + ".REP");
+}
+
 }  // namespace
 
-Interview::Interview(Questionnaire questionnaire, const Arguments& arguments, std::string codeFolder)
+Interview::Interview(Questionnaire questionnaire, const Arguments& arguments, formats::VvorSettings settings)
     : questionnaire_(std::move(questionnaire)),
       newPerson_(arguments.entersNewPerson()),
-      codeFolder_(std::move(codeFolder)) {
+      settings_(std::move(settings)) {
     answers_.texts[questionNo::code] = arguments.personCode;
 }
 
@@ -67,7 +78,10 @@ std::optional<std::string> Interview::WerteHolen(const Input& input) {
 bool Interview::acceptsText(const std::string& text) const {
     if (text == question().fixed.forbiddenText) return false;
     if (question().number != questionNo::code) return true;
-    return formats::isSafePersonCode(text) && base::fileExists(base::joinPath(codeFolder_, text)) != newPerson_;
+    if (!formats::isSafePersonCode(text)) return false;
+    const bool known = base::fileExists(settings_.file(formats::Path::PersonCodes, text));
+    // A new person is handed nobody else's series, value histories or report.
+    return newPerson_ ? !known && !hasPersonalFiles(settings_, text) : known;
 }
 
 bool Interview::isAsked(const Question& question) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/person.h"
+#include "formats/vvor.h"
 #include "tools/6intake/arguments.h"
 #include "tools/6intake/questionnaire.h"
 
@@ -30,7 +31,8 @@ struct Input {
 /// The way through a questionnaire: which question is asked, which answers are accepted, and the steps back.
 class Interview {
 public:
-    Interview(Questionnaire questionnaire, const Arguments& arguments, std::string codeFolder);
+    /// `settings` name the person codes and the folders of each person's own files.
+    Interview(Questionnaire questionnaire, const Arguments& arguments, formats::VvorSettings settings);
 
     const Questionnaire& questionnaire() const { return questionnaire_; }
     const Question& question() const { return questionnaire_.questions[history_.back()]; }
@@ -52,7 +54,7 @@ private:
 
     Questionnaire questionnaire_;
     bool newPerson_;
-    std::string codeFolder_;
+    formats::VvorSettings settings_;
     Answers answers_;
     ByQuestion<Input> inputs_;
     std::vector<size_t> history_{0};

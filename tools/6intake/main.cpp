@@ -16,8 +16,7 @@ std::optional<intake::Answers> askQuestions(runtime::Session& session, const int
     runtime::measureScreen(session);
     intake::checkArguments(arguments);
 
-    intake::Interview interview(intake::readQuestionnaire(session, arguments.modeWord), arguments,
-                                session.settings.path(formats::Path::PersonCodes));
+    intake::Interview interview(intake::readQuestionnaire(session, arguments.modeWord), arguments, session.settings);
     intake::EntryForm form(session, interview);
     form.showModal();
     return interview.finished() ? std::optional(interview.answers()) : std::nullopt;

@@ -111,6 +111,38 @@ TEST_F(Entry, ANewPersonIsHandedOverAndCanBeFoundByCode) {
     EXPECT_THAT(home.errorLog(), IsEmpty());
 }
 
+TEST_F(Entry, ANewPersonIsRefusedACodeWhoseSeriesOrResultsAreThereWithoutItsCodeFile) {
+    // A data folder with person codes of its own, whose series folder is the installation's, as it is set up.
+    using formats::Path;
+    const std::string group = home.path("gruppe") + '/';
+    formats::VvorSettings settings = home.settings();
+    settings.path(Path::PersonCodes) = group + "codes/";
+    settings.path(Path::Exchange) = group + "ii/";
+    settings.path(Path::Results) = group + "results/";
+    settings.path(Path::ReportTarget) = group + "results/r/*";
+    for (const char* folder : {"codes", "ii", "results/r"}) base::createFolder(group + folder);
+    formats::WriteVvor(group, settings);
+    // The installation's Lena Wolf has a personal series; two others' results lie where the data folder keeps them.
+    formats::writePersonCodeFile(home.path("codes"), {.name = "Lena Wolf", .values = {50, 2}, .code = "LW01"}, page);
+    home.writeBytes("series/PS/LW01", "her series");
+    home.writeBytes("gruppe/results/vv/VV02/1", "a value history");
+    home.writeBytes("gruppe/results/r/RR03.REP", "a report");
+    ownQuestionnaire("INTAKE", "0,11,s,20,0,,,,\nName?\n*\n0,12,s,8,1,,,,\nCode?\n*\n***\n");
+    home.saveSettings();
+    player.emplace(home.folder(), "-2" + group + " INTAKE P.DAT");
+
+    player->type("Lea Wendt\n");
+    for (const char* code : {"LW01", "VV02", "RR03"}) expectRefusal(code, "Bad text");
+    player->type("LW02\n");
+
+    ASSERT_TRUE(player->ended());
+    EXPECT_EQ(formats::ReadPersonCodeFile(group + "codes", "LW02", page).value().name, "Lea Wendt");
+    EXPECT_EQ(home.readBytes("series/PS/LW01"), "her series");
+    EXPECT_FALSE(home.has("series/PS/LW02"));
+    EXPECT_FALSE(home.has("gruppe/codes/LW01"));
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
 TEST_F(Entry, ALetterTheCodePageLacksIsEnteredAsItWillBeStored) {
     start(" INTAKE P.DAT");
     player->type("Łukasz Wąsik – Şule");
