@@ -1,5 +1,4 @@
 #include "base/text.h"
-#include "platform/form.h"
 #include "testing/damage.h"
 #include "tools/6admin/tests/admin_fixture.h"
 
@@ -150,10 +149,6 @@ protected:
     void SetUp() override {
         home.settings().path(formats::Path::ReportTarget) = home.folder() + "*";
         home.writeBytes("LEGENDA.TXT", old);
-    }
-    std::string focused() const {
-        const platform::Control* focus = player->topForm()->focus();
-        return focus ? focus->text() : "";
     }
     const std::string old = "old legend\r\n\xC4\xC4 kept\r\n";
 };
