@@ -97,6 +97,12 @@ void InputRouter::keyDown(Form& form, const RawInput& input) {
     const bool pressesButton = input.key == key::enter || input.key == key::escape ||
                                (input.key == key::space && form.focus() && form.focus()->clickedBySpace());
     if (repeat && pressesButton && !dynamic_cast<TextBox*>(form.focus())) return;
+    // A text box takes the repeats of a held key, but no button may answer them.
+    struct Restore {
+        bool& flag;
+        bool before;
+        ~Restore() { flag = before; }
+    } restore{repeating_, std::exchange(repeating_, repeat)};
     if (input.text.empty()) return commandKey(form, input.key, input.held);
     if (input.key == key::tab && input.held.shift) return moveFocus(form, true);
     typeAll(form, input.text);
@@ -146,6 +152,7 @@ void InputRouter::commandKey(Form& form, int code, Modifiers held) {
     if (code == key::enter) button = dynamic_cast<Button*>(focus);
     if (code == key::enter && !button) button = findButton(form, &Button::clickedByEnter);
     if (code == key::escape) button = findButton(form, &Button::clickedByEscape);
+    if (button && repeating_) return;
     if (button) return button->click();
 
     if (focus && focus->clickedBySpace()) {

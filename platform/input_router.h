@@ -44,6 +44,7 @@ private:
     std::map<int, std::weak_ptr<Form*>> heldKeys_;  ///< with the form that had the key-down
     Press press_;
     unsigned situation_ = 0;
+    bool repeating_ = false;  ///< while an auto-repeat of a held key is served
 };
 
 }  // namespace platform

@@ -28,16 +28,13 @@ IntroWindow::IntroWindow(Language language)
     }
     okButton_.onClick = [this] { close(); };
     cancelButton_.onClick = [] { platform::endProgram(); };
+    // Enter answers the button that has the focus: on cancel it must not measure and rewrite the factor.
+    okButton_.clickedByEnter = true;
     okButton_.setFocus();
 }
 
 void IntroWindow::onKeyDown(platform::KeyEvent& pressed) {
     if (pressed.code == key::escape) platform::endProgram();
-    // Whichever button has the focus.
-    if (pressed.code == key::enter) {
-        pressed.swallow();
-        close();
-    }
 }
 
 void IntroWindow::onCloseRequest() {

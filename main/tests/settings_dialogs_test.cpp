@@ -49,6 +49,18 @@ TEST_F(SettingsDialogs, AQuestionIgnoresEscapeButANoticeDoesNot) {
     EXPECT_FALSE(hub::confirmStandardSeries(nullptr, state, "Really?"));
 }
 
+// Enter answers the button that has the focus, whichever answer the question proposed.
+TEST_F(SettingsDialogs, EnterAnswersTheButtonThatHasTheFocus) {
+    const auto tabThenEnter = [](Ui ui) {
+        ui.press(Qt::Key_Tab);
+        ui.press(Qt::Key_Return);
+    };
+    user.will({tabThenEnter, tabThenEnter, tabThenEnter});
+    EXPECT_FALSE(askYesNo(nullptr, state, "ANNA1 - delete all data of this person?"));
+    EXPECT_TRUE(askYesNo(nullptr, state, "Restore?", "", DefaultAnswer::No));
+    EXPECT_FALSE(hub::confirmStandardSeries(nullptr, state, "No series"));
+}
+
 /// The letters that the buttons of each kind of question underline, in one language.
 struct QuestionLetters {
     std::string language;

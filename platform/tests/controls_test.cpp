@@ -134,6 +134,19 @@ TEST_F(Controls, ButtonsAnswerToTheirKeysButNotToAHeldOne) {
     ok.setEnabled(false);
     player.click("OK");
     EXPECT_EQ(clicks, "obbbo");
+
+    // From a text box too, where a held key still reaches the box, Enter and Esc answer once.
+    ok.setEnabled(true);
+    player.keyUp(key::enter);
+    TextBox box(form, {.bounds = {0, 40, 80, 30}});
+    box.setFocus();
+    clicks.clear();
+    for (const int held : {key::enter, key::escape}) {
+        player.keyDown(held);
+        player.keyDown(held);
+        player.keyUp(held);
+    }
+    EXPECT_EQ(clicks, "ob");
 }
 
 TEST_F(Controls, CheckBoxesTickByClickAndSpaceAndTakeTheFocusInTheirOrder) {

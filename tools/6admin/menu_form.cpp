@@ -37,15 +37,13 @@ MenuForm::MenuForm(Admin& admin)
 
     list_.onDoubleClick = ok_.onClick = [this] { run(list_.selected()); };
     end_.onClick = [] { endProgram(); };
+    // From the list Enter runs the chosen entry; on a button it answers that button.
+    ok_.clickedByEnter = true;
     list_.setFocus();
 }
 
 void MenuForm::onKeyDown(KeyEvent& event) {
     if (admin_.isCancelKey(event) || event.code == key::escape) endProgram();
-    if (event.code == key::enter && !event.repeat) {
-        event.swallow();
-        run(list_.selected());
-    }
 }
 
 void MenuForm::onCloseRequest() {

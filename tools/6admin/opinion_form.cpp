@@ -36,6 +36,8 @@ public:
         for (Control* control : std::initializer_list<Control*>{&noLabel_, &no_, &yesLabel_, &yes_}) control->hide();
         ok_.onClick = [this] { step(); };
         cancelButton_.onClick = [this] { close(); };
+        // Enter answers the button that has the focus, so that it never writes with Cancel in focus.
+        ok_.clickedByEnter = true;
     }
 
     /// False when there is no file to write into; the user has been told.
@@ -57,13 +59,6 @@ private:
     }
 
     void onCancel() override { close(); }
-
-    void keyDown(KeyEvent& event) override {
-        if (event.code == key::enter && !event.repeat) {
-            event.swallow();
-            step();
-        }
-    }
 
     /// A typed count; nothing, after telling the user, for one outside the range of a count.
     static std::optional<int> typed(const TextBox& box) {

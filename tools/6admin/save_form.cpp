@@ -56,19 +56,12 @@ SaveForm::SaveForm(const runtime::Scale& scale, const std::string& proposed, con
         close();
     };
     no_.onClick = [this] { askToReplace(false); };
+    // Enter answers the button that has the focus, and the question opens on No, so a key held or pressed once too
+    // often keeps the file. From the name box Enter means OK; Esc always backs out.
+    ok_.clickedByEnter = true;
+    cancel_.clickedByEscape = true;
+    no_.clickedByEscape = true;
     askToReplace(false);
-}
-
-void SaveForm::onKeyDown(KeyEvent& event) {
-    if (event.repeat) return;
-    const bool asking = yes_.visible();
-    if (event.code == key::enter) {
-        event.swallow();
-        (asking ? yes_ : ok_).click();
-    } else if (event.code == key::escape) {
-        event.swallow();
-        (asking ? no_ : cancel_).click();
-    }
 }
 
 void SaveForm::accept() {

@@ -18,7 +18,6 @@ public:
     const std::optional<std::string>& chosen() const { return chosen_; }
 
 private:
-    void onKeyDown(platform::KeyEvent& event) override;
     void onCloseRequest() override { close(); }
     void accept();
     void askToReplace(bool asking);

@@ -25,6 +25,8 @@ public:
           cancelButton_(*this, look({300, 270, 121, 33}, admin.texts.service[2], 9.75)) {
         ok_.onClick = [this] { tidy(); };
         cancelButton_.onClick = [this] { close(); };
+        // Enter answers the button that has the focus, so that it never tidies with Cancel in focus.
+        ok_.clickedByEnter = true;
         showCancelField();
         path_.setFocus();
     }
@@ -36,13 +38,6 @@ private:
     }
 
     void onCancel() override { close(); }
-
-    void keyDown(KeyEvent& event) override {
-        if (event.code == key::enter && !event.repeat) {
-            event.swallow();
-            tidy();
-        }
-    }
 
     void tidy() {
         const std::string path = base::trim(path_.text());

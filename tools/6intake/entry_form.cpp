@@ -59,6 +59,7 @@ Look EntryForm::look(runtime::DesignRect design, std::string text) const {
 
 void EntryForm::connectControls() {
     ok_.onClick = choices_.onDoubleClick = [this] { goForward(); };
+    ok_.clickedByEnter = true;
     back_.onClick = [this] { goBack(); };
     cancel_.onClick = [this] { close(); };
     answer_.onChange = [this] { enableOk(); };
@@ -76,13 +77,10 @@ void EntryForm::connectControls() {
 
 void EntryForm::onKeyDown(KeyEvent& event) {
     if (listChooser_.isOpen()) return;
-    Button* button = event.code == key::f5       ? &back_
-                     : event.code == key::escape ? &cancel_
-                     : event.code == key::enter  ? &ok_
-                                                 : nullptr;
+    // Enter is left to the button that has the focus, or else to OK; a held one answers only once.
+    Button* button = event.code == key::f5 ? &back_ : event.code == key::escape ? &cancel_ : nullptr;
     if (!button) return;
     event.swallow();
-    // A held Enter would otherwise accept the first option of every following question.
     if (button->usable() && !event.repeat) button->click();
 }
 

@@ -23,7 +23,6 @@ TEST_F(Speedcal, WritesTheFactorOfSixtyFramesASecondBeforeItSaysSo) {
     installation_.writeText("ii/delay", "only line");
     test::Player& player = start();
     expectNothingClipped();
-    player.press(key::tab);
     player.press(key::enter);
     ASSERT_TRUE(player.waitUntil([&] { return player.messageBox().has_value(); }, 21));
     // The tenth ball lands in frame 1240.
@@ -38,6 +37,12 @@ TEST_F(Speedcal, ACancelLeavesTheFileAlone) {
     installation_.writeText("ii/delay", "1\n3.00\n");
     start().click("Abbrechen");
     EXPECT_TRUE(player_->ended());
+    // Enter answers the button that has the focus.
+    start().press(key::tab);
+    player_->press(key::enter);
+    player_->wait(25);
+    EXPECT_TRUE(player_->ended());
+    EXPECT_THAT(installation_.readLines("ii/delay"), ElementsAre("1", "3.00"));
 
     start().click("OK");
     player_->wait(15);

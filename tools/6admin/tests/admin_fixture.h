@@ -10,6 +10,7 @@
 #include "formats/dbase.h"
 #include "formats/route_log.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "testing/installation.h"
 #include "testing/player.h"
 
@@ -41,6 +42,11 @@ protected:
         player->press(platform::key::end);
         for (size_t count = box->text().size(); count > 0; --count) player->press(platform::key::backspace);
         player->type(text);
+    }
+    /// The caption of the control that has the focus on the top form.
+    std::string focused() const {
+        const platform::Control* focus = player->topForm() ? player->topForm()->focus() : nullptr;
+        return focus ? focus->text() : "";
     }
     const platform::ListBox* list() const {
         for (const platform::Control* control : player->controls()) {

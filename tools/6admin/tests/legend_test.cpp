@@ -133,5 +133,62 @@ TEST_F(GermanLegend, TheSaveFormAsksInGerman) {
     EXPECT_TRUE(player->waitForEnd(5));
 }
 
+// The question shows No with the focus, so Enter must answer No unless the user has moved to Yes.
+struct ReplaceCase {
+    const char* language;
+    const char* question;
+    const char* yes;
+    const char* no;
+    const char* done;
+};
+
+class ReplacingLegend : public AdminTest, public testing::WithParamInterface<ReplaceCase> {
+protected:
+    ReplacingLegend() : AdminTest(GetParam().language) {}
+
+    void SetUp() override {
+        home.settings().path(formats::Path::ReportTarget) = home.folder() + "*";
+        home.writeBytes("LEGENDA.TXT", old);
+    }
+    const std::string old = "old legend\r\n\xC4\xC4 kept\r\n";
+};
+
+TEST_P(ReplacingLegend, EnterAnswersTheFocusedButtonAndEscapeAnswersNo) {
+    const ReplaceCase& wording = GetParam();
+    start("///");
+    player->press(platform::key::enter);
+    ASSERT_TRUE(player->shows(wording.question)) << player->screenText();
+    EXPECT_EQ(focused(), wording.no);
+
+    player->press(platform::key::enter);
+    EXPECT_FALSE(player->shows(wording.question)) << player->screenText();
+    EXPECT_EQ(home.readBytes("LEGENDA.TXT"), old);
+    ASSERT_EQ(player->topForm()->focus(), textBox());
+    EXPECT_TRUE(textBox()->usable());
+
+    // Esc is No even where Yes has the focus.
+    player->press(platform::key::enter);
+    ASSERT_TRUE(player->shows(wording.question)) << player->screenText();
+    player->press(platform::key::tab);
+    EXPECT_EQ(focused(), wording.yes);
+    player->press(platform::key::escape);
+    EXPECT_FALSE(player->shows(wording.question)) << player->screenText();
+    EXPECT_EQ(home.readBytes("LEGENDA.TXT"), old);
+
+    player->press(platform::key::enter);
+    ASSERT_TRUE(player->shows(wording.question)) << player->screenText();
+    player->press(platform::key::tab);
+    EXPECT_EQ(focused(), wording.yes);
+    player->press(platform::key::enter);
+    ASSERT_TRUE(player->shows(wording.done)) << player->screenText();
+    EXPECT_TRUE(home.readBytes("LEGENDA.TXT").starts_with(std::string(76, '\xC4') + "\r\n"));
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ReplacingLegend,
+                         testing::Values(ReplaceCase{"USA", "already exists", "Yes", "No", "done."},
+                                         ReplaceCase{"D", "ist schon vorhanden", "Ja", "Nein", "erledigt."}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
 }  // namespace
 }  // namespace admin_test

@@ -30,6 +30,17 @@ TEST_F(Menu, ListsTheEntriesInTwoColumnsAndRunsTheChosenOne) {
     EXPECT_TRUE(player->ended());
 }
 
+// Enter answers the button that has the focus, and the chosen entry from the list.
+TEST_F(Menu, EnterOnQuitEndsTheProgramRatherThanRunningTheEntry) {
+    start("MEN");
+    player->press(key::tab);
+    player->press(key::tab);
+    ASSERT_EQ(focused(), "Quit  (ESC)");
+    player->press(key::enter);
+    EXPECT_FALSE(player->shows("Save as")) << player->screenText();
+    EXPECT_TRUE(player->ended());
+}
+
 TEST_F(Menu, TheModeWordOpensItsFormAtOnceInAnyCase) {
     personFolder();
     for (const std::string mode : {"lab", "UFO", "Rou"}) {

@@ -66,6 +66,28 @@ TEST_F(Opinions, ACountBeyondSixteenBitsIsRefusedAndCancelWritesNothing) {
     EXPECT_TRUE(player->shows("Quit"));
 }
 
+// Enter answers the button that has the focus: on Cancel a reset writes nothing, and from the box it is OK.
+TEST_F(Opinions, EnterOnCancelResetsNothing) {
+    const std::string before = home.readBytes("ii/MEIN");
+    openEntry(6);
+    player->type("3");
+    player->press(key::tab);
+    player->press(key::tab);
+    ASSERT_EQ(focused(), "Cancel");
+    player->press(key::enter);
+    EXPECT_FALSE(player->messageBox().has_value()) << *player->messageBox();
+    EXPECT_TRUE(player->shows("Quit")) << "back in the menu";
+    EXPECT_EQ(home.readBytes("ii/MEIN"), before);
+
+    player->press(key::enter);
+    player->type("3");
+    player->press(key::tab);
+    ASSERT_EQ(focused(), "OK");
+    player->press(key::enter);
+    expectMessage("done.");
+    EXPECT_EQ(record(3), formats::OpinionRecord{});
+}
+
 TEST_F(Opinions, WithoutTheFileNothingIsCreated) {
     home.remove("ii/MEIN");
     openEntry(6);

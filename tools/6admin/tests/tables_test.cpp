@@ -247,6 +247,26 @@ TEST_F(Tidy, ATableThatHoldsFewerRecordsThanItCountsIsReportedAndLeftAsItIs) {
     }
 }
 
+// Enter answers the button that has the focus: from the path box that is OK, on Cancel it leaves the table alone.
+TEST_F(Tidy, EnterOnCancelLeavesTheTableAsItIs) {
+    const std::string before = home.readBytes("dbf/AL5USA.DBF");
+    openEntry(2);
+    ASSERT_TRUE(player->shows("Alternatives table whose")) << player->screenText();
+    player->press(key::tab);
+    player->press(key::tab);
+    ASSERT_EQ(focused(), "Cancel");
+    player->press(key::enter);
+    EXPECT_FALSE(player->messageBox().has_value()) << *player->messageBox();
+    EXPECT_TRUE(player->shows("Quit")) << "back in the menu";
+    EXPECT_EQ(home.readBytes("dbf/AL5USA.DBF"), before);
+
+    player->press(key::enter);
+    ASSERT_TRUE(player->shows("Alternatives table whose")) << player->screenText();
+    player->press(key::enter);
+    expectMessage(" 3 records done.");
+    EXPECT_NE(home.readBytes("dbf/AL5USA.DBF"), before);
+}
+
 // A table without records has nothing to tidy: that is said, in either language as the export says it, and the
 // table is not written at all; a missing table lets the path be mended first.
 class EmptyTidy : public Tidy, public testing::WithParamInterface<const char*> {

@@ -5,6 +5,7 @@
 #include "formats/dbase.h"
 #include "formats/person.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "testing/damage.h"
 #include "testing/installation.h"
 #include "testing/player.h"
@@ -70,6 +71,16 @@ protected:
                 return player->click(list->rowBounds(found - list->items().begin()).centre());
         }
         FAIL() << "no row " << item;
+    }
+
+    std::string focused() const {
+        const platform::Control* focus = player->topForm() ? player->topForm()->focus() : nullptr;
+        return focus ? focus->text() : "";
+    }
+    /// Tabs round to the button of that caption.
+    void tabTo(const std::string& caption) {
+        for (int step = 0; step < 12 && focused() != caption; ++step) player->press(key::tab);
+        ASSERT_EQ(focused(), caption);
     }
 
     formats::PersonData stored(const std::string& code) const {
@@ -222,6 +233,27 @@ TEST_F(Entry, CancellingChangesNoPerson) {
     }
     EXPECT_EQ(home.readBytes("ii/P.DAT"), before);
     EXPECT_EQ(stored("ANNA"), anna);
+    EXPECT_THAT(base::listFiles(home.path("codes")), ElementsAre("ANNA"));
+}
+
+// Enter goes forward from the answer, but answers the button that has the focus where the user has moved to one.
+TEST_F(Entry, EnterAnswersTheButtonThatHasTheFocus) {
+    const std::string before = home.readBytes("ii/P.DAT");
+    start("");
+    player->type("Someone\n");
+    ASSERT_TRUE(player->shows("Back (F5)")) << player->screenText();
+    tabTo("Back (F5)");
+    player->press(key::enter);
+    EXPECT_FALSE(player->shows("Back (F5)")) << "back at the first question";
+    EXPECT_EQ(typed(), "Someone");
+
+    tabTo("OK");
+    player->press(key::enter);
+    EXPECT_TRUE(player->shows("Back (F5)")) << "on at the second question";
+    tabTo("Cancel (Esc)");
+    player->press(key::enter);
+    EXPECT_TRUE(player->ended());
+    EXPECT_EQ(home.readBytes("ii/P.DAT"), before);
     EXPECT_THAT(base::listFiles(home.path("codes")), ElementsAre("ANNA"));
 }
 
