@@ -54,6 +54,7 @@ MainWindow::MainWindow(const Texts& texts, const Folders& folders)
     count_ = new QLabel(page);
     message_ = new QLabel(page);
     message_->setWordWrap(true);
+    message_->setTextFormat(Qt::PlainText);
     grid->addWidget(new QLabel(q(texts.rows), page), 0, 0);
     grid->addWidget(rows_, 0, 1);
     grid->addWidget(new QLabel(q(texts.columns), page), 1, 0);
@@ -91,7 +92,12 @@ MainWindow::MainWindow(const Texts& texts, const Folders& folders)
         return QMessageBox::question(this, q(texts_.title), q(question), QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;
     };
-    prompts.tell = [this](const std::string& message) { QMessageBox::information(this, q(texts_.title), q(message)); };
+    prompts.tell = [this](const std::string& message) {
+        // As plain text: a path may hold what the toolkit would take for markup and not show.
+        QMessageBox box(QMessageBox::Information, q(texts_.title), q(message), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
     prompts.showPreview = [](Preview& preview) {
         preview.exec();
         return preview.accepted();

@@ -306,8 +306,10 @@ void MainWindow::writeSettings() {
         settings_.save();
     } catch (const base::Error& error) {
         // They only cost the next start its last choices, but the user is told which file refused them and why.
-        showMessage(base::replace(texts_.settingsNotStored, "%1", settings_.path()) + "\n" +
-                    formats::fileFailureCause(error, german()));
+        showMessage(
+            base::replace(texts_.settingsNotStored, "%1",
+                          std::filesystem::absolute(base::resolvePath(settings_.path())).lexically_normal().string()) +
+            "\n" + formats::fileFailureCause(error, german()));
     }
 }
 
@@ -624,10 +626,11 @@ void MainWindow::noteRecent(const std::string& path) {
 }
 
 void MainWindow::showMessage(const std::string& text, bool warning) {
-    if (warning)
-        QMessageBox::warning(this, "scribe", q(text));
-    else
-        QMessageBox::information(this, "scribe", q(text));
+    // As plain text: a path may hold what the toolkit would take for markup and not show.
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, "scribe", q(text), QMessageBox::Ok,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 QString MainWindow::filters() const {

@@ -587,7 +587,7 @@ TEST_F(Editor, SaveAsRefusesAPathTheCodePageCannotHoldAndEveryFailedSaveNamesThe
         window->close();
         std::filesystem::rename(folder + ".gone", folder);
         ASSERT_EQ(told.size(), 4u);
-        EXPECT_THAT(told[3], HasSubstr(language.settings + path("scribe.ini") + "\n" + language.noFolder));
+        EXPECT_THAT(told[3], HasSubstr(language.settings + folder + "/scribe.ini\n" + language.noFolder));
         window.reset();
         std::filesystem::remove_all(city);
     }
