@@ -1,6 +1,7 @@
 #include "formats/error_log.h"
 
 #include <array>
+#include <cerrno>
 #include <system_error>
 
 #include "base/file.h"
@@ -84,6 +85,61 @@ std::string FileErrorText(int cause) {
 
 std::string FileErrorText(const base::Error& error) {
     return FileErrorText(causeOf(error.code()));
+}
+
+std::string fileFailureCause(const base::Error& error, bool german) {
+    const auto say = [german](const char* inGerman, const char* inEnglish) {
+        return std::string(german ? inGerman : inEnglish);
+    };
+    switch (error.systemError()) {
+        case ENOSPC:
+        case EDQUOT:
+            return say("Der Datenträger ist voll.", "The drive is full.");
+        case EFBIG:
+            return say("Die Datei ist für den Datenträger zu groß.", "The file is too large for the drive.");
+        case EROFS:
+            return say("Der Datenträger ist schreibgeschützt.", "The drive is write-protected.");
+        case EACCES:
+        case EPERM:
+            return say("Der Zugriff wurde verweigert: Die Datei oder ihr Ordner ist schreibgeschützt.",
+                       "Access was denied: the file or its folder is write-protected.");
+        case EBUSY:
+        case ETXTBSY:
+        case EAGAIN:
+            return say("Ein anderes Programm hält die Datei.", "Another program holds the file.");
+        case EISDIR:
+            return say("Dort steht ein Ordner dieses Namens.", "A folder of that name stands there.");
+        case EEXIST:
+            return say("Dort steht eine Datei dieses Namens.", "A file of that name stands there.");
+        case ENOTDIR:
+            return say("Ein Teil des Pfads ist kein Ordner.", "Part of the path is not a folder.");
+        case ENAMETOOLONG:
+            return say("Der Name ist zu lang.", "The name is too long.");
+        case EIO:
+            return say("Der Datenträger meldet einen Ein-/Ausgabefehler.", "The drive reports an input/output error.");
+        case EMFILE:
+        case ENFILE:
+            return say("Es sind zu viele Dateien geöffnet.", "Too many files are open.");
+        default:
+            break;
+    }
+    switch (error.code()) {
+        case base::ErrorCode::FileNotFound:
+            return say("Die Datei ist nicht vorhanden.", "The file does not exist.");
+        case base::ErrorCode::PathNotFound:
+            return say("Der Ordner ist nicht vorhanden.", "The folder does not exist.");
+        case base::ErrorCode::DiskFull:
+            return say("Der Datenträger ist voll.", "The drive is full.");
+        case base::ErrorCode::PermissionDenied:
+            return say("Der Zugriff wurde verweigert.", "Access was denied.");
+        default:
+            break;
+    }
+    if (error.systemError() != 0) {
+        return base::format(german ? "Systemfehler %d: %s." : "System error %d: %s.", error.systemError(),
+                            std::generic_category().message(error.systemError()).c_str());
+    }
+    return error.description() + ".";
 }
 
 std::string couldNotOpenMessage(const base::Error& error) {

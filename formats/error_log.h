@@ -32,6 +32,9 @@ void appendLogLine(std::string_view exchangeFolder, std::string_view line, base:
 /// The fixed English text for the cause of a file failure.
 std::string FileErrorText(int cause);
 std::string FileErrorText(const base::Error& error);
+/// Why the file of the error could not be read or written, as a sentence for the user of a tool, in German or in
+/// English: the drive is full, the folder is missing, another program holds the file, ...
+std::string fileFailureCause(const base::Error& error, bool german);
 
 /// Messages of the main program and the full-screen programs about the file that the error names.
 std::string couldNotOpenMessage(const base::Error& error);

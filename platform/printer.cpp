@@ -115,7 +115,7 @@ std::unique_ptr<QPrinter> openPdfPrinter(const std::string& hostPath) {
     return printer;
 }
 
-bool finishPrinting(QPrinter& printer, bool drawn) {
+bool finishPrinting(QPrinter& printer, bool drawn, std::optional<base::Error>* failure) {
     const bool printed = drawn && printer.printerState() != QPrinter::Error;
     const std::string temporary = printer.outputFileName().toStdString();
     const std::string target =
@@ -127,8 +127,9 @@ bool finishPrinting(QPrinter& printer, bool drawn) {
             // Written anew through the one safe way of writing, so that the file is on disk before it has its name.
             base::writeFile(target, base::readFile(temporary));
             return true;
-        } catch (const base::Error&) {
+        } catch (const base::Error& error) {
             // Reported as a failure below.
+            if (failure) *failure = error;
         }
     }
     std::filesystem::remove(temporary, ignored);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/date_time.h"
+#include "base/error.h"
 #include "platform/geometry.h"
 
 // Only a program that calls these functions loads the printing library.
@@ -41,8 +43,9 @@ std::unique_ptr<QPrinter> openPrinter(const std::string& printerName = {});
 std::unique_ptr<QPrinter> openPdfPrinter(const std::string& hostPath);
 /// Ends the job on a device of openPrinter or openPdfPrinter after its painter has ended; `drawn` says whether every
 /// page was drawn. A PDF file is given its own name now, after it is on disk; one that failed leaves no file behind.
-/// Returns whether the job succeeded.
-[[nodiscard]] bool finishPrinting(QPrinter& printer, bool drawn = true);
+/// Returns whether the job succeeded. Where the finished PDF file could not be written, `failure`, when given, gets
+/// the error that says why.
+[[nodiscard]] bool finishPrinting(QPrinter& printer, bool drawn = true, std::optional<base::Error>* failure = nullptr);
 /// The name of such a printout: `stem`, the date and the time of `now`.
 std::string printoutFileName(std::string_view stem, const base::DateTime& now);
 /// That name in a folder of the host; when a printout of the same second is there already, "-2", "-3", ... follows the

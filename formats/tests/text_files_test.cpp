@@ -146,5 +146,28 @@ TEST(ErrorLog, HasALineFormForEachKindOfProgram) {
               "03-05-200709:04:026sage,a:b, 52,Bad file name or number,bzw. Datei nicht gefunden,Datei: f\r\n");
 }
 
+TEST(ErrorLog, AFileFailureIsToldByItsCauseInEitherLanguage) {
+    const struct {
+        base::Error error;
+        const char* german;
+        const char* english;
+    } cases[]{
+        {base::Error(ErrorCode::DiskFull, "a", ENOSPC), "Der Datenträger ist voll.", "The drive is full."},
+        {base::Error(ErrorCode::PathAccess, "a", EBUSY), "Ein anderes Programm hält die Datei.",
+         "Another program holds the file."},
+        {base::Error(ErrorCode::PermissionDenied, "a", EACCES),
+         "Der Zugriff wurde verweigert: Die Datei oder ihr Ordner ist schreibgeschützt.",
+         "Access was denied: the file or its folder is write-protected."},
+        {base::Error(ErrorCode::PathNotFound, "a", ENOENT), "Der Ordner ist nicht vorhanden.",
+         "The folder does not exist."},
+        {base::Error(ErrorCode::PathAccess, "a", EXDEV), "Systemfehler 18: Invalid cross-device link.",
+         "System error 18: Invalid cross-device link."},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(fileFailureCause(each.error, true), each.german) << each.error.what();
+        EXPECT_EQ(fileFailureCause(each.error, false), each.english) << each.error.what();
+    }
+}
+
 }  // namespace
 }  // namespace formats

@@ -8,6 +8,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/error_log.h"
 
 namespace dirsetup {
 namespace {
@@ -272,13 +273,17 @@ void TreeSetup::fail(const std::string& message) {
     screen_.stop(message);
 }
 
+std::string TreeSetup::cause(const base::Error& error) const {
+    return formats::fileFailureCause(error, &texts_ == &textsFor(true));
+}
+
 void TreeSetup::makeFolder(const std::string& folder) {
     if (base::folderExists(folder) || base::fileExists(folder)) return;
     screen_.list(folder);
     try {
         base::createFolder(folder);
-    } catch (const base::Error&) {
-        fail("error making directory\n" + folder + "\n");
+    } catch (const base::Error& error) {
+        fail("error making directory\n" + folder + "\n" + cause(error));
     }
 }
 
@@ -287,8 +292,8 @@ void TreeSetup::copy(const std::string& from, const std::string& to, const std::
     const std::string stored = newName.empty() ? name : newName;
     try {
         base::copyFile(join(from, name), join(to, stored));
-    } catch (const base::Error&) {
-        return fail("error copying\n" + join(from, name) + "\nto\n" + join(to, stored) + "\n\n");
+    } catch (const base::Error& error) {
+        return fail("error copying\n" + join(from, name) + "\nto\n" + join(to, stored) + "\n\n" + cause(error));
     }
     screen_.list(join(from, name) + "     " + join(to, stored));
 }
@@ -318,7 +323,7 @@ void TreeSetup::pointPaths() {
         try {
             writeLines(path, withPaths(*lines, step, pageOf(vvorLines_)));
         } catch (const base::Error& error) {
-            return fail(std::string(error.what()));
+            return fail(path + "\n" + cause(error));
         }
     }
 }

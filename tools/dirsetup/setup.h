@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/code_page.h"
+#include "base/error.h"
 #include "tools/dirsetup/texts.h"
 
 // Sets up a data folder of its own for a group or a therapist: the folder tree, the settings files pointed at it, the
@@ -110,6 +111,8 @@ private:
     /// A result table is copied only where none exists, so that a second run keeps the results.
     void copyTable(const std::string& from, const std::string& to, const std::string& name, const std::string& newName);
     void fail(const std::string& message);
+    /// Why a file or folder failed, in the user's language.
+    std::string cause(const base::Error& error) const;
     void pointPaths();
 
     std::string source_;

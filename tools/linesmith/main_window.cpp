@@ -23,6 +23,8 @@
 #include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/error_log.h"
+#include "formats/path_names.h"
 #include "formats/vvor.h"
 #include "platform/qt/file_names.h"
 #include "platform/qt/image.h"
@@ -425,9 +427,28 @@ bool MainWindow::write(const std::string& path, bool wholeFile) {
         }
         return true;
     } catch (const base::Error& error) {
-        QMessageBox::critical(this, "Fehler", toQString(errorReport("linesmith:save", error, path)), QMessageBox::Ok);
+        // The report names the file; the cause is said in the user's language too.
+        QMessageBox::critical(
+            this, "Fehler",
+            toQString(errorReport("linesmith:save", error, path) + "\n" + formats::fileFailureCause(error, german())),
+            QMessageBox::Ok);
         return false;
     }
+}
+
+bool MainWindow::german() const {
+    return dirs_[formats::pathCount] == "D";
+}
+
+bool MainWindow::mayWriteAt(const std::string& path) {
+    // The exercises name their picture files in the code page: a letter that it lacks would name another file.
+    const std::string refusal =
+        formats::unstorablePathMessage(path, document_.page, german(), formats::PathSpelling::Host);
+    if (refusal.empty()) return true;
+    QMessageBox box(QMessageBox::Warning, "linesmith", toQString(refusal), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return false;
 }
 
 void MainWindow::onSave() {
@@ -441,7 +462,7 @@ void MainWindow::onSaveFileAs() {
     endWaitingDrawing();
     if (!fileLoaded_) return;
     const auto chosen = chooseFile(true, dirs_[newFilesFolder] + "NewFile.vec");
-    if (!chosen) return;
+    if (!chosen || !mayWriteAt(*chosen)) return;
     takeTextBox();
     write(*chosen, true);
 }
@@ -450,7 +471,7 @@ void MainWindow::onSaveObjectAs() {
     endWaitingDrawing();
     if (!fileLoaded_ || current_ > document_.lastObject()) return;
     const auto chosen = chooseFile(true, dirs_[newFilesFolder] + "Object" + std::to_string(current_) + ".vec");
-    if (!chosen) return;
+    if (!chosen || !mayWriteAt(*chosen)) return;
     takeTextBox();
     write(*chosen, false);
 }

@@ -105,6 +105,9 @@ private:
     int lastObject() const;
     std::optional<std::string> chooseFile(bool forSaving, const std::string& preset);
     bool write(const std::string& path, bool wholeFile);
+    /// Refuses, with a message, a chosen path that the code page cannot hold.
+    bool mayWriteAt(const std::string& path);
+    bool german() const;
     double mapX(double design) const;
     double mapY(double design) const;
 

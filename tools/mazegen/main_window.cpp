@@ -17,6 +17,8 @@
 #include "base/error.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "formats/error_log.h"
+#include "formats/path_names.h"
 #include "platform/qt/application.h"
 #include "platform/qt/file_names.h"
 #include "tools/mazegen/error_box.h"
@@ -52,6 +54,7 @@ MainWindow::MainWindow(const Texts& texts, const Folders& folders)
     count_ = new QLabel(page);
     message_ = new QLabel(page);
     message_->setWordWrap(true);
+    message_->setTextFormat(Qt::PlainText);
     grid->addWidget(new QLabel(q(texts.rows), page), 0, 0);
     grid->addWidget(rows_, 0, 1);
     grid->addWidget(new QLabel(q(texts.columns), page), 1, 0);
@@ -89,7 +92,12 @@ MainWindow::MainWindow(const Texts& texts, const Folders& folders)
         return QMessageBox::question(this, q(texts_.title), q(question), QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;
     };
-    prompts.tell = [this](const std::string& message) { QMessageBox::information(this, q(texts_.title), q(message)); };
+    prompts.tell = [this](const std::string& message) {
+        // As plain text: a path may hold what the toolkit would take for markup and not show.
+        QMessageBox box(QMessageBox::Information, q(texts_.title), q(message), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
     prompts.showPreview = [](Preview& preview) {
         preview.exec();
         return preview.accepted();
@@ -154,30 +162,43 @@ void MainWindow::generate() {
     try {
         list_.accept(maze);
     } catch (const base::Error& error) {
-        message_->setText(q(texts_.saveFailed + " " + error.what()));
+        message_->setText(q(texts_.saveFailed + "\n" + list_.path() + "\n" +
+                            formats::fileFailureCause(error, &texts_ == &germanTexts())));
         return;
     }
     showCount();
 }
 
 void MainWindow::startAnew() {
+    // The generator goes on with its sequence, so mazes dropped here cannot be made again.
+    if (list_.unsaved() && prompts.yesNo(texts_.askSave) && !saveAs()) return;
     list_.startAnew();
     message_->clear();
     showCount();
 }
 
-void MainWindow::saveAs() {
-    if (list_.acceptedCount() == 0) {
+bool MainWindow::saveAs() {
+    if (!list_.holdsMazes()) {
         prompts.tell(texts_.nothingAccepted);
-        return;
+        return false;
     }
     const std::optional<std::string> target = prompts.saveFile(folders_.defaultListFile);
-    if (!target) return;
+    if (!target) return false;
+    const bool german = &texts_ == &germanTexts();
+    // The maze exercises name their list files in the code page: a letter that it lacks would name another file.
+    const std::string refusal = formats::unstorablePathMessage(*target, base::oemPage(folders_.languageCode), german,
+                                                               formats::PathSpelling::Host);
+    if (!refusal.empty()) {
+        prompts.tell(refusal);
+        return false;
+    }
     try {
         list_.saveTo(*target);
         message_->clear();
+        return true;
     } catch (const base::Error& error) {
-        message_->setText(q(texts_.saveFailed + " " + error.what()));
+        message_->setText(q(texts_.saveFailed + "\n" + *target + "\n" + formats::fileFailureCause(error, german)));
+        return false;
     }
 }
 

@@ -35,8 +35,10 @@ public:
     /// Fills the screen, with the controls grown with it as on the design grid.
     void showFilling();
     void generate();
+    /// Begins a new list; mazes that would be lost are offered for saving first, and stay where that save fails.
     void startAnew();
-    void saveAs();
+    /// Returns whether the list was written.
+    bool saveAs();
     /// Ends the program unless the user keeps it open to save first.
     void quit();
 

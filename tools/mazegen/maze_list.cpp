@@ -24,6 +24,10 @@ std::vector<std::string> recordLines(const formats::MazeGrid& maze) {
     return formats::mazeListLines({maze}, formats::MazeListLayout::LinePerColumn);
 }
 
+MazeList::MazeList(std::string gatheredList) : path_(std::move(gatheredList)) {
+    leftOver_ = base::fileExists(path_) && base::fileSize(path_) > 0;
+}
+
 formats::MazeGrid MazeList::generate(int columns, int rows) {
     return runtime::generateMaze(
                {.width = columns, .height = rows, .startRow = runtime::MazeStartRow::MiddleRoundedDown}, random_)
@@ -41,6 +45,7 @@ void MazeList::accept(const formats::MazeGrid& maze) {
 
 void MazeList::startAnew() {
     accepted_ = 0;
+    leftOver_ = false;
     base::removeFile(path_);
     saved_ = false;
 }

@@ -36,7 +36,8 @@ std::vector<std::string> recordLines(const formats::MazeGrid& maze);
 
 class MazeList {
 public:
-    explicit MazeList(std::string gatheredList) : path_(std::move(gatheredList)) {}
+    /// A list that an earlier start left, when it was ended otherwise than through the menu, is gone on with.
+    explicit MazeList(std::string gatheredList);
 
     /// The next maze of the tool's one sequence: every start of the program makes the same mazes in turn.
     formats::MazeGrid generate(int columns, int rows);
@@ -46,8 +47,10 @@ public:
     void startAnew();
     /// Writes every maze gathered since the list was last begun anew to `path`. Throws base::Error.
     void saveTo(const std::string& path);
-    /// Mazes would be lost by ending now.
-    bool unsaved() const { return !saved_ && accepted_ != 0; }
+    /// The gathered list holds mazes: those accepted since the start, or those that an earlier start left.
+    bool holdsMazes() const { return accepted_ != 0 || leftOver_; }
+    /// Mazes would be lost by ending or beginning anew now.
+    bool unsaved() const { return !saved_ && holdsMazes(); }
     /// Deletes the gathered list, as the program ends.
     void close();
 
@@ -59,6 +62,8 @@ private:
     // Never seeded, so that the sequence of mazes is the same at every start.
     base::Random random_;
     int accepted_ = 0;
+    // The count starts at 0 all the same: it counts this start's mazes.
+    bool leftOver_ = false;
     bool saved_ = false;
 };
 

@@ -33,6 +33,8 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/error_log.h"
+#include "formats/path_names.h"
 #include "formats/vvor.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
@@ -302,8 +304,12 @@ void MainWindow::writeSettings() {
     childShowStateRead_ = childShowState_;
     try {
         settings_.save();
-    } catch (const base::Error&) {
-        // Settings that cannot be stored only cost the next start its last choices.
+    } catch (const base::Error& error) {
+        // They only cost the next start its last choices, but the user is told which file refused them and why.
+        showMessage(
+            base::replace(texts_.settingsNotStored, "%1",
+                          std::filesystem::absolute(base::resolvePath(settings_.path())).lexically_normal().string()) +
+            "\n" + formats::fileFailureCause(error, german()));
     }
 }
 
@@ -620,10 +626,11 @@ void MainWindow::noteRecent(const std::string& path) {
 }
 
 void MainWindow::showMessage(const std::string& text, bool warning) {
-    if (warning)
-        QMessageBox::warning(this, "scribe", q(text));
-    else
-        QMessageBox::information(this, "scribe", q(text));
+    // As plain text: a path may hold what the toolkit would take for markup and not show.
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, "scribe", q(text), QMessageBox::Ok,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 QString MainWindow::filters() const {
@@ -681,10 +688,10 @@ bool MainWindow::writeDocument(DocumentView& view, const std::string& path) {
     const std::string bytes = fileOfEditorText(text, installation_.page);
     try {
         base::writeFile(path, bytes);
-    } catch (const base::Error&) {
+    } catch (const base::Error& error) {
         showMessage(access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0
                         ? base::replace(texts_.readOnly, "%1", path)
-                        : texts_.saveFailed);
+                        : texts_.saveFailed + "\n" + path + "\n" + formats::fileFailureCause(error, german()));
         return false;
     }
     // The window goes on with the text as the file now holds it.
@@ -702,7 +709,15 @@ bool MainWindow::save(DocumentView& view) {
 
 bool MainWindow::saveAs(DocumentView& view) {
     const auto path = chooseFile(true, view.path());
-    if (!path || !writeDocument(view, *path)) return false;
+    if (!path) return false;
+    // The suite's files name their files in the code page: a letter that it lacks would name another file.
+    if (const std::string refusal =
+            formats::unstorablePathMessage(*path, installation_.page, german(), formats::PathSpelling::Host);
+        !refusal.empty()) {
+        showMessage(refusal);
+        return false;
+    }
+    if (!writeDocument(view, *path)) return false;
     view.setPath(*path);
     noteRecent(*path);
     return true;
@@ -825,12 +840,18 @@ void MainWindow::onPrintSetup() {
     if (dialog.exec() == QDialog::Accepted) printerName_ = printer.printerName().toStdString();
 }
 
-bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly) {
+void MainWindow::tellPrintFailed(const std::string& intoFile, const std::optional<base::Error>& failure) {
+    if (intoFile.empty()) return showMessage(texts_.printFailed);
+    showMessage(texts_.printFailed + "\n" + intoFile +
+                (failure ? "\n" + formats::fileFailureCause(*failure, german()) : ""));
+}
+
+bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly, const std::string& intoFile) {
     const QFont font = printerFontOf(printFont_, printFontSize_);
     QPainter painter;
     if (!painter.begin(&printer)) {
         (void)platform::finishPrinting(printer, false);
-        showMessage(texts_.printFailed);
+        tellPrintFailed(intoFile);
         return false;
     }
     painter.setFont(font);
@@ -894,8 +915,9 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
                              q(fillFields(pageSetup_.footer, pageNumber, file)));
         }
     }
-    if (!platform::finishPrinting(printer, painter.end())) {
-        showMessage(texts_.printFailed);
+    std::optional<base::Error> failure;
+    if (!platform::finishPrinting(printer, painter.end(), &failure)) {
+        tellPrintFailed(intoFile, failure);
         return false;
     }
     return true;
@@ -938,11 +960,16 @@ bool MainWindow::printToFile(DocumentView& view, bool selectionOnly) {
     const std::string name = view.path().empty() ? view.title() : base::fileNameOf(view.path());
     const std::string stem = std::filesystem::path(name).stem().string();
     const std::string hostFolder = printoutsFolder();
-    std::error_code ignored;
-    std::filesystem::create_directories(hostFolder, ignored);
+    std::error_code made;
+    std::filesystem::create_directories(hostFolder, made);
     const std::string path =
         platform::printoutPath(hostFolder, stem.empty() ? "print" : stem, base::DateTime::from(platform::localTime()));
-    if (!print(*platform::openPdfPrinter(path), view, selectionOnly)) return false;
+    // The toolkit does not say why it cannot write the file, so a folder that cannot take it is named first.
+    if (made || ::access(hostFolder.c_str(), W_OK) != 0) {
+        tellPrintFailed(path, base::Error(base::ErrorCode::PathAccess, path, made ? made.value() : errno));
+        return false;
+    }
+    if (!print(*platform::openPdfPrinter(path), view, selectionOnly, path)) return false;
     showMessage(texts_.printedToFile + path, false);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/code_page.h"
+#include "base/error.h"
 #include "tools/scribe/printing_pages.h"
 #include "tools/scribe/settings_file.h"
 #include "tools/scribe/texts.h"
@@ -104,7 +105,9 @@ public:
     bool save(DocumentView& view);
     bool saveAs(DocumentView& view);
     /// Prints the active document; false when the job could not be made.
-    bool print(QPrinter& printer, DocumentView& view, bool selectionOnly);
+    /// `intoFile` names the PDF file that stands in for a missing printer, which a failure names with its cause.
+    bool print(QPrinter& printer, DocumentView& view, bool selectionOnly, const std::string& intoFile = {});
+    void tellPrintFailed(const std::string& intoFile, const std::optional<base::Error>& failure = std::nullopt);
     /// Prints a file on a printer by name (the default one when empty) and returns whether it worked.
     bool printFile(const std::string& path, const std::string& printerName);
 
@@ -138,6 +141,7 @@ private:
     QString filters() const;
     void noteRecent(const std::string& path);
     void showMessage(const std::string& text, bool warning = true);
+    bool german() const { return &texts_ == &germanTexts(); }
 
     void onNew();
     void onOpen();

@@ -68,6 +68,7 @@ Texts makeGerman() {
     t.readOnly =
         "%1 kann nicht beschrieben werden: die Datei ist schreibgesch\u00fctzt oder von einem anderen Programm "
         "ge\u00f6ffnet.",
+    t.settingsNotStored = "Die Einstellungen des Editors konnten nicht in dieser Datei gespeichert werden:\n%1",
     t.saveChanges = "\u00c4nderungen in %1 speichern?", t.yes = "&Ja", t.no = "&Nein",
     t.replaceFile = "%1 ist schon vorhanden.\nM\u00f6chten Sie die Datei ersetzen?",
     t.noPrinterContext = "Der Drucker kann nicht angesprochen werden.",

@@ -57,6 +57,7 @@ struct Texts {
                     "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.",
                 saveFailed = "Failed to save document.",
                 readOnly = "Unable to write to %1, it is read-only or opened by someone else.",
+                settingsNotStored = "The editor's settings could not be stored in the file\n%1",
                 saveChanges = "Save changes to %1?", yes = "&Yes", no = "&No",
                 replaceFile = "%1 already exists.\nDo you want to replace it?",
                 noPrinterContext = "Cannot get printer device context.",

@@ -328,8 +328,8 @@ TEST(Work, AMissingFileOrAFolderThatCannotBeMadeStopsTheRun) {
     Recorder recorder;
     TreeSetup run(source.path, source.target(), textsFor(false), recorder.screen());
     runAll(run);
-    ASSERT_THAT(recorder.messages,
-                ElementsAre("error copying\n" + source.path + "/VVOR.OK\nto\n" + source.target() + "/VVOR.OK\n\n"));
+    ASSERT_THAT(recorder.messages, ElementsAre("error copying\n" + source.path + "/VVOR.OK\nto\n" + source.target() +
+                                               "/VVOR.OK\n\nThe file does not exist."));
     EXPECT_FALSE(base::fileExists(source.target() + "/results/gw.dbf")) << "nothing after the error";
 
     Source blocked;
@@ -338,7 +338,8 @@ TEST(Work, AMissingFileOrAFolderThatCannotBeMadeStopsTheRun) {
     TreeSetup stopped(blocked.path, blocked.target(), textsFor(false), second.screen());
     runAll(stopped);
     ASSERT_EQ(second.messages.size(), 1u);
-    EXPECT_THAT(second.messages[0], HasSubstr("error making directory\n" + blocked.target() + "/results/v\n"));
+    EXPECT_EQ(second.messages[0],
+              "error making directory\n" + blocked.target() + "/results/v\nPart of the path is not a folder.");
 }
 
 TEST(Work, AShortenedNameWithAnUmlautIsTheFolderThatTheSettingsName) {
@@ -576,6 +577,52 @@ TEST_F(Windows, ANameWithLettersThatTheSettingsCannotHoldIsRefusedWithThemNamed)
     QTest::mouseClick(&window->ok(), Qt::LeftButton);
     EXPECT_THAT(told, ElementsAre("Dirsetup: The suite's files cannot hold these characters of the path: Ł ś\n" +
                                   parent + "/Łoś/neu\nPlease choose a path without them."));
+}
+
+TEST_F(Windows, AFailedStepNamesTheFileAndTheCauseInTheWindowsLanguage) {
+    struct Case {
+        bool german;
+        const char *missing, *notAFolder, *full;
+    };
+    for (const Case& language :
+         {Case{true, "Die Datei ist nicht vorhanden.", "Ein Teil des Pfads ist kein Ordner.",
+               "Der Datenträger ist voll."},
+          Case{false, "The file does not exist.", "Part of the path is not a folder.", "The drive is full."}}) {
+        SCOPED_TRACE(language.german);
+        const std::string target = source.target();
+        // Each run stops at its step, and the work's window closes itself.
+        base::renameFile(source.path + "/VVOR.OK", source.path + "/VVOR.OK.away");
+        told.clear();
+        make(target, language.german);
+        QTest::mouseClick(&window->ok(), Qt::LeftButton);
+        EXPECT_THAT(told, ElementsAre("dirsetup: error copying\n" + source.path + "/VVOR.OK\nto\n" + target +
+                                      "/VVOR.OK\n\n" + language.missing));
+        base::renameFile(source.path + "/VVOR.OK.away", source.path + "/VVOR.OK");
+
+        fs::remove_all(target);
+        source.folder.write("Group/A/results", "a file where a folder belongs");
+        told.clear();
+        QTest::mouseClick(&window->ok(), Qt::LeftButton);
+        EXPECT_THAT(told,
+                    ElementsAre("dirsetup: error making directory\n" + target + "/results/v\n" + language.notAFolder));
+        fs::remove_all(target);
+
+        // The drive fills after the settings were copied, as they are written again with the new tree's folders.
+        base::setFileFault([writes = 0](base::FileChange change, const std::string& path, std::int64_t& room) mutable {
+            const size_t name = path.find("/Group/A/.VVOR.");
+            if (change != base::FileChange::Write || name == std::string::npos || !std::isdigit(path[name + 15]))
+                return 0;
+            if (++writes == 1) return 0;
+            room = 0;
+            return ENOSPC;
+        });
+        told.clear();
+        QTest::mouseClick(&window->ok(), Qt::LeftButton);
+        base::setFileFault(nullptr);
+        EXPECT_THAT(told, ElementsAre("dirsetup: " + target + "/VVOR\n" + language.full));
+        fs::remove_all(target);
+        window.reset();
+    }
 }
 
 TEST_F(Windows, TheButtonStopsTheRunBetweenTwoFiles) {

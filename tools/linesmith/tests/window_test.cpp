@@ -321,6 +321,52 @@ TEST_F(Linesmith, AWriteErrorIsReportedAndTheEditorStaysOpen) {
     EXPECT_TRUE(base::listFiles(folder, "*.tmp*").empty());
 }
 
+TEST_F(Linesmith, ANewNameTheCodePageCannotHoldIsRefusedAndAFailedSaveSaysWhyInTheUsersLanguage) {
+    for (const auto& [language, refusal, full] :
+         {std::tuple{"USA", "The suite's files cannot hold these characters of the path: Ł ź\n", "The drive is full."},
+          std::tuple{"D", "Die Dateien des Programms können diese Zeichen des Pfads nicht aufnehmen: Ł ź\n",
+                     "Der Datenträger ist voll."}}) {
+        SCOPED_TRACE(language);
+        test_support::writeEditorFolder(scratch, language);
+        scratch.write("signs.vec", twoObjects);
+        base::createFolder(path("Łódź"));
+        start();
+        open("signs.vec");
+        const auto refused = [refusal](const std::string& file) {
+            return [file, refusal](QWidget& box) {
+                EXPECT_EQ(box.windowTitle().toStdString(), "linesmith");
+                EXPECT_THAT(dynamic_cast<QMessageBox&>(box).text().toStdString(), HasSubstr(refusal + file));
+                test::pressButton(box, "OK");
+            };
+        };
+        modals.will(fileDialog("NewFile.vec", path("Łódź/new.vec")));
+        modals.will(refused(path("Łódź/new.vec")));
+        choose("file", "save file as");
+        modals.will(fileDialog("Object0.vec", path("Łódź/one.vec")));
+        modals.will(refused(path("Łódź/one.vec")));
+        choose("file", "save object as");
+        EXPECT_TRUE(base::listFiles(path("Łódź")).empty());
+
+        base::setFileFault([](base::FileChange change, const std::string& file, std::int64_t& room) {
+            if (change != base::FileChange::Write || file.find("signs.vec") == std::string::npos) return 0;
+            room = 4;
+            return ENOSPC;
+        });
+        modals.will([this, full](QWidget& box) {
+            EXPECT_EQ(box.windowTitle().toStdString(), "Fehler");
+            EXPECT_THAT(dynamic_cast<QMessageBox&>(box).text().toStdString(),
+                        HasSubstr("linesmith:save\n 61\nDisk full\nDatei: " + path("signs.vec") + "\n" + full));
+            test::pressButton(box, "OK");
+        });
+        choose("file", "save file");
+        base::setFileFault(nullptr);
+        EXPECT_EQ(scratch.read("signs.vec"), twoObjects);
+        EXPECT_FALSE(window->ended());
+        window.reset();
+        std::filesystem::remove_all(path("Łódź"));
+    }
+}
+
 TEST_F(Linesmith, ObjectNumbersOutOfRangeAreRefused) {
     scratch.write("signs.vec", twoObjects);
     start();

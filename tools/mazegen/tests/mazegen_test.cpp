@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -290,6 +292,151 @@ TEST_F(Window, EndingAsksOnlyWhileAcceptedMazesAreUnsaved) {
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_TRUE(window->ended());
     EXPECT_FALSE(base::fileExists(folders.gatheredList)) << "ending deletes the gathered list";
+}
+
+/// Picks an item of the menu bar, as the user does.
+void choose(QMainWindow& window, const QString& menu, const QString& item) {
+    for (QAction* top : window.menuBar()->actions()) {
+        if (test::withoutMnemonic(top->text()) != menu) continue;
+        for (QAction* action : top->menu()->actions()) {
+            if (test::withoutMnemonic(action->text()) != item) continue;
+            action->trigger();
+            QApplication::processEvents();
+            return;
+        }
+    }
+    FAIL() << "no menu item " << menu.toStdString() << " / " << item.toStdString();
+}
+
+/// The save dialog, answered: the list file named in `folder`, or cancelled where there is none.
+test::ModalSteps::Step savesInto(std::optional<std::string> folder) {
+    return [folder](QWidget& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        if (!folder) return (void)QMetaObject::invokeMethod(&files, "reject", Qt::QueuedConnection);
+        files.setDirectory(QString::fromStdString(*folder));
+        files.findChild<QLineEdit*>("fileNameEdit")->setText("saved.lst");
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    };
+}
+
+test::ModalSteps::Step answers(const QString& button) {
+    return [button](QWidget& box) {
+        EXPECT_EQ(dynamic_cast<QMessageBox&>(box).text().toStdString(), "Labyrinthe speichern?");
+        test::pressButton(box, button);
+    };
+}
+
+TEST_F(Window, NewAsksBeforeItDropsMazesThatAreNotSaved) {
+    make();
+    window->prompts.saveFile = saveDialog;
+    window->prompts.yesNo = questionBox;
+    generateAnswering(Qt::Key_J);
+    generateAnswering(Qt::Key_J);
+    const std::string two = gathered();
+    ASSERT_EQ(records(two), 2);
+    const std::string folder = installation->folder.path().string() + "/ll/d";
+    {
+        // Yes, but the save is cancelled, or fails: nothing is dropped.
+        test::ModalSteps steps;
+        steps.will(answers("Ja"));
+        steps.will(savesInto(std::nullopt));
+        steps.will(answers("Ja"));
+        steps.will(savesInto(folder));
+        choose(*window, "Datei", "Neu");
+        // A full drive.
+        base::setFileFault([](base::FileChange change, const std::string& path, std::int64_t& room) {
+            if (change != base::FileChange::Write || path.find("saved.lst") == std::string::npos) return 0;
+            room = 10;
+            return ENOSPC;
+        });
+        choose(*window, "Datei", "Neu");
+        base::setFileFault(nullptr);
+    }
+    EXPECT_FALSE(base::fileExists(folder + "/saved.lst")) << "nothing is left of the failed save";
+    EXPECT_EQ(gathered(), two);
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher:  2");
+    EXPECT_EQ(window->messageLabel().text().toStdString(),
+              "fehler Mazegen Speichern\n" + folder + "/saved.lst\nDer Datenträger ist voll.");
+    {
+        // Yes and a save: the list is written, then begun anew.
+        test::ModalSteps steps;
+        steps.will(answers("Ja"));
+        steps.will(savesInto(folder));
+        choose(*window, "Datei", "Neu");
+    }
+    EXPECT_EQ(base::readFile(folder + "/saved.lst"), two);
+    EXPECT_FALSE(base::fileExists(folders.gatheredList));
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher: 0");
+
+    generateAnswering(Qt::Key_J);
+    {
+        test::ModalSteps steps;
+        steps.will(answers("Nein"));
+        choose(*window, "Datei", "Neu");
+    }
+    EXPECT_FALSE(base::fileExists(folders.gatheredList));
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher: 0");
+    EXPECT_EQ(base::readFile(folder + "/saved.lst"), two) << "no is no save";
+}
+
+TEST_F(Window, NewWithNothingUnsavedBeginsAnewUnasked) {
+    make();
+    choose(*window, "Datei", "Neu");
+    generateAnswering(Qt::Key_J);
+    saveTarget = installation->folder / "saved.lst";
+    window->saveAs();
+    choose(*window, "Datei", "Neu");
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(base::fileExists(folders.gatheredList));
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher: 0");
+}
+
+TEST_F(Window, MazesThatAnEarlierStartLeftAreOfferedForSavingBeforeTheyAreDropped) {
+    make();
+    generateAnswering(Qt::Key_J);
+    const std::string left = gathered();
+    // The program was ended otherwise than through its menu: the list stays for the next start.
+    open("D", folders);
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher: 0");
+    answerYes = true;  // and the save is cancelled
+    window->startAnew();
+    window->quit();
+    EXPECT_THAT(asked, ElementsAre("Labyrinthe speichern?", "Labyrinthe speichern?"));
+    EXPECT_FALSE(window->ended());
+    EXPECT_EQ(gathered(), left);
+    saveTarget = installation->folder / "saved.lst";
+    window->startAnew();
+    EXPECT_EQ(base::readFile(*saveTarget), left);
+    EXPECT_FALSE(base::fileExists(folders.gatheredList));
+}
+
+TEST_F(Window, AListFileNameThatTheCodePageCannotHoldIsRefusedByItsLetters) {
+    for (const auto& [language, refusal] :
+         {std::pair{"D", "Die Dateien des Programms können diese Zeichen des Pfads nicht aufnehmen: Ł ź"},
+          std::pair{"USA", "The suite's files cannot hold these characters of the path: Ł ź"}}) {
+        SCOPED_TRACE(language);
+        make(language);
+        generateAnswering(language == std::string("D") ? Qt::Key_J : Qt::Key_Y);
+        const std::string folder = installation->folder.path().string() + "/Łódź";
+        std::filesystem::create_directories(folder);
+        saveTarget = folder + "/lab.lst";
+        answerYes = true;
+        window->startAnew();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_THAT(told[0], HasSubstr(refusal));
+        EXPECT_FALSE(base::fileExists(*saveTarget));
+        EXPECT_EQ(records(gathered()), 1) << "the list stays";
+
+        // A save that fails for another cause names the file and the cause.
+        saveTarget = installation->folder.path().string() + "/no such folder/lab.lst";
+        window->saveAs();
+        EXPECT_EQ(
+            window->messageLabel().text().toStdString(),
+            std::string(language == std::string("D") ? "fehler Mazegen Speichern" : "error Mazegen saving") + "\n" +
+                *saveTarget + "\n" +
+                (language == std::string("D") ? "Der Ordner ist nicht vorhanden." : "The folder does not exist."));
+        told.clear();
+    }
 }
 
 TEST_F(Window, SizesTheGridCannotHoldAreRefusedWithAMessage) {

@@ -502,6 +502,135 @@ TEST_F(Editor, WithoutAPrinterPrintsIntoTheMainProgramsPrintoutsFolderAndSaysWhe
     choose("View", "Set Printer Font...");
 }
 
+/// The file chooser, answered with `name` in `folder`.
+test::ModalSteps::Step choosesFile(const std::string& folder, const std::string& name) {
+    return [folder, name](QWidget& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.setDirectory(QString::fromStdString(folder));
+        files.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(name));
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    };
+}
+
+/// Makes every write of a file whose path holds `part` fail as on a full drive.
+void fillTheDriveFor(const std::string& part) {
+    base::setFileFault([part](base::FileChange change, const std::string& path, std::int64_t& room) {
+        if (change != base::FileChange::Write || path.find(part) == std::string::npos) return 0;
+        room = 3;
+        return ENOSPC;
+    });
+}
+
+TEST_F(Editor, SaveAsRefusesAPathTheCodePageCannotHoldAndEveryFailedSaveNamesTheFileAndItsCause) {
+    struct Language {
+        const Texts* texts;
+        const char *file, *saveAs, *refusal, *failed, *full, *noFolder, *settings;
+    };
+    const Language languages[]{
+        {&englishTexts(), "File", "Save As...", "The suite's files cannot hold these characters of the path: Ł ź\n",
+         "Failed to save document.\n", "The drive is full.", "The folder does not exist.",
+         "The editor's settings could not be stored in the file\n"},
+        {&germanTexts(), "Datei", "Speichern unter...",
+         "Die Dateien des Programms können diese Zeichen des Pfads nicht aufnehmen: Ł ź\n",
+         "Das Dokument konnte nicht gespeichert werden.\n", "Der Datenträger ist voll.",
+         "Der Ordner ist nicht vorhanden.",
+         "Die Einstellungen des Editors konnten nicht in dieser Datei gespeichert "
+         "werden:\n"},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.file);
+        const std::string city = folder + "/Łódź";
+        std::filesystem::create_directories(city);
+        start(*language.texts);
+        window->newDocument(false);
+        type("text");
+        std::vector<std::string> told;
+        const auto tell = [&told](QWidget& box) {
+            told.push_back(labels(box));
+            test::pressButton(box, "OK");
+        };
+        answers.will(choosesFile(city, "note.txt"));
+        answers.will(tell);
+        choose(language.file, language.saveAs);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_THAT(told[0], HasSubstr(std::string(language.refusal) + city + "/note.txt"));
+        EXPECT_FALSE(std::filesystem::exists(city + "/note.txt"));
+        EXPECT_TRUE(view().document()->isModified());
+
+        // A drive that is full, and a folder that is gone, are named with the file.
+        fillTheDriveFor("full.txt");
+        answers.will(choosesFile(folder, "full.txt"));
+        answers.will(tell);
+        choose(language.file, language.saveAs);
+        base::setFileFault(nullptr);
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_THAT(told[1], HasSubstr(language.failed + path("full.txt").replace(folder.size(), 1, "/") + "\n" +
+                                       language.full));
+        EXPECT_FALSE(std::filesystem::exists(folder + "/full.txt"));
+        EXPECT_TRUE(view().document()->isModified());
+        answers.will(choosesFile(folder, "kept.txt"));
+        choose(language.file, language.saveAs);
+        std::filesystem::remove(folder + "/kept.txt");
+        std::filesystem::rename(folder, folder + ".gone");
+        type("more ");
+        answers.will(tell);
+        choose(language.file, language.file == std::string("File") ? "Save" : "Speichern");
+        std::filesystem::rename(folder + ".gone", folder);
+        ASSERT_EQ(told.size(), 3u);
+        EXPECT_THAT(told[2], HasSubstr(language.failed + folder + "/kept.txt\n" + language.noFolder));
+        EXPECT_TRUE(view().document()->isModified());
+        view().document()->setModified(false);
+
+        // The editor's own settings, at its end.
+        std::filesystem::rename(folder, folder + ".gone");
+        answers.will(tell);
+        window->close();
+        std::filesystem::rename(folder + ".gone", folder);
+        ASSERT_EQ(told.size(), 4u);
+        EXPECT_THAT(told[3], HasSubstr(language.settings + folder + "/scribe.ini\n" + language.noFolder));
+        window.reset();
+        std::filesystem::remove_all(city);
+    }
+}
+
+TEST_F(Editor, APrintoutThatCannotBeWrittenNamesItsFileAndTheCause) {
+    writeSuiteSettings(folder);
+    base::writeFile(path("two.txt"), "one\r\n");
+    platform::useNoPrinter();
+    for (const Texts* texts : {&englishTexts(), &germanTexts()}) {
+        const bool german = texts == &germanTexts();
+        start(*texts);
+        ASSERT_TRUE(window->openFile(path("two.txt")));
+        std::string told;
+        const auto tell = [&told](QWidget& box) {
+            told = labels(box);
+            test::pressButton(box, "OK");
+        };
+        const std::string printouts = folder + "/results/printouts";
+        // A file stands where the folder of the printouts would be made.
+        std::filesystem::remove_all(printouts);
+        std::filesystem::create_directories(folder + "/results");
+        base::writeFile(printouts, "");
+        answers.will(tell);
+        choose(german ? "Datei" : "File", german ? "Drucken..." : "Print...");
+        EXPECT_THAT(told, HasSubstr(std::string(german ? "Der Druckauftrag konnte nicht gestartet werden."
+                                                       : "Could not start print job.") +
+                                    "\n" + printouts + "/two-"));
+        EXPECT_THAT(told,
+                    HasSubstr(german ? "Dort steht eine Datei dieses Namens." : "A file of that name stands there."));
+        std::filesystem::remove(printouts);
+
+        fillTheDriveFor(".pdf");
+        answers.will(tell);
+        choose(german ? "Datei" : "File", german ? "Drucken..." : "Print...");
+        base::setFileFault(nullptr);
+        EXPECT_THAT(told,
+                    HasSubstr(".pdf\n" + std::string(german ? "Der Datenträger ist voll." : "The drive is full.")));
+        EXPECT_TRUE(base::listFiles(printouts).empty()) << "no part of a printout is left";
+        window.reset();
+    }
+}
+
 TEST_F(Editor, PrintsALongLineOnFurtherRowsAndNamesOnlyAWholePrintout) {
     writeSuiteSettings(folder);
     // Forty lines fit on one page; as long as these, each takes several rows, and the text several pages.
