@@ -16,8 +16,12 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "base/file.h"
 #include "base/random.h"
@@ -42,7 +46,14 @@ void startWidgets() {
         setenv("DISPLAY", display, 1);
         return;
     }
-    const std::string screens = (std::filesystem::temp_directory_path() / "velmora-test-screens.json").string();
+    // A file for each test program: they run side by side, and one was seen to find none where another's stood.
+    static const struct ScreensFile {
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("velmora-test-screens-" + std::to_string(::getpid()) + ".json"))
+                .string();
+        ~ScreensFile() { std::remove(path.c_str()); }
+    } file;
+    const std::string& screens = file.path;
     base::writeFile(screens,
                     R"({"screens": [)"
                     R"({"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},)"
