@@ -36,7 +36,9 @@ void noteRunEnded(ProgramState& state);
 /// The run left no result that could be read: there is nothing to keep.
 void forgetRunBegun(ProgramState& state);
 /// Stores the result of a run whose note says that it was never kept, as when the program ended before it could.
-/// False while that result is still only in the result file, which must then stay; the therapist has been told.
+/// False while that result is still only in the result file, which must then stay; the therapist has been told. A run
+/// that the therapist was told waits is said to be stored once it is; one kept only against a sudden end is stored
+/// without a word, as it would have been then.
 bool storeUnstoredRun(ProgramState& state);
 
 /// The program must end before it has stored the run's result, since a table that it needs cannot be read: makes
