@@ -16,6 +16,7 @@
 #include "main/results/kept_results.h"
 #include "main/state/settings.h"
 #include "main/tests/training.h"
+#include "main/tools/table_tools.h"
 #include "platform/printer.h"
 #include "platform/qt/application.h"
 #include "testing/damage.h"
@@ -450,6 +451,33 @@ TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileSt
     runOnce(4);
     EXPECT_THAT(storedScores(), ElementsAre(1, 2, 4));
     EXPECT_THAT(installation.readLines("results/v/1"), SizeIs(3));
+}
+
+// The indication program answers in the result file, which may still hold the only copy of a run that could not be
+// stored: that run is stored first, and while it cannot be, the program does not start.
+TEST_F(StorageFaults, TheIndicationTextTakesNoResultFileThatHoldsARunNotYetStored) {
+    settings.toolFlags.set(formats::Tool::Chooser);
+    std::optional<Fault> locked;
+    locked.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
+        return holds(path, "results.waiting") ? EPERM : 0;
+    });
+    runOnce(1);
+    ASSERT_TRUE(leftItsResult(1));
+    commands.clear();
+    messages.clear();
+    const std::string text = installation.path("indications.txt");
+    EXPECT_FALSE(writeIndicationText(state, text));
+    EXPECT_TRUE(leftItsResult(1));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("It is now only in\n" + shownExchange("R.DAT"))));
+    EXPECT_THAT(started(), IsEmpty());
+
+    locked.reset();
+    messages.clear();
+    willRun({leaves("OK\r\n")});
+    EXPECT_TRUE(writeIndicationText(state, text));
+    EXPECT_THAT(storedScores(), ElementsAre(1));
+    EXPECT_THAT(messages, ElementsAre(storedNow()));
+    EXPECT_THAT(started(), ElementsAre(StartsWith("6CHOOSER.EXE|")));
 }
 
 TEST_F(StorageFaults, AnExchangeFolderThatCannotBeWrittenStopsTheStartAndTheUserIsToldWhyInTheirLanguage) {
