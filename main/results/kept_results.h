@@ -47,7 +47,8 @@ bool storeUnstoredRun(ProgramState& state);
 void tellKeptForNextStart(ProgramState& state);
 
 /// At the start: stores the result of a run that the last session left unstored and the records that wait from
-/// earlier runs, and says so where a table still refuses them.
+/// earlier runs, says which of them that the user was told wait are now stored, and says so where a table still
+/// refuses them.
 void storeWaitingResults(ProgramState& state);
 
 }  // namespace hub
