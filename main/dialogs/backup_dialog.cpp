@@ -77,9 +77,14 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
                                           return askYesNo(&dialog, state, question, {}, DefaultAnswer::No);
                                       }};
     QTimer::singleShot(0, &dialog, [&] {
+        const bool hadCodeFile = chosenPersonHasCodeFile(state);
         const BackupResult result = runBackupSteps(state, script->steps, *folder, listener);
-        const std::string text =
+        std::string text =
             restore ? restoreOutcomeText(state, result, record) : saveOutcomeText(state, result, *folder, record);
+        if (restore) {
+            const std::string person = followRestoredPerson(state, result, hadCodeFile);
+            if (!person.empty()) text += "\n\n" + person;
+        }
         outcome->setText(qText(text));
         if (!result.succeeded()) outcome->setStyleSheet("font-weight: bold; color: #b00020");
         // What a restore did takes several lines.

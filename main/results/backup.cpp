@@ -13,6 +13,7 @@
 #include "base/path.h"
 #include "formats/error_log.h"
 #include "formats/text_file.h"
+#include "main/person/person.h"
 #include "main/runner/processes.h"
 #include "main/state/languages.h"
 #include "main/state/messages.h"
@@ -419,6 +420,36 @@ std::string restoreVerdict(const ProgramState& state, RestoreOutcome outcome, co
 
 std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record) {
     return restoreVerdict(state, restoreOutcome(result), record) + causes(state, result);
+}
+
+bool chosenPersonHasCodeFile(const ProgramState& state) {
+    return base::fileExists(
+        base::joinPath(state.settings.path(Path::PersonCodes), formats::sanitisedPersonCode(state.person.code)));
+}
+
+std::string followRestoredPerson(ProgramState& state, const BackupResult& result, bool hadCodeFile) {
+    const RestoreOutcome outcome = restoreOutcome(result);
+    // A restore that replaced nothing left the person's file as it was; a person who had none has nothing restored.
+    if ((outcome != RestoreOutcome::Restored && outcome != RestoreOutcome::Incomplete) || !hadCodeFile) return {};
+    const std::string code = state.person.code;
+    // Their results now are those of the backup, and so is the record that goes with them.
+    const PersonFile file = readPersonFile(state, state.settings.path(Path::PersonCodes), code, PersonFileUse::Choose);
+    if (file.person) {
+        if (*file.person != state.person) {
+            state.person = *file.person;
+            WritePDat(state);
+        }
+        return {};
+    }
+    // A damaged file has been named, and the person stays chosen, as its message says.
+    if (file.damaged) return {};
+    state.person = state.menu.guest;
+    WritePDat(state);
+    return germanOrEnglish(
+        state,
+        "Die zuvor gewählte Person " + code +
+            " ist nicht unter den wiederhergestellten Personen; jetzt ist der Gast gewählt.",
+        "The person " + code + " chosen before is not among the restored persons; the guest is chosen now.");
 }
 
 }  // namespace hub

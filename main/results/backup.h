@@ -86,6 +86,14 @@ std::string restoreOutcomeText(const ProgramState& state, const BackupResult& re
 std::string saveOutcomeText(const ProgramState& state, const BackupResult& result, const std::string& folder,
                             const BackupRecord& before);
 
+/// Whether the chosen person's code file is there, which a restore may take away.
+bool chosenPersonHasCodeFile(const ProgramState& state);
+/// After a restore that may have replaced the person codes: the chosen person, whose code file was there before it
+/// (`hadCodeFile`), stays chosen as their restored file has them; where the restore took that file away, the guest is
+/// chosen, so that no run is stored for a person whom no dialog knows any more. The other programs are handed the
+/// person who is chosen now. Returns what the user must be told of it, empty while the person stays.
+std::string followRestoredPerson(ProgramState& state, const BackupResult& result, bool hadCodeFile);
+
 /// Puts the program folder for "%0", `folder` for "%1", the results folder for "%3" and the table folder for "%4".
 std::string ExpandPathTemplate(const ProgramState& state, const std::string& text, const std::string& folder);
 /// Runs every step, whether or not the ones before it worked.

@@ -214,6 +214,7 @@ RunOutcome EvaluateResults(ProgramState& state, Evaluating evaluating) {
         noteRunEnded(state);
     }
     state.run.refusingTables.clear();
+    state.run.storedTables.clear();
     Evaluation evaluation(state, evaluating);
     // The records are kept together before any goes into a table: whenever the program ends, each is stored once.
     collectRunRecords(state);

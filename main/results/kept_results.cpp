@@ -31,6 +31,9 @@ constexpr std::string_view countMark = "count ";
 constexpr std::string_view toldMark = "told ";
 constexpr std::string_view begunMark = "begun ";
 constexpr std::string_view endedMark = "ended ";
+/// A line of the note of a run: the user has been told that the run waits for a later start, which then says that it
+/// is stored.
+constexpr std::string_view toldLine = "told";
 constexpr size_t dayWidth = 8;
 
 base::DateTime dayOf(std::string_view digits) {
@@ -364,7 +367,82 @@ std::string resultFilePath(const ProgramState& state) {
     return state.settings.exchangeFile(formats::resultFileName);
 }
 
+std::string noteTime(std::string_view mark, const base::DateTime& time) {
+    return std::string(mark) + time.compactDate() + ' ' + time.timeText();
+}
+
+/// What the records of a run need besides its result file, one value a line behind its name. Once the run has
+/// `ended`, the note also says when, so that a run stored later bears the time at which it would have been stored at
+/// once.
+std::string noteText(const ProgramState& state, bool ended = false) {
+    const Alternative& alternative = state.alternative;
+    const formats::PersonData& person = state.person;
+    std::vector<std::string> values;
+    for (int value : person.values) values.push_back(std::to_string(value));
+    std::vector<std::string> lines{
+        "run " + state.run.id,
+        noteTime(begunMark, state.run.startedAt),
+        base::format("alternative %d %d %d %d %d %d", alternative.exerciseNumber, alternative.alternativeNumber,
+                     alternative.code, alternative.taskCount, alternative.definitionRecord,
+                     alternative.programIsWindows ? 1 : 0),
+        "alternative name " + alternative.name,
+        base::format("series %d %d %d", state.series.active ? 1 : 0, static_cast<int>(state.series.origin),
+                     state.series.fixedParameters() ? 1 : 0),
+        "person " + base::join(values, " "),
+        "person name " + person.name,
+        "person text " + person.text,
+        "person code " + person.code};
+    if (ended) lines.insert(lines.begin() + 2, noteTime(endedMark, state.run.evaluatedAt));
+    return base::joinLines(lines);
+}
+
+bool saysTold(const std::string& note) {
+    return std::ranges::count(base::splitLines(note), toldLine) > 0;
+}
+
+std::string withToldMark(const std::string& note) {
+    std::vector<std::string> lines = base::splitLines(note);
+    if (std::ranges::count(lines, toldLine) == 0) lines.emplace_back(toldLine);
+    return base::joinLines(lines);
+}
+
+/// Marks the run's note as told, before the message that tells the user, which the program may not outlive. Where the
+/// note beside the result file cannot take the mark, the note in memory keeps it for this session; a later start cannot
+/// know it, and stores the run without a word.
+void markNoteTold(ProgramState& state) {
+    const std::string path = notePath(state);
+    if (base::fileExists(path)) {
+        try {
+            base::writeFile(path, withToldMark(base::readFile(path)));
+            return;
+        } catch (const base::Error&) {
+            if (state.unkeptRun.empty()) state.unkeptRun = noteText(state, true);
+        }
+    }
+    if (!state.unkeptRun.empty()) state.unkeptRun = withToldMark(state.unkeptRun);
+}
+
+void tellStoredNow(ProgramState& state, const std::vector<std::string>& tableNames) {
+    std::vector<std::string> paths;
+    for (const std::string& tableName : tableNames)
+        paths.push_back(shown(state.settings.file(formats::Path::Results, tableName)));
+    const bool one = paths.size() == 1;
+    showMessage(state,
+                germanOrEnglish(state,
+                                std::string(one ? "Das Ergebnis eines früheren Durchgangs, das warten musste, steht "
+                                                  "jetzt in der Tabelle\n"
+                                                : "Das Ergebnis eines früheren Durchgangs, das warten musste, steht "
+                                                  "jetzt in den Tabellen\n"),
+                                std::string(one ? "The result of an earlier run that had to wait is now stored in the "
+                                                  "table\n"
+                                                : "The result of an earlier run that had to wait is now stored in the "
+                                                  "tables\n")) +
+                    base::join(paths, "\n"),
+                productName);
+}
+
 void tellNotKept(ProgramState& state, const std::vector<std::string>& failures, bool noted) {
+    markNoteTold(state);
     const std::string causes = base::join(failures, "");
     const std::string result = shown(resultFilePath(state));
     const std::string still =
@@ -477,10 +555,6 @@ Kept keepAndStore(ProgramState& state, const std::vector<TableRecord>& records, 
     return Kept::Waiting;
 }
 
-std::string noteTime(std::string_view mark, const base::DateTime& time) {
-    return std::string(mark) + time.compactDate() + ' ' + time.timeText();
-}
-
 /// The time behind the mark in the note, "yyyymmdd hh:mm:ss"; nothing when no line of the note has it.
 std::optional<base::DateTime> timeInNote(const std::string& note, std::string_view mark) {
     for (const std::string& line : base::splitLines(note)) {
@@ -493,31 +567,6 @@ std::optional<base::DateTime> timeInNote(const std::string& note, std::string_vi
         return time;
     }
     return std::nullopt;
-}
-
-/// What the records of a run need besides its result file, one value a line behind its name. Once the run has
-/// `ended`, the note also says when, so that a run stored later bears the time at which it would have been stored at
-/// once.
-std::string noteText(const ProgramState& state, bool ended = false) {
-    const Alternative& alternative = state.alternative;
-    const formats::PersonData& person = state.person;
-    std::vector<std::string> values;
-    for (int value : person.values) values.push_back(std::to_string(value));
-    std::vector<std::string> lines{
-        "run " + state.run.id,
-        noteTime(begunMark, state.run.startedAt),
-        base::format("alternative %d %d %d %d %d %d", alternative.exerciseNumber, alternative.alternativeNumber,
-                     alternative.code, alternative.taskCount, alternative.definitionRecord,
-                     alternative.programIsWindows ? 1 : 0),
-        "alternative name " + alternative.name,
-        base::format("series %d %d %d", state.series.active ? 1 : 0, static_cast<int>(state.series.origin),
-                     state.series.fixedParameters() ? 1 : 0),
-        "person " + base::join(values, " "),
-        "person name " + person.name,
-        "person text " + person.text,
-        "person code " + person.code};
-    if (ended) lines.insert(lines.begin() + 2, noteTime(endedMark, state.run.evaluatedAt));
-    return base::joinLines(lines);
 }
 
 /// The state in which the noted run was evaluated; nothing when the note is damaged.
@@ -618,7 +667,14 @@ bool storeRunRecords(ProgramState& state) {
     }
     nameOfRun(state);
     std::vector<std::string> failures;
-    if (keepAndStore(state, records, state.run.id, failures) != Kept::Nowhere) return true;
+    const Kept kept = keepAndStore(state, records, state.run.id, failures);
+    if (kept == Kept::Stored) {
+        for (const std::string tableName : resultTables) {
+            if (std::ranges::count(records, tableName, &TableRecord::table) > 0)
+                state.run.storedTables.push_back(tableName);
+        }
+    }
+    if (kept != Kept::Nowhere) return true;
     // The result file still holds the records, and the note says what else they need.
     const bool noted = base::fileExists(notePath(state));
     if (!noted) state.unkeptRun = noteText(state, true);
@@ -678,19 +734,24 @@ bool storeUnstoredRun(ProgramState& state) {
         forgetRunBegun(state);
         return true;
     }
+    const bool told = saysTold(note) || saysTold(state.unkeptRun);
     const std::optional<base::DateTime> ended = timeInNote(note, endedMark);
     noted->run.evaluatedAt = ended ? *ended : timeOfResultFile(state);
     EvaluateResults(*noted, Evaluating::Unstored);
     state.unkeptRun = noted->unkeptRun;
+    // After its outputs, which the program must not end before: what the user was told waits is said to be stored.
+    if (told && !noted->run.storedTables.empty()) tellStoredNow(state, noted->run.storedTables);
     return noted->run.id.empty();
 }
 
 void tellKeptForNextStart(ProgramState& state) {
     const std::string path = notePath(state);
     bool noted = base::fileExists(path);
-    if (!noted) {
+    if (noted) {
+        markNoteTold(state);
+    } else {
         try {
-            base::writeFile(path, state.unkeptRun.empty() ? noteText(state, true) : state.unkeptRun);
+            base::writeFile(path, withToldMark(state.unkeptRun.empty() ? noteText(state, true) : state.unkeptRun));
             noted = true;
         } catch (const base::Error& error) {
             LogError(state, couldNotWrite(error));

@@ -36,7 +36,9 @@ void noteRunEnded(ProgramState& state);
 /// The run left no result that could be read: there is nothing to keep.
 void forgetRunBegun(ProgramState& state);
 /// Stores the result of a run whose note says that it was never kept, as when the program ended before it could.
-/// False while that result is still only in the result file, which must then stay; the therapist has been told.
+/// False while that result is still only in the result file, which must then stay; the therapist has been told. A run
+/// that the therapist was told waits is said to be stored once it is; one kept only against a sudden end is stored
+/// without a word, as it would have been then.
 bool storeUnstoredRun(ProgramState& state);
 
 /// The program must end before it has stored the run's result, since a table that it needs cannot be read: makes
@@ -45,7 +47,8 @@ bool storeUnstoredRun(ProgramState& state);
 void tellKeptForNextStart(ProgramState& state);
 
 /// At the start: stores the result of a run that the last session left unstored and the records that wait from
-/// earlier runs, and says so where a table still refuses them.
+/// earlier runs, says which of them that the user was told wait are now stored, and says so where a table still
+/// refuses them.
 void storeWaitingResults(ProgramState& state);
 
 }  // namespace hub

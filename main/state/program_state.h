@@ -38,6 +38,8 @@ struct RunResult {
     base::DateTime evaluatedAt;
     /// The result tables that refused a record of this run, and of which the therapist has been told.
     std::vector<std::string> refusingTables;
+    /// The result tables that have taken every record of this run; empty while any of them waits or none was stored.
+    std::vector<std::string> storedTables;
     /// Names the run in the note that it has begun and among the records that wait; empty when there is no note.
     std::string id;
 

@@ -999,6 +999,79 @@ TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
     EXPECT_FALSE(installation.has("before-restore-results.tar"));
 }
 
+// A restore that takes away the chosen person's code file leaves nobody chosen whom no dialog knows; one that keeps it
+// keeps the person, as the restored file has them.
+TEST_P(BackupDialog, ARestoreThatTakesAwayTheChosenPersonChoosesTheGuestAndSaysSo) {
+    reallyRunsPrograms = true;
+    const std::string yes = german() ? "Ja" : "Yes";
+    const std::string finished = german() ? "Fertig." : "Finished.";
+    const std::string folder = installation.path("ii");
+    const std::string codes = installation.path("codes");
+    const std::string handedOn = installation.path("ii/P.DAT");
+    const auto guestNamed = german() ? "jetzt ist der Gast gewählt" : "the guest is chosen now";
+    const auto choose = [&](const std::string& code) {
+        ASSERT_TRUE(ReadPersonCodeFile(state, code));
+        WritePDat(state);
+    };
+    choose("K12");
+    const formats::PersonData k12 = state.person;
+    user.will({clicks(german() ? "Nein" : "No"), choosesPath(folder), says({finished}, "OK")});
+    runBackupDialog(nullptr, state);
+
+    // Made after the backup, and chosen: Neu Zwei, who has run once.
+    formats::writePersonCodeFile(codes, {.name = "Neu Zwei", .values = {33, 1}, .text = "none", .code = "NEU2"},
+                                 state.codePage());
+    choose("NEU2");
+    reallyRunsPrograms = false;
+    runExercise(1, 1, scores(6));
+    ASSERT_TRUE(installation.has("results/VV/NEU2"));
+    reallyRunsPrograms = true;
+    user.will({clicks(yes), choosesPath(folder), clicks(yes),
+               says({finished, german() ? "Die zuvor gewählte Person NEU2 ist nicht unter den wiederhergestellten "
+                                          "Personen; jetzt ist der Gast gewählt."
+                                        : "The person NEU2 chosen before is not among the restored persons; the guest "
+                                          "is chosen now."},
+                    "OK")});
+    runBackupDialog(nullptr, state);
+    ASSERT_FALSE(installation.has("codes/NEU2"));
+    EXPECT_EQ(state.person, state.menu.guest);
+    EXPECT_EQ(formats::ReadPDat(handedOn, state.codePage()), state.menu.guest);
+    EXPECT_EQ(FormatPersonTitle(state), FormatPersonTitle(state.texts, state.menu.guest)) << "Show current person";
+
+    // The next run is the guest's, and nothing of it goes under the code that is gone.
+    const int stored = recordCount("GW");
+    reallyRunsPrograms = false;
+    runExercise(1, 1, scores(7));
+    EXPECT_EQ(recordCount("GW"), stored + 1);
+    EXPECT_TRUE(installation.has("results/VV/xy"));
+    for (const std::string& file : everyFile()) EXPECT_THAT(file, Not(HasSubstr("NEU2")));
+    EXPECT_THAT(installation.readBytes("ii/P.DAT"), Not(HasSubstr("NEU2")));
+
+    // A person whom the backup holds stays chosen, as the backup holds them: so the other programs are told.
+    formats::storeMedication(codes, "K12", {.value = 4, .text = "Aspirin"}, state.codePage());
+    choose("K12");
+    ASSERT_NE(state.person, k12);
+    reallyRunsPrograms = true;
+    user.will({clicks(yes), choosesPath(folder), clicks(yes), [&](Ui ui) {
+                   EXPECT_THAT(ui.text(), HasSubstr(finished));
+                   EXPECT_THAT(ui.text(), Not(HasSubstr(guestNamed)));
+                   ui.click("OK");
+               }});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(state.person, k12);
+    EXPECT_EQ(formats::ReadPDat(handedOn, state.codePage()), k12);
+
+    // The guest chosen, a restore has nobody to change.
+    state.person = state.menu.guest;
+    WritePDat(state);
+    user.will({clicks(yes), choosesPath(folder), clicks(yes), [&](Ui ui) {
+                   EXPECT_THAT(ui.text(), Not(HasSubstr(guestNamed)));
+                   ui.click("OK");
+               }});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(state.person, state.menu.guest);
+}
+
 INSTANTIATE_TEST_SUITE_P(, BackupDialog, testing::Values("USA", "D"), [](const auto& info) { return info.param; });
 
 TEST_F(DataDialogs, APictureListHoldsTheSelectionInListOrder) {

@@ -16,6 +16,7 @@
 #include "main/results/kept_results.h"
 #include "main/state/settings.h"
 #include "main/tests/training.h"
+#include "main/tools/table_tools.h"
 #include "platform/printer.h"
 #include "platform/qt/application.h"
 #include "testing/damage.h"
@@ -211,6 +212,11 @@ protected:
     std::string shownExchange(const std::string& name) const { return base::resolvePath(exchange(name)); }
     std::string shownResults(const std::string& name) const { return base::resolvePath(results(name)); }
     std::string results(const std::string& name) const { return settings.file(formats::Path::Results, name); }
+    /// What a start or an exercise says once it has stored a run that the user was told waits for it.
+    std::string storedNow() const {
+        return "The result of an earlier run that had to wait is now stored in the tables\n" + shownResults("GW.DBF") +
+               "\n" + shownResults("EW.DBF") + "\n" + shownResults("SW.DBF");
+    }
 
     /// What the disk refuses throughout startAndRun().
     base::FileFault refusing;
@@ -430,13 +436,14 @@ TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileSt
     EXPECT_THAT(messages, Contains(HasSubstr("It is now only in\n" + result)));
     ASSERT_TRUE(installation.has("ii/R.DAT"));
 
-    // The lock is undone, and the next start stores the run.
+    // The lock is undone, and the next start stores the run and says so: the note beside the result file could not
+    // take the mark that the user was told, which this session keeps.
     locked.reset();
     messages.clear();
     loadInstallation(state);
     EXPECT_EQ(counts(), (std::array{2 * ofOneRun[0], 2 * ofOneRun[1], 2 * ofOneRun[2]}));
     EXPECT_THAT(storedScores(), ElementsAre(1, 2));
-    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_THAT(messages, ElementsAre(storedNow()));
     EXPECT_FALSE(installation.has("ii/R.DAT.run"));
     EXPECT_THAT(installation.readLines("results/v/1"), ElementsAre(StartsWith("   1.0000,"), StartsWith("   2.0000,")))
         << "the outputs come once, with the tables";
@@ -444,6 +451,33 @@ TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileSt
     runOnce(4);
     EXPECT_THAT(storedScores(), ElementsAre(1, 2, 4));
     EXPECT_THAT(installation.readLines("results/v/1"), SizeIs(3));
+}
+
+// The indication program answers in the result file, which may still hold the only copy of a run that could not be
+// stored: that run is stored first, and while it cannot be, the program does not start.
+TEST_F(StorageFaults, TheIndicationTextTakesNoResultFileThatHoldsARunNotYetStored) {
+    settings.toolFlags.set(formats::Tool::Chooser);
+    std::optional<Fault> locked;
+    locked.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
+        return holds(path, "results.waiting") ? EPERM : 0;
+    });
+    runOnce(1);
+    ASSERT_TRUE(leftItsResult(1));
+    commands.clear();
+    messages.clear();
+    const std::string text = installation.path("indications.txt");
+    EXPECT_FALSE(writeIndicationText(state, text));
+    EXPECT_TRUE(leftItsResult(1));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("It is now only in\n" + shownExchange("R.DAT"))));
+    EXPECT_THAT(started(), IsEmpty());
+
+    locked.reset();
+    messages.clear();
+    willRun({leaves("OK\r\n")});
+    EXPECT_TRUE(writeIndicationText(state, text));
+    EXPECT_THAT(storedScores(), ElementsAre(1));
+    EXPECT_THAT(messages, ElementsAre(storedNow()));
+    EXPECT_THAT(started(), ElementsAre(StartsWith("6CHOOSER.EXE|")));
 }
 
 TEST_F(StorageFaults, AnExchangeFolderThatCannotBeWrittenStopsTheStartAndTheUserIsToldWhyInTheirLanguage) {
@@ -518,7 +552,7 @@ TEST_F(StorageFaults, ARunWhoseNoteCouldNotBeWrittenEitherIsStoredBeforeTheNextE
     messages.clear();
     runOnce(3);
     EXPECT_THAT(storedScores(), ElementsAre(1, 2, 3));
-    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_THAT(messages, ElementsAre(storedNow()));
 }
 
 TEST_F(StorageFaults, AKillAtEveryChangeOfARunLosesNoRunThatLeftItsResultAndStoresNoneTwice) {
@@ -667,21 +701,28 @@ TEST_F(StorageFaults, ARunStoredAtALaterStartBearsTheTimeAtWhichItEndedEverywher
 TEST_F(StorageFaults, ARunAfterWhichADamagedTableEndsTheProgramIsSaidToBeKeptAndTheNextStartStoresIt) {
     const std::string whole = installation.readBytes("dbf/GWDEF.DBF");
     const std::string table = settings.file(formats::Path::Tables, "GWDEF.DBF");
-    const std::pair<const char*, std::string> languages[] = {
+    const std::string tables = shownResults("GW.DBF") + "\n" + shownResults("EW.DBF") + "\n" + shownResults("SW.DBF");
+    const struct {
+        const char* language;
+        std::string kept;
+        std::string stored;
+    } languages[] = {
         {"USA",
          "trainhub has to end, since it cannot work without this table. The result of the exercise is not lost: it is "
          "kept in\n" +
              shownExchange("R.DAT") +
-             "\nand is stored at the next start of trainhub, once the table can be read again."},
+             "\nand is stored at the next start of trainhub, once the table can be read again.",
+         "The result of an earlier run that had to wait is now stored in the tables\n" + tables},
         {"D",
          "trainhub muss enden, weil es ohne diese Tabelle nicht weiterarbeiten kann. Das Ergebnis der Übung geht nicht "
          "verloren: Es ist in\n" +
              shownExchange("R.DAT") +
              "\naufbewahrt und wird beim nächsten Start von trainhub gespeichert, sobald sich die Tabelle wieder lesen "
-             "lässt."},
+             "lässt.",
+         "Das Ergebnis eines früheren Durchgangs, das warten musste, steht jetzt in den Tabellen\n" + tables},
     };
     double score = 0;
-    for (const auto& [language, kept] : languages) {
+    for (const auto& [language, kept, stored] : languages) {
         SCOPED_TRACE(language);
         ++score;
         clockAheadSeconds = 0;
@@ -701,7 +742,7 @@ TEST_F(StorageFaults, ARunAfterWhichADamagedTableEndsTheProgramIsSaidToBeKeptAnd
         clockAheadSeconds = 34;
         Windowless started(*this, installation.folder());
         loadInstallation(started.state);
-        EXPECT_THAT(started.messages, IsEmpty());
+        EXPECT_THAT(started.messages, ElementsAre(stored));
         EXPECT_EQ(storedScores().back(), score);
         EXPECT_EQ(lastStoredAt("GW"), "20250203 14:05:09");
         EXPECT_EQ(installation.readLines("results/v/1").back(), base::format("%9.4f,03.02.2025,14:05:09,101", score));
@@ -988,7 +1029,7 @@ TEST_F(StorageFaults, ARunWhoseRecordsCouldBeKeptNowhereWritesItsHistoryLinesAnd
     EXPECT_THAT(historyScores("results/v/1"), ElementsAre(1));
     EXPECT_THAT(historyScores("results/VV/xy/1"), ElementsAre(1));
     EXPECT_THAT(reportedScores(), ElementsAre(1));
-    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_THAT(messages, ElementsAre(storedNow()));
 }
 
 TEST_F(StorageFaults, ValueHistoriesThatRefuseTheirLinesHaveThemWaitUntilTheNextStartAddsEachOnce) {

@@ -8,6 +8,7 @@
 #include "formats/result_file.h"
 #include "main/person/person.h"
 #include "main/reports/report_target.h"
+#include "main/results/kept_results.h"
 #include "main/runner/processes.h"
 #include "main/state/messages.h"
 #include "main/state/settings.h"
@@ -185,6 +186,8 @@ bool writeIndicationText(ProgramState& state, const std::string& outputFile) {
     if (!handOver(state, ParameterRecord::Charter, parameters, "MAIN:Indications could not start: ParamDBF"))
         return false;
     const std::string mark = state.settings.exchangeFile(formats::resultFileName);
+    // The program answers in the result file, which must not go while it holds the only copy of a run not yet stored.
+    if (current && !storeUnstoredRun(state)) return false;
     if (current) base::removeFile(mark);
     runChooserIn(state, "T");
     return current && formats::IsRdatOk(mark) && base::removeFile(mark);
