@@ -268,6 +268,22 @@ std::map<std::string, int> toldWaiting(const std::vector<WaitingFile>& files) {
     return counts;
 }
 
+/// The start of the sentence that tells what had to wait, up to the table or tables that now hold it.
+struct StoredNowText {
+    const char* german;
+    const char* english;
+};
+
+/// Tells the user that what they were told waits is now in the tables `paths`.
+void tellStoredIn(ProgramState& state, const std::vector<std::string>& paths, const StoredNowText& text) {
+    const bool one = paths.size() == 1;
+    showMessage(state,
+                germanOrEnglish(state, text.german + std::string(one ? "der Tabelle\n" : "den Tabellen\n"),
+                                text.english + std::string(one ? "table\n" : "tables\n")) +
+                    base::join(paths, "\n"),
+                productName);
+}
+
 /// Notes in each file that holds records of the tables that the user is now told that they wait: before the message,
 /// which the program may not outlive.
 void noteTold(ProgramState& state, std::vector<WaitingFile>& files, const std::vector<Refusal>& refusals) {
@@ -300,19 +316,9 @@ std::vector<Refusal> drainAndTell(ProgramState& state, std::vector<WaitingFile>&
             stored.push_back(shown(state.settings.file(formats::Path::Results, tableName)));
     }
     if (stored.empty()) return refusals;
-    const bool one = stored.size() == 1;
-    showMessage(state,
-                germanOrEnglish(state,
-                                std::string(one ? "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in "
-                                                  "der Tabelle\n"
-                                                : "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in "
-                                                  "den Tabellen\n"),
-                                std::string(one ? "Results of earlier runs that had to wait are now stored in the "
-                                                  "table\n"
-                                                : "Results of earlier runs that had to wait are now stored in the "
-                                                  "tables\n")) +
-                    base::join(stored, "\n"),
-                productName);
+    tellStoredIn(state, stored,
+                 {.german = "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in ",
+                  .english = "Results of earlier runs that had to wait are now stored in the "});
     return refusals;
 }
 
@@ -426,19 +432,9 @@ void tellStoredNow(ProgramState& state, const std::vector<std::string>& tableNam
     std::vector<std::string> paths;
     for (const std::string& tableName : tableNames)
         paths.push_back(shown(state.settings.file(formats::Path::Results, tableName)));
-    const bool one = paths.size() == 1;
-    showMessage(state,
-                germanOrEnglish(state,
-                                std::string(one ? "Das Ergebnis eines früheren Durchgangs, das warten musste, steht "
-                                                  "jetzt in der Tabelle\n"
-                                                : "Das Ergebnis eines früheren Durchgangs, das warten musste, steht "
-                                                  "jetzt in den Tabellen\n"),
-                                std::string(one ? "The result of an earlier run that had to wait is now stored in the "
-                                                  "table\n"
-                                                : "The result of an earlier run that had to wait is now stored in the "
-                                                  "tables\n")) +
-                    base::join(paths, "\n"),
-                productName);
+    tellStoredIn(state, paths,
+                 {.german = "Das Ergebnis eines früheren Durchgangs, das warten musste, steht jetzt in ",
+                  .english = "The result of an earlier run that had to wait is now stored in the "});
 }
 
 void tellNotKept(ProgramState& state, const std::vector<std::string>& failures, bool noted) {
