@@ -126,15 +126,6 @@ std::string FormatPersonTitle(const ProgramState& state) {
     return FormatPersonTitle(state.texts, state.person);
 }
 
-PersonFiles PersonFiles::of(const formats::VvorSettings& settings, const std::string& code) {
-    // Spelt as the folders are, for the messages that name them.
-    const std::string results = settings.path(Path::Results);
-    return {.codeFile = settings.file(Path::PersonCodes, code),
-            .series = settings.file(Path::Series, "PS\\" + code),
-            .report = settings.file(Path::Results, formats::reportsFolderName(results) + "\\" + code + ".REP"),
-            .folder = settings.file(Path::Results, formats::resultsFolderName(results, "VV") + "\\" + code + '\\')};
-}
-
 std::string PersonalFolderPath(const ProgramState& state) {
     return PersonFiles::of(state.settings, state.person.code).folder;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "formats/person_files.h"
 #include "main/state/program_state.h"
 
 namespace hub {
@@ -41,14 +42,7 @@ std::string FormatPersonTitle(const Texts& texts, const formats::PersonData& per
 std::string FormatPersonTitle(const ProgramState& state);
 
 /// Where the data of the person with this code lie. Folders end with a separator; nothing is created.
-struct PersonFiles {
-    std::string codeFile;
-    std::string series;
-    std::string report;
-    std::string folder;
-
-    static PersonFiles of(const formats::VvorSettings& settings, const std::string& code);
-};
+using formats::PersonFiles;
 
 /// The current person's folder for value histories and side results.
 std::string PersonalFolderPath(const ProgramState& state);

@@ -36,39 +36,9 @@ bool isPrintoutOf(const std::string& name, const std::string& code) {
 namespace fs = std::filesystem;
 using formats::Path;
 
-/// The same path for every spelling of it, whether it is there or not.
-std::string canonical(const std::string& path) {
-    std::error_code ignored;
-    return fs::weakly_canonical(fs::absolute(base::resolvePath(base::withoutSeparator(path))), ignored).string();
-}
-
-bool sameFolder(const std::string& a, const std::string& b) {
-    return canonical(a) == canonical(b);
-}
-
-/// The installation's own settings, with its folders named from wherever this program runs, when the settings in use
-/// are those of a data folder. Nothing where the settings in use are the installation's or its settings cannot be read.
-std::optional<formats::VvorSettings> installationSettings(const ProgramState& state) {
-    const std::string& installation = state.settings.path(Path::Programs);
-    if (sameFolder(installation, state.vvorDirectory.empty() ? "." : state.vvorDirectory)) return std::nullopt;
-    formats::VvorSettings settings;
-    try {
-        settings = formats::ReadVvor(installation);
-    } catch (const base::Error&) {
-        return std::nullopt;
-    }
-    // Its lines may be relative to the installation, the working folder of the programs that it starts.
-    for (const Path folder : {Path::Series, Path::Results, Path::PersonCodes, Path::Exchange, Path::ReportTarget}) {
-        std::string& path = settings.path(folder);
-        if (path.empty() || base::isFullPath(path) || (folder == Path::ReportTarget && IsPortName(path))) continue;
-        path = base::joinPath(installation, path);
-    }
-    return settings;
-}
-
 /// Whether the data folder in use knows the installation's persons, rather than persons of its own.
 bool sharesPersons(const ProgramState& state, const formats::VvorSettings& installation) {
-    return sameFolder(installation.path(Path::PersonCodes), state.settings.path(Path::PersonCodes));
+    return formats::samePlace(installation.path(Path::PersonCodes), state.settings.path(Path::PersonCodes));
 }
 
 /// What of the person lies among one set of results: the files to remove, and those for which reports may wait.
@@ -121,18 +91,19 @@ struct OtherPerson {
     std::string codeFile;
     std::set<std::string> shared;
 
-    bool has(const std::string& path) const { return shared.contains(canonical(path)); }
+    bool has(const std::string& path) const { return shared.contains(formats::canonicalPlace(path)); }
 };
 
 std::optional<OtherPerson> otherPersonOf(const ProgramState& state, const std::string& code) {
-    const std::optional<formats::VvorSettings> installation = installationSettings(state);
+    const std::optional<formats::VvorSettings> installation =
+        formats::installationSettings(state.settings, state.vvorDirectory);
     if (!installation || sharesPersons(state, *installation)) return std::nullopt;
     OtherPerson other{.codeFile = installation->file(Path::PersonCodes, code)};
     if (!base::fileExists(other.codeFile)) return std::nullopt;
     std::set<std::string> theirs;
-    for (const std::string& path : filesOf(*installation, code)) theirs.insert(canonical(path));
+    for (const std::string& path : filesOf(*installation, code)) theirs.insert(formats::canonicalPlace(path));
     for (const std::string& path : filesOf(state.settings, code))
-        if (theirs.contains(canonical(path))) other.shared.insert(canonical(path));
+        if (theirs.contains(formats::canonicalPlace(path))) other.shared.insert(formats::canonicalPlace(path));
     if (other.shared.empty()) return std::nullopt;
     return other;
 }
@@ -170,7 +141,8 @@ std::vector<std::string> DeletePersonData(const ProgramState& state, const std::
         std::erase_if(inUse.reports, [&](const std::string& path) { return other->has(path); });
     }
     std::vector<std::string> remaining = forgetKeptReports(state, inUse.reports);
-    if (const std::optional<formats::VvorSettings> installation = installationSettings(state);
+    if (const std::optional<formats::VvorSettings> installation =
+            formats::installationSettings(state.settings, state.vvorDirectory);
         installation && sharesPersons(state, *installation)) {
         ResultFiles own = resultFilesOf(*installation, code);
         paths.insert(paths.end(), own.paths.begin(), own.paths.end());

@@ -661,6 +661,26 @@ TEST_F(Windows, AnImportIntoADataFolderOfItsOwnCodesTakesNoCodeWhoseSeriesIsTheI
     EXPECT_EQ(installation.readBytes("series/PS/LW01B"), "the other series");
     EXPECT_TRUE(base::fileExists(group + "codes/LW01B"));
     EXPECT_FALSE(base::fileExists(group + "codes/LW01"));
+
+    // The installation's Karl Weiß has no series yet, but would share the one that either person of his code starts.
+    formats::writePersonCodeFile(installation.path("codes"), {.name = "Karl Weiss", .values = {61, 1}, .code = "KW04"},
+                                 base::CodePage::Oem850);
+    installation.writeBytes("stick/KW04/code/KW04", installation.readBytes("codes/KW04"));
+    installation.writeBytes("stick/KW04/PS/KW04", "a series of his namesake");
+    asked.clear();
+    user.will({[&](const OpenDialog& dialog) { dialog.choosePath(installation.folder() + "stick/KW04"); },
+               [&](const OpenDialog& dialog) {
+                   asked = dialog.text();
+                   dialog.press(Qt::Key_End);
+                   dialog.type("B");
+                   dialog.click("OK");
+               },
+               reads("The person now has the code KW04B.")});
+    pick("Import");
+    EXPECT_THAT(asked, HasSubstr(state.texts[LanguageText::codeInUse]));
+    EXPECT_FALSE(base::fileExists(installation.path("series/PS/KW04")));
+    EXPECT_EQ(installation.readBytes("series/PS/KW04B"), "a series of his namesake");
+    EXPECT_FALSE(base::fileExists(group + "codes/KW04"));
 }
 
 /// Each dialog that chooses where data go to or come from, in each language.

@@ -2,13 +2,13 @@
 
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/person_files.h"
 #include "main/dialogs/dialogs.h"
 #include "main/person/identification.h"
 #include "main/person/person.h"
 #include "main/reports/exercise_legend.h"
 #include "main/reports/report_target.h"
 #include "main/results/norms_booklet.h"
-#include "main/results/person_deletion.h"
 #include "main/runner/exercise_info.h"
 #include "main/runner/exercise_run.h"
 #include "main/runner/processes.h"
@@ -280,7 +280,7 @@ void Actions::importChosenPerson() {
 std::optional<std::string> Actions::unusedCode(std::string code) {
     // A code whose series or results another person shares would give that person's files to the one imported.
     while (base::fileExists(settings_.file(Path::PersonCodes, code)) ||
-           !sharedPersonFiles(state_, code).otherCodeFile.empty()) {
+           !formats::installationPersonSharingFiles(settings_, state_.vvorDirectory, code).empty()) {
         code = importCode(askForOtherCode(&window_, state_, code).value_or(""));
         if (code.empty()) return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/person_files.h"
 
 namespace intake {
 namespace {
@@ -16,10 +17,8 @@ bool isCodeCharacter(char32_t character) {
 /// they are those of a person of the same code in other person codes that share these folders, as a data folder with
 /// codes of its own shares the installation's series folder, or of a person whose files were not all deleted.
 bool hasPersonalFiles(const formats::VvorSettings& settings, const std::string& code) {
-    using formats::Path;
-    const std::string folder = formats::resultsFolderName(settings.path(Path::Results), "VV") + '\\' + code;
-    return base::fileExists(settings.file(Path::Series, "PS\\" + code)) ||
-           base::folderExists(settings.file(Path::Results, folder)) ||
+    const formats::PersonFiles files = formats::PersonFiles::of(settings, code);
+    return base::fileExists(files.series) || base::folderExists(base::withoutSeparator(files.folder)) ||
            base::fileExists(settings.reportsFolder() + code + ".REP");
 }
 
@@ -28,7 +27,8 @@ bool hasPersonalFiles(const formats::VvorSettings& settings, const std::string& 
 Interview::Interview(Questionnaire questionnaire, const Arguments& arguments, formats::VvorSettings settings)
     : questionnaire_(std::move(questionnaire)),
       newPerson_(arguments.entersNewPerson()),
-      settings_(std::move(settings)) {
+      settings_(std::move(settings)),
+      vvorDirectory_(arguments.vvorDirectory) {
     answers_.texts[questionNo::code] = arguments.personCode;
 }
 
@@ -80,8 +80,11 @@ bool Interview::acceptsText(const std::string& text) const {
     if (question().number != questionNo::code) return true;
     if (!formats::isSafePersonCode(text)) return false;
     const bool known = base::fileExists(settings_.file(formats::Path::PersonCodes, text));
-    // A new person is handed nobody else's series, value histories or report.
-    return newPerson_ ? !known && !hasPersonalFiles(settings_, text) : known;
+    // A new person is handed nobody else's series, value histories or report, now or later: in a data folder with
+    // codes of its own, a code of the installation's persons is in use where the two share these folders.
+    if (!newPerson_) return known;
+    return !known && !hasPersonalFiles(settings_, text) &&
+           formats::installationPersonSharingFiles(settings_, vvorDirectory_, text).empty();
 }
 
 bool Interview::isAsked(const Question& question) const {

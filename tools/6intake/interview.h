@@ -55,6 +55,7 @@ private:
     Questionnaire questionnaire_;
     bool newPerson_;
     formats::VvorSettings settings_;
+    std::string vvorDirectory_;
     Answers answers_;
     ByQuestion<Input> inputs_;
     std::vector<size_t> history_{0};

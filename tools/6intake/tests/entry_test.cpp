@@ -133,8 +133,10 @@ TEST_F(Entry, ANewPersonIsRefusedACodeWhoseSeriesOrResultsAreThereWithoutItsCode
     settings.path(Path::ReportTarget) = group + "results/r/*";
     for (const char* folder : {"codes", "ii", "results/r"}) base::createFolder(group + folder);
     formats::WriteVvor(group, settings);
-    // The installation's Lena Wolf has a personal series; two others' results lie where the data folder keeps them.
+    // The installation's Lena Wolf has a personal series, and Karl Weiß may start one at any time; two others'
+    // results lie where the data folder keeps them.
     formats::writePersonCodeFile(home.path("codes"), {.name = "Lena Wolf", .values = {50, 2}, .code = "LW01"}, page);
+    formats::writePersonCodeFile(home.path("codes"), {.name = "Karl Weiss", .values = {61, 1}, .code = "KW04"}, page);
     home.writeBytes("series/PS/LW01", "her series");
     home.writeBytes("gruppe/results/vv/VV02/1", "a value history");
     home.writeBytes("gruppe/results/r/RR03.REP", "a report");
@@ -143,7 +145,7 @@ TEST_F(Entry, ANewPersonIsRefusedACodeWhoseSeriesOrResultsAreThereWithoutItsCode
     player.emplace(home.folder(), "-2" + group + " INTAKE P.DAT");
 
     player->type("Lea Wendt\n");
-    for (const char* code : {"LW01", "VV02", "RR03"}) expectRefusal(code, "Bad text");
+    for (const char* code : {"LW01", "VV02", "RR03", "KW04"}) expectRefusal(code, "Bad text");
     player->type("LW02\n");
 
     ASSERT_TRUE(player->ended());
@@ -151,6 +153,7 @@ TEST_F(Entry, ANewPersonIsRefusedACodeWhoseSeriesOrResultsAreThereWithoutItsCode
     EXPECT_EQ(home.readBytes("series/PS/LW01"), "her series");
     EXPECT_FALSE(home.has("series/PS/LW02"));
     EXPECT_FALSE(home.has("gruppe/codes/LW01"));
+    EXPECT_FALSE(home.has("gruppe/codes/KW04"));
     EXPECT_THAT(home.errorLog(), IsEmpty());
 }
 

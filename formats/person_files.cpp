@@ -1,0 +1,61 @@
+#include "formats/person_files.h"
+
+#include <filesystem>
+
+#include "base/error.h"
+#include "base/file.h"
+#include "base/path.h"
+
+namespace formats {
+
+PersonFiles PersonFiles::of(const VvorSettings& settings, std::string_view code) {
+    const std::string& results = settings.path(Path::Results);
+    const std::string name(code);
+    return {.codeFile = settings.file(Path::PersonCodes, name),
+            .series = settings.file(Path::Series, "PS\\" + name),
+            .report = settings.file(Path::Results, reportsFolderName(results) + "\\" + name + ".REP"),
+            .folder = settings.file(Path::Results, resultsFolderName(results, "VV") + "\\" + name + '\\')};
+}
+
+std::string canonicalPlace(std::string_view path) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    return fs::weakly_canonical(fs::absolute(base::resolvePath(base::withoutSeparator(path))), ignored).string();
+}
+
+bool samePlace(std::string_view a, std::string_view b) {
+    return canonicalPlace(a) == canonicalPlace(b);
+}
+
+std::optional<VvorSettings> installationSettings(const VvorSettings& settings, std::string_view vvorDirectory) {
+    const std::string& installation = settings.path(Path::Programs);
+    if (samePlace(installation, vvorDirectory.empty() ? "." : vvorDirectory)) return std::nullopt;
+    VvorSettings own;
+    try {
+        own = ReadVvor(installation);
+    } catch (const base::Error&) {
+        return std::nullopt;
+    }
+    // Its lines may be relative to the installation, the working folder of the programs that it starts.
+    for (const Path folder : {Path::Series, Path::Results, Path::PersonCodes, Path::Exchange, Path::ReportTarget}) {
+        std::string& path = own.path(folder);
+        if (path.empty() || base::isFullPath(path) || (folder == Path::ReportTarget && isPortName(path))) continue;
+        path = base::joinPath(installation, path);
+    }
+    return own;
+}
+
+std::string installationPersonSharingFiles(const VvorSettings& settings, std::string_view vvorDirectory,
+                                           std::string_view code) {
+    const std::optional<VvorSettings> installation = installationSettings(settings, vvorDirectory);
+    if (!installation || samePlace(installation->path(Path::PersonCodes), settings.path(Path::PersonCodes))) return {};
+    const PersonFiles theirs = PersonFiles::of(*installation, code);
+    if (!base::fileExists(theirs.codeFile)) return {};
+    const PersonFiles ours = PersonFiles::of(settings, code);
+    const bool shared = samePlace(theirs.series, ours.series) || samePlace(theirs.folder, ours.folder) ||
+                        samePlace(installation->reportsFolder(), settings.reportsFolder()) ||
+                        samePlace(installation->printoutsFolder(), settings.printoutsFolder());
+    return shared ? theirs.codeFile : std::string();
+}
+
+}  // namespace formats
