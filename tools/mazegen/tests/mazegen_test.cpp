@@ -319,9 +319,9 @@ test::ModalSteps::Step savesInto(std::optional<std::string> folder) {
     };
 }
 
-test::ModalSteps::Step answers(const QString& button) {
-    return [button](QWidget& box) {
-        EXPECT_EQ(dynamic_cast<QMessageBox&>(box).text().toStdString(), "Labyrinthe speichern?");
+test::ModalSteps::Step answers(const QString& button, const std::string& question = "Labyrinthe speichern?") {
+    return [button, question](QWidget& box) {
+        EXPECT_EQ(dynamic_cast<QMessageBox&>(box).text().toStdString(), question);
         test::pressButton(box, button);
     };
 }
@@ -377,6 +377,31 @@ TEST_F(Window, NewAsksBeforeItDropsMazesThatAreNotSaved) {
     EXPECT_FALSE(base::fileExists(folders.gatheredList));
     EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher: 0");
     EXPECT_EQ(base::readFile(folder + "/saved.lst"), two) << "no is no save";
+}
+
+TEST_F(Window, NewAsksInEnglishToo) {
+    make("USA");
+    window->prompts.saveFile = saveDialog;
+    window->prompts.yesNo = questionBox;
+    generateAnswering(Qt::Key_Y);
+    generateAnswering(Qt::Key_Y);
+    const std::string two = gathered();
+    ASSERT_EQ(records(two), 2);
+    {
+        test::ModalSteps steps;
+        steps.will(answers("Yes", "Save the mazes?"));
+        steps.will(savesInto(std::nullopt));
+        choose(*window, "File", "New");
+    }
+    EXPECT_EQ(gathered(), two) << "a cancelled save drops nothing";
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Accepted so far:  2");
+    {
+        test::ModalSteps steps;
+        steps.will(answers("No", "Save the mazes?"));
+        choose(*window, "File", "New");
+    }
+    EXPECT_FALSE(base::fileExists(folders.gatheredList));
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Accepted so far: 0");
 }
 
 TEST_F(Window, NewWithNothingUnsavedBeginsAnewUnasked) {
