@@ -1,6 +1,13 @@
 #include "platform/printer.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
+#include <map>
 
 #include <QPainter>
 #include <QPrinter>
@@ -26,6 +33,86 @@ std::string& pdfPrinter() {
 bool& noPrinter() {
     static bool none = false;
     return none;
+}
+
+/// A job that goes into a PDF file: the print engine writes it into memory, and only the suite's own checked writing
+/// puts it on disk. The engine says nothing of a write that the drive refuses, so a file that it wrote itself could be
+/// cut short by a full drive and still count as printed.
+struct FileOutput {
+    /// The file in memory; -1 where none could be made.
+    int memory = -1;
+    /// Why none could be made.
+    int failure = 0;
+    std::string target;
+};
+
+std::map<const QPrinter*, FileOutput>& fileOutputs() {
+    static std::map<const QPrinter*, FileOutput> outputs;
+    return outputs;
+}
+
+void closeOutput(const FileOutput& output) {
+    if (output.memory >= 0) ::close(output.memory);
+}
+
+/// Every printer that this layer hands out: one that is dropped before its job is finished takes its memory file
+/// along.
+class OwnPrinter : public QPrinter {
+public:
+    using QPrinter::QPrinter;
+    OwnPrinter(const OwnPrinter&) = delete;
+    OwnPrinter& operator=(const OwnPrinter&) = delete;
+    ~OwnPrinter() override {
+        if (const auto found = fileOutputs().find(this); found != fileOutputs().end()) {
+            closeOutput(found->second);
+            fileOutputs().erase(found);
+        }
+    }
+};
+
+/// The name by which the engine opens the memory file, or, where there is none, a name that cannot be opened.
+QString memoryName(const FileOutput& output) {
+    return qt::toQString("/proc/self/fd/" + std::to_string(output.memory));
+}
+
+void sendIntoMemory(QPrinter& printer, const std::string& hostPath) {
+    FileOutput output{.memory = ::memfd_create("printout", MFD_CLOEXEC), .target = hostPath};
+    if (output.memory < 0) output.failure = errno;
+    printer.setOutputFileName(memoryName(output));
+    if (const auto earlier = fileOutputs().find(&printer); earlier != fileOutputs().end()) {
+        closeOutput(earlier->second);
+        fileOutputs().erase(earlier);
+    }
+    fileOutputs().emplace(&printer, std::move(output));
+}
+
+std::string readMemory(const FileOutput& output) {
+    struct stat status {};
+    if (::fstat(output.memory, &status) != 0) throw base::Error(base::ErrorCode::DeviceIo, output.target, errno);
+    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t read = ::pread(output.memory, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) throw base::Error(base::ErrorCode::DeviceIo, output.target, read < 0 ? errno : EIO);
+        done += static_cast<size_t>(read);
+    }
+    return bytes;
+}
+
+/// Whether the bytes are a PDF file to its end: its cross-reference table, where its last lines say it is, and the
+/// end mark after them.
+bool isWholePdf(std::string_view bytes) {
+    if (!bytes.starts_with("%PDF-")) return false;
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.remove_suffix(1);
+    if (!bytes.ends_with("%%EOF")) return false;
+    const size_t start = bytes.rfind("startxref");
+    if (start == std::string_view::npos) return false;
+    size_t offset = 0;
+    const char* first = bytes.data() + start + 9;
+    while (first < bytes.end() && (*first == '\n' || *first == '\r' || *first == ' ')) ++first;
+    if (std::from_chars(first, bytes.end(), offset).ec != std::errc{} || offset >= start) return false;
+    return bytes.substr(offset).starts_with("xref");
 }
 
 QString expandTabs(const std::string& line, const std::vector<int>& stops) {
@@ -65,10 +152,10 @@ bool drawPages(QPrinter& printer, const LineDocument& document) {
     return painter.end();
 }
 
-PrintResult print(const LineDocument& document, QPrinter& printer) {
+PrintResult print(const LineDocument& document, QPrinter& printer, std::optional<base::Error>* failure = nullptr) {
     printer.setDocName(qt::toQString(document.title));
     printer.setPageMargins(QMarginsF() + marginMillimetres, QPageLayout::Millimeter);
-    return finishPrinting(printer, drawPages(printer, document)) ? PrintResult::Printed : PrintResult::Failed;
+    return finishPrinting(printer, drawPages(printer, document), failure) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 }  // namespace
@@ -92,8 +179,8 @@ PrintResult printLines(const LineDocument& document) {
     return printer ? print(document, *printer) : PrintResult::NoPrinter;
 }
 
-PrintResult printToPdf(const LineDocument& document, const std::string& hostPath) {
-    return print(document, *openPdfPrinter(hostPath));
+PrintResult printToPdf(const LineDocument& document, const std::string& hostPath, std::optional<base::Error>* failure) {
+    return print(document, *openPdfPrinter(hostPath), failure);
 }
 
 std::unique_ptr<QPrinter> openPrinter(const std::string& printerName) {
@@ -103,37 +190,53 @@ std::unique_ptr<QPrinter> openPrinter(const std::string& printerName) {
     const QPrinterInfo device =
         printerName.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(qt::toQString(printerName));
     if (device.isNull()) return nullptr;
-    return std::make_unique<QPrinter>(device, QPrinter::HighResolution);
+    return std::make_unique<OwnPrinter>(device, QPrinter::HighResolution);
 }
 
 std::unique_ptr<QPrinter> openPdfPrinter(const std::string& hostPath) {
     qt::awaitFonts();
-    auto printer = std::make_unique<QPrinter>(QPrinterInfo(), QPrinter::HighResolution);
+    auto printer = std::make_unique<OwnPrinter>(QPrinterInfo(), QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(qt::toQString(base::temporaryPath(hostPath)));
+    sendIntoMemory(*printer, hostPath);
     printer->setPageSize(QPageSize(QPageSize::A4));
     return printer;
 }
 
+void makeFileOutputWhole(QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+    const auto found = fileOutputs().find(&printer);
+    if (found != fileOutputs().end() && printer.outputFileName() == memoryName(found->second)) return;
+    sendIntoMemory(printer, printer.outputFileName().toStdString());
+}
+
+std::string outputFileOf(const QPrinter& printer) {
+    if (const auto found = fileOutputs().find(&printer); found != fileOutputs().end()) return found->second.target;
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : std::string();
+}
+
 bool finishPrinting(QPrinter& printer, bool drawn, std::optional<base::Error>* failure) {
     const bool printed = drawn && printer.printerState() != QPrinter::Error;
-    const std::string temporary = printer.outputFileName().toStdString();
-    const std::string target =
-        printer.outputFormat() == QPrinter::PdfFormat ? base::pathOfTemporary(temporary) : std::string();
-    if (target.empty()) return printed;
-    std::error_code ignored;
-    if (printed) {
-        try {
-            // Written anew through the one safe way of writing, so that the file is on disk before it has its name.
-            base::writeFile(target, base::readFile(temporary));
-            return true;
-        } catch (const base::Error& error) {
-            // Reported as a failure below.
-            if (failure) *failure = error;
+    auto found = fileOutputs().extract(&printer);
+    if (found.empty()) return printed;
+    const FileOutput output = std::move(found.mapped());
+    try {
+        if (output.memory < 0) throw base::Error(base::ErrorCode::OutOfMemory, output.target, output.failure);
+        if (printed) {
+            const std::string bytes = readMemory(output);
+            if (!isWholePdf(bytes)) throw base::Error(base::ErrorCode::DeviceIo, output.target, EIO);
+            // Written as every file of the suite is: whole and on disk before it has its name, or not at all.
+            base::writeFile(output.target, bytes);
         }
+    } catch (const base::Error& error) {
+        closeOutput(output);
+        if (failure) *failure = error;
+        return false;
+    } catch (...) {
+        closeOutput(output);
+        throw;
     }
-    std::filesystem::remove(temporary, ignored);
-    return false;
+    closeOutput(output);
+    return printed;
 }
 
 std::string printoutFileName(std::string_view stem, const base::DateTime& now) {

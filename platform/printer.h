@@ -31,20 +31,28 @@ enum class PrintResult { Printed, NoPrinter, Failed };
 
 /// Prints on the print system's default printer.
 [[nodiscard]] PrintResult printLines(const LineDocument& document);
-/// Prints into a PDF file of A4 pages.
-[[nodiscard]] PrintResult printToPdf(const LineDocument& document, const std::string& hostPath);
+/// Prints into a PDF file of A4 pages. Where the file could not be written, `failure`, when given, gets the error that
+/// says why.
+[[nodiscard]] PrintResult printToPdf(const LineDocument& document, const std::string& hostPath,
+                                     std::optional<base::Error>* failure = nullptr);
 
 /// The device that every print job goes to, for a program that lays out its own pages (with a header, a footer,
 /// margins or a font of its own): the PDF file that stands in for the printer, else the print system's printer of
 /// that name, or its default printer when the name is empty. Nothing when there is no printer.
 std::unique_ptr<QPrinter> openPrinter(const std::string& printerName = {});
-/// A device that prints into a PDF file of A4 pages, for the printout of a machine without a printer. The file is
-/// written under its temporary name (base::temporaryPath) and takes its own only in finishPrinting, once it is whole.
+/// A device that prints into a PDF file of A4 pages, for the printout of a machine without a printer. The job is made
+/// in memory; finishPrinting writes the file, checked as every file of the suite is, and gives it its name once it is
+/// whole on disk.
 std::unique_ptr<QPrinter> openPdfPrinter(const std::string& hostPath);
+/// For a printer whose print dialog chose to print into a file: the file is made as openPdfPrinter's is, so that a
+/// drive that cannot take it fails the job. Call after the dialog and before the painter begins.
+void makeFileOutputWhole(QPrinter& printer);
+/// The file that the job on the device goes into; empty for a printer.
+std::string outputFileOf(const QPrinter& printer);
 /// Ends the job on a device of openPrinter or openPdfPrinter after its painter has ended; `drawn` says whether every
-/// page was drawn. A PDF file is given its own name now, after it is on disk; one that failed leaves no file behind.
-/// Returns whether the job succeeded. Where the finished PDF file could not be written, `failure`, when given, gets
-/// the error that says why.
+/// page was drawn. A PDF file is written now and counts as printed only once all of it is on disk; one that failed
+/// leaves no file behind. Returns whether the job succeeded. Where the finished PDF file could not be written,
+/// `failure`, when given, gets the error that says why.
 [[nodiscard]] bool finishPrinting(QPrinter& printer, bool drawn = true, std::optional<base::Error>* failure = nullptr);
 /// The name of such a printout: `stem`, the date and the time of `now`.
 std::string printoutFileName(std::string_view stem, const base::DateTime& now);

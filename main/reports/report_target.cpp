@@ -3,6 +3,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/error_log.h"
 #include "main/state/languages.h"
 #include "main/state/messages.h"
 
@@ -17,6 +18,7 @@ Printout printQuietly(ProgramState& state, const platform::LineDocument& documen
                       PrintFailure onFailure) {
     platform::PrintResult result = platform::printLines(document);
     std::string pdfFolder;
+    std::optional<base::Error> failure;
     if (result == platform::PrintResult::NoPrinter) {
         pdfFolder = base::resolvePath(printoutsFolder(state));
         try {
@@ -25,7 +27,7 @@ Printout printQuietly(ProgramState& state, const platform::LineDocument& documen
             // The printer reports the failure below.
         }
         const std::string path = platform::printoutPath(pdfFolder, fileName, currentTime());
-        result = platform::printToPdf(document, path);
+        result = platform::printToPdf(document, path, &failure);
         if (result == platform::PrintResult::Printed) return {.printed = true, .pdfFile = path};
     }
     if (result == platform::PrintResult::Printed) return {.printed = true};
@@ -41,7 +43,9 @@ Printout printQuietly(ProgramState& state, const platform::LineDocument& documen
                                   "No printer is set up, and the printout could not be saved as a PDF file in the "
                                   "folder\n" +
                                       base::withoutSeparator(pdfFolder) + "\neither.");
-        showMessage(state, reason + "\n\n" + error, productName);
+        const std::string cause =
+            failure ? "\n" + formats::fileFailureCause(*failure, state.settings.languageCode == "D") : "";
+        showMessage(state, reason + cause + "\n\n" + error, productName);
     }
     LogError(state, error);
     return {};

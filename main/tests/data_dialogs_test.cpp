@@ -28,6 +28,7 @@
 #include "testing/damage.h"
 #include "testing/installation.h"
 #include "testing/scratch_folder.h"
+#include "testing/small_drive.h"
 #include "testing/widget_checks.h"
 
 namespace hub {
@@ -658,8 +659,41 @@ TEST_F(DataDialogs, ASeriesThatCannotBePrintedSaysWhyInTheLanguageOfTheScreenAnd
     EXPECT_THAT(messages, ElementsAre("Es ist kein Drucker eingerichtet, und der Ausdruck ließ sich auch nicht als "
                                       "PDF-Datei im Ordner\n" +
                                       installation.path("results/printouts") +
-                                      "\nablegen.\n\nMAIN:error printing VELMORA Serie"));
+                                      "\nablegen.\nEin Teil des Pfads ist kein Ordner.\n\nMAIN:error printing "
+                                      "VELMORA Serie"));
     EXPECT_THAT(installation.errorLog(), ElementsAre(testing::EndsWith(",MAIN:error printing VELMORA Serie ENO0104")));
+}
+
+TEST_F(DataDialogs, ASeriesPrintoutThatTheDriveCannotHoldWholeSaysWhyAndLeavesNoFile) {
+    installation.writeLines("series/S0", seriesFile({"1,1", "95"}));
+    platform::useNoPrinter();
+    const std::string folder = installation.path("results/printouts");
+    test::SmallDrive drive(folder, 64 * 1024);
+    if (!drive.mounted()) GTEST_SKIP() << "no drive of its own: " << drive.failure();
+    for (const char* language : {"USA", "D"}) {
+        SCOPED_TRACE(language);
+        settings.languageCode = language;
+        loadLanguage(state);
+        drive.fill();
+        messages.clear();
+        const bool german = settings.languageCode == "D";
+        user.will({german ? clicks("Drucken", "Schließen") : clicks("Print", "Close")});
+        runSeriesListDialog(nullptr, state);
+        EXPECT_THAT(messages,
+                    ElementsAre(german ? "Es ist kein Drucker eingerichtet, und der Ausdruck ließ sich auch nicht als "
+                                         "PDF-Datei im Ordner\n" +
+                                             folder +
+                                             "\nablegen.\nDer Datenträger ist voll.\n\nMAIN:error printing "
+                                             "VELMORA Serie"
+                                       : "No printer is set up, and the printout could not be saved as a PDF file in "
+                                         "the folder\n" +
+                                             folder +
+                                             "\neither.\nThe drive is full.\n\nMAIN:error printing VELMORA "
+                                             "Serie"));
+        EXPECT_THAT(base::listFiles(folder + "/", "*.pdf*"), IsEmpty());
+        drive.empty();
+    }
+    platform::usePdfPrinter("");
 }
 
 TEST_F(DataDialogs, OnlyASeriesWithSomethingToRunCanBeStarted) {

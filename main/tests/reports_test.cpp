@@ -11,6 +11,7 @@
 #include "main/tests/training.h"
 #include "platform/qt/application.h"
 #include "testing/damage.h"
+#include "testing/small_drive.h"
 
 namespace hub {
 namespace {
@@ -173,6 +174,51 @@ TEST_F(Reports, WithoutAPrinterAPortNamePrintsIntoThePrintoutsFolderAndAFailedPr
     EXPECT_THAT(installation.errorLog(), ElementsAre(EndsWith(",MAIN:error printing VELMORA Report ENO0104")));
     const std::string file = installation.folder() + "results\\R\\JM1.REP";
     EXPECT_THAT(installation.readLines("results/R/JM1.REP"), Contains("<145> " + file + " <6> <7> <8> <9>"));
+}
+
+TEST_F(Reports, APrintoutThatTheDriveCannotHoldWholeIsNoPrintoutAndTheReportGoesToItsFileOnce) {
+    platform::qt::useOffscreen();
+    settings.path(Path::ReportTarget) = "LPT1:";
+    settings.outputFlags = {};
+    WriteVvor(state);
+    platform::useNoPrinter();
+    // The size of the printout where it fits.
+    OutputReport(state, {});
+    const std::vector<std::string> printed = base::listFiles(installation.path("results/printouts/"), "*.pdf");
+    ASSERT_THAT(printed, ElementsAre(StartsWith("JM1-")));
+    const std::int64_t size = base::fileSize(installation.path("results/printouts/" + printed[0]));
+    std::filesystem::remove_all(installation.path("results/printouts"));
+    messages.clear();
+
+    test::SmallDrive drive(installation.path("results/printouts"), 64 * 1024);
+    if (!drive.mounted()) GTEST_SKIP() << "no drive of its own: " << drive.failure();
+    const std::string file = installation.path("results/R/JM1.REP");
+    const std::string notPrinted = "The report could not be printed. It has been added to the file\n" + file;
+    std::string written;
+    // A full drive, and one with room for the first pages of the file only.
+    for (const std::int64_t free : {std::int64_t{0}, size / 2}) {
+        SCOPED_TRACE(free);
+        drive.fill(free);
+        ASSERT_LT(drive.freeBytes(), size);
+        messages.clear();
+        OutputReport(state, {});
+        EXPECT_THAT(messages, ElementsAre(notPrinted));
+        EXPECT_THAT(base::listFiles(installation.path("results/printouts/"), "*.pdf*"), IsEmpty());
+        const std::string report = installation.readBytes("results/R/JM1.REP").substr(written.size());
+        EXPECT_THAT(report, StartsWith(written.empty() ? "VELMORA " : std::string(65, '-') + "\r\nVELMORA "));
+        EXPECT_EQ(report.find("VELMORA ", report.find("VELMORA ") + 1), std::string::npos) << "added once";
+        written += report;
+        drive.empty();
+    }
+    EXPECT_THAT(installation.errorLog(), ElementsAre(EndsWith(",MAIN:error printing VELMORA Report ENO0104"),
+                                                     EndsWith(",MAIN:error printing VELMORA Report ENO0104")));
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+    // Nothing waits for a later start, which adds nothing and says nothing.
+    messages.clear();
+    loadInstallation(state);
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_EQ(installation.readBytes("results/R/JM1.REP"), written);
+    platform::usePdfPrinter("");
 }
 
 /// The report file's bytes after a report is added to what it held: behind a separator when it held any.

@@ -22,6 +22,7 @@
 #include "testing/damage.h"
 #include "testing/held_file.h"
 #include "testing/processes.h"
+#include "testing/small_drive.h"
 
 namespace hub {
 namespace {
@@ -896,6 +897,26 @@ TEST_F(StorageFaults, AReportNotYetPrintedWhenTheProgramEndedIsPrintedAtTheNextS
     EXPECT_THAT(installation.errorLog(), ElementsAre(EndsWith(",MAIN:error printing VELMORA Report ENO0000")));
     EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
 
+    // No printer, and a drive too full for the whole PDF file: no printout, and the report goes to its file.
+    killedBeforePrinting(4);
+    {
+        test::SmallDrive drive(installation.path("results/printouts"), 64 * 1024);
+        if (drive.mounted()) {
+            platform::useNoPrinter();
+            drive.fill(4096);
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            EXPECT_THAT(started.messages, ElementsAre("Der Bericht ließ sich nicht drucken. Er wurde an die Datei\n" +
+                                                      file + "\nangefügt."));
+            EXPECT_THAT(base::listFiles(installation.path("results/printouts/"), "*.pdf*"), IsEmpty());
+            EXPECT_THAT(installation.readLines("results/R/xy.REP"), Contains(StartsWith("VELMORA ")).Times(2));
+        } else {
+            std::cout << "no drive of its own: " << drive.failure() << '\n';
+            loadInstallation(state);
+        }
+    }
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+
     // It can: printed once, and said so.
     killedBeforePrinting(3);
     platform::usePdfPrinter(installation.path("report.pdf"));
@@ -911,7 +932,8 @@ TEST_F(StorageFaults, AReportNotYetPrintedWhenTheProgramEndedIsPrintedAtTheNextS
     }
     platform::usePdfPrinter("");
     EXPECT_THAT(installation.readBytes("report.pdf"), StartsWith("%PDF"));
-    EXPECT_THAT(installation.readLines("results/R/xy.REP"), Contains(StartsWith("VELMORA ")).Times(1));
+    EXPECT_THAT(installation.readLines("results/R/xy.REP"), Contains(StartsWith("VELMORA ")).Times(2))
+        << "the printed one is not filed besides";
     EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
 }
 
@@ -949,7 +971,7 @@ TEST_F(StorageFaults, AKillWhileThePrintoutIsWrittenLeavesNoFileNamedLikeAPrinto
         startAndRun(score, [&](const std::string& path) {
             if (inFolder(path, "printouts") && ++changes == kill) throw Killed{};
         });
-        EXPECT_THAT(namesIn(installation, "results/printouts"), ElementsAre(StartsWith(".xy-")));
+        EXPECT_THAT(namesIn(installation, "results/printouts"), Each(StartsWith(".xy-")));
         Windowless started(*this, installation.folder());
         loadInstallation(started.state);
         EXPECT_THAT(namesIn(installation, "results/printouts"), IsEmpty());

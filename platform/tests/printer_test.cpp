@@ -5,14 +5,24 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+
+#include <QPainter>
+#include <QPrinter>
 
 #include "base/file.h"
+#include "base/path.h"
+#include "platform/qt/application.h"
 #include "testing/scratch_folder.h"
+#include "testing/small_drive.h"
 
 namespace platform {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -51,20 +61,87 @@ TEST(Printer, APdfFileHasItsNameOnlyOnceItIsWhole) {
         });
         EXPECT_THROW((void)printToPdf(document, folder / "out.pdf"), Killed);
         base::setFileFault({});
-        EXPECT_THAT(filesIn(), ElementsAre(temporary));
-        EXPECT_TRUE(base::removeFile(folder / temporary));
+        EXPECT_THAT(filesIn(), Each(temporary));
+        (void)base::removeFile(folder / temporary);
     }
-    // A disk that is full: nothing is left.
+    // A disk that is full: nothing is left, and the failure says why.
     base::setFileFault([&](base::FileChange change, const std::string&, std::int64_t& room) {
         room = 10;
         return change == base::FileChange::Write ? ENOSPC : 0;
     });
-    EXPECT_EQ(printToPdf(document, folder / "out.pdf"), PrintResult::Failed);
+    std::optional<base::Error> failure;
+    EXPECT_EQ(printToPdf(document, folder / "out.pdf", &failure), PrintResult::Failed);
     base::setFileFault({});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->systemError(), ENOSPC);
     EXPECT_THAT(filesIn(), IsEmpty());
     EXPECT_EQ(printToPdf(document, folder / "out.pdf"), PrintResult::Printed);
     EXPECT_THAT(filesIn(), ElementsAre("out.pdf"));
     EXPECT_THAT(base::readFile(folder / "out.pdf"), StartsWith("%PDF"));
+}
+
+TEST(Printer, APdfFileThatTheDriveCannotHoldWholeFailsAndLeavesNothing) {
+    const test::ScratchFolder folder;
+    test::SmallDrive drive(folder / "drive", 256 * 1024);
+    if (!drive.mounted()) GTEST_SKIP() << "no drive of its own: " << drive.failure();
+    LineDocument document{.title = "Report"};
+    for (int line = 0; line < 1000; ++line) document.lines.push_back("Größe " + std::to_string(line * 7919));
+    ASSERT_EQ(printToPdf(document, folder / "whole.pdf"), PrintResult::Printed);
+    const std::int64_t size = base::fileSize(folder / "whole.pdf");
+    ASSERT_GT(size, 4 * 4096);
+    const std::string path = folder / "drive/out.pdf";
+    // Full, or with room for a part of the file only.
+    for (const std::int64_t free : {std::int64_t{0}, size / 2 / 4096 * 4096}) {
+        SCOPED_TRACE(free);
+        drive.fill(free);
+        std::optional<base::Error> failure;
+        EXPECT_EQ(printToPdf(document, path, &failure), PrintResult::Failed);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->systemError(), ENOSPC);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_THAT(base::listFiles(folder / "drive/", "*.pdf*"), IsEmpty());
+        // The same for the stand-in of the printer, and for a file that the print dialog chose.
+        usePdfPrinter(path);
+        EXPECT_EQ(printLines(document), PrintResult::Failed);
+        usePdfPrinter({});
+        EXPECT_FALSE(std::filesystem::exists(path));
+        drive.empty();
+    }
+    EXPECT_EQ(printToPdf(document, path), PrintResult::Printed);
+    // Whole: as long as the one printed beside the drive, which differs at most in the time it names.
+    EXPECT_THAT(base::readFile(path), AllOf(StartsWith("%PDF"), EndsWith("%%EOF\n")));
+    EXPECT_EQ(base::fileSize(path), size);
+}
+
+TEST(Printer, AFileThatThePrintDialogChoseIsWrittenWholeOrNotAtAll) {
+    const test::ScratchFolder folder;
+    const std::string path = folder / "chosen.pdf";
+    const auto printInto = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(path));
+        makeFileOutputWhole(printer);
+        QPainter painter;
+        const bool begun = painter.begin(&printer);
+        if (begun) painter.drawText(100, 100, "Line");
+        std::optional<base::Error> failure;
+        const bool printed = finishPrinting(printer, begun && painter.end(), &failure);
+        return failure ? -failure->systemError() : printed;
+    };
+    base::setFileFault([&](base::FileChange change, const std::string&, std::int64_t&) {
+        return change == base::FileChange::Write ? ENOSPC : 0;
+    });
+    {
+        qt::ensureApplication();
+        QPrinter printer(QPrinter::HighResolution);
+        EXPECT_EQ(printInto(printer), -ENOSPC);
+    }
+    base::setFileFault({});
+    EXPECT_THAT(base::listFiles(folder / "", "*"), IsEmpty());
+    // Also where another file had been chosen before.
+    const std::unique_ptr<QPrinter> printer = openPdfPrinter(folder / "unused.pdf");
+    EXPECT_EQ(printInto(*printer), 1);
+    EXPECT_THAT(base::listFiles(folder / "", "*"), ElementsAre("chosen.pdf"));
+    EXPECT_THAT(base::readFile(path), AllOf(StartsWith("%PDF"), EndsWith("%%EOF\n")));
 }
 
 TEST(Printer, PrintsEveryPageAndReportsFailure) {

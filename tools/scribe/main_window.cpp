@@ -939,8 +939,10 @@ void MainWindow::onPrint() {
         dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
         if (selection) printer->setPrintRange(QPrinter::Selection);
         if (dialog.exec() != QDialog::Accepted) return;
+        // The dialog may have chosen to print into a file: it is made whole or not at all, and a failure says why.
+        platform::makeFileOutputWhole(*printer);
     }
-    print(*printer, *view, printer->printRange() == QPrinter::Selection);
+    print(*printer, *view, printer->printRange() == QPrinter::Selection, platform::outputFileOf(*printer));
 }
 
 std::string MainWindow::printoutsFolder() const {
@@ -1026,7 +1028,7 @@ bool MainWindow::printFile(const std::string& path, const std::string& printerNa
     if (!openFile(path)) return false;
     const std::unique_ptr<QPrinter> printer = platform::openPrinter(printerName);
     if (!printer) return printToFile(*activeView(), false);
-    return print(*printer, *activeView(), false);
+    return print(*printer, *activeView(), false, platform::outputFileOf(*printer));
 }
 
 void MainWindow::onScale() {

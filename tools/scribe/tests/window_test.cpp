@@ -29,6 +29,7 @@
 #include "testing/processes.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
+#include "testing/small_drive.h"
 #include "tools/scribe/dialogs.h"
 #include "tools/scribe/main_window.h"
 
@@ -627,6 +628,54 @@ TEST_F(Editor, APrintoutThatCannotBeWrittenNamesItsFileAndTheCause) {
         EXPECT_THAT(told,
                     HasSubstr(".pdf\n" + std::string(german ? "Der Datenträger ist voll." : "The drive is full.")));
         EXPECT_TRUE(base::listFiles(printouts).empty()) << "no part of a printout is left";
+        window.reset();
+    }
+}
+
+TEST_F(Editor, APrintoutThatTheDriveCannotHoldWholeIsNoPrintoutAndSaysWhy) {
+    writeSuiteSettings(folder);
+    std::string text;
+    for (int line = 0; line < 400; ++line) text += "Zeile " + std::to_string(line * 7919) + "\r\n";
+    base::writeFile(path("two.txt"), text);
+    const std::string printouts = folder + "/results/printouts";
+    test::SmallDrive drive(printouts, 256 * 1024);
+    if (!drive.mounted()) GTEST_SKIP() << "no drive of its own: " << drive.failure();
+    platform::useNoPrinter();
+    // The size of the printout where it fits.
+    start();
+    answers.will([](QWidget& box) { test::pressButton(box, "OK"); });
+    ASSERT_TRUE(window->printFile(path("two.txt"), ""));
+    const std::vector<std::string> printed = base::listFiles(printouts, "*.pdf");
+    ASSERT_EQ(printed.size(), 1u);
+    const std::int64_t size = base::fileSize(printouts + "/" + printed[0]);
+    std::filesystem::remove(printouts + "/" + printed[0]);
+    window.reset();
+    for (const Texts* texts : {&englishTexts(), &germanTexts()}) {
+        const bool german = texts == &germanTexts();
+        start(*texts);
+        ASSERT_TRUE(window->openFile(path("two.txt")));
+        // Full, or with room for the first pages only; from the menu, and as the main program has a file printed.
+        for (const std::int64_t free : {std::int64_t{0}, size / 2}) {
+            SCOPED_TRACE(free);
+            for (const bool fromMenu : {true, false}) {
+                drive.fill(free);
+                std::string told;
+                answers.will([&told](QWidget& box) {
+                    told = labels(box);
+                    test::pressButton(box, "OK");
+                });
+                if (fromMenu)
+                    choose(german ? "Datei" : "File", german ? "Drucken..." : "Print...");
+                else
+                    EXPECT_FALSE(window->printFile(path("two.txt"), ""));
+                EXPECT_THAT(told, HasSubstr(std::string(german ? "Der Druckauftrag konnte nicht gestartet werden."
+                                                               : "Could not start print job.") +
+                                            "\n" + printouts + "/two-"));
+                EXPECT_THAT(told, HasSubstr(german ? "Der Datenträger ist voll." : "The drive is full."));
+                EXPECT_THAT(base::listFiles(printouts, "*.pdf*"), testing::IsEmpty()) << "no part of a printout";
+                drive.empty();
+            }
+        }
         window.reset();
     }
 }
