@@ -1,10 +1,12 @@
 #include "formats/person_files.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/error.h"
 #include "base/file.h"
 #include "base/path.h"
+#include "base/text.h"
 
 namespace formats {
 
@@ -56,6 +58,43 @@ std::string installationPersonSharingFiles(const VvorSettings& settings, std::st
                         samePlace(installation->reportsFolder(), settings.reportsFolder()) ||
                         samePlace(installation->printoutsFolder(), settings.printoutsFolder());
     return shared ? theirs.codeFile : std::string();
+}
+
+namespace {
+
+void addPersonalFiles(const VvorSettings& settings, std::string_view code, std::vector<std::string>& found) {
+    const PersonFiles files = PersonFiles::of(settings, code);
+    const std::string folder = base::withoutSeparator(files.folder);
+    const std::string report = settings.reportsFolder() + std::string(code) + ".REP";
+    const auto add = [&](const std::string& path, bool there) {
+        // Named in full, since the user may have to find them.
+        const std::string shown = canonicalPlace(path);
+        if (there && std::ranges::find(found, shown) == found.end()) found.push_back(shown);
+    };
+    add(files.series, base::fileExists(files.series));
+    add(folder, base::folderExists(folder));
+    add(report, base::fileExists(report));
+}
+
+}  // namespace
+
+std::vector<std::string> personalFilesOf(const VvorSettings& settings, std::string_view vvorDirectory,
+                                         std::string_view code) {
+    std::vector<std::string> found;
+    addPersonalFiles(settings, code, found);
+    if (const std::optional<VvorSettings> installation = installationSettings(settings, vvorDirectory);
+        installation && samePlace(installation->path(Path::PersonCodes), settings.path(Path::PersonCodes)))
+        addPersonalFiles(*installation, code, found);
+    return found;
+}
+
+std::string leftFilesRefusal(std::string_view code, const std::vector<std::string>& files, bool german) {
+    const std::string name(code);
+    const std::string list = base::join(files, "\n");
+    return german ? "Keine Person hat den Code " + name + ", aber seine Dateien sind noch da:\n" + list +
+                        "\nBitte wählen Sie einen anderen Code."
+                  : "No person has the code " + name + ", but its files are still there:\n" + list +
+                        "\nPlease choose another code.";
 }
 
 }  // namespace formats

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/vvor.h"
 
@@ -36,5 +37,16 @@ std::optional<VvorSettings> installationSettings(const VvorSettings& settings, s
 /// lack it. Empty where there is no such person.
 std::string installationPersonSharingFiles(const VvorSettings& settings, std::string_view vvorDirectory,
                                            std::string_view code);
+
+/// The personal series, the personal folder and the report of `code` that are there, as full paths without a
+/// closing separator: for a code whose code file is not there, what a new person of this code would be handed. Where
+/// `settings`, read from `vvorDirectory`, are those of a data folder that shares the installation's person codes, a
+/// person there is also the installation's, so the installation's own series and results count too.
+std::vector<std::string> personalFilesOf(const VvorSettings& settings, std::string_view vvorDirectory,
+                                         std::string_view code);
+
+/// Why a new person may not have `code`, though no person has it: its `files` are still there. In German or English,
+/// one path a line.
+std::string leftFilesRefusal(std::string_view code, const std::vector<std::string>& files, bool german);
 
 }  // namespace formats

@@ -21,6 +21,14 @@ bool deleteAfterQuestion(QWidget* parent, ProgramState& state, std::string code)
         code + ' ' + state.texts[LanguageText::deletePersonQuestion] + "\n\n" +
         germanOrEnglish(state, "Dateien dieser Person in anderen Datenordnern werden nicht gelöscht.",
                         "Files of this person in other data folders are not deleted.");
+    // The user may think of the installation as another data folder.
+    if (deletesInTheInstallationToo(state)) {
+        question += "\n" + germanOrEnglish(state,
+                                           "Dieser Datenordner verwendet die Personencodes der Installation: Die "
+                                           "Dateien dieser Person in der Installation werden ebenfalls gelöscht.",
+                                           "This data folder uses the installation's person codes: the files of this "
+                                           "person in the installation are deleted too.");
+    }
     // Told before the answer, since the user may have thought them this person's alone.
     if (const SharedPersonFiles shared = sharedPersonFiles(state, code); !shared.files.empty()) {
         question += "\n\n" +

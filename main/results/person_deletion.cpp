@@ -110,6 +110,12 @@ std::optional<OtherPerson> otherPersonOf(const ProgramState& state, const std::s
 
 }  // namespace
 
+bool deletesInTheInstallationToo(const ProgramState& state) {
+    const std::optional<formats::VvorSettings> installation =
+        formats::installationSettings(state.settings, state.vvorDirectory);
+    return installation && sharesPersons(state, *installation);
+}
+
 SharedPersonFiles sharedPersonFiles(const ProgramState& state, const std::string& code) {
     if (!formats::isSafePersonCode(code)) return {};
     const std::optional<OtherPerson> other = otherPersonOf(state, code);
@@ -131,8 +137,8 @@ std::vector<std::string> DeletePersonData(const ProgramState& state, const std::
 
     const PersonFiles files = PersonFiles::of(state.settings, code);
     std::vector<std::string> paths{files.codeFile, files.series};
-    // In a data folder the person's results lie in the installation's results too: with the code gone, nothing would
-    // reach them any more.
+    // In a data folder that shares the installation's persons, the person's series and results lie in the
+    // installation's folders too: with the code gone, nothing would reach them any more.
     ResultFiles inUse = resultFilesOf(state.settings, code);
     paths.insert(paths.end(), inUse.paths.begin(), inUse.paths.end());
     // What is the other person's too stays theirs, and so does what waits for it.
@@ -144,6 +150,8 @@ std::vector<std::string> DeletePersonData(const ProgramState& state, const std::
     if (const std::optional<formats::VvorSettings> installation =
             formats::installationSettings(state.settings, state.vvorDirectory);
         installation && sharesPersons(state, *installation)) {
+        // The person is one, so a personal series that the data folder keeps apart leaves the installation's.
+        paths.push_back(PersonFiles::of(*installation, code).series);
         ResultFiles own = resultFilesOf(*installation, code);
         paths.insert(paths.end(), own.paths.begin(), own.paths.end());
         for (const std::string& place :

@@ -8,10 +8,15 @@ namespace hub {
 struct ProgramState;
 
 /// Deletes a person's code file, series, personal folder, reports and printouts, and what waits for them; the rows of
-/// the result tables stay. In a data folder that shares the installation's persons, the person's files among the
-/// installation's own results go too. Files that another person shares (`sharedPersonFiles`) stay. Returns the paths
-/// that could not be deleted. A code that could mean anything but one person is refused and returned itself.
+/// the result tables stay. In a data folder that shares the installation's persons, the person's series and files
+/// among the installation's own series and results go too (`deletesInTheInstallationToo`). Files that another person
+/// shares (`sharedPersonFiles`) stay. Returns the paths that could not be deleted. A code that could mean anything but
+/// one person is refused and returned itself.
 std::vector<std::string> DeletePersonData(const ProgramState& state, const std::string& code);
+
+/// Whether the data folder in use shares the installation's person codes, so that a person of it is the
+/// installation's too.
+bool deletesInTheInstallationToo(const ProgramState& state);
 
 /// What a person of the same code elsewhere shares with the person `code`. A data folder that keeps person codes of
 /// its own may still use the installation's series folder, as it does when set up, or its results or reports: a

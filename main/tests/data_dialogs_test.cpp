@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "base/file.h"
 #include "base/path.h"
+#include "formats/person_files.h"
 #include "main/dialogs/dialogs.h"
 #include "main/dialogs/series_editor.h"
 #include "main/person/identification.h"
@@ -45,7 +47,7 @@ using Ui = const OpenDialog&;
 
 class DataDialogs : public Training {
 protected:
-    DataDialogs() {
+    explicit DataDialogs(const std::string& language = "USA") : Training(language) {
         assumeFinishedRun();
         for (const char* folder : {"series", "codes"}) {
             std::filesystem::remove_all(installation.path(folder));
@@ -362,6 +364,109 @@ TEST_F(DataDialogs, TwoPersonsOfOneCodeInTheInstallationAndInADataFolderOfItsOwn
         }
     }
 }
+
+/// The dialogs in each language.
+class DataDialogsIn : public DataDialogs, public testing::WithParamInterface<const char*> {
+protected:
+    DataDialogsIn() : DataDialogs(GetParam()) {}
+
+    bool german() const { return std::string(GetParam()) == "D"; }
+};
+
+TEST_P(DataDialogsIn, ADeletionInADataFolderOfTheInstallationsCodesButItsOwnSeriesLeavesNoSeriesBehind) {
+    using formats::Path;
+    const formats::VvorSettings own = installation.settings();
+    // The installation's settings name its folders as shipped, relative to it, and this test runs elsewhere.
+    for (const auto& [folder, line] : {std::pair{Path::Programs, ".\\"},
+                                       {Path::Series, "series\\"},
+                                       {Path::Results, "results\\"},
+                                       {Path::Exchange, "ii\\"},
+                                       {Path::ReportTarget, "results\\R\\*"},
+                                       {Path::PersonCodes, "codes\\"}})
+        installation.settings().path(folder) = line;
+    installation.saveSettings();
+    const std::string home = installation.folder();
+    // "Apart": the installation's person codes, but series, results and exchange files of its own.
+    const test::ScratchFolder elsewhere;
+    const std::string apart = elsewhere / "Apart/";
+    formats::VvorSettings settings = own;
+    settings.path(Path::PersonCodes) = home + "codes/";
+    settings.path(Path::Series) = apart + "series/";
+    settings.path(Path::Results) = apart + "results/";
+    settings.path(Path::ReportTarget) = apart + "results/r/*";
+    settings.path(Path::Exchange) = apart + "ii/";
+    base::createFolder(apart + "ii");
+    formats::WriteVvor(apart, settings);
+
+    // Şule Yıldız, with series A in the data folder, and her namesake by prefix SY010, who keeps all of his.
+    addPerson("SY01", "Sule Yildiz");
+    addPerson("SY010", "Sven Yilmaz");
+    const std::vector<std::string> sule{home + "codes/SY01",
+                                        home + "series/PS/SY01",
+                                        home + "results/VV/SY01/2",
+                                        home + "results/R/SY01.REP",
+                                        home + "results/printouts/SY01-20261231-081915.pdf",
+                                        apart + "series/PS/SY01",
+                                        apart + "results/vv/SY01/3",
+                                        apart + "results/r/SY01.REP"};
+    const std::vector<std::string> sven{
+        home + "codes/SY010",          home + "series/PS/SY010",         home + "results/VV/SY010/2",
+        home + "results/R/SY010.REP",  apart + "series/PS/SY010",        apart + "results/vv/SY010/3",
+        apart + "results/r/SY010.REP", home + "results/REPORTS.waiting", apart + "results/REPORTS.waiting"};
+    for (const auto& file : sule | std::views::drop(1)) {
+        base::createFolder(base::folderOf(file));
+        base::writeFile(file, "of " + file);
+    }
+    for (const auto& file : sven | std::views::drop(1)) {
+        base::createFolder(base::folderOf(file));
+        base::writeFile(file, "of " + file);
+    }
+    // Reports that wait for her files would bring them back at the next start.
+    base::writeFile(home + "results/REPORTS.waiting",
+                    ">results\\R\\SY01.REP\n|her report\n>results\\R\\SY010.REP\n|his report\n");
+    base::writeFile(apart + "results/REPORTS.waiting",
+                    "+" + apart + "results\\vv\\SY010\\3\n|his line\n+" + apart + "results\\vv\\SY01\\3\n|her line\n");
+    auto svenBefore = bytesOf(sven);
+    svenBefore[home + "results/REPORTS.waiting"] = ">results\\R\\SY010.REP\n|his report\n";
+    svenBefore[apart + "results/REPORTS.waiting"] = "+" + apart + "results\\vv\\SY010\\3\n|his line\n";
+
+    state.settings = settings;
+    state.vvorDirectory = apart;
+    std::string question;
+    user.will({[&](Ui ui) {
+                   ui.select({0});
+                   ui.press(Qt::Key_Delete);
+                   EXPECT_THAT(ui.rows(), ElementsAre("SY010"));
+                   ui.click(german() ? "Abbrechen" : "Cancel");
+               },
+               [&](Ui ui) {
+                   question = ui.text();
+                   ui.click(german() ? "Ja" : "Yes");
+               }});
+    runDeletePersonDialog(nullptr, state);
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_THAT(question,
+                HasSubstr(german() ? "SY01 - alle Daten dieser Person löschen?\n\n"
+                                     "Dateien dieser Person in anderen Datenordnern werden nicht gelöscht.\n"
+                                     "Dieser Datenordner verwendet die Personencodes der Installation: Die Dateien "
+                                     "dieser Person in der Installation werden ebenfalls gelöscht."
+                                   : "SY01 - delete all data of this person?\n\n"
+                                     "Files of this person in other data folders are not deleted.\n"
+                                     "This data folder uses the installation's person codes: the files of this "
+                                     "person in the installation are deleted too."));
+    EXPECT_THAT(question, Not(HasSubstr(german() ? "bleiben" : "stay")));
+    for (const std::string& file : sule) EXPECT_FALSE(base::fileExists(file)) << file;
+    for (const char* folder : {"results/VV/SY01"}) EXPECT_FALSE(base::folderExists(home + folder));
+    EXPECT_FALSE(base::folderExists(apart + "results/vv/SY01"));
+    EXPECT_EQ(bytesOf(sven), svenBefore) << "every file of the other person, byte for byte";
+
+    // Nothing is left that a new person of her code would be handed, neither here nor in the installation.
+    EXPECT_THAT(formats::personalFilesOf(settings, apart, "SY01"), IsEmpty());
+    EXPECT_THAT(formats::personalFilesOf(installation.settings(), home, "SY01"), IsEmpty());
+    EXPECT_THAT(formats::personalFilesOf(settings, apart, "SY010"), Not(IsEmpty()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DataDialogsIn, testing::Values("USA", "D"));
 
 /// What befalls a person's code file.
 enum class PersonDamage { CutTo20Bytes, Emptied, Garbled, RandomBytes };

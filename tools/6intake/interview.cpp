@@ -13,15 +13,6 @@ bool isCodeCharacter(char32_t character) {
            base::contains("-_$#", base::toUtf8(character));
 }
 
-/// A personal series, a personal folder or a report of the code. Where its code file is not among the person codes,
-/// they are those of a person of the same code in other person codes that share these folders, as a data folder with
-/// codes of its own shares the installation's series folder, or of a person whose files were not all deleted.
-bool hasPersonalFiles(const formats::VvorSettings& settings, const std::string& code) {
-    const formats::PersonFiles files = formats::PersonFiles::of(settings, code);
-    return base::fileExists(files.series) || base::folderExists(base::withoutSeparator(files.folder)) ||
-           base::fileExists(settings.reportsFolder() + code + ".REP");
-}
-
 }  // namespace
 
 Interview::Interview(Questionnaire questionnaire, const Arguments& arguments, formats::VvorSettings settings)
@@ -65,6 +56,7 @@ std::optional<std::string> Interview::WerteHolen(const Input& input) {
         case AnswerType::Text:
             text = input.text.empty() ? asked.fixed.defaultText : input.text;
             if (!acceptsText(text)) return questionnaire_.textRefusal;
+            if (auto refusal = leftFilesRefusal(text)) return refusal;
             break;
         case AnswerType::TextWithList:
             text = input.text;
@@ -83,8 +75,16 @@ bool Interview::acceptsText(const std::string& text) const {
     // A new person is handed nobody else's series, value histories or report, now or later: in a data folder with
     // codes of its own, a code of the installation's persons is in use where the two share these folders.
     if (!newPerson_) return known;
-    return !known && !hasPersonalFiles(settings_, text) &&
-           formats::installationPersonSharingFiles(settings_, vvorDirectory_, text).empty();
+    return !known && formats::installationPersonSharingFiles(settings_, vvorDirectory_, text).empty();
+}
+
+std::optional<std::string> Interview::leftFilesRefusal(const std::string& code) const {
+    if (!newPerson_ || question().number != questionNo::code) return std::nullopt;
+    // Files that a deletion left, or that a person of the same code elsewhere has, would become the new person's.
+    // They are named, since no person has the code and the user has to find them.
+    const std::vector<std::string> files = formats::personalFilesOf(settings_, vvorDirectory_, code);
+    if (files.empty()) return std::nullopt;
+    return formats::leftFilesRefusal(code, files, settings_.languageCode == "D");
 }
 
 bool Interview::isAsked(const Question& question) const {

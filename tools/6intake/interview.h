@@ -49,6 +49,8 @@ public:
 private:
     std::optional<std::string> WerteHolen(const Input& input);
     bool acceptsText(const std::string& text) const;
+    /// Why the code of a new person is refused though no person has it.
+    std::optional<std::string> leftFilesRefusal(const std::string& code) const;
     bool isAsked(const Question& question) const;
     void skip(const Question& question);
 

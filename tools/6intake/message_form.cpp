@@ -1,7 +1,9 @@
 #include "tools/6intake/message_form.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "base/text.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -16,13 +18,21 @@ constexpr int titleHeight = 20;
 constexpr int bodyHeight = 86;
 constexpr Size buttonSize{65, 24};
 
+/// The lines of the message as the form shows them: a refusal that names files has a line for each, and a line
+/// that would make the form wider than most of the screen is wrapped.
+std::vector<std::string> messageLines(const runtime::Scale& scale, const std::string& message) {
+    return wrapText(scale.font(pointSize), message, scale.screen().width * 3 / 4);
+}
+
 class MessageForm : public Form {
 public:
-    MessageForm(const runtime::Scale& scale, Rect area, const std::string& title, const std::string& message)
+    MessageForm(const runtime::Scale& scale, Rect area, const std::string& title, const std::vector<std::string>& lines)
         : Form(area) {
         const Font font = scale.font(pointSize);
         const auto down = [&](int y) { return toPixel(scale.scaleY(y)); };
         const int buttonWidth = toPixel(scale.scaleX(buttonSize.width));
+        // Each line after the first moves the button down.
+        const int more = textHeight(font) * (static_cast<int>(lines.size()) - 1);
         setTitle(title);
         setBackColour(colours::window);
         title_.setLook({.bounds = {0, 0, area.width, down(titleHeight)},
@@ -31,14 +41,14 @@ public:
                         .textColour = colours::white,
                         .backColour = colours::darkBlue,
                         .middle = true});
-        message_.setLook({.bounds = {0, down(titleHeight + 16), area.width, down(20)},
-                          .text = message,
+        message_.setLook({.bounds = {0, down(titleHeight + 16), area.width, down(20) + more},
+                          .text = base::join(lines, "\n"),
                           .font = font,
                           .align = Alignment::Centre});
-        ok_.setLook(
-            {.bounds = {(area.width - buttonWidth) / 2, down(titleHeight + 53), buttonWidth, down(buttonSize.height)},
-             .text = "OK",
-             .font = font});
+        ok_.setLook({.bounds = {(area.width - buttonWidth) / 2, down(titleHeight + 53) + more, buttonWidth,
+                                down(buttonSize.height)},
+                     .text = "OK",
+                     .font = font});
         ok_.onClick = [this] { close(); };
         ok_.setFocus();
     }
@@ -56,11 +66,14 @@ private:
 
 void FormMsgBox(const runtime::Scale& scale, const std::string& title, const std::string& message) {
     const Font font = scale.font(pointSize);
-    const int text =
-        std::max({textWidth(font, message), textWidth(font, title), toPixel(scale.scaleX(leastTextWidth))});
-    const Size size{text + text / 5, toPixel(scale.scaleY(titleHeight + bodyHeight))};
+    const std::vector<std::string> lines = messageLines(scale, message);
+    const int text = std::max(
+        {textWidth(font, base::join(lines, "\n")), textWidth(font, title), toPixel(scale.scaleX(leastTextWidth))});
+    const int more = textHeight(font) * (static_cast<int>(lines.size()) - 1);
+    const Size size{std::min(text + text / 5, scale.screen().width),
+                    toPixel(scale.scaleY(titleHeight + bodyHeight)) + more};
     const Point corner{(scale.screen().width - size.width) / 2, (scale.screen().height - size.height) / 2};
-    MessageForm(scale, Rect::at(corner, size), title, message).showModal();
+    MessageForm(scale, Rect::at(corner, size), title, lines).showModal();
 }
 
 }  // namespace intake

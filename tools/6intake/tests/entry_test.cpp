@@ -24,6 +24,8 @@ const formats::PersonData anna{"Anna Öst", {70, 2, 1, 1, 1, 1, 4711, 1, 2}, "ol
 
 class Entry : public testing::Test {
 protected:
+    explicit Entry(const std::string& language = "USA") : home(language) {}
+
     void SetUp() override { formats::writePersonCodeFile(home.path("codes"), anna, page); }
 
     void start(const std::string& tail) {
@@ -48,7 +50,7 @@ protected:
     /// Types an answer that must be refused with `message`, and clears the box again.
     void expectRefusal(const std::string& answer, std::string_view message) {
         player->type(answer + "\n");
-        EXPECT_TRUE(player->shows(message)) << answer;
+        EXPECT_TRUE(player->shows(message)) << answer << '\n' << player->screenText();
         EXPECT_THAT(player->takeSounds(), ElementsAre("warn.wav"));
         player->press(key::enter);
         player->press(key::backspace);
@@ -145,7 +147,11 @@ TEST_F(Entry, ANewPersonIsRefusedACodeWhoseSeriesOrResultsAreThereWithoutItsCode
     player.emplace(home.folder(), "-2" + group + " INTAKE P.DAT");
 
     player->type("Lea Wendt\n");
-    for (const char* code : {"LW01", "VV02", "RR03", "KW04"}) expectRefusal(code, "Bad text");
+    for (const char* code : {"LW01", "KW04"}) expectRefusal(code, "Bad text");
+    // No person has these codes: the files are named, so that the user can find them.
+    expectRefusal("VV02", home.path("gruppe/results/vv/VV02"));
+    expectRefusal("RR03", "No person has the code RR03, but its files are still there:\n" +
+                              home.path("gruppe/results/r/RR03.REP") + "\nPlease choose another code.");
     player->type("LW02\n");
 
     ASSERT_TRUE(player->ended());
@@ -155,6 +161,98 @@ TEST_F(Entry, ANewPersonIsRefusedACodeWhoseSeriesOrResultsAreThereWithoutItsCode
     EXPECT_FALSE(home.has("gruppe/codes/LW01"));
     EXPECT_FALSE(home.has("gruppe/codes/KW04"));
     EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+/// The person entry in each language.
+class EntryIn : public Entry, public testing::WithParamInterface<const char*> {
+protected:
+    EntryIn() : Entry(GetParam()) {}
+
+    bool german() const { return std::string(GetParam()) == "D"; }
+};
+
+TEST_P(EntryIn, ACodeWhoseFilesAreLeftWithoutItsCodeFileIsRefusedWithThoseFilesNamed) {
+    using formats::Path;
+    // A data folder that shares the installation's person codes and keeps its series apart.
+    const std::string apart = home.path("Apart") + '/';
+    formats::VvorSettings settings = home.settings();
+    settings.path(Path::PersonCodes) = home.folder() + "codes/";
+    settings.path(Path::Series) = apart + "series/";
+    settings.path(Path::Exchange) = apart + "ii/";
+    for (const char* folder : {"ii", "series/PS"}) base::createFolder(apart + folder);
+    formats::WriteVvor(apart, settings);
+    ownQuestionnaire("INTAKE", "0,11,s,20,0,,,,\nName?\n*\n0,12,s,8,1,,,,\nCode?\n*\n***\n");
+    home.saveSettings();
+    // What a deletion of Şule Yıldız in the data folder left: her series and a value history in the installation.
+    home.writeBytes("series/PS/SY01", "her series");
+    home.writeBytes("results/VV/SY01/3", "her values");
+    const std::string said = german() ? "Keine Person hat den Code SY01, aber seine Dateien sind noch da:"
+                                      : "No person has the code SY01, but its files are still there:";
+    const std::string asked = german() ? "Bitte wählen Sie einen anderen Code." : "Please choose another code.";
+
+    for (const std::string& folder : {home.folder(), apart}) {
+        SCOPED_TRACE(folder);
+        player.reset();
+        player.emplace(home.folder(), "-2" + folder + " INTAKE P.DAT");
+        player->type("Sule Yildiz\nSY01\n");
+        // In whatever order the settings name them.
+        for (const std::string& part : {said, home.path("series/PS/SY01"), home.path("results/VV/SY01"), asked})
+            EXPECT_TRUE(player->shows(part)) << part << '\n' << player->screenText();
+        for (const test::ScreenText& text : player->texts()) EXPECT_FALSE(text.clipped) << text.text;
+        EXPECT_THAT(player->takeSounds(), ElementsAre("warn.wav"));
+        player->press(key::enter);
+        player->press(key::escape);
+        ASSERT_TRUE(player->ended());
+        EXPECT_FALSE(home.has("codes/SY01"));
+    }
+    EXPECT_EQ(home.readBytes("series/PS/SY01"), "her series");
+    EXPECT_EQ(home.readBytes("results/VV/SY01/3"), "her values");
+
+    // A new person of the code in the data folder would also be given what is left in its own series.
+    home.remove("results/VV/SY01/3");
+    home.remove("results/VV/SY01");
+    home.writeBytes("Apart/series/PS/SY01", "a series of the data folder");
+    player.emplace(home.folder(), "-2" + apart + " INTAKE P.DAT");
+    player->type("Sule Yildiz\n");
+    expectRefusal("SY01", home.path("Apart/series/PS/SY01") + '\n' + home.path("series/PS/SY01") + '\n');
+
+    // Where nothing is left, as after the whole deletion, the code is hers.
+    home.remove("Apart/series/PS/SY01");
+    home.remove("series/PS/SY01");
+    player.emplace(home.folder(), "-2" + home.folder() + " INTAKE P.DAT");
+    player->type("Sule Yildiz\nSY01\n");
+    ASSERT_TRUE(player->ended());
+    EXPECT_EQ(stored("SY01").name, "Sule Yildiz");
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EntryIn, testing::Values("USA", "D"));
+
+TEST_F(Entry, ARefusalThatNamesAFileDeepInItsFoldersStaysOnTheScreen) {
+    // Series kept far down, as a data folder on a network share may keep them.
+    const std::string deep = "Gruppe am Dienstag mit einem langen Namen/Serien des Jahres 2026 und der Jahre davor/";
+    home.settings().path(formats::Path::Series) = home.folder() + deep;
+    ownQuestionnaire("INTAKE", "0,12,s,8,1,,,,\nCode?\n*\n***\n");
+    home.writeBytes(deep + "PS/SY01", "her series");
+    start(" INTAKE P.DAT");
+
+    player->type("SY01\n");
+    ASSERT_TRUE(player->shows("No person has the code SY01, but its files are still there:"));
+    EXPECT_THAT(player->takeSounds(), ElementsAre("warn.wav"));
+    // The path is wrapped rather than cut off at the screen's edge; every character of it is there.
+    std::string shown;
+    for (const test::ScreenText& text : player->texts()) {
+        EXPECT_FALSE(text.clipped) << text.text;
+        if (text.text.starts_with("No person")) shown = text.text;
+    }
+    // A line is broken at a blank, which it drops, or within a name too long for the line.
+    const auto letters = [](const std::string& text) { return base::replace(base::replace(text, "\n", ""), " ", ""); };
+    EXPECT_EQ(letters(shown), letters("No person has the code SY01, but its files are still there:" +
+                                      home.path(deep + "PS/SY01") + "Please choose another code."));
+    EXPECT_GT(std::ranges::count(shown, '\n'), 2) << shown;
+    player->press(key::enter);
+    player->press(key::escape);
+    ASSERT_TRUE(player->ended());
 }
 
 TEST_F(Entry, ALetterTheCodePageLacksIsEnteredAsItWillBeStored) {
