@@ -14,6 +14,7 @@
 #include "main/reports/report_target.h"
 #include "main/state/languages.h"
 #include "main/state/messages.h"
+#include "main/state/told_marks.h"
 
 namespace hub {
 
@@ -66,12 +67,34 @@ std::vector<std::string> keepingPlaces(const ProgramState& state) {
     return keepingPlaces(state.settings);
 }
 
+char markOf(RunOutput::Kind kind) {
+    return std::ranges::find(kindMarks, kind, &std::pair<RunOutput::Kind, char>::first)->second;
+}
+
+/// The line, added at the end of the file, that says that the file of the entry refused it and every entry before it
+/// of the same kind for the same file.
+std::string refusalLine(const KeptReport& report) {
+    return refusedMark + (markOf(report.kind) + report.path);
+}
+
+bool namedBy(const KeptReport& report, std::string_view entryLine) {
+    return markOf(report.kind) + report.path == entryLine;
+}
+
+/// The entries that a refusal line names are refused.
+void applyRefusal(std::vector<KeptReport>& reports, std::string_view entryLine) {
+    for (KeptReport& report : reports) {
+        if (namedBy(report, entryLine)) report.refused = true;
+    }
+}
+
 /// A block per report: ">" and its file, then "|" and each of its lines; a line of the shared value history begins
 /// with "=" in place of ">", one of a personal one with "+"; "@" and a run's name after the first line say that the run
 /// kept it before it was written, and "!" that its file refused it. A report for the printer begins with "#" and the
 /// file it goes to when it cannot be printed, "|" marks its lines for the printer, ":" those for that file, and "^"
-/// says that it was sent to the printer. The file is in UTF-8: the language, and with it the code page of the report
-/// file, may change before the report is added.
+/// says that it was sent to the printer. A line "!" followed by the first line of a block, added at the end of a file
+/// that could not be replaced, says that every block before it that begins so was refused. The file is in UTF-8: the
+/// language, and with it the code page of the report file, may change before the report is added.
 std::vector<KeptReport> readKept(const std::string& place) {
     std::vector<KeptReport> reports;
     if (!base::fileExists(place)) return reports;
@@ -81,7 +104,8 @@ std::vector<KeptReport> readKept(const std::string& place) {
         if (kind != kindMarks.end()) reports.push_back({.kind = kind->first, .path = line.substr(1), .lines = {}});
         if (reports.empty()) continue;
         if (line[0] == runMark) reports.back().run = line.substr(1);
-        if (line[0] == refusedMark) reports.back().refused = true;
+        if (line == std::string(1, refusedMark)) reports.back().refused = true;
+        if (line[0] == refusedMark && line.size() > 1) applyRefusal(reports, std::string_view(line).substr(1));
         if (line[0] == lineMark) reports.back().lines.push_back(line.substr(1));
         if (line[0] == fileLineMark) reports.back().fileLines.push_back(line.substr(1));
         if (line[0] == sentMark) reports.back().sent = true;
@@ -97,8 +121,7 @@ void writeKept(const std::string& place, const std::vector<KeptReport>& reports)
     }
     std::string text;
     for (const KeptReport& report : reports) {
-        text += std::ranges::find(kindMarks, report.kind, &std::pair<RunOutput::Kind, char>::first)->second +
-                report.path + '\n';
+        text += markOf(report.kind) + report.path + '\n';
         if (!report.run.empty()) text += runMark + report.run + '\n';
         if (report.refused) text += refusedMark + std::string("\n");
         if (report.sent) text += sentMark + std::string("\n");
@@ -217,7 +240,15 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
             LogError(state, couldNotOpen(error));
             continue;
         }
+        // What this session told the user waits here, where the place could take no mark of it.
+        const std::vector<std::string> toldInSession = keptToldMarks(state, place);
+        const auto toldOf = [&](const KeptReport& report) {
+            return report.refused || std::ranges::any_of(toldInSession, [&](const std::string& line) {
+                       return namedBy(report, std::string_view(line).substr(1));
+                   });
+        };
         std::vector<KeptReport> remaining;
+        std::vector<std::string> newlyRefused;
         // Once a file refuses an entry, the later ones for it wait behind it, so that they keep their order.
         std::map<std::string, std::string> refusing;
         std::vector<std::string> refusals;
@@ -228,6 +259,8 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
                                      .error = error,
                                      .run = report.run,
                                      .report = report.isReport()});
+            if (!report.refused && std::ranges::count(newlyRefused, refusalLine(report)) == 0)
+                newlyRefused.push_back(refusalLine(report));
             changed = changed || !report.refused;
             report.refused = true;
             remaining.push_back(std::move(report));
@@ -257,7 +290,7 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
                 changed = true;
                 // What a run kept only against a sudden end goes into its file without a word, as it would have then.
                 std::vector<std::string>& added = report.isReport() ? taken.added : taken.addedLines;
-                const bool told = report.run.empty() || report.refused;
+                const bool told = report.run.empty() || toldOf(report);
                 if (told && std::ranges::count(added, file) == 0) added.push_back(file);
             } catch (const base::Error& error) {
                 const std::string text = fileOpenError(error);
@@ -268,8 +301,12 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
         }
         if (changed) {
             try {
+                for (const std::string& line : toldInSession) applyRefusal(remaining, std::string_view(line).substr(1));
                 writeKept(place, remaining);
+                forgetToldMark(state, place);
             } catch (const base::Error& error) {
+                // Before the user is told that they wait: where the place cannot be replaced, the marks go at its end.
+                for (const std::string& line : newlyRefused) addToldMark(state, place, line);
                 reportWaitingNotRewritten(state, error);
             }
         }

@@ -17,6 +17,7 @@
 #include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/state/tables.h"
+#include "main/state/told_marks.h"
 #include "platform/clock.h"
 
 namespace hub {
@@ -129,14 +130,20 @@ std::string waitingPath(const ProgramState& state, formats::Path folder) {
 }
 
 /// In the order in which they are stored: the older files first, then the one beside the tables, then the one in
-/// the exchange folder.
+/// the exchange folder. What this session has told the user waits counts as marked in its file, even where the file
+/// could not take the mark.
 std::vector<WaitingFile> readWaitingFiles(const ProgramState& state) {
     std::vector<WaitingFile> files;
     for (const std::string table : resultTables) {
         files.push_back(WaitingFile::read(state.settings.file(formats::Path::Results, table + ".waiting"), table));
     }
-    files.push_back(WaitingFile::read(waitingPath(state, formats::Path::Results)));
-    files.push_back(WaitingFile::read(waitingPath(state, formats::Path::Exchange)));
+    for (const formats::Path folder : {formats::Path::Results, formats::Path::Exchange}) {
+        WaitingFile file = WaitingFile::read(waitingPath(state, folder));
+        for (const std::string& line : keptToldMarks(state, file.path)) {
+            if (line.starts_with(toldMark)) file.told.insert(line.substr(toldMark.size()));
+        }
+        files.push_back(std::move(file));
+    }
     return files;
 }
 
@@ -289,15 +296,17 @@ void tellStoredIn(ProgramState& state, const std::vector<std::string>& paths, co
 void noteTold(ProgramState& state, std::vector<WaitingFile>& files, const std::vector<Refusal>& refusals) {
     for (WaitingFile& file : files) {
         if (!file.table.empty() || !file.readable) continue;
-        bool added = false;
+        std::vector<std::string> added;
         for (const Refusal& refusal : refusals) {
-            if (file.holdsRecordsOf(refusal.table) && file.told.insert(refusal.table).second) added = true;
+            if (file.holdsRecordsOf(refusal.table) && file.told.insert(refusal.table).second)
+                added.push_back(refusal.table);
         }
-        if (!added) continue;
+        if (added.empty()) continue;
         try {
             file.write();
         } catch (const base::Error& error) {
             LogError(state, couldNotWrite(error));
+            for (const std::string& tableName : added) addToldMark(state, file.path, std::string(toldMark) + tableName);
         }
     }
 }
@@ -307,6 +316,12 @@ std::vector<Refusal> drainAndTell(ProgramState& state, std::vector<WaitingFile>&
     const std::map<std::string, int> before = toldWaiting(files);
     std::vector<Refusal> refusals = drain(state, files);
     const std::map<std::string, int> after = toldWaiting(files);
+    // A mark that a file could not take is forgotten once its records are stored.
+    for (const WaitingFile& file : files) {
+        for (const std::string& line : keptToldMarks(state, file.path)) {
+            if (!file.holdsRecordsOf(line.substr(toldMark.size()))) forgetToldMark(state, file.path, line);
+        }
+    }
     std::vector<std::string> stored;
     for (const std::string tableName : resultTables) {
         const auto told = before.find(tableName);
@@ -413,8 +428,8 @@ std::string withToldMark(const std::string& note) {
 }
 
 /// Marks the run's note as told, before the message that tells the user, which the program may not outlive. Where the
-/// note beside the result file cannot take the mark, the note in memory keeps it for this session; a later start cannot
-/// know it, and stores the run without a word.
+/// note beside the result file cannot be replaced, the mark goes at its end, or waits for the end of the session; the
+/// note in memory keeps it for this session.
 void markNoteTold(ProgramState& state) {
     const std::string path = notePath(state);
     if (base::fileExists(path)) {
@@ -422,6 +437,7 @@ void markNoteTold(ProgramState& state) {
             base::writeFile(path, withToldMark(base::readFile(path)));
             return;
         } catch (const base::Error&) {
+            addToldMark(state, path, std::string(toldLine));
             if (state.unkeptRun.empty()) state.unkeptRun = noteText(state, true);
         }
     }
@@ -685,6 +701,8 @@ const std::string& nameOfRun(ProgramState& state) {
 
 void noteRunBegun(ProgramState& state) {
     state.run.id = newRunName(state.run.startedAt);
+    // The note of a new run: the user has been told nothing of it.
+    forgetToldMark(state, notePath(state));
     try {
         base::writeFile(notePath(state), noteText(state));
     } catch (const base::Error& error) {
@@ -705,6 +723,7 @@ void noteRunEnded(ProgramState& state) {
 void forgetRunBegun(ProgramState& state) {
     state.unkeptRun.clear();
     state.run.id.clear();
+    forgetToldMark(state, notePath(state));
     try {
         base::removeFile(notePath(state));
     } catch (const base::Error& error) {

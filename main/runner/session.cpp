@@ -3,6 +3,7 @@
 #include "base/file.h"
 #include "main/state/messages.h"
 #include "main/state/settings.h"
+#include "main/state/told_marks.h"
 
 namespace hub {
 
@@ -11,6 +12,8 @@ void endSession(Session& session) {
     state.series.active = false;
     RestoreRunSettings(state);
     WriteVvor(state);
+    // What the user was told waits, and whose file could not say so then, is said to be stored at the next start.
+    writeKeptToldMarks(state);
     try {
         base::removeFile(state.settings.exchangeFile(formats::personFileName));
     } catch (const base::Error& error) {

@@ -48,7 +48,8 @@ struct Session {
     bool autoStartMode = false;
 };
 
-/// Saves the settings, takes the person's data out of the exchange folder and closes the main window.
+/// Saves the settings, marks what the user was told waits where its file could not take the mark before, takes the
+/// person's data out of the exchange folder and closes the main window.
 void endSession(Session& session);
 
 }  // namespace hub

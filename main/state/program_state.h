@@ -26,6 +26,13 @@ struct TableRecord {
     std::string text;
 };
 
+/// A line that says, in a file of what waits to be stored, that the user has been told that it waits, and that the
+/// file could take neither when the user was told nor since (see main/state/told_marks.h).
+struct ToldMark {
+    std::string path;
+    std::string line;
+};
+
 /// The outcome of the last exercise run. A cancel record leaves its values in `general` too.
 struct RunResult {
     formats::GeneralResultRecord general;
@@ -77,6 +84,8 @@ struct ProgramState {
     /// The note of a run whose result could be kept nowhere, not even in the note beside its result file. Until its
     /// result is kept, that file must stay.
     std::string unkeptRun;
+    /// The marks that this session still has to add to the files of what waits.
+    std::vector<ToldMark> toldMarks;
 
     base::CodePage codePage() const { return settings.codePage(); }
     /// Empty for a number that the table lacks.

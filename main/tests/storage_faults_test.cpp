@@ -454,6 +454,227 @@ TEST_F(StorageFaults, WhereNothingCanBeWrittenTheMessageSaysSoAndTheResultFileSt
     EXPECT_THAT(installation.readLines("results/v/1"), SizeIs(3));
 }
 
+/// A disk that is full in the folders that `inFull` names: it takes no new file, nor more bytes in a file than the
+/// few that the space which the file holds already has room for.
+base::FileFault fullDisk(std::function<bool(const std::string& path)> inFull) {
+    return [inFull](base::FileChange change, const std::string& path, std::int64_t& room) {
+        if (!inFull(path) || change == base::FileChange::Remove) return 0;
+        const bool newFile = base::fileNameOf(path).starts_with('.') || !base::fileExists(path);
+        if (change == base::FileChange::Open && newFile) return ENOSPC;
+        if (change == base::FileChange::Write && room > 160) {
+            room = 0;
+            return ENOSPC;
+        }
+        return 0;
+    };
+}
+
+// A run kept only in the result file, whose note could not be written again to say that the user was told so, is said
+// to be stored by the start that stores it: the note takes the mark at its end, or, where the folder takes nothing
+// while the user is told, at the end of that session.
+TEST_F(StorageFaults, ARunKeptOnlyInTheResultFileIsSaidToBeStoredByALaterStartInTheUsersLanguage) {
+    const std::string tables = shownResults("GW.DBF") + "\n" + shownResults("EW.DBF") + "\n" + shownResults("SW.DBF");
+    const std::string english = "The result of an earlier run that had to wait is now stored in the tables\n" + tables;
+    const std::string german =
+        "Das Ergebnis eines früheren Durchgangs, das warten musste, steht jetzt in den Tabellen\n" + tables;
+    const base::FileFault full =
+        fullDisk([](const std::string& path) { return inFolder(path, "results") || inFolder(path, "ii"); });
+    const base::FileFault locked = [](base::FileChange, const std::string& path, std::int64_t&) {
+        return inFolder(path, "results") || inFolder(path, "ii") ? EPERM : 0;
+    };
+    const struct {
+        const char* language;
+        const base::FileFault& fault;
+        /// The folders can be written again before the session ends, rather than only after it.
+        bool freedInTheSession;
+        std::string stored;
+    } cases[] = {
+        {"USA", full, false, english},
+        {"D", full, false, german},
+        {"USA", locked, true, english},
+        {"D", locked, true, german},
+    };
+    runOnce(1);
+    std::vector<double> scores{1};
+    for (const auto& [language, fault, freedInTheSession, stored] : cases) {
+        SCOPED_TRACE(std::string(language) + (freedInTheSession ? " freed in the session" : ""));
+        const double score = std::ssize(scores) + 1.0;
+        settings.languageCode = language;
+        WriteVvor(state);
+        {
+            Windowless run(*this, installation.folder());
+            loadInstallation(run.state);
+            std::optional<Fault> refused;
+            willRun({[&] {
+                result(score)();
+                refused.emplace(fault);
+            }});
+            ASSERT_TRUE(LoadAlternative(run.state, 1, 1));
+            ASSERT_TRUE(StartExercise(run.session));
+            run.settle();
+            EXPECT_THAT(run.messages, Contains(HasSubstr(shownExchange("R.DAT") + "\n")));
+            ASSERT_TRUE(leftItsResult(score));
+            if (freedInTheSession) refused.reset();
+            endSession(run.session);
+        }
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        scores.push_back(score);
+        EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+        EXPECT_THAT(started.messages, ElementsAre(stored));
+        EXPECT_FALSE(installation.has("ii/R.DAT.run"));
+    }
+}
+
+// Records and reports that the user was told wait, in a file of what waits that could not be written again to say so,
+// are said to be in place by the start that stores them: the file takes the mark at its end.
+TEST_F(StorageFaults, WhatWaitsInAFileThatCouldNotBeRewrittenWhenTheUserWasToldIsSaidToBeInPlaceLater) {
+    const std::string report = results("R/JM1.REP");
+    const struct {
+        const char* language;
+        std::string recordsStored;
+        std::string reportsAdded;
+    } languages[] = {
+        {"USA", "Results of earlier runs that had to wait are now stored in the table\n" + shownResults("EW.DBF"),
+         "Reports of earlier runs that could not be written then are now in their files:\n" +
+             base::resolvePath(report)},
+        {"D",
+         "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in der Tabelle\n" + shownResults("EW.DBF"),
+         "Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, stehen jetzt in ihren Dateien:\n" +
+             base::resolvePath(report)},
+    };
+    runOnce(1);
+    std::vector<double> scores{1};
+    for (const auto& [language, recordsStored, reportsAdded] : languages) {
+        SCOPED_TRACE(language);
+        settings.languageCode = language;
+        WriteVvor(state);
+        const double score = std::ssize(scores) + 1.0;
+        {
+            // The per-task table is full, and once the file of waiting records is made, the disk has no room for a
+            // second copy of it.
+            int copies = 0;
+            const Fault refused([&](base::FileChange change, const std::string& path, std::int64_t& room) {
+                if (change == base::FileChange::Write && path.ends_with("EW.DBF") && room > 100) {
+                    room = 100;
+                    return ENOSPC;
+                }
+                const bool copy = change == base::FileChange::Open && holds(path, "/results/.results.waiting");
+                return copy && ++copies > 1 ? ENOSPC : 0;
+            });
+            messages.clear();
+            runOnce(score);
+        }
+        EXPECT_THAT(messages, Contains(HasSubstr("\n" + shownResults("results.waiting") + "\n")));
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        scores.push_back(score);
+        EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+        EXPECT_THAT(started.messages, ElementsAre(recordsStored));
+        EXPECT_FALSE(installation.has("results/results.waiting"));
+
+        // A run's report, kept aside before it was written, that a start finds its file to refuse on a full disk.
+        ASSERT_TRUE(
+            keepRunOutputs(state, "run", {{.kind = RunOutput::Kind::Report, .path = report, .lines = {"one"}}}));
+        messages.clear();
+        {
+            const Fault refused(fullDisk([](const std::string& path) {
+                return holds(path, "/results/.") || holds(path, "JM1.REP") || holds(path, "REPORTS.waiting");
+            }));
+            addKeptReports(state);
+        }
+        EXPECT_THAT(messages, Contains(HasSubstr(shownResults("REPORTS.waiting") + "\n")));
+        EXPECT_FALSE(installation.has("results/R/JM1.REP"));
+        Windowless again(*this, installation.folder());
+        loadInstallation(again.state);
+        EXPECT_THAT(again.messages, ElementsAre(reportsAdded));
+        EXPECT_THAT(installation.readLines("results/R/JM1.REP"), ElementsAre("one"));
+        installation.remove("results/R/JM1.REP");
+    }
+}
+
+// Records, reports and value-history lines that the user was told wait, in files of what waits that could take no
+// mark of it while the folders stayed locked, are said to be in place by the next start: the end of the session,
+// once the folders can be written again, adds the marks. Beside the tables and in the exchange folder alike.
+TEST_F(StorageFaults, WhatWaitsInAFileThatTookNoMarkWhileTheSessionLastedIsSaidToBeInPlaceByTheNextStart) {
+    const auto tables = [&](const char* start) {
+        return start + shownResults("GW.DBF") + "\n" + shownResults("EW.DBF") + "\n" + shownResults("SW.DBF");
+    };
+    const auto stored = [&](const char* language) {
+        const bool german = std::string_view(language) == "D";
+        return std::vector<std::string>{
+            tables(german ? "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in den Tabellen\n"
+                          : "Results of earlier runs that had to wait are now stored in the tables\n"),
+            (german ? "Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, stehen jetzt in ihren "
+                      "Dateien:\n"
+                    : "Reports of earlier runs that could not be written then are now in their files:\n") +
+                shownResults("R\\xy.REP"),
+            (german ? "Werte früherer Durchgänge, die sich damals nicht in den Werteverlauf schreiben ließen, stehen "
+                      "jetzt in ihren Dateien:\n"
+                    : "Values of earlier runs that could not be added to the value history then are now in their "
+                      "files:\n") +
+                shownResults("v\\1") + "\n" + shownResults("VV\\xy\\1")};
+    };
+    const struct {
+        const char* language;
+        /// The folder whose files of what waits take the run's records and outputs.
+        const char* folder;
+    } cases[] = {{"USA", "results"}, {"D", "ii"}, {"D", "results"}, {"USA", "ii"}};
+    runOnce(1);
+    std::vector<double> scores{1};
+    for (const auto& [language, folder] : cases) {
+        SCOPED_TRACE(std::string(language) + " in " + folder);
+        const double score = std::ssize(scores) + 1.0;
+        settings.languageCode = language;
+        WriteVvor(state);
+        {
+            Windowless run(*this, installation.folder());
+            loadInstallation(run.state);
+            // Once the run's records are kept, neither folder takes anything; beside the tables no file is made
+            // where the exchange folder is to take them.
+            bool kept = false;
+            const bool inExchange = std::string_view(folder) == "ii";
+            std::optional<Fault> locked;
+            willRun({[&] {
+                result(score)();
+                locked.emplace([&](base::FileChange change, const std::string& path, std::int64_t&) {
+                    const bool besideTables = inFolder(path, "results");
+                    if (!besideTables && !inFolder(path, "ii")) return 0;
+                    if (kept) return EPERM;
+                    if (change == base::FileChange::Rename && inFolder(path, folder) &&
+                        path.ends_with("results.waiting"))
+                        kept = true;
+                    const bool newFile = base::fileNameOf(path).starts_with('.') || !base::fileExists(path);
+                    return inExchange && besideTables && change == base::FileChange::Open && newFile ? EPERM : 0;
+                });
+            }});
+            ASSERT_TRUE(LoadAlternative(run.state, 1, 1));
+            ASSERT_TRUE(StartExercise(run.session));
+            run.settle();
+            ASSERT_TRUE(kept);
+            const std::string place = installation.path(std::string(folder) + "/REPORTS.waiting");
+            EXPECT_THAT(run.messages, Contains(HasSubstr(installation.path(std::string(folder) + "/results.waiting"))));
+            EXPECT_THAT(run.messages, Contains(HasSubstr(base::resolvePath(results("R\\xy.REP")))));
+            EXPECT_THAT(run.messages, Contains(HasSubstr(place)));
+            locked.reset();
+            endSession(run.session);
+        }
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        scores.push_back(score);
+        EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+        EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(scores));
+        // Each run's report once, in the language of its run.
+        EXPECT_EQ(std::ranges::count_if(installation.readLines("results/R/xy.REP"),
+                                        [](const std::string& line) { return line.starts_with("VELMORA "); }),
+                  std::ssize(scores));
+        EXPECT_THAT(started.messages, ElementsAreArray(stored(language)));
+        for (const char* left : {"results/results.waiting", "ii/results.waiting", "results/REPORTS.waiting",
+                                 "ii/REPORTS.waiting", "ii/R.DAT.run"})
+            EXPECT_FALSE(installation.has(left)) << left;
+    }
+}
+
 // The indication program answers in the result file, which may still hold the only copy of a run that could not be
 // stored: that run is stored first, and while it cannot be, the program does not start.
 TEST_F(StorageFaults, TheIndicationTextTakesNoResultFileThatHoldsARunNotYetStored) {
