@@ -12,6 +12,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "formats/error_log.h"
+#include "formats/person_files.h"
 #include "formats/text_file.h"
 #include "main/person/person.h"
 #include "main/runner/processes.h"
@@ -111,6 +112,88 @@ std::string comparablePath(const std::string& path) {
     std::string text = (failure ? full.lexically_normal() : canonical).string();
     while (text.size() > 1 && text.ends_with('/')) text.pop_back();
     return text == "/" ? text : text + '/';
+}
+
+/// A folder of the settings as the user finds it: in full, without its final separator.
+std::string shownFolder(const std::string& path) {
+    const std::string full = comparablePath(path);
+    return full.size() > 1 ? full.substr(0, full.size() - 1) : full;
+}
+
+std::string kindOf(const ProgramState& state, Path path) {
+    if (path == Path::PersonCodes) return germanOrEnglish(state, "Personencodes", "person codes");
+    if (path == Path::Series) return germanOrEnglish(state, "Serien", "series");
+    return germanOrEnglish(state, "Ergebnisse", "results");
+}
+
+/// The kinds of data that a run takes, in a sentence: "results, person codes and series".
+std::string kindsHeld(const ProgramState& state, const std::vector<Path>& leftOut) {
+    std::vector<std::string> kinds;
+    for (const Path path : {Path::Results, Path::PersonCodes, Path::Series}) {
+        if (std::ranges::find(leftOut, path) == leftOut.end()) kinds.push_back(kindOf(state, path));
+    }
+    const std::string last = kinds.back();
+    kinds.pop_back();
+    return kinds.empty() ? last : base::join(kinds, ", ") + germanOrEnglish(state, " und ", " and ") + last;
+}
+
+/// The folders that a run takes, one a line.
+std::string foldersHeld(const ProgramState& state, const std::vector<Path>& leftOut) {
+    std::string lines;
+    for (const Path path : {Path::Results, Path::PersonCodes, Path::Series}) {
+        if (std::ranges::find(leftOut, path) != leftOut.end()) continue;
+        std::string kind = kindOf(state, path);
+        kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
+        lines += (lines.empty() ? "" : "\n") + kind + ": " + shownFolder(state.settings.path(path));
+    }
+    return lines;
+}
+
+enum class LeftOutWhen { SaveAsked, Saved, RestoreAsked, Restored };
+
+/// What the steps leave out, and what that means for the backup or the restore; empty when they leave out nothing.
+std::string leftOutText(const ProgramState& state, const std::vector<Path>& leftOut, LeftOutWhen when) {
+    if (leftOut.empty()) return {};
+    std::string german = "Die Schritte des Skripts\n" + base::resolvePath(backupScriptPath(state)) + "\nlassen ";
+    std::string english = "The steps of the script\n" + base::resolvePath(backupScriptPath(state)) + "\nleave out ";
+    for (size_t i = 0; i < leftOut.size(); ++i) {
+        const std::string folder = shownFolder(state.settings.path(leftOut[i]));
+        german += std::string(i == 0 ? "" : "\nund ") + "die " + kindOf(state, leftOut[i]) + " im Ordner\n" + folder;
+        english +=
+            std::string(i == 0 ? "" : "\nand ") + "the " + kindOf(state, leftOut[i]) + " in the folder\n" + folder;
+    }
+    german += "\naus. ";
+    english += "\n";
+    switch (when) {
+        case LeftOutWhen::SaveAsked:
+            return germanOrEnglish(state, german + "Die Sicherung wird sie nicht enthalten.",
+                                   english + "The backup will not hold them.");
+        case LeftOutWhen::Saved:
+            return germanOrEnglish(state, german + "Diese Sicherung enthält sie nicht.",
+                                   english + "This backup does not hold them.");
+        case LeftOutWhen::RestoreAsked:
+            return germanOrEnglish(state, german + "Die Wiederherstellung bringt sie nicht zurück.",
+                                   english + "The restore will not put them back.");
+        case LeftOutWhen::Restored:
+            return germanOrEnglish(state, german + "Sie wurden nicht wiederhergestellt.",
+                                   english + "They were not restored.");
+    }
+    return {};
+}
+
+/// "Finished." only where the run held everything that the settings name.
+std::string finishedText(const ProgramState& state, const std::vector<Path>& leftOut) {
+    return leftOut.empty() ? state.texts[MenuText::finished]
+                           : germanOrEnglish(state, "Alle Schritte sind gelaufen.", "All steps have run.");
+}
+
+/// Whether a step's word, as a run expands it, is `folder` or the files in it.
+bool namesFolder(const std::string& word, const std::string& folder) {
+    std::string place = base::resolvePath(base::withoutSeparator(word));
+    if (const size_t slash = place.rfind('/');
+        slash != std::string::npos && place.find_first_of("*?", slash) != std::string::npos)
+        place.erase(std::max<size_t>(slash, 1));
+    return !place.empty() && formats::samePlace(place, folder);
 }
 
 class BackupRun {
@@ -217,6 +300,8 @@ std::string ExpandPathTemplate(const ProgramState& state, const std::string& tex
         if (digit == '1') return &folder;
         if (digit == '3') return &state.settings.path(Path::Results);
         if (digit == '4') return &state.settings.path(Path::Tables);
+        if (digit == '2') return &state.settings.path(Path::Series);
+        if (digit == '8') return &state.settings.path(Path::PersonCodes);
         return nullptr;
     };
     std::string expanded;
@@ -229,6 +314,25 @@ std::string ExpandPathTemplate(const ProgramState& state, const std::string& tex
         }
     }
     return expanded;
+}
+
+std::vector<Path> foldersLeftOut(const ProgramState& state, const std::vector<std::string>& steps,
+                                 const std::string& folder) {
+    std::vector<std::string> words;
+    for (const std::string& step : steps) {
+        Command command = parseCommand(state, step);
+        words.push_back(command.program);
+        words.insert(words.end(), command.arguments.begin(), command.arguments.end());
+    }
+    std::vector<Path> leftOut;
+    for (const Path path : {Path::PersonCodes, Path::Series}) {
+        const std::string& data = state.settings.path(path);
+        if (std::ranges::none_of(words, [&](const std::string& word) {
+                return namesFolder(ExpandPathTemplate(state, word, folder), data);
+            }))
+            leftOut.push_back(path);
+    }
+    return leftOut;
 }
 
 BackupResult runBackupSteps(ProgramState& state, const std::vector<std::string>& steps, const std::string& folder,
@@ -337,9 +441,18 @@ std::string unrestorableBackup(const ProgramState& state, const std::string& fol
     return {};
 }
 
+std::string saveQuestion(const ProgramState& state, const std::string& folder, const std::vector<Path>& leftOut) {
+    const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::SaveAsked);
+    return germanOrEnglish(state, "Die Sicherung im Ordner\n", "The backup in the folder\n") +
+           base::resolvePath(folder) + germanOrEnglish(state, "\nnimmt auf:\n", "\ntakes:\n") +
+           foldersHeld(state, leftOut) + (omitted.empty() ? "" : "\n\n" + omitted) + "\n\n" +
+           germanOrEnglish(state, "Die Sicherung anlegen?", "Make the backup?");
+}
+
 std::string saveOutcomeText(const ProgramState& state, const BackupResult& result, const std::string& folder,
-                            const BackupRecord& before) {
-    if (result.succeeded()) return state.texts[MenuText::finished];
+                            const BackupRecord& before, const std::vector<Path>& leftOut) {
+    const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::Saved);
+    if (result.succeeded()) return finishedText(state, leftOut) + (omitted.empty() ? "" : "\n\n" + omitted);
     // The user must know whether the one good backup is gone: the folder is looked at again, as the restore would.
     const BackupRecord now = readBackupRecord(folder);
     const auto restorable = [](const BackupRecord& record) { return record.found && !record.unfinished; };
@@ -355,31 +468,37 @@ std::string saveOutcomeText(const ProgramState& state, const BackupResult& resul
                                 " in diesem Ordner ist unverändert erhalten und lässt sich weiter wiederherstellen.",
                             "The earlier backup" + of + " in this folder is kept as it was and can still be restored.");
     }
-    return state.texts[LanguageText::backupFailed] + (left.empty() ? "" : "\n\n" + left) + causes(state, result);
+    return state.texts[LanguageText::backupFailed] + (left.empty() ? "" : "\n\n" + left) +
+           (omitted.empty() ? "" : "\n\n" + omitted) + causes(state, result);
 }
 
-std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record) {
+std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record,
+                            const std::vector<Path>& leftOut) {
     const std::string shownFolder = base::resolvePath(folder);
     const std::string of = record.made ? ' ' + germanOrEnglish(state, "vom ", "of ") + when(state, *record.made) : "";
-    std::string text = germanOrEnglish(
-        state,
-        "Die Ergebnisse, Personencodes und Serien werden mit ihrem jetzigen Stand durch die der Sicherung" + of +
-            " im Ordner\n" + shownFolder +
-            "\nersetzt.\n\nIhr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n" + keptAside(state),
-        "The results, person codes and series as they are now will be replaced by those of the backup" + of +
-            " in the folder\n" + shownFolder + "\n\nTheir present state is kept first in the program folder:\n" +
-            keptAside(state));
+    const std::string kinds = kindsHeld(state, leftOut);
+    std::string text =
+        germanOrEnglish(state,
+                        "Die " + kinds + " werden mit ihrem jetzigen Stand durch die der Sicherung" + of +
+                            " im Ordner\n" + shownFolder + "\nersetzt.\n\n" + foldersHeld(state, leftOut) +
+                            "\n\nIhr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n" + keptAside(state),
+                        "The " + kinds + " as they are now will be replaced by those of the backup" + of +
+                            " in the folder\n" + shownFolder + "\n\n" + foldersHeld(state, leftOut) +
+                            "\n\nTheir present state is kept first in the program folder:\n" + keptAside(state));
+    if (const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::RestoreAsked); !omitted.empty())
+        text += "\n\n" + omitted;
     if (!record.recorded) text += "\n\n" + unchecked(state);
     return text + "\n\n" + germanOrEnglish(state, "Die Sicherung wiederherstellen?", "Restore the backup?");
 }
 
 namespace {
 
-std::string restoreVerdict(const ProgramState& state, RestoreOutcome outcome, const BackupRecord& record) {
+std::string restoreVerdict(const ProgramState& state, RestoreOutcome outcome, const BackupRecord& record,
+                           const std::vector<Path>& leftOut) {
     const std::string nothing = germanOrEnglish(state, "Es wurde nichts ersetzt. ", "Nothing was replaced. ");
     switch (outcome) {
         case RestoreOutcome::Restored:
-            return state.texts[MenuText::finished] + ' ' +
+            return finishedText(state, leftOut) + ' ' +
                    germanOrEnglish(state, "Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
                                    "The state before the restore is kept in:\n") +
                    keptAside(state) + (record.recorded ? "" : "\n\n" + unchecked(state));
@@ -418,8 +537,13 @@ std::string restoreVerdict(const ProgramState& state, RestoreOutcome outcome, co
 
 }  // namespace
 
-std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record) {
-    return restoreVerdict(state, restoreOutcome(result), record) + causes(state, result);
+std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record,
+                               const std::vector<Path>& leftOut) {
+    const RestoreOutcome outcome = restoreOutcome(result);
+    const bool replaced = outcome == RestoreOutcome::Restored || outcome == RestoreOutcome::Incomplete;
+    const std::string omitted = replaced ? leftOutText(state, leftOut, LeftOutWhen::Restored) : "";
+    return restoreVerdict(state, outcome, record, leftOut) + (omitted.empty() ? "" : "\n\n" + omitted) +
+           causes(state, result);
 }
 
 bool chosenPersonHasCodeFile(const ProgramState& state) {

@@ -828,8 +828,8 @@ TEST_P(BackupDialog, ARestoreSaysWhatItWillReplaceAndWhatItDid) {
     EXPECT_TRUE(base::listFiles(polish).empty());
 
     // A backup is the default answer.
-    user.will({[](Ui ui) { ui.press(Qt::Key_Return); }, choosesPath(folder),
-               says({german() ? "Fertig." : "Finished."}, "OK")});
+    const auto enter = [](Ui ui) { ui.press(Qt::Key_Return); };
+    user.will({enter, choosesPath(folder), enter, says({german() ? "Fertig." : "Finished."}, "OK")});
     runBackupDialog(nullptr, state);
     EXPECT_EQ(settings.backupTarget, folder);
 
@@ -909,7 +909,7 @@ TEST_P(BackupDialog, AFolderInsideTheDataThatABackupTakesIsRefusedBeforeAnything
         settings.path(path) = usual;
     }
     // Beside the data, and above them, a backup is made.
-    user.will({clicks(german() ? "Nein" : "No"), choosesPath(installation.folder()),
+    user.will({clicks(german() ? "Nein" : "No"), choosesPath(installation.folder()), clicks(yes),
                says({german() ? "Fertig." : "Finished."}, "OK")});
     runBackupDialog(nullptr, state);
     EXPECT_TRUE(installation.has("velmora-backup.txt"));
@@ -925,7 +925,7 @@ TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
     // A folder in the way stands for a drive that refuses the archive.
     base::createFolder(folder + "/velmora-codes.tar.new/x");
     const std::string cause = std::strerror(EISDIR);
-    user.will({clicks(no), choosesPath(folder), [&](Ui ui) {
+    user.will({clicks(no), choosesPath(folder), clicks(yes), [&](Ui ui) {
                    EXPECT_THAT(ui.text(), HasSubstr(failed));
                    EXPECT_THAT(ui.text(), HasSubstr(folder + "/velmora-codes.tar.new"));
                    EXPECT_THAT(ui.text(), HasSubstr(cause));
@@ -944,7 +944,7 @@ TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
 
     // Whole once the drive takes it.
     std::filesystem::remove_all(folder + "/velmora-codes.tar.new");
-    user.will({clicks(no), choosesPath(folder), says({finished}, "OK")});
+    user.will({clicks(no), choosesPath(folder), clicks(yes), says({finished}, "OK")});
     runBackupDialog(nullptr, state);
     const std::string record = installation.readBytes("ii/velmora-backup.txt");
     installation.writeBytes("ii/velmora-backup.txt", "Velmora backup 20250304 091500" + record.substr(30));
@@ -957,7 +957,7 @@ TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
                         20480;
     installation.writeBytes("series/PS/LARGE", std::string(room, 's'));
     driveRoom = room;
-    user.will({clicks(no), choosesPath(folder),
+    user.will({clicks(no), choosesPath(folder), clicks(yes),
                says({failed, folder + "/velmora-series.tar", std::strerror(EFBIG),
                      german() ? "Die frühere Sicherung vom 04.03.2025, 09:15 Uhr in diesem Ordner ist unverändert "
                                 "erhalten und lässt sich weiter wiederherstellen."
@@ -986,7 +986,7 @@ TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
     EXPECT_THAT(commands, IsEmpty());
 
     // Whole again; an archive changed since then is named by the restore that refuses it.
-    user.will({clicks(no), choosesPath(folder), says({finished}, "OK")});
+    user.will({clicks(no), choosesPath(folder), clicks(yes), says({finished}, "OK")});
     runBackupDialog(nullptr, state);
     installation.writeBytes("ii/velmora-series.tar", "changed");
     const auto present = installation.readBytes("results/GW.DBF");
@@ -1015,7 +1015,7 @@ TEST_P(BackupDialog, ARestoreThatTakesAwayTheChosenPersonChoosesTheGuestAndSaysS
     };
     choose("K12");
     const formats::PersonData k12 = state.person;
-    user.will({clicks(german() ? "Nein" : "No"), choosesPath(folder), says({finished}, "OK")});
+    user.will({clicks(german() ? "Nein" : "No"), choosesPath(folder), clicks(yes), says({finished}, "OK")});
     runBackupDialog(nullptr, state);
 
     // Made after the backup, and chosen: Neu Zwei, who has run once.
