@@ -356,6 +356,15 @@ BackupRecord readBackupRecord(const std::string& folder) {
             const auto lines = base::splitLines(base::readFile(recordPath));
             const auto words = lines.empty() ? std::vector<std::string>() : base::split(lines.front(), ' ');
             if (words.size() >= 4) record.made = compactDateTime(words[2], base::trimRight(words[3], " \r"));
+            // Then "part size checksum folder", the folder's name being the rest of the line.
+            for (size_t i = 1; i < lines.size(); ++i) {
+                const std::string line = base::trimRight(lines[i], "\r");
+                size_t at = 0;
+                for (int blank = 0; blank < 3 && at != std::string::npos; ++blank)
+                    at = line.find(' ', at + (blank > 0));
+                if (at != std::string::npos && at + 1 < line.size())
+                    record.takenFrom[line.substr(0, line.find(' '))] = line.substr(at + 1);
+            }
         } catch (const base::Error&) {
             // The restore refuses a record that it cannot read; the question just names no date.
         }
@@ -472,6 +481,58 @@ std::string saveOutcomeText(const ProgramState& state, const BackupResult& resul
            (omitted.empty() ? "" : "\n\n" + omitted) + causes(state, result);
 }
 
+namespace {
+
+/// Where the archives of the backup come from other folders than those that the restore replaces.
+std::string originText(const ProgramState& state, const BackupRecord& record, const std::vector<Path>& leftOut) {
+    const struct {
+        Path path;
+        const char* part;
+    } parts[] = {{Path::Results, "results"}, {Path::PersonCodes, "codes"}, {Path::Series, "series"}};
+    std::string text;
+    const auto add = [&](const std::string& paragraph) { text += (text.empty() ? "" : "\n\n") + paragraph; };
+    if (record.takenFrom.empty()) {
+        // The script of an earlier version took the installation's person codes and series, also in a data folder.
+        const std::optional<formats::VvorSettings> own =
+            formats::installationSettings(state.settings, state.vvorDirectory);
+        if (!own) return {};
+        for (const Path path : {Path::PersonCodes, Path::Series}) {
+            const std::string& ours = state.settings.path(path);
+            if (std::ranges::find(leftOut, path) != leftOut.end() || formats::samePlace(own->path(path), ours))
+                continue;
+            if (text.empty())
+                add(germanOrEnglish(state, "Diese Sicherung verzeichnet nicht, aus welchen Ordnern sie stammt.",
+                                    "This backup does not record the folders it was taken from."));
+            const std::string kind = kindOf(state, path);
+            add(germanOrEnglish(
+                state,
+                "Hat eine frühere Version sie in einem Datenordner angelegt, so enthält sie die " + kind +
+                    " der Installation\n" + shownFolder(own->path(path)) + "\nnicht die des Ordners\n" +
+                    shownFolder(ours) + "\nden die Wiederherstellung durch sie ersetzt.",
+                "If an earlier version made it in a data folder, it holds the " + kind + " of the installation\n" +
+                    shownFolder(own->path(path)) + "\nnot those of the folder\n" + shownFolder(ours) +
+                    "\nwhich the restore replaces with them."));
+        }
+        return text;
+    }
+    for (const auto& [path, part] : parts) {
+        const auto taken = record.takenFrom.find(part);
+        const std::string& ours = state.settings.path(path);
+        if (std::ranges::find(leftOut, path) != leftOut.end() || taken == record.takenFrom.end() ||
+            formats::samePlace(taken->second, ours))
+            continue;
+        const std::string kind = kindOf(state, path);
+        add(germanOrEnglish(state,
+                            "Die " + kind + " dieser Sicherung stammen aus einem anderen Ordner:\n" + taken->second +
+                                "\nDie Wiederherstellung legt sie in den Ordner\n" + shownFolder(ours),
+                            "The " + kind + " of this backup were taken from another folder:\n" + taken->second +
+                                "\nThe restore puts them in the folder\n" + shownFolder(ours)));
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record,
                             const std::vector<Path>& leftOut) {
     const std::string shownFolder = base::resolvePath(folder);
@@ -487,6 +548,7 @@ std::string restoreQuestion(const ProgramState& state, const std::string& folder
                             "\n\nTheir present state is kept first in the program folder:\n" + keptAside(state));
     if (const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::RestoreAsked); !omitted.empty())
         text += "\n\n" + omitted;
+    if (const std::string origin = originText(state, record, leftOut); !origin.empty()) text += "\n\n" + origin;
     if (!record.recorded) text += "\n\n" + unchecked(state);
     return text + "\n\n" + germanOrEnglish(state, "Die Sicherung wiederherstellen?", "Restore the backup?");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ struct BackupRecord {
     bool found = false;
     /// Whether the save that made it was cut short: it left its mark, which it removes only when the backup is whole.
     bool unfinished = false;
+    /// The folder that each archive ("results", "codes", "series") was taken from, where its record names it: those of
+    /// an earlier version do not.
+    std::map<std::string, std::string> takenFrom;
 };
 BackupRecord readBackupRecord(const std::string& folder);
 

@@ -342,6 +342,32 @@ TEST_F(Backup, FilesInTheTargetAreReplacedOnlyWithConsent) {
     EXPECT_THAT(commands.at(0).arguments, ElementsAre("a", target + "/BB"));
 }
 
+TEST_F(Backup, AStepTakesTheCodesOrSeriesByTheirPlaceholdersTheirNamesOrAllTheirFiles) {
+    using formats::Path;
+    const std::string home = base::withoutSeparator(installation.folder());
+    EXPECT_EQ(ExpandPathTemplate(state, "%8JM1 %2PS", target), home + "/codes/JM1 " + home + "/series/PS");
+    const std::vector<Path> none, codes{Path::PersonCodes}, both{Path::PersonCodes, Path::Series};
+    const struct {
+        std::vector<std::string> steps;
+        std::vector<Path> installation;
+        std::vector<Path> dataFolder;
+    } cases[] = {
+        {{"sh %0save.sh %1 %3 %8 %2"}, none, none},
+        {{"sh %0save.sh %1 %3 %0codes %0series"}, none, codes},
+        {{"XCOPY %0CODES\\*.* %1", "tar -cf %1s.tar %0Series/"}, none, codes},
+        {{"COPY %8JM1 %1JM1", "tar -cf %1s.tar %0series/PS"}, both, both},
+        {{"COPY %3GW.DBF %1GW.DBF", "LHA.EXE a %1BB %3*.*"}, both, both},
+    };
+    const std::string own = settings.path(Path::PersonCodes);
+    for (const auto& [steps, installationLeaves, dataFolderLeaves] : cases) {
+        settings.path(Path::PersonCodes) = own;
+        EXPECT_EQ(foldersLeftOut(state, steps, target), installationLeaves) << steps[0];
+        // A data folder with codes of its own.
+        settings.path(Path::PersonCodes) = installation.folder() + "group/codes/";
+        EXPECT_EQ(foldersLeftOut(state, steps, target), dataFolderLeaves) << steps[0];
+    }
+}
+
 TEST_F(Backup, RestoringNeedsASecondSection) {
     installation.writeLines("VBACK", {"%3SAVE", "one"});
     EXPECT_THAT(readBackupScript(state, BackupDirection::Save).proposedFolder, EndsWith("results\\SAVE"));
