@@ -126,12 +126,16 @@ std::string kindOf(const ProgramState& state, Path path) {
     return germanOrEnglish(state, "Ergebnisse", "results");
 }
 
-/// The kinds of data that a run takes, in a sentence: "results, person codes and series".
+/// The folders that a backup takes, in the order in which it names them.
+constexpr std::array dataFolders{Path::Results, Path::PersonCodes, Path::Series};
+
+/// The kinds of data that a run takes, in a sentence: "results, person codes and series"; empty when it takes none.
 std::string kindsHeld(const ProgramState& state, const std::vector<Path>& leftOut) {
     std::vector<std::string> kinds;
-    for (const Path path : {Path::Results, Path::PersonCodes, Path::Series}) {
+    for (const Path path : dataFolders) {
         if (std::ranges::find(leftOut, path) == leftOut.end()) kinds.push_back(kindOf(state, path));
     }
+    if (kinds.empty()) return {};
     const std::string last = kinds.back();
     kinds.pop_back();
     return kinds.empty() ? last : base::join(kinds, ", ") + germanOrEnglish(state, " und ", " and ") + last;
@@ -140,7 +144,7 @@ std::string kindsHeld(const ProgramState& state, const std::vector<Path>& leftOu
 /// The folders that a run takes, one a line.
 std::string foldersHeld(const ProgramState& state, const std::vector<Path>& leftOut) {
     std::string lines;
-    for (const Path path : {Path::Results, Path::PersonCodes, Path::Series}) {
+    for (const Path path : dataFolders) {
         if (std::ranges::find(leftOut, path) != leftOut.end()) continue;
         std::string kind = kindOf(state, path);
         kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
@@ -154,8 +158,9 @@ enum class LeftOutWhen { SaveAsked, Saved, RestoreAsked, Restored };
 /// What the steps leave out, and what that means for the backup or the restore; empty when they leave out nothing.
 std::string leftOutText(const ProgramState& state, const std::vector<Path>& leftOut, LeftOutWhen when) {
     if (leftOut.empty()) return {};
-    std::string german = "Die Schritte des Skripts\n" + base::resolvePath(backupScriptPath(state)) + "\nlassen ";
-    std::string english = "The steps of the script\n" + base::resolvePath(backupScriptPath(state)) + "\nleave out ";
+    const std::string script = shownFolder(backupScriptPath(state));
+    std::string german = "Die Schritte des Skripts\n" + script + "\nlassen ";
+    std::string english = "The steps of the script\n" + script + "\nleave out ";
     for (size_t i = 0; i < leftOut.size(); ++i) {
         const std::string folder = shownFolder(state.settings.path(leftOut[i]));
         german += std::string(i == 0 ? "" : "\nund ") + "die " + kindOf(state, leftOut[i]) + " im Ordner\n" + folder;
@@ -325,7 +330,7 @@ std::vector<Path> foldersLeftOut(const ProgramState& state, const std::vector<st
         words.insert(words.end(), command.arguments.begin(), command.arguments.end());
     }
     std::vector<Path> leftOut;
-    for (const Path path : {Path::PersonCodes, Path::Series}) {
+    for (const Path path : dataFolders) {
         const std::string& data = state.settings.path(path);
         if (std::ranges::none_of(words, [&](const std::string& word) {
                 return namesFolder(ExpandPathTemplate(state, word, folder), data);
@@ -452,9 +457,13 @@ std::string unrestorableBackup(const ProgramState& state, const std::string& fol
 
 std::string saveQuestion(const ProgramState& state, const std::string& folder, const std::vector<Path>& leftOut) {
     const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::SaveAsked);
+    const std::string held = foldersHeld(state, leftOut);
+    const std::string takes =
+        held.empty() ? germanOrEnglish(state, "\nnimmt keinen der Ordner auf, die die Einstellungen nennen.",
+                                       "\ntakes none of the folders that the settings name.")
+                     : germanOrEnglish(state, "\nnimmt auf:\n", "\ntakes:\n") + held;
     return germanOrEnglish(state, "Die Sicherung im Ordner\n", "The backup in the folder\n") +
-           base::resolvePath(folder) + germanOrEnglish(state, "\nnimmt auf:\n", "\ntakes:\n") +
-           foldersHeld(state, leftOut) + (omitted.empty() ? "" : "\n\n" + omitted) + "\n\n" +
+           base::resolvePath(folder) + takes + (omitted.empty() ? "" : "\n\n" + omitted) + "\n\n" +
            germanOrEnglish(state, "Die Sicherung anlegen?", "Make the backup?");
 }
 
@@ -539,13 +548,18 @@ std::string restoreQuestion(const ProgramState& state, const std::string& folder
     const std::string of = record.made ? ' ' + germanOrEnglish(state, "vom ", "of ") + when(state, *record.made) : "";
     const std::string kinds = kindsHeld(state, leftOut);
     std::string text =
-        germanOrEnglish(state,
-                        "Die " + kinds + " werden mit ihrem jetzigen Stand durch die der Sicherung" + of +
-                            " im Ordner\n" + shownFolder + "\nersetzt.\n\n" + foldersHeld(state, leftOut) +
-                            "\n\nIhr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n" + keptAside(state),
-                        "The " + kinds + " as they are now will be replaced by those of the backup" + of +
-                            " in the folder\n" + shownFolder + "\n\n" + foldersHeld(state, leftOut) +
-                            "\n\nTheir present state is kept first in the program folder:\n" + keptAside(state));
+        kinds.empty()
+            // The steps restore none of the folders that the settings name: what they do is the script's own.
+            ? germanOrEnglish(state, "Die Sicherung" + of + " im Ordner\n" + shownFolder + "\nwird wiederhergestellt.",
+                              "The backup" + of + " in the folder\n" + shownFolder + "\nwill be restored.")
+            : germanOrEnglish(state,
+                              "Die " + kinds + " werden mit ihrem jetzigen Stand durch die der Sicherung" + of +
+                                  " im Ordner\n" + shownFolder + "\nersetzt.\n\n" + foldersHeld(state, leftOut) +
+                                  "\n\nIhr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n" +
+                                  keptAside(state),
+                              "The " + kinds + " as they are now will be replaced by those of the backup" + of +
+                                  " in the folder\n" + shownFolder + "\n\n" + foldersHeld(state, leftOut) +
+                                  "\n\nTheir present state is kept first in the program folder:\n" + keptAside(state));
     if (const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::RestoreAsked); !omitted.empty())
         text += "\n\n" + omitted;
     if (const std::string origin = originText(state, record, leftOut); !origin.empty()) text += "\n\n" + origin;

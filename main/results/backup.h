@@ -79,10 +79,10 @@ enum class RestoreOutcome {
 };
 RestoreOutcome restoreOutcome(const BackupResult& result);
 
-/// The folders of the person codes and of the series that the settings in use name and that no step names, its words
-/// expanded as a run expands them, with `folder` for "%1". A step names a folder where one of its words is that folder
-/// or the files in it ("*.*"). A script written for the installation's own folders leaves out those that a data folder
-/// keeps apart, and the user must know it before it runs and when it has run.
+/// The folders of the results, the person codes and the series that the settings in use name and that no step names,
+/// its words expanded as a run expands them, with `folder` for "%1". A step names a folder where one of its words is
+/// that folder or the files in it ("*.*"). A script written for the installation's own folders leaves out those that a
+/// data folder keeps apart, and the user must know it before it runs and when it has run.
 std::vector<formats::Path> foldersLeftOut(const ProgramState& state, const std::vector<std::string>& steps,
                                           const std::string& folder);
 /// The question before a save into `folder`: which folders it takes, and which the steps leave out.
