@@ -56,7 +56,12 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
         showMessage(state, nothing);
         return;
     }
-    if (restore && !askYesNo(parent, state, restoreQuestion(state, *folder, record), {}, DefaultAnswer::No)) return;
+    // Before either, the user sees which folders it takes, and which the script's steps leave out.
+    const std::vector<formats::Path> leftOut = foldersLeftOut(state, script->steps, *folder);
+    const bool asked =
+        restore ? askYesNo(parent, state, restoreQuestion(state, *folder, record, leftOut), {}, DefaultAnswer::No)
+                : askYesNo(parent, state, saveQuestion(state, *folder, leftOut), {}, DefaultAnswer::Yes);
+    if (!asked) return;
 
     Dialog dialog(parent, state);
     auto* log = new QPlainTextEdit;
@@ -79,8 +84,8 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
     QTimer::singleShot(0, &dialog, [&] {
         const bool hadCodeFile = chosenPersonHasCodeFile(state);
         const BackupResult result = runBackupSteps(state, script->steps, *folder, listener);
-        std::string text =
-            restore ? restoreOutcomeText(state, result, record) : saveOutcomeText(state, result, *folder, record);
+        std::string text = restore ? restoreOutcomeText(state, result, record, leftOut)
+                                   : saveOutcomeText(state, result, *folder, record, leftOut);
         if (restore) {
             const std::string person = followRestoredPerson(state, result, hadCodeFile);
             if (!person.empty()) text += "\n\n" + person;

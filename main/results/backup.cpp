@@ -12,6 +12,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "formats/error_log.h"
+#include "formats/person_files.h"
 #include "formats/text_file.h"
 #include "main/person/person.h"
 #include "main/runner/processes.h"
@@ -111,6 +112,93 @@ std::string comparablePath(const std::string& path) {
     std::string text = (failure ? full.lexically_normal() : canonical).string();
     while (text.size() > 1 && text.ends_with('/')) text.pop_back();
     return text == "/" ? text : text + '/';
+}
+
+/// A folder of the settings as the user finds it: in full, without its final separator.
+std::string shownFolder(const std::string& path) {
+    const std::string full = comparablePath(path);
+    return full.size() > 1 ? full.substr(0, full.size() - 1) : full;
+}
+
+std::string kindOf(const ProgramState& state, Path path) {
+    if (path == Path::PersonCodes) return germanOrEnglish(state, "Personencodes", "person codes");
+    if (path == Path::Series) return germanOrEnglish(state, "Serien", "series");
+    return germanOrEnglish(state, "Ergebnisse", "results");
+}
+
+/// The folders that a backup takes, in the order in which it names them.
+constexpr std::array dataFolders{Path::Results, Path::PersonCodes, Path::Series};
+
+/// The kinds of data that a run takes, in a sentence: "results, person codes and series"; empty when it takes none.
+std::string kindsHeld(const ProgramState& state, const std::vector<Path>& leftOut) {
+    std::vector<std::string> kinds;
+    for (const Path path : dataFolders) {
+        if (std::ranges::find(leftOut, path) == leftOut.end()) kinds.push_back(kindOf(state, path));
+    }
+    if (kinds.empty()) return {};
+    const std::string last = kinds.back();
+    kinds.pop_back();
+    return kinds.empty() ? last : base::join(kinds, ", ") + germanOrEnglish(state, " und ", " and ") + last;
+}
+
+/// The folders that a run takes, one a line.
+std::string foldersHeld(const ProgramState& state, const std::vector<Path>& leftOut) {
+    std::string lines;
+    for (const Path path : dataFolders) {
+        if (std::ranges::find(leftOut, path) != leftOut.end()) continue;
+        std::string kind = kindOf(state, path);
+        kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
+        lines += (lines.empty() ? "" : "\n") + kind + ": " + shownFolder(state.settings.path(path));
+    }
+    return lines;
+}
+
+enum class LeftOutWhen { SaveAsked, Saved, RestoreAsked, Restored };
+
+/// What the steps leave out, and what that means for the backup or the restore; empty when they leave out nothing.
+std::string leftOutText(const ProgramState& state, const std::vector<Path>& leftOut, LeftOutWhen when) {
+    if (leftOut.empty()) return {};
+    const std::string script = shownFolder(backupScriptPath(state));
+    std::string german = "Die Schritte des Skripts\n" + script + "\nlassen ";
+    std::string english = "The steps of the script\n" + script + "\nleave out ";
+    for (size_t i = 0; i < leftOut.size(); ++i) {
+        const std::string folder = shownFolder(state.settings.path(leftOut[i]));
+        german += std::string(i == 0 ? "" : "\nund ") + "die " + kindOf(state, leftOut[i]) + " im Ordner\n" + folder;
+        english +=
+            std::string(i == 0 ? "" : "\nand ") + "the " + kindOf(state, leftOut[i]) + " in the folder\n" + folder;
+    }
+    german += "\naus. ";
+    english += "\n";
+    switch (when) {
+        case LeftOutWhen::SaveAsked:
+            return germanOrEnglish(state, german + "Die Sicherung wird sie nicht enthalten.",
+                                   english + "The backup will not hold them.");
+        case LeftOutWhen::Saved:
+            return germanOrEnglish(state, german + "Diese Sicherung enthält sie nicht.",
+                                   english + "This backup does not hold them.");
+        case LeftOutWhen::RestoreAsked:
+            return germanOrEnglish(state, german + "Die Wiederherstellung bringt sie nicht zurück.",
+                                   english + "The restore will not put them back.");
+        case LeftOutWhen::Restored:
+            return germanOrEnglish(state, german + "Sie wurden nicht wiederhergestellt.",
+                                   english + "They were not restored.");
+    }
+    return {};
+}
+
+/// "Finished." only where the run held everything that the settings name.
+std::string finishedText(const ProgramState& state, const std::vector<Path>& leftOut) {
+    return leftOut.empty() ? state.texts[MenuText::finished]
+                           : germanOrEnglish(state, "Alle Schritte sind gelaufen.", "All steps have run.");
+}
+
+/// Whether a step's word, as a run expands it, is `folder` or the files in it.
+bool namesFolder(const std::string& word, const std::string& folder) {
+    std::string place = base::resolvePath(base::withoutSeparator(word));
+    if (const size_t slash = place.rfind('/');
+        slash != std::string::npos && place.find_first_of("*?", slash) != std::string::npos)
+        place.erase(std::max<size_t>(slash, 1));
+    return !place.empty() && formats::samePlace(place, folder);
 }
 
 class BackupRun {
@@ -217,6 +305,8 @@ std::string ExpandPathTemplate(const ProgramState& state, const std::string& tex
         if (digit == '1') return &folder;
         if (digit == '3') return &state.settings.path(Path::Results);
         if (digit == '4') return &state.settings.path(Path::Tables);
+        if (digit == '2') return &state.settings.path(Path::Series);
+        if (digit == '8') return &state.settings.path(Path::PersonCodes);
         return nullptr;
     };
     std::string expanded;
@@ -229,6 +319,25 @@ std::string ExpandPathTemplate(const ProgramState& state, const std::string& tex
         }
     }
     return expanded;
+}
+
+std::vector<Path> foldersLeftOut(const ProgramState& state, const std::vector<std::string>& steps,
+                                 const std::string& folder) {
+    std::vector<std::string> words;
+    for (const std::string& step : steps) {
+        Command command = parseCommand(state, step);
+        words.push_back(command.program);
+        words.insert(words.end(), command.arguments.begin(), command.arguments.end());
+    }
+    std::vector<Path> leftOut;
+    for (const Path path : dataFolders) {
+        const std::string& data = state.settings.path(path);
+        if (std::ranges::none_of(words, [&](const std::string& word) {
+                return namesFolder(ExpandPathTemplate(state, word, folder), data);
+            }))
+            leftOut.push_back(path);
+    }
+    return leftOut;
 }
 
 BackupResult runBackupSteps(ProgramState& state, const std::vector<std::string>& steps, const std::string& folder,
@@ -252,6 +361,15 @@ BackupRecord readBackupRecord(const std::string& folder) {
             const auto lines = base::splitLines(base::readFile(recordPath));
             const auto words = lines.empty() ? std::vector<std::string>() : base::split(lines.front(), ' ');
             if (words.size() >= 4) record.made = compactDateTime(words[2], base::trimRight(words[3], " \r"));
+            // Then "part size checksum folder", the folder's name being the rest of the line.
+            for (size_t i = 1; i < lines.size(); ++i) {
+                const std::string line = base::trimRight(lines[i], "\r");
+                size_t at = 0;
+                for (int blank = 0; blank < 3 && at != std::string::npos; ++blank)
+                    at = line.find(' ', at + (blank > 0));
+                if (at != std::string::npos && at + 1 < line.size())
+                    record.takenFrom[line.substr(0, line.find(' '))] = line.substr(at + 1);
+            }
         } catch (const base::Error&) {
             // The restore refuses a record that it cannot read; the question just names no date.
         }
@@ -337,9 +455,22 @@ std::string unrestorableBackup(const ProgramState& state, const std::string& fol
     return {};
 }
 
+std::string saveQuestion(const ProgramState& state, const std::string& folder, const std::vector<Path>& leftOut) {
+    const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::SaveAsked);
+    const std::string held = foldersHeld(state, leftOut);
+    const std::string takes =
+        held.empty() ? germanOrEnglish(state, "\nnimmt keinen der Ordner auf, die die Einstellungen nennen.",
+                                       "\ntakes none of the folders that the settings name.")
+                     : germanOrEnglish(state, "\nnimmt auf:\n", "\ntakes:\n") + held;
+    return germanOrEnglish(state, "Die Sicherung im Ordner\n", "The backup in the folder\n") +
+           base::resolvePath(folder) + takes + (omitted.empty() ? "" : "\n\n" + omitted) + "\n\n" +
+           germanOrEnglish(state, "Die Sicherung anlegen?", "Make the backup?");
+}
+
 std::string saveOutcomeText(const ProgramState& state, const BackupResult& result, const std::string& folder,
-                            const BackupRecord& before) {
-    if (result.succeeded()) return state.texts[MenuText::finished];
+                            const BackupRecord& before, const std::vector<Path>& leftOut) {
+    const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::Saved);
+    if (result.succeeded()) return finishedText(state, leftOut) + (omitted.empty() ? "" : "\n\n" + omitted);
     // The user must know whether the one good backup is gone: the folder is looked at again, as the restore would.
     const BackupRecord now = readBackupRecord(folder);
     const auto restorable = [](const BackupRecord& record) { return record.found && !record.unfinished; };
@@ -355,31 +486,95 @@ std::string saveOutcomeText(const ProgramState& state, const BackupResult& resul
                                 " in diesem Ordner ist unverändert erhalten und lässt sich weiter wiederherstellen.",
                             "The earlier backup" + of + " in this folder is kept as it was and can still be restored.");
     }
-    return state.texts[LanguageText::backupFailed] + (left.empty() ? "" : "\n\n" + left) + causes(state, result);
+    return state.texts[LanguageText::backupFailed] + (left.empty() ? "" : "\n\n" + left) +
+           (omitted.empty() ? "" : "\n\n" + omitted) + causes(state, result);
 }
 
-std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record) {
+namespace {
+
+/// Where the archives of the backup come from other folders than those that the restore replaces.
+std::string originText(const ProgramState& state, const BackupRecord& record, const std::vector<Path>& leftOut) {
+    const struct {
+        Path path;
+        const char* part;
+    } parts[] = {{Path::Results, "results"}, {Path::PersonCodes, "codes"}, {Path::Series, "series"}};
+    std::string text;
+    const auto add = [&](const std::string& paragraph) { text += (text.empty() ? "" : "\n\n") + paragraph; };
+    if (record.takenFrom.empty()) {
+        // The script of an earlier version took the installation's person codes and series, also in a data folder.
+        const std::optional<formats::VvorSettings> own =
+            formats::installationSettings(state.settings, state.vvorDirectory);
+        if (!own) return {};
+        for (const Path path : {Path::PersonCodes, Path::Series}) {
+            const std::string& ours = state.settings.path(path);
+            if (std::ranges::find(leftOut, path) != leftOut.end() || formats::samePlace(own->path(path), ours))
+                continue;
+            if (text.empty())
+                add(germanOrEnglish(state, "Diese Sicherung verzeichnet nicht, aus welchen Ordnern sie stammt.",
+                                    "This backup does not record the folders it was taken from."));
+            const std::string kind = kindOf(state, path);
+            add(germanOrEnglish(
+                state,
+                "Hat eine frühere Version sie in einem Datenordner angelegt, so enthält sie die " + kind +
+                    " der Installation\n" + shownFolder(own->path(path)) + "\nnicht die des Ordners\n" +
+                    shownFolder(ours) + "\nden die Wiederherstellung durch sie ersetzt.",
+                "If an earlier version made it in a data folder, it holds the " + kind + " of the installation\n" +
+                    shownFolder(own->path(path)) + "\nnot those of the folder\n" + shownFolder(ours) +
+                    "\nwhich the restore replaces with them."));
+        }
+        return text;
+    }
+    for (const auto& [path, part] : parts) {
+        const auto taken = record.takenFrom.find(part);
+        const std::string& ours = state.settings.path(path);
+        if (std::ranges::find(leftOut, path) != leftOut.end() || taken == record.takenFrom.end() ||
+            formats::samePlace(taken->second, ours))
+            continue;
+        const std::string kind = kindOf(state, path);
+        add(germanOrEnglish(state,
+                            "Die " + kind + " dieser Sicherung stammen aus einem anderen Ordner:\n" + taken->second +
+                                "\nDie Wiederherstellung legt sie in den Ordner\n" + shownFolder(ours),
+                            "The " + kind + " of this backup were taken from another folder:\n" + taken->second +
+                                "\nThe restore puts them in the folder\n" + shownFolder(ours)));
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record,
+                            const std::vector<Path>& leftOut) {
     const std::string shownFolder = base::resolvePath(folder);
     const std::string of = record.made ? ' ' + germanOrEnglish(state, "vom ", "of ") + when(state, *record.made) : "";
-    std::string text = germanOrEnglish(
-        state,
-        "Die Ergebnisse, Personencodes und Serien werden mit ihrem jetzigen Stand durch die der Sicherung" + of +
-            " im Ordner\n" + shownFolder +
-            "\nersetzt.\n\nIhr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n" + keptAside(state),
-        "The results, person codes and series as they are now will be replaced by those of the backup" + of +
-            " in the folder\n" + shownFolder + "\n\nTheir present state is kept first in the program folder:\n" +
-            keptAside(state));
+    const std::string kinds = kindsHeld(state, leftOut);
+    std::string text =
+        kinds.empty()
+            // The steps restore none of the folders that the settings name: what they do is the script's own.
+            ? germanOrEnglish(state, "Die Sicherung" + of + " im Ordner\n" + shownFolder + "\nwird wiederhergestellt.",
+                              "The backup" + of + " in the folder\n" + shownFolder + "\nwill be restored.")
+            : germanOrEnglish(state,
+                              "Die " + kinds + " werden mit ihrem jetzigen Stand durch die der Sicherung" + of +
+                                  " im Ordner\n" + shownFolder + "\nersetzt.\n\n" + foldersHeld(state, leftOut) +
+                                  "\n\nIhr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n" +
+                                  keptAside(state),
+                              "The " + kinds + " as they are now will be replaced by those of the backup" + of +
+                                  " in the folder\n" + shownFolder + "\n\n" + foldersHeld(state, leftOut) +
+                                  "\n\nTheir present state is kept first in the program folder:\n" + keptAside(state));
+    if (const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::RestoreAsked); !omitted.empty())
+        text += "\n\n" + omitted;
+    if (const std::string origin = originText(state, record, leftOut); !origin.empty()) text += "\n\n" + origin;
     if (!record.recorded) text += "\n\n" + unchecked(state);
     return text + "\n\n" + germanOrEnglish(state, "Die Sicherung wiederherstellen?", "Restore the backup?");
 }
 
 namespace {
 
-std::string restoreVerdict(const ProgramState& state, RestoreOutcome outcome, const BackupRecord& record) {
+std::string restoreVerdict(const ProgramState& state, RestoreOutcome outcome, const BackupRecord& record,
+                           const std::vector<Path>& leftOut) {
     const std::string nothing = germanOrEnglish(state, "Es wurde nichts ersetzt. ", "Nothing was replaced. ");
     switch (outcome) {
         case RestoreOutcome::Restored:
-            return state.texts[MenuText::finished] + ' ' +
+            return finishedText(state, leftOut) + ' ' +
                    germanOrEnglish(state, "Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
                                    "The state before the restore is kept in:\n") +
                    keptAside(state) + (record.recorded ? "" : "\n\n" + unchecked(state));
@@ -418,8 +613,13 @@ std::string restoreVerdict(const ProgramState& state, RestoreOutcome outcome, co
 
 }  // namespace
 
-std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record) {
-    return restoreVerdict(state, restoreOutcome(result), record) + causes(state, result);
+std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record,
+                               const std::vector<Path>& leftOut) {
+    const RestoreOutcome outcome = restoreOutcome(result);
+    const bool replaced = outcome == RestoreOutcome::Restored || outcome == RestoreOutcome::Incomplete;
+    const std::string omitted = replaced ? leftOutText(state, leftOut, LeftOutWhen::Restored) : "";
+    return restoreVerdict(state, outcome, record, leftOut) + (omitted.empty() ? "" : "\n\n" + omitted) +
+           causes(state, result);
 }
 
 bool chosenPersonHasCodeFile(const ProgramState& state) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/date_time.h"
+#include "formats/vvor.h"
 
 /// Saving and restoring the results by the script "VBACK", which has one section for each.
 namespace hub {
@@ -59,6 +61,9 @@ struct BackupRecord {
     bool found = false;
     /// Whether the save that made it was cut short: it left its mark, which it removes only when the backup is whole.
     bool unfinished = false;
+    /// The folder that each archive ("results", "codes", "series") was taken from, where its record names it: those of
+    /// an earlier version do not.
+    std::map<std::string, std::string> takenFrom;
 };
 BackupRecord readBackupRecord(const std::string& folder);
 
@@ -74,17 +79,29 @@ enum class RestoreOutcome {
 };
 RestoreOutcome restoreOutcome(const BackupResult& result);
 
+/// The folders of the results, the person codes and the series that the settings in use name and that no step names,
+/// its words expanded as a run expands them, with `folder` for "%1". A step names a folder where one of its words is
+/// that folder or the files in it ("*.*"). A script written for the installation's own folders leaves out those that a
+/// data folder keeps apart, and the user must know it before it runs and when it has run.
+std::vector<formats::Path> foldersLeftOut(const ProgramState& state, const std::vector<std::string>& steps,
+                                          const std::string& folder);
+/// The question before a save into `folder`: which folders it takes, and which the steps leave out.
+std::string saveQuestion(const ProgramState& state, const std::string& folder,
+                         const std::vector<formats::Path>& leftOut);
+
 /// Why no restore can be asked for from `folder`: it holds no backup, or one that was cut short. Empty when it holds
 /// one.
 std::string unrestorableBackup(const ProgramState& state, const std::string& folder, const BackupRecord& record);
 /// The question before a restore from `folder`: what is replaced by what, and where the present state is kept.
-std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record);
+std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record,
+                            const std::vector<formats::Path>& leftOut);
 /// What a restore did, for the dialog's last line, with what stopped it.
-std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record);
+std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record,
+                               const std::vector<formats::Path>& leftOut);
 /// What a save into `folder` did, with the cause of each step that failed. After a failure it tells whether the folder
 /// still holds a backup that can be restored: the one it held before the save, `before`, or none.
 std::string saveOutcomeText(const ProgramState& state, const BackupResult& result, const std::string& folder,
-                            const BackupRecord& before);
+                            const BackupRecord& before, const std::vector<formats::Path>& leftOut);
 
 /// Whether the chosen person's code file is there, which a restore may take away.
 bool chosenPersonHasCodeFile(const ProgramState& state);
@@ -94,7 +111,9 @@ bool chosenPersonHasCodeFile(const ProgramState& state);
 /// person who is chosen now. Returns what the user must be told of it, empty while the person stays.
 std::string followRestoredPerson(ProgramState& state, const BackupResult& result, bool hadCodeFile);
 
-/// Puts the program folder for "%0", `folder` for "%1", the results folder for "%3" and the table folder for "%4".
+/// Puts the program folder for "%0", `folder` for "%1", the results folder for "%3" and the table folder for "%4"; as
+/// an extension of the script's forms, the series folder for "%2" and the person codes folder for "%8", the numbers
+/// of their paths entries, so that a script saves the folders that the settings in use name, a data folder's too.
 std::string ExpandPathTemplate(const ProgramState& state, const std::string& text, const std::string& folder);
 /// Runs every step, whether or not the ones before it worked.
 BackupResult runBackupSteps(ProgramState& state, const std::vector<std::string>& steps, const std::string& folder,

@@ -342,6 +342,56 @@ TEST_F(Backup, FilesInTheTargetAreReplacedOnlyWithConsent) {
     EXPECT_THAT(commands.at(0).arguments, ElementsAre("a", target + "/BB"));
 }
 
+TEST_F(Backup, AStepTakesTheCodesOrSeriesByTheirPlaceholdersTheirNamesOrAllTheirFiles) {
+    using formats::Path;
+    const std::string home = base::withoutSeparator(installation.folder());
+    EXPECT_EQ(ExpandPathTemplate(state, "%8JM1 %2PS", target), home + "/codes/JM1 " + home + "/series/PS");
+    const std::vector<Path> none, codes{Path::PersonCodes}, both{Path::PersonCodes, Path::Series},
+        results{Path::Results}, resultsAndCodes{Path::Results, Path::PersonCodes},
+        all{Path::Results, Path::PersonCodes, Path::Series};
+    const struct {
+        std::vector<std::string> steps;
+        std::vector<Path> installation;
+        std::vector<Path> dataFolder;
+    } cases[] = {
+        {{"sh %0save.sh %1 %3 %8 %2"}, none, none},
+        {{"sh %0save.sh %1 %3 %0codes %0series"}, none, codes},
+        {{"XCOPY %0CODES\\*.* %1", "tar -cf %1s.tar %0Series/"}, results, resultsAndCodes},
+        {{"COPY %8JM1 %1JM1", "tar -cf %1s.tar %0series/PS"}, all, all},
+        {{"COPY %3GW.DBF %1GW.DBF", "LHA.EXE a %1BB %3*.*"}, both, both},
+    };
+    const std::string own = settings.path(Path::PersonCodes);
+    for (const auto& [steps, installationLeaves, dataFolderLeaves] : cases) {
+        settings.path(Path::PersonCodes) = own;
+        EXPECT_EQ(foldersLeftOut(state, steps, target), installationLeaves) << steps[0];
+        // A data folder with codes of its own.
+        settings.path(Path::PersonCodes) = installation.folder() + "group/codes/";
+        EXPECT_EQ(foldersLeftOut(state, steps, target), dataFolderLeaves) << steps[0];
+    }
+}
+
+// The question may not name a folder as taken that no step takes, even where the steps take none of them.
+TEST_F(Backup, TheQuestionsOfAScriptThatTakesNoneOfTheFoldersNameThemAllAsLeftOut) {
+    using formats::Path;
+    const std::vector<Path> all{Path::Results, Path::PersonCodes, Path::Series};
+    ASSERT_EQ(foldersLeftOut(state, {"echo %1"}, target), all);
+    const std::string home = base::withoutSeparator(installation.folder());
+    const std::string leftOut = "The steps of the script\n" + home + "/VBACK\nleave out the results in the folder\n" +
+                                home + "/results\nand the person codes in the folder\n" + home +
+                                "/codes\nand the series in the folder\n" + home + "/series\n";
+    EXPECT_EQ(saveQuestion(state, target, all), "The backup in the folder\n" + target +
+                                                    "\ntakes none of the folders that the settings name.\n\n" +
+                                                    leftOut + "The backup will not hold them.\n\nMake the backup?");
+    const BackupRecord record{.made = base::DateTime{.year = 2025, .month = 3, .day = 4, .hour = 9, .minute = 15},
+                              .recorded = true,
+                              .found = true};
+    EXPECT_EQ(restoreQuestion(state, target, record, all),
+              "The backup of 03/04/2025, 09:15 in the folder\n" + target + "\nwill be restored.\n\n" + leftOut +
+                  "The restore will not put them back.\n\nRestore the backup?");
+    EXPECT_EQ(saveOutcomeText(state, BackupResult{}, target, record, all),
+              "All steps have run.\n\n" + leftOut + "This backup does not hold them.");
+}
+
 TEST_F(Backup, RestoringNeedsASecondSection) {
     installation.writeLines("VBACK", {"%3SAVE", "one"});
     EXPECT_THAT(readBackupScript(state, BackupDirection::Save).proposedFolder, EndsWith("results\\SAVE"));

@@ -18,6 +18,7 @@
 #include "main/dialogs/series_editor.h"
 #include "main/person/identification.h"
 #include "main/results/result_tables.h"
+#include "main/runner/processes.h"
 #include "main/series/series_draft.h"
 #include "main/state/languages.h"
 #include "main/state/start_up.h"
@@ -967,8 +968,8 @@ TEST_P(BackupDialog, ARestoreSaysWhatItWillReplaceAndWhatItDid) {
     EXPECT_TRUE(base::listFiles(polish).empty());
 
     // A backup is the default answer.
-    user.will({[](Ui ui) { ui.press(Qt::Key_Return); }, choosesPath(folder),
-               says({german() ? "Fertig." : "Finished."}, "OK")});
+    const auto enter = [](Ui ui) { ui.press(Qt::Key_Return); };
+    user.will({enter, choosesPath(folder), enter, says({german() ? "Fertig." : "Finished."}, "OK")});
     runBackupDialog(nullptr, state);
     EXPECT_EQ(settings.backupTarget, folder);
 
@@ -1048,7 +1049,7 @@ TEST_P(BackupDialog, AFolderInsideTheDataThatABackupTakesIsRefusedBeforeAnything
         settings.path(path) = usual;
     }
     // Beside the data, and above them, a backup is made.
-    user.will({clicks(german() ? "Nein" : "No"), choosesPath(installation.folder()),
+    user.will({clicks(german() ? "Nein" : "No"), choosesPath(installation.folder()), clicks(yes),
                says({german() ? "Fertig." : "Finished."}, "OK")});
     runBackupDialog(nullptr, state);
     EXPECT_TRUE(installation.has("velmora-backup.txt"));
@@ -1064,7 +1065,7 @@ TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
     // A folder in the way stands for a drive that refuses the archive.
     base::createFolder(folder + "/velmora-codes.tar.new/x");
     const std::string cause = std::strerror(EISDIR);
-    user.will({clicks(no), choosesPath(folder), [&](Ui ui) {
+    user.will({clicks(no), choosesPath(folder), clicks(yes), [&](Ui ui) {
                    EXPECT_THAT(ui.text(), HasSubstr(failed));
                    EXPECT_THAT(ui.text(), HasSubstr(folder + "/velmora-codes.tar.new"));
                    EXPECT_THAT(ui.text(), HasSubstr(cause));
@@ -1083,7 +1084,7 @@ TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
 
     // Whole once the drive takes it.
     std::filesystem::remove_all(folder + "/velmora-codes.tar.new");
-    user.will({clicks(no), choosesPath(folder), says({finished}, "OK")});
+    user.will({clicks(no), choosesPath(folder), clicks(yes), says({finished}, "OK")});
     runBackupDialog(nullptr, state);
     const std::string record = installation.readBytes("ii/velmora-backup.txt");
     installation.writeBytes("ii/velmora-backup.txt", "Velmora backup 20250304 091500" + record.substr(30));
@@ -1096,7 +1097,7 @@ TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
                         20480;
     installation.writeBytes("series/PS/LARGE", std::string(room, 's'));
     driveRoom = room;
-    user.will({clicks(no), choosesPath(folder),
+    user.will({clicks(no), choosesPath(folder), clicks(yes),
                says({failed, folder + "/velmora-series.tar", std::strerror(EFBIG),
                      german() ? "Die frühere Sicherung vom 04.03.2025, 09:15 Uhr in diesem Ordner ist unverändert "
                                 "erhalten und lässt sich weiter wiederherstellen."
@@ -1125,7 +1126,7 @@ TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
     EXPECT_THAT(commands, IsEmpty());
 
     // Whole again; an archive changed since then is named by the restore that refuses it.
-    user.will({clicks(no), choosesPath(folder), says({finished}, "OK")});
+    user.will({clicks(no), choosesPath(folder), clicks(yes), says({finished}, "OK")});
     runBackupDialog(nullptr, state);
     installation.writeBytes("ii/velmora-series.tar", "changed");
     const auto present = installation.readBytes("results/GW.DBF");
@@ -1154,7 +1155,7 @@ TEST_P(BackupDialog, ARestoreThatTakesAwayTheChosenPersonChoosesTheGuestAndSaysS
     };
     choose("K12");
     const formats::PersonData k12 = state.person;
-    user.will({clicks(german() ? "Nein" : "No"), choosesPath(folder), says({finished}, "OK")});
+    user.will({clicks(german() ? "Nein" : "No"), choosesPath(folder), clicks(yes), says({finished}, "OK")});
     runBackupDialog(nullptr, state);
 
     // Made after the backup, and chosen: Neu Zwei, who has run once.
@@ -1209,6 +1210,229 @@ TEST_P(BackupDialog, ARestoreThatTakesAwayTheChosenPersonChoosesTheGuestAndSaysS
                }});
     runBackupDialog(nullptr, state);
     EXPECT_EQ(state.person, state.menu.guest);
+}
+
+/// A data folder as the set-up makes it, with its own results and exchange files, and with the person codes or the
+/// series in a folder of its own, as Settings > Paths sets them; ANNA11 is its person.
+struct DataFolderApart {
+    DataFolderApart(const formats::VvorSettings& own, const std::string& folder, formats::Path apart,
+                    base::CodePage page)
+        : folder(folder), apart(apart), settings(own) {
+        using formats::Path;
+        settings.path(Path::Results) = folder + "results/";
+        settings.path(Path::Exchange) = folder + "ii/";
+        settings.path(Path::ReportTarget) = folder + "results/R/*";
+        settings.path(apart) = folder + (apart == Path::PersonCodes ? "codes/" : "series/");
+        base::createFolder(folder + "ii");
+        base::createFolder(settings.path(apart));
+        formats::WriteVvor(folder, settings);
+        if (apart == Path::Series)
+            base::copyFile(own.file(Path::Series, "SERIE"), settings.file(Path::Series, "SERIE"));
+        formats::writePersonCodeFile(settings.path(Path::PersonCodes),
+                                     {.name = "Anna Elf", .values = {40, 2}, .text = "none", .code = "ANNA11"}, page);
+        for (const std::string& file :
+             {settings.file(Path::Results, "VV/ANNA11/2"), settings.file(Path::Results, "R/ANNA11.REP"),
+              settings.file(Path::Series, "PS/ANNA11")}) {
+            base::createFolder(base::folderOf(file));
+            base::writeFile(file, "Anna: " + file);
+        }
+    }
+
+    /// Every file of the results, person codes and series that the data folder works with, by its full name.
+    std::map<std::string, std::string> data() const {
+        std::map<std::string, std::string> files;
+        for (const formats::Path path : {formats::Path::Results, formats::Path::PersonCodes, formats::Path::Series}) {
+            const std::string top = base::resolvePath(settings.path(path));
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+                if (entry.is_regular_file()) files[entry.path().string()] = base::readFile(entry.path().string());
+        }
+        return files;
+    }
+    std::string shown() const { return folder + (apart == formats::Path::PersonCodes ? "codes" : "series"); }
+    /// What the data folder's ANNA11 has lost since the backup.
+    void changeSince() const {
+        base::removeFile(settings.file(apart, apart == formats::Path::PersonCodes ? "ANNA11" : "PS/ANNA11"));
+        base::writeFile(settings.file(apart, "NEW"), "made since");
+        base::writeFile(settings.file(formats::Path::Results, "R/ANNA11.REP"), "changed");
+    }
+
+    std::string folder;
+    formats::Path apart;
+    formats::VvorSettings settings;
+};
+
+/// The files in `folder` and below it, by their names there.
+std::map<std::string, std::string> filesBelow(const std::string& folder) {
+    const std::string top = base::resolvePath(folder);
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(top).string()] = base::readFile(entry.path().string());
+    return files;
+}
+
+TEST_P(BackupDialog, ADataFolderWithCodesOrSeriesOfItsOwnIsSavedAndRestoredWithThem) {
+    reallyRunsPrograms = true;
+    using formats::Path;
+    const std::string yes = german() ? "Ja" : "Yes";
+    const std::string no = german() ? "Nein" : "No";
+    const std::string finished = german() ? "Fertig." : "Finished.";
+    const std::string leftOut = german() ? "lassen die" : "leave out";
+    const formats::VvorSettings own = settings;
+    const test::ScratchFolder elsewhere;
+    for (const Path apart : {Path::PersonCodes, Path::Series}) {
+        const bool codes = apart == Path::PersonCodes;
+        SCOPED_TRACE(codes ? "codes" : "series");
+        const DataFolderApart group(own, elsewhere / (codes ? "dfA/" : "dfB/"), apart, state.codePage());
+        state.settings = group.settings;
+        state.vvorDirectory = group.folder;
+        const std::string stick = elsewhere / (codes ? "stickA" : "stickB");
+        base::createFolder(stick);
+        const std::string named =
+            (codes ? (german() ? "Personencodes: " : "Person codes: ") : (german() ? "Serien: " : "Series: ")) +
+            group.shown();
+        const auto installationsOwn = filesBelow(own.path(apart));
+
+        user.will({clicks(no), choosesPath(stick),
+                   [&](Ui ui) {
+                       EXPECT_THAT(ui.text(), HasSubstr(stick + (german() ? "\nnimmt auf:\n" : "\ntakes:\n")));
+                       EXPECT_THAT(ui.text(), HasSubstr(named));
+                       EXPECT_THAT(ui.text(), Not(HasSubstr(leftOut)));
+                       ui.click(yes);
+                   },
+                   says({finished}, "OK")});
+        runBackupDialog(nullptr, state);
+        const auto saved = group.data();
+        ASSERT_TRUE(saved.contains(group.settings.file(apart, codes ? "ANNA11" : "PS/ANNA11")));
+
+        group.changeSince();
+        user.will({clicks(yes), choosesPath(stick),
+                   [&](Ui ui) {
+                       EXPECT_THAT(ui.text(), HasSubstr(named));
+                       EXPECT_THAT(ui.text(), Not(HasSubstr(leftOut)));
+                       EXPECT_THAT(ui.text(), Not(HasSubstr(german() ? "anderen Ordner" : "another folder")));
+                       ui.click(yes);
+                   },
+                   [&](Ui ui) {
+                       EXPECT_THAT(ui.text(), HasSubstr(finished));
+                       EXPECT_THAT(ui.text(), Not(HasSubstr(leftOut)));
+                       ui.click("OK");
+                   }});
+        runBackupDialog(nullptr, state);
+        EXPECT_EQ(group.data(), saved) << "byte for byte";
+        EXPECT_EQ(filesBelow(own.path(apart)), installationsOwn) << "the installation's own folder is not the one used";
+    }
+}
+
+// A script that the user wrote for the installation's own folders, as an earlier version shipped it, runs as it did;
+// what it leaves out of a data folder is said before anything is written, and "Finished." is not.
+TEST_P(BackupDialog, AScriptWrittenForTheInstallationsFoldersRunsAsBeforeAndTheUserIsToldWhatItLeavesOut) {
+    reallyRunsPrograms = true;
+    using formats::Path;
+    const std::string yes = german() ? "Ja" : "Yes";
+    const std::string no = german() ? "Nein" : "No";
+    const std::string finished = german() ? "Fertig." : "Finished.";
+    const formats::VvorSettings own = settings;
+    const std::string shipped = installation.readBytes("VBACK");
+    installation.writeLines("VBACK", {"/media", "sh %0save.sh %1 %3 %0codes %0series", "***", "/media",
+                                      "sh %0restore.sh %1 %0 %3 %0codes %0series"});
+    const test::ScratchFolder elsewhere;
+    const DataFolderApart group(own, elsewhere / "dfA/", Path::PersonCodes, state.codePage());
+    state.settings = group.settings;
+    state.vvorDirectory = group.folder;
+    const std::string stick = elsewhere / "stick";
+    base::createFolder(stick);
+    const std::string home = base::withoutSeparator(installation.folder());
+    const std::string script = installation.folder() + "VBACK";
+    const std::string leftOut = german() ? "Die Schritte des Skripts\n" + script +
+                                               "\nlassen die Personencodes im Ordner\n" + group.shown() + "\naus. "
+                                         : "The steps of the script\n" + script +
+                                               "\nleave out the person codes in the folder\n" + group.shown() + "\n";
+    const auto installationCodes = filesBelow(own.path(Path::PersonCodes));
+
+    // Asked first; a No writes nothing.
+    user.will(
+        {clicks(no), choosesPath(stick),
+         says({leftOut + (german() ? "Die Sicherung wird sie nicht enthalten." : "The backup will not hold them.")},
+              no)});
+    runBackupDialog(nullptr, state);
+    EXPECT_THAT(commands, IsEmpty());
+    EXPECT_TRUE(base::listFiles(stick).empty());
+
+    user.will(
+        {clicks(no), choosesPath(stick), clicks(yes), [&](Ui ui) {
+             EXPECT_THAT(ui.text(), Not(HasSubstr(finished)));
+             EXPECT_THAT(
+                 ui.text(),
+                 HasSubstr((german() ? "Alle Schritte sind gelaufen.\n\n" : "All steps have run.\n\n") + leftOut +
+                           (german() ? "Diese Sicherung enthält sie nicht." : "This backup does not hold them.")));
+             ui.click("OK");
+         }});
+    runBackupDialog(nullptr, state);
+    ASSERT_THAT(commands, testing::SizeIs(1));
+    EXPECT_EQ(commandText(commands[0]), "sh " + home + "/save.sh " + stick + "/ " + group.folder + "results/ " + home +
+                                            "/codes " + home + "/series")
+        << "as it ran before";
+
+    // Its restore leaves the data folder's codes as they are, and says so.
+    group.changeSince();
+    const auto changed = filesBelow(group.settings.path(Path::PersonCodes));
+    user.will({clicks(yes), choosesPath(stick),
+               says({leftOut + (german() ? "Die Wiederherstellung bringt sie nicht zurück."
+                                         : "The restore will not put them back.")},
+                    yes),
+               [&](Ui ui) {
+                   EXPECT_THAT(ui.text(), Not(HasSubstr(finished)));
+                   EXPECT_THAT(ui.text(), HasSubstr(leftOut + (german() ? "Sie wurden nicht wiederhergestellt."
+                                                                        : "They were not restored.")));
+                   ui.click("OK");
+               }});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(filesBelow(group.settings.path(Path::PersonCodes)), changed);
+    EXPECT_EQ(filesBelow(own.path(Path::PersonCodes)), installationCodes);
+
+    // The shipped script, as an update brings it, restores the backup of the earlier one, and says where its person
+    // codes come from; where the backup's record does not say, that an earlier version took the installation's.
+    installation.writeBytes("VBACK", shipped);
+    const std::string record = stick + "/velmora-backup.txt";
+    const std::string recorded = base::readFile(record);
+    for (const bool olderRecord : {false, true}) {
+        if (olderRecord) {
+            // The record of an earlier version: "part size checksum", after its first line.
+            std::string older;
+            for (const std::string& line : base::splitLines(recorded)) {
+                const auto words = base::split(line, ' ');
+                const size_t kept = older.empty() ? words.size() : std::min<size_t>(words.size(), 3);
+                older += base::join(std::vector(words.begin(), words.begin() + kept), " ") + "\n";
+            }
+            base::writeFile(record, older);
+        }
+        user.will({clicks(yes), choosesPath(stick),
+                   says({olderRecord
+                             ? (german() ? "Diese Sicherung verzeichnet nicht, aus welchen Ordnern sie stammt.\n\n"
+                                           "Hat eine frühere Version sie in einem Datenordner angelegt, so "
+                                           "enthält sie die Personencodes der Installation\n" +
+                                               home + "/codes\nnicht die des Ordners\n" + group.shown()
+                                         : "This backup does not record the folders it was taken from.\n\nIf an "
+                                           "earlier version made it in a data folder, it holds the person "
+                                           "codes of the installation\n" +
+                                               home +
+                                               "/codes\nnot those of the "
+                                               "folder\n" +
+                                               group.shown())
+                             : (german() ? "Die Personencodes dieser Sicherung stammen aus einem anderen "
+                                           "Ordner:\n" +
+                                               home +
+                                               "/codes\nDie Wiederherstellung legt sie in den "
+                                               "Ordner\n" +
+                                               group.shown()
+                                         : "The person codes of this backup were taken from another folder:\n" + home +
+                                               "/codes\nThe restore puts them in the folder\n" + group.shown())},
+                        yes),
+                   says({finished}, "OK")});
+        runBackupDialog(nullptr, state);
+        EXPECT_EQ(filesBelow(group.settings.path(Path::PersonCodes)), installationCodes) << "what the backup holds";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackupDialog, testing::Values("USA", "D"), [](const auto& info) { return info.param; });

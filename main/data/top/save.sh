@@ -1,10 +1,11 @@
 # Run by VBACK: sh save.sh BACKUP-FOLDER RESULTS-FOLDER CODES-FOLDER SERIES-FOLDER
 #
-# Writes the three archives, then the record of what they are: each archive's size and checksum, and the time of the
-# backup. All of it is written beside what the folder already holds, under names ending in .new, and takes the place of
-# the folder's earlier backup only when the whole of it is written: a backup that fails on the way (a full drive)
-# removes what it wrote and leaves the earlier backup exactly as it was. Once the new backup is whole, the archives and
-# the record of the earlier one are kept under numbered names. While the new files take their places the folder holds
+# Writes the three archives, then the record of what they are: each archive's size and checksum and the folder it was
+# taken from, and the time of the backup. A restore reads no more of a line than the size and the checksum. All of it
+# is written beside what the folder already holds, under names ending in .new, and takes the place of the folder's
+# earlier backup only when the whole of it is written: a backup that fails on the way (a full drive) removes what it
+# wrote and leaves the earlier backup exactly as it was. Once the new backup is whole, the archives and the record of
+# the earlier one are kept under numbered names. While the new files take their places the folder holds
 # the mark velmora-backup.unfinished, which goes only when they all have: a backup cut short in that moment (a drive
 # pulled out) keeps it, whatever it left, so that a restore can tell it from a whole one.
 #
@@ -44,7 +45,7 @@ printf 'Velmora backup %s\n' "$(date '+%Y%m%d %H%M%S')" >"$new" || fail "$new ca
 save() {
     archive=$backup/velmora-$1.tar
     tar --force-local -cf "$archive.new" -C "$2" . && sync -- "$archive.new" || fail "$archive.new cannot be written"
-    line="$1 $(stat -c %s -- "$archive.new") $(sha256sum <"$archive.new" | cut -d ' ' -f 1)" ||
+    line="$1 $(stat -c %s -- "$archive.new") $(sha256sum <"$archive.new" | cut -d ' ' -f 1) $(realpath -m -- "$2")" ||
         fail "$archive.new cannot be read"
     printf '%s\n' "$line" >>"$new" || fail "$new cannot be written"
 }
