@@ -71,6 +71,19 @@ protected:
         return [=](Ui ui) { ui.choosePath(path); };
     }
 
+    /// The installation's settings name its folders as shipped, relative to it, since a test runs elsewhere.
+    void nameFoldersAsShipped() {
+        using formats::Path;
+        for (const auto& [folder, line] : {std::pair{Path::Programs, ".\\"},
+                                           {Path::Series, "series\\"},
+                                           {Path::Results, "results\\"},
+                                           {Path::Exchange, "ii\\"},
+                                           {Path::ReportTarget, "results\\R\\*"},
+                                           {Path::PersonCodes, "codes\\"}})
+            installation.settings().path(folder) = line;
+        installation.saveSettings();
+    }
+
     DialogUser user;
 };
 
@@ -244,15 +257,7 @@ std::map<std::string, std::optional<std::string>> bytesOf(const std::vector<std:
 TEST_F(DataDialogs, TwoPersonsOfOneCodeInTheInstallationAndInADataFolderOfItsOwnCodesKeepEachOthersFiles) {
     using formats::Path;
     const formats::VvorSettings own = installation.settings();
-    // The installation's settings name its folders as shipped, relative to it, and this test runs elsewhere.
-    for (const auto& [folder, line] : {std::pair{Path::Programs, ".\\"},
-                                       {Path::Series, "series\\"},
-                                       {Path::Results, "results\\"},
-                                       {Path::Exchange, "ii\\"},
-                                       {Path::ReportTarget, "results\\R\\*"},
-                                       {Path::PersonCodes, "codes\\"}})
-        installation.settings().path(folder) = line;
-    installation.saveSettings();
+    nameFoldersAsShipped();
     const test::ScratchFolder elsewhere;
     const std::string home = installation.folder();
     // Şule Yıldız of the installation, with her series, value histories, report, printout and a report that waits.
@@ -377,15 +382,7 @@ protected:
 TEST_P(DataDialogsIn, ADeletionInADataFolderOfTheInstallationsCodesButItsOwnSeriesLeavesNoSeriesBehind) {
     using formats::Path;
     const formats::VvorSettings own = installation.settings();
-    // The installation's settings name its folders as shipped, relative to it, and this test runs elsewhere.
-    for (const auto& [folder, line] : {std::pair{Path::Programs, ".\\"},
-                                       {Path::Series, "series\\"},
-                                       {Path::Results, "results\\"},
-                                       {Path::Exchange, "ii\\"},
-                                       {Path::ReportTarget, "results\\R\\*"},
-                                       {Path::PersonCodes, "codes\\"}})
-        installation.settings().path(folder) = line;
-    installation.saveSettings();
+    nameFoldersAsShipped();
     const std::string home = installation.folder();
     // "Apart": the installation's person codes, but series, results and exchange files of its own.
     const test::ScratchFolder elsewhere;
@@ -923,6 +920,19 @@ protected:
     }
     static DialogUser::Step choosesPath(const std::string& path) {
         return [=](Ui ui) { ui.choosePath(path); };
+    }
+
+    /// The installation's settings name its folders as shipped, relative to it, since a test runs elsewhere.
+    void nameFoldersAsShipped() {
+        using formats::Path;
+        for (const auto& [folder, line] : {std::pair{Path::Programs, ".\\"},
+                                           {Path::Series, "series\\"},
+                                           {Path::Results, "results\\"},
+                                           {Path::Exchange, "ii\\"},
+                                           {Path::ReportTarget, "results\\R\\*"},
+                                           {Path::PersonCodes, "codes\\"}})
+            installation.settings().path(folder) = line;
+        installation.saveSettings();
     }
     static DialogUser::Step says(const std::vector<std::string>& texts, const std::string& button) {
         return [=](Ui ui) {
