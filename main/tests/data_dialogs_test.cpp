@@ -147,16 +147,9 @@ TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
 }
 
 TEST_F(DataDialogs, ADeletionInADataFolderLeavesNoneOfThePersonsFilesThereNorInTheInstallation) {
-    // The installation's settings name its folders as shipped, relative to it, and this test runs elsewhere.
     using formats::Path;
     formats::VvorSettings group = installation.settings();
-    for (const auto& [folder, line] : {std::pair{Path::Programs, ".\\"},
-                                       {Path::Results, "results\\"},
-                                       {Path::Exchange, "ii\\"},
-                                       {Path::ReportTarget, "results\\R\\*"},
-                                       {Path::PersonCodes, "codes\\"}})
-        installation.settings().path(folder) = line;
-    installation.saveSettings();
+    nameFoldersAsShipped();
     // A data folder as the set-up makes it: its own results and exchange files, the installation's persons.
     const test::ScratchFolder elsewhere;
     const std::string folder = elsewhere / "Gruppe/";
@@ -910,6 +903,11 @@ protected:
     }
 
     bool german() const { return std::string(GetParam()) == "D"; }
+    /// The answers to its questions, and the last line of a run that held every folder.
+    const std::string yes = german() ? "Ja" : "Yes";
+    const std::string no = german() ? "Nein" : "No";
+    const std::string finished = german() ? "Fertig." : "Finished.";
+
     std::vector<std::string> everyFile() const {
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(installation.folder()))
@@ -920,19 +918,6 @@ protected:
     }
     static DialogUser::Step choosesPath(const std::string& path) {
         return [=](Ui ui) { ui.choosePath(path); };
-    }
-
-    /// The installation's settings name its folders as shipped, relative to it, since a test runs elsewhere.
-    void nameFoldersAsShipped() {
-        using formats::Path;
-        for (const auto& [folder, line] : {std::pair{Path::Programs, ".\\"},
-                                           {Path::Series, "series\\"},
-                                           {Path::Results, "results\\"},
-                                           {Path::Exchange, "ii\\"},
-                                           {Path::ReportTarget, "results\\R\\*"},
-                                           {Path::PersonCodes, "codes\\"}})
-            installation.settings().path(folder) = line;
-        installation.saveSettings();
     }
     static DialogUser::Step says(const std::vector<std::string>& texts, const std::string& button) {
         return [=](Ui ui) {
@@ -946,15 +931,15 @@ protected:
 
 TEST_P(BackupDialog, ARestoreSaysWhatItWillReplaceAndWhatItDid) {
     reallyRunsPrograms = true;
-    const std::string yes = german() ? "Ja" : "Yes";
     const std::string folder = installation.path("ii");
     const std::string keptIn = installation.folder() + "before-restore-results.tar\n" + installation.folder() +
                                "before-restore-codes.tar\n" + installation.folder() + "before-restore-series.tar";
     const std::string replaced = german() ? "Die Ergebnisse, Personencodes und Serien werden mit ihrem jetzigen Stand"
                                           : "The results, person codes and series as they are now will be replaced";
     const std::string unchecked = german() ? "nur zum Teil prüfen" : "checked only in part";
-    const std::string finished = german() ? "Fertig. Der Stand vor der Wiederherstellung ist aufbewahrt in:\n" + keptIn
-                                          : "Finished. The state before the restore is kept in:\n" + keptIn;
+    const std::string finishedKept = german()
+                                         ? "Fertig. Der Stand vor der Wiederherstellung ist aufbewahrt in:\n" + keptIn
+                                         : "Finished. The state before the restore is kept in:\n" + keptIn;
 
     // A folder without a backup is named as one, and nothing is asked or run.
     messages.clear();
@@ -997,7 +982,7 @@ TEST_P(BackupDialog, ARestoreSaysWhatItWillReplaceAndWhatItDid) {
     runBackupDialog(nullptr, state);
     EXPECT_NE(installation.readBytes("results/GW.DBF"), before) << "refused";
 
-    user.will({clicks(yes), choosesPath(folder), clicks(yes), says({finished}, "OK")});
+    user.will({clicks(yes), choosesPath(folder), clicks(yes), says({finishedKept}, "OK")});
     runBackupDialog(nullptr, state);
     EXPECT_EQ(installation.readBytes("results/GW.DBF"), before);
     EXPECT_TRUE(installation.has("before-restore-results.tar"));
@@ -1013,14 +998,13 @@ TEST_P(BackupDialog, ARestoreSaysWhatItWillReplaceAndWhatItDid) {
          says({german() ? "der Sicherung vom 21.11.2024, 17:05 Uhr im Ordner" : "of 11/21/2024, 17:05 in the folder",
                unchecked},
               yes),
-         says({finished, unchecked}, "OK")});
+         says({finishedKept, unchecked}, "OK")});
     runBackupDialog(nullptr, state);
     EXPECT_EQ(installation.readBytes("results/GW.DBF"), before);
 }
 
 TEST_P(BackupDialog, AFolderInsideTheDataThatABackupTakesIsRefusedBeforeAnythingIsWritten) {
     reallyRunsPrograms = true;
-    const std::string yes = german() ? "Ja" : "Yes";
     // The settings may spell the folders in any letter case, with either separator, relative or in full.
     const std::string relativeHome = std::filesystem::relative(installation.folder()).string() + "/";
     const struct {
@@ -1067,9 +1051,6 @@ TEST_P(BackupDialog, AFolderInsideTheDataThatABackupTakesIsRefusedBeforeAnything
 
 TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
     reallyRunsPrograms = true;
-    const std::string yes = german() ? "Ja" : "Yes";
-    const std::string no = german() ? "Nein" : "No";
-    const std::string finished = german() ? "Fertig." : "Finished.";
     const std::string failed = german() ? "Nicht alle Schritte sind gelungen" : "Not every step succeeded";
     const std::string folder = installation.path("ii");
     // A folder in the way stands for a drive that refuses the archive.
@@ -1153,8 +1134,6 @@ TEST_P(BackupDialog, AFailedStepIsShownWithItsCauseAndWhatTheFolderStillHolds) {
 // keeps the person, as the restored file has them.
 TEST_P(BackupDialog, ARestoreThatTakesAwayTheChosenPersonChoosesTheGuestAndSaysSo) {
     reallyRunsPrograms = true;
-    const std::string yes = german() ? "Ja" : "Yes";
-    const std::string finished = german() ? "Fertig." : "Finished.";
     const std::string folder = installation.path("ii");
     const std::string codes = installation.path("codes");
     const std::string handedOn = installation.path("ii/P.DAT");
@@ -1284,9 +1263,6 @@ std::map<std::string, std::string> filesBelow(const std::string& folder) {
 TEST_P(BackupDialog, ADataFolderWithCodesOrSeriesOfItsOwnIsSavedAndRestoredWithThem) {
     reallyRunsPrograms = true;
     using formats::Path;
-    const std::string yes = german() ? "Ja" : "Yes";
-    const std::string no = german() ? "Nein" : "No";
-    const std::string finished = german() ? "Fertig." : "Finished.";
     const std::string leftOut = german() ? "lassen die" : "leave out";
     const formats::VvorSettings own = settings;
     const test::ScratchFolder elsewhere;
@@ -1339,9 +1315,6 @@ TEST_P(BackupDialog, ADataFolderWithCodesOrSeriesOfItsOwnIsSavedAndRestoredWithT
 TEST_P(BackupDialog, AScriptWrittenForTheInstallationsFoldersRunsAsBeforeAndTheUserIsToldWhatItLeavesOut) {
     reallyRunsPrograms = true;
     using formats::Path;
-    const std::string yes = german() ? "Ja" : "Yes";
-    const std::string no = german() ? "Nein" : "No";
-    const std::string finished = german() ? "Fertig." : "Finished.";
     const formats::VvorSettings own = settings;
     const std::string shipped = installation.readBytes("VBACK");
     installation.writeLines("VBACK", {"/media", "sh %0save.sh %1 %3 %0codes %0series", "***", "/media",
