@@ -49,7 +49,18 @@ bool deleteAfterQuestion(QWidget* parent, ProgramState& state, std::string code)
         WritePDat(state);
     }
     if (!remaining.empty()) {
-        reportError(state, state.texts[LanguageText::notDeleted] + '\n' + base::join(remaining, "\n"));
+        std::string message = state.texts[LanguageText::notDeleted] + '\n' + base::join(remaining, "\n");
+        // The list is all that reaches what is left.
+        if (formats::isSafePersonCode(code) && base::fileExists(PersonFiles::of(state.settings, code).codeFile)) {
+            message += "\n\n" + germanOrEnglish(state,
+                                                "Der Code " + code +
+                                                    " bleibt daher in der Liste: Löschen Sie ihn noch einmal, wenn "
+                                                    "nichts mehr im Weg ist, dann geht auch der Rest.",
+                                                "The code " + code +
+                                                    " therefore stays in the list: delete it again once nothing is in "
+                                                    "the way, and the rest goes too.");
+        }
+        reportError(state, message);
     }
     return remaining.empty();
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/error.h"
+#include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "main/person/person.h"
@@ -108,6 +109,21 @@ std::optional<OtherPerson> otherPersonOf(const ProgramState& state, const std::s
     return other;
 }
 
+/// Removes the file, or the folder where nothing is left in it; true where it is gone or was never there.
+bool removed(const std::string& path) {
+    if (base::folderExists(path)) {
+        std::error_code failure;
+        fs::remove(base::resolvePath(path), failure);
+        return !failure;
+    }
+    try {
+        base::removeFile(path);
+        return true;
+    } catch (const base::Error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool deletesInTheInstallationToo(const ProgramState& state) {
@@ -136,7 +152,7 @@ std::vector<std::string> DeletePersonData(const ProgramState& state, const std::
     if (!formats::isSafePersonCode(code)) return {code};
 
     const PersonFiles files = PersonFiles::of(state.settings, code);
-    std::vector<std::string> paths{files.codeFile, files.series};
+    std::vector<std::string> paths{files.series};
     // In a data folder that shares the installation's persons, the person's series and results lie in the
     // installation's folders too: with the code gone, nothing would reach them any more.
     ResultFiles inUse = resultFilesOf(state.settings, code);
@@ -162,10 +178,11 @@ std::vector<std::string> DeletePersonData(const ProgramState& state, const std::
 
     // A report that waits for its file would bring the file back at the next start, so it is forgotten first.
     for (const std::string& path : paths) {
-        std::error_code failure;
-        fs::remove(base::resolvePath(path), failure);
-        if (failure && std::ranges::find(remaining, path) == remaining.end()) remaining.push_back(path);
+        if (!removed(path) && std::ranges::find(remaining, path) == remaining.end()) remaining.push_back(path);
     }
+    // The code goes last: while anything of the person is left, the code keeps the person in the lists, where a
+    // later deletion reaches the rest, and a new person of this code is not handed it.
+    if (remaining.empty() && !removed(files.codeFile)) remaining.push_back(files.codeFile);
     return remaining;
 }
 

@@ -10,8 +10,9 @@ struct ProgramState;
 /// Deletes a person's code file, series, personal folder, reports and printouts, and what waits for them; the rows of
 /// the result tables stay. In a data folder that shares the installation's persons, the person's series and files
 /// among the installation's own series and results go too (`deletesInTheInstallationToo`). Files that another person
-/// shares (`sharedPersonFiles`) stay. Returns the paths that could not be deleted. A code that could mean anything but
-/// one person is refused and returned itself.
+/// shares (`sharedPersonFiles`) stay. The code file goes last: where anything else could not be deleted, it stays, so
+/// that the person is still listed and a later deletion removes the rest. Returns the paths that could not be deleted.
+/// A code that could mean anything but one person is refused and returned itself.
 std::vector<std::string> DeletePersonData(const ProgramState& state, const std::string& code);
 
 /// Whether the data folder in use shares the installation's person codes, so that a person of it is the

@@ -402,10 +402,20 @@ using PersonDeletion = Backup;
 
 TEST_F(PersonDeletion, TakesOnePersonsFilesAndNamesWhatRemains) {
     auto expected = everything();
-    EXPECT_EQ(std::erase_if(expected, [](auto& file) { return base::contains(file.first, "JM1"); }), 4u);
+    const std::string codeFile = installation.path("codes/JM1");
+    // The code file stays while the personal folder does, so that the person can still be reached.
+    EXPECT_EQ(std::erase_if(expected,
+                            [&](auto& file) { return base::contains(file.first, "JM1") && file.first != codeFile; }),
+              3u);
     base::createFolder(installation.path("results/VV/JM1/sub"));
     EXPECT_THAT(DeletePersonData(state, "JM1"), ElementsAre(EndsWith("JM1")));
     EXPECT_EQ(everything(), expected);
+
+    std::filesystem::remove(installation.path("results/VV/JM1/sub"));
+    EXPECT_THAT(DeletePersonData(state, "JM1"), IsEmpty());
+    expected.erase(codeFile);
+    EXPECT_EQ(everything(), expected);
+    EXPECT_FALSE(base::folderExists(installation.path("results/VV/JM1")));
 }
 
 TEST_F(PersonDeletion, TakesThePersonsPrintoutsWhereverTheyLieAndNoOneElses) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -37,8 +38,10 @@
 namespace hub {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -130,13 +133,14 @@ TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
     runDeletePersonDialog(nullptr, state);
     EXPECT_THAT(messages, ElementsAre(HasSubstr("VV\\B")));
     EXPECT_FALSE(installation.has("codes/A"));
+    EXPECT_TRUE(installation.has("codes/B")) << "kept with the folder that stays";
     EXPECT_TRUE(installation.has("codes/C"));
     EXPECT_EQ(state.person.code, "C") << "kept, since the answer was no";
 
     user.will({[](Ui ui) {
-                   ui.select({0});
+                   ui.select({1});
                    ui.press(Qt::Key_Delete);
-                   EXPECT_THAT(ui.rows(), ElementsAre("D"));
+                   EXPECT_THAT(ui.rows(), ElementsAre("B", "D"));
                    ui.click("Cancel");
                },
                clicks("Yes")});
@@ -455,6 +459,68 @@ TEST_P(DataDialogsIn, ADeletionInADataFolderOfTheInstallationsCodesButItsOwnSeri
     EXPECT_THAT(formats::personalFilesOf(settings, apart, "SY01"), IsEmpty());
     EXPECT_THAT(formats::personalFilesOf(installation.settings(), home, "SY01"), IsEmpty());
     EXPECT_THAT(formats::personalFilesOf(settings, apart, "SY010"), Not(IsEmpty()));
+}
+
+TEST_P(DataDialogsIn, ADeletionThatCannotRemoveEverythingKeepsTheCodeAndSaysSoAndASecondOneRemovesTheRest) {
+    const std::string person = "results/VV/AR01/";
+    // What keeps the deletion from the personal folder: a sub-folder of the user's, or a file that the system will
+    // not remove; each is out of the way before the second deletion.
+    const struct {
+        const char* obstacle;
+        std::string inTheWay;
+        std::function<void()> clear;
+    } cases[]{
+        {"a sub-folder", person + "sub/x", [&] { std::filesystem::remove_all(installation.path(person + "sub")); }},
+        {"a file that stays", person + "3", [] { base::setFileFault({}); }}};
+    const auto deletes = [&](Ui ui) {
+        ui.select({0});
+        ui.press(Qt::Key_Delete);
+        EXPECT_THAT(ui.rows(), ElementsAre("AR01")) << "the row stays while the code does";
+        ui.click(german() ? "Abbrechen" : "Cancel");
+    };
+    const auto deletesAll = [&](Ui ui) {
+        ui.select({0});
+        ui.press(Qt::Key_Delete);
+        EXPECT_THAT(ui.rows(), IsEmpty());
+        ui.click(german() ? "Abbrechen" : "Cancel");
+    };
+    const std::string stays = german() ? "\n\nDer Code AR01 bleibt daher in der Liste: Löschen Sie ihn noch einmal, "
+                                         "wenn nichts mehr im Weg ist, dann geht auch der Rest."
+                                       : "\n\nThe code AR01 therefore stays in the list: delete it again once nothing "
+                                         "is in the way, and the rest goes too.";
+    for (const auto& [obstacle, inTheWay, clear] : cases) {
+        SCOPED_TRACE(obstacle);
+        messages.clear();
+        addPerson("AR01", "Anna Roth");
+        for (const std::string& file : {std::string("series/PS/AR01"), std::string("results/R/AR01.REP"), person + "3"})
+            installation.writeBytes(file, "of Anna");
+        if (inTheWay == person + "3") {
+            base::setFileFault([](base::FileChange change, const std::string& path, std::int64_t&) {
+                return change == base::FileChange::Remove && base::replace(path, "\\", "/").ends_with("AR01/3") ? EPERM
+                                                                                                                : 0;
+            });
+        } else {
+            installation.writeBytes(inTheWay, "of the user");
+        }
+
+        user.will({deletes, clicks(german() ? "Ja" : "Yes")});
+        runDeletePersonDialog(nullptr, state);
+        EXPECT_TRUE(installation.has("codes/AR01")) << "nothing else would lead to what is left";
+        EXPECT_TRUE(installation.has(inTheWay));
+        EXPECT_THAT(messages, ElementsAre(AllOf(StartsWith(state.texts[LanguageText::notDeleted] + '\n'),
+                                                HasSubstr("AR01"), EndsWith(stays))));
+        for (const char* file : {"series/PS/AR01", "results/R/AR01.REP"}) EXPECT_FALSE(installation.has(file)) << file;
+
+        clear();
+        messages.clear();
+        user.will({deletesAll, clicks(german() ? "Ja" : "Yes")});
+        runDeletePersonDialog(nullptr, state);
+        EXPECT_THAT(messages, IsEmpty());
+        EXPECT_FALSE(installation.has("codes/AR01"));
+        EXPECT_FALSE(base::folderExists(installation.path("results/VV/AR01")));
+        EXPECT_THAT(formats::personalFilesOf(state.settings, installation.folder(), "AR01"), IsEmpty());
+    }
+    base::setFileFault({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DataDialogsIn, testing::Values("USA", "D"));

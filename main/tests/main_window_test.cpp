@@ -683,6 +683,117 @@ TEST_F(Windows, AnImportIntoADataFolderOfItsOwnCodesTakesNoCodeWhoseSeriesIsTheI
     EXPECT_FALSE(base::fileExists(group + "codes/KW04"));
 }
 
+/// The main window in each language.
+class WindowsIn : public Windows, public WithParamInterface<const char*> {
+public:
+    WindowsIn() : Windows(GetParam()) {}
+
+    bool german() const { return std::string(GetParam()) == "D"; }
+
+    /// What the import says of a code whose files are still there, though no person has it.
+    std::string refusal(const std::string& code, const std::vector<std::string>& files) const {
+        return (german() ? "Keine Person hat den Code " + code + ", aber seine Dateien sind noch da:\n"
+                         : "No person has the code " + code + ", but its files are still there:\n") +
+               base::join(files, "\n") +
+               (german() ? "\nBitte wählen Sie einen anderen Code." : "\nPlease choose another code.");
+    }
+
+    DialogUser::Step says(const std::string& text) const {
+        return [=, this](const OpenDialog& dialog) {
+            EXPECT_THAT(dialog.text(), HasSubstr(text));
+            dialog.click(state.texts[ButtonText::ok]);
+        };
+    }
+
+    /// Answers the question for another code.
+    DialogUser::Step typesOtherCode(const std::string& code) const {
+        return [=, this](const OpenDialog& dialog) {
+            EXPECT_THAT(dialog.text(), HasSubstr(state.texts[LanguageText::codeInUse]));
+            // The code proposed is selected, so the typing takes its place.
+            dialog.type(code);
+            dialog.click(state.texts[ButtonText::ok]);
+        };
+    }
+
+    /// An export of a person under `code`, with a series, a report and a value history of hers.
+    void exportOf(const std::string& code) {
+        const std::string top = "stick/" + code + '/';
+        base::createFolder(installation.path(top + "code"));
+        formats::writePersonCodeFile(installation.path(top + "code"),
+                                     {.name = "Karin Zwölfer", .values = {44, 2}, .code = code},
+                                     base::CodePage::Oem850);
+        installation.writeBytes(top + "PS/" + code, "her series");
+        installation.writeBytes(top + "R/" + code + ".REP", "her report");
+        installation.writeBytes(top + "VV/3", "her values");
+    }
+
+    std::string completed(const std::string& code) const {
+        return std::string("ASCII-files completed \n\n") +
+               (german() ? "Die Person hat nun den Code " : "The person now has the code ") + code + '.';
+    }
+};
+
+TEST_P(WindowsIn, AnImportTakesNoCodeWhoseFilesAreStillThereThoughNoPersonHasItAndNamesThem) {
+    // What deletions left, or files whose code file was removed by hand: a report, a series, a personal folder.
+    const std::vector<std::pair<std::string, std::string>> left{{"results/R/LS01.REP", "REPORT OF AN EARLIER LS01"},
+                                                                {"series/PS/LS02", "series of an earlier LS02"},
+                                                                {"results/VV/LS03/3", "values of an earlier LS03"}};
+    for (const auto& [file, bytes] : left) installation.writeBytes(file, bytes);
+    exportOf("LS01");
+
+    open();
+    // The exported code itself is refused, and so is each code typed after.
+    user.will({[&](const OpenDialog& dialog) { dialog.choosePath(installation.path("stick/LS01")); },
+               says(refusal("LS01", {installation.path("results/R/LS01.REP")})), typesOtherCode("LS02"),
+               says(refusal("LS02", {installation.path("series/PS/LS02")})), typesOtherCode("LS03"),
+               says(refusal("LS03", {installation.path("results/VV/LS03")})), typesOtherCode("LS04"),
+               says(completed("LS04"))});
+    pick(ActionCode::ImportPerson);
+    for (const auto& [file, bytes] : left) EXPECT_EQ(installation.readBytes(file), bytes) << file;
+    EXPECT_THAT(base::listFiles(installation.path("results/VV/LS03")), ElementsAre("3"));
+    for (const char* code : {"LS01", "LS02", "LS03"}) EXPECT_FALSE(installation.has("codes/" + std::string(code)));
+    EXPECT_FALSE(installation.has("series/PS/LS01"));
+    EXPECT_EQ(installation.readBytes("codes/LS04"), installation.readBytes("stick/LS01/code/LS01"));
+    EXPECT_EQ(installation.readBytes("series/PS/LS04") + installation.readBytes("results/R/LS04.REP") +
+                  installation.readBytes("results/VV/LS04/3"),
+              "her seriesher reporther values");
+}
+
+TEST_P(WindowsIn, AnImportIntoADataFolderOfTheInstallationsCodesTakesNoCodeWhoseFilesTheInstallationStillHas) {
+    using formats::Path;
+    // A data folder that shares the installation's person codes, with series and results of its own.
+    const std::string apart = installation.folder() + "apart/";
+    formats::VvorSettings settings = installation.settings();
+    settings.path(Path::PersonCodes) = installation.folder() + "codes/";
+    settings.path(Path::Series) = apart + "series/";
+    settings.path(Path::Exchange) = apart + "ii/";
+    settings.path(Path::Results) = apart + "results/";
+    settings.path(Path::ReportTarget) = apart + "results/r/*";
+    for (const char* folder : {"series/PS", "results/r", "results/vv"}) base::createFolder(apart + folder);
+    std::filesystem::copy(installation.path("ii"), apart + "ii");
+    formats::WriteVvor(apart, settings);
+    state.vvorDirectory = apart;
+    // A person of the installation is one of the data folder's too: what is left of LM01 there would be hers.
+    installation.writeBytes("series/PS/LM01", "an earlier series");
+    installation.writeBytes("results/VV/LM01/3", "earlier values");
+    exportOf("LM01");
+
+    open();
+    user.will({[&](const OpenDialog& dialog) { dialog.choosePath(installation.path("stick/LM01")); },
+               says(refusal("LM01", {installation.path("series/PS/LM01"), installation.path("results/VV/LM01")})),
+               typesOtherCode("LM02"), says(completed("LM02"))});
+    pick(ActionCode::ImportPerson);
+    EXPECT_EQ(installation.readBytes("series/PS/LM01"), "an earlier series");
+    EXPECT_EQ(installation.readBytes("results/VV/LM01/3"), "earlier values");
+    EXPECT_FALSE(base::folderExists(apart + "results/vv/LM01"));
+    EXPECT_TRUE(installation.has("codes/LM02"));
+    EXPECT_EQ(base::readFile(apart + "series/PS/LM02") + base::readFile(apart + "results/r/LM02.REP") +
+                  base::readFile(apart + "results/vv/LM02/3"),
+              "her seriesher reporther values");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowsIn, Values("USA", "D"), [](const auto& info) { return info.param; });
+
 /// Each dialog that chooses where data go to or come from, in each language.
 class ChosenPaths : public Windows, public WithParamInterface<const char*> {
 public:

@@ -258,6 +258,18 @@ TEST_F(Transfer, TakesAPersonsFilesOutAndBringsThemBackUnderAnotherCode) {
     EXPECT_EQ(messages.back(), "ASCII-files completed ") << "under its own code";
 }
 
+TEST_F(Transfer, AnImportUnderACodeWhoseFilesAreStillThereIsRefusedAndWritesNothing) {
+    exportPerson(state, "K12", stick, progress);
+    installation.writeBytes("results/R/LS01.REP", "REPORT OF AN EARLIER LS01");
+    messages.clear();
+    importPerson(state, "K12", "LS01", stick, progress);
+    EXPECT_THAT(messages, ElementsAre("No person has the code LS01, but its files are still there:\n" +
+                                      installation.path("results/R/LS01.REP") + "\nPlease choose another code."));
+    EXPECT_EQ(installation.readBytes("results/R/LS01.REP"), "REPORT OF AN EARLIER LS01");
+    for (const char* file : {"codes/LS01", "series/PS/LS01", "results/VV/LS01"}) EXPECT_FALSE(installation.has(file));
+    EXPECT_THAT(started(), ElementsAre("PORTER.EXE|E|~/ii/")) << "nor are the table rows taken";
+}
+
 TEST_F(Transfer, AFailedCopyIsNeverReportedAsDone) {
     base::createFolder(stick + "K12/PS/K12/in the way");
     exportPerson(state, "K12", stick, progress);

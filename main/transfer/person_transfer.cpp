@@ -191,6 +191,8 @@ void importPerson(ProgramState& state, const std::string& code, const std::strin
     if (!isStorablePath(state, folder, state.codePage(), formats::PathSpelling::Suite, "import") ||
         !isReadableExport(state, folder, code))
         return;
+    if (const std::optional<std::string> refusal = leftFilesRefusal(state, newCode))
+        return showMessage(state, *refusal);
     const PersonFiles from = exportFiles(folder, code);
     RunPorter(state, "I", from.codeFile, code, newCode, folder);
     try {
@@ -205,6 +207,13 @@ void importPerson(ProgramState& state, const std::string& code, const std::strin
     } catch (const base::Error& error) {
         reportError(state, fileOpenError(error));
     }
+}
+
+std::optional<std::string> leftFilesRefusal(const ProgramState& state, const std::string& code) {
+    if (base::fileExists(state.settings.file(formats::Path::PersonCodes, code))) return std::nullopt;
+    const std::vector<std::string> files = formats::personalFilesOf(state.settings, state.vvorDirectory, code);
+    if (files.empty()) return std::nullopt;
+    return formats::leftFilesRefusal(code, files, state.settings.languageCode == "D");
 }
 
 bool isReadableExport(ProgramState& state, const std::string& folder, const std::string& code) {

@@ -278,13 +278,17 @@ void Actions::importChosenPerson() {
 }
 
 std::optional<std::string> Actions::unusedCode(std::string code) {
-    // A code whose series or results another person shares would give that person's files to the one imported.
-    while (base::fileExists(settings_.file(Path::PersonCodes, code)) ||
-           !formats::installationPersonSharingFiles(settings_, state_.vvorDirectory, code).empty()) {
+    for (;;) {
+        // A code whose series or results another person shares would give that person's files to the one imported.
+        const bool inUse = base::fileExists(settings_.file(Path::PersonCodes, code)) ||
+                           !formats::installationPersonSharingFiles(settings_, state_.vvorDirectory, code).empty();
+        // Files that no person has any more would be written over, or become the imported person's.
+        const std::optional<std::string> refusal = inUse ? std::nullopt : leftFilesRefusal(state_, code);
+        if (!inUse && !refusal) return code;
+        if (refusal) showMessage(state_, *refusal, state_.command.itemText());
         code = importCode(askForOtherCode(&window_, state_, code).value_or(""));
         if (code.empty()) return std::nullopt;
     }
-    return code;
 }
 
 void Actions::writeChosenFile(const char* name, bool (*write)(ProgramState&, const std::string&)) {
