@@ -1,7 +1,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTreeView>
 
@@ -31,22 +30,7 @@ QString fullHostPath(const std::string& path) {
     return QFileInfo(qText(base::resolvePath(path))).absoluteFilePath();
 }
 
-/// The toolkit's chooser takes a name typed with a double quote in it for a list of names in quotes, and goes on to
-/// look for another file or folder than the one typed. One path is chosen at a time here, so such a name is taken
-/// whole, and the caller refuses it with the quote named.
-class Chooser : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-    void accept() override {
-        const auto* name = findChild<QLineEdit*>("fileNameEdit");
-        if (!name || !name->text().contains('"')) return QFileDialog::accept();
-        typedWhole = directory().absoluteFilePath(name->text());
-        QDialog::accept();
-    }
-
-    std::optional<QString> typedWhole;
-};
+using Chooser = platform::qt::FileChooser;
 
 /// The toolkit's chooser is sized for a smaller type than ours: left alone, its side bar and column titles are cut off.
 std::optional<std::string> runChooser(Chooser& dialog) {
@@ -66,11 +50,8 @@ std::optional<std::string> runChooser(Chooser& dialog) {
     const QRect room = homeScreen().availableGeometry();
     dialog.resize(dialog.sizeHint().expandedTo(room.size() * 0.7).boundedTo(room.size()));
     dialog.move(room.center() - dialog.rect().center());
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    if (dialog.typedWhole) return dialog.typedWhole->toStdString();
-    if (dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString path = dialog.selectedFiles().constFirst();
-    return path.isEmpty() ? std::nullopt : std::optional(path.toStdString());
+    dialog.exec();
+    return dialog.chosenPath();
 }
 
 Names ReadTextFileList(ProgramState& state) {

@@ -2,6 +2,8 @@
 
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/path_names.h"
+#include "platform/message_box.h"
 
 namespace admin {
 
@@ -39,7 +41,8 @@ const SaveTexts& textsIn(const std::string& languageCode) {
 }  // namespace
 
 SaveForm::SaveForm(const runtime::Scale& scale, const std::string& proposed, const std::string& languageCode)
-    : exists_(textsIn(languageCode).exists),
+    : german_(&textsIn(languageCode) == &german),
+      exists_(textsIn(languageCode).exists),
       caption_(*this, at(scale, {40, 120, 560, 26}, textsIn(languageCode).caption)),
       kind_(*this, at(scale, {40, 150, 560, 26}, textsIn(languageCode).kind)),
       name_(*this, at(scale, {40, 180, 560, 28}, proposed)),
@@ -67,6 +70,12 @@ SaveForm::SaveForm(const runtime::Scale& scale, const std::string& proposed, con
 void SaveForm::accept() {
     const std::string name = base::trim(name_.text());
     if (name.empty()) return;
+    // The name is typed as the suite writes paths. A double quote would end a name where the suite quotes one, and the
+    // main program refuses it for the same file, so it is refused here too, with the quote named.
+    if (const std::string refusal = formats::unstorablePathMessage(name, std::nullopt, german_); !refusal.empty()) {
+        messageBox(refusal);
+        return name_.setFocus();
+    }
     if (base::fileExists(name)) return askToReplace(true);
     chosen_ = name;
     close();

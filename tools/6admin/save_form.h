@@ -22,6 +22,7 @@ private:
     void accept();
     void askToReplace(bool asking);
 
+    bool german_;
     std::string exists_;
     platform::Label caption_;
     platform::Label kind_;

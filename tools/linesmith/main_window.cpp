@@ -311,7 +311,7 @@ void MainWindow::beep() {
 }
 
 std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::string& preset) {
-    QFileDialog dialog(this);
+    platform::qt::FileChooser dialog(this);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters({"Pictures (*.vec *.VEC)", "All files (*)"});
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -320,8 +320,8 @@ std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::str
     dialog.setDirectory(toQString(base::folderOf(host)));
     dialog.selectFile(toQString(base::fileNameOf(host)));
     if (forSaving) platform::qt::showFileNamesAsStored(dialog, document_.page);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    dialog.exec();
+    return dialog.chosenPath();
 }
 
 // A stepwise drawing that waits shares the interpreter with every command, so each command ends it first.

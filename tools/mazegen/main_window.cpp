@@ -78,15 +78,15 @@ MainWindow::MainWindow(const Texts& texts, const Folders& folders)
         // The dialog takes a name in the folder that it shows, so it opens in the proposed file's folder and
         // proposes the bare name: a relative path in the name box would be taken relative to that folder again.
         const QFileInfo file(q(proposed));
-        QFileDialog dialog(this, q(texts_.saveAs).remove('&'), file.absolutePath(), q(texts_.listFilter));
+        platform::qt::FileChooser dialog(this, q(texts_.saveAs).remove('&'), file.absolutePath(), q(texts_.listFilter));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(file.fileName());
         // The maze exercises name their list files in the code page.
         platform::qt::showFileNamesAsStored(dialog, base::oemPage(folders_.languageCode));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        return dialog.selectedFiles().front().toStdString();
+        dialog.exec();
+        return dialog.chosenPath();
     };
     prompts.yesNo = [this](const std::string& question) {
         return QMessageBox::question(this, q(texts_.title), q(question), QMessageBox::Yes | QMessageBox::No) ==

@@ -640,7 +640,7 @@ QString MainWindow::filters() const {
 }
 
 std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::string& start) {
-    QFileDialog dialog(this);
+    platform::qt::FileChooser dialog(this);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setNameFilters(filters().split(";;"));
@@ -653,8 +653,8 @@ std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::str
     dialog.setDirectory(q(folder));
     if (forSaving && !start.empty()) dialog.selectFile(q(base::fileNameOf(start)));
     if (forSaving) platform::qt::showFileNamesAsStored(dialog, installation_.page);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    dialog.exec();
+    return dialog.chosenPath();
 }
 
 void MainWindow::onNew() {

@@ -190,5 +190,45 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, ReplacingLegend,
                                          ReplaceCase{"D", "ist schon vorhanden", "Ja", "Nein", "erledigt."}),
                          [](const auto& info) { return std::string(info.param.language); });
 
+// A double quote would end the name where the suite quotes one; the main program's legend refuses it too.
+struct QuoteCase {
+    const char* language;
+    const char* refusal;
+    const char* caption;
+    const char* cancel;
+};
+
+class QuotedLegend : public AdminTest, public testing::WithParamInterface<QuoteCase> {
+protected:
+    QuotedLegend() : AdminTest(GetParam().language) {}
+};
+
+TEST_P(QuotedLegend, ANameWithADoubleQuoteIsRefusedWithTheQuoteNamedAndTheFormStays) {
+    const QuoteCase& wording = GetParam();
+    home.settings().path(formats::Path::ReportTarget) = home.folder() + "*";
+    start("///");
+    ASSERT_TRUE(player->shows(wording.caption)) << player->screenText();
+    const std::string typed = home.folder() + "a\"b.txt";
+    retype(typed);
+    player->press(platform::key::enter);
+    expectMessage(std::string(wording.refusal) + typed + "\n");
+    EXPECT_TRUE(player->shows(wording.caption)) << player->screenText();
+    EXPECT_EQ(textBox()->text(), typed);
+    EXPECT_FALSE(player->ended());
+    player->click(wording.cancel);
+    EXPECT_TRUE(player->waitForEnd(5));
+    EXPECT_FALSE(home.has("a\"b.txt"));
+    EXPECT_FALSE(home.has("b.txt"));
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, QuotedLegend,
+    testing::Values(QuoteCase{"USA", "The suite's files cannot hold these characters of the path: \"\n", "Save as",
+                              "Cancel"},
+                    QuoteCase{"D", "Die Dateien des Programms können diese Zeichen des Pfads nicht aufnehmen: \"\n",
+                              "Speichern unter", "Abbrechen"}),
+    [](const auto& info) { return std::string(info.param.language); });
+
 }  // namespace
 }  // namespace admin_test

@@ -367,6 +367,57 @@ TEST_F(Linesmith, ANewNameTheCodePageCannotHoldIsRefusedAndAFailedSaveSaysWhyInT
     }
 }
 
+TEST_F(Linesmith, ANameWithADoubleQuoteIsTakenWholeRefusedWhenSavingAndOpenedAsItStands) {
+    for (const auto& [language, refusal] :
+         {std::pair{"USA", "The suite's files cannot hold these characters of the path: \"\n"},
+          std::pair{"D", "Die Dateien des Programms können diese Zeichen des Pfads nicht aufnehmen: \"\n"}}) {
+        SCOPED_TRACE(language);
+        test_support::writeEditorFolder(scratch, language);
+        scratch.write("signs.vec", twoObjects);
+        base::createFolder(path("work"));
+        start();
+        open("signs.vec");
+        const struct {
+            const char* command;
+            const char* offered;
+        } saves[]{{"save file as", "NewFile.vec"}, {"save object as", "Object0.vec"}};
+        for (const auto& [command, offered] : saves) {
+            SCOPED_TRACE(command);
+            modals.will(fileDialog(offered, path("work/a\"b.vec")));
+            modals.will([refusal, this](QWidget& box) {
+                EXPECT_EQ(box.windowTitle().toStdString(), "linesmith");
+                EXPECT_THAT(dynamic_cast<QMessageBox&>(box).text().toStdString(),
+                            HasSubstr(refusal + path("work/a\"b.vec") + "\n"));
+                test::pressButton(box, "OK");
+            });
+            choose("file", command);
+            EXPECT_TRUE(base::listFiles(path("work")).empty()) << "no part of the name is written";
+        }
+
+        // A picture whose name holds a quote is the one opened, not one named by a part of it.
+        scratch.write("work/a\"b.vec", twoObjects);
+        scratch.write("work/b.vec", twoObjects);
+        modals.will([this](QWidget& dialog) {
+            // Typed where the user types it, in the name box, which has the focus.
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            files.setDirectory(QString::fromStdString(path("work")));
+            auto* edit = files.findChild<QLineEdit*>("fileNameEdit");
+            files.activateWindow();
+            edit->setFocus();
+            QApplication::processEvents();
+            EXPECT_TRUE(edit->hasFocus());
+            edit->clear();
+            QTest::keyClicks(edit, "a\"b.vec");
+            QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+        });
+        choose("file", "open");
+        EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr("a\"b.vec"));
+        EXPECT_FALSE(window->ended());
+        window.reset();
+        std::filesystem::remove_all(path("work"));
+    }
+}
+
 TEST_F(Linesmith, ObjectNumbersOutOfRangeAreRefused) {
     scratch.write("signs.vec", twoObjects);
     start();

@@ -464,6 +464,39 @@ TEST_F(Window, AListFileNameThatTheCodePageCannotHoldIsRefusedByItsLetters) {
     }
 }
 
+TEST_F(Window, AListFileNameWithADoubleQuoteIsRefusedWholeInTheSaveDialog) {
+    for (const auto& [language, refusal] :
+         {std::pair{"D", "Die Dateien des Programms können diese Zeichen des Pfads nicht aufnehmen: \"\n"},
+          std::pair{"USA", "The suite's files cannot hold these characters of the path: \"\n"}}) {
+        SCOPED_TRACE(language);
+        make(language);
+        window->prompts.saveFile = saveDialog;
+        generateAnswering(language == std::string("D") ? Qt::Key_J : Qt::Key_Y);
+        const std::string shown = base::withoutSeparator(base::folderOf(base::resolvePath(folders.defaultListFile)));
+        const std::string other = installation->folder.path().string() + "/other";
+        std::filesystem::create_directories(other);
+        const std::vector<std::string> listsBefore = base::listFiles(shown, "*.lst");
+        // Typed as a whole path into another folder than the one shown, and as a name in the folder shown.
+        for (const std::string& typed : {other + "/q\"z.lst", std::string("q\"z.lst")}) {
+            SCOPED_TRACE(typed);
+            told.clear();
+            test::ModalSteps answers;
+            answers.will([typed](QWidget& dialog) {
+                auto& files = dynamic_cast<QFileDialog&>(dialog);
+                files.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(typed));
+                QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+            });
+            EXPECT_FALSE(window->saveAs());
+            const std::string whole = typed.starts_with('/') ? typed : shown + "/" + typed;
+            EXPECT_THAT(told, ElementsAre(HasSubstr(refusal + whole + "\n")));
+            EXPECT_TRUE(std::filesystem::is_empty(other)) << "no part of the name is written";
+            EXPECT_EQ(base::listFiles(shown, "*.lst"), listsBefore);
+            EXPECT_EQ(records(gathered()), 1) << "the list stays";
+        }
+        told.clear();
+    }
+}
+
 TEST_F(Window, SizesTheGridCannotHoldAreRefusedWithAMessage) {
     make();
     for (const auto& [rows, columns] : {std::pair{"3", "15"}, {"33", "15"}, {"12", "4"}, {"12", "46"}, {"x", "15"}}) {

@@ -513,6 +513,26 @@ test::ModalSteps::Step choosesFile(const std::string& folder, const std::string&
     };
 }
 
+/// The file chooser, with `name` typed in `folder` where the user types it: in the name box, which has the focus.
+test::ModalSteps::Step typesFileName(const std::string& folder, const std::string& name) {
+    return [folder, name](QWidget& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.setDirectory(QString::fromStdString(folder));
+        auto* edit = files.findChild<QLineEdit*>("fileNameEdit");
+        files.activateWindow();
+        edit->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(edit->hasFocus());
+        edit->clear();
+        for (const QChar c : QString::fromStdString(name)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+        }
+        EXPECT_EQ(edit->text().toStdString(), name);
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    };
+}
+
 /// Makes every write of a file whose path holds `part` fail as on a full drive.
 void fillTheDriveFor(const std::string& part) {
     base::setFileFault([part](base::FileChange change, const std::string& path, std::int64_t& room) {
@@ -591,6 +611,72 @@ TEST_F(Editor, SaveAsRefusesAPathTheCodePageCannotHoldAndEveryFailedSaveNamesThe
         EXPECT_THAT(told[3], HasSubstr(language.settings + folder + "/scribe.ini\n" + language.noFolder));
         window.reset();
         std::filesystem::remove_all(city);
+    }
+}
+
+TEST_F(Editor, ANameWithADoubleQuoteIsTakenWholeRefusedInSaveAsAndOpenedAsItStands) {
+    struct Language {
+        const Texts* texts;
+        const char *file, *saveAs, *save, *open, *refusal, *notFound;
+    };
+    const Language languages[]{
+        {&englishTexts(), "File", "Save As...", "Save", "Open...",
+         "The suite's files cannot hold these characters of the path: \"\n", "File not found."},
+        {&germanTexts(), "Datei", "Speichern unter...", "Speichern", "\u00d6ffnen...",
+         "Die Dateien des Programms können diese Zeichen des Pfads nicht aufnehmen: \"\n",
+         "Die Datei konnte nicht gefunden werden."},
+    };
+    const std::string work = folder + "/work";
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.file);
+        std::filesystem::create_directories(work);
+        start(*language.texts);
+        window->newDocument(false);
+        type("text");
+        std::vector<std::string> told;
+        const auto tell = [&told](QWidget& box) {
+            told.push_back(labels(box));
+            test::pressButton(box, "OK");
+        };
+        // Typed below the folder shown, and as a whole path; Save of a new text asks as Save As does.
+        const struct {
+            const char* command;
+            std::string typed;
+        } saves[]{{language.saveAs, "work/a\"b.txt"}, {language.save, work + "/q\"z.txt"}};
+        for (const auto& [command, typed] : saves) {
+            SCOPED_TRACE(typed);
+            told.clear();
+            const std::string whole = typed.starts_with('/') ? typed : folder + "/" + typed;
+            answers.will(typesFileName(folder, typed));
+            answers.will(tell);
+            choose(language.file, command);
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_THAT(told[0], HasSubstr(language.refusal + whole + "\n"));
+            EXPECT_TRUE(std::filesystem::is_empty(work)) << "no part of the name is written";
+            EXPECT_TRUE(base::listFiles(folder, "*.txt").empty());
+            EXPECT_TRUE(view().document()->isModified());
+        }
+
+        // A file whose name holds a quote is the one opened, not one named by a part of it.
+        view().document()->setModified(false);
+        base::writeFile(work + "/a\"b.txt", "quoted\r\n");
+        base::writeFile(work + "/b.txt", "part\r\n");
+        answers.will(typesFileName(work, "a\"b.txt"));
+        choose(language.file, language.open);
+        EXPECT_EQ(window->activeView()->fileText(), "quoted\n");
+        // One that is not there is not found, in the dialog's own words, and nothing is opened.
+        QWidget* opened = window->activeView();
+        answers.will(typesFileName(work, "x\"b.txt"));
+        answers.will([&](QWidget& box) {
+            EXPECT_THAT(labels(box), HasSubstr(std::string("x\"b.txt\n") + language.notFound));
+            QWidget* chooser = box.parentWidget();
+            test::pressButton(box, "OK");
+            QMetaObject::invokeMethod(chooser, "reject", Qt::QueuedConnection);
+        });
+        choose(language.file, language.open);
+        EXPECT_EQ(window->activeView(), opened);
+        window.reset();
+        std::filesystem::remove_all(work);
     }
 }
 
