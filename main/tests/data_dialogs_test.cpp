@@ -1534,6 +1534,31 @@ TEST_P(BackupDialog, EachKindOfScriptSaysWhatItTakesReplacesAndKeeps) {
     installation.writeBytes("VBACK", shipped);
 }
 
+// tar, for one, exits with 2 on an archive that it could read only in part, after it may have replaced files: only the
+// suite's own restore tells by that code that it replaced nothing.
+TEST_P(BackupDialog, AFailedStepOfTheUsersOwnIsNotSaidToHaveReplacedNothing) {
+    reallyRunsPrograms = true;
+    const std::string shipped = installation.readBytes("VBACK");
+    installation.writeLines("VBACK",
+                            {"/media", "tar -cf %1res.tar -C %3 .", "***", "/media", "tar -xf %1res.tar -C %3"});
+    const std::string folder = installation.path("ii");
+    installation.writeBytes("ii/velmora-results.tar", std::string(1024, '\0'));
+    installation.writeBytes("ii/res.tar", "not an archive");
+    user.will({clicks(yes), choosesPath(folder), clicks(yes), [&](Ui ui) {
+                   EXPECT_THAT(ui.text(),
+                               StartsWith(german() ? "Nicht alle Schritte sind gelungen" : "Not every step succeeded"));
+                   EXPECT_THAT(ui.text(), HasSubstr(german() ? "Vom Stand vor der Wiederherstellung wurde keine Kopie "
+                                                               "aufbewahrt."
+                                                             : "No copy of the state before the restore was kept."));
+                   EXPECT_THAT(ui.text(),
+                               Not(HasSubstr(german() ? "Es wurde nichts ersetzt." : "Nothing was replaced.")));
+                   ui.click("OK");
+               }});
+    runBackupDialog(nullptr, state);
+    ASSERT_THAT(commands, testing::SizeIs(1));
+    installation.writeBytes("VBACK", shipped);
+}
+
 // A script that the user wrote for the installation's own folders, as an earlier version shipped it, runs as it did;
 // what it leaves out of a data folder is said before anything is written, and "Finished." is not.
 TEST_P(BackupDialog, AScriptWrittenForTheInstallationsFoldersRunsAsBeforeAndTheUserIsToldWhatItLeavesOut) {
