@@ -49,18 +49,20 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
         return;
     }
     state.settings.backupTarget = *folder;
+    // What the steps take or replace, as far as their words tell. Only the suite's own restore reads the record of
+    // its backup, and refuses a folder without one; steps of the user's own restore from whatever they know.
+    const BackupPlan plan = planBackup(state, script->steps, *folder, chosen->direction);
+    const BackupRecord record = !restore || plan.suiteRestore ? readBackupRecord(*folder) : BackupRecord{};
     // A restore replaces all the results, so the user sees what with, and where the present ones go, before it runs;
     // where there is nothing to restore, nothing is asked.
-    const BackupRecord record = readBackupRecord(*folder);
-    if (const std::string nothing = restore ? unrestorableBackup(state, *folder, record) : ""; !nothing.empty()) {
+    if (const std::string nothing = restore ? unrestorableBackup(state, *folder, record, plan) : ""; !nothing.empty()) {
         showMessage(state, nothing);
         return;
     }
     // Before either, the user sees which folders it takes, and which the script's steps leave out.
-    const std::vector<formats::Path> leftOut = foldersLeftOut(state, script->steps, *folder);
     const bool asked =
-        restore ? askYesNo(parent, state, restoreQuestion(state, *folder, record, leftOut), {}, DefaultAnswer::No)
-                : askYesNo(parent, state, saveQuestion(state, *folder, leftOut), {}, DefaultAnswer::Yes);
+        restore ? askYesNo(parent, state, restoreQuestion(state, *folder, record, plan), {}, DefaultAnswer::No)
+                : askYesNo(parent, state, saveQuestion(state, *folder, plan), {}, DefaultAnswer::Yes);
     if (!asked) return;
 
     Dialog dialog(parent, state);
@@ -83,11 +85,12 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
                                       }};
     QTimer::singleShot(0, &dialog, [&] {
         const bool hadCodeFile = chosenPersonHasCodeFile(state);
+        const KeptCopies kept(plan);
         const BackupResult result = runBackupSteps(state, script->steps, *folder, listener);
-        std::string text = restore ? restoreOutcomeText(state, result, record, leftOut)
-                                   : saveOutcomeText(state, result, *folder, record, leftOut);
+        std::string text = restore ? restoreOutcomeText(state, result, record, plan, kept.written())
+                                   : saveOutcomeText(state, result, *folder, record, plan);
         if (restore) {
-            const std::string person = followRestoredPerson(state, result, hadCodeFile);
+            const std::string person = followRestoredPerson(state, result, plan, hadCodeFile);
             if (!person.empty()) text += "\n\n" + person;
         }
         outcome->setText(qText(text));

@@ -61,14 +61,6 @@ std::string when(const ProgramState& state, const base::DateTime& time) {
     return germanOrEnglish(state, time.dayFirst('.') + ", " + clock + " Uhr", time.monthFirst('/') + ", " + clock);
 }
 
-std::string keptAside(const ProgramState& state) {
-    std::string paths;
-    for (const char* name : keptAsideNames) {
-        paths += (paths.empty() ? "" : "\n") + base::resolvePath(state.settings.file(Path::Programs, name));
-    }
-    return paths;
-}
-
 std::string unchecked(const ProgramState& state) {
     return germanOrEnglish(state,
                            "Diese Sicherung stammt von einer älteren Version und verzeichnet nicht, was sie enthält; "
@@ -141,14 +133,19 @@ std::string kindsHeld(const ProgramState& state, const std::vector<Path>& leftOu
     return kinds.empty() ? last : base::join(kinds, ", ") + germanOrEnglish(state, " und ", " and ") + last;
 }
 
+/// "Person codes: folder".
+std::string folderLine(const ProgramState& state, Path kind, const std::string& folder) {
+    std::string name = kindOf(state, kind);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name + ": " + folder;
+}
+
 /// The folders that a run takes, one a line.
 std::string foldersHeld(const ProgramState& state, const std::vector<Path>& leftOut) {
     std::string lines;
     for (const Path path : dataFolders) {
         if (std::ranges::find(leftOut, path) != leftOut.end()) continue;
-        std::string kind = kindOf(state, path);
-        kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
-        lines += (lines.empty() ? "" : "\n") + kind + ": " + shownFolder(state.settings.path(path));
+        lines += (lines.empty() ? "" : "\n") + folderLine(state, path, shownFolder(state.settings.path(path)));
     }
     return lines;
 }
@@ -184,6 +181,37 @@ std::string leftOutText(const ProgramState& state, const std::vector<Path>& left
                                    english + "They were not restored.");
     }
     return {};
+}
+
+/// The folders that the steps take or replace though the settings in use do not name them; empty when there are none.
+std::string beyondSettingsText(const ProgramState& state, const BackupPlan& plan, LeftOutWhen when) {
+    if (plan.beyondSettings.empty()) return {};
+    std::string lines;
+    for (const NamedFolder& named : plan.beyondSettings) lines += '\n' + folderLine(state, named.kind, named.folder);
+    switch (when) {
+        case LeftOutWhen::SaveAsked:
+            return germanOrEnglish(state, "Die Schritte nehmen auch Ordner auf, die die Einstellungen nicht nennen:",
+                                   "The steps also take folders that the settings in use do not name:") +
+                   lines;
+        case LeftOutWhen::Saved:
+            return germanOrEnglish(state, "Die Sicherung enthält auch Ordner, die die Einstellungen nicht nennen:",
+                                   "The backup also holds folders that the settings in use do not name:") +
+                   lines;
+        case LeftOutWhen::RestoreAsked:
+            return germanOrEnglish(state, "Die Schritte ersetzen auch Ordner, die die Einstellungen nicht nennen:",
+                                   "The steps also replace folders that the settings in use do not name:") +
+                   lines;
+        case LeftOutWhen::Restored:
+            return germanOrEnglish(state, "Die Schritte haben auch Ordner ersetzt, die die Einstellungen nicht nennen:",
+                                   "The steps also replaced folders that the settings in use do not name:") +
+                   lines;
+    }
+    return {};
+}
+
+/// Adds `paragraph` after a blank line, where there is one.
+void addParagraph(std::string& text, const std::string& paragraph) {
+    if (!paragraph.empty()) text += (text.empty() ? "" : "\n\n") + paragraph;
 }
 
 /// "Finished." only where the run held everything that the settings name.
@@ -340,14 +368,89 @@ std::vector<Path> foldersLeftOut(const ProgramState& state, const std::vector<st
     return leftOut;
 }
 
+BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>& steps, const std::string& folder,
+                      BackupDirection direction) {
+    BackupPlan plan{.leftOut = foldersLeftOut(state, steps, folder), .steps = steps.size()};
+    const auto beyond = [&](Path kind, const std::string& named) {
+        if (formats::samePlace(named, state.settings.path(kind))) return;
+        const std::string shown = shownFolder(named);
+        if (std::ranges::none_of(plan.beyondSettings, [&](const NamedFolder& other) {
+                return other.kind == kind && formats::samePlace(other.folder, shown);
+            }))
+            plan.beyondSettings.push_back({kind, shown});
+    };
+    const bool restore = direction == BackupDirection::Restore;
+    const std::string suiteScript = state.settings.file(Path::Programs, restore ? "restore.sh" : "save.sh");
+    // Where the settings are a data folder's, a step may still name the installation's folders, as an older
+    // script does: every data folder that shares them loses what a restore replaces there.
+    const std::optional<formats::VvorSettings> own = formats::installationSettings(state.settings, state.vvorDirectory);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Command command = parseCommand(state, steps[i]);
+        std::vector<std::string> words{ExpandPathTemplate(state, command.program, folder)};
+        for (const std::string& argument : command.arguments)
+            words.push_back(ExpandPathTemplate(state, argument, folder));
+        // The suite's scripts are handed the backup folder, for a restore the folder that keeps the present state,
+        // then the results, codes and series, whichever folders these are.
+        const size_t data = restore ? 4 : 3;
+        if (words.size() >= data + 3 && formats::samePlace(words[1], suiteScript) &&
+            formats::samePlace(words[2], hostFolder(folder))) {
+            for (size_t k = 0; k < dataFolders.size(); ++k) beyond(dataFolders[k], words[data + k]);
+            if (restore && !plan.suiteRestore) {
+                plan.suiteRestore = i;
+                for (const char* name : keptAsideNames)
+                    plan.keptAside.push_back(base::resolvePath(base::joinPath(words[3], name)));
+            }
+            continue;
+        }
+        if (!own) continue;
+        for (const Path kind : dataFolders) {
+            const std::string& theirs = own->path(kind);
+            if (std::ranges::any_of(words, [&](const std::string& word) { return namesFolder(word, theirs); }))
+                beyond(kind, theirs);
+        }
+    }
+    std::ranges::stable_sort(plan.beyondSettings, {}, [](const NamedFolder& named) {
+        return std::ranges::find(dataFolders, named.kind) - dataFolders.begin();
+    });
+    return plan;
+}
+
 BackupResult runBackupSteps(ProgramState& state, const std::vector<std::string>& steps, const std::string& folder,
                             const BackupListener& listener) {
     BackupRun run(state, folder, listener);
     BackupResult result;
-    for (const std::string& step : steps) {
-        if (const auto failure = run.step(step)) result.failures.push_back(*failure);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (auto failure = run.step(steps[i])) {
+            failure->step = i;
+            result.failures.push_back(*failure);
+        }
     }
     return result;
+}
+
+KeptCopies::KeptCopies(const BackupPlan& plan) {
+    for (const std::string& path : plan.keptAside) before_.push_back(stamp(path));
+}
+
+KeptCopies::Stamp KeptCopies::stamp(const std::string& path) {
+    Stamp stamp{.path = path};
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return stamp;
+    stamp.there = true;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.size = static_cast<unsigned long long>(status.st_size);
+    stamp.modified = static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
+    return stamp;
+}
+
+std::vector<std::string> KeptCopies::written() const {
+    std::vector<std::string> paths;
+    for (const Stamp& before : before_) {
+        const Stamp now = stamp(before.path);
+        if (now.there && now != before) paths.push_back(before.path);
+    }
+    return paths;
 }
 
 BackupRecord readBackupRecord(const std::string& folder) {
@@ -384,11 +487,14 @@ BackupRecord readBackupRecord(const std::string& folder) {
     return record;
 }
 
-RestoreOutcome restoreOutcome(const BackupResult& result) {
+RestoreOutcome restoreOutcome(const BackupResult& result, const BackupPlan& plan) {
     if (result.succeeded()) return RestoreOutcome::Restored;
-    // The script refuses before it replaces anything; any other failure may have come after it replaced something.
-    const auto refusal = [](const StepFailure& failure) {
-        return failure.exitCode && *failure.exitCode >= 2 && *failure.exitCode <= 5;
+    // The suite's restore refuses before it replaces anything; any other failure may have come after something was
+    // replaced, and so may any other step.
+    if (!plan.suiteRestore || plan.steps != 1) return RestoreOutcome::Incomplete;
+    const auto refusal = [&](const StepFailure& failure) {
+        return failure.step == *plan.suiteRestore && failure.exitCode && *failure.exitCode >= 2 &&
+               *failure.exitCode <= 5;
     };
     if (!std::ranges::all_of(result.failures, refusal)) return RestoreOutcome::Incomplete;
     return static_cast<RestoreOutcome>(*result.failures.front().exitCode);
@@ -435,7 +541,10 @@ std::string refusedBackupFolder(const ProgramState& state, const std::string& fo
     return {};
 }
 
-std::string unrestorableBackup(const ProgramState& state, const std::string& folder, const BackupRecord& record) {
+std::string unrestorableBackup(const ProgramState& state, const std::string& folder, const BackupRecord& record,
+                               const BackupPlan& plan) {
+    // Steps of the user's own restore from files that only they know.
+    if (!plan.suiteRestore) return {};
     const std::string shown = base::resolvePath(folder);
     if (!record.found) {
         return germanOrEnglish(state, "In diesem Ordner wurde keine Sicherung gefunden:\n",
@@ -455,22 +564,28 @@ std::string unrestorableBackup(const ProgramState& state, const std::string& fol
     return {};
 }
 
-std::string saveQuestion(const ProgramState& state, const std::string& folder, const std::vector<Path>& leftOut) {
-    const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::SaveAsked);
-    const std::string held = foldersHeld(state, leftOut);
-    const std::string takes =
-        held.empty() ? germanOrEnglish(state, "\nnimmt keinen der Ordner auf, die die Einstellungen nennen.",
-                                       "\ntakes none of the folders that the settings name.")
-                     : germanOrEnglish(state, "\nnimmt auf:\n", "\ntakes:\n") + held;
-    return germanOrEnglish(state, "Die Sicherung im Ordner\n", "The backup in the folder\n") +
-           base::resolvePath(folder) + takes + (omitted.empty() ? "" : "\n\n" + omitted) + "\n\n" +
-           germanOrEnglish(state, "Die Sicherung anlegen?", "Make the backup?");
+std::string saveQuestion(const ProgramState& state, const std::string& folder, const BackupPlan& plan) {
+    const std::string held = foldersHeld(state, plan.leftOut);
+    std::string text =
+        germanOrEnglish(state, "Die Sicherung im Ordner\n", "The backup in the folder\n") + base::resolvePath(folder) +
+        (held.empty() ? germanOrEnglish(state, "\nnimmt keinen der Ordner auf, die die Einstellungen nennen.",
+                                        "\ntakes none of the folders that the settings name.")
+                      : germanOrEnglish(state, "\nnimmt auf:\n", "\ntakes:\n") + held);
+    addParagraph(text, beyondSettingsText(state, plan, LeftOutWhen::SaveAsked));
+    addParagraph(text, leftOutText(state, plan.leftOut, LeftOutWhen::SaveAsked));
+    return text + "\n\n" + germanOrEnglish(state, "Die Sicherung anlegen?", "Make the backup?");
 }
 
 std::string saveOutcomeText(const ProgramState& state, const BackupResult& result, const std::string& folder,
-                            const BackupRecord& before, const std::vector<Path>& leftOut) {
+                            const BackupRecord& before, const BackupPlan& plan) {
+    const std::vector<Path>& leftOut = plan.leftOut;
     const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::Saved);
-    if (result.succeeded()) return finishedText(state, leftOut) + (omitted.empty() ? "" : "\n\n" + omitted);
+    if (result.succeeded()) {
+        std::string text = finishedText(state, leftOut);
+        addParagraph(text, beyondSettingsText(state, plan, LeftOutWhen::Saved));
+        addParagraph(text, omitted);
+        return text;
+    }
     // The user must know whether the one good backup is gone: the folder is looked at again, as the restore would.
     const BackupRecord now = readBackupRecord(folder);
     const auto restorable = [](const BackupRecord& record) { return record.found && !record.unfinished; };
@@ -492,61 +607,92 @@ std::string saveOutcomeText(const ProgramState& state, const BackupResult& resul
 
 namespace {
 
+/// The folder that the steps put the data of `kind` in: one beyond the settings that they name, else the settings'
+/// own; nothing where they leave it out.
+std::optional<std::string> destination(const ProgramState& state, const BackupPlan& plan, Path kind) {
+    const auto beyond = std::ranges::find(plan.beyondSettings, kind, &NamedFolder::kind);
+    if (beyond != plan.beyondSettings.end()) return beyond->folder;
+    if (std::ranges::find(plan.leftOut, kind) != plan.leftOut.end()) return std::nullopt;
+    return state.settings.path(kind);
+}
+
 /// Where the archives of the backup come from other folders than those that the restore replaces.
-std::string originText(const ProgramState& state, const BackupRecord& record, const std::vector<Path>& leftOut) {
+std::string originText(const ProgramState& state, const BackupRecord& record, const BackupPlan& plan) {
     const struct {
         Path path;
         const char* part;
     } parts[] = {{Path::Results, "results"}, {Path::PersonCodes, "codes"}, {Path::Series, "series"}};
     std::string text;
-    const auto add = [&](const std::string& paragraph) { text += (text.empty() ? "" : "\n\n") + paragraph; };
     if (record.takenFrom.empty()) {
         // The script of an earlier version took the installation's person codes and series, also in a data folder.
         const std::optional<formats::VvorSettings> own =
             formats::installationSettings(state.settings, state.vvorDirectory);
         if (!own) return {};
         for (const Path path : {Path::PersonCodes, Path::Series}) {
-            const std::string& ours = state.settings.path(path);
-            if (std::ranges::find(leftOut, path) != leftOut.end() || formats::samePlace(own->path(path), ours))
-                continue;
+            const std::optional<std::string> ours = destination(state, plan, path);
+            if (!ours || formats::samePlace(own->path(path), *ours)) continue;
             if (text.empty())
-                add(germanOrEnglish(state, "Diese Sicherung verzeichnet nicht, aus welchen Ordnern sie stammt.",
-                                    "This backup does not record the folders it was taken from."));
+                addParagraph(
+                    text, germanOrEnglish(state, "Diese Sicherung verzeichnet nicht, aus welchen Ordnern sie stammt.",
+                                          "This backup does not record the folders it was taken from."));
             const std::string kind = kindOf(state, path);
-            add(germanOrEnglish(
-                state,
-                "Hat eine frühere Version sie in einem Datenordner angelegt, so enthält sie die " + kind +
-                    " der Installation\n" + shownFolder(own->path(path)) + "\nnicht die des Ordners\n" +
-                    shownFolder(ours) + "\nden die Wiederherstellung durch sie ersetzt.",
-                "If an earlier version made it in a data folder, it holds the " + kind + " of the installation\n" +
-                    shownFolder(own->path(path)) + "\nnot those of the folder\n" + shownFolder(ours) +
-                    "\nwhich the restore replaces with them."));
+            addParagraph(text, germanOrEnglish(state,
+                                               "Hat eine frühere Version sie in einem Datenordner angelegt, so "
+                                               "enthält sie die " +
+                                                   kind + " der Installation\n" + shownFolder(own->path(path)) +
+                                                   "\nnicht die des Ordners\n" + shownFolder(*ours) +
+                                                   "\nden die Wiederherstellung durch sie ersetzt.",
+                                               "If an earlier version made it in a data folder, it holds the " + kind +
+                                                   " of the installation\n" + shownFolder(own->path(path)) +
+                                                   "\nnot those of the folder\n" + shownFolder(*ours) +
+                                                   "\nwhich the restore replaces with them."));
         }
         return text;
     }
     for (const auto& [path, part] : parts) {
         const auto taken = record.takenFrom.find(part);
-        const std::string& ours = state.settings.path(path);
-        if (std::ranges::find(leftOut, path) != leftOut.end() || taken == record.takenFrom.end() ||
-            formats::samePlace(taken->second, ours))
-            continue;
+        const std::optional<std::string> ours = destination(state, plan, path);
+        if (!ours || taken == record.takenFrom.end() || formats::samePlace(taken->second, *ours)) continue;
         const std::string kind = kindOf(state, path);
-        add(germanOrEnglish(state,
-                            "Die " + kind + " dieser Sicherung stammen aus einem anderen Ordner:\n" + taken->second +
-                                "\nDie Wiederherstellung legt sie in den Ordner\n" + shownFolder(ours),
-                            "The " + kind + " of this backup were taken from another folder:\n" + taken->second +
-                                "\nThe restore puts them in the folder\n" + shownFolder(ours)));
+        addParagraph(text, germanOrEnglish(
+                               state,
+                               "Die " + kind + " dieser Sicherung stammen aus einem anderen Ordner:\n" + taken->second +
+                                   "\nDie Wiederherstellung legt sie in den Ordner\n" + shownFolder(*ours),
+                               "The " + kind + " of this backup were taken from another folder:\n" + taken->second +
+                                   "\nThe restore puts them in the folder\n" + shownFolder(*ours)));
     }
     return text;
+}
+
+/// Where the suite's restore keeps the present state before it replaces anything.
+std::string keptFirstText(const ProgramState& state, const BackupPlan& plan) {
+    const bool inPrograms =
+        formats::samePlace(base::folderOf(plan.keptAside.front()), state.settings.path(Path::Programs));
+    return (inPrograms ? germanOrEnglish(state, "Ihr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n",
+                                         "Their present state is kept first in the program folder:\n")
+                       : germanOrEnglish(state, "Ihr jetziger Stand wird zuvor aufbewahrt in:\n",
+                                         "Their present state is kept first in:\n")) +
+           base::join(plan.keptAside, "\n");
+}
+
+/// Steps of the user's own restore from files that only they know, and keep nothing aside unless they do it.
+std::string userStepsText(const ProgramState& state) {
+    return germanOrEnglish(state,
+                           "Diese Schritte sind nicht die Wiederherstellung der Suite: Die Suite kann diese Sicherung "
+                           "nicht prüfen, bevor sie laufen, und vom jetzigen Stand wird keine Kopie aufbewahrt.",
+                           "These steps are not the suite's own restore: the suite cannot check this backup before "
+                           "they run, and no copy of the present state is kept.");
 }
 
 }  // namespace
 
 std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record,
-                            const std::vector<Path>& leftOut) {
+                            const BackupPlan& plan) {
+    const bool suite = plan.suiteRestore.has_value();
     const std::string shownFolder = base::resolvePath(folder);
-    const std::string of = record.made ? ' ' + germanOrEnglish(state, "vom ", "of ") + when(state, *record.made) : "";
-    const std::string kinds = kindsHeld(state, leftOut);
+    const std::string of =
+        suite && record.made ? ' ' + germanOrEnglish(state, "vom ", "of ") + when(state, *record.made) : "";
+    const std::string kinds = kindsHeld(state, plan.leftOut);
     std::string text =
         kinds.empty()
             // The steps restore none of the folders that the settings name: what they do is the script's own.
@@ -554,35 +700,44 @@ std::string restoreQuestion(const ProgramState& state, const std::string& folder
                               "The backup" + of + " in the folder\n" + shownFolder + "\nwill be restored.")
             : germanOrEnglish(state,
                               "Die " + kinds + " werden mit ihrem jetzigen Stand durch die der Sicherung" + of +
-                                  " im Ordner\n" + shownFolder + "\nersetzt.\n\n" + foldersHeld(state, leftOut) +
-                                  "\n\nIhr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n" +
-                                  keptAside(state),
+                                  " im Ordner\n" + shownFolder + "\nersetzt.\n\n" + foldersHeld(state, plan.leftOut),
                               "The " + kinds + " as they are now will be replaced by those of the backup" + of +
-                                  " in the folder\n" + shownFolder + "\n\n" + foldersHeld(state, leftOut) +
-                                  "\n\nTheir present state is kept first in the program folder:\n" + keptAside(state));
-    if (const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::RestoreAsked); !omitted.empty())
-        text += "\n\n" + omitted;
-    if (const std::string origin = originText(state, record, leftOut); !origin.empty()) text += "\n\n" + origin;
-    if (!record.recorded) text += "\n\n" + unchecked(state);
+                                  " in the folder\n" + shownFolder + "\n\n" + foldersHeld(state, plan.leftOut));
+    const std::string beyond = beyondSettingsText(state, plan, LeftOutWhen::RestoreAsked);
+    addParagraph(text, beyond);
+    if (!suite)
+        addParagraph(text, userStepsText(state));
+    else if (!kinds.empty() || !beyond.empty())
+        addParagraph(text, keptFirstText(state, plan));
+    addParagraph(text, leftOutText(state, plan.leftOut, LeftOutWhen::RestoreAsked));
+    if (suite) {
+        addParagraph(text, originText(state, record, plan));
+        if (!record.recorded) addParagraph(text, unchecked(state));
+    }
     return text + "\n\n" + germanOrEnglish(state, "Die Sicherung wiederherstellen?", "Restore the backup?");
 }
 
 namespace {
 
+/// Which copies of the state before the restore it wrote.
+std::string keptText(const ProgramState& state, const std::vector<std::string>& kept) {
+    if (kept.empty())
+        return germanOrEnglish(state, "Vom Stand vor der Wiederherstellung wurde keine Kopie aufbewahrt.",
+                               "No copy of the state before the restore was kept.");
+    return germanOrEnglish(state, "Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
+                           "The state before the restore is kept in:\n") +
+           base::join(kept, "\n");
+}
+
 std::string restoreVerdict(const ProgramState& state, RestoreOutcome outcome, const BackupRecord& record,
-                           const std::vector<Path>& leftOut) {
+                           const BackupPlan& plan, const std::vector<std::string>& kept) {
     const std::string nothing = germanOrEnglish(state, "Es wurde nichts ersetzt. ", "Nothing was replaced. ");
     switch (outcome) {
         case RestoreOutcome::Restored:
-            return finishedText(state, leftOut) + ' ' +
-                   germanOrEnglish(state, "Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
-                                   "The state before the restore is kept in:\n") +
-                   keptAside(state) + (record.recorded ? "" : "\n\n" + unchecked(state));
+            return finishedText(state, plan.leftOut) + ' ' + keptText(state, kept) +
+                   (!plan.suiteRestore || record.recorded ? "" : "\n\n" + unchecked(state));
         case RestoreOutcome::Incomplete:
-            return state.texts[LanguageText::backupFailed] + ' ' +
-                   germanOrEnglish(state, "Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
-                                   "The state before the restore is kept in:\n") +
-                   keptAside(state);
+            return state.texts[LanguageText::backupFailed] + ' ' + keptText(state, kept);
         case RestoreOutcome::BackupIncomplete:
             return nothing + germanOrEnglish(state,
                                              "Die Sicherung in diesem Ordner fehlt, ist unvollständig oder beschädigt: "
@@ -614,12 +769,14 @@ std::string restoreVerdict(const ProgramState& state, RestoreOutcome outcome, co
 }  // namespace
 
 std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record,
-                               const std::vector<Path>& leftOut) {
-    const RestoreOutcome outcome = restoreOutcome(result);
-    const bool replaced = outcome == RestoreOutcome::Restored || outcome == RestoreOutcome::Incomplete;
-    const std::string omitted = replaced ? leftOutText(state, leftOut, LeftOutWhen::Restored) : "";
-    return restoreVerdict(state, outcome, record, leftOut) + (omitted.empty() ? "" : "\n\n" + omitted) +
-           causes(state, result);
+                               const BackupPlan& plan, const std::vector<std::string>& kept) {
+    const RestoreOutcome outcome = restoreOutcome(result, plan);
+    std::string text = restoreVerdict(state, outcome, record, plan, kept);
+    if (outcome == RestoreOutcome::Restored || outcome == RestoreOutcome::Incomplete) {
+        addParagraph(text, beyondSettingsText(state, plan, LeftOutWhen::Restored));
+        addParagraph(text, leftOutText(state, plan.leftOut, LeftOutWhen::Restored));
+    }
+    return text + causes(state, result);
 }
 
 bool chosenPersonHasCodeFile(const ProgramState& state) {
@@ -627,8 +784,9 @@ bool chosenPersonHasCodeFile(const ProgramState& state) {
         base::joinPath(state.settings.path(Path::PersonCodes), formats::sanitisedPersonCode(state.person.code)));
 }
 
-std::string followRestoredPerson(ProgramState& state, const BackupResult& result, bool hadCodeFile) {
-    const RestoreOutcome outcome = restoreOutcome(result);
+std::string followRestoredPerson(ProgramState& state, const BackupResult& result, const BackupPlan& plan,
+                                 bool hadCodeFile) {
+    const RestoreOutcome outcome = restoreOutcome(result, plan);
     // A restore that replaced nothing left the person's file as it was; a person who had none has nothing restored.
     if ((outcome != RestoreOutcome::Restored && outcome != RestoreOutcome::Incomplete) || !hadCodeFile) return {};
     const std::string code = state.person.code;

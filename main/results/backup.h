@@ -13,6 +13,7 @@
 namespace hub {
 
 struct ProgramState;
+struct BackupPlan;
 
 enum class BackupDirection { Save, Restore };
 
@@ -33,6 +34,8 @@ BackupScript readBackupScript(const ProgramState& state, BackupDirection directi
 
 /// A step that failed.
 struct StepFailure {
+    /// Its place among the steps, from 0.
+    size_t step = 0;
     /// The exit code of its program, or nothing when a copy failed or the program could not be started.
     std::optional<int> exitCode;
     /// What it met, as the copy or the program told it: the last lines of its error output. May be empty.
@@ -77,7 +80,9 @@ enum class RestoreOutcome {
     NotUnpacked = 4,
     FoldersOverlap = 5,
 };
-RestoreOutcome restoreOutcome(const BackupResult& result);
+/// Only the suite's own restore tells by its exit code that it replaced nothing; a failed step of the user's own may
+/// have replaced anything.
+RestoreOutcome restoreOutcome(const BackupResult& result, const BackupPlan& plan);
 
 /// The folders of the results, the person codes and the series that the settings in use name and that no step names,
 /// its words expanded as a run expands them, with `folder` for "%1". A step names a folder where one of its words is
@@ -85,23 +90,74 @@ RestoreOutcome restoreOutcome(const BackupResult& result);
 /// data folder keeps apart, and the user must know it before it runs and when it has run.
 std::vector<formats::Path> foldersLeftOut(const ProgramState& state, const std::vector<std::string>& steps,
                                           const std::string& folder);
+
+/// A folder of results, person codes or series that a step names, so that it takes it into the backup or replaces it.
+struct NamedFolder {
+    formats::Path kind;
+    /// In full, as the user finds it.
+    std::string folder;
+};
+
+/// What the steps of a section do with the data, as far as their words tell, for the questions before them and the
+/// message after them.
+struct BackupPlan {
+    /// The folders that the settings in use name and that no step names.
+    std::vector<formats::Path> leftOut;
+    /// Folders that a step names though the settings in use do not: in a data folder, the installation's own, which
+    /// an older script takes, and every folder that the suite's scripts are handed.
+    std::vector<NamedFolder> beyondSettings;
+    /// The step that runs the suite's own restore on the chosen folder, which checks the backup before it replaces
+    /// anything and tells by its exit code what it did. Nothing where the steps are the user's own.
+    std::optional<size_t> suiteRestore;
+    /// The number of steps: where the suite's restore is not the only one, the others may replace data whatever it
+    /// did.
+    size_t steps = 0;
+    /// The archives in which the suite's restore keeps the present state before it replaces anything; empty where no
+    /// step keeps a copy.
+    std::vector<std::string> keptAside;
+};
+BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>& steps, const std::string& folder,
+                      BackupDirection direction);
+
 /// The question before a save into `folder`: which folders it takes, and which the steps leave out.
-std::string saveQuestion(const ProgramState& state, const std::string& folder,
-                         const std::vector<formats::Path>& leftOut);
+std::string saveQuestion(const ProgramState& state, const std::string& folder, const BackupPlan& plan);
 
 /// Why no restore can be asked for from `folder`: it holds no backup, or one that was cut short. Empty when it holds
-/// one.
-std::string unrestorableBackup(const ProgramState& state, const std::string& folder, const BackupRecord& record);
-/// The question before a restore from `folder`: what is replaced by what, and where the present state is kept.
+/// one, and where the steps are the user's own, which the suite cannot check.
+std::string unrestorableBackup(const ProgramState& state, const std::string& folder, const BackupRecord& record,
+                               const BackupPlan& plan);
+/// The question before a restore from `folder`: what is replaced by what, and whether the present state is kept.
 std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record,
-                            const std::vector<formats::Path>& leftOut);
-/// What a restore did, for the dialog's last line, with what stopped it.
+                            const BackupPlan& plan);
+
+/// The archives that keep the present state, as they are before a restore, so that its end names only those that it
+/// wrote: an earlier restore's, or another data folder's, are not the state before this one.
+class KeptCopies {
+public:
+    explicit KeptCopies(const BackupPlan& plan);
+    /// Those that the restore has written since.
+    std::vector<std::string> written() const;
+
+private:
+    struct Stamp {
+        std::string path;
+        bool there = false;
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long modified = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp stamp(const std::string& path);
+    std::vector<Stamp> before_;
+};
+
+/// What a restore did, for the dialog's last line, with what stopped it and the copies of the state before it that it
+/// wrote, `kept`.
 std::string restoreOutcomeText(const ProgramState& state, const BackupResult& result, const BackupRecord& record,
-                               const std::vector<formats::Path>& leftOut);
+                               const BackupPlan& plan, const std::vector<std::string>& kept);
 /// What a save into `folder` did, with the cause of each step that failed. After a failure it tells whether the folder
 /// still holds a backup that can be restored: the one it held before the save, `before`, or none.
 std::string saveOutcomeText(const ProgramState& state, const BackupResult& result, const std::string& folder,
-                            const BackupRecord& before, const std::vector<formats::Path>& leftOut);
+                            const BackupRecord& before, const BackupPlan& plan);
 
 /// Whether the chosen person's code file is there, which a restore may take away.
 bool chosenPersonHasCodeFile(const ProgramState& state);
@@ -109,7 +165,8 @@ bool chosenPersonHasCodeFile(const ProgramState& state);
 /// (`hadCodeFile`), stays chosen as their restored file has them; where the restore took that file away, the guest is
 /// chosen, so that no run is stored for a person whom no dialog knows any more. The other programs are handed the
 /// person who is chosen now. Returns what the user must be told of it, empty while the person stays.
-std::string followRestoredPerson(ProgramState& state, const BackupResult& result, bool hadCodeFile);
+std::string followRestoredPerson(ProgramState& state, const BackupResult& result, const BackupPlan& plan,
+                                 bool hadCodeFile);
 
 /// Puts the program folder for "%0", `folder` for "%1", the results folder for "%3" and the table folder for "%4"; as
 /// an extension of the script's forms, the series folder for "%2" and the person codes folder for "%8", the numbers

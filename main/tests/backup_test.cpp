@@ -40,7 +40,8 @@ protected:
     }
     bool run(const std::vector<std::string>& steps) { return runSteps(steps).succeeded(); }
     RestoreOutcome restore() {
-        return restoreOutcome(runSteps(readBackupScript(state, BackupDirection::Restore).steps));
+        const std::vector<std::string> steps = readBackupScript(state, BackupDirection::Restore).steps;
+        return restoreOutcome(runSteps(steps), planBackup(state, steps, target, BackupDirection::Restore));
     }
 
     /// Cuts the archive just before the member whose name ends so, as a copy that ran out of room leaves it.
@@ -374,21 +375,25 @@ TEST_F(Backup, AStepTakesTheCodesOrSeriesByTheirPlaceholdersTheirNamesOrAllTheir
 TEST_F(Backup, TheQuestionsOfAScriptThatTakesNoneOfTheFoldersNameThemAllAsLeftOut) {
     using formats::Path;
     const std::vector<Path> all{Path::Results, Path::PersonCodes, Path::Series};
-    ASSERT_EQ(foldersLeftOut(state, {"echo %1"}, target), all);
+    const BackupPlan plan = planBackup(state, {"echo %1"}, target, BackupDirection::Restore);
+    ASSERT_EQ(plan.leftOut, all);
     const std::string home = base::withoutSeparator(installation.folder());
     const std::string leftOut = "The steps of the script\n" + home + "/VBACK\nleave out the results in the folder\n" +
                                 home + "/results\nand the person codes in the folder\n" + home +
                                 "/codes\nand the series in the folder\n" + home + "/series\n";
-    EXPECT_EQ(saveQuestion(state, target, all), "The backup in the folder\n" + target +
-                                                    "\ntakes none of the folders that the settings name.\n\n" +
-                                                    leftOut + "The backup will not hold them.\n\nMake the backup?");
+    EXPECT_EQ(saveQuestion(state, target, plan), "The backup in the folder\n" + target +
+                                                     "\ntakes none of the folders that the settings name.\n\n" +
+                                                     leftOut + "The backup will not hold them.\n\nMake the backup?");
     const BackupRecord record{.made = base::DateTime{.year = 2025, .month = 3, .day = 4, .hour = 9, .minute = 15},
                               .recorded = true,
                               .found = true};
-    EXPECT_EQ(restoreQuestion(state, target, record, all),
-              "The backup of 03/04/2025, 09:15 in the folder\n" + target + "\nwill be restored.\n\n" + leftOut +
-                  "The restore will not put them back.\n\nRestore the backup?");
-    EXPECT_EQ(saveOutcomeText(state, BackupResult{}, target, record, all),
+    // Steps of the user's own: the record in the folder is not theirs.
+    EXPECT_EQ(restoreQuestion(state, target, record, plan),
+              "The backup in the folder\n" + target +
+                  "\nwill be restored.\n\nThese steps are not the suite's own restore: the suite cannot check this "
+                  "backup before they run, and no copy of the present state is kept.\n\n" +
+                  leftOut + "The restore will not put them back.\n\nRestore the backup?");
+    EXPECT_EQ(saveOutcomeText(state, BackupResult{}, target, record, plan),
               "All steps have run.\n\n" + leftOut + "This backup does not hold them.");
 }
 

@@ -1376,6 +1376,255 @@ TEST_P(BackupDialog, ADataFolderWithCodesOrSeriesOfItsOwnIsSavedAndRestoredWithT
     }
 }
 
+// Each kind of script, in the installation and in a data folder with person codes and series of its own: the two
+// questions and the two ends name every folder that a step takes or replaces, what the steps leave out, and a copy of
+// the present state only where the restore wrote one; steps of the user's own run, and are said to be unchecked.
+TEST_P(BackupDialog, EachKindOfScriptSaysWhatItTakesReplacesAndKeeps) {
+    reallyRunsPrograms = true;
+    using formats::Path;
+    const auto t = [this](const std::string& de, const std::string& en) { return german() ? de : en; };
+    const formats::VvorSettings own = settings;
+    const std::string ownVvor = state.vvorDirectory;
+    const std::string shipped = installation.readBytes("VBACK");
+    const test::ScratchFolder elsewhere;
+    const DataFolderApart group(own, elsewhere / "dfC/", Path::PersonCodes, state.codePage());
+    formats::VvorSettings apart = group.settings;
+    apart.path(Path::Series) = group.folder + "series/";
+    base::createFolder(apart.path(Path::Series) + "PS");
+    base::copyFile(own.file(Path::Series, "SERIE"), apart.file(Path::Series, "SERIE"));
+    base::writeFile(apart.file(Path::Series, "PS/ANNA11"), "Anna's series");
+    formats::WriteVvor(group.folder, apart);
+
+    const std::string home = base::withoutSeparator(installation.folder());
+    const std::string script = home + "/VBACK";
+    const std::string keptIn = home + "/before-restore-results.tar\n" + home + "/before-restore-codes.tar\n" + home +
+                               "/before-restore-series.tar";
+    const std::string dataFolder = base::withoutSeparator(group.folder);
+    const auto kind = [&](Path path) {
+        return path == Path::Results       ? t("Ergebnisse", "Results")
+               : path == Path::PersonCodes ? t("Personencodes", "Person codes")
+                                           : t("Serien", "Series");
+    };
+    const auto lines = [&](const std::vector<std::pair<Path, std::string>>& folders) {
+        std::string text;
+        for (const auto& [path, folder] : folders) text += (text.empty() ? "" : "\n") + kind(path) + ": " + folder;
+        return text;
+    };
+    const auto leftOut = [&](const std::string& codes, const std::string& series) {
+        return t("Die Schritte des Skripts\n" + script + "\nlassen die Personencodes im Ordner\n" + codes +
+                     "\nund die Serien im Ordner\n" + series + "\naus. ",
+                 "The steps of the script\n" + script + "\nleave out the person codes in the folder\n" + codes +
+                     "\nand the series in the folder\n" + series + "\n");
+    };
+    const std::string handWritten[] = {"/media", "tar -cf %1res.tar -C %3 .", "***", "/media",
+                                       "tar -xf %1res.tar -C %3"};
+    const std::string lastVersion[] = {"/media", "sh %0save.sh %1 %3 %0codes %0series", "***", "/media",
+                                       "sh %0restore.sh %1 %0 %3 %0codes %0series"};
+    enum class Script { Shipped, HandWritten, LastVersion };
+    const struct {
+        Script script;
+        bool inDataFolder;
+        /// The settings' folders that the steps take, and those beyond the settings.
+        std::vector<std::pair<Path, std::string>> taken, beyond;
+        /// What the steps leave out, empty where nothing.
+        std::string leftOut;
+    } cases[] = {
+        {Script::Shipped,
+         false,
+         {{Path::Results, home + "/results"}, {Path::PersonCodes, home + "/codes"}, {Path::Series, home + "/series"}},
+         {},
+         ""},
+        {Script::Shipped,
+         true,
+         {{Path::Results, dataFolder + "/results"},
+          {Path::PersonCodes, dataFolder + "/codes"},
+          {Path::Series, dataFolder + "/series"}},
+         {},
+         ""},
+        {Script::HandWritten,
+         false,
+         {{Path::Results, home + "/results"}},
+         {},
+         leftOut(home + "/codes", home + "/series")},
+        {Script::HandWritten,
+         true,
+         {{Path::Results, dataFolder + "/results"}},
+         {},
+         leftOut(dataFolder + "/codes", dataFolder + "/series")},
+        {Script::LastVersion,
+         false,
+         {{Path::Results, home + "/results"}, {Path::PersonCodes, home + "/codes"}, {Path::Series, home + "/series"}},
+         {},
+         ""},
+        {Script::LastVersion,
+         true,
+         {{Path::Results, dataFolder + "/results"}},
+         {{Path::PersonCodes, home + "/codes"}, {Path::Series, home + "/series"}},
+         leftOut(dataFolder + "/codes", dataFolder + "/series")},
+    };
+    int number = 0;
+    for (const auto& [kindOfScript, inDataFolder, taken, beyond, omitted] : cases) {
+        SCOPED_TRACE(std::to_string(number));
+        const bool suite = kindOfScript != Script::HandWritten;
+        if (kindOfScript == Script::Shipped)
+            installation.writeBytes("VBACK", shipped);
+        else
+            installation.writeLines("VBACK",
+                                    kindOfScript == Script::HandWritten
+                                        ? std::vector<std::string>(std::begin(handWritten), std::end(handWritten))
+                                        : std::vector<std::string>(std::begin(lastVersion), std::end(lastVersion)));
+        state.settings = inDataFolder ? apart : own;
+        state.vvorDirectory = inDataFolder ? group.folder : ownVvor;
+        const std::string stick = elsewhere / ("stick" + std::to_string(number++));
+        base::createFolder(stick);
+        // Every folder of data that any of the scripts could touch, with a note in each that changes after the backup.
+        std::vector<std::string> folders{home + "/results", home + "/codes", home + "/series"};
+        if (inDataFolder)
+            folders.insert(folders.end(), {dataFolder + "/results", dataFolder + "/codes", dataFolder + "/series"});
+        for (const std::string& folder : folders) base::writeFile(folder + "/NOTE.TXT", "as saved");
+        const auto snapshot = [&] {
+            std::map<std::string, std::map<std::string, std::string>> files;
+            for (const std::string& folder : folders) files[folder] = filesBelow(folder);
+            return files;
+        };
+
+        const std::string takes = taken.empty() ? "" : t("\nnimmt auf:\n", "\ntakes:\n") + lines(taken);
+        std::string saveQuestion = t("Die Sicherung im Ordner\n", "The backup in the folder\n") + stick + takes;
+        std::string saved = omitted.empty() ? finished : t("Alle Schritte sind gelaufen.", "All steps have run.");
+        if (!beyond.empty()) {
+            saveQuestion += "\n\n" +
+                            t("Die Schritte nehmen auch Ordner auf, die die Einstellungen nicht nennen:\n",
+                              "The steps also take folders that the settings in use do not name:\n") +
+                            lines(beyond);
+            saved += "\n\n" +
+                     t("Die Sicherung enthält auch Ordner, die die Einstellungen nicht nennen:\n",
+                       "The backup also holds folders that the settings in use do not name:\n") +
+                     lines(beyond);
+        }
+        if (!omitted.empty()) {
+            saveQuestion +=
+                "\n\n" + omitted + t("Die Sicherung wird sie nicht enthalten.", "The backup will not hold them.");
+            saved += "\n\n" + omitted + t("Diese Sicherung enthält sie nicht.", "This backup does not hold them.");
+        }
+        saveQuestion += "\n\n" + t("Die Sicherung anlegen?", "Make the backup?");
+        user.will({clicks(no), choosesPath(stick),
+                   [&](Ui ui) {
+                       EXPECT_EQ(ui.text(), saveQuestion + "\n");
+                       ui.click(yes);
+                   },
+                   [&](Ui ui) {
+                       EXPECT_EQ(ui.text(), saved + "\n");
+                       ui.click("OK");
+                   }});
+        runBackupDialog(nullptr, state);
+        const auto atBackup = snapshot();
+        for (const std::string& folder : folders) base::writeFile(folder + "/NOTE.TXT", "changed since");
+        const auto changed = snapshot();
+        if (suite) {
+            const std::string record = base::readFile(stick + "/velmora-backup.txt");
+            base::writeFile(stick + "/velmora-backup.txt", "Velmora backup 20250304 091500" + record.substr(30));
+        } else if (inDataFolder) {
+            // Not the user's backup, and no record of it.
+            base::writeFile(stick + "/velmora-results.tar", std::string(1024, '\0'));
+        }
+        // What an earlier restore kept, the state before it and not before this one.
+        installation.writeBytes("before-restore-results.tar", "an earlier restore's");
+        const auto earlierKept = installation.readBytes("before-restore-results.tar");
+
+        const std::string kinds =
+            taken.size() == 3 ? t("Die Ergebnisse, Personencodes und Serien", "The results, person codes and series")
+                              : t("Die Ergebnisse", "The results");
+        const std::string of = suite ? t(" vom 04.03.2025, 09:15 Uhr", " of 03/04/2025, 09:15") : "";
+        std::string restoreQuestion = t(kinds + " werden mit ihrem jetzigen Stand durch die der Sicherung" + of +
+                                            " im Ordner\n" + stick + "\nersetzt.\n\n",
+                                        kinds + " as they are now will be replaced by those of the backup" + of +
+                                            " in the folder\n" + stick + "\n\n") +
+                                      lines(taken);
+        std::string restored = (omitted.empty() ? finished : t("Alle Schritte sind gelaufen.", "All steps have run.")) +
+                               ' ' +
+                               (suite ? t("Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
+                                          "The state before the restore is kept in:\n") +
+                                            keptIn
+                                      : t("Vom Stand vor der Wiederherstellung wurde keine Kopie aufbewahrt.",
+                                          "No copy of the state before the restore was kept."));
+        if (!beyond.empty()) {
+            restoreQuestion += "\n\n" +
+                               t("Die Schritte ersetzen auch Ordner, die die Einstellungen nicht nennen:\n",
+                                 "The steps also replace folders that the settings in use do not name:\n") +
+                               lines(beyond);
+            restored += "\n\n" +
+                        t("Die Schritte haben auch Ordner ersetzt, die die Einstellungen nicht nennen:\n",
+                          "The steps also replaced folders that the settings in use do not name:\n") +
+                        lines(beyond);
+        }
+        restoreQuestion +=
+            "\n\n" + (suite ? t("Ihr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n",
+                                "Their present state is kept first in the program folder:\n") +
+                                  keptIn
+                            : t("Diese Schritte sind nicht die Wiederherstellung der Suite: Die Suite kann diese "
+                                "Sicherung nicht prüfen, bevor sie laufen, und vom jetzigen Stand wird keine Kopie "
+                                "aufbewahrt.",
+                                "These steps are not the suite's own restore: the suite cannot check this backup "
+                                "before they run, and no copy of the present state is kept."));
+        if (!omitted.empty()) {
+            restoreQuestion +=
+                "\n\n" + omitted +
+                t("Die Wiederherstellung bringt sie nicht zurück.", "The restore will not put them back.");
+            restored += "\n\n" + omitted + t("Sie wurden nicht wiederhergestellt.", "They were not restored.");
+        }
+        restoreQuestion += "\n\n" + t("Die Sicherung wiederherstellen?", "Restore the backup?");
+        user.will({clicks(yes), choosesPath(stick),
+                   [&](Ui ui) {
+                       EXPECT_EQ(ui.text(), restoreQuestion + "\n");
+                       ui.click(yes);
+                   },
+                   [&](Ui ui) {
+                       EXPECT_EQ(ui.text(), restored + "\n");
+                       ui.click("OK");
+                   }});
+        runBackupDialog(nullptr, state);
+
+        // Byte for byte: each folder that a step names as it was at the backup, every other as it is.
+        std::vector<std::string> replaced;
+        for (const auto& named : {taken, beyond})
+            for (const auto& [path, folder] : named) replaced.push_back(folder);
+        const auto now = snapshot();
+        for (const std::string& folder : folders) {
+            const bool stepsNameIt = std::ranges::find(replaced, folder) != replaced.end();
+            EXPECT_EQ(now.at(folder), (stepsNameIt ? atBackup : changed).at(folder)) << folder;
+        }
+        EXPECT_EQ(installation.readBytes("before-restore-results.tar") == earlierKept, !suite);
+    }
+    state.settings = own;
+    state.vvorDirectory = ownVvor;
+    installation.writeBytes("VBACK", shipped);
+}
+
+// tar, for one, exits with 2 on an archive that it could read only in part, after it may have replaced files: only the
+// suite's own restore tells by that code that it replaced nothing.
+TEST_P(BackupDialog, AFailedStepOfTheUsersOwnIsNotSaidToHaveReplacedNothing) {
+    reallyRunsPrograms = true;
+    const std::string shipped = installation.readBytes("VBACK");
+    installation.writeLines("VBACK",
+                            {"/media", "tar -cf %1res.tar -C %3 .", "***", "/media", "tar -xf %1res.tar -C %3"});
+    const std::string folder = installation.path("ii");
+    installation.writeBytes("ii/velmora-results.tar", std::string(1024, '\0'));
+    installation.writeBytes("ii/res.tar", "not an archive");
+    user.will({clicks(yes), choosesPath(folder), clicks(yes), [&](Ui ui) {
+                   EXPECT_THAT(ui.text(),
+                               StartsWith(german() ? "Nicht alle Schritte sind gelungen" : "Not every step succeeded"));
+                   EXPECT_THAT(ui.text(), HasSubstr(german() ? "Vom Stand vor der Wiederherstellung wurde keine Kopie "
+                                                               "aufbewahrt."
+                                                             : "No copy of the state before the restore was kept."));
+                   EXPECT_THAT(ui.text(),
+                               Not(HasSubstr(german() ? "Es wurde nichts ersetzt." : "Nothing was replaced.")));
+                   ui.click("OK");
+               }});
+    runBackupDialog(nullptr, state);
+    ASSERT_THAT(commands, testing::SizeIs(1));
+    installation.writeBytes("VBACK", shipped);
+}
+
 // A script that the user wrote for the installation's own folders, as an earlier version shipped it, runs as it did;
 // what it leaves out of a data folder is said before anything is written, and "Finished." is not.
 TEST_P(BackupDialog, AScriptWrittenForTheInstallationsFoldersRunsAsBeforeAndTheUserIsToldWhatItLeavesOut) {
@@ -1413,7 +1662,11 @@ TEST_P(BackupDialog, AScriptWrittenForTheInstallationsFoldersRunsAsBeforeAndTheU
              EXPECT_THAT(ui.text(), Not(HasSubstr(finished)));
              EXPECT_THAT(
                  ui.text(),
-                 HasSubstr((german() ? "Alle Schritte sind gelaufen.\n\n" : "All steps have run.\n\n") + leftOut +
+                 HasSubstr((german() ? "Alle Schritte sind gelaufen.\n\nDie Sicherung enthält auch Ordner, die die "
+                                       "Einstellungen nicht nennen:\nPersonencodes: "
+                                     : "All steps have run.\n\nThe backup also holds folders that the settings in use "
+                                       "do not name:\nPerson codes: ") +
+                           home + "/codes\n\n" + leftOut +
                            (german() ? "Diese Sicherung enthält sie nicht." : "This backup does not hold them.")));
              ui.click("OK");
          }});
