@@ -179,6 +179,11 @@ PrintResult printLines(const LineDocument& document) {
     return printer ? print(document, *printer) : PrintResult::NoPrinter;
 }
 
+bool hasPrinter() {
+    if (!pdfPrinter().empty()) return true;
+    return !noPrinter() && !QPrinterInfo::defaultPrinter().isNull();
+}
+
 PrintResult printToPdf(const LineDocument& document, const std::string& hostPath, std::optional<base::Error>* failure) {
     return print(document, *openPdfPrinter(hostPath), failure);
 }

@@ -31,6 +31,9 @@ enum class PrintResult { Printed, NoPrinter, Failed };
 
 /// Prints on the print system's default printer.
 [[nodiscard]] PrintResult printLines(const LineDocument& document);
+/// Whether a print job goes to a printer, or to the PDF file that stands in for one: printLines() would not answer
+/// NoPrinter.
+bool hasPrinter();
 /// Prints into a PDF file of A4 pages. Where the file could not be written, `failure`, when given, gets the error that
 /// says why.
 [[nodiscard]] PrintResult printToPdf(const LineDocument& document, const std::string& hostPath,

@@ -15,6 +15,7 @@
 #include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/state/told_marks.h"
+#include "platform/printer.h"
 
 namespace hub {
 
@@ -38,6 +39,8 @@ struct KeptReport {
     Lines fileLines;
     /// A report for the printer that was sent to it: the program may have ended before or after it was printed.
     bool sent = false;
+    /// Sent where no printer was set up: it was being saved as a PDF file.
+    bool sentToPdf = false;
 
     bool isReport() const { return kind == RunOutput::Kind::Report; }
     bool isPrinted() const { return kind == RunOutput::Kind::PrintedReport; }
@@ -54,6 +57,8 @@ constexpr char refusedMark = '!';
 constexpr char lineMark = '|';
 constexpr char fileLineMark = ':';
 constexpr char sentMark = '^';
+/// Follows the mark of a report that was sent while no printer was set up.
+constexpr std::string_view toPdfWord = "pdf";
 
 /// Beside the results first, then among the exchange files, which lie elsewhere when the results folder is full or
 /// locked.
@@ -92,9 +97,10 @@ void applyRefusal(std::vector<KeptReport>& reports, std::string_view entryLine) 
 /// with "=" in place of ">", one of a personal one with "+"; "@" and a run's name after the first line say that the run
 /// kept it before it was written, and "!" that its file refused it. A report for the printer begins with "#" and the
 /// file it goes to when it cannot be printed, "|" marks its lines for the printer, ":" those for that file, and "^"
-/// says that it was sent to the printer. A line "!" followed by the first line of a block, added at the end of a file
-/// that could not be replaced, says that every block before it that begins so was refused. The file is in UTF-8: the
-/// language, and with it the code page of the report file, may change before the report is added.
+/// says that it was sent to the printer, "^pdf" that it was being saved as a PDF file, as where no printer is set up. A
+/// line "!" followed by the first line of a block, added at the end of a file that could not be replaced, says that
+/// every block before it that begins so was refused. The file is in UTF-8: the language, and with it the code page of
+/// the report file, may change before the report is added.
 std::vector<KeptReport> readKept(const std::string& place) {
     std::vector<KeptReport> reports;
     if (!base::fileExists(place)) return reports;
@@ -108,7 +114,10 @@ std::vector<KeptReport> readKept(const std::string& place) {
         if (line[0] == refusedMark && line.size() > 1) applyRefusal(reports, std::string_view(line).substr(1));
         if (line[0] == lineMark) reports.back().lines.push_back(line.substr(1));
         if (line[0] == fileLineMark) reports.back().fileLines.push_back(line.substr(1));
-        if (line[0] == sentMark) reports.back().sent = true;
+        if (line[0] == sentMark) {
+            reports.back().sent = true;
+            reports.back().sentToPdf = std::string_view(line).substr(1) == toPdfWord;
+        }
     }
     return reports;
 }
@@ -124,7 +133,7 @@ void writeKept(const std::string& place, const std::vector<KeptReport>& reports)
         text += markOf(report.kind) + report.path + '\n';
         if (!report.run.empty()) text += runMark + report.run + '\n';
         if (report.refused) text += refusedMark + std::string("\n");
-        if (report.sent) text += sentMark + std::string("\n");
+        if (report.sent) text += sentMark + std::string(report.sentToPdf ? toPdfWord : "") + '\n';
         for (const std::string& line : report.lines) text += lineMark + line + '\n';
         for (const std::string& line : report.fileLines) text += fileLineMark + line + '\n';
     }
@@ -224,6 +233,8 @@ struct Taken {
     std::vector<std::string> added;
     std::vector<std::string> addedLines;
     std::vector<StillWaiting> waiting;
+    /// Places that could not be removed once all that waited in them was in its files.
+    std::vector<base::Error> leftOver;
 };
 
 /// Adds the waiting reports and lines that `wanted` names to their files, in the order they were kept. Each place is
@@ -253,6 +264,8 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
         std::map<std::string, std::string> refusing;
         std::vector<std::string> refusals;
         bool changed = false;
+        // Something reached its file from here now, rather than having reached it before this start.
+        bool added = false;
         const auto refuse = [&](KeptReport& report, const std::string& file, const std::string& error) {
             taken.waiting.push_back({.place = base::resolvePath(place),
                                      .file = file,
@@ -288,10 +301,11 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
                     appendHistoryLine(state, report);
                 }
                 changed = true;
+                added = true;
                 // What a run kept only against a sudden end goes into its file without a word, as it would have then.
-                std::vector<std::string>& added = report.isReport() ? taken.added : taken.addedLines;
+                std::vector<std::string>& files = report.isReport() ? taken.added : taken.addedLines;
                 const bool told = report.run.empty() || toldOf(report);
-                if (told && std::ranges::count(added, file) == 0) added.push_back(file);
+                if (told && std::ranges::count(files, file) == 0) files.push_back(file);
             } catch (const base::Error& error) {
                 const std::string text = fileOpenError(error);
                 refusals.push_back(text);
@@ -307,7 +321,12 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
             } catch (const base::Error& error) {
                 // Before the user is told that they wait: where the place cannot be replaced, the marks go at its end.
                 for (const std::string& line : newlyRefused) addToldMark(state, place, line);
-                reportWaitingNotRewritten(state, error);
+                if (remaining.empty() && added) {
+                    taken.leftOver.push_back(error);
+                } else if (added || !newlyRefused.empty()) {
+                    reportWaitingNotRewritten(state, error);
+                }
+                // Otherwise all that it holds was in its files before this start, which has found it so.
             }
         }
         for (const std::string& text : refusals) LogError(state, text);
@@ -336,6 +355,7 @@ void tellAdded(ProgramState& state, const Taken& taken) {
                         base::join(taken.addedLines, "\n"),
                     productName);
     }
+    for (const base::Error& error : taken.leftOver) reportLeftOver(state, error, LeftOver::WaitingFile);
 }
 
 /// For a line of a value history that its file did not take: where it waits, or that it is lost.
@@ -366,14 +386,22 @@ std::string waitsText(const ProgramState& state, const ReportDelivery& delivery)
                            "\nand goes into its file at the next start, once the file can be written again.");
 }
 
-/// For a report that was sent to the printer when the program ended, and so went to its report file instead.
-std::string mayNotBePrintedText(const ProgramState& state, const ReportDelivery& delivery) {
-    const std::string sent = germanOrEnglish(
-        state,
-        "Als das Programm endete, war der Bericht eines früheren Durchgangs an den Drucker geschickt, aber "
-        "vielleicht noch nicht gedruckt. ",
-        "When the program ended, the report of an earlier run had been sent to the printer, but may not have been "
-        "printed. ");
+/// For a report that was sent to the printer, or was being saved as a PDF file where there was none, when the program
+/// ended, and so went to its report file instead.
+std::string mayNotBePrintedText(const ProgramState& state, const KeptReport& report, const ReportDelivery& delivery) {
+    const std::string sent =
+        report.sentToPdf
+            ? germanOrEnglish(state,
+                              "Als das Programm endete, wurde der Bericht eines früheren Durchgangs gerade als "
+                              "PDF-Datei abgelegt, da kein Drucker eingerichtet ist; die Datei ist vielleicht nicht "
+                              "entstanden. ",
+                              "When the program ended, the report of an earlier run was being saved as a PDF file, "
+                              "since no printer is set up; the file may not have been made. ")
+            : germanOrEnglish(state,
+                              "Als das Programm endete, war der Bericht eines früheren Durchgangs an den Drucker "
+                              "geschickt, aber vielleicht noch nicht gedruckt. ",
+                              "When the program ended, the report of an earlier run had been sent to the printer, but "
+                              "may not have been printed. ");
     if (delivery.outcome == ReportDelivery::Outcome::Written) {
         return sent +
                germanOrEnglish(state, "Damit er nicht verloren geht, wurde er an die Datei\n",
@@ -389,15 +417,19 @@ bool sameReport(const KeptReport& a, const KeptReport& b) {
 }
 
 /// Takes the entry out of the place, as it stands there now. Where that fails, it waits on: marked as sent, it then
-/// goes into its report file at the next start, never to the printer again.
-void takeOut(ProgramState& state, const std::string& place, const KeptReport& entry) {
+/// goes into its report file at the next start, never to the printer again. `now`: it reached its file or the printer
+/// at this start, rather than before it, when the user was told of a place that could not be written.
+void takeOut(ProgramState& state, const std::string& place, const KeptReport& entry, bool now = true) {
+    std::vector<KeptReport> reports;
     try {
-        std::vector<KeptReport> reports = readKept(place);
+        reports = readKept(place);
         const auto found = std::ranges::find(reports, entry);
         if (found == reports.end()) return;
         reports.erase(found);
         writeKept(place, reports);
     } catch (const base::Error& error) {
+        if (!now) return;
+        if (reports.empty()) return reportLeftOver(state, error, LeftOver::WaitingFile);
         reportWaitingNotRewritten(state, error);
     }
 }
@@ -478,9 +510,14 @@ void printOne(ProgramState& state, const std::string& place, std::vector<KeptRep
     KeptReport& entry = reports[index];
     KeptReport report = entry;
     // An earlier start put it into its report file and ended before taking it out.
-    if (alreadyWritten(state, report)) return takeOut(state, place, report);
-    if (report.sent) return fileInstead(state, place, report, mayNotBePrintedText);
+    if (alreadyWritten(state, report)) return takeOut(state, place, report, false);
+    if (report.sent) {
+        return fileInstead(state, place, report, [&](const ProgramState& shown, const ReportDelivery& delivery) {
+            return mayNotBePrintedText(shown, report, delivery);
+        });
+    }
     entry.sent = report.sent = true;
+    entry.sentToPdf = report.sentToPdf = !platform::hasPrinter();
     try {
         writeKept(place, reports);
     } catch (const base::Error& error) {

@@ -219,6 +219,8 @@ RunOutcome EvaluateResults(ProgramState& state, Evaluating evaluating) {
     // The records are kept together before any goes into a table: whenever the program ends, each is stored once.
     collectRunRecords(state);
     for (const formats::ResultRecord& record : results.records) std::visit(evaluation, record);
+    // A run that a start stored and whose note stayed is never stored again, nor are its outputs written again.
+    if (evaluating == Evaluating::Unstored && forgetStoredRun(state)) return evaluation.outcome;
     const bool outputs = evaluation.outcome == RunOutcome::Stored ||
                          (evaluation.outcome == RunOutcome::Cancelled && evaluation.outputsOfLastPart);
     // The outputs are kept aside while the run's note still stands: a sudden end before its records are kept has the

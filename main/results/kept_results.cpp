@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "formats/result_file.h"
 #include "main/results/evaluation.h"
+#include "main/results/result_tables.h"
 #include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/state/tables.h"
@@ -178,18 +179,25 @@ std::string storedText(const formats::DbfTable& table, int number) {
     return (record.deleted ? "*" : " ") + base::join(record.values, "");
 }
 
-/// How many of the records, from the first on, the table already holds behind `count`: the program may have ended
-/// after it had appended them and before it could say so in the waiting file. A table that holds anything else there
-/// has been replaced since, and holds none of them.
-size_t alreadyStored(const formats::DbfTable& table, int count, const std::vector<const TableRecord*>& records,
-                     base::CodePage page) {
-    const int behind = table.recordCount() - count;
-    if (behind < 0 || behind > std::ssize(records)) return 0;
-    for (int i = 0; i < behind; ++i) {
-        const std::string waiting = base::decode(base::encode(records[i]->text, page), page);
-        if (storedText(table, count + 1 + i) != waiting) return 0;
+/// The records' marks (recordMark()), in the table's code page.
+std::vector<std::string> marksOf(const std::vector<const TableRecord*>& records, base::CodePage page) {
+    std::vector<std::string> marks;
+    for (const TableRecord* record : records)
+        marks.push_back(recordMark(record->table, base::encode(record->text, page)));
+    return marks;
+}
+
+/// How many of the records, from the first on, the table already holds behind its record `count`, in their order: the
+/// program may have ended after it had appended them and before it could say so in the waiting file, or the file could
+/// not be written again since. Records of other runs may stand between them, appended while such a file stayed. A
+/// record is known by its mark, which no other run's record has.
+size_t heldBehind(const formats::DbfTable& table, int count, const std::string& tableName,
+                  const std::vector<std::string>& marks, base::CodePage page) {
+    size_t held = 0;
+    for (int number = std::max(count, 0) + 1; number <= table.recordCount() && held < marks.size(); ++number) {
+        if (recordMark(tableName, base::encode(storedText(table, number), page)) == marks[held]) ++held;
     }
-    return behind;
+    return held;
 }
 
 struct Refusal {
@@ -197,18 +205,31 @@ struct Refusal {
     formats::DbfError error;
 };
 
-/// Appends the waiting records to their tables, file by file, and takes from each file what its tables took. A table
-/// that refuses a record keeps that record and all later ones of it waiting, so that their order stays. Once a file
-/// cannot be written, nothing more is appended anywhere: its records must stay the last ones of their tables, or
-/// the next attempt could not tell that they were stored.
-std::vector<Refusal> drain(ProgramState& state, std::vector<WaitingFile>& files) {
+/// What appending the waiting records did.
+struct Drained {
     std::vector<Refusal> refusals;
+    /// The tables that took, at this start, records which the user was told wait. Those that a table took before,
+    /// as where a start ended before it could say so or its file could not be written again, are not said to be
+    /// stored now.
+    std::set<std::string> toldStored;
+    /// Files of what waits that could not be removed once all that waited in them had been stored by this start.
+    std::vector<base::Error> leftOver;
+};
+
+/// Appends the waiting records to their tables, file by file, and takes from each file what its tables took. A table
+/// that refuses a record keeps that record and all later ones of it waiting, so that their order stays. A file that
+/// cannot be written again still lists what its tables took; the next attempt finds those records in the tables, by
+/// their marks behind the file's count, and does not append them again.
+Drained drain(ProgramState& state, std::vector<WaitingFile>& files) {
+    Drained drained;
+    std::vector<Refusal>& refusals = drained.refusals;
     const auto refused = [&](const std::string& table) {
         return std::ranges::count(refusals, table, &Refusal::table) > 0;
     };
     for (WaitingFile& file : files) {
         if (!file.readable || file.records.empty()) continue;
         bool changed = false;
+        bool appended = false;
         for (const std::string tableName : resultTables) {
             std::vector<const TableRecord*> records;
             std::vector<size_t> places;
@@ -218,6 +239,7 @@ std::vector<Refusal> drain(ProgramState& state, std::vector<WaitingFile>& files)
             if (records.empty() || refused(tableName)) continue;
             const std::string path = state.settings.file(formats::Path::Results, tableName);
             makeFromDefinition(state, tableName, path);
+            size_t held = 0;
             size_t done = 0;
             try {
                 formats::DbfTable table(path, state.codePage(), formats::DbfTable::Access::Write);
@@ -229,18 +251,23 @@ std::vector<Refusal> drain(ProgramState& state, std::vector<WaitingFile>& files)
                         file.write();
                     } catch (const base::Error& error) {
                         LogError(state, couldNotWrite(error));
-                        return refusals;
+                        return drained;
                     }
                 } else {
-                    done = alreadyStored(table, count->second, records, state.codePage());
-                    if (done == 0) count->second = table.recordCount();
+                    held = heldBehind(table, count->second, tableName, marksOf(records, state.codePage()),
+                                      state.codePage());
+                    if (held == 0) count->second = table.recordCount();
                 }
-                for (; done < records.size(); ++done) table.append(records[done]->text, records[done]->day);
+                for (done = held; done < records.size(); ++done) {
+                    table.append(records[done]->text, records[done]->day);
+                }
             } catch (const formats::DbfError& error) {
                 refusals.push_back({tableName, error});
                 LogError(state, tableErrorText(error));
             }
             if (done == 0) continue;
+            if (done > held && file.told.contains(tableName)) drained.toldStored.insert(tableName);
+            appended = appended || done > held;
             // What the file says must always match what the tables hold, before its next writing.
             file.counts[tableName] += static_cast<int>(done);
             std::vector<TableRecord> left;
@@ -257,22 +284,16 @@ std::vector<Refusal> drain(ProgramState& state, std::vector<WaitingFile>& files)
         try {
             file.write();
         } catch (const base::Error& error) {
-            LogError(state, couldNotWrite(error));
-            break;
+            // Where all that it listed was in the tables before this start, the user has heard of the file then.
+            if (!appended) continue;
+            if (file.records.empty()) {
+                drained.leftOver.push_back(error);
+            } else {
+                LogError(state, couldNotWrite(error));
+            }
         }
     }
-    return refusals;
-}
-
-/// By table, how many records wait that the user has been told wait.
-std::map<std::string, int> toldWaiting(const std::vector<WaitingFile>& files) {
-    std::map<std::string, int> counts;
-    for (const WaitingFile& file : files) {
-        for (const TableRecord& record : file.records) {
-            if (file.told.contains(record.table)) ++counts[record.table];
-        }
-    }
-    return counts;
+    return drained;
 }
 
 /// The start of the sentence that tells what had to wait, up to the table or tables that now hold it.
@@ -311,11 +332,10 @@ void noteTold(ProgramState& state, std::vector<WaitingFile>& files, const std::v
     }
 }
 
-/// Appends what waits, as drain() does, and tells the user which tables now hold records that had been said to wait.
+/// Appends what waits, as drain() does, and tells the user which tables now hold records that had been said to wait,
+/// and which files of what waits stay.
 std::vector<Refusal> drainAndTell(ProgramState& state, std::vector<WaitingFile>& files) {
-    const std::map<std::string, int> before = toldWaiting(files);
-    std::vector<Refusal> refusals = drain(state, files);
-    const std::map<std::string, int> after = toldWaiting(files);
+    const Drained drained = drain(state, files);
     // A mark that a file could not take is forgotten once its records are stored.
     for (const WaitingFile& file : files) {
         for (const std::string& line : keptToldMarks(state, file.path)) {
@@ -324,17 +344,16 @@ std::vector<Refusal> drainAndTell(ProgramState& state, std::vector<WaitingFile>&
     }
     std::vector<std::string> stored;
     for (const std::string tableName : resultTables) {
-        const auto told = before.find(tableName);
-        if (told == before.end()) continue;
-        const auto left = after.find(tableName);
-        if (left == after.end() || left->second < told->second)
+        if (drained.toldStored.contains(tableName))
             stored.push_back(shown(state.settings.file(formats::Path::Results, tableName)));
     }
-    if (stored.empty()) return refusals;
-    tellStoredIn(state, stored,
-                 {.german = "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in ",
-                  .english = "Results of earlier runs that had to wait are now stored in the "});
-    return refusals;
+    if (!stored.empty()) {
+        tellStoredIn(state, stored,
+                     {.german = "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in ",
+                      .english = "Results of earlier runs that had to wait are now stored in the "});
+    }
+    for (const base::Error& error : drained.leftOver) reportLeftOver(state, error, LeftOver::WaitingFile);
+    return drained.refusals;
 }
 
 /// Nothing when the table cannot be read.
@@ -535,6 +554,19 @@ void tellWaiting(ProgramState& state, const std::vector<Refusal>& refusals, cons
                 productName);
 }
 
+/// Forgets the note of the state's run and removes it; the error where it stays.
+std::optional<base::Error> removeNote(ProgramState& state) {
+    state.unkeptRun.clear();
+    state.run.id.clear();
+    forgetToldMark(state, notePath(state));
+    try {
+        base::removeFile(notePath(state));
+    } catch (const base::Error& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
 enum class Kept { Stored, Waiting, Nowhere };
 
 /// Keeps the records, forgets the run's note once they are kept, then stores what waits. `run` names the run whose
@@ -549,8 +581,10 @@ Kept keepAndStore(ProgramState& state, const std::vector<TableRecord>& records, 
         if (!failures.empty()) LogError(state, base::join(failures, ""));
         if (!kept) return Kept::Nowhere;
     }
-    if (!run.empty()) forgetRunBegun(state);
+    const std::optional<base::Error> noteStays = run.empty() ? std::nullopt : removeNote(state);
     const std::vector<Refusal> refusals = drainAndTell(state, files);
+    // Its run's records are kept: a later start finds them so, and stores none of them again.
+    if (noteStays) reportLeftOver(state, *noteStays, LeftOver::RunNote);
     if (refusals.empty()) return Kept::Stored;
     std::vector<std::string>& told = state.run.refusingTables;
     std::vector<Refusal> untold;
@@ -721,14 +755,29 @@ void noteRunEnded(ProgramState& state) {
 }
 
 void forgetRunBegun(ProgramState& state) {
-    state.unkeptRun.clear();
-    state.run.id.clear();
-    forgetToldMark(state, notePath(state));
-    try {
-        base::removeFile(notePath(state));
-    } catch (const base::Error& error) {
-        LogError(state, fileOpenError(error));
+    if (const std::optional<base::Error> error = removeNote(state)) LogError(state, fileOpenError(*error));
+}
+
+bool forgetStoredRun(ProgramState& state) {
+    if (!state.collectedRecords || state.collectedRecords->empty()) return false;
+    const base::CodePage page = state.codePage();
+    for (const std::string tableName : resultTables) {
+        std::vector<const TableRecord*> records;
+        for (const TableRecord& record : *state.collectedRecords) {
+            if (record.table == tableName) records.push_back(&record);
+        }
+        if (records.empty()) continue;
+        try {
+            const formats::DbfTable table(state.settings.file(formats::Path::Results, tableName), page);
+            if (heldBehind(table, 0, tableName, marksOf(records, page), page) < records.size()) return false;
+        } catch (const formats::DbfError&) {
+            return false;
+        }
     }
+    state.collectedRecords.reset();
+    // The start that stored it has said that the note stays.
+    removeNote(state);
+    return true;
 }
 
 bool storeUnstoredRun(ProgramState& state) {
@@ -745,7 +794,12 @@ bool storeUnstoredRun(ProgramState& state) {
     std::optional<ProgramState> noted = stateOfNote(state, note);
     const bool kept = noted && std::ranges::any_of(readWaitingFiles(state),
                                                    [&](const WaitingFile& file) { return file.holds(noted->run.id); });
-    if (!noted || kept || !base::fileExists(resultFilePath(state))) {
+    if (kept) {
+        // The run's records wait, and the start that kept them has said so of a note that stays.
+        removeNote(state);
+        return true;
+    }
+    if (!noted || !base::fileExists(resultFilePath(state))) {
         forgetRunBegun(state);
         return true;
     }

@@ -35,6 +35,10 @@ void noteRunBegun(ProgramState& state);
 void noteRunEnded(ProgramState& state);
 /// The run left no result that could be read: there is nothing to keep.
 void forgetRunBegun(ProgramState& state);
+/// For a run read again from its result file, whose note says that it was never kept: whether the tables hold every
+/// one of the records that have gathered for it, by their marks, as where a start stored it and its note could not be
+/// removed. Such a run is stored already: its records are dropped, and its note is forgotten without a word.
+bool forgetStoredRun(ProgramState& state);
 /// Stores the result of a run whose note says that it was never kept, as when the program ended before it could.
 /// False while that result is still only in the result file, which must then stay; the therapist has been told. A run
 /// that the therapist was told waits is said to be stored once it is; one kept only against a sudden end is stored

@@ -1,6 +1,7 @@
 #include "main/results/result_tables.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/number.h"
 #include "main/results/kept_results.h"
@@ -124,7 +125,30 @@ std::string taskFields(formats::TaskLists lists) {
     return fields;
 }
 
+/// Where, in a record of each table, stand the fields that do not come from the run, as the writers below lay them out.
+struct Span {
+    size_t from;
+    size_t size;
+};
+constexpr std::array generalSpans{Span{58, 12}, Span{280, 12}, Span{306, std::string::npos}};
+constexpr std::array taskSpans{Span{50, 12}, Span{119, 6}};
+constexpr std::array eventSpans{Span{50, 12}, Span{112, 6}, Span{125, 6}};
+
 }  // namespace
+
+std::string recordMark(std::string_view tableName, std::string record) {
+    const auto blank = [&](const auto& spans) {
+        for (const Span& span : spans) {
+            if (span.from < record.size())
+                record.replace(span.from, std::min(span.size, record.size() - span.from),
+                               std::min(span.size, record.size() - span.from), ' ');
+        }
+    };
+    if (tableName == "GW.DBF") blank(generalSpans);
+    if (tableName == "EW.DBF") blank(taskSpans);
+    if (tableName == "SW.DBF") blank(eventSpans);
+    return record;
+}
 
 bool storesTaskResults(const ProgramState& state) {
     return state.settings.outputFlags.has(Output::EwRecord) &&

@@ -78,6 +78,29 @@ void reportWaitingNotRewritten(ProgramState& state, const base::Error& error) {
     LogError(state, logged);
 }
 
+void reportLeftOver(ProgramState& state, const base::Error& error, LeftOver what) {
+    const bool german = state.settings.languageCode == "D";
+    const std::string path = base::resolvePath(error.detail());
+    const bool note = what == LeftOver::RunNote;
+    showMessage(state,
+                germanOrEnglish(state, "Die Datei\n" + path + "\nließ sich nicht entfernen: ",
+                                "The file\n" + path + "\ncould not be removed: ") +
+                    formats::fileFailureCause(error, german) +
+                    germanOrEnglish(state,
+                                    std::string("\nSie bleibt, schadet aber nicht: ") +
+                                        (note ? "Das Ergebnis des Durchgangs, den sie vermerkt, ist aufbewahrt, und "
+                                                "kein späterer Start speichert es noch einmal."
+                                              : "Was darin wartete, steht jetzt in seinen Dateien, und kein späterer "
+                                                "Start fügt es noch einmal hinzu."),
+                                    std::string("\nIt stays, but does no harm: ") +
+                                        (note ? "the result of the run that it notes is kept, and no later start "
+                                                "stores it again."
+                                              : "what waited in it is in its files now, and no later start adds it "
+                                                "again.")),
+                productName);
+    LogError(state, "File " + error.detail() + " could not be removed (" + formats::FileErrorText(error) + ")\n");
+}
+
 int ParseNumber(ProgramState& state, std::string_view text) {
     const formats::BitLiteral literal = formats::parseBitLiteral(base::trim(text));
     if (!literal.present) return base::leadingInt(text);

@@ -34,6 +34,13 @@ std::string couldNotWrite(const base::Error& error);
 /// Shows, in the language of the interface, that a file of what waits for other files could not be written again and
 /// that all that waited in it still waits there; logs it as couldNotWrite().
 void reportWaitingNotRewritten(ProgramState& state, const base::Error& error);
+/// What a file that could not be removed held is in place: the note of a run whose result is kept, or a file of what
+/// waited, all of which is in its files now.
+enum class LeftOver { RunNote, WaitingFile };
+/// Shows, in the language of the interface, that the file could not be removed and why, and that it stays but does no
+/// harm, since nothing in it is stored again; logs that it could not be removed. Said once, by the start that has
+/// put in place what the file held: later ones find that in place and say nothing.
+void reportLeftOver(ProgramState& state, const base::Error& error, LeftOver what);
 
 /// The result of `read`. The program cannot go on without the file, so a base::Error ends it.
 template <class Read>

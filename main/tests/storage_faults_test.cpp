@@ -40,6 +40,7 @@ using testing::Matches;
 using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 /// Thrown where the program is killed.
 struct Killed {};
@@ -147,6 +148,13 @@ protected:
     std::vector<double> reportedScores() const {
         return installation.has("results/R/xy.REP") ? scoresOf(installation.readLines("results/R/xy.REP"))
                                                     : std::vector<double>{};
+    }
+
+    /// How many reports the person's report file holds, in whichever language.
+    std::ptrdiff_t reportCount() const {
+        if (!installation.has("results/R/xy.REP")) return 0;
+        return std::ranges::count_if(installation.readLines("results/R/xy.REP"),
+                                     [](const std::string& line) { return line.starts_with("VELMORA "); });
     }
 
     std::array<int, 3> counts() const { return {recordCount("GW"), recordCount("EW"), recordCount("SW")}; }
@@ -991,6 +999,11 @@ TEST_F(StorageFaults, ARunAfterWhichADamagedTableEndsTheProgramIsSaidToBeKeptAnd
 
 TEST_F(StorageFaults, AReportForThePrinterIsPrintedOnceOrFiledWithATrueMessageWhateverTheMomentOfAKill) {
     settings.path(formats::Path::ReportTarget) = "LPT1:";
+    // A printer is set up; the one below takes its reports.
+    platform::usePdfPrinter(installation.path("unused.pdf"));
+    struct PrinterBack {
+        ~PrinterBack() { platform::usePdfPrinter(""); }
+    } printerBack;
     // The moments where a kill may come: each file change, and just before and just after the printer takes a report.
     std::function<void()> moment = [] {};
     std::vector<double> printed;
@@ -1185,8 +1198,12 @@ TEST_F(StorageFaults, AKillWhileThePrintoutIsWrittenLeavesNoFileNamedLikeAPrinto
     ASSERT_GE(momentsOfThePrintout, 3) << "made, written and named";
     std::filesystem::remove(installation.path("results/printouts/" + printed[0]));
 
+    const std::string file = installation.path("results/R/xy.REP");
     for (int kill = 1; kill <= momentsOfThePrintout; ++kill) {
         SCOPED_TRACE(testing::Message() << "killed at change " << kill << " of the printout");
+        const bool german = kill % 2 == 0;
+        settings.languageCode = german ? "D" : "USA";
+        WriteVvor(state);
         const double score = 1 + kill;
         int changes = 0;
         startAndRun(score, [&](const std::string& path) {
@@ -1196,8 +1213,19 @@ TEST_F(StorageFaults, AKillWhileThePrintoutIsWrittenLeavesNoFileNamedLikeAPrinto
         Windowless started(*this, installation.folder());
         loadInstallation(started.state);
         EXPECT_THAT(namesIn(installation, "results/printouts"), IsEmpty());
-        // Sent to the printer before the kill, so the report is filed rather than printed a second time.
-        EXPECT_THAT(reportedScores(), Contains(score).Times(1));
+        // Being saved as a PDF file before the kill, so the report is filed rather than saved a second time, and the
+        // message says what it was on its way to.
+        EXPECT_EQ(reportCount(), kill);
+        EXPECT_THAT(started.messages,
+                    ElementsAre(german ? "Als das Programm endete, wurde der Bericht eines früheren Durchgangs gerade "
+                                         "als PDF-Datei abgelegt, da kein Drucker eingerichtet ist; die Datei ist "
+                                         "vielleicht nicht entstanden. Damit er nicht verloren geht, wurde er an die "
+                                         "Datei\n" +
+                                             file + "\nangefügt."
+                                       : "When the program ended, the report of an earlier run was being saved as a "
+                                         "PDF file, since no printer is set up; the file may not have been made. So "
+                                         "that it is not lost, it has been added to the file\n" +
+                                             file));
     }
     platform::usePdfPrinter("");
 }
@@ -1474,6 +1502,206 @@ INSTANTIATE_TEST_SUITE_P(Outputs, StorageFaultsAtMessages,
                                                                         : 0;
                                                          }}),
                          [](const testing::TestParamInfo<MessageKill>& info) { return std::string(info.param.name); });
+
+/// Refuses every change of the file, as the system does for one that is made immutable: it can be neither removed,
+/// replaced nor added to, while its folder takes other files.
+base::FileFault immutable(const std::string& folderAndName) {
+    return [folderAndName](base::FileChange, const std::string& path, std::int64_t&) {
+        std::string host = path;
+        std::ranges::replace(host, '\\', '/');
+        return host.ends_with('/' + folderAndName) ? EPERM : 0;
+    };
+}
+
+/// What a start says of a note or a file of what waits that it could not remove.
+std::string staysText(const std::string& shownPath, const std::string& language, bool note) {
+    if (language == "D") {
+        return "Die Datei\n" + shownPath +
+               "\nließ sich nicht entfernen: Der Zugriff wurde verweigert: Die Datei oder ihr Ordner ist "
+               "schreibgeschützt.\nSie bleibt, schadet aber nicht: " +
+               (note ? "Das Ergebnis des Durchgangs, den sie vermerkt, ist aufbewahrt, und kein späterer Start "
+                       "speichert es noch einmal."
+                     : "Was darin wartete, steht jetzt in seinen Dateien, und kein späterer Start fügt es noch "
+                       "einmal hinzu.");
+    }
+    return "The file\n" + shownPath +
+           "\ncould not be removed: Access was denied: the file or its folder is write-protected.\nIt stays, but does "
+           "no harm: " +
+           (note ? "the result of the run that it notes is kept, and no later start stores it again."
+                 : "what waited in it is in its files now, and no later start adds it again.");
+}
+
+// A run that the program ended before storing is stored by the next start, whose note of the run then cannot be
+// removed: that start says so once, and no later start stores the run again, nor prints its report again.
+TEST_F(StorageFaults, ARunWhoseNoteCannotBeRemovedIsStoredOnceHoweverManyStartsFollow) {
+    platform::qt::useOffscreen();
+    struct PrinterBack {
+        ~PrinterBack() { platform::usePdfPrinter(""); }
+    } printerBack;
+    runOnce(1);
+    const std::array<int, 3> ofOneRun = counts();
+    std::vector<double> scores{1};
+    std::vector<double> filed{1};
+    const struct {
+        const char* language;
+        /// The report goes to a printer, on a machine that has none.
+        bool printer;
+    } cases[] = {{"USA", false}, {"D", false}, {"D", true}, {"USA", true}};
+    for (const auto& [language, printer] : cases) {
+        SCOPED_TRACE(std::string(language) + (printer ? " printed" : ""));
+        const double score = std::ssize(scores) + 1.0;
+        settings.languageCode = language;
+        if (printer) {
+            settings.path(formats::Path::ReportTarget) = "LPT1:";
+            platform::useNoPrinter();
+        }
+        WriteVvor(state);
+        clockAheadSeconds = 0;
+        std::filesystem::remove_all(installation.path("results/printouts"));
+        {
+            // Ended the moment the exercise has left its result.
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            willRun({[&] {
+                result(score)();
+                throw Killed{};
+            }});
+            try {
+                ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+                StartExercise(started.session);
+                started.settle();
+            } catch (const Killed&) {
+            }
+        }
+        ASSERT_TRUE(leftItsResult(score));
+        ASSERT_TRUE(installation.has("ii/R.DAT.run"));
+        scores.push_back(score);
+        if (!printer) filed.push_back(score);
+        for (int start = 1; start <= 4; ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            std::optional<Fault> stays;
+            if (start < 4) stays.emplace(immutable("ii/R.DAT.run"));
+            // The starts between speak the other language, in which the run's records name its exercise otherwise.
+            settings.languageCode = (start == 2 || start == 3) == (std::string_view(language) == "D") ? "USA" : "D";
+            WriteVvor(state);
+            clockAheadSeconds = 60 * start;
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            const std::string said = staysText(shownExchange("R.DAT.run"), language, true);
+            if (start > 1) {
+                EXPECT_THAT(started.messages, IsEmpty());
+            } else if (printer) {
+                EXPECT_THAT(started.messages, UnorderedElementsAre(said, StartsWith(language == std::string("D")
+                                                                                        ? "Es ist kein Drucker"
+                                                                                        : "No printer is set up")));
+            } else {
+                EXPECT_THAT(started.messages, ElementsAre(said));
+            }
+            EXPECT_EQ(installation.has("ii/R.DAT.run"), start < 4);
+            EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+            const int runs = static_cast<int>(scores.size());
+            EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
+            for (const char* table : {"GW", "EW"}) EXPECT_EQ(lastStoredAt(table), "20250203 14:05:09") << table;
+            for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
+                EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+                EXPECT_EQ(installation.readLines(history).back(), base::format("%9.4f,03.02.2025,14:05:09,101", score));
+            }
+            EXPECT_EQ(reportCount(), std::ssize(filed));
+            EXPECT_THAT(namesIn(installation, "results/printouts"), SizeIs(printer ? 1 : 0));
+        }
+    }
+}
+
+// A file of what waits that cannot be removed, once all that waited in it is in its files, is said to stay by the
+// start that added the last of it, once: no later start adds any of it again or says that it is added or waits, and
+// the runs after it are stored as ever.
+TEST_F(StorageFaults, AFileOfWhatWaitsThatCannotBeRemovedHasWhatWaitedInItAddedOnceAndIsToldOfOnce) {
+    const auto tableFull = [](base::FileChange change, const std::string& path, std::int64_t& room) {
+        if (change == base::FileChange::Write && path.ends_with("EW.DBF") && room > 100) {
+            room = 100;
+            return ENOSPC;
+        }
+        return 0;
+    };
+    const auto reportRefused = [](base::FileChange, const std::string& path, std::int64_t&) {
+        return path.ends_with("xy.REP") ? EACCES : 0;
+    };
+    /// Beside the tables no new file can be made, so what waits goes into the exchange folder.
+    const auto noNewFileBesideTables = [](const base::FileFault& fault) -> base::FileFault {
+        return [fault](base::FileChange change, const std::string& path, std::int64_t& room) {
+            return holds(path, "/results/.") && change == base::FileChange::Open ? ENOSPC : fault(change, path, room);
+        };
+    };
+    const std::string tableAdded = "Results of earlier runs that had to wait are now stored in the table\n";
+    const std::string tableAddedGerman =
+        "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in der Tabelle\n";
+    const std::string reportAdded = "Reports of earlier runs that could not be written then are now in their files:\n";
+    const std::string reportAddedGerman =
+        "Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, stehen jetzt in ihren Dateien:\n";
+    const struct {
+        const char* file;
+        const char* language;
+        base::FileFault waiting;
+        std::string added;
+    } cases[] = {
+        {"results/results.waiting", "USA", tableFull, tableAdded + shownResults("EW.DBF")},
+        {"results/results.waiting", "D", tableFull, tableAddedGerman + shownResults("EW.DBF")},
+        {"ii/results.waiting", "D", noNewFileBesideTables(tableFull), tableAddedGerman + shownResults("EW.DBF")},
+        {"ii/results.waiting", "USA", noNewFileBesideTables(tableFull), tableAdded + shownResults("EW.DBF")},
+        {"results/REPORTS.waiting", "USA", reportRefused, reportAdded + shownResults("R\\xy.REP")},
+        {"results/REPORTS.waiting", "D", reportRefused, reportAddedGerman + shownResults("R\\xy.REP")},
+        {"ii/REPORTS.waiting", "D", noNewFileBesideTables(reportRefused),
+         reportAddedGerman + shownResults("R\\xy.REP")},
+        {"ii/REPORTS.waiting", "USA", noNewFileBesideTables(reportRefused), reportAdded + shownResults("R\\xy.REP")},
+    };
+    runOnce(1);
+    const std::array<int, 3> ofOneRun = counts();
+    std::vector<double> scores{1};
+    for (const auto& [file, language, waiting, added] : cases) {
+        SCOPED_TRACE(std::string(file) + ' ' + language);
+        settings.languageCode = language;
+        WriteVvor(state);
+        const double score = std::ssize(scores) + 1.0;
+        {
+            const Fault fault(waiting);
+            messages.clear();
+            runOnce(score);
+        }
+        scores.push_back(score);
+        ASSERT_TRUE(installation.has(file));
+        EXPECT_THAT(messages, Contains(HasSubstr(installation.path(file))));
+        for (int start = 1; start <= 4; ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            std::optional<Fault> stays;
+            if (start < 4) stays.emplace(immutable(file));
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            if (start == 1) {
+                EXPECT_THAT(started.messages,
+                            UnorderedElementsAre(added, staysText(installation.path(file), language, false)));
+            } else {
+                EXPECT_THAT(started.messages, IsEmpty());
+            }
+            EXPECT_EQ(installation.has(file), start < 4);
+            if (start == 3) {
+                // A run while the file stays is stored as ever.
+                messages.clear();
+                const double next = std::ssize(scores) + 1.0;
+                runOnce(next);
+                scores.push_back(next);
+                EXPECT_THAT(messages, IsEmpty());
+            }
+            EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+            const int runs = static_cast<int>(scores.size());
+            EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
+            EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(scores));
+            EXPECT_EQ(reportCount(), std::ssize(scores));
+        }
+        for (const char* left : {"results/results.waiting", "ii/results.waiting", "results/REPORTS.waiting",
+                                 "ii/REPORTS.waiting", "ii/R.DAT.run"})
+            EXPECT_FALSE(installation.has(left)) << left;
+    }
+}
 
 TEST_F(StorageFaults, RecordsThatAnOlderVersionKeptWaitingAreStoredAtTheStart) {
     runOnce(1);
