@@ -33,6 +33,39 @@ size_t offsetOf(std::string_view text, int position) {
     return offset;
 }
 
+/// The largest number from 1 to `count` for which `fits` holds, where 1 counts as fitting untried and a number never
+/// fits once a smaller one does not. It tries `guess` first, then steps that double, then halves what is left.
+size_t lastFitting(size_t count, size_t guess, const std::function<bool(size_t)>& fits) {
+    if (count <= 1) return count;
+    // What is known: `fitting` fits, and nothing from `failing` on does (count + 1 stands for beyond the end).
+    size_t fitting = 1, failing = count + 1;
+    guess = std::clamp<size_t>(guess, 1, count);
+    if (guess == 1 || fits(guess)) {
+        fitting = guess;
+        for (size_t step = 1; fitting + step <= count; step *= 2) {
+            if (!fits(fitting + step)) {
+                failing = fitting + step;
+                break;
+            }
+            fitting += step;
+        }
+    } else {
+        failing = guess;
+        for (size_t step = 1; failing - 1 > step; step *= 2) {
+            if (fits(failing - step)) {
+                fitting = failing - step;
+                break;
+            }
+            failing -= step;
+        }
+    }
+    while (failing - fitting > 1) {
+        const size_t middle = fitting + (failing - fitting) / 2;
+        (fits(middle) ? fitting : failing) = middle;
+    }
+    return fitting;
+}
+
 constexpr char32_t dottedCapitalI = 0x130;
 constexpr char32_t dotlessSmallI = 0x131;
 
@@ -234,16 +267,26 @@ std::string format(const char* pattern, ...) {
 }
 
 std::vector<std::string_view> wrapLine(std::string_view line, const std::function<bool(std::string_view row)>& fits) {
+    if (line.empty() || fits(line)) return {line};
+    // Where each character ends, so that a start of the rest is tried by its number of characters.
+    std::vector<size_t> ends;
+    for (size_t offset = 0; offset < line.size(); offset = ends.emplace_back(offset + widthAt(line, offset))) {
+    }
     std::vector<std::string_view> rows;
+    size_t first = 0;  // the characters before the rest
+    size_t guess = 1;  // a row is likely as long as the one before it
     std::string_view rest = line;
-    while (!rest.empty() && !fits(rest)) {
-        // The longest start of the rest that fits, in whole characters: the rest itself does not.
-        size_t end = widthAt(rest, 0);
-        while (end < rest.size()) {
-            const size_t next = end + widthAt(rest, end);
-            if (next >= rest.size() || !fits(rest.substr(0, next))) break;
-            end = next;
-        }
+    while (true) {
+        const size_t at = line.size() - rest.size();
+        const size_t characters = ends.size() - first;
+        const auto startFits = [&](size_t count) { return fits(line.substr(at, ends[first + count - 1] - at)); };
+        // The longest start of the rest that fits, in whole characters. The whole line is known not to fit; a later
+        // rest that fits whole is the last row.
+        const size_t taken = rows.empty() ? lastFitting(std::max<size_t>(characters - 1, 1), guess, startFits)
+                                          : lastFitting(characters, guess, startFits);
+        if (!rows.empty() && taken == characters) break;
+        guess = taken;
+        const size_t end = ends[first + taken - 1] - at;
         // The last blank that ends a row holding more than blanks, up to the first character that does not fit.
         size_t cut = rest.find_last_of(' ', end);
         while (cut != std::string_view::npos && cut > 0 && rest[cut - 1] == ' ') --cut;
@@ -256,6 +299,7 @@ std::vector<std::string_view> wrapLine(std::string_view line, const std::functio
         }
         rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
         if (rest.empty()) return rows;
+        while (ends[first] <= line.size() - rest.size()) ++first;
     }
     rows.push_back(rest);
     return rows;

@@ -58,9 +58,9 @@ std::string padRight(std::string_view text, int width, char fill = ' ');
 std::string fit(std::string_view text, int width);
 
 /// The line cut into rows that each fit, for paper, which cannot scroll: between words where a row can end at a blank,
-/// else between characters, never inside one. The blanks at a cut are left out; every other character is in exactly
-/// one row, and the rows are views into the line. A row of one character always counts as fitting. An empty line is
-/// one empty row.
+/// else between characters, never inside one. The blanks at a cut are left out; every other character is in one row,
+/// and the rows are views into the line. A row of one character always fits; an empty line is one empty row. A start
+/// of a row that fits must fit where a longer one does: a row of n characters is then found in about log n tries.
 std::vector<std::string_view> wrapLine(std::string_view line, const std::function<bool(std::string_view row)>& fits);
 /// The same for rows of at most `columns` characters.
 std::vector<std::string_view> wrapLine(std::string_view line, int columns);

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/code_page.h"
+#include "base/random.h"
 #include "base/scramble.h"
 
 namespace base {
@@ -76,6 +79,89 @@ TEST(Text, WrapsBetweenWordsAndElseBetweenCharactersLosingNoCharacter) {
     // Measured by width: a row of one character fits even where it is too wide.
     const auto width = [](std::string_view row) { return std::ranges::count(row, 'W') * 3 + std::ssize(row); };
     EXPECT_EQ(wrapLine("a WW", [&](std::string_view row) { return width(row) <= 4; }), (Rows{"a", "W", "W"}));
+}
+
+/// The wrapping as it was first written: it tries every longer start of the rest, one character more each time. Kept
+/// to show that the faster search cuts every line where this one did.
+std::vector<std::string_view> wrappedOneCharacterAtATime(std::string_view line,
+                                                         const std::function<bool(std::string_view)>& fits) {
+    const auto bytesAt = [](std::string_view text, size_t offset) { return left(text.substr(offset), 1).size(); };
+    std::vector<std::string_view> rows;
+    std::string_view rest = line;
+    while (!rest.empty() && !fits(rest)) {
+        size_t end = bytesAt(rest, 0);
+        while (end < rest.size()) {
+            const size_t next = end + bytesAt(rest, end);
+            if (next >= rest.size() || !fits(rest.substr(0, next))) break;
+            end = next;
+        }
+        size_t cut = rest.find_last_of(' ', end);
+        while (cut != std::string_view::npos && cut > 0 && rest[cut - 1] == ' ') --cut;
+        if (cut == std::string_view::npos || cut == 0) {
+            rows.push_back(rest.substr(0, end));
+            rest.remove_prefix(end);
+        } else {
+            rows.push_back(rest.substr(0, cut));
+            rest.remove_prefix(cut);
+        }
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        if (rest.empty()) return rows;
+    }
+    rows.push_back(rest);
+    return rows;
+}
+
+/// Lines of words, long words, runs of blanks, tabs and letters of two to four bytes, some of them broken.
+std::vector<std::string> linesToWrap() {
+    std::vector<std::string> lines{"",
+                                   " ",
+                                   "     ",
+                                   "a",
+                                   "ab cd",
+                                   "  leading blanks and a word",
+                                   "trailing blanks    ",
+                                   "Äußerstlangeswortohneeinzigeslückeundnochlänger",
+                                   "\tTab\tin\t\tthe line\t",
+                                   "Größe═𝄞 Größe═𝄞 Größe═𝄞 Größe═𝄞",
+                                   "broken \xC3 byte \xF0\x9D and \xE2\x95 letters",
+                                   "WWWW iiii WW ii W i"};
+    const std::vector<std::string> pieces{"a", "bc", "W", "ä", "ß", "═", "𝄞", " ", "  ", "\t", "\xC3", "word "};
+    Random random(87);
+    for (int line = 0; line < 300; ++line) {
+        std::string text;
+        for (int piece = random.below(160); piece > 0; --piece) text += random.pick(pieces);
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+TEST(Text, WrapsEveryLineWhereTryingEachLongerStartWould) {
+    // Widths as a font gives them: a W three times as wide as an i, a tab as wide as four letters.
+    const auto width = [](std::string_view row) {
+        int sum = 0;
+        for (const char32_t c : codePoints(row)) sum += c == 'W' ? 3 : c == '\t' ? 4 : c == 'i' ? 1 : 2;
+        return sum;
+    };
+    for (const std::string& line : linesToWrap()) {
+        for (const int columns : {0, 1, 2, 3, 7, 20, 80}) {
+            const auto byColumns = [columns](std::string_view row) { return length(row) <= columns; };
+            EXPECT_EQ(wrapLine(line, columns), wrappedOneCharacterAtATime(line, byColumns)) << line << " " << columns;
+            const auto byWidth = [&, columns](std::string_view row) { return width(row) <= 2 * columns; };
+            EXPECT_EQ(wrapLine(line, byWidth), wrappedOneCharacterAtATime(line, byWidth)) << line << " " << columns;
+        }
+    }
+}
+
+TEST(Text, WrappingMeasuresALongLineAFewTimesOver) {
+    std::string line;
+    for (int word = 0; line.size() < 20'000; ++word) line += "word" + std::to_string(word % 1000) + ' ';
+    size_t measured = 0;
+    const auto rows = wrapLine(line, [&](std::string_view row) {
+        measured += row.size();
+        return length(row) <= 80;
+    });
+    EXPECT_GT(rows.size(), 250u);
+    EXPECT_LE(measured, 6 * line.size()) << "every longer start measured again";
 }
 
 TEST(CodePages, EveryByteSurvivesARoundTrip) {

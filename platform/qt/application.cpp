@@ -2,9 +2,11 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
 #include <clocale>
 #include <future>
 
@@ -79,6 +81,14 @@ void translateToolkit(const std::string& locale) {
     if (translator->load(QString::fromStdString("qtbase_" + locale),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(translator);
+}
+
+void showNow(QWidget& widget) {
+    widget.repaint();
+    // The toolkit sends its requests to the display only when its event loop next waits.
+    if (QGuiApplication::platformName() != "xcb") return;
+    const auto* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (display && display->connection()) xcb_flush(display->connection());
 }
 
 void useOffscreen(const std::string& screens) {

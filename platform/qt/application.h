@@ -3,6 +3,7 @@
 #include <string>
 
 class QApplication;
+class QWidget;
 
 namespace platform::qt {
 
@@ -17,6 +18,10 @@ void awaitFonts();
 /// The toolkit's own dialogs and buttons (file choosers, Yes and No) in the language of this locale, such as "de";
 /// replaces the one chosen before. Without translations installed they stay in English.
 void translateToolkit(const std::string& locale);
+
+/// Paints `widget` at once and sends the display all that was drawn or changed so far, the pointer's shape too,
+/// without handling any event: for a program that works for a while without its event loop and says so.
+void showNow(QWidget& widget);
 
 /// Keeps the program off the display. It has an effect only before the first ensureApplication(). `screens` names a
 /// file that lays out the screens of the off-screen platform; without it there is one of 800 x 600.

@@ -71,6 +71,35 @@ private:
     std::function<void(const QEvent&)> seen_;
 };
 
+/// The wait cursor, and a text in the status bar, while the editor prints. Printing runs without the event loop, so
+/// both are shown at once; a message about the printout comes only after end().
+class BusyPrinting {
+public:
+    BusyPrinting(QStatusBar* bar, const std::string& text) : bar_(bar) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        show(text);
+    }
+    BusyPrinting(const BusyPrinting&) = delete;
+    BusyPrinting& operator=(const BusyPrinting&) = delete;
+    ~BusyPrinting() { end(); }
+
+    void show(const std::string& text) {
+        if (ended_) return;
+        bar_->showMessage(q(text));
+        if (bar_->isVisible()) platform::qt::showNow(*bar_);
+    }
+    void end() {
+        if (ended_) return;
+        ended_ = true;
+        bar_->clearMessage();
+        QApplication::restoreOverrideCursor();
+    }
+
+private:
+    QStatusBar* bar_;
+    bool ended_ = false;
+};
+
 }  // namespace
 
 std::string storedFaceName(std::string_view family) {
@@ -847,10 +876,15 @@ void MainWindow::tellPrintFailed(const std::string& intoFile, const std::optiona
 }
 
 bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly, const std::string& intoFile) {
+    // A long text takes seconds to print, during which the editor takes no input: the pointer and the status bar say
+    // that it is at work, page by page.
+    BusyPrinting busy(statusBar(), previewActive_ ? texts_.preparingPreview : texts_.preparingPrintout);
+    printedPages_.clear();
     const QFont font = printerFontOf(printFont_, printFontSize_);
     QPainter painter;
     if (!painter.begin(&printer)) {
         (void)platform::finishPrinting(printer, false);
+        busy.end();
         tellPrintFailed(intoFile);
         return false;
     }
@@ -871,30 +905,33 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
     const int bodyBottom = hasFooter ? bottom - 6 * h / 4 : bottom;
     const int lines =
         metrics.lineSpacing() > 0 && bodyBottom > bodyTop ? (bodyBottom - bodyTop) / metrics.lineSpacing() : 0;
-    printedLines_ = lines;
     const int tabWidth = tabStopSetting_ / 4;
     const auto shownRow = [tabWidth](std::string_view row) {
         return QString::fromStdU32String(expandTabs(base::codePoints(row), tabWidth));
     };
     const int width = right - left;
-    printedRowFits_ = [metrics, width, shownRow](std::string_view row) {
+    const RowFits fits = [&metrics, width, &shownRow](std::string_view row) {
         return metrics.horizontalAdvance(shownRow(row)) <= width;
     };
     const std::string text = view.toPlainText().toStdString();
     const QTextCursor cursor = view.textCursor();
-    const auto pages = selectionOnly && cursor.hasSelection()
-                           ? paginateSelection(cursor.selection().toPlainText().toStdString(), lines, printedRowFits_)
-                           : paginate(text, lines, printedRowFits_);
+    auto pages = selectionOnly && cursor.hasSelection()
+                     ? paginateSelection(cursor.selection().toPlainText().toStdString(), lines, fits)
+                     : paginate(text, lines, fits);
     if (!pages || right <= left) {
         painter.end();
         (void)platform::finishPrinting(printer, false);
+        busy.end();
         showMessage(texts_.printFailed);
         return false;
     }
+    const std::string& pageText = previewActive_ ? texts_.previewPage : texts_.printingPage;
     for (size_t number = 0; number < pages->size(); ++number) {
         if (number > 0) printer.newPage();
         const PrintedPage& printed = (*pages)[number];
         const int pageNumber = static_cast<int>(number) + 1;
+        busy.show(base::replace(base::replace(pageText, "%1", std::to_string(pageNumber)), "%2",
+                                std::to_string(pages->size())));
         if (printed.framed && hasHeader) {
             painter.drawText(QRect(left, top, right - left, h), Qt::AlignLeft | Qt::TextSingleLine,
                              q(fillFields(pageSetup_.header, pageNumber, file)));
@@ -915,8 +952,10 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
                              q(fillFields(pageSetup_.footer, pageNumber, file)));
         }
     }
+    printedPages_ = std::move(*pages);
     std::optional<base::Error> failure;
     if (!platform::finishPrinting(printer, painter.end(), &failure)) {
+        busy.end();
         tellPrintFailed(intoFile, failure);
         return false;
     }
@@ -985,20 +1024,17 @@ void MainWindow::onPreview() {
     dialog.setWindowTitle(q(texts_.printPreview).remove('&'));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this, view](QPrinter* target) { print(*target, *view, false); });
-    // The preview opens at the page that holds the caret, laid out as the preview lays it out. Only once: a later
+    // The preview opens at the page that holds the caret, as the preview laid the pages out. Only once: a later
     // change of the view leaves the page that the user has gone to.
     const size_t caret = view->toPlainText().left(view->textCursor().selectionStart()).toStdString().size();
     auto* widget = dialog.findChild<QPrintPreviewWidget*>();
     if (widget) {
-        connect(widget, &QPrintPreviewWidget::previewChanged, this,
-                [this, widget, view, caret, placed = false]() mutable {
-                    if (placed || widget->pageCount() == 0) return;
-                    placed = true;
-                    const auto pages = paginate(view->toPlainText().toStdString(), printedLines_, printedRowFits_);
-                    if (!pages) return;
-                    const int page = std::min(pageHolding(*pages, caret), widget->pageCount());
-                    if (widget->currentPage() != page) widget->setCurrentPage(page);
-                });
+        connect(widget, &QPrintPreviewWidget::previewChanged, this, [this, widget, caret, placed = false]() mutable {
+            if (placed || widget->pageCount() == 0) return;
+            placed = true;
+            const int page = std::min(pageHolding(printedPages_, caret), widget->pageCount());
+            if (widget->currentPage() != page) widget->setCurrentPage(page);
+        });
     }
     // Two pages side by side when the user last chose so; the choice made in this preview is kept for the next.
     const auto opened = previewPages_ == 2 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView;

@@ -175,10 +175,8 @@ private:
     bool previewActive_ = false;
     /// Pages side by side in the print preview, 1 or 2; 0 until the user has chosen.
     int previewPages_ = 0;
-    /// The body lines of a page as the last printout or preview laid them out.
-    int printedLines_ = 0;
-    /// Whether a row fits across a page of the last printout or preview.
-    RowFits printedRowFits_;
+    /// The pages as the last printout or preview laid them out.
+    std::vector<PrintedPage> printedPages_;
     int childShowState_ = 3, childShowStateRead_ = 3;
     int tabStopSetting_ = 32, tabStopSettingRead_ = 32;
     FontSpec displayFont_, displayFontRead_;

@@ -47,18 +47,21 @@ std::optional<std::vector<PrintedPage>> paginate(const std::string& text, int li
     std::vector<PrintedPage> pages;
     size_t start = 0;
     do {
-        const bool framed = start < text.size();
         const size_t pageBreak = text.find("\f\n", start);
         size_t end = pageBreak == std::string::npos ? text.size() : pageBreak;
         // Only the line end before a break is left out; any other character before it is printed.
         if (pageBreak != std::string::npos && end > start && text[end - 1] == '\n') --end;
+        // Each line is wrapped once; a part longer than a page goes on on the next at the row where the page is full.
         const std::vector<std::string_view> rows = rowsOf(std::string_view(text).substr(start, end - start), fits);
-        if (rows.size() > room) {
-            pages.push_back({texts(rows.begin(), rows.begin() + room), framed, start});
-            start = static_cast<size_t>(rows[room].data() - text.data());
-            continue;
-        }
-        pages.push_back({texts(rows.begin(), rows.end()), framed, start});
+        size_t first = 0;
+        do {
+            const size_t last = std::min(first + room, rows.size());
+            const size_t begins = first == 0 ? start : static_cast<size_t>(rows[first].data() - text.data());
+            pages.push_back({texts(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                                   rows.begin() + static_cast<std::ptrdiff_t>(last)),
+                             begins < text.size(), begins});
+            first = last;
+        } while (first < rows.size());
         start = pageBreak == std::string::npos ? text.size() : pageBreak + 2;
     } while (start < text.size());
     return pages;

@@ -75,6 +75,9 @@ Texts makeGerman() {
     t.noPrinterDefaults = "Die Einstellungen des Druckers sind nicht verf\u00fcgbar.",
     t.printFailed = "Der Druckauftrag konnte nicht gestartet werden.",
     t.printedToFile = "Es ist kein Drucker eingerichtet. Der Ausdruck steht in der Datei\n";
+    t.preparingPrintout = "Der Ausdruck wird vorbereitet...", t.printingPage = "Seite %1 von %2 wird gedruckt...";
+    t.preparingPreview = "Die Seitenansicht wird vorbereitet...",
+    t.previewPage = "Seite %1 von %2 der Seitenansicht wird vorbereitet...";
     return t;
 }
 

@@ -63,6 +63,9 @@ struct Texts {
                 noPrinterContext = "Cannot get printer device context.",
                 noPrinterDefaults = "Cannot get printer device defaults.", printFailed = "Could not start print job.",
                 printedToFile = "No printer is set up, so the printout is in the file\n",
+                preparingPrintout = "Preparing the printout...", printingPage = "Printing page %1 of %2...",
+                preparingPreview = "Preparing the print preview...",
+                previewPage = "Preparing page %1 of %2 of the print preview...",
                 lacking =
                     "Code page %1 of this file has no place for these characters:\n%2\nSave them as they "
                     "are shown after the arrows?",

@@ -12,11 +12,13 @@
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "base/file.h"
 #include "base/path.h"
@@ -36,6 +38,7 @@
 namespace scribe {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 QLineEdit& edit(QWidget& dialog, int index) {
@@ -813,6 +816,59 @@ TEST_F(Editor, PrintsALongLineOnFurtherRowsAndNamesOnlyAWholePrintout) {
     window.reset();
     start();
     EXPECT_THAT(files(), testing::ElementsAre(running));
+}
+
+TEST_F(Editor, ShowsThatItIsPrintingPageByPageInEitherLanguage) {
+    base::writeFile(path("three.txt"), "one\f\r\ntwo\f\r\nthree\r\n");
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        start(german ? germanTexts() : englishTexts());
+        ASSERT_TRUE(window->openFile(path("three.txt")));
+        // What the status bar says while the editor prints, but for its idle text, which comes back at the end.
+        std::vector<std::string> said;
+        QObject::connect(window->statusBar(), &QStatusBar::messageChanged, window.get(), [&](const QString& message) {
+            if (!message.isEmpty() && message.toStdString() != window->texts().idle)
+                said.push_back(message.toStdString());
+        });
+        // The pointer as the printout is written, at the end of the work.
+        std::optional<Qt::CursorShape> pointer;
+        base::setFileFault([&pointer](base::FileChange, const std::string&, std::int64_t&) -> int {
+            if (!pointer)
+                pointer = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            return 0;
+        });
+        platform::usePdfPrinter(base::resolvePath(path("out.pdf")));
+        choose(german ? "Datei" : "File", german ? "Drucken..." : "Print...");
+        base::setFileFault({});
+        EXPECT_EQ(pageCount(base::readFile(path("out.pdf"))), 3);
+        EXPECT_EQ(pointer, Qt::WaitCursor);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is itself again";
+        EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), window->texts().idle);
+        if (german) {
+            EXPECT_THAT(said, ElementsAre("Der Ausdruck wird vorbereitet...", "Seite 1 von 3 wird gedruckt...",
+                                          "Seite 2 von 3 wird gedruckt...", "Seite 3 von 3 wird gedruckt..."));
+        } else {
+            EXPECT_THAT(said, ElementsAre("Preparing the printout...", "Printing page 1 of 3...",
+                                          "Printing page 2 of 3...", "Printing page 3 of 3..."));
+        }
+
+        // The preview says what it prepares.
+        said.clear();
+        answers.will([](QWidget& dialog) { QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection); });
+        choose(german ? "Datei" : "File", german ? "Seitenansicht" : "Print Preview");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), window->texts().idle);
+        if (german) {
+            EXPECT_THAT(said, testing::IsSupersetOf({"Die Seitenansicht wird vorbereitet...",
+                                                     "Seite 1 von 3 der Seitenansicht wird vorbereitet...",
+                                                     "Seite 3 von 3 der Seitenansicht wird vorbereitet..."}));
+        } else {
+            EXPECT_THAT(said, testing::IsSupersetOf({"Preparing the print preview...",
+                                                     "Preparing page 1 of 3 of the print preview...",
+                                                     "Preparing page 3 of 3 of the print preview..."}));
+        }
+        window.reset();
+    }
 }
 
 TEST_F(Editor, StartedByTheMainProgramInADataFolderPrintsIntoThatFoldersPrintouts) {
