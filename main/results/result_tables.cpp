@@ -32,6 +32,9 @@ enum class RunFlag {
 };
 
 constexpr int demonstrationEvent = 3;
+constexpr int nameWidth = 36;
+constexpr int exerciseNameWidth = 12;
+constexpr int eventNameWidth = 6;
 
 void AppendDbfRecord(ProgramState& state, const std::string& tableName, const std::string& fields) {
     storeResultRecord(state, tableName, ' ' + fields, state.run.startedAt);
@@ -43,14 +46,14 @@ std::string personValue(const ProgramState& state, int number, int width) {
 
 std::string nameAgeAndSex(const ProgramState& state) {
     const bool byCode = state.settings.outputFlags.has(Output::CodeInsteadOfName);
-    return DbfCharField(byCode ? state.person.code : state.person.name, 36) + DbfIntField(state.person.age(), 3) +
-           DbfIntField(state.person.sex(), 2);
+    return DbfCharField(byCode ? state.person.code : state.person.name, nameWidth) +
+           DbfIntField(state.person.age(), 3) + DbfIntField(state.person.sex(), 2);
 }
 
 std::string exerciseFields(const ProgramState& state) {
     const Alternative& alternative = state.alternative;
-    return DbfCharField(state.exerciseName(alternative.exerciseNumber), 12) + DbfCharField(alternative.name, 24) +
-           DbfIntField(alternative.code, 4);
+    return DbfCharField(state.exerciseName(alternative.exerciseNumber), exerciseNameWidth) +
+           DbfCharField(alternative.name, 24) + DbfIntField(alternative.code, 4);
 }
 
 std::string dateTimeAndMode(const RunResult& run, const base::DateTime& when) {
@@ -125,14 +128,38 @@ std::string taskFields(formats::TaskLists lists) {
     return fields;
 }
 
-/// Where, in a record of each table, stand the fields that do not come from the run, as the writers below lay them out.
+/// Where, in a record of each table, stand the fields that do not come from the run, as the writers above lay them out.
 struct Span {
     size_t from;
     size_t size;
 };
-constexpr std::array generalSpans{Span{58, 12}, Span{280, 12}, Span{306, std::string::npos}};
-constexpr std::array taskSpans{Span{50, 12}, Span{119, 6}};
-constexpr std::array eventSpans{Span{50, 12}, Span{112, 6}, Span{125, 6}};
+// The widths of the writers' fields, from the record's start, which is the mark of a record not deleted.
+constexpr size_t deletedMark = 1;
+constexpr size_t nameAgeAndSexWidth = nameWidth + 3 + 2;
+constexpr size_t generalPersonWidth = nameAgeAndSexWidth + 2 + 2 + 2 + 8 + 2;
+constexpr size_t exerciseFieldsWidth = exerciseNameWidth + 24 + 4;
+constexpr size_t dateTimeAndModeWidth = 8 + 8 + 6;
+constexpr size_t measuredValuesWidth = 3 * 6 + 2 + 5 * 9 + 5 * 4 + 4 * 6 + 4 * 11;
+constexpr size_t tasksWidth = 4 + 2 + 1;
+constexpr size_t tagAndVersionWidth = 1 + 5;
+constexpr size_t runFlagsWidth = 6;
+constexpr size_t spareWidth = 6 + 6;
+// GW: the exercise's name; the output tag, the version and the run flags; the person text to the end.
+constexpr size_t generalExercise = deletedMark + generalPersonWidth;
+constexpr size_t generalTag =
+    generalExercise + exerciseFieldsWidth + dateTimeAndModeWidth + measuredValuesWidth + tasksWidth;
+constexpr std::array generalSpans{
+    Span{generalExercise, exerciseNameWidth}, Span{generalTag, tagAndVersionWidth + runFlagsWidth},
+    Span{generalTag + tagAndVersionWidth + runFlagsWidth + spareWidth + 2, std::string::npos}};
+// EW: the exercise's name; the output tag and the version.
+constexpr size_t taskExercise = deletedMark + nameAgeAndSexWidth + 8;
+constexpr std::array taskSpans{
+    Span{taskExercise, exerciseNameWidth},
+    Span{taskExercise + exerciseFieldsWidth + dateTimeAndModeWidth + tasksWidth, tagAndVersionWidth}};
+// SW: the exercise's name; the event's name; the output tag and the version.
+constexpr size_t eventName = taskExercise + exerciseFieldsWidth + dateTimeAndModeWidth;
+constexpr std::array eventSpans{Span{taskExercise, exerciseNameWidth}, Span{eventName, eventNameWidth},
+                                Span{eventName + eventNameWidth + 1 + 6, tagAndVersionWidth}};
 
 }  // namespace
 
@@ -182,8 +209,9 @@ void WriteSwRecord(ProgramState& state, const formats::SwEntry& entry) {
     if (code == demonstrationEvent) state.run.general.modeWord = 0;
     AppendDbfRecord(state, "SW.DBF",
                     nameAgeAndSex(state) + personValue(state, 7, 8) + exerciseFields(state) +
-                        dateTimeAndMode(state.run, entry.when()) + DbfCharField(state.texts.EventTexts.at(code), 6) +
-                        DbfCharField(entry.text(), 1) + DbfIntField(entry.number(), 6) + tagAndVersion(state));
+                        dateTimeAndMode(state.run, entry.when()) +
+                        DbfCharField(state.texts.EventTexts.at(code), eventNameWidth) + DbfCharField(entry.text(), 1) +
+                        DbfIntField(entry.number(), 6) + tagAndVersion(state));
 }
 
 }  // namespace hub
