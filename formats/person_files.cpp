@@ -88,13 +88,16 @@ std::vector<std::string> personalFilesOf(const VvorSettings& settings, std::stri
     return found;
 }
 
-std::string leftFilesRefusal(std::string_view code, const std::vector<std::string>& files, bool german) {
+std::string leftFilesText(std::string_view code, const std::vector<std::string>& files, bool german) {
     const std::string name(code);
     const std::string list = base::join(files, "\n");
-    return german ? "Keine Person hat den Code " + name + ", aber seine Dateien sind noch da:\n" + list +
-                        "\nBitte wählen Sie einen anderen Code."
-                  : "No person has the code " + name + ", but its files are still there:\n" + list +
-                        "\nPlease choose another code.";
+    return german ? "Keine Person hat den Code " + name + ", aber seine Dateien sind noch da:\n" + list
+                  : "No person has the code " + name + ", but its files are still there:\n" + list;
+}
+
+std::string leftFilesRefusal(std::string_view code, const std::vector<std::string>& files, bool german) {
+    return leftFilesText(code, files, german) +
+           (german ? "\nBitte wählen Sie einen anderen Code." : "\nPlease choose another code.");
 }
 
 }  // namespace formats

@@ -45,8 +45,10 @@ std::string installationPersonSharingFiles(const VvorSettings& settings, std::st
 std::vector<std::string> personalFilesOf(const VvorSettings& settings, std::string_view vvorDirectory,
                                          std::string_view code);
 
-/// Why a new person may not have `code`, though no person has it: its `files` are still there. In German or English,
-/// one path a line.
+/// That no person has `code`, but its `files` are still there: in German or English, one path a line, without a
+/// closing line feed.
+std::string leftFilesText(std::string_view code, const std::vector<std::string>& files, bool german);
+/// Why a new person may not have `code`, though no person has it: `leftFilesText`, and a request for another code.
 std::string leftFilesRefusal(std::string_view code, const std::vector<std::string>& files, bool german);
 
 }  // namespace formats

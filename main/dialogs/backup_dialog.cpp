@@ -1,5 +1,8 @@
+#include <QLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "base/path.h"
 #include "main/dialogs/dialog.h"
@@ -7,6 +10,7 @@
 #include "main/dialogs/widgets.h"
 #include "main/results/backup.h"
 #include "main/state/messages.h"
+#include "main/windows/screen_layout.h"
 
 namespace hub {
 
@@ -59,6 +63,11 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
         showMessage(state, nothing);
         return;
     }
+    // A person whom the restore brings back would take the files that no person has now but that are still there.
+    if (const std::string left = restore ? restoredPersonsRefusal(state, *folder, plan) : ""; !left.empty()) {
+        showMessage(state, left);
+        return;
+    }
     // Before either, the user sees which folders it takes, and which the script's steps leave out.
     const bool asked =
         restore ? askYesNo(parent, state, restoreQuestion(state, *folder, record, plan), {}, DefaultAnswer::No)
@@ -86,16 +95,27 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
     QTimer::singleShot(0, &dialog, [&] {
         const bool hadCodeFile = chosenPersonHasCodeFile(state);
         const KeptCopies kept(plan);
+        const std::optional<PersonsBefore> persons =
+            restore ? std::optional<PersonsBefore>(std::in_place, state, plan) : std::nullopt;
         const BackupResult result = runBackupSteps(state, script->steps, *folder, listener);
         std::string text = restore ? restoreOutcomeText(state, result, record, plan, kept.written())
                                    : saveOutcomeText(state, result, *folder, record, plan);
         if (restore) {
-            const std::string person = followRestoredPerson(state, result, plan, hadCodeFile);
-            if (!person.empty()) text += "\n\n" + person;
+            // Steps of the user's own may bring back persons that could not be known before they ran.
+            for (const std::string& said : {restoredLeftFilesText(state, persons->leftToRestored()),
+                                            followRestoredPerson(state, result, plan, hadCodeFile)})
+                if (!said.empty()) text += "\n\n" + said;
         }
         outcome->setText(qText(text));
         if (!result.succeeded()) outcome->setStyleSheet("font-weight: bold; color: #b00020");
-        // What a restore did takes several lines.
+        // What a restore did takes several lines, and where they are many, they take room from the log, which
+        // scrolls, so that the dialog stays on the screen with its frame.
+        constexpr int frameAllowance = 48;
+        dialog.layout()->activate();
+        const int wanted =
+            dialog.hasHeightForWidth() ? dialog.heightForWidth(dialog.sizeHint().width()) : dialog.sizeHint().height();
+        const int over = wanted - (homeScreen().availableGeometry().height() - frameAllowance);
+        if (over > 0) log->setMinimumHeight(std::max(6 * log->fontMetrics().height(), log->minimumHeight() - over));
         dialog.place();
         dialog.setCancellable(true);
         ok->setEnabled(true);

@@ -130,6 +130,22 @@ std::string unrestorableBackup(const ProgramState& state, const std::string& fol
 std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record,
                             const BackupPlan& plan);
 
+/// What the host knows of a file or folder, to tell whether it is the same one, as it was, at a later time.
+struct FileStamp {
+    std::string path;
+    bool there = false;
+    bool folder = false;
+    unsigned long long device = 0, inode = 0, size = 0;
+    /// The time of the last write, which an unpacking program sets to that of the file it unpacks, and the time of
+    /// the last change, which nothing sets.
+    long long modified = 0, changed = 0;
+
+    static FileStamp of(const std::string& path);
+    /// A file that nothing has written since, or a folder that is still the one it was, whatever came into it.
+    bool unchangedIn(const FileStamp& now) const;
+    bool operator==(const FileStamp&) const = default;
+};
+
 /// The archives that keep the present state, as they are before a restore, so that its end names only those that it
 /// wrote: an earlier restore's, or another data folder's, are not the state before this one.
 class KeptCopies {
@@ -139,16 +155,43 @@ public:
     std::vector<std::string> written() const;
 
 private:
-    struct Stamp {
-        std::string path;
-        bool there = false;
-        unsigned long long device = 0, inode = 0, size = 0;
-        long long modified = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    static Stamp stamp(const std::string& path);
-    std::vector<Stamp> before_;
+    std::vector<FileStamp> before_;
 };
+
+/// Files of a person code that no person had, which a restore leaves where they are.
+struct LeftPersonFiles {
+    std::string code;
+    std::vector<std::string> files;
+};
+
+/// Why the suite's restore from `folder` may not run: its backup holds persons whose codes no person has now, but whose
+/// personal series, folder or report is still there, as New person finds them, in a folder that the restore does not
+/// replace, such as the installation's results where a data folder shares its person codes. The restored persons
+/// would take those files as their own. Empty where there are none, where the steps are the user's own, and where the
+/// archive of the person codes cannot be read, which the restore itself then refuses.
+std::string restoredPersonsRefusal(const ProgramState& state, const std::string& folder, const BackupPlan& plan);
+
+/// The persons and the files of their codes as they are before the steps of a restore, whichever steps they are: those
+/// of the user's own may bring back any person, and only its end can tell which.
+class PersonsBefore {
+public:
+    PersonsBefore(const ProgramState& state, const BackupPlan& plan);
+    /// After the steps: for each code file that they made, the files of its code that were there before them and that
+    /// they left as they were, which the restored person now takes.
+    std::vector<LeftPersonFiles> leftToRestored() const;
+
+private:
+    struct Codes {
+        formats::VvorSettings settings;
+        std::string vvorDirectory;
+        std::vector<std::string> codes;
+    };
+    std::vector<Codes> codes_;
+    std::map<std::string, FileStamp> files_;
+};
+/// For the end of a restore: each restored code with the files that it took though the restore did not bring them;
+/// empty where there are none.
+std::string restoredLeftFilesText(const ProgramState& state, const std::vector<LeftPersonFiles>& left);
 
 /// What a restore did, for the dialog's last line, with what stopped it and the copies of the state before it that it
 /// wrote, `kept`.

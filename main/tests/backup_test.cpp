@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/file.h"
 #include "base/path.h"
+#include "formats/tar_listing.h"
 #include "main/reports/kept_report.h"
 #include "main/reports/run_report.h"
 #include "main/results/definitions.h"
@@ -93,6 +94,36 @@ protected:
     std::vector<std::string> log;
     bool overwrites = false;
 };
+
+// Before a restore, the person codes of its backup are read from the archive without unpacking it, whichever form tar
+// gave it; an archive that is not whole is no list of codes.
+TEST_F(Backup, TheCodesOfABackupAreReadFromItsArchiveInEachFormThatTarWrites) {
+    reallyRunsPrograms = true;
+    const std::string folder = installation.folder() + "codes of ours";
+    const std::string longCode(120, 'L');
+    for (const std::string& name : {std::string("LS01"), std::string("AB"), longCode,
+                                    "sub/" + std::string(90, 'S') + "/" + std::string(20, 'X')}) {
+        base::createFolder(base::folderOf(folder + '/' + name));
+        base::writeFile(folder + '/' + name, name);
+    }
+    const std::string archive = target + "/codes.tar";
+    for (const std::string format : {"gnu", "posix", "ustar"}) {
+        SCOPED_TRACE(format);
+        // The older form has no room for a long name that no folder's name can share.
+        const bool longNames = format != "ustar";
+        if (!longNames) base::removeFile(folder + '/' + longCode);
+        ASSERT_TRUE(run({"tar --force-local --format=" + format + " -cf %1codes.tar -C \"" + folder + "\" ."}));
+        std::vector<std::string> codes = formats::tarTopFiles(archive);
+        std::ranges::sort(codes);
+        const std::vector<std::string> expected =
+            longNames ? std::vector<std::string>{"AB", longCode, "LS01"} : std::vector<std::string>{"AB", "LS01"};
+        EXPECT_EQ(codes, expected);
+    }
+    std::filesystem::resize_file(archive, 700);
+    EXPECT_THROW(formats::tarTopFiles(archive), base::Error) << "cut short";
+    base::writeFile(archive, std::string(1024, 'x'));
+    EXPECT_THROW(formats::tarTopFiles(archive), base::Error) << "no archive";
+}
 
 TEST_F(Backup, AWholeRestoreLeavesTheFoldersExactlyAsAtTheBackupAndThePresentOnesKeptAside) {
     reallyRunsPrograms = true;

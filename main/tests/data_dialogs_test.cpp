@@ -1737,6 +1737,177 @@ TEST_P(BackupDialog, AScriptWrittenForTheInstallationsFoldersRunsAsBeforeAndTheU
     }
 }
 
+// A restore gives a person that it brings back every file of that code that is there: where no person has the code
+// now, but some of its files lie in a folder that the restore does not replace, the person would take them as their
+// own. In a data folder that shares the installation's person codes, the installation's results and series are such
+// folders for the shipped script; a script of the user's own may leave out anything.
+TEST_P(BackupDialog, ARestoreGivesNoRestoredPersonTheFilesThatAreLeftOfTheirCode) {
+    reallyRunsPrograms = true;
+    using formats::Path;
+    const auto t = [this](const std::string& de, const std::string& en) { return german() ? de : en; };
+    const formats::VvorSettings own = settings;
+    const std::string ownVvor = state.vvorDirectory;
+    const std::string shipped = installation.readBytes("VBACK");
+    const std::string home = base::withoutSeparator(installation.folder());
+    enum class Script { Shipped, CodesOnly, CodesAndResults };
+    const std::map<Script, std::vector<std::string>> userScripts{
+        {Script::CodesOnly, {"/media", "tar -cf %1codes.tar -C %8 .", "***", "/media", "tar -xf %1codes.tar -C %8"}},
+        // tar unpacks into the folders that are there: what it does not bring stays beside what it brings.
+        {Script::CodesAndResults,
+         {"/media", "tar -cf %1codes.tar -C %8 .", "tar -cf %1res.tar -C %3 .", "***", "/media",
+          "tar -xf %1codes.tar -C %8", "tar -xf %1res.tar -C %3"}}};
+    const test::ScratchFolder elsewhere;
+    const struct {
+        const char* what;
+        Script script;
+        /// The files of LS01 that are still there when her code file has gone, and those that came since, by their
+        /// names in the installation or, after "apart:", in the data folder.
+        std::vector<std::string> left, madeSince;
+        /// Those that are named, in order: where the restore is refused, or where it has run.
+        std::vector<std::string> named;
+    } cases[] = {
+        {"a report and a personal folder in the installation",
+         Script::Shipped,
+         {"results/R/LS01.REP", "results/VV/LS01/2", "apart:results/R/LS01.REP"},
+         {"apart:results/VV/LS01/9"},
+         {"results/VV/LS01", "results/R/LS01.REP"}},
+        {"a personal series in the installation", Script::Shipped, {"series/PS/LS01"}, {}, {"series/PS/LS01"}},
+        {"nothing", Script::Shipped, {}, {}, {}},
+        {"a report in the installation and her files in the data folder, with steps that restore only the codes",
+         Script::CodesOnly,
+         {"results/R/LS01.REP", "apart:series/PS/LS01", "apart:results/VV/LS01/3", "apart:results/R/LS01.REP"},
+         {},
+         {"apart:series/PS/LS01", "apart:results/VV/LS01", "apart:results/R/LS01.REP", "results/R/LS01.REP"}},
+        {"a personal folder made since, with steps that unpack the codes and the results over them",
+         Script::CodesAndResults,
+         {"apart:results/R/LS01.REP"},
+         {"apart:results/VV/LS01/9"},
+         {"apart:results/VV/LS01"}},
+    };
+    int number = 0;
+    for (const auto& [what, script, left, madeSince, named] : cases) {
+        SCOPED_TRACE(what);
+        const bool shippedScript = script == Script::Shipped;
+        // "Apart": the installation's person codes, and results, series and exchange files of its own.
+        const std::string apart = elsewhere / ("Apart" + std::to_string(number) + "/");
+        const std::string stick = elsewhere / ("stick" + std::to_string(number++));
+        base::createFolder(stick);
+        const auto full = [&](const std::string& file) {
+            return file.starts_with("apart:") ? apart + file.substr(6) : home + "/" + file;
+        };
+        formats::VvorSettings settingsApart = own;
+        settingsApart.path(Path::PersonCodes) = home + "/codes/";
+        settingsApart.path(Path::Series) = apart + "series/";
+        settingsApart.path(Path::Results) = apart + "results/";
+        settingsApart.path(Path::ReportTarget) = apart + "results/R/*";
+        settingsApart.path(Path::Exchange) = apart + "ii/";
+        base::createFolder(apart + "ii");
+        base::createFolder(apart + "series/PS");
+        base::copyFile(own.file(Path::Series, "SERIE"), apart + "series/SERIE");
+        formats::WriteVvor(apart, settingsApart);
+        state.settings = settingsApart;
+        state.vvorDirectory = apart;
+        if (shippedScript)
+            installation.writeBytes("VBACK", shipped);
+        else
+            installation.writeLines("VBACK", userScripts.at(script));
+
+        // Liesl Stern, whose files lie in the data folder and in the installation, is in the backup.
+        formats::writePersonCodeFile(home + "/codes", {.name = "Liesl Stern", .values = {40, 2}, .code = "LS01"},
+                                     state.codePage());
+        for (const char* file : {"results/R/LS01.REP", "results/VV/LS01/2", "series/PS/LS01", "apart:series/PS/LS01",
+                                 "apart:results/VV/LS01/3", "apart:results/R/LS01.REP"}) {
+            base::createFolder(base::folderOf(full(file)));
+            base::writeFile(full(file), std::string("Liesl's ") + file);
+        }
+        user.will({clicks(no), choosesPath(stick), clicks(yes), clicks("OK")});
+        runBackupDialog(nullptr, state);
+        ASSERT_TRUE(base::fileExists(stick + (shippedScript ? "/velmora-codes.tar" : "/codes.tar")));
+
+        // Since then her code file has gone, and all of her files but those of the case.
+        base::removeFile(home + "/codes/LS01");
+        for (const char* file : {"results/R/LS01.REP", "results/VV/LS01/2", "series/PS/LS01", "apart:series/PS/LS01",
+                                 "apart:results/VV/LS01/3", "apart:results/R/LS01.REP"}) {
+            if (std::ranges::find(left, file) != left.end()) continue;
+            base::removeFile(full(file));
+            if (std::string(file).ends_with("/2") || std::string(file).ends_with("/3"))
+                std::filesystem::remove(base::folderOf(full(file)));
+        }
+        for (const std::string& file : madeSince) {
+            base::createFolder(base::folderOf(full(file)));
+            base::writeFile(full(file), "since");
+        }
+        std::string files;
+        for (const std::string& file : named) files += '\n' + full(file);
+        const std::string lines = t("Keine Person hat den Code LS01, aber seine Dateien sind noch da:",
+                                    "No person has the code LS01, but its files are still there:") +
+                                  files;
+        // Every file that a restore could write or replace.
+        const auto data = [&] {
+            std::map<std::string, std::map<std::string, std::string>> files;
+            for (const std::string& folder : {home + "/results", home + "/codes", home + "/series", apart})
+                files[folder] = filesBelow(folder);
+            for (const char* kept : {"results", "codes", "series"}) {
+                const std::string path = home + "/before-restore-" + kept + ".tar";
+                files[path][""] = base::fileExists(path) ? base::readFile(path) : "none";
+            }
+            return files;
+        };
+        const auto before = data();
+        messages.clear();
+        commands.clear();
+
+        if (shippedScript && !named.empty()) {
+            // Refused before anything is asked or run.
+            user.will({clicks(yes), choosesPath(stick)});
+            runBackupDialog(nullptr, state);
+            EXPECT_THAT(messages,
+                        ElementsAre(lines + "\n\n" +
+                                    t("Die Sicherung im Ordner\n" + stick +
+                                          "\nenthält eine Person dieses Codes, und die Wiederherstellung gäbe ihr "
+                                          "diese Dateien. Bitte entfernen Sie sie zuerst oder verschieben Sie sie an "
+                                          "einen anderen Ort. Es wurde nichts ersetzt.",
+                                      "The backup in the folder\n" + stick +
+                                          "\nholds a person of this code, and the restore would give these files to "
+                                          "that person. Please remove them first, or move them elsewhere. Nothing was "
+                                          "replaced.")));
+            EXPECT_THAT(commands, IsEmpty());
+            EXPECT_EQ(data(), before) << "byte for byte";
+            continue;
+        }
+        std::string end;
+        user.will({clicks(yes), choosesPath(stick), clicks(yes), [&](Ui ui) {
+                       end = ui.text();
+                       ui.click("OK");
+                   }});
+        runBackupDialog(nullptr, state);
+        EXPECT_THAT(messages, IsEmpty());
+        EXPECT_TRUE(base::fileExists(home + "/codes/LS01")) << "restored";
+        if (named.empty()) {
+            EXPECT_THAT(end, StartsWith(finished));
+            EXPECT_THAT(end, Not(HasSubstr("LS01")));
+            EXPECT_EQ(filesBelow(apart + "results").at("R/LS01.REP"), "Liesl's apart:results/R/LS01.REP");
+        } else {
+            EXPECT_THAT(end, HasSubstr("\n\n" +
+                                       t("Die Wiederherstellung hat den Personencode LS01 zurückgebracht, den zuvor "
+                                         "keine Person hatte, aber Dateien dieses Codes, die sie nicht zurückgebracht "
+                                         "hat, sind noch da:",
+                                         "The restore has brought back the person code LS01, which no person had "
+                                         "before it, but files of this code that it did not bring back are still "
+                                         "there:") +
+                                       files + "\n" +
+                                       t("Die Person übernimmt sie nun als ihre eigenen: Bitte prüfen Sie sie, und "
+                                         "entfernen Sie die, die ihr nicht gehören.",
+                                         "The person now takes them as their own: please check them, and remove "
+                                         "those that are not theirs.")));
+        }
+        base::removeFile(home + "/codes/LS01");
+    }
+    state.settings = own;
+    state.vvorDirectory = ownVvor;
+    installation.writeBytes("VBACK", shipped);
+}
+
 INSTANTIATE_TEST_SUITE_P(, BackupDialog, testing::Values("USA", "D"), [](const auto& info) { return info.param; });
 
 TEST_F(DataDialogs, APictureListHoldsTheSelectionInListOrder) {
