@@ -266,6 +266,17 @@ std::string format(const char* pattern, ...) {
     return text;
 }
 
+std::string_view takeRow(std::string_view& rest, size_t fitting) {
+    // The last blank that ends a row holding more than blanks, up to the first character that does not fit.
+    size_t cut = rest.find_last_of(' ', fitting);
+    while (cut != std::string_view::npos && cut > 0 && rest[cut - 1] == ' ') --cut;
+    const size_t end = cut == std::string_view::npos || cut == 0 ? fitting : cut;
+    const std::string_view row = rest.substr(0, end);
+    rest.remove_prefix(end);
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    return row;
+}
+
 std::vector<std::string_view> wrapLine(std::string_view line, const std::function<bool(std::string_view row)>& fits) {
     if (line.empty() || fits(line)) return {line};
     // Where each character ends, so that a start of the rest is tried by its number of characters.
@@ -286,18 +297,7 @@ std::vector<std::string_view> wrapLine(std::string_view line, const std::functio
                                           : lastFitting(characters, guess, startFits);
         if (!rows.empty() && taken == characters) break;
         guess = taken;
-        const size_t end = ends[first + taken - 1] - at;
-        // The last blank that ends a row holding more than blanks, up to the first character that does not fit.
-        size_t cut = rest.find_last_of(' ', end);
-        while (cut != std::string_view::npos && cut > 0 && rest[cut - 1] == ' ') --cut;
-        if (cut == std::string_view::npos || cut == 0) {
-            rows.push_back(rest.substr(0, end));
-            rest.remove_prefix(end);
-        } else {
-            rows.push_back(rest.substr(0, cut));
-            rest.remove_prefix(cut);
-        }
-        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        rows.push_back(takeRow(rest, ends[first + taken - 1] - at));
         if (rest.empty()) return rows;
         while (ends[first] <= line.size() - rest.size()) ++first;
     }

@@ -64,6 +64,10 @@ std::string fit(std::string_view text, int width);
 std::vector<std::string_view> wrapLine(std::string_view line, const std::function<bool(std::string_view row)>& fits);
 /// The same for rows of at most `columns` characters.
 std::vector<std::string_view> wrapLine(std::string_view line, int columns);
+/// The row that `wrapLine` cuts from the start of `rest`, where the first `fitting` bytes of it fit and one character
+/// more does not: up to the last blank that ends a row holding more than blanks, else the `fitting` bytes. `rest` is
+/// left at the next row's start, past the blanks at the cut.
+std::string_view takeRow(std::string_view& rest, size_t fitting);
 
 /// printf into a text, always with a decimal point whatever the locale. Widths of %s count bytes.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);

@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -113,6 +116,25 @@ void typeUnderlinedLetter(QWidget& window, const QString& marked, char letter) {
     EXPECT_TRUE(std::ranges::any_of(buttons, [&](const QAbstractButton* button) { return button->text() == marked; }))
         << "no button " << marked.toStdString();
     QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, letter);
+}
+
+ModalSteps::Step typesFileName(const std::string& folder, const std::string& name) {
+    return [folder, name](QWidget& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.setDirectory(QString::fromStdString(folder));
+        auto* edit = files.findChild<QLineEdit*>("fileNameEdit");
+        files.activateWindow();
+        edit->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(edit->hasFocus());
+        edit->clear();
+        for (const QChar c : QString::fromStdString(name)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+        }
+        EXPECT_EQ(edit->text().toStdString(), name);
+        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
+    };
 }
 
 }  // namespace test

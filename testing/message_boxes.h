@@ -67,4 +67,8 @@ void pressButton(QWidget& window, const QString& caption);
 /// underlines does; fails the test when no button of the window has the caption `marked`, mnemonic mark included.
 void typeUnderlinedLetter(QWidget& window, const QString& marked, char letter);
 
+/// Answers a file chooser with `name` typed in `folder` where the user types it: key by key into the name box, which
+/// has the focus; then accepts it.
+ModalSteps::Step typesFileName(const std::string& folder, const std::string& name);
+
 }  // namespace test

@@ -81,8 +81,8 @@ TEST(Text, WrapsBetweenWordsAndElseBetweenCharactersLosingNoCharacter) {
     EXPECT_EQ(wrapLine("a WW", [&](std::string_view row) { return width(row) <= 4; }), (Rows{"a", "W", "W"}));
 }
 
-/// The wrapping as it was first written: it tries every longer start of the rest, one character more each time. Kept
-/// to show that the faster search cuts every line where this one did.
+/// The search for a row as it was first written: it tries every longer start of the rest, one character more each
+/// time. Kept to show that the faster search cuts every line where this one did.
 std::vector<std::string_view> wrappedOneCharacterAtATime(std::string_view line,
                                                          const std::function<bool(std::string_view)>& fits) {
     const auto bytesAt = [](std::string_view text, size_t offset) { return left(text.substr(offset), 1).size(); };
@@ -95,16 +95,7 @@ std::vector<std::string_view> wrappedOneCharacterAtATime(std::string_view line,
             if (next >= rest.size() || !fits(rest.substr(0, next))) break;
             end = next;
         }
-        size_t cut = rest.find_last_of(' ', end);
-        while (cut != std::string_view::npos && cut > 0 && rest[cut - 1] == ' ') --cut;
-        if (cut == std::string_view::npos || cut == 0) {
-            rows.push_back(rest.substr(0, end));
-            rest.remove_prefix(end);
-        } else {
-            rows.push_back(rest.substr(0, cut));
-            rest.remove_prefix(cut);
-        }
-        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        rows.push_back(takeRow(rest, end));
         if (rest.empty()) return rows;
     }
     rows.push_back(rest);

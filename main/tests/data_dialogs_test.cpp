@@ -384,14 +384,7 @@ TEST_P(DataDialogsIn, ADeletionInADataFolderOfTheInstallationsCodesButItsOwnSeri
     // "Apart": the installation's person codes, but series, results and exchange files of its own.
     const test::ScratchFolder elsewhere;
     const std::string apart = elsewhere / "Apart/";
-    formats::VvorSettings settings = own;
-    settings.path(Path::PersonCodes) = home + "codes/";
-    settings.path(Path::Series) = apart + "series/";
-    settings.path(Path::Results) = apart + "results/";
-    settings.path(Path::ReportTarget) = apart + "results/r/*";
-    settings.path(Path::Exchange) = apart + "ii/";
-    base::createFolder(apart + "ii");
-    formats::WriteVvor(apart, settings);
+    formats::VvorSettings settings = dataFolderSharingTheCodes(own, apart);
 
     // Şule Yıldız, with series A in the data folder, and her namesake by prefix SY010, who keeps all of his.
     addPerson("SY01", "Sule Yildiz");
@@ -964,6 +957,9 @@ protected:
         translateStandardDialogs(state);
     }
     ~BackupDialog() override {
+        state.settings = own;
+        state.vvorDirectory = ownVvor;
+        installation.writeBytes("VBACK", shipped);
         settings.languageCode = "USA";
         translateStandardDialogs(state);
     }
@@ -973,6 +969,13 @@ protected:
     const std::string yes = german() ? "Ja" : "Yes";
     const std::string no = german() ? "Nein" : "No";
     const std::string finished = german() ? "Fertig." : "Finished.";
+    /// The settings, the folder of VVOR and the script as the test began, which the tests of other folders and other
+    /// scripts change; they are given back at its end.
+    const formats::VvorSettings own = settings;
+    const std::string ownVvor = state.vvorDirectory;
+    const std::string shipped = installation.readBytes("VBACK");
+
+    std::string t(const std::string& de, const std::string& en) const { return german() ? de : en; }
 
     std::vector<std::string> everyFile() const {
         std::vector<std::string> files;
@@ -1330,7 +1333,6 @@ TEST_P(BackupDialog, ADataFolderWithCodesOrSeriesOfItsOwnIsSavedAndRestoredWithT
     reallyRunsPrograms = true;
     using formats::Path;
     const std::string leftOut = german() ? "lassen die" : "leave out";
-    const formats::VvorSettings own = settings;
     const test::ScratchFolder elsewhere;
     for (const Path apart : {Path::PersonCodes, Path::Series}) {
         const bool codes = apart == Path::PersonCodes;
@@ -1382,10 +1384,6 @@ TEST_P(BackupDialog, ADataFolderWithCodesOrSeriesOfItsOwnIsSavedAndRestoredWithT
 TEST_P(BackupDialog, EachKindOfScriptSaysWhatItTakesReplacesAndKeeps) {
     reallyRunsPrograms = true;
     using formats::Path;
-    const auto t = [this](const std::string& de, const std::string& en) { return german() ? de : en; };
-    const formats::VvorSettings own = settings;
-    const std::string ownVvor = state.vvorDirectory;
-    const std::string shipped = installation.readBytes("VBACK");
     const test::ScratchFolder elsewhere;
     const DataFolderApart group(own, elsewhere / "dfC/", Path::PersonCodes, state.codePage());
     formats::VvorSettings apart = group.settings;
@@ -1488,35 +1486,41 @@ TEST_P(BackupDialog, EachKindOfScriptSaysWhatItTakesReplacesAndKeeps) {
             return files;
         };
 
+        // Answers the first question with `which`, the backup's or the restore's question with yes, and sees both
+        // texts.
+        const auto runsSaying = [&](const std::string& which, const std::string& question, const std::string& end) {
+            user.will({clicks(which), choosesPath(stick),
+                       [&](Ui ui) {
+                           EXPECT_EQ(ui.text(), question + "\n");
+                           ui.click(yes);
+                       },
+                       [&](Ui ui) {
+                           EXPECT_EQ(ui.text(), end + "\n");
+                           ui.click("OK");
+                       }});
+            runBackupDialog(nullptr, state);
+        };
         const std::string takes = taken.empty() ? "" : t("\nnimmt auf:\n", "\ntakes:\n") + lines(taken);
-        std::string saveQuestion = t("Die Sicherung im Ordner\n", "The backup in the folder\n") + stick + takes;
-        std::string saved = omitted.empty() ? finished : t("Alle Schritte sind gelaufen.", "All steps have run.");
-        if (!beyond.empty()) {
-            saveQuestion += "\n\n" +
-                            t("Die Schritte nehmen auch Ordner auf, die die Einstellungen nicht nennen:\n",
-                              "The steps also take folders that the settings in use do not name:\n") +
-                            lines(beyond);
-            saved += "\n\n" +
-                     t("Die Sicherung enthält auch Ordner, die die Einstellungen nicht nennen:\n",
-                       "The backup also holds folders that the settings in use do not name:\n") +
-                     lines(beyond);
-        }
-        if (!omitted.empty()) {
-            saveQuestion +=
-                "\n\n" + omitted + t("Die Sicherung wird sie nicht enthalten.", "The backup will not hold them.");
-            saved += "\n\n" + omitted + t("Diese Sicherung enthält sie nicht.", "This backup does not hold them.");
-        }
-        saveQuestion += "\n\n" + t("Die Sicherung anlegen?", "Make the backup?");
-        user.will({clicks(no), choosesPath(stick),
-                   [&](Ui ui) {
-                       EXPECT_EQ(ui.text(), saveQuestion + "\n");
-                       ui.click(yes);
-                   },
-                   [&](Ui ui) {
-                       EXPECT_EQ(ui.text(), saved + "\n");
-                       ui.click("OK");
-                   }});
-        runBackupDialog(nullptr, state);
+        // The paragraphs of the folders beyond the settings and of those left out, where there are any.
+        const auto beyondThem = [&](const std::string& de, const std::string& en) {
+            return beyond.empty() ? std::string() : "\n\n" + t(de, en) + lines(beyond);
+        };
+        const auto leftOutOfIt = [&](const std::string& de, const std::string& en) {
+            return omitted.empty() ? std::string() : "\n\n" + omitted + t(de, en);
+        };
+        const std::string allRan =
+            omitted.empty() ? finished : t("Alle Schritte sind gelaufen.", "All steps have run.");
+        const std::string saveQuestion =
+            t("Die Sicherung im Ordner\n", "The backup in the folder\n") + stick + takes +
+            beyondThem("Die Schritte nehmen auch Ordner auf, die die Einstellungen nicht nennen:\n",
+                       "The steps also take folders that the settings in use do not name:\n") +
+            leftOutOfIt("Die Sicherung wird sie nicht enthalten.", "The backup will not hold them.") + "\n\n" +
+            t("Die Sicherung anlegen?", "Make the backup?");
+        const std::string saved = allRan +
+                                  beyondThem("Die Sicherung enthält auch Ordner, die die Einstellungen nicht nennen:\n",
+                                             "The backup also holds folders that the settings in use do not name:\n") +
+                                  leftOutOfIt("Diese Sicherung enthält sie nicht.", "This backup does not hold them.");
+        runsSaying(no, saveQuestion, saved);
         const auto atBackup = snapshot();
         for (const std::string& folder : folders) base::writeFile(folder + "/NOTE.TXT", "changed since");
         const auto changed = snapshot();
@@ -1535,54 +1539,36 @@ TEST_P(BackupDialog, EachKindOfScriptSaysWhatItTakesReplacesAndKeeps) {
             taken.size() == 3 ? t("Die Ergebnisse, Personencodes und Serien", "The results, person codes and series")
                               : t("Die Ergebnisse", "The results");
         const std::string of = suite ? t(" vom 04.03.2025, 09:15 Uhr", " of 03/04/2025, 09:15") : "";
-        std::string restoreQuestion = t(kinds + " werden mit ihrem jetzigen Stand durch die der Sicherung" + of +
-                                            " im Ordner\n" + stick + "\nersetzt.\n\n",
-                                        kinds + " as they are now will be replaced by those of the backup" + of +
-                                            " in the folder\n" + stick + "\n\n") +
-                                      lines(taken);
-        std::string restored = (omitted.empty() ? finished : t("Alle Schritte sind gelaufen.", "All steps have run.")) +
-                               ' ' +
-                               (suite ? t("Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
-                                          "The state before the restore is kept in:\n") +
-                                            keptIn
-                                      : t("Vom Stand vor der Wiederherstellung wurde keine Kopie aufbewahrt.",
-                                          "No copy of the state before the restore was kept."));
-        if (!beyond.empty()) {
-            restoreQuestion += "\n\n" +
-                               t("Die Schritte ersetzen auch Ordner, die die Einstellungen nicht nennen:\n",
-                                 "The steps also replace folders that the settings in use do not name:\n") +
-                               lines(beyond);
-            restored += "\n\n" +
-                        t("Die Schritte haben auch Ordner ersetzt, die die Einstellungen nicht nennen:\n",
-                          "The steps also replaced folders that the settings in use do not name:\n") +
-                        lines(beyond);
-        }
-        restoreQuestion +=
-            "\n\n" + (suite ? t("Ihr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n",
-                                "Their present state is kept first in the program folder:\n") +
-                                  keptIn
-                            : t("Diese Schritte sind nicht die Wiederherstellung der Suite: Die Suite kann diese "
-                                "Sicherung nicht prüfen, bevor sie laufen, und vom jetzigen Stand wird keine Kopie "
-                                "aufbewahrt.",
-                                "These steps are not the suite's own restore: the suite cannot check this backup "
-                                "before they run, and no copy of the present state is kept."));
-        if (!omitted.empty()) {
-            restoreQuestion +=
-                "\n\n" + omitted +
-                t("Die Wiederherstellung bringt sie nicht zurück.", "The restore will not put them back.");
-            restored += "\n\n" + omitted + t("Sie wurden nicht wiederhergestellt.", "They were not restored.");
-        }
-        restoreQuestion += "\n\n" + t("Die Sicherung wiederherstellen?", "Restore the backup?");
-        user.will({clicks(yes), choosesPath(stick),
-                   [&](Ui ui) {
-                       EXPECT_EQ(ui.text(), restoreQuestion + "\n");
-                       ui.click(yes);
-                   },
-                   [&](Ui ui) {
-                       EXPECT_EQ(ui.text(), restored + "\n");
-                       ui.click("OK");
-                   }});
-        runBackupDialog(nullptr, state);
+        const std::string restoreQuestion =
+            t(kinds + " werden mit ihrem jetzigen Stand durch die der Sicherung" + of + " im Ordner\n" + stick +
+                  "\nersetzt.\n\n",
+              kinds + " as they are now will be replaced by those of the backup" + of + " in the folder\n" + stick +
+                  "\n\n") +
+            lines(taken) +
+            beyondThem("Die Schritte ersetzen auch Ordner, die die Einstellungen nicht nennen:\n",
+                       "The steps also replace folders that the settings in use do not name:\n") +
+            "\n\n" +
+            (suite ? t("Ihr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n",
+                       "Their present state is kept first in the program folder:\n") +
+                         keptIn
+                   : t("Diese Schritte sind nicht die Wiederherstellung der Suite: Die Suite kann diese "
+                       "Sicherung nicht prüfen, bevor sie laufen, und vom jetzigen Stand wird keine Kopie "
+                       "aufbewahrt.",
+                       "These steps are not the suite's own restore: the suite cannot check this backup "
+                       "before they run, and no copy of the present state is kept.")) +
+            leftOutOfIt("Die Wiederherstellung bringt sie nicht zurück.", "The restore will not put them back.") +
+            "\n\n" + t("Die Sicherung wiederherstellen?", "Restore the backup?");
+        const std::string restored =
+            allRan + ' ' +
+            (suite ? t("Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
+                       "The state before the restore is kept in:\n") +
+                         keptIn
+                   : t("Vom Stand vor der Wiederherstellung wurde keine Kopie aufbewahrt.",
+                       "No copy of the state before the restore was kept.")) +
+            beyondThem("Die Schritte haben auch Ordner ersetzt, die die Einstellungen nicht nennen:\n",
+                       "The steps also replaced folders that the settings in use do not name:\n") +
+            leftOutOfIt("Sie wurden nicht wiederhergestellt.", "They were not restored.");
+        runsSaying(yes, restoreQuestion, restored);
 
         // Byte for byte: each folder that a step names as it was at the backup, every other as it is.
         std::vector<std::string> replaced;
@@ -1595,16 +1581,12 @@ TEST_P(BackupDialog, EachKindOfScriptSaysWhatItTakesReplacesAndKeeps) {
         }
         EXPECT_EQ(installation.readBytes("before-restore-results.tar") == earlierKept, !suite);
     }
-    state.settings = own;
-    state.vvorDirectory = ownVvor;
-    installation.writeBytes("VBACK", shipped);
 }
 
 // tar, for one, exits with 2 on an archive that it could read only in part, after it may have replaced files: only the
 // suite's own restore tells by that code that it replaced nothing.
 TEST_P(BackupDialog, AFailedStepOfTheUsersOwnIsNotSaidToHaveReplacedNothing) {
     reallyRunsPrograms = true;
-    const std::string shipped = installation.readBytes("VBACK");
     installation.writeLines("VBACK",
                             {"/media", "tar -cf %1res.tar -C %3 .", "***", "/media", "tar -xf %1res.tar -C %3"});
     const std::string folder = installation.path("ii");
@@ -1622,7 +1604,6 @@ TEST_P(BackupDialog, AFailedStepOfTheUsersOwnIsNotSaidToHaveReplacedNothing) {
                }});
     runBackupDialog(nullptr, state);
     ASSERT_THAT(commands, testing::SizeIs(1));
-    installation.writeBytes("VBACK", shipped);
 }
 
 // A script that the user wrote for the installation's own folders, as an earlier version shipped it, runs as it did;
@@ -1630,8 +1611,6 @@ TEST_P(BackupDialog, AFailedStepOfTheUsersOwnIsNotSaidToHaveReplacedNothing) {
 TEST_P(BackupDialog, AScriptWrittenForTheInstallationsFoldersRunsAsBeforeAndTheUserIsToldWhatItLeavesOut) {
     reallyRunsPrograms = true;
     using formats::Path;
-    const formats::VvorSettings own = settings;
-    const std::string shipped = installation.readBytes("VBACK");
     installation.writeLines("VBACK", {"/media", "sh %0save.sh %1 %3 %0codes %0series", "***", "/media",
                                       "sh %0restore.sh %1 %0 %3 %0codes %0series"});
     const test::ScratchFolder elsewhere;
@@ -1744,10 +1723,6 @@ TEST_P(BackupDialog, AScriptWrittenForTheInstallationsFoldersRunsAsBeforeAndTheU
 TEST_P(BackupDialog, ARestoreGivesNoRestoredPersonTheFilesThatAreLeftOfTheirCode) {
     reallyRunsPrograms = true;
     using formats::Path;
-    const auto t = [this](const std::string& de, const std::string& en) { return german() ? de : en; };
-    const formats::VvorSettings own = settings;
-    const std::string ownVvor = state.vvorDirectory;
-    const std::string shipped = installation.readBytes("VBACK");
     const std::string home = base::withoutSeparator(installation.folder());
     enum class Script { Shipped, CodesOnly, CodesAndResults };
     const std::map<Script, std::vector<std::string>> userScripts{
@@ -1795,17 +1770,7 @@ TEST_P(BackupDialog, ARestoreGivesNoRestoredPersonTheFilesThatAreLeftOfTheirCode
         const auto full = [&](const std::string& file) {
             return file.starts_with("apart:") ? apart + file.substr(6) : home + "/" + file;
         };
-        formats::VvorSettings settingsApart = own;
-        settingsApart.path(Path::PersonCodes) = home + "/codes/";
-        settingsApart.path(Path::Series) = apart + "series/";
-        settingsApart.path(Path::Results) = apart + "results/";
-        settingsApart.path(Path::ReportTarget) = apart + "results/R/*";
-        settingsApart.path(Path::Exchange) = apart + "ii/";
-        base::createFolder(apart + "ii");
-        base::createFolder(apart + "series/PS");
-        base::copyFile(own.file(Path::Series, "SERIE"), apart + "series/SERIE");
-        formats::WriteVvor(apart, settingsApart);
-        state.settings = settingsApart;
+        state.settings = dataFolderSharingTheCodes(own, apart, "R");
         state.vvorDirectory = apart;
         if (shippedScript)
             installation.writeBytes("VBACK", shipped);
@@ -1903,9 +1868,6 @@ TEST_P(BackupDialog, ARestoreGivesNoRestoredPersonTheFilesThatAreLeftOfTheirCode
         }
         base::removeFile(home + "/codes/LS01");
     }
-    state.settings = own;
-    state.vvorDirectory = ownVvor;
-    installation.writeBytes("VBACK", shipped);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackupDialog, testing::Values("USA", "D"), [](const auto& info) { return info.param; });

@@ -763,15 +763,7 @@ TEST_P(WindowsIn, AnImportIntoADataFolderOfTheInstallationsCodesTakesNoCodeWhose
     using formats::Path;
     // A data folder that shares the installation's person codes, with series and results of its own.
     const std::string apart = installation.folder() + "apart/";
-    formats::VvorSettings settings = installation.settings();
-    settings.path(Path::PersonCodes) = installation.folder() + "codes/";
-    settings.path(Path::Series) = apart + "series/";
-    settings.path(Path::Exchange) = apart + "ii/";
-    settings.path(Path::Results) = apart + "results/";
-    settings.path(Path::ReportTarget) = apart + "results/r/*";
-    for (const char* folder : {"series/PS", "results/r", "results/vv"}) base::createFolder(apart + folder);
-    std::filesystem::copy(installation.path("ii"), apart + "ii");
-    formats::WriteVvor(apart, settings);
+    const formats::VvorSettings settings = dataFolderSharingTheCodes(installation.settings(), apart);
     state.vvorDirectory = apart;
     // A person of the installation is one of the data folder's too: what is left of LM01 there would be hers.
     installation.writeBytes("series/PS/LM01", "an earlier series");

@@ -196,4 +196,20 @@ int StandIns::recordCount(const std::string& table) const {
     return formats::DbfTable(installation.path("results/" + table + ".DBF"), page).recordCount();
 }
 
+formats::VvorSettings StandIns::dataFolderSharingTheCodes(formats::VvorSettings settings, const std::string& folder,
+                                                          const std::string& reports) const {
+    using formats::Path;
+    settings.path(Path::PersonCodes) = installation.folder() + "codes/";
+    settings.path(Path::Series) = folder + "series/";
+    settings.path(Path::Results) = folder + "results/";
+    settings.path(Path::ReportTarget) = folder + "results/" + reports + "/*";
+    settings.path(Path::Exchange) = folder + "ii/";
+    base::createFolder(folder + "series/PS");
+    base::createFolder(folder + "results/" + reports);
+    std::filesystem::copy(installation.path("ii"), folder + "ii");
+    if (installation.has("series/SERIE")) base::copyFile(installation.path("series/SERIE"), folder + "series/SERIE");
+    formats::WriteVvor(folder, settings);
+    return settings;
+}
+
 }  // namespace hub

@@ -46,6 +46,11 @@ public:
     std::vector<std::string> seriesBody(const std::string& name) const;
     int recordCount(const std::string& table) const;
     formats::VvorSettings savedSettings() const { return formats::ReadVvor(installation.folder()); }
+    /// A data folder at `folder` that shares the installation's person codes, with series, results (the reports in
+    /// "results/" + `reports`) and exchange files of its own, the installation's exchange files and series list, where
+    /// it has one, copied into it: `settings` with those paths, written as the folder's VVOR.
+    formats::VvorSettings dataFolderSharingTheCodes(formats::VvorSettings settings, const std::string& folder,
+                                                    const std::string& reports = "r") const;
 
     test::Installation installation;
     std::vector<platform::Command> commands;

@@ -207,6 +207,21 @@ protected:
         }
         return start.messages;
     }
+    /// A session that runs the first alternative, its exercise playing `play`, until a `Killed` ends it; `watching`,
+    /// where given, sees each change of a file once the start is done, and may end it too.
+    void runUntilKilled(const Play& play, const base::FileFault& watching = {}) {
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        std::optional<Fault> watch;
+        if (watching) watch.emplace(watching);
+        willRun({play});
+        try {
+            ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+            StartExercise(started.session);
+            started.settle();
+        } catch (const Killed&) {
+        }
+    }
     /// Whether the run of `score` left its result, to be stored at the next start.
     bool leftItsResult(double score) const {
         if (!installation.has("ii/R.DAT")) return false;
@@ -827,22 +842,11 @@ TEST_F(StorageFaults, AKillAtEveryChangeOfARunLosesNoRunThatLeftItsResultAndStor
 }
 
 TEST_F(StorageFaults, ARunKilledAfterItsOutputsWereKeptIsReadAgainAtTheNextStartAndWritesThemOnceAsTheyWereKept) {
-    {
-        Windowless started(*this, installation.folder());
-        loadInstallation(started.state);
-        // Killed as it is about to keep its records: its history lines and report are kept already.
-        const Fault killing([&](base::FileChange, const std::string& path, std::int64_t&) {
-            if (holds(path, "results.waiting")) throw Killed{};
-            return 0;
-        });
-        willRun({result(1)});
-        try {
-            ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
-            StartExercise(started.session);
-            started.settle();
-        } catch (const Killed&) {
-        }
-    }
+    // Killed as it is about to keep its records: its history lines and report are kept already.
+    runUntilKilled(result(1), [](base::FileChange, const std::string& path, std::int64_t&) {
+        if (holds(path, "results.waiting")) throw Killed{};
+        return 0;
+    });
     ASSERT_TRUE(installation.has("results/REPORTS.waiting"));
     EXPECT_FALSE(installation.has("results/v/1"));
 
@@ -881,27 +885,18 @@ TEST_F(StorageFaults, ARunStoredAtALaterStartBearsTheTimeAtWhichItEndedEverywher
         SCOPED_TRACE(test.name);
         ++score;
         clockAheadSeconds = 0;
-        {
-            Windowless started(*this, installation.folder());
-            loadInstallation(started.state);
-            bool exerciseEnded = false;
-            const Fault killing([&](base::FileChange, const std::string& path, std::int64_t&) {
-                if (exerciseEnded && holds(path, "results.waiting")) throw Killed{};
-                return 0;
-            });
-            willRun({[&] {
+        bool exerciseEnded = false;
+        runUntilKilled(
+            [&] {
                 result(score)();
                 clockAheadSeconds += 3;
                 if (test.endsAtTheResult) throw Killed{};
                 exerciseEnded = true;
-            }});
-            try {
-                ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
-                StartExercise(started.session);
-                started.settle();
-            } catch (const Killed&) {
-            }
-        }
+            },
+            [&](base::FileChange, const std::string& path, std::int64_t&) {
+                if (exerciseEnded && holds(path, "results.waiting")) throw Killed{};
+                return 0;
+            });
         ASSERT_TRUE(leftItsResult(score));
 
         clockAheadSeconds = test.laterStart;
@@ -1558,21 +1553,11 @@ TEST_F(StorageFaults, ARunWhoseNoteCannotBeRemovedIsStoredOnceHoweverManyStartsF
         WriteVvor(state);
         clockAheadSeconds = 0;
         std::filesystem::remove_all(installation.path("results/printouts"));
-        {
-            // Ended the moment the exercise has left its result.
-            Windowless started(*this, installation.folder());
-            loadInstallation(started.state);
-            willRun({[&] {
-                result(score)();
-                throw Killed{};
-            }});
-            try {
-                ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
-                StartExercise(started.session);
-                started.settle();
-            } catch (const Killed&) {
-            }
-        }
+        // Ended the moment the exercise has left its result.
+        runUntilKilled([&] {
+            result(score)();
+            throw Killed{};
+        });
         ASSERT_TRUE(leftItsResult(score));
         ASSERT_TRUE(installation.has("ii/R.DAT.run"));
         scores.push_back(score);

@@ -12,7 +12,13 @@ std::string replaceFirst(std::string text, const std::string& code, const std::s
     return text;
 }
 
-/// The rows of a stretch of text, as views into it; a last line end starts no line of its own.
+std::vector<std::string> texts(std::vector<std::string_view>::const_iterator first,
+                               std::vector<std::string_view>::const_iterator last) {
+    return {first, last};
+}
+
+}  // namespace
+
 std::vector<std::string_view> rowsOf(std::string_view text, const RowFits& fits) {
     std::vector<std::string_view> rows;
     if (text.empty()) return rows;
@@ -29,13 +35,6 @@ std::vector<std::string_view> rowsOf(std::string_view text, const RowFits& fits)
         text.remove_prefix(end + 1);
     }
 }
-
-std::vector<std::string> texts(std::vector<std::string_view>::const_iterator first,
-                               std::vector<std::string_view>::const_iterator last) {
-    return {first, last};
-}
-
-}  // namespace
 
 std::string fillFields(std::string line, int page, const std::string& file) {
     return replaceFirst(replaceFirst(std::move(line), "%p", std::to_string(page)), "%f", file);

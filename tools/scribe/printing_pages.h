@@ -34,6 +34,9 @@ struct PrintedPage {
 /// further rows (base::wrapLine) rather than cut at the edge. Where none is given, every line fits.
 using RowFits = std::function<bool(std::string_view row)>;
 
+/// The rows of a stretch of text, each line wrapped on its own, as views into it; a last line end starts no line of its
+/// own.
+std::vector<std::string_view> rowsOf(std::string_view text, const RowFits& fits);
 /// The pages of an editor text (lines ended by LF; a page break is FF LF), as rows of `linesPerPage`. A page ends at a
 /// page break or when it is full; a full page goes on on the next one, in the middle of a wrapped line if need be.
 /// Nothing without room for one line on a page.

@@ -397,19 +397,7 @@ TEST_F(Linesmith, ANameWithADoubleQuoteIsTakenWholeRefusedWhenSavingAndOpenedAsI
         // A picture whose name holds a quote is the one opened, not one named by a part of it.
         scratch.write("work/a\"b.vec", twoObjects);
         scratch.write("work/b.vec", twoObjects);
-        modals.will([this](QWidget& dialog) {
-            // Typed where the user types it, in the name box, which has the focus.
-            auto& files = dynamic_cast<QFileDialog&>(dialog);
-            files.setDirectory(QString::fromStdString(path("work")));
-            auto* edit = files.findChild<QLineEdit*>("fileNameEdit");
-            files.activateWindow();
-            edit->setFocus();
-            QApplication::processEvents();
-            EXPECT_TRUE(edit->hasFocus());
-            edit->clear();
-            QTest::keyClicks(edit, "a\"b.vec");
-            QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
-        });
+        modals.will(test::typesFileName(path("work"), "a\"b.vec"));
         choose("file", "open");
         EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr("a\"b.vec"));
         EXPECT_FALSE(window->ended());

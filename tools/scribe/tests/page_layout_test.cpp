@@ -1,5 +1,5 @@
 // The page layout wraps every line once. These tests hold it against the layout as it was first written, which wrapped
-// the rest of the text again for every page and tried every longer start of a row, on texts of every kind.
+// the rest of the text again for every page, on texts of every kind.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -11,51 +11,6 @@
 namespace scribe {
 namespace {
 
-/// One row of a line as first written: the longest start that fits, found by adding a character at a time.
-std::vector<std::string_view> wrappedOneCharacterAtATime(std::string_view line, const RowFits& fits) {
-    const auto bytesAt = [](std::string_view text, size_t offset) { return base::left(text.substr(offset), 1).size(); };
-    std::vector<std::string_view> rows;
-    std::string_view rest = line;
-    while (!rest.empty() && !fits(rest)) {
-        size_t end = bytesAt(rest, 0);
-        while (end < rest.size()) {
-            const size_t next = end + bytesAt(rest, end);
-            if (next >= rest.size() || !fits(rest.substr(0, next))) break;
-            end = next;
-        }
-        size_t cut = rest.find_last_of(' ', end);
-        while (cut != std::string_view::npos && cut > 0 && rest[cut - 1] == ' ') --cut;
-        if (cut == std::string_view::npos || cut == 0) {
-            rows.push_back(rest.substr(0, end));
-            rest.remove_prefix(end);
-        } else {
-            rows.push_back(rest.substr(0, cut));
-            rest.remove_prefix(cut);
-        }
-        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-        if (rest.empty()) return rows;
-    }
-    rows.push_back(rest);
-    return rows;
-}
-
-std::vector<std::string_view> rowsAsFirstWritten(std::string_view text, const RowFits& fits) {
-    std::vector<std::string_view> rows;
-    if (text.empty()) return rows;
-    if (text.back() == '\n') text.remove_suffix(1);
-    while (true) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
-        if (fits) {
-            for (const std::string_view row : wrappedOneCharacterAtATime(line, fits)) rows.push_back(row);
-        } else {
-            rows.push_back(line);
-        }
-        if (end == text.size()) return rows;
-        text.remove_prefix(end + 1);
-    }
-}
-
 /// The pages as first laid out: the rest of the text wrapped again for every page.
 std::vector<PrintedPage> pagesAsFirstLaidOut(const std::string& text, size_t room, const RowFits& fits) {
     std::vector<PrintedPage> pages;
@@ -65,7 +20,7 @@ std::vector<PrintedPage> pagesAsFirstLaidOut(const std::string& text, size_t roo
         const size_t pageBreak = text.find("\f\n", start);
         size_t end = pageBreak == std::string::npos ? text.size() : pageBreak;
         if (pageBreak != std::string::npos && end > start && text[end - 1] == '\n') --end;
-        const auto rows = rowsAsFirstWritten(std::string_view(text).substr(start, end - start), fits);
+        const auto rows = rowsOf(std::string_view(text).substr(start, end - start), fits);
         if (rows.size() > room) {
             pages.push_back({{rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(room)}, framed, start});
             start = static_cast<size_t>(rows[room].data() - text.data());
@@ -78,7 +33,7 @@ std::vector<PrintedPage> pagesAsFirstLaidOut(const std::string& text, size_t roo
 }
 
 std::vector<PrintedPage> selectionAsFirstLaidOut(const std::string& selection, size_t room, const RowFits& fits) {
-    const auto rows = rowsAsFirstWritten(selection, fits);
+    const auto rows = rowsOf(selection, fits);
     std::vector<PrintedPage> pages;
     for (size_t first = 0; first < rows.size() || pages.empty(); first += room) {
         pages.push_back({.lines = {rows.begin() + static_cast<std::ptrdiff_t>(std::min(first, rows.size())),

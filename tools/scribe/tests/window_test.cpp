@@ -51,6 +51,20 @@ std::string labels(QWidget& dialog) {
     return text;
 }
 
+/// Reads a message box into `told`, the last one or each in turn, and presses OK, as a user who has read it does.
+test::ModalSteps::Step readsInto(std::string& told) {
+    return [&told](QWidget& box) {
+        told = labels(box);
+        test::pressButton(box, "OK");
+    };
+}
+test::ModalSteps::Step readsInto(std::vector<std::string>& told) {
+    return [&told](QWidget& box) {
+        told.push_back(labels(box));
+        test::pressButton(box, "OK");
+    };
+}
+
 class Editor : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -461,10 +475,7 @@ TEST_F(Editor, WithoutAPrinterPrintsIntoTheMainProgramsPrintoutsFolderAndSaysWhe
     start();
     ASSERT_TRUE(window->openFile(path("two.txt")));
     std::string told;
-    const auto tell = [&told](QWidget& box) {
-        told = labels(box);
-        test::pressButton(box, "OK");
-    };
+    const auto tell = readsInto(told);
     answers.will(tell);
     choose("File", "Print...");
     const std::vector<std::string> printed = base::listFiles(path("results/printouts"));
@@ -516,26 +527,6 @@ test::ModalSteps::Step choosesFile(const std::string& folder, const std::string&
     };
 }
 
-/// The file chooser, with `name` typed in `folder` where the user types it: in the name box, which has the focus.
-test::ModalSteps::Step typesFileName(const std::string& folder, const std::string& name) {
-    return [folder, name](QWidget& dialog) {
-        auto& files = dynamic_cast<QFileDialog&>(dialog);
-        files.setDirectory(QString::fromStdString(folder));
-        auto* edit = files.findChild<QLineEdit*>("fileNameEdit");
-        files.activateWindow();
-        edit->setFocus();
-        QApplication::processEvents();
-        EXPECT_TRUE(edit->hasFocus());
-        edit->clear();
-        for (const QChar c : QString::fromStdString(name)) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-        }
-        EXPECT_EQ(edit->text().toStdString(), name);
-        QMetaObject::invokeMethod(&files, "accept", Qt::QueuedConnection);
-    };
-}
-
 /// Makes every write of a file whose path holds `part` fail as on a full drive.
 void fillTheDriveFor(const std::string& part) {
     base::setFileFault([part](base::FileChange change, const std::string& path, std::int64_t& room) {
@@ -569,10 +560,7 @@ TEST_F(Editor, SaveAsRefusesAPathTheCodePageCannotHoldAndEveryFailedSaveNamesThe
         window->newDocument(false);
         type("text");
         std::vector<std::string> told;
-        const auto tell = [&told](QWidget& box) {
-            told.push_back(labels(box));
-            test::pressButton(box, "OK");
-        };
+        const auto tell = readsInto(told);
         answers.will(choosesFile(city, "note.txt"));
         answers.will(tell);
         choose(language.file, language.saveAs);
@@ -637,10 +625,7 @@ TEST_F(Editor, ANameWithADoubleQuoteIsTakenWholeRefusedInSaveAsAndOpenedAsItStan
         window->newDocument(false);
         type("text");
         std::vector<std::string> told;
-        const auto tell = [&told](QWidget& box) {
-            told.push_back(labels(box));
-            test::pressButton(box, "OK");
-        };
+        const auto tell = readsInto(told);
         // Typed below the folder shown, and as a whole path; Save of a new text asks as Save As does.
         const struct {
             const char* command;
@@ -650,7 +635,7 @@ TEST_F(Editor, ANameWithADoubleQuoteIsTakenWholeRefusedInSaveAsAndOpenedAsItStan
             SCOPED_TRACE(typed);
             told.clear();
             const std::string whole = typed.starts_with('/') ? typed : folder + "/" + typed;
-            answers.will(typesFileName(folder, typed));
+            answers.will(test::typesFileName(folder, typed));
             answers.will(tell);
             choose(language.file, command);
             ASSERT_EQ(told.size(), 1u);
@@ -664,12 +649,12 @@ TEST_F(Editor, ANameWithADoubleQuoteIsTakenWholeRefusedInSaveAsAndOpenedAsItStan
         view().document()->setModified(false);
         base::writeFile(work + "/a\"b.txt", "quoted\r\n");
         base::writeFile(work + "/b.txt", "part\r\n");
-        answers.will(typesFileName(work, "a\"b.txt"));
+        answers.will(test::typesFileName(work, "a\"b.txt"));
         choose(language.file, language.open);
         EXPECT_EQ(window->activeView()->fileText(), "quoted\n");
         // One that is not there is not found, in the dialog's own words, and nothing is opened.
         QWidget* opened = window->activeView();
-        answers.will(typesFileName(work, "x\"b.txt"));
+        answers.will(test::typesFileName(work, "x\"b.txt"));
         answers.will([&](QWidget& box) {
             EXPECT_THAT(labels(box), HasSubstr(std::string("x\"b.txt\n") + language.notFound));
             QWidget* chooser = box.parentWidget();
@@ -692,10 +677,7 @@ TEST_F(Editor, APrintoutThatCannotBeWrittenNamesItsFileAndTheCause) {
         start(*texts);
         ASSERT_TRUE(window->openFile(path("two.txt")));
         std::string told;
-        const auto tell = [&told](QWidget& box) {
-            told = labels(box);
-            test::pressButton(box, "OK");
-        };
+        const auto tell = readsInto(told);
         const std::string printouts = folder + "/results/printouts";
         // A file stands where the folder of the printouts would be made.
         std::filesystem::remove_all(printouts);
