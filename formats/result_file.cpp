@@ -1,11 +1,13 @@
 #include "formats/result_file.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/error.h"
 #include "base/field_writer.h"
 #include "base/file.h"
 #include "base/number.h"
+#include "base/text.h"
 #include "formats/text_file.h"
 
 namespace formats {
@@ -271,6 +273,11 @@ bool IsRdatOk(std::string_view path) {
     } catch (const base::Error&) {
         return false;
     }
+}
+
+bool holdsWhatWaits(std::string_view fileName) {
+    return std::ranges::any_of(std::array{runNoteName, doneRunNoteName, waitingRecordsName, waitingReportsName},
+                               [&](std::string_view name) { return base::equalsIgnoringCase(fileName, name); });
 }
 
 }  // namespace formats

@@ -14,6 +14,16 @@ namespace formats {
 
 inline constexpr std::string_view resultFileName = "R.DAT";
 inline constexpr std::string_view feedbackFileName = "FB.DAT";
+/// The note of a run that the main program has begun and not yet stored, and the copy of one that it could not remove
+/// once it was done with its run.
+inline constexpr std::string_view runNoteName = "R.DAT.run";
+inline constexpr std::string_view doneRunNoteName = "R.DAT.done";
+/// What waits to go into the result tables, and the reports and value-history lines that wait for their files.
+inline constexpr std::string_view waitingRecordsName = "results.waiting";
+inline constexpr std::string_view waitingReportsName = "REPORTS.waiting";
+/// Whether a file of the exchange folder holds what its own installation or data folder has still to store, which
+/// another folder must not take over: it would store the same run a second time.
+bool holdsWhatWaits(std::string_view fileName);
 
 /// How the entries of one of the three number lists are written; each is followed by a comma.
 enum class ItemForm {

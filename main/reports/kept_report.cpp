@@ -11,6 +11,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/result_file.h"
 #include "main/reports/report_target.h"
 #include "main/state/languages.h"
 #include "main/state/messages.h"
@@ -23,7 +24,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr const char* keptName = "REPORTS.waiting";
+constexpr std::string_view keptName = formats::waitingReportsName;
 
 /// A report, or a line of a value history, that waits for its file.
 struct KeptReport {

@@ -26,8 +26,12 @@ namespace hub {
 namespace {
 
 constexpr std::array resultTables{"GW.DBF", "EW.DBF", "SW.DBF"};
-constexpr std::string_view waitingName = "results.waiting";
-constexpr std::string_view noteName = "R.DAT.run";
+constexpr std::string_view waitingName = formats::waitingRecordsName;
+constexpr std::string_view noteName = formats::runNoteName;
+/// Beside a note that could not be removed once its run was done with: the note as it stood then. While the note
+/// still reads so, its run is done with, whatever result file stands beside it: a later run, which could write no
+/// note of its own, has been stored at once.
+constexpr std::string_view doneNoteName = formats::doneRunNoteName;
 constexpr std::string_view runMark = "run ";
 constexpr std::string_view countMark = "count ";
 constexpr std::string_view toldMark = "told ";
@@ -554,15 +558,44 @@ void tellWaiting(ProgramState& state, const std::vector<Refusal>& refusals, cons
                 productName);
 }
 
-/// Forgets the note of the state's run and removes it; the error where it stays.
+std::string doneNotePath(const ProgramState& state) {
+    return state.settings.exchangeFile(doneNoteName);
+}
+
+/// Whether the note reads as it did when a start was done with its run and could not remove it.
+bool noteIsDone(const ProgramState& state, const std::string& note) {
+    try {
+        return base::fileExists(doneNotePath(state)) && base::readFile(doneNotePath(state)) == note;
+    } catch (const base::Error&) {
+        return false;
+    }
+}
+
+/// Forgets the note of the state's run and removes it; the error where it stays, which is then marked done with so
+/// that no later start takes a result beside it for its run.
 std::optional<base::Error> removeNote(ProgramState& state) {
     state.unkeptRun.clear();
     state.run.id.clear();
     forgetToldMark(state, notePath(state));
+    std::optional<std::string> note;
     try {
+        if (base::fileExists(notePath(state))) note = base::readFile(notePath(state));
         base::removeFile(notePath(state));
     } catch (const base::Error& error) {
+        if (note && !noteIsDone(state, *note)) {
+            try {
+                base::writeFile(doneNotePath(state), *note);
+            } catch (const base::Error& failure) {
+                // Then the tables' marks alone keep its run from being stored again.
+                LogError(state, couldNotWrite(failure));
+            }
+        }
         return error;
+    }
+    try {
+        if (base::fileExists(doneNotePath(state))) base::removeFile(doneNotePath(state));
+    } catch (const base::Error&) {
+        // A mark of a note that is gone marks nothing.
     }
     return std::nullopt;
 }
@@ -791,6 +824,11 @@ bool storeUnstoredRun(ProgramState& state) {
         }
     }
     if (note.empty()) return true;
+    if (base::fileExists(path) && noteIsDone(state, note)) {
+        // The start that was done with it has said that it stays.
+        removeNote(state);
+        return true;
+    }
     std::optional<ProgramState> noted = stateOfNote(state, note);
     const bool kept = noted && std::ranges::any_of(readWaitingFiles(state),
                                                    [&](const WaitingFile& file) { return file.holds(noted->run.id); });

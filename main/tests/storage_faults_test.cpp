@@ -1597,6 +1597,69 @@ TEST_F(StorageFaults, ARunWhoseNoteCannotBeRemovedIsStoredOnceHoweverManyStartsF
     }
 }
 
+// While the note of a run stays, because it cannot be removed, the runs after it have no note of their own: each is
+// stored once, at once, and no later start takes its result for the noted run's and stores it again. A run that gives
+// the tables no record at all is known by its note too, and its report is not printed again.
+TEST_F(StorageFaults, WhileANoteCannotBeRemovedEveryRunAfterItIsStoredOnceAndOneWithoutRecordsIsPrintedOnce) {
+    platform::qt::useOffscreen();
+    struct PrinterBack {
+        ~PrinterBack() { platform::usePdfPrinter(""); }
+    } printerBack;
+    // Each start a minute later, so that no two runs bear the same time.
+    const auto start = [&] {
+        clockAheadSeconds += 60;
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+    };
+    runOnce(1);
+    // Ended as it keeps its records, once its note says when it ended.
+    bool ended = false;
+    runUntilKilled(
+        [&] {
+            result(2)();
+            ended = true;
+        },
+        [&](base::FileChange, const std::string& path, std::int64_t&) {
+            if (ended && holds(path, "results.waiting")) throw Killed{};
+            return 0;
+        });
+    {
+        const Fault stays(immutable("ii/R.DAT.run"));
+        start();
+        clockAheadSeconds += 60;
+        runUntilKilled(result(3));
+        start();
+        start();
+    }
+    start();
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2, 3));
+    for (const char* history : {"results/v/1", "results/VV/xy/1"})
+        EXPECT_THAT(historyScores(history), ElementsAre(1, 2, 3)) << history;
+    EXPECT_EQ(reportCount(), 3);
+
+    // No table takes a record; the reports are printed, on a machine without a printer into PDF files.
+    for (const formats::Output output : {formats::Output::GwRecord, formats::Output::EwRecord,
+                                         formats::Output::EwRecordWhenCancelled, formats::Output::SwRecords})
+        settings.outputFlags.clear(output);
+    settings.path(formats::Path::ReportTarget) = "LPT1:";
+    WriteVvor(state);
+    platform::useNoPrinter();
+    std::filesystem::remove_all(installation.path("results/printouts"));
+    runUntilKilled([&] {
+        result(4)();
+        throw Killed{};
+    });
+    {
+        const Fault stays(immutable("ii/R.DAT.run"));
+        for (int again = 0; again < 3; ++again) start();
+    }
+    start();
+    EXPECT_THAT(namesIn(installation, "results/printouts"), SizeIs(1));
+    EXPECT_THAT(historyScores("results/v/1"), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2, 3));
+    for (const char* file : {"ii/R.DAT.run", "ii/R.DAT.done"}) EXPECT_FALSE(installation.has(file)) << file;
+}
+
 // A file of what waits that cannot be removed, once all that waited in it is in its files, is said to stay by the
 // start that added the last of it, once: no later start adds any of it again or says that it is added or waits, and
 // the runs after it are stored as ever.

@@ -9,6 +9,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/error_log.h"
+#include "formats/result_file.h"
 
 namespace dirsetup {
 namespace {
@@ -227,7 +228,9 @@ TreeSetup::TreeSetup(std::string source, std::string target, const Texts& texts,
     }
     steps_.push_back([this] {
         const std::string from = join(source_, "ii");
-        const std::vector<std::string> names = base::listFiles(from);
+        // What the source has still to store is its own: taken over, the new folder would store it a second time.
+        std::vector<std::string> names = base::listFiles(from);
+        std::erase_if(names, [](const std::string& name) { return formats::holdsWhatWaits(name); });
         const auto kept = [this](const std::string& name) { return base::fileExists(join(tree_.ii, name)); };
         if (!std::ranges::all_of(names, kept) || names.empty()) screen_.list(texts_.copying);
         // A step a file, so that a stop comes between two files.
