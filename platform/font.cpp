@@ -38,6 +38,17 @@ std::size_t fittingLength(const QFontMetrics& metrics, std::string_view text, in
     return length;
 }
 
+/// Whether the whole of `text` fits. A start that does not fit says so for all of it, so starts twice as long each time
+/// are tried first: a long paragraph is then measured about as often as it has rows, not once a row in all.
+bool fitsWhole(const QFontMetrics& metrics, std::string_view text, int width) {
+    for (std::size_t probe = 64; probe < text.size(); probe *= 2) {
+        std::size_t end = probe;
+        while (end > 0 && (text[end] & 0xc0) == 0x80) --end;
+        if (lineWidth(metrics, text.substr(0, end)) > width) return false;
+    }
+    return lineWidth(metrics, text) <= width;
+}
+
 }  // namespace
 
 Font Font::withSize(double points) const {
@@ -89,7 +100,7 @@ std::vector<std::string> wrapText(const Font& font, std::string_view text, int w
     for (const std::string& paragraph : textLines(text)) {
         std::string_view rest = paragraph;
         do {
-            const bool fits = rest.empty() || lineWidth(metrics, rest) <= width;
+            const bool fits = rest.empty() || fitsWhole(metrics, rest, width);
             const std::size_t length = fits ? rest.size() : fittingLength(metrics, rest, width);
             lines.emplace_back(rest.substr(0, length));
             rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
