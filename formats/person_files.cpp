@@ -7,6 +7,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/result_file.h"
 
 namespace formats {
 
@@ -74,6 +75,24 @@ void addPersonalFiles(const VvorSettings& settings, std::string_view code, std::
     add(files.series, base::fileExists(files.series));
     add(folder, base::folderExists(folder));
     add(report, base::fileExists(report));
+    // A report or a value-history line that waits for the person's report or personal folder goes there at the next
+    // start: a new person of this code would be given it.
+    const std::string ownReport = canonicalPlace(report);
+    const std::string ownFolder = canonicalPlace(folder) + '/';
+    for (const std::string& place :
+         {settings.file(Path::Results, waitingReportsName), settings.exchangeFile(waitingReportsName)}) {
+        if (!base::fileExists(place)) continue;
+        std::string text;
+        try {
+            text = base::readFile(place);
+        } catch (const base::Error&) {
+            continue;
+        }
+        for (const std::string& waitsFor : waitingEntryFiles(text)) {
+            const std::string target = canonicalPlace(waitsFor);
+            if (target == ownReport || target.starts_with(ownFolder)) add(place, true);
+        }
+    }
 }
 
 }  // namespace

@@ -275,6 +275,15 @@ bool IsRdatOk(std::string_view path) {
     }
 }
 
+std::vector<std::string> waitingEntryFiles(std::string_view text) {
+    std::vector<std::string> files;
+    for (const std::string& line : base::splitLines(std::string(text))) {
+        if (line.size() > 1 && waitingEntryMarks.find(line[0]) != std::string_view::npos)
+            files.push_back(line.substr(1));
+    }
+    return files;
+}
+
 bool holdsWhatWaits(std::string_view fileName) {
     return std::ranges::any_of(std::array{runNoteName, doneRunNoteName, waitingRecordsName, waitingReportsName},
                                [&](std::string_view name) { return base::equalsIgnoringCase(fileName, name); });

@@ -21,6 +21,11 @@ inline constexpr std::string_view doneRunNoteName = "R.DAT.done";
 /// What waits to go into the result tables, and the reports and value-history lines that wait for their files.
 inline constexpr std::string_view waitingRecordsName = "results.waiting";
 inline constexpr std::string_view waitingReportsName = "REPORTS.waiting";
+/// The marks that begin an entry of a file of waiting reports, each followed by the file that the entry waits for: a
+/// report, a line of the shared value history, one of a personal value history, a report for the printer.
+inline constexpr std::string_view waitingEntryMarks = ">=+#";
+/// The files that the entries of a file of waiting reports wait for, as they were spelt then.
+std::vector<std::string> waitingEntryFiles(std::string_view text);
 /// Whether a file of the exchange folder holds what its own installation or data folder has still to store, which
 /// another folder must not take over: it would store the same run a second time.
 bool holdsWhatWaits(std::string_view fileName);

@@ -49,10 +49,11 @@ struct KeptReport {
 };
 
 /// The mark that begins an entry of each kind.
-constexpr std::array<std::pair<RunOutput::Kind, char>, 4> kindMarks{{{RunOutput::Kind::Report, '>'},
-                                                                     {RunOutput::Kind::SharedHistory, '='},
-                                                                     {RunOutput::Kind::PersonalHistory, '+'},
-                                                                     {RunOutput::Kind::PrintedReport, '#'}}};
+constexpr std::array<std::pair<RunOutput::Kind, char>, 4> kindMarks{
+    {{RunOutput::Kind::Report, formats::waitingEntryMarks[0]},
+     {RunOutput::Kind::SharedHistory, formats::waitingEntryMarks[1]},
+     {RunOutput::Kind::PersonalHistory, formats::waitingEntryMarks[2]},
+     {RunOutput::Kind::PrintedReport, formats::waitingEntryMarks[3]}}};
 constexpr char runMark = '@';
 constexpr char refusedMark = '!';
 constexpr char lineMark = '|';

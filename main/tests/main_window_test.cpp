@@ -734,28 +734,33 @@ public:
 };
 
 TEST_P(WindowsIn, AnImportTakesNoCodeWhoseFilesAreStillThereThoughNoPersonHasItAndNamesThem) {
-    // What deletions left, or files whose code file was removed by hand: a report, a series, a personal folder.
-    const std::vector<std::pair<std::string, std::string>> left{{"results/R/LS01.REP", "REPORT OF AN EARLIER LS01"},
-                                                                {"series/PS/LS02", "series of an earlier LS02"},
-                                                                {"results/VV/LS03/3", "values of an earlier LS03"}};
-    for (const auto& [file, bytes] : left) installation.writeBytes(file, bytes);
+    // What deletions left, or files whose code file was removed by hand: a report, a series, a personal folder, and a
+    // report that waits for the report file, which the next start would write.
+    const std::vector<std::pair<std::string, std::string>> left{
+        {"results/R/LS01.REP", "REPORT OF AN EARLIER LS01"},
+        {"series/PS/LS02", "series of an earlier LS02"},
+        {"results/VV/LS03/3", "values of an earlier LS03"},
+        {"results/REPORTS.waiting", ">" + installation.path("results/R/LS04.REP") + "\n|AN EARLIER LS04\n"}};
     exportOf("LS01");
-
     open();
+    // Once the program has started, which adds what waits.
+    for (const auto& [file, bytes] : left) installation.writeBytes(file, bytes);
     // The exported code itself is refused, and so is each code typed after.
     user.will({[&](const OpenDialog& dialog) { dialog.choosePath(installation.path("stick/LS01")); },
                says(refusal("LS01", {installation.path("results/R/LS01.REP")})), typesOtherCode("LS02"),
                says(refusal("LS02", {installation.path("series/PS/LS02")})), typesOtherCode("LS03"),
                says(refusal("LS03", {installation.path("results/VV/LS03")})), typesOtherCode("LS04"),
-               says(completed("LS04"))});
+               says(refusal("LS04", {installation.path("results/REPORTS.waiting")})), typesOtherCode("LS05"),
+               says(completed("LS05"))});
     pick(ActionCode::ImportPerson);
     for (const auto& [file, bytes] : left) EXPECT_EQ(installation.readBytes(file), bytes) << file;
     EXPECT_THAT(base::listFiles(installation.path("results/VV/LS03")), ElementsAre("3"));
-    for (const char* code : {"LS01", "LS02", "LS03"}) EXPECT_FALSE(installation.has("codes/" + std::string(code)));
+    for (const char* code : {"LS01", "LS02", "LS03", "LS04"})
+        EXPECT_FALSE(installation.has("codes/" + std::string(code)));
     EXPECT_FALSE(installation.has("series/PS/LS01"));
-    EXPECT_EQ(installation.readBytes("codes/LS04"), installation.readBytes("stick/LS01/code/LS01"));
-    EXPECT_EQ(installation.readBytes("series/PS/LS04") + installation.readBytes("results/R/LS04.REP") +
-                  installation.readBytes("results/VV/LS04/3"),
+    EXPECT_EQ(installation.readBytes("codes/LS05"), installation.readBytes("stick/LS01/code/LS01"));
+    EXPECT_EQ(installation.readBytes("series/PS/LS05") + installation.readBytes("results/R/LS05.REP") +
+                  installation.readBytes("results/VV/LS05/3"),
               "her seriesher reporther values");
 }
 

@@ -142,6 +142,8 @@ TEST_F(Entry, ANewPersonIsRefusedACodeWhoseSeriesOrResultsAreThereWithoutItsCode
     home.writeBytes("series/PS/LW01", "her series");
     home.writeBytes("gruppe/results/vv/VV02/1", "a value history");
     home.writeBytes("gruppe/results/r/RR03.REP", "a report");
+    // A report that waits for the report file of WR05, which the next start would write.
+    home.writeBytes("gruppe/results/REPORTS.waiting", ">" + group + "results/r/WR05.REP\n|a report that waits\n");
     ownQuestionnaire("INTAKE", "0,11,s,20,0,,,,\nName?\n*\n0,12,s,8,1,,,,\nCode?\n*\n***\n");
     home.saveSettings();
     player.emplace(home.folder(), "-2" + group + " INTAKE P.DAT");
@@ -152,6 +154,7 @@ TEST_F(Entry, ANewPersonIsRefusedACodeWhoseSeriesOrResultsAreThereWithoutItsCode
     expectRefusal("VV02", home.path("gruppe/results/vv/VV02"));
     expectRefusal("RR03", "No person has the code RR03, but its files are still there:\n" +
                               home.path("gruppe/results/r/RR03.REP") + "\nPlease choose another code.");
+    expectRefusal("WR05", home.path("gruppe/results/REPORTS.waiting"));
     player->type("LW02\n");
 
     ASSERT_TRUE(player->ended());
