@@ -137,4 +137,22 @@ ModalSteps::Step typesFileName(const std::string& folder, const std::string& nam
     };
 }
 
+ModalSteps::Step answersReplaceQuestion(std::string& asked, bool replace) {
+    return [&asked, replace](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        ASSERT_TRUE(box) << "no question but " << window.metaObject()->className();
+        asked = box->text().toStdString();
+        QAbstractButton* answer = box->button(replace ? QMessageBox::Yes : QMessageBox::No);
+        ASSERT_TRUE(answer) << asked;
+        QTimer::singleShot(0, answer, &QAbstractButton::click);
+    };
+}
+
+ModalSteps::Step cancelsFileChooser() {
+    return [](QWidget& window) {
+        ASSERT_TRUE(qobject_cast<QFileDialog*>(&window)) << "no file chooser but " << window.metaObject()->className();
+        QMetaObject::invokeMethod(&window, "reject", Qt::QueuedConnection);
+    };
+}
+
 }  // namespace test

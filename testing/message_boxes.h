@@ -71,4 +71,11 @@ void typeUnderlinedLetter(QWidget& window, const QString& marked, char letter);
 /// has the focus; then accepts it.
 ModalSteps::Step typesFileName(const std::string& folder, const std::string& name);
 
+/// Answers the question that a file chooser asks before it replaces a file: reads it into `asked` and presses Yes or
+/// No, in whatever language it speaks. After No the chooser is still open, and comes up as the next window.
+ModalSteps::Step answersReplaceQuestion(std::string& asked, bool replace);
+
+/// Cancels a file chooser, and fails the test when the window is none.
+ModalSteps::Step cancelsFileChooser();
+
 }  // namespace test

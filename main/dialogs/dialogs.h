@@ -37,7 +37,8 @@ std::optional<std::string> askForOtherCode(QWidget* parent, ProgramState& state,
 void translateStandardDialogs(const ProgramState& state);
 /// The folder's full path, without a closing separator.
 std::optional<std::string> chooseFolder(QWidget* parent, const std::string& title, const std::string& start = {});
-/// Asks before a file is replaced. A new name is shown as the code page of the suite's lists can hold it.
+/// Asks before the file that the suite's spelling of the typed name leads to is replaced, and hands on that file's
+/// path. A name with a letter that `page` lacks comes back as it was typed, for the caller to refuse.
 std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& proposal, base::CodePage page,
                                             const std::string& filter = "Text (*.txt *.TXT)");
 

@@ -104,7 +104,7 @@ std::optional<std::string> savePictureList(QWidget* parent, ProgramState& state,
     const auto path =
         chooseFileToSave(parent, state.settings.textDir() + "newpicts.lst", state.codePage(), "List (*.lst)");
     // The list is written where the suite's spelling of the path leads, and is handed on to the editor.
-    if (!path || !isStorablePath(state, *path, std::nullopt, formats::PathSpelling::Host)) return std::nullopt;
+    if (!path || !isStorablePath(state, *path, state.codePage(), formats::PathSpelling::Host)) return std::nullopt;
     const std::string bytes = base::encode(pictureListText(state, folder, pictures), state.codePage());
     writeOrEnd(state, [&] { base::writeFile(*path, bytes); });
     return path;
@@ -129,7 +129,11 @@ std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& 
                                             const std::string& filter) {
     Chooser dialog(parent, {}, fullHostPath(proposal), qText(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    platform::qt::showFileNamesAsStored(dialog, page);
+    // A name with a letter that the code page lacks is refused by the caller as it was typed, never resolved to
+    // another.
+    dialog.setRefused([page](const std::string& path) {
+        return !formats::unstorableLetters(path, page, formats::PathSpelling::Host).empty();
+    });
     return runChooser(dialog);
 }
 
@@ -188,7 +192,7 @@ std::optional<std::string> WriteExerciseLegend(QWidget* parent, ProgramState& st
         return std::nullopt;
     }
     const auto path = chooseFileToSave(parent, outputFile(state, "Legenda.txt"), state.codePage());
-    if (!path || !isStorablePath(state, *path, std::nullopt, formats::PathSpelling::Host)) return std::nullopt;
+    if (!path || !isStorablePath(state, *path, state.codePage(), formats::PathSpelling::Host)) return std::nullopt;
     ProgressPanel panel(parent);
     panel.tell(germanOrEnglish(state, "Schreibe ", "Writing ") + *path);
     const auto lines = exerciseLegendLines(state);

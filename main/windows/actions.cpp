@@ -294,7 +294,7 @@ std::optional<std::string> Actions::unusedCode(std::string code) {
 void Actions::writeChosenFile(const char* name, bool (*write)(ProgramState&, const std::string&)) {
     const auto path = chooseFileToSave(&window_, outputFile(state_, name), state_.codePage());
     // The file is written where the suite's spelling of the path leads, and is handed on to the editor.
-    if (!path || !isStorablePath(state_, *path, std::nullopt, formats::PathSpelling::Host)) return;
+    if (!path || !isStorablePath(state_, *path, state_.codePage(), formats::PathSpelling::Host)) return;
     ProgressPanel panel(&window_);
     panel.tell(writingNotice(*path));
     if (write(state_, *path)) edit(path);

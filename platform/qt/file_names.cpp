@@ -3,60 +3,62 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QValidator>
+
+#include "base/path.h"
 
 namespace platform::qt {
-namespace {
 
-class StoredFileName : public QValidator {
-public:
-    StoredFileName(QObject* parent, base::CodePage page) : QValidator(parent), page_(page) {}
+FileChooser::FileChooser(QWidget* parent, const QString& caption, const QString& directory, const QString& filter)
+    : QFileDialog(parent, caption, directory, filter) {
+    // A desktop's own dialog would answer the typed name itself, without the suite's resolution.
+    setOption(DontUseNativeDialog);
+}
 
-    State validate(QString& text, int& position) const override {
-        const qsizetype nameStart = text.lastIndexOf('/') + 1;
-        const auto stored = [this](const QString& part) {
-            return QString::fromStdString(base::storable(part.toStdString(), page_));
-        };
-        if (position <= nameStart) {
-            text = text.left(nameStart) + stored(text.mid(nameStart));
-            return Acceptable;
-        }
-        const QString beforeCaret = text.left(nameStart) + stored(text.mid(nameStart, position - nameStart));
-        text = beforeCaret + stored(text.mid(position));
-        position = static_cast<int>(beforeCaret.size());
-        return Acceptable;
-    }
+bool FileChooser::mayReplace(const std::string& path) {
+    const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+    return QMessageBox::warning(this, windowTitle(), tr("%1 already exists.\nDo you want to replace it?").arg(name),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
 
-private:
-    base::CodePage page_;
-};
-
-}  // namespace
-
-void showFileNamesAsStored(QFileDialog& dialog, base::CodePage page) {
-    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) name->setValidator(new StoredFileName(name, page));
+void FileChooser::takeWhole(const QString& path) {
+    chosen_ = path;
+    QDialog::accept();
 }
 
 void FileChooser::accept() {
-    typedWhole_.reset();
-    const auto* name = findChild<QLineEdit*>("fileNameEdit");
-    if (!name || !name->text().contains('"')) return QFileDialog::accept();
-    const QString whole = directory().absoluteFilePath(name->text());
+    chosen_.reset();
+    auto* name = findChild<QLineEdit*>("fileNameEdit");
+    if (!name || name->text().isEmpty()) return QFileDialog::accept();
+    const QString typed = name->text();
+    const QString whole = directory().absoluteFilePath(typed);
     const bool mustExist = fileMode() == ExistingFile || fileMode() == ExistingFiles;
-    if (mustExist && !QFileInfo::exists(whole)) {
-        // As the toolkit answers a name that is not there, in its own words and language.
-        QMessageBox::warning(
-            this, windowTitle(),
-            tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(name->text()));
+    // A backslash would be taken for a separator; a quoted or refused name goes to the caller's check as it is.
+    const bool asTyped = typed.contains('"') || typed.contains('\\') || (refused_ && refused_(whole.toStdString()));
+    if (asTyped && !mustExist) return takeWhole(whole);
+
+    const std::string resolved = base::resolvePath(whole.toStdString());
+    const QFileInfo found(QString::fromStdString(resolved));
+    if (found.isDir()) {
+        if (fileMode() == Directory) return takeWhole(QString::fromStdString(resolved));
+        // As the toolkit does with a folder's name: it goes into the folder.
+        setDirectory(found.absoluteFilePath());
+        name->clear();
         return;
     }
-    typedWhole_ = whole;
-    QDialog::accept();
+    if (mustExist && !found.exists()) {
+        // As the toolkit answers a name that is not there, in its own words and language.
+        QMessageBox::warning(this, windowTitle(),
+                             tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(typed));
+        return;
+    }
+    if (fileMode() == Directory) return QFileDialog::accept();
+    if (acceptMode() == AcceptSave && found.exists() && !mayReplace(resolved)) return;
+    takeWhole(QString::fromStdString(resolved));
 }
 
 std::optional<std::string> FileChooser::chosenPath() const {
     if (result() != Accepted) return std::nullopt;
-    if (typedWhole_) return typedWhole_->toStdString();
+    if (chosen_) return chosen_->toStdString();
     const QStringList files = selectedFiles();
     if (files.isEmpty() || files.constFirst().isEmpty()) return std::nullopt;
     return files.constFirst().toStdString();

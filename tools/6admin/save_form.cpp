@@ -55,7 +55,7 @@ SaveForm::SaveForm(const runtime::Scale& scale, const std::string& proposed, con
     ok_.onClick = [this] { accept(); };
     cancel_.onClick = [this] { close(); };
     yes_.onClick = [this] {
-        chosen_ = base::trim(name_.text());
+        chosen_ = target_;
         close();
     };
     no_.onClick = [this] { askToReplace(false); };
@@ -76,13 +76,16 @@ void SaveForm::accept() {
         messageBox(refusal);
         return name_.setFocus();
     }
-    if (base::fileExists(name)) return askToReplace(true);
-    chosen_ = name;
+    // The suite's paths find a file whatever the case of its name and without trailing blanks and dots, so the question
+    // names, and the legend goes to, the file that the name leads to.
+    target_ = base::resolvePath(name);
+    if (base::fileExists(target_)) return askToReplace(true);
+    chosen_ = target_;
     close();
 }
 
 void SaveForm::askToReplace(bool asking) {
-    question_.setText(asking ? base::trim(name_.text()) + exists_ : "");
+    question_.setText(asking ? target_ + exists_ : "");
     question_.setVisible(asking);
     yes_.setVisible(asking);
     no_.setVisible(asking);

@@ -32,6 +32,8 @@ private:
     platform::Button cancel_;
     platform::Button yes_;
     platform::Button no_;
+    /// The file that the typed name leads to.
+    std::string target_;
     std::optional<std::string> chosen_;
 };
 

@@ -97,7 +97,8 @@ std::string shortenPath(std::string_view typed) {
 }
 
 bool isShortened(std::string_view typed) {
-    return cleanPath(typed, false) != cleanPath(typed, true);
+    // A blank at either end is lost too: "Trail " makes the folder "Trail".
+    return base::trim(typed) != typed || cleanPath(typed, false) != cleanPath(typed, true);
 }
 
 base::CodePage pageOfInstallation(std::string_view folder) {

@@ -31,7 +31,8 @@ StartPaths readCommandLine(std::string_view commandLine, std::string_view workin
 /// A typed folder made usable as a new folder: relative ones are taken from the working folder, and each name that
 /// does not exist yet loses its blanks and, unless it holds a dot, is cut to eight characters. No closing separator.
 std::string shortenPath(std::string_view path);
-/// Whether shortenPath takes a blank or a letter from the folder's names, rather than only spelling it in full.
+/// Whether shortenPath takes a blank or a letter from the folder's names or the path's ends, rather than only spelling
+/// it in full.
 bool isShortened(std::string_view path);
 /// The code page of the installation's settings in the folder (western when it has none).
 base::CodePage pageOfInstallation(std::string_view folder);

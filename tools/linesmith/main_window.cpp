@@ -319,7 +319,7 @@ std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::str
     const std::string host = base::resolvePath(preset);
     dialog.setDirectory(toQString(base::folderOf(host)));
     dialog.selectFile(toQString(base::fileNameOf(host)));
-    if (forSaving) platform::qt::showFileNamesAsStored(dialog, document_.page);
+    if (forSaving) dialog.setRefused([this](const std::string& path) { return !refusalOf(path).empty(); });
     dialog.exec();
     return dialog.chosenPath();
 }
@@ -440,10 +440,13 @@ bool MainWindow::german() const {
     return dirs_[formats::pathCount] == "D";
 }
 
-bool MainWindow::mayWriteAt(const std::string& path) {
+std::string MainWindow::refusalOf(const std::string& path) const {
     // The exercises name their picture files in the code page: a letter that it lacks would name another file.
-    const std::string refusal =
-        formats::unstorablePathMessage(path, document_.page, german(), formats::PathSpelling::Host);
+    return formats::unstorablePathMessage(path, document_.page, german(), formats::PathSpelling::Host);
+}
+
+bool MainWindow::mayWriteAt(const std::string& path) {
+    const std::string refusal = refusalOf(path);
     if (refusal.empty()) return true;
     QMessageBox box(QMessageBox::Warning, "linesmith", toQString(refusal), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);

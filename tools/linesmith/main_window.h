@@ -107,6 +107,8 @@ private:
     bool write(const std::string& path, bool wholeFile);
     /// Refuses, with a message, a chosen path that the code page cannot hold.
     bool mayWriteAt(const std::string& path);
+    /// Why the suite's files cannot name the path, or nothing where they can.
+    std::string refusalOf(const std::string& path) const;
     bool german() const;
     double mapX(double design) const;
     double mapY(double design) const;

@@ -83,8 +83,7 @@ MainWindow::MainWindow(const Texts& texts, const Folders& folders)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(file.fileName());
-        // The maze exercises name their list files in the code page.
-        platform::qt::showFileNamesAsStored(dialog, base::oemPage(folders_.languageCode));
+        dialog.setRefused([this](const std::string& path) { return !refusalOf(path).empty(); });
         dialog.exec();
         return dialog.chosenPath();
     };
@@ -177,6 +176,12 @@ void MainWindow::startAnew() {
     showCount();
 }
 
+std::string MainWindow::refusalOf(const std::string& path) const {
+    // The maze exercises name their list files in the code page: a letter that it lacks would name another file.
+    return formats::unstorablePathMessage(path, base::oemPage(folders_.languageCode), &texts_ == &germanTexts(),
+                                          formats::PathSpelling::Host);
+}
+
 bool MainWindow::saveAs() {
     if (!list_.holdsMazes()) {
         prompts.tell(texts_.nothingAccepted);
@@ -185,9 +190,7 @@ bool MainWindow::saveAs() {
     const std::optional<std::string> target = prompts.saveFile(folders_.defaultListFile);
     if (!target) return false;
     const bool german = &texts_ == &germanTexts();
-    // The maze exercises name their list files in the code page: a letter that it lacks would name another file.
-    const std::string refusal = formats::unstorablePathMessage(*target, base::oemPage(folders_.languageCode), german,
-                                                               formats::PathSpelling::Host);
+    const std::string refusal = refusalOf(*target);
     if (!refusal.empty()) {
         prompts.tell(refusal);
         return false;

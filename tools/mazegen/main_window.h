@@ -39,6 +39,8 @@ public:
     void startAnew();
     /// Returns whether the list was written.
     bool saveAs();
+    /// Why the suite's files cannot name the path, or nothing where they can.
+    std::string refusalOf(const std::string& path) const;
     /// Ends the program unless the user keeps it open to save first.
     void quit();
 

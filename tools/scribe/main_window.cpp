@@ -681,7 +681,7 @@ std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::str
                                    : QCoreApplication::applicationDirPath().toStdString();
     dialog.setDirectory(q(folder));
     if (forSaving && !start.empty()) dialog.selectFile(q(base::fileNameOf(start)));
-    if (forSaving) platform::qt::showFileNamesAsStored(dialog, installation_.page);
+    if (forSaving) dialog.setRefused([this](const std::string& path) { return !refusalOf(path).empty(); });
     dialog.exec();
     return dialog.chosenPath();
 }
@@ -736,13 +736,15 @@ bool MainWindow::save(DocumentView& view) {
     return writeDocument(view, view.path());
 }
 
+std::string MainWindow::refusalOf(const std::string& path) const {
+    return formats::unstorablePathMessage(path, installation_.page, german(), formats::PathSpelling::Host);
+}
+
 bool MainWindow::saveAs(DocumentView& view) {
     const auto path = chooseFile(true, view.path());
     if (!path) return false;
     // The suite's files name their files in the code page: a letter that it lacks would name another file.
-    if (const std::string refusal =
-            formats::unstorablePathMessage(*path, installation_.page, german(), formats::PathSpelling::Host);
-        !refusal.empty()) {
+    if (const std::string refusal = refusalOf(*path); !refusal.empty()) {
         showMessage(refusal);
         return false;
     }

@@ -104,6 +104,8 @@ public:
 
     bool save(DocumentView& view);
     bool saveAs(DocumentView& view);
+    /// Why the suite's files cannot name the path, or nothing where they can.
+    std::string refusalOf(const std::string& path) const;
     /// Prints the active document; false when the job could not be made.
     /// `intoFile` names the PDF file that stands in for a missing printer, which a failure names with its cause.
     bool print(QPrinter& printer, DocumentView& view, bool selectionOnly, const std::string& intoFile = {});

@@ -179,7 +179,9 @@ TEST_F(Editor, NamesWhatTheCodePageCannotHoldBeforeSavingAndShowsWhatItStored) {
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->activeView()->fileText(), "Grüße – ok € – old\n");
 
-    // The suite's lists name files in the same code page, so a new file's name is shown as they can hold it.
+    // A file's name keeps the letters as they are typed: one that the suite's lists cannot hold would name another
+    // file there, so it is refused with them named, and nothing is written.
+    std::string told;
     answers.will([](QWidget& dialog) {
         auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
         auto* list = dialog.findChild<QListView*>("listView");
@@ -191,17 +193,80 @@ TEST_F(Editor, NamesWhatTheCodePageCannotHoldBeforeSavingAndShowsWhatItStored) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(name, &press);
         }
-        EXPECT_EQ(name->text().toStdString(), "Süd - Lódz.txt");
+        EXPECT_EQ(name->text().toStdString(), "Süd – Łódź.txt");
         // While the folder is still being read in the background, the dialog may select the folder itself for a
         // typed name that does not exist yet, and would then save to the folder: the typed name is what counts.
         list->selectionModel()->clear();
         QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
     });
-    answers.will([](QWidget& box) { test::pressButton(box, "Save so"); });
+    answers.will(readsInto(told));
     choose("File", "Save As...");
-    EXPECT_EQ(base::readFile(path("Süd - Lódz.txt")),
-              "Gr\x81\xe1"
-              "e - ok EUR - old\r\n");
+    EXPECT_THAT(told, HasSubstr("The suite's files cannot hold these characters of the path: – Ł ź\n" + folder +
+                                "/Süd – Łódź.txt\n"));
+    EXPECT_THAT(base::listFiles(folder, "*.txt"), ElementsAre("note.txt"));
+    EXPECT_EQ(window->activeView()->path(), folder + "/note.txt");
+}
+
+TEST_F(Editor, ANameThatLeadsToAnExistingFileAsksAboutThatFileAndNoKeepsItsBytes) {
+    const struct Language {
+        const Texts* texts;
+        const char *file, *saveAs, *open;
+        std::string question;
+    } languages[]{
+        {&englishTexts(), "File", "Save As...", "Open...", "keep.txt already exists.\nDo you want to replace it?"},
+        {&germanTexts(), "Datei", "Speichern unter...", "\u00d6ffnen...", "Die Datei keep.txt existiert bereits.\nSoll sie überschrieben werden?"},
+    };
+    // The suite's paths find a file whatever the case of its name and without trailing blanks and dots.
+    const std::vector<std::string> spellings{"KEEP.TXT", "keep.txt ", "Keep.Txt.", "kEEP.txt. ", "keep.txt"};
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.file);
+        base::writeFile(folder + "/keep.txt", "KEEP ME\r\n");
+        start(*language.texts);
+        window->newDocument(false);
+        type("new text");
+        std::string asked;
+        for (const std::string& typed : spellings) {
+            SCOPED_TRACE("[" + typed + "]");
+            asked.clear();
+            answers.will(test::typesFileName(folder, typed));
+            answers.will(test::answersReplaceQuestion(asked, false));
+            // No leaves the chooser open, to choose another name or none.
+            answers.will(test::cancelsFileChooser());
+            choose(language.file, language.saveAs);
+            EXPECT_EQ(asked, language.question);
+            EXPECT_EQ(base::readFile(folder + "/keep.txt"), "KEEP ME\r\n");
+            EXPECT_THAT(base::listFiles(folder), ElementsAre("keep.txt"));
+            EXPECT_TRUE(view().document()->isModified());
+        }
+        for (const std::string& typed : spellings) {
+            SCOPED_TRACE("[" + typed + "]");
+            base::writeFile(folder + "/keep.txt", "KEEP ME\r\n");
+            view().document()->setModified(true);
+            answers.will(test::typesFileName(folder, typed));
+            answers.will(test::answersReplaceQuestion(asked, true));
+            choose(language.file, language.saveAs);
+            EXPECT_EQ(asked, language.question);
+            EXPECT_EQ(base::readFile(folder + "/keep.txt"), "new text");
+            EXPECT_THAT(base::listFiles(folder), ElementsAre("keep.txt"));
+            // The window names the file that was written, and saves into it again.
+            EXPECT_EQ(window->activeView()->path(), folder + "/keep.txt");
+            EXPECT_EQ(view().windowTitle().toStdString(), "keep.txt");
+            EXPECT_FALSE(view().document()->isModified());
+        }
+        // Open finds the file that a save of the same typed name writes.
+        base::writeFile(folder + "/other.txt", "OTHER\r\n");
+        for (const std::string typed : {"OTHER.TXT", "other.txt ", "Other.txt."}) {
+            SCOPED_TRACE("[" + typed + "]");
+            answers.will(test::typesFileName(folder, typed));
+            choose(language.file, language.open);
+            EXPECT_EQ(window->activeView()->fileText(), "OTHER\n");
+            EXPECT_EQ(window->activeView()->path(), folder + "/other.txt");
+            window->activeView()->close();
+            QApplication::processEvents();
+        }
+        window.reset();
+        for (const std::string& name : base::listFiles(folder)) std::filesystem::remove(folder + "/" + name);
+    }
 }
 
 TEST_F(Editor, AsksBeforeChangesAreLost) {
