@@ -206,6 +206,7 @@ BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>&
         if (words.size() >= data + 3 && formats::samePlace(words[1], suiteScript) &&
             formats::samePlace(words[2], hostFolder(folder))) {
             for (size_t k = 0; k < dataFolders.size(); ++k) beyond(dataFolders[k], words[data + k]);
+            if (!restore) plan.suiteSave = true;
             if (restore && !plan.suiteRestore) {
                 plan.suiteRestore = i;
                 for (const char* name : keptAsideNames)

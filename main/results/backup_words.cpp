@@ -76,7 +76,7 @@ std::string foldersHeld(const ProgramState& state, const std::vector<Path>& left
     return lines;
 }
 
-enum class LeftOutWhen { SaveAsked, Saved, RestoreAsked, Restored };
+enum class LeftOutWhen { SaveAsked, Saved, SaveFailed, RestoreAsked, Restored };
 
 /// What the steps leave out, and what that means for the backup or the restore; empty when they leave out nothing.
 std::string leftOutText(const ProgramState& state, const std::vector<Path>& leftOut, LeftOutWhen when) {
@@ -97,6 +97,7 @@ std::string leftOutText(const ProgramState& state, const std::vector<Path>& left
             return germanOrEnglish(state, german + "Die Sicherung wird sie nicht enthalten.",
                                    english + "The backup will not hold them.");
         case LeftOutWhen::Saved:
+        case LeftOutWhen::SaveFailed:
             return germanOrEnglish(state, german + "Diese Sicherung enthält sie nicht.",
                                    english + "This backup does not hold them.");
         case LeftOutWhen::RestoreAsked:
@@ -123,6 +124,14 @@ std::string beyondSettingsText(const ProgramState& state, const BackupPlan& plan
             return germanOrEnglish(state, "Die Sicherung enthält auch Ordner, die die Einstellungen nicht nennen:",
                                    "The backup also holds folders that the settings in use do not name:") +
                    lines;
+        // The steps that failed may have written only a part of it.
+        case LeftOutWhen::SaveFailed:
+            return germanOrEnglish(state,
+                                   "Was von der Sicherung geschrieben wurde, enthält auch Ordner, die die "
+                                   "Einstellungen nicht nennen:",
+                                   "What was written of the backup also holds folders that the settings in use do not "
+                                   "name:") +
+                   lines;
         case LeftOutWhen::RestoreAsked:
             return germanOrEnglish(state, "Die Schritte ersetzen auch Ordner, die die Einstellungen nicht nennen:",
                                    "The steps also replace folders that the settings in use do not name:") +
@@ -139,6 +148,36 @@ std::string beyondSettingsText(const ProgramState& state, const BackupPlan& plan
 std::string finishedText(const ProgramState& state, const std::vector<Path>& leftOut) {
     return leftOut.empty() ? state.texts[MenuText::finished]
                            : germanOrEnglish(state, "Alle Schritte sind gelaufen.", "All steps have run.");
+}
+
+/// After a failed save, whether the folder still holds a backup that can be restored: the one it held before the
+/// save, `before`, or none. Only the suite's own save writes a record that tells it; of steps of the user's own, only
+/// the user knows.
+std::string saveFailedLeft(const ProgramState& state, const std::string& folder, const BackupRecord& before,
+                           const BackupPlan& plan) {
+    if (!plan.suiteSave) {
+        return germanOrEnglish(state,
+                               "Diese Schritte sind nicht die Sicherung der Suite: Die Suite kann nicht erkennen, ob "
+                               "dieser Ordner noch eine Sicherung enthält, die sich wiederherstellen lässt.",
+                               "These steps are not the suite's own backup: the suite cannot tell whether this folder "
+                               "still holds a backup that can be restored.");
+    }
+    // The user must know whether the one good backup is gone: the folder is looked at again, as the restore would.
+    const BackupRecord now = readBackupRecord(folder);
+    const auto restorable = [](const BackupRecord& record) { return record.found && !record.unfinished; };
+    if (!restorable(now)) {
+        return germanOrEnglish(state, "Dieser Ordner enthält keine Sicherung, die sich wiederherstellen lässt.",
+                               "This folder holds no backup that can be restored.");
+    }
+    if (restorable(before) && now.made == before.made && now.recorded == before.recorded) {
+        const std::string of = now.made ? ' ' + germanOrEnglish(state, "vom ", "of ") + when(state, *now.made) : "";
+        return germanOrEnglish(
+            state,
+            "Die frühere Sicherung" + of +
+                " in diesem Ordner ist unverändert erhalten und lässt sich weiter wiederherstellen.",
+            "The earlier backup" + of + " in this folder is kept as it was and can still be restored.");
+    }
+    return {};
 }
 
 }  // namespace
@@ -233,23 +272,11 @@ std::string saveOutcomeText(const ProgramState& state, const BackupResult& resul
         addParagraph(text, omitted);
         return text;
     }
-    // The user must know whether the one good backup is gone: the folder is looked at again, as the restore would.
-    const BackupRecord now = readBackupRecord(folder);
-    const auto restorable = [](const BackupRecord& record) { return record.found && !record.unfinished; };
-    std::string left;
-    if (!restorable(now)) {
-        left = germanOrEnglish(state, "Dieser Ordner enthält keine Sicherung, die sich wiederherstellen lässt.",
-                               "This folder holds no backup that can be restored.");
-    } else if (restorable(before) && now.made == before.made && now.recorded == before.recorded) {
-        const std::string of = now.made ? ' ' + germanOrEnglish(state, "vom ", "of ") + when(state, *now.made) : "";
-        left =
-            germanOrEnglish(state,
-                            "Die frühere Sicherung" + of +
-                                " in diesem Ordner ist unverändert erhalten und lässt sich weiter wiederherstellen.",
-                            "The earlier backup" + of + " in this folder is kept as it was and can still be restored.");
-    }
-    return state.texts[LanguageText::backupFailed] + (left.empty() ? "" : "\n\n" + left) +
-           (omitted.empty() ? "" : "\n\n" + omitted) + causes(state, result);
+    std::string text = state.texts[LanguageText::backupFailed];
+    addParagraph(text, saveFailedLeft(state, folder, before, plan));
+    addParagraph(text, beyondSettingsText(state, plan, LeftOutWhen::SaveFailed));
+    addParagraph(text, omitted);
+    return text + causes(state, result);
 }
 
 namespace {
