@@ -132,7 +132,7 @@ TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
                },
                clicks("No"), clicks("Yes"), clicks("Yes")});
     runDeletePersonDialog(nullptr, state);
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("VV\\B")));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr('\n' + installation.path("results/VV/B") + '\n')));
     EXPECT_FALSE(installation.has("codes/A"));
     EXPECT_TRUE(installation.has("codes/B")) << "kept with the folder that stays";
     EXPECT_TRUE(installation.has("codes/C"));
@@ -501,8 +501,13 @@ TEST_P(DataDialogsIn, ADeletionThatCannotRemoveEverythingKeepsTheCodeAndSaysSoAn
         runDeletePersonDialog(nullptr, state);
         EXPECT_TRUE(installation.has("codes/AR01")) << "nothing else would lead to what is left";
         EXPECT_TRUE(installation.has(inTheWay));
+        // What is left, as the host names it, with one separator throughout.
         EXPECT_THAT(messages, ElementsAre(AllOf(StartsWith(state.texts[LanguageText::notDeleted] + '\n'),
-                                                HasSubstr("AR01"), EndsWith(stays))));
+                                                HasSubstr('\n' + installation.path("results/VV/AR01") + '\n'),
+                                                Not(HasSubstr("\\")), EndsWith(stays))));
+        if (inTheWay == person + "3") {
+            EXPECT_THAT(messages, ElementsAre(HasSubstr('\n' + installation.path(inTheWay) + '\n')));
+        }
         for (const char* file : {"series/PS/AR01", "results/R/AR01.REP"}) EXPECT_FALSE(installation.has(file)) << file;
 
         clear();
