@@ -49,7 +49,12 @@ bool deleteAfterQuestion(QWidget* parent, ProgramState& state, std::string code)
         WritePDat(state);
     }
     if (!remaining.empty()) {
-        std::string message = state.texts[LanguageText::notDeleted] + '\n' + base::join(remaining, "\n");
+        // As the host names them, as every other message does: the suite's own spelling mixes the separators.
+        std::vector<std::string> shown = remaining;
+        if (formats::isSafePersonCode(code)) {
+            for (std::string& path : shown) path = base::withoutSeparator(base::resolvePath(path));
+        }
+        std::string message = state.texts[LanguageText::notDeleted] + '\n' + base::join(shown, "\n");
         // The list is all that reaches what is left.
         if (formats::isSafePersonCode(code) && base::fileExists(PersonFiles::of(state.settings, code).codeFile)) {
             message += "\n\n" + germanOrEnglish(state,

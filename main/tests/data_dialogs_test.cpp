@@ -15,6 +15,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "formats/person_files.h"
+#include "formats/tar_listing.h"
 #include "main/dialogs/dialogs.h"
 #include "main/dialogs/series_editor.h"
 #include "main/person/identification.h"
@@ -131,7 +132,7 @@ TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
                },
                clicks("No"), clicks("Yes"), clicks("Yes")});
     runDeletePersonDialog(nullptr, state);
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("VV\\B")));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr('\n' + installation.path("results/VV/B") + '\n')));
     EXPECT_FALSE(installation.has("codes/A"));
     EXPECT_TRUE(installation.has("codes/B")) << "kept with the folder that stays";
     EXPECT_TRUE(installation.has("codes/C"));
@@ -500,8 +501,13 @@ TEST_P(DataDialogsIn, ADeletionThatCannotRemoveEverythingKeepsTheCodeAndSaysSoAn
         runDeletePersonDialog(nullptr, state);
         EXPECT_TRUE(installation.has("codes/AR01")) << "nothing else would lead to what is left";
         EXPECT_TRUE(installation.has(inTheWay));
+        // What is left, as the host names it, with one separator throughout.
         EXPECT_THAT(messages, ElementsAre(AllOf(StartsWith(state.texts[LanguageText::notDeleted] + '\n'),
-                                                HasSubstr("AR01"), EndsWith(stays))));
+                                                HasSubstr('\n' + installation.path("results/VV/AR01") + '\n'),
+                                                Not(HasSubstr("\\")), EndsWith(stays))));
+        if (inTheWay == person + "3") {
+            EXPECT_THAT(messages, ElementsAre(HasSubstr('\n' + installation.path(inTheWay) + '\n')));
+        }
         for (const char* file : {"series/PS/AR01", "results/R/AR01.REP"}) EXPECT_FALSE(installation.has(file)) << file;
 
         clear();
@@ -1604,6 +1610,97 @@ TEST_P(BackupDialog, AFailedStepOfTheUsersOwnIsNotSaidToHaveReplacedNothing) {
                }});
     runBackupDialog(nullptr, state);
     ASSERT_THAT(commands, testing::SizeIs(1));
+}
+
+// The suite knows what a backup folder holds only from the record that its own save writes there: after a failed step
+// of the user's own it cannot tell, and says so rather than that no backup is left. A failed backup still names the
+// folders beyond the settings that the part it wrote holds, as a whole one does.
+TEST_P(BackupDialog, AFailedBackupSaysWhatTheFolderHoldsOnlyWhereTheSuitesOwnStepsRan) {
+    reallyRunsPrograms = true;
+    using formats::Path;
+    const std::string failed = t("Nicht alle Schritte sind gelungen", "Not every step succeeded");
+    const std::string noBackup = t("Dieser Ordner enthält keine Sicherung, die sich wiederherstellen lässt.",
+                                   "This folder holds no backup that can be restored.");
+    const std::string cannotTell =
+        t("Diese Schritte sind nicht die Sicherung der Suite: Die Suite kann nicht "
+          "erkennen, ob dieser Ordner noch eine Sicherung enthält, die sich "
+          "wiederherstellen lässt.",
+          "These steps are not the suite's own backup: the suite cannot tell whether this "
+          "folder still holds a backup that can be restored.");
+    const test::ScratchFolder elsewhere;
+    const std::string home = base::withoutSeparator(installation.folder());
+    installation.writeBytes("fails.sh", "echo the drive is gone >&2\nexit 3\n");
+
+    // A backup of the user's own steps, then the same steps failing: the earlier backup is as it was.
+    const std::string stick = elsewhere / "stick";
+    base::createFolder(stick);
+    installation.writeBytes("step.sh", "tar -cf \"$1res.tar\" -C \"$2\" .\n");
+    installation.writeLines("VBACK", {"/media", "sh %0step.sh %1 %3", "***", "/media", "tar -xf %1res.tar -C %3"});
+    user.will({clicks(no), choosesPath(stick), clicks(yes),
+               says({t("Alle Schritte sind gelaufen.", "All steps have run.")}, "OK")});
+    runBackupDialog(nullptr, state);
+    const std::string earlier = base::readFile(stick + "/res.tar");
+    installation.writeBytes("step.sh", installation.readBytes("fails.sh"));
+    user.will({clicks(no), choosesPath(stick), clicks(yes), [&](Ui ui) {
+                   EXPECT_THAT(ui.text(), StartsWith(failed));
+                   EXPECT_THAT(ui.text(), HasSubstr(cannotTell));
+                   EXPECT_THAT(ui.text(), Not(HasSubstr(noBackup)));
+                   EXPECT_THAT(ui.text(), HasSubstr("the drive is gone"));
+                   ui.click("OK");
+               }});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(base::readFile(stick + "/res.tar"), earlier);
+    // And it restores.
+    const std::string saved = installation.readBytes("results/GW.DBF");
+    installation.writeBytes("results/GW.DBF", "changed since");
+    user.will({clicks(yes), choosesPath(stick), clicks(yes), clicks("OK")});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(installation.readBytes("results/GW.DBF"), saved);
+
+    // The last version's steps in a data folder with codes and series of its own take the installation's codes and
+    // series, and a later step fails: the end names them, as the question did.
+    const DataFolderApart group(own, elsewhere / "dfD/", Path::PersonCodes, state.codePage());
+    formats::VvorSettings apart = group.settings;
+    apart.path(Path::Series) = group.folder + "series/";
+    base::createFolder(apart.path(Path::Series) + "PS");
+    base::copyFile(own.file(Path::Series, "SERIE"), apart.file(Path::Series, "SERIE"));
+    formats::WriteVvor(group.folder, apart);
+    state.settings = apart;
+    state.vvorDirectory = group.folder;
+    installation.writeLines("VBACK", {"/media", "sh %0save.sh %1 %3 %0codes %0series", "sh %0fails.sh", "***", "/media",
+                                      "sh %0restore.sh %1 %0 %3 %0codes %0series"});
+    const std::string other = elsewhere / "other";
+    base::createFolder(other);
+    const std::string dataFolder = base::withoutSeparator(group.folder);
+    const std::string beyond =
+        t("Personencodes: ", "Person codes: ") + home + "/codes\n" + t("Serien: ", "Series: ") + home + "/series";
+    const std::string leftOut =
+        t("Die Schritte des Skripts\n" + home + "/VBACK\nlassen die Personencodes im Ordner\n" + dataFolder +
+              "/codes\nund die Serien im Ordner\n" + dataFolder + "/series\naus. Diese Sicherung enthält sie nicht.",
+          "The steps of the script\n" + home + "/VBACK\nleave out the person codes in the folder\n" + dataFolder +
+              "/codes\nand the series in the folder\n" + dataFolder + "/series\nThis backup does not hold them.");
+    user.will({clicks(no), choosesPath(other),
+               says({t("Die Schritte nehmen auch Ordner auf, die die Einstellungen nicht nennen:\n",
+                       "The steps also take folders that the settings in use do not name:\n") +
+                     beyond},
+                    yes),
+               [&](Ui ui) {
+                   EXPECT_THAT(ui.text(), StartsWith(failed));
+                   EXPECT_THAT(ui.text(),
+                               HasSubstr("\n\n" +
+                                         t("Was von der Sicherung geschrieben wurde, enthält auch Ordner, die die "
+                                           "Einstellungen nicht nennen:\n",
+                                           "What was written of the backup also holds folders that the settings in "
+                                           "use do not name:\n") +
+                                         beyond + "\n\n" + leftOut + "\n\n"));
+                   EXPECT_THAT(ui.text(), Not(HasSubstr(noBackup)));
+                   EXPECT_THAT(ui.text(), Not(HasSubstr(cannotTell)));
+                   ui.click("OK");
+               }});
+    runBackupDialog(nullptr, state);
+    EXPECT_THAT(formats::tarTopFiles(other + "/velmora-codes.tar"),
+                testing::UnorderedElementsAreArray(base::listFiles(own.path(Path::PersonCodes))))
+        << "the installation's codes, as the end says";
 }
 
 // A script that the user wrote for the installation's own folders, as an earlier version shipped it, runs as it did;

@@ -229,9 +229,12 @@ TreeSetup::TreeSetup(std::string source, std::string target, const Texts& texts,
     }
     steps_.push_back([this] {
         const std::string from = join(source_, "ii");
-        // What the source has still to store is its own: taken over, the new folder would store it a second time.
+        // What the source has still to store is its own: taken over, the new folder would store it a second time. So
+        // is the result of its last run, which no run of the new folder wrote.
         std::vector<std::string> names = base::listFiles(from);
-        std::erase_if(names, [](const std::string& name) { return formats::holdsWhatWaits(name); });
+        std::erase_if(names, [](const std::string& name) {
+            return formats::holdsWhatWaits(name) || base::equalsIgnoringCase(name, formats::resultFileName);
+        });
         const auto kept = [this](const std::string& name) { return base::fileExists(join(tree_.ii, name)); };
         if (!std::ranges::all_of(names, kept) || names.empty()) screen_.list(texts_.copying);
         // A step a file, so that a stop comes between two files.

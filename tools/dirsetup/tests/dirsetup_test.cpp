@@ -212,18 +212,16 @@ void runAll(TreeSetup& run) {
 TEST(Work, MakesTheTreeCopiesTheFilesAndPointsBothSettingsFilesAtIt) {
     Source source;
     source.folder.write("inst/results/IntakeJ.dbf", "journal");
-    // A run that the installation has still to store, and what waits there for its tables and files: the new folder's
-    // first start would store them a second time.
-    const char* waiting[] = {"R.DAT.run", "R.DAT.done", "results.waiting", "REPORTS.waiting"};
+    // A run that the installation has still to store, its result, and what waits there for its tables and files: the
+    // new folder's first start would store them a second time, and nothing there is its own run.
+    const char* waiting[] = {"R.DAT", "R.DAT.run", "R.DAT.done", "results.waiting", "REPORTS.waiting"};
     for (const char* name : waiting) source.folder.write("inst/ii/" + std::string(name), "the installation's");
-    source.folder.write("inst/ii/R.DAT", "the last result");
     Recorder recorder;
     TreeSetup run(source.path, source.target(), textsFor(false), recorder.screen());
     runAll(run);
     EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
     const std::string target = source.target();
     for (const char* name : waiting) EXPECT_FALSE(base::fileExists(target + "/ii/" + name)) << name;
-    EXPECT_EQ(base::readFile(target + "/ii/R.DAT"), "the last result");
     for (const char* folder : {"", "/ll", "/results/v", "/results/vv", "/results/r", "/results/b", "/bmp/KS", "/bmp/W",
                                "/wav", "/codes", "/ii", "/vok"})
         EXPECT_TRUE(base::folderExists(target + folder)) << folder;
