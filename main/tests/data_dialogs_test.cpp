@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -2036,6 +2037,19 @@ TEST_P(PictureListDialog, AFullDriveIsNamedAndTheListSavedThereOnceThereIsRoom) 
     savesOnSecondName({"full/p.lst", t("Der Datenträger ist voll.", "The drive is full."), "The disk is full."},
                       "full/p.lst", [&] { drive.empty(); });
     EXPECT_THAT(everyFile(lists + "/full"), ElementsAre("p.lst"));
+}
+
+TEST_P(PictureListDialog, AWriteProtectedDriveIsNamedAndTheListSavedElsewhere) {
+    const std::string locked = lists + "/locked/";
+    base::createFolder(locked);
+    base::setFileFault([&](base::FileChange change, const std::string& path, std::int64_t&) {
+        return change == base::FileChange::Open && path.starts_with(locked) ? EROFS : 0;
+    });
+    const auto unlocked = qScopeGuard([] { base::setFileFault({}); });
+    savesOnSecondName({"locked/p.lst", t("Der Datenträger ist schreibgeschützt.", "The drive is write-protected."),
+                       "The file could not be accessed."},
+                      "p.lst");
+    EXPECT_THAT(everyFile(locked), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, PictureListDialog, testing::Values("USA", "D"), [](const auto& info) { return info.param; });
