@@ -200,6 +200,16 @@ std::string temporaryPath(std::string_view hostPath) {
     return folderOf(hostPath) + '.' + fileNameOf(hostPath) + '.' + std::to_string(::getpid());
 }
 
+bool takesName(std::string_view path) {
+    const std::string host = resolvePath(path);
+    const std::string folder = folderOf(host);
+    const char* asked = folder.empty() ? "." : folder.c_str();
+    const long longestName = ::pathconf(asked, _PC_NAME_MAX);
+    const long longestPath = ::pathconf(asked, _PC_PATH_MAX);
+    if (longestName <= 0) return false;
+    return std::ssize(fileNameOf(host)) <= longestName && (longestPath <= 0 || std::ssize(host) < longestPath);
+}
+
 std::string pathOfTemporary(std::string_view hostPath) {
     const std::string name = fileNameOf(hostPath);
     const std::string ending = '.' + std::to_string(::getpid());

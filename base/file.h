@@ -22,6 +22,10 @@ void writeFile(std::string_view path, std::string_view bytes);
 /// The host path under which this program makes a file whole before it gives it its own name: ".<name>.<pid>" in the
 /// file's folder. Every temporary file of the suite is named so, so that one clean-up serves them all.
 std::string temporaryPath(std::string_view hostPath);
+/// Whether the drive of the path's folder, which is there, takes a file of that name and that whole path as they
+/// stand: false when either is too long for it, or when the folder cannot be asked. A name that it takes may still be
+/// too long for writeFile, whose temporary name is longer.
+bool takesName(std::string_view path);
 /// The file that a temporary one of this program stands for; empty when the path is not one of its temporaries.
 std::string pathOfTemporary(std::string_view hostPath);
 /// Removes from the folder the temporary files that programs which have ended left there when they were stopped: those

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/file.h"
 #include "base/text.h"
 #include "formats/error_log.h"
 #include "formats/instruction_file.h"
@@ -147,6 +148,17 @@ TEST(ErrorLog, HasALineFormForEachKindOfProgram) {
 }
 
 TEST(ErrorLog, AFileFailureIsToldByItsCauseInEitherLanguage) {
+    const test::ScratchFolder folder;
+    // The drive takes a name of 255 bytes, but not the temporary name under which the file is first written whole.
+    const std::string longest = folder / (std::string(251, 'n') + ".lst");
+    const auto writing = [](const std::string& path) {
+        try {
+            base::writeFile(path, "x");
+        } catch (const base::Error& error) {
+            return error;
+        }
+        return base::Error(ErrorCode::Internal, "written");
+    };
     const struct {
         base::Error error;
         const char* german;
@@ -162,6 +174,12 @@ TEST(ErrorLog, AFileFailureIsToldByItsCauseInEitherLanguage) {
          "The folder does not exist."},
         {base::Error(ErrorCode::PathAccess, "a", EXDEV), "Systemfehler 18: Invalid cross-device link.",
          "System error 18: Invalid cross-device link."},
+        {writing(longest),
+         "Der Name ist für das Programm zu lang: Es schreibt die Datei zuerst unter einem vorläufigen Namen, der "
+         "einige Zeichen länger ist, und so lange Namen nimmt der Datenträger nicht an. Kürzen Sie den Namen.",
+         "The name is too long for the suite: it writes the file under a temporary name a few characters longer "
+         "first, and the drive takes no name that long. Shorten the name."},
+        {writing(longest + "n"), "Der Name ist zu lang.", "The name is too long."},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(fileFailureCause(each.error, true), each.german) << each.error.what();

@@ -106,7 +106,24 @@ std::optional<std::string> savePictureList(QWidget* parent, ProgramState& state,
     // The list is written where the suite's spelling of the path leads, and is handed on to the editor.
     if (!path || !isStorablePath(state, *path, state.codePage(), formats::PathSpelling::Host)) return std::nullopt;
     const std::string bytes = base::encode(pictureListText(state, folder, pictures), state.codePage());
-    writeOrEnd(state, [&] { base::writeFile(*path, bytes); });
+    try {
+        base::writeFile(*path, bytes);
+    } catch (const base::Error& error) {
+        // A name that cannot be written is a mistake of the moment: the user names another, the pictures still chosen.
+        showMessage(state,
+                    germanOrEnglish(state, "Die Bilderliste ließ sich nicht speichern als\n",
+                                    "The picture list could not be saved as\n") +
+                        base::resolvePath(*path) + "\n" +
+                        formats::fileFailureCause(error, state.settings.languageCode == "D") +
+                        germanOrEnglish(state,
+                                        "\nEs wurde nichts geschrieben. Die Auswahl bleibt: Speichern Sie sie unter "
+                                        "einem anderen Namen oder in einem anderen Ordner.",
+                                        "\nNothing has been written. The selection stays: save it under another name "
+                                        "or in another folder."),
+                    productName);
+        LogError(state, formats::couldNotCreateMessage(error));
+        return std::nullopt;
+    }
     return path;
 }
 

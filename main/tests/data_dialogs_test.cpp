@@ -1,8 +1,11 @@
 #include <utime.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -32,6 +35,7 @@
 #include "platform/printer.h"
 #include "testing/damage.h"
 #include "testing/installation.h"
+#include "testing/message_boxes.h"
 #include "testing/scratch_folder.h"
 #include "testing/small_drive.h"
 #include "testing/widget_checks.h"
@@ -2020,6 +2024,132 @@ TEST_F(DataDialogs, FileListsAndTheLegend) {
     EXPECT_TRUE(WriteExerciseLegend(nullptr, state));
     EXPECT_THAT(installation.readLines("legend.txt").at(1), HasSubstr("Äpfel"));
 }
+
+/// The picture list dialog in each language, with a list that cannot be written where the user named it.
+class PictureListDialog : public Training, public testing::WithParamInterface<const char*> {
+protected:
+    PictureListDialog() : Training(GetParam()) {
+        assumeFinishedRun();
+        translateStandardDialogs(state);
+        for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
+            installation.writeBytes(std::string("bmp/own/") + name, "");
+        std::filesystem::remove_all(lists);
+        base::createFolder(lists);
+    }
+    ~PictureListDialog() override {
+        settings.languageCode = "USA";
+        translateStandardDialogs(state);
+    }
+
+    bool german() const { return std::string(GetParam()) == "D"; }
+    std::string t(const std::string& de, const std::string& en) const { return german() ? de : en; }
+
+    /// The name typed key by key into the file chooser, shown at the folder.
+    static DialogUser::Step types(const std::string& folder, const std::string& name) {
+        return [=](Ui ui) {
+            test::typesFileName(folder, name)(ui.widget());
+            QApplication::processEvents();
+        };
+    }
+
+    /// A name under which the list cannot be written, and why: as the user is told, and as the log has it.
+    struct Refused {
+        std::string typed;
+        std::string cause;
+        std::string logged;
+    };
+
+    /// Chooses two of the pictures and saves the list as `refused.typed`, which is refused; then, with the dialog still
+    /// open and the pictures still chosen, saves it as `good`, after `between`.
+    void savesOnSecondName(
+        const Refused& refused, const std::string& good, const std::function<void()>& between = [] {}) {
+        const std::string failed = lists + "/" + refused.typed;
+        user.will({[&](Ui ui) { ui.choosePath(installation.path("bmp/own")); },
+                   [&](Ui ui) {
+                       ui.select({2, 0});
+                       ui.click(state.texts[LanguageText::saveAs]);
+                       EXPECT_THAT(messages, ElementsAre(t("Die Bilderliste ließ sich nicht speichern als\n" + failed +
+                                                               "\n" + refused.cause +
+                                                               "\nEs wurde nichts geschrieben. Die Auswahl bleibt: "
+                                                               "Speichern Sie sie unter einem anderen Namen oder in "
+                                                               "einem anderen Ordner.",
+                                                           "The picture list could not be saved as\n" + failed + "\n" +
+                                                               refused.cause +
+                                                               "\nNothing has been written. The selection stays: save "
+                                                               "it under another name or in another folder.")));
+                       EXPECT_FALSE(base::fileExists(failed));
+                       ASSERT_TRUE(ui.isOpen());
+                       QStringList chosen;
+                       for (const QListWidgetItem* item : ui.widget().findChild<QListWidget*>()->selectedItems())
+                           chosen.push_back(item->text());
+                       chosen.sort();
+                       EXPECT_EQ(chosen, QStringList({"a.bmp", "c.bmp"}));
+                       between();
+                       ui.click(state.texts[LanguageText::saveAs]);
+                   },
+                   types(lists, refused.typed), types(lists, good)});
+        EXPECT_EQ(runPictureListDialog(nullptr, state), lists + "/" + good);
+        EXPECT_EQ(installation.readBytes("lists/" + good), "2 elements\r\nown\\a.bmp,n1,*\r\nown\\c.bmp,n2,*\r\n***");
+        // In the window code page, as the main program writes it.
+        EXPECT_THAT(base::decode(installation.readBytes("ii/errwin.dat"), base::ansiPage(state.codePage())),
+                    EndsWith(",File " + failed + " could not be created (" + refused.logged + ")\n ENO0104\r\n"));
+    }
+
+    /// What a folder holds, hidden files too: no temporary file stays where a list could not be written.
+    static std::vector<std::string> everyFile(const std::string& folder) {
+        return base::listFiles(folder + "/", "*", base::HiddenNames::Listed);
+    }
+
+    const std::string lists = installation.path("lists");
+    const std::string badPath = "All or part of the path is invalid.";
+    DialogUser user;
+};
+
+TEST_P(PictureListDialog, ANameInAFolderThatIsNotThereIsRefusedAndTheDialogStays) {
+    savesOnSecondName({"nonexist/p.lst", t("Der Ordner ist nicht vorhanden.", "The folder does not exist."), badPath},
+                      "p.lst");
+    EXPECT_THAT(everyFile(lists), ElementsAre("p.lst"));
+}
+
+TEST_P(PictureListDialog, ANameThatTheFolderTakesButNotTheTemporaryNameBeforeItIsRefusedAndTheDialogStays) {
+    const std::string longest = std::string(251, 'n') + ".lst";
+    // The folder takes the name itself.
+    ASSERT_TRUE(std::ofstream(lists + "/" + longest));
+    std::filesystem::remove(lists + "/" + longest);
+    savesOnSecondName({longest,
+                       t("Der Name ist für das Programm zu lang: Es schreibt die Datei zuerst unter einem vorläufigen "
+                         "Namen, der einige Zeichen länger ist, und so lange Namen nimmt der Datenträger nicht an. "
+                         "Kürzen Sie den Namen.",
+                         "The name is too long for the suite: it writes the file under a temporary name a few "
+                         "characters longer first, and the drive takes no name that long. Shorten the name."),
+                       badPath},
+                      std::string(240, 'n') + ".lst");
+    EXPECT_THAT(everyFile(lists), ElementsAre(std::string(240, 'n') + ".lst"));
+}
+
+TEST_P(PictureListDialog, AFullDriveIsNamedAndTheListSavedThereOnceThereIsRoom) {
+    test::SmallDrive drive(lists + "/full", 64 * 1024);
+    if (!drive.mounted()) GTEST_SKIP() << "no drive of its own: " << drive.failure();
+    drive.fill();
+    savesOnSecondName({"full/p.lst", t("Der Datenträger ist voll.", "The drive is full."), "The disk is full."},
+                      "full/p.lst", [&] { drive.empty(); });
+    EXPECT_THAT(everyFile(lists + "/full"), ElementsAre("p.lst"));
+}
+
+TEST_P(PictureListDialog, AWriteProtectedDriveIsNamedAndTheListSavedElsewhere) {
+    const std::string locked = lists + "/locked/";
+    base::createFolder(locked);
+    base::setFileFault([&](base::FileChange change, const std::string& path, std::int64_t&) {
+        return change == base::FileChange::Open && path.starts_with(locked) ? EROFS : 0;
+    });
+    const auto unlocked = qScopeGuard([] { base::setFileFault({}); });
+    savesOnSecondName({"locked/p.lst", t("Der Datenträger ist schreibgeschützt.", "The drive is write-protected."),
+                       "The file could not be accessed."},
+                      "p.lst");
+    EXPECT_THAT(everyFile(locked), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PictureListDialog, testing::Values("USA", "D"), [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace hub

@@ -28,6 +28,7 @@
 #include "main/tests/stand_ins.h"
 #include "main/windows/screen_layout.h"
 #include "main/windows/start_picture.h"
+#include "testing/message_boxes.h"
 #include "testing/widget_checks.h"
 
 namespace hub {
@@ -892,6 +893,51 @@ TEST_P(ChosenPaths, ANameThatTheSuiteWouldTakeForAnotherIsRefusedWithItsCharacte
     EXPECT_FALSE(installation.has("codes/Y")) << "no person is imported";
     EXPECT_EQ(savedSettings().path(formats::Path::Results), state.settings.path(formats::Path::Results));
     EXPECT_THAT(state.settings.path(formats::Path::Results), Not(HasSubstr("chosen")));
+}
+
+TEST_P(ChosenPaths, APictureListThatCannotBeWrittenThereIsRefusedAndTheProgramGoesOn) {
+    using Ui = const OpenDialog&;
+    for (const char* picture : {"bmp/own/a.BMP", "bmp/own/b.BMP"}) installation.writeBytes(picture, "");
+    const std::string lists = installation.folder() + "lists";
+    base::createFolder(lists);
+    open();
+    const Texts& texts = state.texts;
+    // The drive takes a name of 255 bytes, but not the longer one under which the list is first written.
+    const std::string longest = std::string(251, 'n') + ".lst";
+    const auto types = [](const std::string& folder, const std::string& name) {
+        return [=](Ui ui) {
+            test::typesFileName(folder, name)(ui.widget());
+            QApplication::processEvents();
+        };
+    };
+    const auto saves = [&](Ui ui) {
+        ui.click(texts[LanguageText::selectAll]);
+        ui.click(texts[LanguageText::saveAs]);
+        ASSERT_TRUE(ui.isOpen());
+        EXPECT_EQ(ui.widget().findChild<QListWidget*>()->selectedItems().size(), 2);
+        ui.click(texts[LanguageText::saveAs]);
+    };
+    user.will({[&](Ui ui) { ui.choosePath(installation.path("bmp/own")); }, saves, types(lists, longest),
+               [&](Ui ui) {
+                   // The name is shown whole, over as many lines as it needs.
+                   EXPECT_THAT(base::replace(ui.text(), "\u200B", ""),
+                               HasSubstr(german() ? "Die Bilderliste ließ sich nicht speichern als\n" + lists + "/" +
+                                                        longest + "\nDer Name ist für das Programm zu lang"
+                                                  : "The picture list could not be saved as\n" + lists + "/" + longest +
+                                                        "\nThe name is too long for the suite"));
+                   ui.click("OK");
+               },
+               types(lists, "own.lst")});
+    pick(ActionCode::PictureList);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_THAT(started(), ElementsAre(HasSubstr("~/lists/own.lst")));
+    EXPECT_EQ(installation.readBytes("lists/own.lst"), "2 elements\r\nown\\a.BMP,n1,*\r\nown\\b.BMP,n2,*\r\n***");
+    EXPECT_THAT(base::listFiles(lists + "/", "*", base::HiddenNames::Listed), ElementsAre("own.lst"));
+    // In the window code page, as the main program writes it.
+    EXPECT_THAT(base::decode(installation.readBytes("ii/errwin.dat"), base::ansiPage(state.codePage())),
+                EndsWith(",File " + lists + "/" + longest +
+                         " could not be created (All or part of the path is invalid.)\n ENO0000\r\n"));
+    base::removeFile(installation.path("ii/errwin.dat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChosenPaths, Values("USA", "D"), [](const auto& info) { return info.param; });

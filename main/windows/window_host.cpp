@@ -46,6 +46,29 @@ void WindowHost::setChild(std::optional<platform::Command> child) {
 
 namespace {
 
+/// A word wider than any message box, such as a path with a long file name, would be cut off at the box's edge: it may
+/// break anywhere, at marks that take no room, so that it is shown whole over as many lines as it needs.
+QString breakingLongWords(const QString& text, const QFontMetrics& metrics, int widest) {
+    constexpr QChar mayBreak(0x200B);
+    QString broken;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace()) ++end;
+        const QString word = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(word) <= widest) {
+            broken += word;
+        } else {
+            for (qsizetype i = 0; i < word.size(); ++i) {
+                broken += word[i];
+                if (i + 1 < word.size() && !word[i].isHighSurrogate()) broken += mayBreak;
+            }
+        }
+        for (start = end; start < text.size() && text[start].isSpace(); ++start) broken += text[start];
+    }
+    return broken;
+}
+
 /// A message that lists many long paths can be taller than the screen, which would put its OK button out of reach.
 /// It then grows wider, up to three quarters of the screen, and where even that is too tall its text scrolls, in a
 /// box that leaves room for the button and the window's frame.
@@ -59,6 +82,7 @@ void fitToScreen(QMessageBox& box) {
     // The toolkit holds a message box within 1000 pixels; what is left of them takes the margins and a scroll bar.
     const int widest = std::max(usual, std::min(screen.width() * 3 / 4, 1000) - 100);
     const int room = screen.height() - 12 * label->fontMetrics().height();
+    label->setText(breakingLongWords(label->text(), label->fontMetrics(), widest));
     label->setWordWrap(true);
     if (label->heightForWidth(usual) <= room) return;
     for (int width = usual; width <= widest; width += std::max(1, (widest - usual) / 8)) {
