@@ -214,7 +214,8 @@ TEST_F(Editor, ANameThatLeadsToAnExistingFileAsksAboutThatFileAndNoKeepsItsBytes
         std::string question;
     } languages[]{
         {&englishTexts(), "File", "Save As...", "Open...", "keep.txt already exists.\nDo you want to replace it?"},
-        {&germanTexts(), "Datei", "Speichern unter...", "\u00d6ffnen...", "Die Datei keep.txt existiert bereits.\nSoll sie überschrieben werden?"},
+        {&germanTexts(), "Datei", "Speichern unter...", "\u00d6ffnen...",
+         "Die Datei keep.txt existiert bereits.\nSoll sie überschrieben werden?"},
     };
     // The suite's paths find a file whatever the case of its name and without trailing blanks and dots.
     const std::vector<std::string> spellings{"KEEP.TXT", "keep.txt ", "Keep.Txt.", "kEEP.txt. ", "keep.txt"};
