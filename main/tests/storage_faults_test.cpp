@@ -1763,15 +1763,15 @@ TEST_F(StorageFaults, WhileTheNotesInBothPlacesStayNoExerciseBeginsAndTheUserIsT
     const std::string first = shownExchange("R.DAT.run");
     const std::string second = shownExchange("R.DAT.run2");
     const std::pair<const char*, std::string> languages[] = {
-        {"USA", "The exercise cannot start: trainhub can note that it begins neither in\n" + first + "\nnor in\n" +
-                    second + "\n\n" + causes +
-                    "\nWithout that note, its result would be lost if trainhub were ended before it had stored the "
-                    "result. Please make sure that one of these files can be written, then start the exercise again."},
+        {"USA", "The exercise cannot start: trainhub can note neither in\n" + first + "\nnor in\n" + second +
+                    "\nthat it begins.\n\n" + causes +
+                    "\nWithout that note, its result would be lost if trainhub were ended before storing it. Please "
+                    "make sure that one of these files can be written, then start the exercise again."},
         {"D", "Die Übung kann nicht beginnen: trainhub kann weder in\n" + first + "\nnoch in\n" + second +
                   "\nvermerken, dass sie beginnt.\n\n" + causes +
-                  "\nOhne diesen Vermerk wäre ihr Ergebnis verloren, wenn trainhub endete, bevor es das Ergebnis "
-                  "gespeichert hat. Bitte sorgen Sie dafür, dass sich eine dieser Dateien beschreiben lässt, und "
-                  "starten Sie die Übung dann noch einmal."},
+                  "\nOhne diesen Vermerk ginge ihr Ergebnis verloren, wenn trainhub vor dem Speichern beendet würde. "
+                  "Bitte sorgen Sie dafür, dass sich eine dieser Dateien beschreiben lässt, und starten Sie die Übung "
+                  "dann noch einmal."},
     };
     {
         const Fault stay(bothStay);
