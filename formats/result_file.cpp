@@ -285,7 +285,8 @@ std::vector<std::string> waitingEntryFiles(std::string_view text) {
 }
 
 bool holdsWhatWaits(std::string_view fileName) {
-    return std::ranges::any_of(std::array{runNoteName, doneRunNoteName, waitingRecordsName, waitingReportsName},
+    return std::ranges::any_of(std::array{runNoteName, doneRunNoteName, laterRunNoteName, doneLaterRunNoteName,
+                                          waitingRecordsName, waitingReportsName},
                                [&](std::string_view name) { return base::equalsIgnoringCase(fileName, name); });
 }
 

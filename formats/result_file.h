@@ -15,9 +15,12 @@ namespace formats {
 inline constexpr std::string_view resultFileName = "R.DAT";
 inline constexpr std::string_view feedbackFileName = "FB.DAT";
 /// The note of a run that the main program has begun and not yet stored, and the copy of one that it could not remove
-/// once it was done with its run.
+/// once it was done with its run. While such a note stays, the next run is noted in the second place, which has its
+/// own copy.
 inline constexpr std::string_view runNoteName = "R.DAT.run";
 inline constexpr std::string_view doneRunNoteName = "R.DAT.done";
+inline constexpr std::string_view laterRunNoteName = "R.DAT.run2";
+inline constexpr std::string_view doneLaterRunNoteName = "R.DAT.done2";
 /// What waits to go into the result tables, and the reports and value-history lines that wait for their files.
 inline constexpr std::string_view waitingRecordsName = "results.waiting";
 inline constexpr std::string_view waitingReportsName = "REPORTS.waiting";

@@ -268,7 +268,10 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
         bool changed = false;
         // Something reached its file from here now, rather than having reached it before this start.
         bool added = false;
+        // Something that was to reach its file from here now waits on.
+        bool refusedNow = false;
         const auto refuse = [&](KeptReport& report, const std::string& file, const std::string& error) {
+            refusedNow = true;
             taken.waiting.push_back({.place = base::resolvePath(place),
                                      .file = file,
                                      .error = error,
@@ -325,10 +328,11 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
                 for (const std::string& line : newlyRefused) addToldMark(state, place, line);
                 if (remaining.empty() && added) {
                     taken.leftOver.push_back(error);
-                } else if (added || !newlyRefused.empty()) {
+                } else if (refusedNow) {
                     reportWaitingNotRewritten(state, error);
                 }
-                // Otherwise all that it holds was in its files before this start, which has found it so.
+                // Otherwise all that was to reach its file from here is there, as the next attempt finds; what else
+                // waits here is for a later one to take, which says whether the place stays or waits on.
             }
         }
         for (const std::string& text : refusals) LogError(state, text);

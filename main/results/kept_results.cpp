@@ -27,11 +27,16 @@ namespace {
 
 constexpr std::array resultTables{"GW.DBF", "EW.DBF", "SW.DBF"};
 constexpr std::string_view waitingName = formats::waitingRecordsName;
-constexpr std::string_view noteName = formats::runNoteName;
-/// Beside a note that could not be removed once its run was done with: the note as it stood then. While the note
-/// still reads so, its run is done with, whatever result file stands beside it: a later run, which could write no
-/// note of its own, has been stored at once.
-constexpr std::string_view doneNoteName = formats::doneRunNoteName;
+/// Where a run's note can be, each with its copy beside it: the note as it stood when it could not be removed once its
+/// run was done with. While the note still reads so, its run is done with, whatever result file stands beside it. A run
+/// is noted in the first place that takes its note, so that a note that stays keeps no later run from being noted.
+struct NotePlace {
+    std::string_view note;
+    std::string_view done;
+};
+constexpr std::array notePlaces{NotePlace{formats::runNoteName, formats::doneRunNoteName},
+                                NotePlace{formats::laterRunNoteName, formats::doneLaterRunNoteName}};
+constexpr int notePlaceCount = static_cast<int>(notePlaces.size());
 constexpr std::string_view runMark = "run ";
 constexpr std::string_view countMark = "count ";
 constexpr std::string_view toldMark = "told ";
@@ -403,8 +408,12 @@ std::optional<std::string> keep(const ProgramState& state, std::vector<WaitingFi
     return std::nullopt;
 }
 
+std::string notePath(const ProgramState& state, int place) {
+    return state.settings.exchangeFile(notePlaces[static_cast<size_t>(place)].note);
+}
+
 std::string notePath(const ProgramState& state) {
-    return state.settings.exchangeFile(noteName);
+    return notePath(state, state.run.notePlace);
 }
 
 std::string resultFilePath(const ProgramState& state) {
@@ -558,33 +567,34 @@ void tellWaiting(ProgramState& state, const std::vector<Refusal>& refusals, cons
                 productName);
 }
 
-std::string doneNotePath(const ProgramState& state) {
-    return state.settings.exchangeFile(doneNoteName);
+std::string doneNotePath(const ProgramState& state, int place) {
+    return state.settings.exchangeFile(notePlaces[static_cast<size_t>(place)].done);
 }
 
-/// Whether the note reads as it did when a start was done with its run and could not remove it.
-bool noteIsDone(const ProgramState& state, const std::string& note) {
+/// Whether the note in the place reads as it did when a start was done with its run and could not remove it.
+bool noteIsDone(const ProgramState& state, int place, const std::string& note) {
+    const std::string done = doneNotePath(state, place);
     try {
-        return base::fileExists(doneNotePath(state)) && base::readFile(doneNotePath(state)) == note;
+        return base::fileExists(done) && base::readFile(done) == note;
     } catch (const base::Error&) {
         return false;
     }
 }
 
-/// Forgets the note of the state's run and removes it; the error where it stays, which is then marked done with so
-/// that no later start takes a result beside it for its run.
-std::optional<base::Error> removeNote(ProgramState& state) {
-    state.unkeptRun.clear();
-    state.run.id.clear();
-    forgetToldMark(state, notePath(state));
+/// Removes the note in the place; the error where it stays, which is then marked done with so that no later start
+/// takes a result beside it for its run.
+std::optional<base::Error> removeNoteAt(ProgramState& state, int place) {
+    const std::string path = notePath(state, place);
+    const std::string done = doneNotePath(state, place);
+    forgetToldMark(state, path);
     std::optional<std::string> note;
     try {
-        if (base::fileExists(notePath(state))) note = base::readFile(notePath(state));
-        base::removeFile(notePath(state));
+        if (base::fileExists(path)) note = base::readFile(path);
+        base::removeFile(path);
     } catch (const base::Error& error) {
-        if (note && !noteIsDone(state, *note)) {
+        if (note && !noteIsDone(state, place, *note)) {
             try {
-                base::writeFile(doneNotePath(state), *note);
+                base::writeFile(done, *note);
             } catch (const base::Error& failure) {
                 // Then the tables' marks alone keep its run from being stored again.
                 LogError(state, couldNotWrite(failure));
@@ -593,11 +603,18 @@ std::optional<base::Error> removeNote(ProgramState& state) {
         return error;
     }
     try {
-        if (base::fileExists(doneNotePath(state))) base::removeFile(doneNotePath(state));
+        if (base::fileExists(done)) base::removeFile(done);
     } catch (const base::Error&) {
         // A mark of a note that is gone marks nothing.
     }
     return std::nullopt;
+}
+
+/// Forgets the note of the state's run and removes it, as removeNoteAt() does.
+std::optional<base::Error> removeNote(ProgramState& state) {
+    state.unkeptRun.clear();
+    state.run.id.clear();
+    return removeNoteAt(state, state.run.notePlace);
 }
 
 enum class Kept { Stored, Waiting, Nowhere };
@@ -741,7 +758,9 @@ bool storeRunRecords(ProgramState& state) {
     const std::vector<TableRecord> records = state.collectedRecords.value_or(std::vector<TableRecord>{});
     state.collectedRecords.reset();
     if (records.empty()) {
-        forgetRunBegun(state);
+        // Its outputs are kept aside, and a note that stays is done with: a later start writes none of them again.
+        if (const std::optional<base::Error> stays = removeNote(state))
+            reportLeftOver(state, *stays, LeftOver::RunNote);
         return true;
     }
     nameOfRun(state);
@@ -766,16 +785,47 @@ const std::string& nameOfRun(ProgramState& state) {
     return state.run.id;
 }
 
-void noteRunBegun(ProgramState& state) {
+std::vector<base::Error> noteRunBegun(ProgramState& state) {
     state.run.id = newRunName(state.run.startedAt);
-    // The note of a new run: the user has been told nothing of it.
-    forgetToldMark(state, notePath(state));
-    try {
-        base::writeFile(notePath(state), noteText(state));
-    } catch (const base::Error& error) {
-        // The run goes on: only a sudden end before its result is kept would then cost that result.
-        LogError(state, couldNotWrite(error));
+    std::vector<base::Error> failures;
+    for (int place = 0; place < notePlaceCount; ++place) {
+        state.run.notePlace = place;
+        // The note of a new run: the user has been told nothing of it.
+        forgetToldMark(state, notePath(state));
+        try {
+            base::writeFile(notePath(state), noteText(state));
+            return {};
+        } catch (const base::Error& error) {
+            failures.push_back(error);
+        }
     }
+    state.run.id.clear();
+    state.run.notePlace = 0;
+    return failures;
+}
+
+std::string notNotedText(const std::vector<base::Error>& errors) {
+    std::string causes;
+    for (const base::Error& error : errors) causes += couldNotWrite(error);
+    return causes;
+}
+
+void tellNotNoted(ProgramState& state, const std::vector<base::Error>& errors) {
+    const std::string first = shown(notePath(state, 0));
+    const std::string second = shown(notePath(state, 1));
+    showMessage(state,
+                germanOrEnglish(state,
+                                "Die Übung kann nicht beginnen: trainhub kann weder in\n" + first + "\nnoch in\n" +
+                                    second + "\nvermerken, dass sie beginnt.\n\n" + notNotedText(errors) +
+                                    "\nOhne diesen Vermerk ginge ihr Ergebnis verloren, wenn trainhub vor dem "
+                                    "Speichern beendet würde. Bitte sorgen Sie dafür, dass sich eine dieser Dateien "
+                                    "beschreiben lässt, und starten Sie die Übung dann noch einmal.",
+                                "The exercise cannot start: trainhub can note neither in\n" + first + "\nnor in\n" +
+                                    second + "\nthat it begins.\n\n" + notNotedText(errors) +
+                                    "\nWithout that note, its result would be lost if trainhub were ended before "
+                                    "storing it. Please make sure that one of these files can be written, then start "
+                                    "the exercise again."),
+                productName);
 }
 
 void noteRunEnded(ProgramState& state) {
@@ -814,22 +864,34 @@ bool forgetStoredRun(ProgramState& state) {
 }
 
 bool storeUnstoredRun(ProgramState& state) {
-    const std::string path = notePath(state);
-    std::string note = state.unkeptRun;
-    if (base::fileExists(path)) {
+    // The note of the run whose result stands beside it: of the notes that are not done with, the one begun last. An
+    // earlier one is of a run that a start was done with before that run began, and that could not be marked so.
+    std::optional<std::pair<int, std::string>> left;
+    for (int place = 0; place < notePlaceCount; ++place) {
+        const std::string path = notePath(state, place);
+        if (!base::fileExists(path)) continue;
+        std::string note;
         try {
             note = base::readFile(path);
         } catch (const base::Error& error) {
             LogError(state, couldNotOpen(error));
+            continue;
+        }
+        // The start that was done with such a note has said that it stays.
+        if (noteIsDone(state, place, note)) {
+            removeNoteAt(state, place);
+        } else if (!left || timeInNote(left->second, begunMark) < timeInNote(note, begunMark)) {
+            if (left) removeNoteAt(state, left->first);
+            left.emplace(place, std::move(note));
+        } else {
+            removeNoteAt(state, place);
         }
     }
+    const std::string note = left ? left->second : state.unkeptRun;
     if (note.empty()) return true;
-    if (base::fileExists(path) && noteIsDone(state, note)) {
-        // The start that was done with it has said that it stays.
-        removeNote(state);
-        return true;
-    }
+    if (left) state.run.notePlace = left->first;
     std::optional<ProgramState> noted = stateOfNote(state, note);
+    if (noted) noted->run.notePlace = state.run.notePlace;
     const bool kept = noted && std::ranges::any_of(readWaitingFiles(state),
                                                    [&](const WaitingFile& file) { return file.holds(noted->run.id); });
     if (kept) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/date_time.h"
+#include "base/error.h"
 
 /// Storing a run's records in the result tables so that none is ever lost or stored twice, whenever the program ends
 /// and whatever the disk refuses. A run's records are first kept in a file of waiting records, beside the tables or,
@@ -29,8 +31,15 @@ bool storeRunRecords(ProgramState& state);
 /// The name under which the state's run is kept, given to it here if it has none yet.
 const std::string& nameOfRun(ProgramState& state);
 
-/// Notes beside the result file that the state's run begins, with what its records need besides that file.
-void noteRunBegun(ProgramState& state);
+/// Notes beside the result file that the state's run begins, with what its records need besides that file: in the
+/// first of the places of a note that takes it, so that a note which stays, as one made immutable, keeps no later run
+/// from being noted. Where no place takes it, the error of each place: the run must not begin, since a sudden end
+/// would lose its result.
+std::vector<base::Error> noteRunBegun(ProgramState& state);
+/// The causes of those errors, a line each, as the log takes them.
+std::string notNotedText(const std::vector<base::Error>& errors);
+/// Tells the user that the exercise does not begin, since its run can be noted in neither place, and why.
+void tellNotNoted(ProgramState& state, const std::vector<base::Error>& errors);
 /// The run has ended, and its result is about to be read: the note says when, the time that a run stored later bears.
 void noteRunEnded(ProgramState& state);
 /// The run left no result that could be read: there is nothing to keep.

@@ -1,5 +1,6 @@
 #include "main/runner/exercise_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -98,7 +99,7 @@ bool writeInstruction(ProgramState& state) {
 
 /// The old result goes, or it would be stored a second time if the coming run left none; but not while it holds the
 /// only copy of a result that is not stored yet. The note of the run follows the removal, so that it never stands
-/// beside an older result.
+/// beside an older result; a run that cannot be noted does not begin, for a sudden end would lose its result.
 bool beginRun(ProgramState& state) {
     if (!storeUnstoredRun(state)) return false;
     state.run = {.startedAt = currentTime()};
@@ -110,8 +111,18 @@ bool beginRun(ProgramState& state) {
         tellCannotStart(state, error);
         return false;
     }
-    noteRunBegun(state);
-    return true;
+    const std::vector<base::Error> unnoted = noteRunBegun(state);
+    if (unnoted.empty()) return true;
+    // A folder that takes no new note takes no instruction or result either; otherwise only the notes refuse.
+    const auto refusesNewFiles = [](const base::Error& error) { return !base::fileExists(error.detail()); };
+    if (const auto refusing = std::ranges::find_if(unnoted, refusesNewFiles); refusing != unnoted.end()) {
+        reportError(state, notNotedText(unnoted));
+        tellCannotStart(state, *refusing);
+    } else {
+        LogError(state, notNotedText(unnoted));
+        tellNotNoted(state, unnoted);
+    }
+    return false;
 }
 
 void runExercise(Session& session) {

@@ -49,6 +49,8 @@ struct RunResult {
     std::vector<std::string> storedTables;
     /// Names the run in the note that it has begun and among the records that wait; empty when there is no note.
     std::string id;
+    /// Which of the places of a run's note holds its note: the first, unless a note that stays there kept it out.
+    int notePlace = 0;
 
     /// A task number read at the floor of its field stays there.
     int apl() const { return std::max(general.taskNo, std::numeric_limits<int>::min() + 1) - 1; }

@@ -758,8 +758,8 @@ TEST_F(StorageFaults, AnExchangeFolderThatCannotBeWrittenStopsTheStartAndTheUser
         EXPECT_TRUE(installation.has("ii/R.DAT"));
         settle();
 
-        // Without a result file to take away, the instruction is the first file that the folder refuses; the
-        // program goes on all the same.
+        // Without a result file to take away, the note of the run is the first file that the folder refuses, in
+        // either of its places; the program goes on all the same.
         base::removeFile(installation.path("ii/R.DAT"));
         messages.clear();
         {
@@ -769,9 +769,9 @@ TEST_F(StorageFaults, AnExchangeFolderThatCannotBeWrittenStopsTheStartAndTheUser
             ASSERT_TRUE(LoadAlternative(state, 1, 1));
             EXPECT_FALSE(StartExercise(session));
         }
-        // The note of the run has found the folder refused first, and could not log that either.
-        EXPECT_THAT(messages, ElementsAre(StartsWith("MAIN:Error writing Errorfile: "),
-                                          "File " + exchange("INSTRU") +
+        EXPECT_THAT(messages, ElementsAre("File " + exchange("R.DAT.run") +
+                                              " could not be created (The file could not be accessed.)\nFile " +
+                                              exchange("R.DAT.run2") +
                                               " could not be created (The file could not be accessed.)\n",
                                           StartsWith("MAIN:Error writing Errorfile: "), why));
         EXPECT_FALSE(installation.has("ii/R.DAT"));
@@ -779,13 +779,19 @@ TEST_F(StorageFaults, AnExchangeFolderThatCannotBeWrittenStopsTheStartAndTheUser
     }
 }
 
-TEST_F(StorageFaults, ARunWhoseNoteCouldNotBeWrittenEitherIsStoredBeforeTheNextExerciseOnceTheFolderIsFree) {
+// A run whose note is gone before its result is kept, as where another program removed it, and whose result can be
+// kept nowhere either: the user learns that a sudden end would lose it, and it is stored before the next exercise once
+// the folders are free.
+TEST_F(StorageFaults, ARunWhoseNoteIsGoneAndCannotBeWrittenAgainIsStoredBeforeTheNextExerciseOnceTheFolderIsFree) {
     runOnce(1);
     std::optional<Fault> locked;
-    locked.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
-        return inFolder(path, "results") || holds(path, "R.DAT.run") || holds(path, "results.waiting") ? EPERM : 0;
+    runExercise(1, 1, [&] {
+        result(2)();
+        installation.remove("ii/R.DAT.run");
+        locked.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
+            return inFolder(path, "results") || holds(path, "R.DAT.run") || holds(path, "results.waiting") ? EPERM : 0;
+        });
     });
-    runOnce(2);
     EXPECT_THAT(messages, Contains(HasSubstr("It is now only in\n" + shownExchange("R.DAT") +
                                              "\nNo exercise starts until trainhub can store it. If trainhub is ended "
                                              "before then, the result is lost.")));
@@ -973,15 +979,22 @@ TEST_F(StorageFaults, ARunAfterWhichADamagedTableEndsTheProgramIsSaidToBeKeptAnd
         EXPECT_EQ(installation.readLines("results/v/1").back(), base::format("%9.4f,03.02.2025,14:05:09,101", score));
     }
 
-    // Where the note of the run cannot be written, nothing would store the result later, and the user is told so.
+    // Where the note of the run is gone, as where another program removed it, and cannot be written again, nothing
+    // would store the result later, and the user is told so.
     settings.languageCode = "USA";
     installation.writeBytes("dbf/GWDEF.DBF", test::damageTable(whole, test::TableDamage::CutInLastRecord));
     {
-        const Fault refused([](base::FileChange, const std::string& path, std::int64_t&) {
-            return holds(path, "R.DAT.run") ? ENOSPC : 0;
-        });
+        std::optional<Fault> refused;
         messages.clear();
-        EXPECT_THROW(runOnce(3), Ended);
+        EXPECT_THROW(runExercise(1, 1,
+                                 [&] {
+                                     result(3)();
+                                     installation.remove("ii/R.DAT.run");
+                                     refused.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
+                                         return holds(path, "R.DAT.run") ? ENOSPC : 0;
+                                     });
+                                 }),
+                     Ended);
     }
     EXPECT_EQ(messages.back(),
               "trainhub has to end, since it cannot work without this table. The result of the exercise could not be "
@@ -1660,6 +1673,175 @@ TEST_F(StorageFaults, WhileANoteCannotBeRemovedEveryRunAfterItIsStoredOnceAndOne
     for (const char* file : {"ii/R.DAT.run", "ii/R.DAT.done"}) EXPECT_FALSE(installation.has(file)) << file;
 }
 
+// While the note of a run that a start stored stays, the next run is noted beside it: the program ended the moment
+// that run left its result, the starts after it store it once, with its own time, whether the old note is free again
+// at the first of them, at a later one or only at the last, and say nothing more.
+TEST_F(StorageFaults, ALaterRunEndedWhileAnEarlierRunsNoteStaysIsStoredOnceWithItsOwnTime) {
+    const auto endedAtItsResult = [&](double score) {
+        return [this, score] {
+            result(score)();
+            throw Killed{};
+        };
+    };
+    runOnce(1);
+    const std::array<int, 3> ofOneRun = counts();
+    std::vector<double> scores{1};
+    const struct {
+        const char* language;
+        /// Which of the three starts after the second run finds the first run's note free again.
+        int freeAt;
+    } cases[] = {{"USA", 1}, {"D", 2}, {"USA", 3}, {"D", 3}};
+    for (const auto& [language, freeAt] : cases) {
+        SCOPED_TRACE(testing::Message() << language << ", free at start " << freeAt);
+        settings.languageCode = language;
+        WriteVvor(state);
+        const double first = std::ssize(scores) + 1.0;
+        const double second = first + 1;
+        clockAheadSeconds = 0;
+        runUntilKilled(endedAtItsResult(first));
+        ASSERT_TRUE(leftItsResult(first));
+        {
+            const Fault stays(immutable("ii/R.DAT.run"));
+            clockAheadSeconds = 60;
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            EXPECT_THAT(started.messages, ElementsAre(staysText(shownExchange("R.DAT.run"), language, true)));
+            // The second run, ten minutes later, ends the moment it has left its result.
+            clockAheadSeconds = 600;
+            runUntilKilled(endedAtItsResult(second));
+        }
+        ASSERT_TRUE(leftItsResult(second));
+        scores.push_back(first);
+        scores.push_back(second);
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            std::optional<Fault> stays;
+            if (start != freeAt) stays.emplace(immutable("ii/R.DAT.run"));
+            clockAheadSeconds = 3600 * start;
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            EXPECT_THAT(started.messages, IsEmpty());
+            EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+            const int runs = static_cast<int>(scores.size());
+            EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
+            for (const char* table : {"GW", "EW"}) EXPECT_EQ(lastStoredAt(table), "20250203 14:15:09") << table;
+            for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
+                EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+                EXPECT_EQ(installation.readLines(history).back(),
+                          base::format("%9.4f,03.02.2025,14:15:09,101", second));
+            }
+            EXPECT_EQ(reportCount(), std::ssize(scores));
+        }
+        for (const std::string& name : namesIn(installation, "ii"))
+            EXPECT_THAT(name, Not(StartsWith("R.DAT."))) << "nothing of the runs is left";
+    }
+}
+
+// Where the notes in both places stay, a run could be noted nowhere: no exercise begins while they do, and the user is
+// told why in their language; once one of them is free, the runs go on as ever.
+TEST_F(StorageFaults, WhileTheNotesInBothPlacesStayNoExerciseBeginsAndTheUserIsToldWhy) {
+    const base::FileFault bothStay = [](base::FileChange change, const std::string& path, std::int64_t& room) {
+        const int first = immutable("ii/R.DAT.run")(change, path, room);
+        return first != 0 ? first : immutable("ii/R.DAT.run2")(change, path, room);
+    };
+    const auto endedAtItsResult = [&](double score) {
+        return [this, score] {
+            result(score)();
+            throw Killed{};
+        };
+    };
+    runOnce(1);
+    runUntilKilled(endedAtItsResult(2));
+    {
+        const Fault stays(immutable("ii/R.DAT.run"));
+        runUntilKilled(endedAtItsResult(3));
+    }
+    ASSERT_TRUE(installation.has("ii/R.DAT.run2"));
+    const std::string causes = "File " + exchange("R.DAT.run") +
+                               " could not be rewritten (The file could not be accessed.)\nFile " +
+                               exchange("R.DAT.run2") + " could not be rewritten (The file could not be accessed.)\n";
+    const std::string first = shownExchange("R.DAT.run");
+    const std::string second = shownExchange("R.DAT.run2");
+    const std::pair<const char*, std::string> languages[] = {
+        {"USA", "The exercise cannot start: trainhub can note neither in\n" + first + "\nnor in\n" + second +
+                    "\nthat it begins.\n\n" + causes +
+                    "\nWithout that note, its result would be lost if trainhub were ended before storing it. Please "
+                    "make sure that one of these files can be written, then start the exercise again."},
+        {"D", "Die Übung kann nicht beginnen: trainhub kann weder in\n" + first + "\nnoch in\n" + second +
+                  "\nvermerken, dass sie beginnt.\n\n" + causes +
+                  "\nOhne diesen Vermerk ginge ihr Ergebnis verloren, wenn trainhub vor dem Speichern beendet würde. "
+                  "Bitte sorgen Sie dafür, dass sich eine dieser Dateien beschreiben lässt, und starten Sie die Übung "
+                  "dann noch einmal."},
+    };
+    {
+        const Fault stay(bothStay);
+        for (const auto& [language, why] : languages) {
+            SCOPED_TRACE(language);
+            settings.languageCode = language;
+            WriteVvor(state);
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            const size_t programs = commands.size();
+            for (int again = 0; again < 2; ++again) {
+                started.messages.clear();
+                ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+                EXPECT_FALSE(StartExercise(started.session));
+                started.settle();
+                EXPECT_THAT(started.messages, ElementsAre(why));
+            }
+            EXPECT_EQ(commands.size(), programs) << "no exercise has begun";
+            EXPECT_THAT(installation.errorLog(), Contains(HasSubstr("R.DAT.run2 could not be rewritten")));
+        }
+    }
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2, 3));
+    Windowless started(*this, installation.folder());
+    loadInstallation(started.state);
+    willRun({result(4)});
+    ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+    EXPECT_TRUE(StartExercise(started.session));
+    started.settle();
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(historyScores("results/v/1"), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(reportCount(), 4);
+}
+
+// A run that gives the tables no record, stored at the next start while its note cannot be removed: that start says
+// once that the note stays, and no later one writes its outputs again.
+TEST_F(StorageFaults, ARunWithoutRecordsWhoseNoteCannotBeRemovedIsSaidToLeaveItByTheStartThatStoresIt) {
+    for (const formats::Output output : {formats::Output::GwRecord, formats::Output::EwRecord,
+                                         formats::Output::EwRecordWhenCancelled, formats::Output::SwRecords})
+        settings.outputFlags.clear(output);
+    std::vector<double> scores;
+    for (const char* language : {"USA", "D"}) {
+        SCOPED_TRACE(language);
+        settings.languageCode = language;
+        WriteVvor(state);
+        const double score = std::ssize(scores) + 1.0;
+        runUntilKilled([&] {
+            result(score)();
+            throw Killed{};
+        });
+        ASSERT_TRUE(leftItsResult(score));
+        scores.push_back(score);
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            std::optional<Fault> stays;
+            if (start < 3) stays.emplace(immutable("ii/R.DAT.run"));
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            if (start == 1) {
+                EXPECT_THAT(started.messages, ElementsAre(staysText(shownExchange("R.DAT.run"), language, true)));
+            } else {
+                EXPECT_THAT(started.messages, IsEmpty());
+            }
+            EXPECT_EQ(installation.has("ii/R.DAT.run"), start < 3);
+            EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(scores));
+            EXPECT_EQ(reportCount(), std::ssize(scores));
+        }
+    }
+    EXPECT_EQ(recordCount("GW"), 0);
+}
+
 // A file of what waits that cannot be removed, once all that waited in it is in its files, is said to stay by the
 // start that added the last of it, once: no later start adds any of it again or says that it is added or waits, and
 // the runs after it are stored as ever.
@@ -1748,6 +1930,65 @@ TEST_F(StorageFaults, AFileOfWhatWaitsThatCannotBeRemovedHasWhatWaitedInItAddedO
         for (const char* left : {"results/results.waiting", "ii/results.waiting", "results/REPORTS.waiting",
                                  "ii/REPORTS.waiting", "ii/R.DAT.run"})
             EXPECT_FALSE(installation.has(left)) << left;
+    }
+}
+
+/// Lets the file only be added to, as the system does for one that is made append-only: it can be neither removed nor
+/// replaced, while its folder takes other files.
+base::FileFault appendOnly(const std::string& folderAndName) {
+    return [folderAndName](base::FileChange change, const std::string& path, std::int64_t&) {
+        std::string host = path;
+        std::ranges::replace(host, '\\', '/');
+        const bool replaced = change == base::FileChange::Rename || change == base::FileChange::Remove;
+        return replaced && host.ends_with('/' + folderAndName) ? EPERM : 0;
+    };
+}
+
+// The outputs that a run kept aside before the program ended wait in a file that can only be added to, behind a report
+// that waits there for another file: the start that writes them all says once that the file stays and does no harm,
+// and no later start writes any of them again.
+TEST_F(StorageFaults, WhatWaitsInAFileThatCanOnlyBeAddedToIsWrittenOnceAndTheFileIsSaidToStay) {
+    const std::string otherReport = results("R/JM1.REP");
+    std::vector<double> scores;
+    for (const char* language : {"USA", "D"}) {
+        SCOPED_TRACE(language);
+        settings.languageCode = language;
+        WriteVvor(state);
+        const double score = std::ssize(scores) + 1.0;
+        // Ended as it keeps its records: its value-history lines and report are kept aside already.
+        bool ended = false;
+        runUntilKilled(
+            [&] {
+                result(score)();
+                ended = true;
+            },
+            [&](base::FileChange, const std::string& path, std::int64_t&) {
+                if (ended && holds(path, "results.waiting")) throw Killed{};
+                return 0;
+            });
+        ASSERT_TRUE(keepRunOutputs(state, "another run",
+                                   {{.kind = RunOutput::Kind::Report, .path = otherReport, .lines = {language}}}));
+        scores.push_back(score);
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            std::optional<Fault> stays;
+            if (start < 3) stays.emplace(appendOnly("results/REPORTS.waiting"));
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            if (start == 1) {
+                EXPECT_THAT(started.messages,
+                            ElementsAre(staysText(installation.path("results/REPORTS.waiting"), language, false)));
+            } else {
+                EXPECT_THAT(started.messages, IsEmpty());
+            }
+            EXPECT_EQ(installation.has("results/REPORTS.waiting"), start < 3);
+            EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+            for (const char* history : {"results/v/1", "results/VV/xy/1"})
+                EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+            EXPECT_EQ(reportCount(), std::ssize(scores));
+            // The report that waited for another file is in it once.
+            EXPECT_EQ(std::ranges::count(installation.readLines("results/R/JM1.REP"), std::string(language)), 1);
+        }
     }
 }
 
