@@ -214,7 +214,8 @@ TEST(Work, MakesTheTreeCopiesTheFilesAndPointsBothSettingsFilesAtIt) {
     source.folder.write("inst/results/IntakeJ.dbf", "journal");
     // A run that the installation has still to store, its result, and what waits there for its tables and files: the
     // new folder's first start would store them a second time, and nothing there is its own run.
-    const char* waiting[] = {"R.DAT", "R.DAT.run", "R.DAT.done", "results.waiting", "REPORTS.waiting"};
+    const char* waiting[] = {"R.DAT",       "R.DAT.run",       "R.DAT.done",     "R.DAT.run2",
+                             "R.DAT.done2", "results.waiting", "REPORTS.waiting"};
     for (const char* name : waiting) source.folder.write("inst/ii/" + std::string(name), "the installation's");
     Recorder recorder;
     TreeSetup run(source.path, source.target(), textsFor(false), recorder.screen());
