@@ -155,4 +155,17 @@ ModalSteps::Step cancelsFileChooser() {
     };
 }
 
+std::string replaceQuestion(const std::string& name, bool german) {
+    return german ? "Die Datei " + name + " existiert bereits.\nSoll sie überschrieben werden?"
+                  : name + " already exists.\nDo you want to replace it?";
+}
+
+void savesOver(ModalSteps& steps, const std::string& folder, const std::string& typed, std::string& asked,
+               bool replace) {
+    asked.clear();
+    steps.will(typesFileName(folder, typed));
+    steps.will(answersReplaceQuestion(asked, replace));
+    if (!replace) steps.will(cancelsFileChooser());
+}
+
 }  // namespace test

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QApplication;
 class QTimer;
@@ -77,5 +78,13 @@ ModalSteps::Step answersReplaceQuestion(std::string& asked, bool replace);
 
 /// Cancels a file chooser, and fails the test when the window is none.
 ModalSteps::Step cancelsFileChooser();
+
+/// The toolkit's question before its file chooser replaces the file `name`, in English or German.
+std::string replaceQuestion(const std::string& name, bool german);
+
+/// A save in a file chooser: `typed` typed in `folder` and the question about the file that it leads to answered, its
+/// text read into `asked`. After No the chooser, which stays open, is cancelled.
+void savesOver(ModalSteps& steps, const std::string& folder, const std::string& typed, std::string& asked,
+               bool replace);
 
 }  // namespace test

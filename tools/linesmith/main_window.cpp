@@ -26,6 +26,7 @@
 #include "formats/error_log.h"
 #include "formats/path_names.h"
 #include "formats/vvor.h"
+#include "platform/qt/application.h"
 #include "platform/qt/file_names.h"
 #include "platform/qt/image.h"
 #include "tools/linesmith/views.h"
@@ -219,6 +220,8 @@ bool MainWindow::start() {
         const formats::VvorSettings settings = formats::ReadVvor(folder, formats::VvorExtent::ForExercises);
         for (int line = 0; line < formats::pathCount; ++line) dirs_[line] = settings.paths[static_cast<size_t>(line)];
         dirs_[formats::pathCount] = settings.languageCode;
+        // The file chooser and its question before a file is replaced speak the language of the program's questions.
+        platform::qt::translateToolkit(german() ? "de" : "en");
         document_.page = settings.codePage();
         currentFile_ = base::joinPath(dirs_[systemFolder], "stdvga16");
         colours_ = Colours::read(dirs_[systemFolder]);

@@ -1,5 +1,7 @@
+#include "base/path.h"
 #include "base/text.h"
 #include "testing/damage.h"
+#include "testing/typed_names.h"
 #include "tools/6admin/tests/admin_fixture.h"
 
 namespace admin_test {
@@ -182,6 +184,39 @@ TEST_P(ReplacingLegend, EnterAnswersTheFocusedButtonAndEscapeAnswersNo) {
     player->press(platform::key::enter);
     ASSERT_TRUE(player->shows(wording.done)) << player->screenText();
     EXPECT_TRUE(home.readBytes("LEGENDA.TXT").starts_with(std::string(76, '\xC4') + "\r\n"));
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+// The suite's paths find a file whatever the case of its name and without trailing blanks and dots: the question names
+// the file that the typed name leads to, No keeps it, and Yes writes the legend into it, under no other name.
+TEST_P(ReplacingLegend, ANameThatLeadsToTheFileAsksAboutThatFile) {
+    const ReplaceCase& wording = GetParam();
+    const std::string question = home.folder() + "LEGENDA.TXT " + wording.question;
+    for (const std::string& typed : test::spellingsOf("legenda.txt")) {
+        SCOPED_TRACE("[" + typed + "]");
+        for (const bool replace : {false, true}) {
+            home.writeBytes("LEGENDA.TXT", old);
+            start("///");
+            retype(home.folder() + typed);
+            player->press(platform::key::enter);
+            ASSERT_TRUE(player->shows(question)) << player->screenText();
+            if (replace) player->press(platform::key::tab);
+            player->press(platform::key::enter);
+            if (!replace) {
+                EXPECT_FALSE(player->shows(wording.question)) << player->screenText();
+                EXPECT_EQ(home.readBytes("LEGENDA.TXT"), old);
+                player->press(platform::key::escape);
+                EXPECT_TRUE(player->waitForEnd(5));
+                EXPECT_EQ(home.readBytes("LEGENDA.TXT"), old);
+                continue;
+            }
+            ASSERT_TRUE(player->shows(wording.done)) << player->screenText();
+            EXPECT_TRUE(home.readBytes("LEGENDA.TXT").starts_with(std::string(76, '\xC4') + "\r\n"));
+            EXPECT_THAT(base::listFiles(home.folder(), "LEGENDA*"), ElementsAre("LEGENDA.TXT"));
+            player->press(platform::key::enter);
+            EXPECT_TRUE(player->waitForEnd(5));
+        }
+    }
     EXPECT_THAT(home.errorLog(), IsEmpty());
 }
 

@@ -24,6 +24,7 @@
 #include "testing/message_boxes.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
+#include "testing/typed_names.h"
 #include "tools/linesmith/main_window.h"
 #include "tools/linesmith/tests/editor_folder.h"
 #include "tools/linesmith/views.h"
@@ -346,6 +347,14 @@ TEST_F(Linesmith, ANewNameTheCodePageCannotHoldIsRefusedAndAFailedSaveSaysWhyInT
         modals.will(refused(path("Łódź/one.vec")));
         choose("file", "save object as");
         EXPECT_TRUE(base::listFiles(path("Łódź")).empty());
+        // A typed name keeps its letters, and is refused by them.
+        for (const char* command : {"save file as", "save object as"}) {
+            SCOPED_TRACE(command);
+            modals.will(test::typesFileName(path("vec"), "Łódź.vec"));
+            modals.will(refused(path("vec/Łódź.vec")));
+            choose("file", command);
+            EXPECT_TRUE(base::listFiles(path("vec")).empty());
+        }
 
         base::setFileFault([](base::FileChange change, const std::string& file, std::int64_t& room) {
             if (change != base::FileChange::Write || file.find("signs.vec") == std::string::npos) return 0;
@@ -364,6 +373,56 @@ TEST_F(Linesmith, ANewNameTheCodePageCannotHoldIsRefusedAndAFailedSaveSaysWhyInT
         EXPECT_FALSE(window->ended());
         window.reset();
         std::filesystem::remove_all(path("Łódź"));
+    }
+}
+
+// The suite's paths find a picture whatever the case of its name and without trailing blanks and dots, so a save asks
+// about the file that the typed name leads to, and an open finds that same file.
+TEST_F(Linesmith, ANameThatLeadsToAnExistingFileAsksAboutThatFileAndOpenFindsIt) {
+    const std::string kept = "1  \r\nK2,\r\n*kept\r\n";
+    for (const std::string language : {"USA", "D"}) {
+        SCOPED_TRACE(language);
+        test_support::writeEditorFolder(scratch, language);
+        scratch.write("signs.vec", twoObjects);
+        start();
+        open("signs.vec");
+        const struct {
+            const char* command;
+            std::string written;
+        } saves[]{{"save file as", twoObjects}, {"save object as", "1  \r\nK4,\r\n*circle\r\n"}};
+        std::string asked;
+        for (const auto& [command, written] : saves) {
+            for (const std::string& typed : test::spellingsOf("keep.vec")) {
+                SCOPED_TRACE(command + (" [" + typed + "]"));
+                scratch.write("vec/keep.vec", kept);
+                test::savesOver(modals, path("vec"), typed, asked, false);
+                choose("file", command);
+                EXPECT_EQ(asked, test::replaceQuestion("keep.vec", language == "D"));
+                EXPECT_EQ(scratch.read("vec/keep.vec"), kept);
+                test::savesOver(modals, path("vec"), typed, asked, true);
+                choose("file", command);
+                EXPECT_EQ(asked, test::replaceQuestion("keep.vec", language == "D"));
+                EXPECT_EQ(scratch.read("vec/keep.vec"), written);
+                EXPECT_THAT(base::listFiles(path("vec")), testing::ElementsAre("keep.vec"));
+            }
+        }
+        // The picture opened is the one that a save of the same name writes, and the title and its save name it.
+        for (const std::string& typed : test::spellingsOf("keep.vec")) {
+            SCOPED_TRACE("open [" + typed + "]");
+            scratch.write("vec/keep.vec", kept);
+            modals.will(test::typesFileName(path("vec"), typed));
+            choose("file", "open");
+            ASSERT_TRUE(window->fileLoaded());
+            EXPECT_EQ(window->windowTitle().toStdString(), "linesmith " + path("vec/keep.vec") + "         1 Object");
+            textBox().setPlainText("K3,\n*saved");
+            choose("file", "save file");
+            EXPECT_EQ(scratch.read("vec/keep.vec"), "1  \r\nK3,\r\n*saved\r\n");
+            EXPECT_THAT(base::listFiles(path("vec")), testing::ElementsAre("keep.vec"));
+            open("signs.vec");
+        }
+        window.reset();
+        std::filesystem::remove_all(path("vec"));
+        base::createFolder(path("vec"));
     }
 }
 

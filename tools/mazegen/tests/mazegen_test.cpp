@@ -24,6 +24,7 @@
 #include "testing/message_boxes.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
+#include "testing/typed_names.h"
 #include "tools/mazegen/error_box.h"
 #include "tools/mazegen/main_window.h"
 #include "tools/mazegen/maze_list.h"
@@ -451,6 +452,20 @@ TEST_F(Window, AListFileNameThatTheCodePageCannotHoldIsRefusedByItsLetters) {
         EXPECT_THAT(told[0], HasSubstr(refusal));
         EXPECT_FALSE(base::fileExists(*saveTarget));
         EXPECT_EQ(records(gathered()), 1) << "the list stays";
+        // A typed name keeps its letters in the save dialog, and is refused by them.
+        told.clear();
+        window->prompts.saveFile = saveDialog;
+        const std::string plain = installation->folder.path().string() + "/plain";
+        std::filesystem::create_directories(plain);
+        {
+            test::ModalSteps answers;
+            answers.will(test::typesFileName(plain, "Łódź.lst"));
+            EXPECT_FALSE(window->saveAs());
+        }
+        EXPECT_THAT(told, ElementsAre(HasSubstr(std::string(refusal) + "\n" + plain + "/Łódź.lst")));
+        EXPECT_TRUE(std::filesystem::is_empty(plain));
+        EXPECT_EQ(records(gathered()), 1) << "the list stays";
+        window->prompts.saveFile = [this](const std::string&) { return saveTarget; };
 
         // A save that fails for another cause names the file and the cause.
         saveTarget = installation->folder.path().string() + "/no such folder/lab.lst";
@@ -461,6 +476,48 @@ TEST_F(Window, AListFileNameThatTheCodePageCannotHoldIsRefusedByItsLetters) {
                 *saveTarget + "\n" +
                 (language == std::string("D") ? "Der Ordner ist nicht vorhanden." : "The folder does not exist."));
         told.clear();
+    }
+}
+
+// The maze exercises find a list whatever the case of its name and without trailing blanks and dots, so the save asks
+// about the list that the typed name leads to, writes that one, and a failure names it.
+TEST_F(Window, AListFileNameThatLeadsToAnExistingListAsksAboutThatListAndNoKeepsIt) {
+    for (const std::string language : {"D", "USA"}) {
+        SCOPED_TRACE(language);
+        const bool german = language == "D";
+        make(language);
+        window->prompts.saveFile = saveDialog;
+        generateAnswering(german ? Qt::Key_J : Qt::Key_Y);
+        const std::string folder = installation->folder.path().string() + "/lists";
+        std::filesystem::create_directories(folder);
+        const std::string kept = "*\r\n4,4\r\nkept\r\n";
+        std::string asked;
+        test::ModalSteps answers;
+        for (const std::string& typed : test::spellingsOf("keep.lst")) {
+            SCOPED_TRACE("[" + typed + "]");
+            base::writeFile(folder + "/keep.lst", kept);
+            test::savesOver(answers, folder, typed, asked, false);
+            EXPECT_FALSE(window->saveAs());
+            EXPECT_EQ(asked, test::replaceQuestion("keep.lst", german));
+            EXPECT_EQ(base::readFile(folder + "/keep.lst"), kept);
+            test::savesOver(answers, folder, typed, asked, true);
+            EXPECT_TRUE(window->saveAs());
+            EXPECT_EQ(asked, test::replaceQuestion("keep.lst", german));
+            EXPECT_EQ(base::readFile(folder + "/keep.lst"), gathered());
+            EXPECT_THAT(base::listFiles(folder), ElementsAre("keep.lst"));
+        }
+        base::setFileFault([](base::FileChange change, const std::string& file, std::int64_t& room) {
+            if (change != base::FileChange::Write || file.find("keep.lst") == std::string::npos) return 0;
+            room = 0;
+            return ENOSPC;
+        });
+        test::savesOver(answers, folder, "KEEP.LST ", asked, true);
+        EXPECT_FALSE(window->saveAs());
+        base::setFileFault(nullptr);
+        EXPECT_EQ(window->messageLabel().text().toStdString(),
+                  std::string(german ? "fehler Mazegen Speichern\n" : "error Mazegen saving\n") + folder +
+                      "/keep.lst\n" + (german ? "Der Datenträger ist voll." : "The drive is full."));
+        EXPECT_THAT(told, testing::IsEmpty());
     }
 }
 
