@@ -11,6 +11,7 @@
 #include "testing/message_boxes.h"
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
+#include "testing/typed_names.h"
 
 namespace platform::qt {
 namespace {
@@ -44,17 +45,17 @@ protected:
 };
 
 // Other case, trailing blank, trailing dot, both, and the name as it stands.
-const char* const spellings[] = {"KEEP.TXT", "keep.txt ", "Keep.Txt.", "kEEP.txt .", "keep.txt"};
+const std::vector<std::string> spellings = test::spellingsOf("keep.txt");
 
 TEST_F(Chooser, ASaveAsksAboutTheFileThatTheNameLeadsToAndNoKeepsTheChooserOpen) {
-    for (const std::string typed : spellings) {
+    for (const std::string& typed : spellings) {
         SCOPED_TRACE("[" + typed + "]");
         std::string asked;
         answers.will(test::typesFileName(folder, typed));
         answers.will(test::answersReplaceQuestion(asked, false));
         answers.will(test::cancelsFileChooser());
         EXPECT_EQ(choose(QFileDialog::AnyFile, QFileDialog::AcceptSave), std::nullopt);
-        EXPECT_EQ(asked, "keep.txt already exists.\nDo you want to replace it?");
+        EXPECT_EQ(asked, test::replaceQuestion("keep.txt", false));
 
         answers.will(test::typesFileName(folder, typed));
         answers.will(test::answersReplaceQuestion(asked, true));
@@ -71,7 +72,7 @@ TEST_F(Chooser, ASaveAsksAboutTheFileThatTheNameLeadsToAndNoKeepsTheChooserOpen)
 }
 
 TEST_F(Chooser, AnOpenAndAFolderFindWhatASaveOfTheSameNameWouldWrite) {
-    for (const std::string typed : spellings) {
+    for (const std::string& typed : spellings) {
         SCOPED_TRACE("[" + typed + "]");
         answers.will(test::typesFileName(folder, typed));
         EXPECT_THAT(choose(QFileDialog::ExistingFile, QFileDialog::AcceptOpen), Optional(folder + "/keep.txt"));

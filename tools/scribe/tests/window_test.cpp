@@ -32,6 +32,7 @@
 #include "testing/random_widgets.h"
 #include "testing/scratch_folder.h"
 #include "testing/small_drive.h"
+#include "testing/typed_names.h"
 #include "tools/scribe/dialogs.h"
 #include "tools/scribe/main_window.h"
 
@@ -211,42 +212,35 @@ TEST_F(Editor, ANameThatLeadsToAnExistingFileAsksAboutThatFileAndNoKeepsItsBytes
     const struct Language {
         const Texts* texts;
         const char *file, *saveAs, *open;
-        std::string question;
     } languages[]{
-        {&englishTexts(), "File", "Save As...", "Open...", "keep.txt already exists.\nDo you want to replace it?"},
-        {&germanTexts(), "Datei", "Speichern unter...", "\u00d6ffnen...",
-         "Die Datei keep.txt existiert bereits.\nSoll sie überschrieben werden?"},
+        {&englishTexts(), "File", "Save As...", "Open..."},
+        {&germanTexts(), "Datei", "Speichern unter...", "\u00d6ffnen..."},
     };
-    // The suite's paths find a file whatever the case of its name and without trailing blanks and dots.
-    const std::vector<std::string> spellings{"KEEP.TXT", "keep.txt ", "Keep.Txt.", "kEEP.txt. ", "keep.txt"};
     for (const Language& language : languages) {
         SCOPED_TRACE(language.file);
+        const std::string question = test::replaceQuestion("keep.txt", language.texts == &germanTexts());
         base::writeFile(folder + "/keep.txt", "KEEP ME\r\n");
         start(*language.texts);
         window->newDocument(false);
         type("new text");
         std::string asked;
-        for (const std::string& typed : spellings) {
+        for (const std::string& typed : test::spellingsOf("keep.txt")) {
             SCOPED_TRACE("[" + typed + "]");
-            asked.clear();
-            answers.will(test::typesFileName(folder, typed));
-            answers.will(test::answersReplaceQuestion(asked, false));
             // No leaves the chooser open, to choose another name or none.
-            answers.will(test::cancelsFileChooser());
+            test::savesOver(answers, folder, typed, asked, false);
             choose(language.file, language.saveAs);
-            EXPECT_EQ(asked, language.question);
+            EXPECT_EQ(asked, question);
             EXPECT_EQ(base::readFile(folder + "/keep.txt"), "KEEP ME\r\n");
             EXPECT_THAT(base::listFiles(folder), ElementsAre("keep.txt"));
             EXPECT_TRUE(view().document()->isModified());
         }
-        for (const std::string& typed : spellings) {
+        for (const std::string& typed : test::spellingsOf("keep.txt")) {
             SCOPED_TRACE("[" + typed + "]");
             base::writeFile(folder + "/keep.txt", "KEEP ME\r\n");
             view().document()->setModified(true);
-            answers.will(test::typesFileName(folder, typed));
-            answers.will(test::answersReplaceQuestion(asked, true));
+            test::savesOver(answers, folder, typed, asked, true);
             choose(language.file, language.saveAs);
-            EXPECT_EQ(asked, language.question);
+            EXPECT_EQ(asked, question);
             EXPECT_EQ(base::readFile(folder + "/keep.txt"), "new text");
             EXPECT_THAT(base::listFiles(folder), ElementsAre("keep.txt"));
             // The window names the file that was written, and saves into it again.
