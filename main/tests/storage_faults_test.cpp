@@ -222,6 +222,25 @@ protected:
         } catch (const Killed&) {
         }
     }
+    /// Three starts while `stays` holds `file` at the first two: the first says `told` and no other says anything, and
+    /// the third, with the file free, removes it; `check` looks at what each start has left.
+    void startThriceWhileItStays(const std::string& file, base::FileFault (*stays)(const std::string&),
+                                 const std::string& told, const std::function<void()>& check) {
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            std::optional<Fault> held;
+            if (start < 3) held.emplace(stays(file));
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            if (start == 1) {
+                EXPECT_THAT(started.messages, ElementsAre(told));
+            } else {
+                EXPECT_THAT(started.messages, IsEmpty());
+            }
+            EXPECT_EQ(installation.has(file), start < 3);
+            check();
+        }
+    }
     /// Whether the run of `score` left its result, to be stored at the next start.
     bool leftItsResult(double score) const {
         if (!installation.has("ii/R.DAT")) return false;
@@ -1823,21 +1842,10 @@ TEST_F(StorageFaults, ARunWithoutRecordsWhoseNoteCannotBeRemovedIsSaidToLeaveItB
         });
         ASSERT_TRUE(leftItsResult(score));
         scores.push_back(score);
-        for (int start = 1; start <= 3; ++start) {
-            SCOPED_TRACE(testing::Message() << "start " << start);
-            std::optional<Fault> stays;
-            if (start < 3) stays.emplace(immutable("ii/R.DAT.run"));
-            Windowless started(*this, installation.folder());
-            loadInstallation(started.state);
-            if (start == 1) {
-                EXPECT_THAT(started.messages, ElementsAre(staysText(shownExchange("R.DAT.run"), language, true)));
-            } else {
-                EXPECT_THAT(started.messages, IsEmpty());
-            }
-            EXPECT_EQ(installation.has("ii/R.DAT.run"), start < 3);
+        startThriceWhileItStays("ii/R.DAT.run", immutable, staysText(shownExchange("R.DAT.run"), language, true), [&] {
             EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(scores));
             EXPECT_EQ(reportCount(), std::ssize(scores));
-        }
+        });
     }
     EXPECT_EQ(recordCount("GW"), 0);
 }
@@ -1969,26 +1977,16 @@ TEST_F(StorageFaults, WhatWaitsInAFileThatCanOnlyBeAddedToIsWrittenOnceAndTheFil
         ASSERT_TRUE(keepRunOutputs(state, "another run",
                                    {{.kind = RunOutput::Kind::Report, .path = otherReport, .lines = {language}}}));
         scores.push_back(score);
-        for (int start = 1; start <= 3; ++start) {
-            SCOPED_TRACE(testing::Message() << "start " << start);
-            std::optional<Fault> stays;
-            if (start < 3) stays.emplace(appendOnly("results/REPORTS.waiting"));
-            Windowless started(*this, installation.folder());
-            loadInstallation(started.state);
-            if (start == 1) {
-                EXPECT_THAT(started.messages,
-                            ElementsAre(staysText(installation.path("results/REPORTS.waiting"), language, false)));
-            } else {
-                EXPECT_THAT(started.messages, IsEmpty());
-            }
-            EXPECT_EQ(installation.has("results/REPORTS.waiting"), start < 3);
-            EXPECT_THAT(storedScores(), ElementsAreArray(scores));
-            for (const char* history : {"results/v/1", "results/VV/xy/1"})
-                EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
-            EXPECT_EQ(reportCount(), std::ssize(scores));
-            // The report that waited for another file is in it once.
-            EXPECT_EQ(std::ranges::count(installation.readLines("results/R/JM1.REP"), std::string(language)), 1);
-        }
+        startThriceWhileItStays(
+            "results/REPORTS.waiting", appendOnly,
+            staysText(installation.path("results/REPORTS.waiting"), language, false), [&] {
+                EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+                for (const char* history : {"results/v/1", "results/VV/xy/1"})
+                    EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+                EXPECT_EQ(reportCount(), std::ssize(scores));
+                // The report that waited for another file is in it once.
+                EXPECT_EQ(std::ranges::count(installation.readLines("results/R/JM1.REP"), std::string(language)), 1);
+            });
     }
 }
 
