@@ -222,23 +222,41 @@ protected:
         } catch (const Killed&) {
         }
     }
-    /// Three starts while `stays` holds `file` at the first two: the first says `told` and no other says anything, and
-    /// the third, with the file free, removes it; `check` looks at what each start has left.
-    void startThriceWhileItStays(const std::string& file, base::FileFault (*stays)(const std::string&),
-                                 const std::string& told, const std::function<void()>& check) {
-        for (int start = 1; start <= 3; ++start) {
+    /// The tables hold each run of `scores` once, in their order, the last stored at `clock` on the test's day; each
+    /// value history holds them too, and ends with the line of `last` at that time.
+    void holdsEachRunOnce(const std::vector<double>& scores, const std::array<int, 3>& ofOneRun,
+                          const std::string& clock, double last) {
+        EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+        const int runs = static_cast<int>(scores.size());
+        EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
+        for (const char* table : {"GW", "EW"}) EXPECT_EQ(lastStoredAt(table), "20250203 " + clock) << table;
+        for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
+            EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+            EXPECT_EQ(installation.readLines(history).back(),
+                      base::format("%9.4f,03.02.2025,%s,101", last, clock.c_str()));
+        }
+    }
+    /// `starts` starts while `stays` holds `file` at all but the last: what the first says matches `firstSays` and no
+    /// other says anything, and the last, with the file free, removes it. `before` readies each start, and `check`
+    /// looks at what it has left.
+    void startWhileItStays(
+        const std::string& file, base::FileFault (*stays)(const std::string&), int starts,
+        const testing::Matcher<std::vector<std::string>>& firstSays, const std::function<void(int start)>& check,
+        const std::function<void(int start)>& before = [](int) {}) {
+        for (int start = 1; start <= starts; ++start) {
             SCOPED_TRACE(testing::Message() << "start " << start);
             std::optional<Fault> held;
-            if (start < 3) held.emplace(stays(file));
+            if (start < starts) held.emplace(stays(file));
+            before(start);
             Windowless started(*this, installation.folder());
             loadInstallation(started.state);
             if (start == 1) {
-                EXPECT_THAT(started.messages, ElementsAre(told));
+                EXPECT_THAT(started.messages, firstSays);
             } else {
                 EXPECT_THAT(started.messages, IsEmpty());
             }
-            EXPECT_EQ(installation.has(file), start < 3);
-            check();
+            EXPECT_EQ(installation.has(file), start < starts);
+            check(start);
         }
     }
     /// Whether the run of `score` left its result, to be stored at the next start.
@@ -1594,38 +1612,27 @@ TEST_F(StorageFaults, ARunWhoseNoteCannotBeRemovedIsStoredOnceHoweverManyStartsF
         ASSERT_TRUE(installation.has("ii/R.DAT.run"));
         scores.push_back(score);
         if (!printer) filed.push_back(score);
-        for (int start = 1; start <= 4; ++start) {
-            SCOPED_TRACE(testing::Message() << "start " << start);
-            std::optional<Fault> stays;
-            if (start < 4) stays.emplace(immutable("ii/R.DAT.run"));
-            // The starts between speak the other language, in which the run's records name its exercise otherwise.
-            settings.languageCode = (start == 2 || start == 3) == (std::string_view(language) == "D") ? "USA" : "D";
-            WriteVvor(state);
-            clockAheadSeconds = 60 * start;
-            Windowless started(*this, installation.folder());
-            loadInstallation(started.state);
-            const std::string said = staysText(shownExchange("R.DAT.run"), language, true);
-            if (start > 1) {
-                EXPECT_THAT(started.messages, IsEmpty());
-            } else if (printer) {
-                EXPECT_THAT(started.messages, UnorderedElementsAre(said, StartsWith(language == std::string("D")
-                                                                                        ? "Es ist kein Drucker"
-                                                                                        : "No printer is set up")));
-            } else {
-                EXPECT_THAT(started.messages, ElementsAre(said));
-            }
-            EXPECT_EQ(installation.has("ii/R.DAT.run"), start < 4);
-            EXPECT_THAT(storedScores(), ElementsAreArray(scores));
-            const int runs = static_cast<int>(scores.size());
-            EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
-            for (const char* table : {"GW", "EW"}) EXPECT_EQ(lastStoredAt(table), "20250203 14:05:09") << table;
-            for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
-                EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
-                EXPECT_EQ(installation.readLines(history).back(), base::format("%9.4f,03.02.2025,14:05:09,101", score));
-            }
-            EXPECT_EQ(reportCount(), std::ssize(filed));
-            EXPECT_THAT(namesIn(installation, "results/printouts"), SizeIs(printer ? 1 : 0));
-        }
+        const std::string said = staysText(shownExchange("R.DAT.run"), language, true);
+        using Said = testing::Matcher<std::vector<std::string>>;
+        const Said firstSays =
+            printer
+                ? Said(UnorderedElementsAre(
+                      said, StartsWith(language == std::string("D") ? "Es ist kein Drucker" : "No printer is set up")))
+                : Said(ElementsAre(said));
+        startWhileItStays(
+            "ii/R.DAT.run", immutable, 4, firstSays,
+            [&](int) {
+                holdsEachRunOnce(scores, ofOneRun, "14:05:09", score);
+                EXPECT_EQ(reportCount(), std::ssize(filed));
+                EXPECT_THAT(namesIn(installation, "results/printouts"), SizeIs(printer ? 1 : 0));
+            },
+            [&](int start) {
+                // The starts between speak the other language, in which the run's records name its exercise
+                // otherwise.
+                settings.languageCode = (start == 2 || start == 3) == (std::string_view(language) == "D") ? "USA" : "D";
+                WriteVvor(state);
+                clockAheadSeconds = 60 * start;
+            });
     }
 }
 
@@ -1740,15 +1747,7 @@ TEST_F(StorageFaults, ALaterRunEndedWhileAnEarlierRunsNoteStaysIsStoredOnceWithI
             Windowless started(*this, installation.folder());
             loadInstallation(started.state);
             EXPECT_THAT(started.messages, IsEmpty());
-            EXPECT_THAT(storedScores(), ElementsAreArray(scores));
-            const int runs = static_cast<int>(scores.size());
-            EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
-            for (const char* table : {"GW", "EW"}) EXPECT_EQ(lastStoredAt(table), "20250203 14:15:09") << table;
-            for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
-                EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
-                EXPECT_EQ(installation.readLines(history).back(),
-                          base::format("%9.4f,03.02.2025,14:15:09,101", second));
-            }
+            holdsEachRunOnce(scores, ofOneRun, "14:15:09", second);
             EXPECT_EQ(reportCount(), std::ssize(scores));
         }
         for (const std::string& name : namesIn(installation, "ii"))
@@ -1842,7 +1841,8 @@ TEST_F(StorageFaults, ARunWithoutRecordsWhoseNoteCannotBeRemovedIsSaidToLeaveItB
         });
         ASSERT_TRUE(leftItsResult(score));
         scores.push_back(score);
-        startThriceWhileItStays("ii/R.DAT.run", immutable, staysText(shownExchange("R.DAT.run"), language, true), [&] {
+        const std::string said = staysText(shownExchange("R.DAT.run"), language, true);
+        startWhileItStays("ii/R.DAT.run", immutable, 3, ElementsAre(said), [&](int) {
             EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(scores));
             EXPECT_EQ(reportCount(), std::ssize(scores));
         });
@@ -1908,33 +1908,23 @@ TEST_F(StorageFaults, AFileOfWhatWaitsThatCannotBeRemovedHasWhatWaitedInItAddedO
         scores.push_back(score);
         ASSERT_TRUE(installation.has(file));
         EXPECT_THAT(messages, Contains(HasSubstr(installation.path(file))));
-        for (int start = 1; start <= 4; ++start) {
-            SCOPED_TRACE(testing::Message() << "start " << start);
-            std::optional<Fault> stays;
-            if (start < 4) stays.emplace(immutable(file));
-            Windowless started(*this, installation.folder());
-            loadInstallation(started.state);
-            if (start == 1) {
-                EXPECT_THAT(started.messages,
-                            UnorderedElementsAre(added, staysText(installation.path(file), language, false)));
-            } else {
-                EXPECT_THAT(started.messages, IsEmpty());
-            }
-            EXPECT_EQ(installation.has(file), start < 4);
-            if (start == 3) {
-                // A run while the file stays is stored as ever.
-                messages.clear();
-                const double next = std::ssize(scores) + 1.0;
-                runOnce(next);
-                scores.push_back(next);
-                EXPECT_THAT(messages, IsEmpty());
-            }
-            EXPECT_THAT(storedScores(), ElementsAreArray(scores));
-            const int runs = static_cast<int>(scores.size());
-            EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
-            EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(scores));
-            EXPECT_EQ(reportCount(), std::ssize(scores));
-        }
+        startWhileItStays(
+            file, immutable, 4, UnorderedElementsAre(added, staysText(installation.path(file), language, false)),
+            [&](int start) {
+                if (start == 3) {
+                    // A run while the file stays is stored as ever.
+                    messages.clear();
+                    const double next = std::ssize(scores) + 1.0;
+                    runOnce(next);
+                    scores.push_back(next);
+                    EXPECT_THAT(messages, IsEmpty());
+                }
+                EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+                const int runs = static_cast<int>(scores.size());
+                EXPECT_EQ(counts(), (std::array{runs * ofOneRun[0], runs * ofOneRun[1], runs * ofOneRun[2]}));
+                EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(scores));
+                EXPECT_EQ(reportCount(), std::ssize(scores));
+            });
         for (const char* left : {"results/results.waiting", "ii/results.waiting", "results/REPORTS.waiting",
                                  "ii/REPORTS.waiting", "ii/R.DAT.run"})
             EXPECT_FALSE(installation.has(left)) << left;
@@ -1977,16 +1967,15 @@ TEST_F(StorageFaults, WhatWaitsInAFileThatCanOnlyBeAddedToIsWrittenOnceAndTheFil
         ASSERT_TRUE(keepRunOutputs(state, "another run",
                                    {{.kind = RunOutput::Kind::Report, .path = otherReport, .lines = {language}}}));
         scores.push_back(score);
-        startThriceWhileItStays(
-            "results/REPORTS.waiting", appendOnly,
-            staysText(installation.path("results/REPORTS.waiting"), language, false), [&] {
-                EXPECT_THAT(storedScores(), ElementsAreArray(scores));
-                for (const char* history : {"results/v/1", "results/VV/xy/1"})
-                    EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
-                EXPECT_EQ(reportCount(), std::ssize(scores));
-                // The report that waited for another file is in it once.
-                EXPECT_EQ(std::ranges::count(installation.readLines("results/R/JM1.REP"), std::string(language)), 1);
-            });
+        const std::string said = staysText(installation.path("results/REPORTS.waiting"), language, false);
+        startWhileItStays("results/REPORTS.waiting", appendOnly, 3, ElementsAre(said), [&](int) {
+            EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+            for (const char* history : {"results/v/1", "results/VV/xy/1"})
+                EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+            EXPECT_EQ(reportCount(), std::ssize(scores));
+            // The report that waited for another file is in it once.
+            EXPECT_EQ(std::ranges::count(installation.readLines("results/R/JM1.REP"), std::string(language)), 1);
+        });
     }
 }
 
