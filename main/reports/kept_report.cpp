@@ -688,19 +688,23 @@ bool runOutputsWait(const ProgramState& state, const std::string& run) {
 }
 
 void deliverRunOutputs(ProgramState& state, const std::string& run) {
-    // The reports that wait for the same file go first, so that the file keeps its order.
-    std::set<std::string> reportFiles;
+    // The reports and value-history lines that wait for the same file go first, so that the file keeps the order of
+    // the runs.
+    std::set<std::pair<bool, std::string>> files;
+    const auto fileOf = [](const KeptReport& report) {
+        return std::pair(report.isReport(), base::resolvePath(report.path));
+    };
     for (const std::string& place : keepingPlaces(state)) {
         try {
             for (const KeptReport& report : readKept(place)) {
-                if (report.run == run && report.isReport()) reportFiles.insert(base::resolvePath(report.path));
+                if (report.run == run && !report.isPrinted()) files.insert(fileOf(report));
             }
         } catch (const base::Error&) {
             // takeKept logs it.
         }
     }
     const Taken taken = takeKept(state, [&](const KeptReport& report) {
-        return report.run == run || (report.isReport() && reportFiles.contains(base::resolvePath(report.path)));
+        return report.run == run || (!report.isPrinted() && files.contains(fileOf(report)));
     });
     tellAdded(state, taken);
     for (const StillWaiting& waiting : taken.waiting) {

@@ -124,13 +124,13 @@ std::string beyondSettingsText(const ProgramState& state, const BackupPlan& plan
             return germanOrEnglish(state, "Die Sicherung enthält auch Ordner, die die Einstellungen nicht nennen:",
                                    "The backup also holds folders that the settings in use do not name:") +
                    lines;
-        // The steps that failed may have written only a part of it.
+        // The steps that failed may have written only a part of it, or nothing.
         case LeftOutWhen::SaveFailed:
             return germanOrEnglish(state,
-                                   "Was von der Sicherung geschrieben wurde, enthält auch Ordner, die die "
+                                   "Was von der Sicherung geschrieben wurde, kann auch Ordner enthalten, die die "
                                    "Einstellungen nicht nennen:",
-                                   "What was written of the backup also holds folders that the settings in use do not "
-                                   "name:") +
+                                   "What was written of the backup can also hold folders that the settings in use do "
+                                   "not name:") +
                    lines;
         case LeftOutWhen::RestoreAsked:
             return germanOrEnglish(state, "Die Schritte ersetzen auch Ordner, die die Einstellungen nicht nennen:",

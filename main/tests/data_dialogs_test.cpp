@@ -1692,10 +1692,10 @@ TEST_P(BackupDialog, AFailedBackupSaysWhatTheFolderHoldsOnlyWhereTheSuitesOwnSte
                    EXPECT_THAT(ui.text(), StartsWith(failed));
                    EXPECT_THAT(ui.text(),
                                HasSubstr("\n\n" +
-                                         t("Was von der Sicherung geschrieben wurde, enthält auch Ordner, die die "
-                                           "Einstellungen nicht nennen:\n",
-                                           "What was written of the backup also holds folders that the settings in "
-                                           "use do not name:\n") +
+                                         t("Was von der Sicherung geschrieben wurde, kann auch Ordner enthalten, "
+                                           "die die Einstellungen nicht nennen:\n",
+                                           "What was written of the backup can also hold folders that the settings "
+                                           "in use do not name:\n") +
                                          beyond + "\n\n" + leftOut + "\n\n"));
                    EXPECT_THAT(ui.text(), Not(HasSubstr(noBackup)));
                    EXPECT_THAT(ui.text(), Not(HasSubstr(cannotTell)));

@@ -356,6 +356,24 @@ TEST_F(StorageFaults, AWaitingFileThatCannotBeRewrittenIsSaidToBeSoAndWhatWaitsI
     EXPECT_THAT(installation.errorLog(), Not(Contains(HasSubstr("REPORTS.waiting could not be created"))));
 }
 
+// What an earlier run left waiting for a file goes into it before a later run's outputs, value-history lines as well as
+// reports, so that each file keeps the order of the runs.
+TEST_F(StorageFaults, WhatWaitsForAFileGoesInBeforeTheNextRunsOutputs) {
+    using Kind = RunOutput::Kind;
+    const std::string report = results("R/JM1.REP");
+    const std::string history = results("v/1");
+    ASSERT_TRUE(keepRunOutputs(state, "earlier run",
+                               {{.kind = Kind::SharedHistory, .path = history, .lines = {"earlier line"}},
+                                {.kind = Kind::Report, .path = report, .lines = {"earlier report"}}}));
+    ASSERT_TRUE(keepRunOutputs(state, "run",
+                               {{.kind = Kind::SharedHistory, .path = history, .lines = {"later line"}},
+                                {.kind = Kind::Report, .path = report, .lines = {"later report"}}}));
+    deliverRunOutputs(state, "run");
+    EXPECT_THAT(installation.readLines("results/v/1"), ElementsAre("earlier line", "later line"));
+    EXPECT_THAT(installation.readLines("results/R/JM1.REP"), ElementsAre("earlier report", "\f", "later report"));
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting")) << "nothing waits";
+}
+
 TEST_F(StorageFaults, ARecordThatItsWaitingFileCannotTakeSaysThatTheFileCouldNotBeRewritten) {
     // The per-task table is full: the first run's record waits beside the tables.
     const auto tableFull = [](base::FileChange change, const std::string& path, std::int64_t& room) {
