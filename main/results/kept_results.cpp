@@ -12,6 +12,7 @@
 #include "base/number.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/error_log.h"
 #include "formats/result_file.h"
 #include "main/results/evaluation.h"
 #include "main/results/result_tables.h"
@@ -813,15 +814,21 @@ std::string notNotedText(const std::vector<base::Error>& errors) {
 void tellNotNoted(ProgramState& state, const std::vector<base::Error>& errors) {
     const std::string first = shown(notePath(state, 0));
     const std::string second = shown(notePath(state, 1));
+    // Each cause in the user's language, after the file that it kept from being written.
+    std::string causes;
+    for (size_t place = 0; place < errors.size(); ++place) {
+        causes += shown(notePath(state, static_cast<int>(place))) + ": " +
+                  formats::fileFailureCause(errors[place], state.settings.languageCode == "D") + "\n";
+    }
     showMessage(state,
                 germanOrEnglish(state,
                                 "Die Übung kann nicht beginnen: trainhub kann weder in\n" + first + "\nnoch in\n" +
-                                    second + "\nvermerken, dass sie beginnt.\n\n" + notNotedText(errors) +
+                                    second + "\nvermerken, dass sie beginnt.\n\n" + causes +
                                     "\nOhne diesen Vermerk ginge ihr Ergebnis verloren, wenn trainhub vor dem "
                                     "Speichern beendet würde. Bitte sorgen Sie dafür, dass sich eine dieser Dateien "
                                     "beschreiben lässt, und starten Sie die Übung dann noch einmal.",
                                 "The exercise cannot start: trainhub can note neither in\n" + first + "\nnor in\n" +
-                                    second + "\nthat it begins.\n\n" + notNotedText(errors) +
+                                    second + "\nthat it begins.\n\n" + causes +
                                     "\nWithout that note, its result would be lost if trainhub were ended before "
                                     "storing it. Please make sure that one of these files can be written, then start "
                                     "the exercise again."),

@@ -1793,18 +1793,20 @@ TEST_F(StorageFaults, WhileTheNotesInBothPlacesStayNoExerciseBeginsAndTheUserIsT
         runUntilKilled(endedAtItsResult(3));
     }
     ASSERT_TRUE(installation.has("ii/R.DAT.run2"));
-    const std::string causes = "File " + exchange("R.DAT.run") +
-                               " could not be rewritten (The file could not be accessed.)\nFile " +
-                               exchange("R.DAT.run2") + " could not be rewritten (The file could not be accessed.)\n";
     const std::string first = shownExchange("R.DAT.run");
     const std::string second = shownExchange("R.DAT.run2");
+    // The cause of each in the user's language, the file named as in the rest of the message.
+    const auto causes = [&](const std::string& cause) {
+        return first + ": " + cause + "\n" + second + ": " + cause + "\n";
+    };
     const std::pair<const char*, std::string> languages[] = {
         {"USA", "The exercise cannot start: trainhub can note neither in\n" + first + "\nnor in\n" + second +
-                    "\nthat it begins.\n\n" + causes +
+                    "\nthat it begins.\n\n" + causes("Access was denied: the file or its folder is write-protected.") +
                     "\nWithout that note, its result would be lost if trainhub were ended before storing it. Please "
                     "make sure that one of these files can be written, then start the exercise again."},
         {"D", "Die Übung kann nicht beginnen: trainhub kann weder in\n" + first + "\nnoch in\n" + second +
-                  "\nvermerken, dass sie beginnt.\n\n" + causes +
+                  "\nvermerken, dass sie beginnt.\n\n" +
+                  causes("Der Zugriff wurde verweigert: Die Datei oder ihr Ordner ist schreibgeschützt.") +
                   "\nOhne diesen Vermerk ginge ihr Ergebnis verloren, wenn trainhub vor dem Speichern beendet würde. "
                   "Bitte sorgen Sie dafür, dass sich eine dieser Dateien beschreiben lässt, und starten Sie die Übung "
                   "dann noch einmal."},
