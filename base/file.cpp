@@ -177,8 +177,29 @@ std::vector<std::string> readLines(std::string_view path, CodePage page) {
     return splitLines(readText(path, page));
 }
 
+namespace {
+
+/// The file that a write to the host path replaces: the one that a symbolic link leads to, as editors write it, so that
+/// the link stays a link and the file that it names gets the bytes.
+std::string fileBehindLinks(std::string target) {
+    // As many links as the system itself follows in one path.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat link {};
+        if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;
+        std::error_code error;
+        const std::filesystem::path to = std::filesystem::read_symlink(target, error);
+        if (error || to.empty()) return target;
+        target = to.is_absolute() ? to.string() : (std::filesystem::path(target).parent_path() / to).string();
+    }
+    return target;
+}
+
+}  // namespace
+
 void writeFile(std::string_view path, std::string_view bytes) {
-    const std::string target = resolvePath(path);
+    const std::string target = fileBehindLinks(resolvePath(path));
+    // A name that the drive refuses is refused before any byte is written under the temporary one.
+    if (fileNameOf(target).size() > nameLimits(folderOf(target)).name) fail(path, ENAMETOOLONG);
     const std::string temporary = temporaryPath(target);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
@@ -197,17 +218,39 @@ void writeFile(std::string_view path, std::string_view bytes) {
 }
 
 std::string temporaryPath(std::string_view hostPath) {
-    return folderOf(hostPath) + '.' + fileNameOf(hostPath) + '.' + std::to_string(::getpid());
+    const std::string folder = folderOf(hostPath);
+    const std::string ending = '.' + std::to_string(::getpid());
+    const NameLimits limits = nameLimits(folder);
+    // The dot in front, the ending, and for the whole path the folder and the byte that ends it.
+    const std::size_t taken = 1 + ending.size();
+    std::size_t room = limits.name > taken ? limits.name - taken : 1;
+    if (limits.path > folder.size() + taken) room = std::min(room, limits.path - folder.size() - taken);
+    return folder + '.' + shortenedName(fileNameOf(hostPath), std::max<std::size_t>(room, 1)) + ending;
 }
 
-bool takesName(std::string_view path) {
-    const std::string host = resolvePath(path);
-    const std::string folder = folderOf(host);
-    const char* asked = folder.empty() ? "." : folder.c_str();
-    const long longestName = ::pathconf(asked, _PC_NAME_MAX);
-    const long longestPath = ::pathconf(asked, _PC_PATH_MAX);
-    if (longestName <= 0) return false;
-    return std::ssize(fileNameOf(host)) <= longestName && (longestPath <= 0 || std::ssize(host) < longestPath);
+NameLimits nameLimits(std::string_view hostFolder) {
+    const std::string folder(hostFolder.empty() ? std::string_view(".") : hostFolder);
+    const long name = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const long path = ::pathconf(folder.c_str(), _PC_PATH_MAX);
+    // PATH_MAX counts the byte that ends the path.
+    return {.name = name > 0 ? static_cast<std::size_t>(name) : 255,
+            .path = path > 1 ? static_cast<std::size_t>(path) - 1 : 4095};
+}
+
+std::string shortenedName(std::string_view name, std::size_t bytes) {
+    if (name.size() <= bytes) return std::string(name);
+    // Back to the first byte of the letter that holds the byte at `at`.
+    const auto letterStart = [](std::string_view text, std::size_t at) {
+        while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+        return at;
+    };
+    constexpr std::size_t longestEnding = 16;
+    const std::size_t dot = name.find_last_of('.');
+    std::string_view ending;
+    if (dot != std::string_view::npos && dot > 0 && name.size() - dot <= longestEnding && name.size() - dot < bytes)
+        ending = name.substr(dot);
+    const std::string_view front = name.substr(0, name.size() - ending.size());
+    return std::string(front.substr(0, letterStart(front, bytes - ending.size()))) + std::string(ending);
 }
 
 std::string pathOfTemporary(std::string_view hostPath) {

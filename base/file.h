@@ -20,13 +20,23 @@ std::vector<std::string> readLines(std::string_view path, CodePage page);
 /// Replaces the file in one step: after a crash it holds either the old or the new bytes, and perhaps a temporary file.
 void writeFile(std::string_view path, std::string_view bytes);
 /// The host path under which this program makes a file whole before it gives it its own name: ".<name>.<pid>" in the
-/// file's folder. Every temporary file of the suite is named so, so that one clean-up serves them all.
+/// file's folder. Every temporary file of the suite is named so, so that one clean-up serves them all. Where the drive
+/// would not take that name, being a few bytes longer than the file's own, <name> is shortened (see shortenedName), so
+/// that every name that the drive takes can be written.
 std::string temporaryPath(std::string_view hostPath);
-/// Whether the drive of the path's folder, which is there, takes a file of that name and that whole path as they
-/// stand: false when either is too long for it, or when the folder cannot be asked. A name that it takes may still be
-/// too long for writeFile, whose temporary name is longer.
-bool takesName(std::string_view path);
-/// The file that a temporary one of this program stands for; empty when the path is not one of its temporaries.
+/// The longest file name, in bytes, that the drive of a folder takes, and the longest whole path: as the drive says,
+/// or 255 and 4095 where the folder cannot be asked (it is not there yet).
+struct NameLimits {
+    std::size_t name;
+    std::size_t path;
+};
+NameLimits nameLimits(std::string_view hostFolder);
+/// The file name cut to at most `bytes` bytes where it is longer, between letters, never inside one, and keeping the
+/// ending from its last dot (where that is short) so that the kind of file stays. A name for a made file, such as a
+/// printout's or a temporary one, that the drive would refuse as too long.
+std::string shortenedName(std::string_view name, std::size_t bytes);
+/// The file that a temporary one of this program stands for; empty when the path is not one of its temporaries. For a
+/// temporary name that had to be shortened, the path that the shortened name gives.
 std::string pathOfTemporary(std::string_view hostPath);
 /// Removes from the folder the temporary files that programs which have ended left there when they were stopped: those
 /// whose process is gone, and those of this program's own process, which at its start can only be an earlier

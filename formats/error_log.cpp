@@ -114,15 +114,6 @@ std::string fileFailureCause(const base::Error& error, bool german) {
         case ENOTDIR:
             return say("Ein Teil des Pfads ist kein Ordner.", "Part of the path is not a folder.");
         case ENAMETOOLONG:
-            // The drive takes the name, but not the longer one under which the file is first written whole.
-            if (base::takesName(error.detail())) {
-                return say(
-                    "Der Name ist für das Programm zu lang: Es schreibt die Datei zuerst unter einem "
-                    "vorläufigen Namen, der einige Zeichen länger ist, und so lange Namen nimmt der "
-                    "Datenträger nicht an. Kürzen Sie den Namen.",
-                    "The name is too long for the suite: it writes the file under a temporary name a few "
-                    "characters longer first, and the drive takes no name that long. Shorten the name.");
-            }
             return say("Der Name ist zu lang.", "The name is too long.");
         case EIO:
             return say("Der Datenträger meldet einen Ein-/Ausgabefehler.", "The drive reports an input/output error.");

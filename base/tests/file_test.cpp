@@ -9,6 +9,7 @@
 #include "base/field_reader.h"
 #include "base/field_writer.h"
 #include "base/path.h"
+#include "base/text.h"
 #include "testing/error_of.h"
 #include "testing/held_file.h"
 #include "testing/processes.h"
@@ -184,6 +185,68 @@ TEST(File, AStartRemovesTheTemporaryFilesOfProgramsThatHaveEndedAndKeepsThoseOfR
     EXPECT_FALSE(fileExists(folder / (".results.waiting." + own)));
     EXPECT_TRUE(folderExists(folder / (".folder." + ended)));
     EXPECT_EQ(removeLeftTemporaries(folder / "missing"), 0);
+}
+
+TEST(File, EveryNameThatTheDriveTakesIsWrittenWholeThoughItsTemporaryNameIsLonger) {
+    const test::ScratchFolder folder;
+    const std::string own = '.' + std::to_string(::getpid());
+    // The temporary name is a dot and the process number longer than the file's own; a letter of two bytes at the cut.
+    for (const std::string& name :
+         {std::string(255, 'n'), std::string(251, 'n') + ".lst",
+          std::string(239, 'n') + "\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4.txt", std::string(236, 'n') + ".pdf"}) {
+        writeFile(folder / name, "records");
+        EXPECT_EQ(folder.read(name), "records") << name.size();
+        const std::string temporary = fileNameOf(temporaryPath(folder / name));
+        EXPECT_LE(temporary.size(), 255u) << name.size();
+        const size_t dot = name.find('.');
+        EXPECT_TRUE(temporary.starts_with('.') &&
+                    temporary.ends_with((dot > name.size() ? "" : name.substr(dot)) + own))
+            << temporary;
+        EXPECT_EQ(codePoints(temporary).find(0xFFFD), std::u32string::npos) << "no letter is cut in half";
+        removeFile(folder / name);
+    }
+    EXPECT_THAT(listFiles(folder.path().string() + "/", "*", HiddenNames::Listed), testing::IsEmpty());
+    // A name that the drive refuses is refused, and leaves nothing.
+    EXPECT_EQ(errorOf([&] { writeFile(folder / std::string(256, 'n'), "x"); }), ErrorCode::BadFileName);
+    EXPECT_THAT(listFiles(folder.path().string() + "/", "*", HiddenNames::Listed), testing::IsEmpty());
+    // Short names keep their form, which the clean-up at a start looks for.
+    EXPECT_EQ(temporaryPath(folder / "R.DAT"), folder / (".R.DAT" + own));
+}
+
+TEST(File, AShortenedNameKeepsItsEndingAndWholeLetters) {
+    const struct {
+        std::string name;
+        std::size_t bytes;
+        std::string shortened;
+    } cases[]{
+        {"report.pdf", 10, "report.pdf"},
+        {"report.pdf", 9, "repor.pdf"},
+        {"\u00c4rger.txt", 6, "\u00c4.txt"},
+        {"\u00c4rger.txt", 5, ".txt"},
+        {"ab\u20ac.txt", 7, "ab.txt"},
+        {"ab\u20ac.txt", 9, "ab\u20ac.txt"},
+        {"long" + std::string(20, 'e') + "." + std::string(20, 'x'), 10, "longeeeeee"},
+        {"no-ending", 4, "no-e"},
+        {".pdf", 3, ".pd"},
+    };
+    for (const auto& each : cases) EXPECT_EQ(shortenedName(each.name, each.bytes), each.shortened) << each.name;
+}
+
+TEST(File, AWriteThroughASymbolicLinkChangesTheFileThatItNamesAndKeepsTheLink) {
+    const test::ScratchFolder folder;
+    folder.write("real/text.txt", "old");
+    std::filesystem::create_symlink("real/text.txt", folder / "link.txt");
+    std::filesystem::create_symlink(folder / "link.txt", folder / "second.txt");
+    std::filesystem::create_symlink("real/new.txt", folder / "dangling.txt");
+    for (const char* link : {"link.txt", "SECOND.TXT"}) {
+        writeFile(folder / link, link);
+        EXPECT_EQ(folder.read("real/text.txt"), link);
+    }
+    writeFile(folder / "dangling.txt", "new");
+    EXPECT_EQ(folder.read("real/new.txt"), "new");
+    for (const char* link : {"link.txt", "second.txt", "dangling.txt"})
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / link)) << link;
+    EXPECT_THAT(listFiles(folder / "real", "*", HiddenNames::Listed), ElementsAre("new.txt", "text.txt"));
 }
 
 TEST(File, ErrorsSayWhatIsMissing) {

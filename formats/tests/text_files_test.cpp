@@ -149,7 +149,7 @@ TEST(ErrorLog, HasALineFormForEachKindOfProgram) {
 
 TEST(ErrorLog, AFileFailureIsToldByItsCauseInEitherLanguage) {
     const test::ScratchFolder folder;
-    // The drive takes a name of 255 bytes, but not the temporary name under which the file is first written whole.
+    // The drive takes no name longer than 255 bytes.
     const std::string longest = folder / (std::string(251, 'n') + ".lst");
     const auto writing = [](const std::string& path) {
         try {
@@ -174,11 +174,6 @@ TEST(ErrorLog, AFileFailureIsToldByItsCauseInEitherLanguage) {
          "The folder does not exist."},
         {base::Error(ErrorCode::PathAccess, "a", EXDEV), "Systemfehler 18: Invalid cross-device link.",
          "System error 18: Invalid cross-device link."},
-        {writing(longest),
-         "Der Name ist für das Programm zu lang: Es schreibt die Datei zuerst unter einem vorläufigen Namen, der "
-         "einige Zeichen länger ist, und so lange Namen nimmt der Datenträger nicht an. Kürzen Sie den Namen.",
-         "The name is too long for the suite: it writes the file under a temporary name a few characters longer "
-         "first, and the drive takes no name that long. Shorten the name."},
         {writing(longest + "n"), "Der Name ist zu lang.", "The name is too long."},
     };
     for (const auto& each : cases) {

@@ -2111,20 +2111,11 @@ TEST_P(PictureListDialog, ANameInAFolderThatIsNotThereIsRefusedAndTheDialogStays
     EXPECT_THAT(everyFile(lists), ElementsAre("p.lst"));
 }
 
-TEST_P(PictureListDialog, ANameThatTheFolderTakesButNotTheTemporaryNameBeforeItIsRefusedAndTheDialogStays) {
+TEST_P(PictureListDialog, EveryNameThatTheDriveTakesIsSavedAndALongerOneIsRefusedAndTheDialogStays) {
+    // The drive takes a name of 255 bytes, though the list is first written whole under a longer temporary name.
     const std::string longest = std::string(251, 'n') + ".lst";
-    // The folder takes the name itself.
-    ASSERT_TRUE(std::ofstream(lists + "/" + longest));
-    std::filesystem::remove(lists + "/" + longest);
-    savesOnSecondName({longest,
-                       t("Der Name ist für das Programm zu lang: Es schreibt die Datei zuerst unter einem vorläufigen "
-                         "Namen, der einige Zeichen länger ist, und so lange Namen nimmt der Datenträger nicht an. "
-                         "Kürzen Sie den Namen.",
-                         "The name is too long for the suite: it writes the file under a temporary name a few "
-                         "characters longer first, and the drive takes no name that long. Shorten the name."),
-                       badPath},
-                      std::string(240, 'n') + ".lst");
-    EXPECT_THAT(everyFile(lists), ElementsAre(std::string(240, 'n') + ".lst"));
+    savesOnSecondName({"n" + longest, t("Der Name ist zu lang.", "The name is too long."), badPath}, longest);
+    EXPECT_THAT(everyFile(lists), ElementsAre(longest));
 }
 
 TEST_P(PictureListDialog, AFullDriveIsNamedAndTheListSavedThereOnceThereIsRoom) {

@@ -902,8 +902,8 @@ TEST_P(ChosenPaths, APictureListThatCannotBeWrittenThereIsRefusedAndTheProgramGo
     base::createFolder(lists);
     open();
     const Texts& texts = state.texts;
-    // The drive takes a name of 255 bytes, but not the longer one under which the list is first written.
-    const std::string longest = std::string(251, 'n') + ".lst";
+    // The drive takes no name longer than 255 bytes.
+    const std::string longest = std::string(252, 'n') + ".lst";
     const auto types = [](const std::string& folder, const std::string& name) {
         return [=](Ui ui) {
             test::typesFileName(folder, name)(ui.widget());
@@ -922,9 +922,9 @@ TEST_P(ChosenPaths, APictureListThatCannotBeWrittenThereIsRefusedAndTheProgramGo
                    // The name is shown whole, over as many lines as it needs.
                    EXPECT_THAT(base::replace(ui.text(), "\u200B", ""),
                                HasSubstr(german() ? "Die Bilderliste ließ sich nicht speichern als\n" + lists + "/" +
-                                                        longest + "\nDer Name ist für das Programm zu lang"
+                                                        longest + "\nDer Name ist zu lang."
                                                   : "The picture list could not be saved as\n" + lists + "/" + longest +
-                                                        "\nThe name is too long for the suite"));
+                                                        "\nThe name is too long."));
                    ui.click("OK");
                },
                types(lists, "own.lst")});
