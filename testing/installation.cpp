@@ -31,9 +31,20 @@ void copyWhole(const fs::path& from, const fs::path& to, fs::copy_options option
     }
 }
 
+/// A file of the build's content as an entry of the installation: a second name of the same file, which a program's
+/// save replaces by a file of its own (the suite writes a new file and renames it), where a symbolic link would have
+/// the save change the file that it names, the build's own. A folder is linked; off the build's drive, a file is
+/// copied.
+void linkEntry(const fs::path& from, const fs::path& to) {
+    if (fs::is_directory(from)) return fs::create_symlink(from, to);
+    std::error_code error;
+    fs::create_hard_link(from, to, error);
+    if (error) copyWhole(from, to);
+}
+
 void linkEntries(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
-    for (const auto& entry : fs::directory_iterator(from)) fs::create_symlink(entry, to / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(from)) linkEntry(entry, to / entry.path().filename());
 }
 
 /// The same in every folder below: the picture viewer renames and deletes the bitmaps of its folders.
@@ -41,7 +52,7 @@ void linkTree(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
     for (const auto& entry : fs::directory_iterator(from)) {
         const fs::path target = to / entry.path().filename();
-        entry.is_directory() ? linkTree(entry, target) : fs::create_symlink(entry, target);
+        entry.is_directory() ? linkTree(entry, target) : linkEntry(entry, target);
     }
 }
 
@@ -53,7 +64,7 @@ void fillFrom(const fs::path& content, const fs::path& folder) {
             fs::create_directories(folder / name);
             for (const auto& inner : fs::directory_iterator(entry)) {
                 const fs::path target = folder / name / inner.path().filename();
-                inner.is_directory() ? linkEntries(inner, target) : fs::create_symlink(inner, target);
+                inner.is_directory() ? linkEntries(inner, target) : linkEntry(inner, target);
             }
         } else if (name == "bmp") {
             linkTree(entry, folder / name);
@@ -65,7 +76,18 @@ void fillFrom(const fs::path& content, const fs::path& folder) {
     }
 }
 
+/// Whether the entry is the build's own file or folder, which a test must not change through it.
+bool isLinked(const fs::path& entry) {
+    return fs::is_symlink(entry) || (fs::is_regular_file(entry) && fs::hard_link_count(entry) > 1);
+}
+
 void replaceLinkByCopy(const fs::path& link) {
+    if (!fs::is_symlink(link)) {
+        const fs::path copy = link.string() + ".copy";
+        copyWhole(link, copy);
+        fs::rename(copy, link);
+        return;
+    }
     const fs::path target = fs::read_symlink(link);
     fs::remove(link);
     if (fs::is_directory(target)) {
@@ -106,7 +128,7 @@ std::string Installation::path(std::string_view name) const {
     for (const fs::path& part : whole.lexically_relative(folder_)) {
         if (part.empty()) break;
         sofar /= part;
-        if (fs::is_symlink(sofar)) replaceLinkByCopy(sofar);
+        if (isLinked(sofar)) replaceLinkByCopy(sofar);
     }
     return whole;
 }

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> filesBelow(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
-        // Links lead into the build's content, which no tool may change.
-        if (entry.is_symlink() || !entry.is_regular_file()) continue;
+        // Links lead into the build's content, which no tool may change: a save gives a tool a file of its own.
+        if (entry.is_symlink() || !entry.is_regular_file() || entry.hard_link_count() > 1) continue;
         files[fs::relative(entry.path(), folder).string()] = base::readFile(entry.path().string());
     }
     return files;

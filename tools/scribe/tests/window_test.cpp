@@ -264,6 +264,19 @@ TEST_F(Editor, ANameThatLeadsToAnExistingFileAsksAboutThatFileAndNoKeepsItsBytes
     }
 }
 
+TEST_F(Editor, SavingAFileOpenedThroughASymbolicLinkWritesTheFileThatItNamesAndKeepsTheLink) {
+    base::writeFile(folder + "/real.txt", "old\r\n");
+    std::filesystem::create_symlink("real.txt", folder + "/link.txt");
+    start();
+    window->openFile(folder + "/link.txt");
+    key(Qt::Key_End, Qt::ControlModifier);
+    type("new");
+    choose("File", "Save");
+    EXPECT_EQ(base::readFile(folder + "/real.txt"), "old\r\nnew");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link.txt"));
+    EXPECT_THAT(base::listFiles(folder), ElementsAre("link.txt", "real.txt"));
+}
+
 TEST_F(Editor, AsksBeforeChangesAreLost) {
     base::writeFile(path("keep.txt"), "old\r\n");
     start();
