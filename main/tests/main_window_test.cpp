@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -788,6 +789,37 @@ TEST_P(WindowsIn, AnImportIntoADataFolderOfTheInstallationsCodesTakesNoCodeWhose
     EXPECT_EQ(base::readFile(apart + "series/PS/LM02") + base::readFile(apart + "results/r/LM02.REP") +
                   base::readFile(apart + "results/vv/LM02/3"),
               "her seriesher reporther values");
+}
+
+/// The words of the manual's topic that begins at the anchor, up to the next heading, without markup.
+std::string manualTopic(const std::string& manual, int anchor) {
+    const size_t start = manual.find(base::format("<a name=\"%d\">", anchor));
+    if (start == std::string::npos) return {};
+    const std::string topic = manual.substr(start, manual.find("<h", start) - start);
+    return base::trim(
+        std::regex_replace(std::regex_replace(topic, std::regex("<[^>]*>"), ""), std::regex("\\s+"), " "));
+}
+
+// A sentence of the manual is a promise: what it says of these items, while the person has no such runs or report,
+// is what they do.
+TEST_P(WindowsIn, TheManualSaysWhatTheSideResultItemsShowWhileThePersonHasNone) {
+    const std::string message = german() ? "Es sind noch keine Werte gespeichert." : "No values have been stored yet.";
+    const std::string manual = installation.readBytes("VHELP" + std::string(GetParam()) + ".html");
+    open();
+    for (const ActionCode code :
+         {ActionCode::OpenQuadrantResults, ActionCode::OpenLateralityResults, ActionCode::ViewMazeResults,
+          ActionCode::ViewSaucerResults, ActionCode::ViewRouteResults}) {
+        SCOPED_TRACE(static_cast<int>(code));
+        std::string shown;
+        user.will({[&](const OpenDialog& dialog) {
+            shown = base::trim(base::replace(dialog.text(), "\n", " "));
+            dialog.click(state.texts[ButtonText::ok]);
+        }});
+        pick(code);
+        EXPECT_EQ(shown, message);
+        EXPECT_THAT(manualTopic(manual, static_cast<int>(code)), HasSubstr(message));
+    }
+    EXPECT_THAT(started(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowsIn, Values("USA", "D"), [](const auto& info) { return info.param; });

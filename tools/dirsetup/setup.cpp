@@ -76,9 +76,19 @@ namespace {
 std::string cleanPath(std::string_view typed, bool shorten) {
     const std::string text = base::trim(typed);
     fs::path folder = base::isFullPath(text) ? fs::path("/") : fs::current_path();
-    for (const std::string& part : base::split(base::replace(text, "\\", "/"), '/')) {
-        if (part.empty()) continue;
-        if (!shorten || base::folderExists((folder / part).string()) || base::fileExists((folder / part).string())) {
+    // "x/.." goes before the names are looked up: below a folder that does not exist, no name could be found.
+    const fs::path typedPath = fs::path(base::replace(text, "\\", "/")).lexically_normal();
+    for (const fs::path& element : typedPath.relative_path()) {
+        const std::string part = element.string();
+        if (part.empty() || part == ".") continue;
+        const std::string path = (folder / part).string();
+        if (base::folderExists(path) || base::fileExists(path)) {
+            // Spelt as on the drive, not as typed: the settings name the folder to programs that look it up letter
+            // for letter, and "GRUPPE" is no folder where the drive has "Gruppe".
+            folder /= base::fileNameOf(base::resolvePath(path));
+            continue;
+        }
+        if (!shorten) {
             folder /= part;
             continue;
         }
@@ -94,6 +104,10 @@ std::string cleanPath(std::string_view typed, bool shorten) {
 
 std::string shortenPath(std::string_view typed) {
     return cleanPath(typed, true);
+}
+
+std::string hostSpelling(std::string_view typed) {
+    return cleanPath(typed, false);
 }
 
 bool isShortened(std::string_view typed) {

@@ -29,8 +29,12 @@ struct StartPaths {
 StartPaths readCommandLine(std::string_view commandLine, std::string_view workingFolder);
 
 /// A typed folder made usable as a new folder: relative ones are taken from the working folder, and each name that
-/// does not exist yet loses its blanks and, unless it holds a dot, is cut to eight characters. No closing separator.
+/// does not exist yet loses its blanks and, unless it holds a dot, is cut to eight characters, while each one that
+/// exists is spelt as on the drive. No closing separator.
 std::string shortenPath(std::string_view path);
+/// A typed folder taken from the working folder where relative, its existing names spelt as on the drive and the
+/// others as typed. No closing separator.
+std::string hostSpelling(std::string_view path);
 /// Whether shortenPath takes a blank or a letter from the folder's names or the path's ends, rather than only spelling
 /// it in full.
 bool isShortened(std::string_view path);

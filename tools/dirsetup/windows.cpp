@@ -258,22 +258,26 @@ void MainDialog::chooseFolder(FolderDialog::Mode mode) {
 }
 
 void MainDialog::start() {
-    const std::string source = base::withoutSeparator(source_->text().trimmed().toStdString());
-    if (!holdsInstallation(source)) {
-        prompts.tell("Dirsetup", texts_.noInstallationOn + source + "!\"");
+    const std::string typedSource = base::withoutSeparator(source_->text().trimmed().toStdString());
+    if (!holdsInstallation(typedSource)) {
+        prompts.tell("Dirsetup", texts_.noInstallationOn + typedSource + "!\"");
         return;
     }
+    // The settings of the new folder point into the source, in the spelling of the drive, which the field shows.
+    const std::string source = hostSpelling(typedSource);
+    if (q(source) != source_->text()) source_->setText(q(source));
     // The settings name both folders in their code page: a letter that it lacks would be stored as another one, and
     // the settings would name a folder that is not the one made.
     const base::CodePage page = pageOfInstallation(source);
     const std::string typed = target_->text().toStdString();
-    for (const std::string& folder : {source, base::trim(typed)}) {
+    const std::string target = shortenPath(typed);
+    // The typed name first, as the user knows it; then the spelling of the drive, which is what is stored.
+    for (const std::string& folder : {source, base::trim(typed), target}) {
         const std::string refusal = formats::unstorablePathMessage(folder, page, &texts_ == &textsFor(true));
         if (refusal.empty()) continue;
         prompts.tell("Dirsetup", refusal);
         return;
     }
-    const std::string target = shortenPath(typed);
     // The field shows the path as it is made; the message comes only where a name lost letters or blanks.
     if (q(target) != target_->text()) target_->setText(q(target));
     if (isShortened(typed)) prompts.tell("Dirsetup", texts_.targetShortened);

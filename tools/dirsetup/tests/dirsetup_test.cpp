@@ -64,6 +64,29 @@ TEST(ShortenPath, NewNamesLoseTheirBlanksAndAreCutToEightButExistingOnesStay) {
     EXPECT_EQ(shortenPath(base + "/Alte Gruppe mit Namen/neu"), base + "/Alte Gruppe mit Namen/neu");
 }
 
+TEST(ShortenPath, AnExistingNameTypedInAnotherCaseIsSpeltAsOnTheDrive) {
+    test::ScratchFolder scratch;
+    const std::string base = scratch.path().string();
+    base::createFolder(base + "/Gruppe/Alt");
+    base::writeFile(base + "/Gruppe/Liste.txt", "");
+    for (const auto& [typed, made] : std::vector<std::pair<std::string, std::string>>{
+             {base + "/GRUPPE ", base + "/Gruppe"},
+             {base + "/gruppe/", base + "/Gruppe"},
+             {base + "/GRUPPE/aLT", base + "/Gruppe/Alt"},
+             {base + "\\gruppe\\Neue Gruppe", base + "/Gruppe/NeueGrup"},
+             {base + "/GRUPPE /x/../ALT", base + "/Gruppe/Alt"},
+             {base + "/gruppe/LISTE.TXT/neu", base + "/Gruppe/Liste.txt/neu"},
+         }) {
+        EXPECT_EQ(shortenPath(typed), made) << typed;
+    }
+    EXPECT_EQ(hostSpelling(base + "/gruppe/LISTE.TXT"), base + "/Gruppe/Liste.txt");
+    EXPECT_EQ(hostSpelling(base + "/GRUPPE/Neue Gruppe/"), base + "/Gruppe/Neue Gruppe") << "new names stay whole";
+    // Only a lost blank or letter is a shortening, not another case.
+    EXPECT_FALSE(isShortened(base + "/GRUPPE/aLT"));
+    EXPECT_FALSE(isShortened(base + "/gruppe/neu"));
+    EXPECT_TRUE(isShortened(base + "/gruppe/Neue Gruppe"));
+}
+
 TEST(ShortenPath, ANameIsCutByLettersNeverInsideOne) {
     test::ScratchFolder scratch;
     const std::string base = scratch.path().string();
@@ -522,6 +545,58 @@ TEST_F(Windows, TheTwoFoldersAreCheckedBeforeTheWorkStarts) {
     EXPECT_EQ(targetWhenTold, source.folder.path().string() + "/NeueGrup") << "the path behind the message";
     EXPECT_EQ(window->target().text().toStdString(), source.folder.path().string() + "/NeueGrup");
     EXPECT_TRUE(base::fileExists(source.folder.path().string() + "/NeueGrup/VVOR.OK"));
+}
+
+TEST_F(Windows, AFolderTypedInAnotherCaseIsWrittenEverywhereAsItIsSpeltOnTheDrive) {
+    const std::string parent = source.folder.path().string();
+    const std::string group = parent + "/Gruppe";
+    {
+        Recorder first;
+        TreeSetup run(source.path, group, textsFor(true), first.screen());
+        runAll(run);
+        ASSERT_TRUE(first.messages.empty()) << first.messages.front();
+    }
+    // The data folder set up before, typed in capitals with a blank after; the installation in other letters too.
+    base::createFolder(parent + "/Alt");
+    for (const auto& [typedSource, typedTarget, made] :
+         {std::tuple{parent + "/INST", parent + "/GRUPPE ", group},
+          std::tuple{parent + "/Inst/", parent + "/gruppe/NEU", group + "/NEU"},
+          std::tuple{parent + "/iNsT", parent + "/ALT/Neue Gruppe", parent + "/Alt/NeueGrup"}}) {
+        SCOPED_TRACE(typedTarget);
+        told.clear();
+        window.reset();
+        make(typedTarget);
+        window->source().setText(QString::fromStdString(typedSource));
+        const std::vector<std::string> lines = okAndRun();
+        for (const std::string& message : told) EXPECT_EQ(message, "Dirsetup: Zielpfad wurde gekürzt");
+        EXPECT_EQ(window->source().text().toStdString(), source.path);
+        EXPECT_EQ(window->target().text().toStdString(), made);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "Erledigt");
+        // Every path that the list and the settings name, letter for letter as the drive has it.
+        for (const std::string& line : lines) {
+            EXPECT_FALSE(base::contains(line, "GRUPPE") || base::contains(line, "gruppe") ||
+                         base::contains(line, "INST") || base::contains(line, "/Inst") ||
+                         base::contains(line, "iNsT") || base::contains(line, "ALT"))
+                << line;
+        }
+        if (made == group) {
+            for (const char* file : {"/VVOR", "/VVOR.OK", "/ii/GXX", "/results/gw.dbf"})
+                EXPECT_THAT(lines, Contains("vorhanden, bleibt: " + group + file)) << file;
+        }
+        for (const char* name : {"VVOR", "VVOR.OK"}) {
+            std::vector<std::string> vvor = base::splitLines(base::readFile(made + "/" + name));
+            for (std::string& line : vvor) line = base::decode(line, base::CodePage::Oem850);
+            EXPECT_EQ(vvor.at(9), source.path + "/") << name;
+            EXPECT_EQ(vvor.at(10), source.path + "/ll\\") << name;
+            EXPECT_EQ(vvor.at(12), made + "/results/") << name;
+            EXPECT_EQ(vvor.at(18), made + "/ii/") << name;
+            EXPECT_EQ(vvor.at(22), made + "/results/r/*") << name;
+            for (const int line : {9, 12, 18})
+                EXPECT_TRUE(fs::is_directory(base::replace(vvor.at(line), "\\", "/"))) << name << ' ' << vvor.at(line);
+        }
+    }
+    EXPECT_THAT(base::listFolders(parent), ElementsAre("Alt", "Gruppe", "inst"));
 }
 
 /// Does `act` on the next modal dialog of type T, from the event loop.
