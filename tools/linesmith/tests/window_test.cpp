@@ -286,6 +286,18 @@ TEST_F(Linesmith, AnotherObjectShownKeepsWhatTheTextBoxHolds) {
     EXPECT_EQ(scratch.read("signs.vec"), "2  \r\nK9,\r\n*big\r\nK2,\r\n*two\r\n");
 }
 
+TEST_F(Linesmith, SavingAPictureOpenedThroughASymbolicLinkWritesTheFileThatItNamesAndKeepsTheLink) {
+    scratch.write("real.vec", "2  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\nK4,\r\n*circle\r\n10,0,\r\n*\r\n**\r\n");
+    std::filesystem::create_symlink("real.vec", path("link.vec"));
+    start();
+    open("link.vec");
+    textBox().setPlainText("C4,K4,\n*red circle\n");
+    choose("file", "save file");
+    EXPECT_EQ(scratch.read("real.vec"),
+              "2  /c,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\nC4,K4,\r\n*red circle\r\n10,0,\r\n*\r\n**\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.vec")));
+}
+
 TEST_F(Linesmith, ANameIsShownAndSavedAsTheCodePageHoldsIt) {
     scratch.write("signs.vec", "1  /c,\r\nK4,\r\n*circle\r\n**\r\n");
     start();

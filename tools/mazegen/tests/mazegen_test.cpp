@@ -239,6 +239,18 @@ TEST_F(Window, SavingWritesEveryMazeSinceTheListWasBegunAnew) {
     EXPECT_THAT(window->messageLabel().text().toStdString(), HasSubstr("fehler Mazegen Speichern"));
 }
 
+TEST_F(Window, SavingOntoASymbolicLinkWritesTheFileThatItNamesAndKeepsTheLink) {
+    make();
+    base::writeFile(installation->folder / "mazes.lst", "old");
+    std::filesystem::create_symlink("mazes.lst", installation->folder / "link.lst");
+    generateAnswering(Qt::Key_J);
+    saveTarget = installation->folder / "link.lst";
+    window->saveAs();
+    EXPECT_EQ(base::readFile(installation->folder / "mazes.lst"), gathered());
+    EXPECT_EQ(records(gathered()), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(installation->folder / "link.lst"));
+}
+
 TEST_F(Window, TheSaveDialogProposesTheListFileByItsNameInTheFolderThatItShows) {
     makeShipped();
     window->prompts.saveFile = saveDialog;
