@@ -195,6 +195,7 @@ BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>&
     // Where the settings are a data folder's, a step may still name the installation's folders, as an older
     // script does: every data folder that shares them loses what a restore replaces there.
     const std::optional<formats::VvorSettings> own = formats::installationSettings(state.settings, state.vvorDirectory);
+    size_t suiteSaves = 0;
     for (size_t i = 0; i < steps.size(); ++i) {
         const Command command = parseCommand(state, steps[i]);
         std::vector<std::string> words{ExpandPathTemplate(state, command.program, folder)};
@@ -206,7 +207,7 @@ BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>&
         if (words.size() >= data + 3 && formats::samePlace(words[1], suiteScript) &&
             formats::samePlace(words[2], hostFolder(folder))) {
             for (size_t k = 0; k < dataFolders.size(); ++k) beyond(dataFolders[k], words[data + k]);
-            if (!restore) plan.suiteSave = true;
+            if (!restore) ++suiteSaves;
             if (restore && !plan.suiteRestore) {
                 plan.suiteRestore = i;
                 for (const char* name : keptAsideNames)
@@ -221,6 +222,7 @@ BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>&
                 beyond(kind, theirs);
         }
     }
+    plan.onlySuiteSave = suiteSaves > 0 && suiteSaves == steps.size();
     std::ranges::stable_sort(plan.beyondSettings, {}, [](const NamedFolder& named) {
         return std::ranges::find(dataFolders, named.kind) - dataFolders.begin();
     });

@@ -151,11 +151,11 @@ std::string finishedText(const ProgramState& state, const std::vector<Path>& lef
 }
 
 /// After a failed save, whether the folder still holds a backup that can be restored: the one it held before the
-/// save, `before`, or none. Only the suite's own save writes a record that tells it; of steps of the user's own, only
-/// the user knows.
+/// save, `before`, or none. Only the suite's own save writes a record that tells it; where a step is the user's own,
+/// only the user knows, since it may have written a backup of its own beside the record, or changed the suite's.
 std::string saveFailedLeft(const ProgramState& state, const std::string& folder, const BackupRecord& before,
                            const BackupPlan& plan) {
-    if (!plan.suiteSave) {
+    if (!plan.onlySuiteSave) {
         return germanOrEnglish(state,
                                "Diese Schritte sind nicht die Sicherung der Suite: Die Suite kann nicht erkennen, ob "
                                "dieser Ordner noch eine Sicherung enthält, die sich wiederherstellen lässt.",
