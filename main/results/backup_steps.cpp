@@ -139,9 +139,8 @@ BackupScript readBackupScript(const ProgramState& state, BackupDirection directi
 }
 
 std::string ExpandPathTemplate(const ProgramState& state, const std::string& text, const std::string& folder) {
-    const auto folderFor = [&](char digit) -> const std::string* {
+    const auto settingsFolder = [&](char digit) -> const std::string* {
         if (digit == '0') return &state.settings.path(Path::Programs);
-        if (digit == '1') return &folder;
         if (digit == '3') return &state.settings.path(Path::Results);
         if (digit == '4') return &state.settings.path(Path::Tables);
         if (digit == '2') return &state.settings.path(Path::Series);
@@ -150,7 +149,11 @@ std::string ExpandPathTemplate(const ProgramState& state, const std::string& tex
     };
     std::string expanded;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (const std::string* meant = text[i] == '%' ? folderFor(text[i + 1]) : nullptr) {
+        const char digit = text[i] == '%' ? text[i + 1] : 0;
+        if (digit == '1') {
+            expanded += chosenHostFolder(folder);
+            ++i;
+        } else if (const std::string* meant = settingsFolder(digit)) {
             expanded += hostFolder(*meant);
             ++i;
         } else {
@@ -205,7 +208,7 @@ BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>&
         // then the results, codes and series, whichever folders these are.
         const size_t data = restore ? 4 : 3;
         if (words.size() >= data + 3 && formats::samePlace(words[1], suiteScript) &&
-            formats::samePlace(words[2], hostFolder(folder))) {
+            formats::samePlace(words[2], chosenHostFolder(folder))) {
             for (size_t k = 0; k < dataFolders.size(); ++k) beyond(dataFolders[k], words[data + k]);
             if (!restore) ++suiteSaves;
             if (restore && !plan.suiteRestore) {

@@ -1730,6 +1730,49 @@ TEST_P(BackupDialog, AFailedBackupSaysWhatTheFolderHoldsOnlyWhereTheSuitesOwnSte
         << "the installation's codes, as the end says";
 }
 
+// A folder whose name ends in a blank is the one that the backup writes into and the restore reads from, and the one
+// that their questions name; a folder of the name without the blank is neither made nor used.
+TEST_P(BackupDialog, AFolderWhoseNameEndsInABlankIsTheOneSavedIntoRestoredFromAndNamed) {
+    reallyRunsPrograms = true;
+    const test::ScratchFolder elsewhere;
+    // Made as the host spells it: a suite path would drop the blank.
+    const std::string stick = elsewhere / "Sp ";
+    std::filesystem::create_directory(stick);
+    const auto data = [&] {
+        std::map<std::string, std::map<std::string, std::string>> files;
+        for (const char* folder : {"results", "codes", "series"}) files[folder] = filesBelow(installation.path(folder));
+        return files;
+    };
+    user.will({clicks(no), choosesPath(stick),
+               says({t("Die Sicherung im Ordner\n", "The backup in the folder\n") + stick +
+                     t("\nnimmt auf:\n", "\ntakes:\n")},
+                    yes),
+               says({finished}, "OK")});
+    runBackupDialog(nullptr, state);
+    const auto saved = data();
+    EXPECT_TRUE(base::fileExists(stick + "/velmora-backup.txt"));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "Sp"));
+
+    WriteGwRecord(state);
+    installation.writeBytes("codes/NEW", "made since");
+    user.will({clicks(yes), choosesPath(stick),
+               says({t(" im Ordner\n" + stick + "\nersetzt.", " in the folder\n" + stick + "\n\n")}, yes), [&](Ui ui) {
+                   EXPECT_THAT(ui.text(), StartsWith(finished));
+                   EXPECT_THAT(ui.text(), Not(HasSubstr(t("Es wurde nichts ersetzt.", "Nothing was replaced."))));
+                   ui.click("OK");
+               }});
+    runBackupDialog(nullptr, state);
+    EXPECT_TRUE(data() == saved) << "byte for byte";
+
+    // Refused as the folder it is, not as one of the name without the blank.
+    const std::string inside = installation.path("results/bk ");
+    std::filesystem::create_directory(inside);
+    messages.clear();
+    user.will({clicks(no), choosesPath(inside)});
+    runBackupDialog(nullptr, state);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("\n" + inside + "\n")));
+}
+
 // A script that the user wrote for the installation's own folders, as an earlier version shipped it, runs as it did;
 // what it leaves out of a data folder is said before anything is written, and "Finished." is not.
 TEST_P(BackupDialog, AScriptWrittenForTheInstallationsFoldersRunsAsBeforeAndTheUserIsToldWhatItLeavesOut) {
