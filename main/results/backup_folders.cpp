@@ -12,6 +12,14 @@ std::string hostFolder(const std::string& folder) {
     return path.ends_with('/') ? path : path + '/';
 }
 
+std::string chosenHostFolder(const std::string& folder) {
+    return hostFolder(base::withSeparator(folder));
+}
+
+std::string shownChoice(const std::string& folder) {
+    return base::withoutSeparator(chosenHostFolder(folder));
+}
+
 std::string comparablePath(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code failure;

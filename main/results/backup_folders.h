@@ -19,6 +19,14 @@ inline constexpr std::array dataFolders{Path::Results, Path::PersonCodes, Path::
 /// The programs that a script runs know nothing of suite paths: the host's spelling, ending with a separator.
 std::string hostFolder(const std::string& folder);
 
+/// The folder chosen to save into or to restore from, in the host's spelling, ending with a separator. The chooser
+/// hands on a host path, whose last name may end in a blank that a suite path drops ("Sp " would be "Sp"): the
+/// separator after it keeps the folder that was chosen, as it keeps the names inside it.
+std::string chosenHostFolder(const std::string& folder);
+
+/// The chosen folder as the questions and ends name it: the one that the steps use, without its final separator.
+std::string shownChoice(const std::string& folder);
+
 /// The host's full spelling, with links followed and "." and ".." gone, ending with a separator.
 std::string comparablePath(const std::string& path);
 

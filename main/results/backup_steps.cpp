@@ -139,9 +139,8 @@ BackupScript readBackupScript(const ProgramState& state, BackupDirection directi
 }
 
 std::string ExpandPathTemplate(const ProgramState& state, const std::string& text, const std::string& folder) {
-    const auto folderFor = [&](char digit) -> const std::string* {
+    const auto settingsFolder = [&](char digit) -> const std::string* {
         if (digit == '0') return &state.settings.path(Path::Programs);
-        if (digit == '1') return &folder;
         if (digit == '3') return &state.settings.path(Path::Results);
         if (digit == '4') return &state.settings.path(Path::Tables);
         if (digit == '2') return &state.settings.path(Path::Series);
@@ -150,7 +149,11 @@ std::string ExpandPathTemplate(const ProgramState& state, const std::string& tex
     };
     std::string expanded;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (const std::string* meant = text[i] == '%' ? folderFor(text[i + 1]) : nullptr) {
+        const char digit = text[i] == '%' ? text[i + 1] : 0;
+        if (digit == '1') {
+            expanded += chosenHostFolder(folder);
+            ++i;
+        } else if (const std::string* meant = settingsFolder(digit)) {
             expanded += hostFolder(*meant);
             ++i;
         } else {
@@ -195,6 +198,7 @@ BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>&
     // Where the settings are a data folder's, a step may still name the installation's folders, as an older
     // script does: every data folder that shares them loses what a restore replaces there.
     const std::optional<formats::VvorSettings> own = formats::installationSettings(state.settings, state.vvorDirectory);
+    size_t suiteSaves = 0;
     for (size_t i = 0; i < steps.size(); ++i) {
         const Command command = parseCommand(state, steps[i]);
         std::vector<std::string> words{ExpandPathTemplate(state, command.program, folder)};
@@ -204,9 +208,9 @@ BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>&
         // then the results, codes and series, whichever folders these are.
         const size_t data = restore ? 4 : 3;
         if (words.size() >= data + 3 && formats::samePlace(words[1], suiteScript) &&
-            formats::samePlace(words[2], hostFolder(folder))) {
+            formats::samePlace(words[2], chosenHostFolder(folder))) {
             for (size_t k = 0; k < dataFolders.size(); ++k) beyond(dataFolders[k], words[data + k]);
-            if (!restore) plan.suiteSave = true;
+            if (!restore) ++suiteSaves;
             if (restore && !plan.suiteRestore) {
                 plan.suiteRestore = i;
                 for (const char* name : keptAsideNames)
@@ -221,6 +225,7 @@ BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>&
                 beyond(kind, theirs);
         }
     }
+    plan.onlySuiteSave = suiteSaves > 0 && suiteSaves == steps.size();
     std::ranges::stable_sort(plan.beyondSettings, {}, [](const NamedFolder& named) {
         return std::ranges::find(dataFolders, named.kind) - dataFolders.begin();
     });

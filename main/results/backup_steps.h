@@ -87,9 +87,9 @@ struct BackupPlan {
     /// The step that runs the suite's own restore on the chosen folder, which checks the backup before it replaces
     /// anything and tells by its exit code what it did. Nothing where the steps are the user's own.
     std::optional<size_t> suiteRestore;
-    /// Whether a step runs the suite's own save into the chosen folder, whose record then tells what the folder holds.
-    /// Where the steps are the user's own, only they know.
-    bool suiteSave = false;
+    /// Whether every step runs the suite's own save into the chosen folder, whose record then tells what the folder
+    /// holds. Where a step is the user's own, only the user knows what it wrote there, or took away.
+    bool onlySuiteSave = false;
     /// The number of steps: where the suite's restore is not the only one, the others may replace data whatever it
     /// did.
     size_t steps = 0;

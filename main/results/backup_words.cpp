@@ -151,11 +151,11 @@ std::string finishedText(const ProgramState& state, const std::vector<Path>& lef
 }
 
 /// After a failed save, whether the folder still holds a backup that can be restored: the one it held before the
-/// save, `before`, or none. Only the suite's own save writes a record that tells it; of steps of the user's own, only
-/// the user knows.
+/// save, `before`, or none. Only the suite's own save writes a record that tells it; where a step is the user's own,
+/// only the user knows, since it may have written a backup of its own beside the record, or changed the suite's.
 std::string saveFailedLeft(const ProgramState& state, const std::string& folder, const BackupRecord& before,
                            const BackupPlan& plan) {
-    if (!plan.suiteSave) {
+    if (!plan.onlySuiteSave) {
         return germanOrEnglish(state,
                                "Diese Schritte sind nicht die Sicherung der Suite: Die Suite kann nicht erkennen, ob "
                                "dieser Ordner noch eine Sicherung enthält, die sich wiederherstellen lässt.",
@@ -194,14 +194,14 @@ std::string refusedBackupFolder(const ProgramState& state, const std::string& fo
     } taken[] = {{Path::Results, "Ergebnisse", "results"},
                  {Path::PersonCodes, "Personencodes", "person codes"},
                  {Path::Series, "Serien", "series"}};
-    const std::string chosen = comparablePath(folder);
+    const std::string chosen = comparablePath(chosenHostFolder(folder));
     for (const auto& [path, german, english] : taken) {
         const std::string data = comparablePath(state.settings.path(path));
         if (!chosen.starts_with(data)) continue;
         // In full: the settings may spell it relative to a working folder that the user does not see.
         const std::string shownData = data.size() > 1 ? data.substr(0, data.size() - 1) : data;
         const bool same = chosen == data;
-        const std::string shown = base::resolvePath(folder);
+        const std::string shown = shownChoice(folder);
         if (direction == BackupDirection::Save) {
             return germanOrEnglish(
                 state,
@@ -231,7 +231,7 @@ std::string unrestorableBackup(const ProgramState& state, const std::string& fol
                                const BackupPlan& plan) {
     // Steps of the user's own restore from files that only they know.
     if (!plan.suiteRestore) return {};
-    const std::string shown = base::resolvePath(folder);
+    const std::string shown = shownChoice(folder);
     if (!record.found) {
         return germanOrEnglish(state, "In diesem Ordner wurde keine Sicherung gefunden:\n",
                                "No backup was found in this folder:\n") +
@@ -253,7 +253,7 @@ std::string unrestorableBackup(const ProgramState& state, const std::string& fol
 std::string saveQuestion(const ProgramState& state, const std::string& folder, const BackupPlan& plan) {
     const std::string held = foldersHeld(state, plan.leftOut);
     std::string text =
-        germanOrEnglish(state, "Die Sicherung im Ordner\n", "The backup in the folder\n") + base::resolvePath(folder) +
+        germanOrEnglish(state, "Die Sicherung im Ordner\n", "The backup in the folder\n") + shownChoice(folder) +
         (held.empty() ? germanOrEnglish(state, "\nnimmt keinen der Ordner auf, die die Einstellungen nennen.",
                                         "\ntakes none of the folders that the settings name.")
                       : germanOrEnglish(state, "\nnimmt auf:\n", "\ntakes:\n") + held);
@@ -354,7 +354,7 @@ std::string userStepsText(const ProgramState& state) {
 std::string restoreQuestion(const ProgramState& state, const std::string& folder, const BackupRecord& record,
                             const BackupPlan& plan) {
     const bool suite = plan.suiteRestore.has_value();
-    const std::string shownFolder = base::resolvePath(folder);
+    const std::string shownFolder = shownChoice(folder);
     const std::string of =
         suite && record.made ? ' ' + germanOrEnglish(state, "vom ", "of ") + when(state, *record.made) : "";
     const std::string kinds = kindsHeld(state, plan.leftOut);

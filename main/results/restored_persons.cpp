@@ -117,7 +117,7 @@ std::string restoredPersonsRefusal(const ProgramState& state, const std::string&
         ++refused;
     }
     if (text.empty()) return {};
-    const std::string shown = base::resolvePath(folder);
+    const std::string shown = shownChoice(folder);
     addParagraph(text, refused == 1 ? germanOrEnglish(state,
                                                       "Die Sicherung im Ordner\n" + shown +
                                                           "\nenthält eine Person dieses Codes, und die "

@@ -1616,9 +1616,10 @@ TEST_P(BackupDialog, AFailedStepOfTheUsersOwnIsNotSaidToHaveReplacedNothing) {
     ASSERT_THAT(commands, testing::SizeIs(1));
 }
 
-// The suite knows what a backup folder holds only from the record that its own save writes there: after a failed step
-// of the user's own it cannot tell, and says so rather than that no backup is left. A failed backup still names the
-// folders beyond the settings that the part it wrote holds, as a whole one does.
+// The suite knows what a backup folder holds only from the record that its own save writes there, where its save is the
+// only step: after a failed run with a step of the user's own it cannot tell, and says so rather than that no backup is
+// left or that the earlier one is kept. A failed backup still names the folders beyond the settings that the part it
+// wrote holds, as a whole one does.
 TEST_P(BackupDialog, AFailedBackupSaysWhatTheFolderHoldsOnlyWhereTheSuitesOwnStepsRan) {
     reallyRunsPrograms = true;
     using formats::Path;
@@ -1661,6 +1662,27 @@ TEST_P(BackupDialog, AFailedBackupSaysWhatTheFolderHoldsOnlyWhereTheSuitesOwnSte
     runBackupDialog(nullptr, state);
     EXPECT_EQ(installation.readBytes("results/GW.DBF"), saved);
 
+    // The user's own archive first, then the suite's save, which a folder in the way of its codes archive stops: the
+    // user's archive is whole, and it restores.
+    const std::string both = elsewhere / "both";
+    base::createFolder(both + "/velmora-codes.tar.new/x");
+    installation.writeLines("VBACK", {"/media", "tar -cf %1res.tar -C %3 .", "sh %0save.sh %1 %3 %8 %2", "***",
+                                      "/media", "tar -xf %1res.tar -C %3"});
+    user.will({clicks(no), choosesPath(both), clicks(yes), [&](Ui ui) {
+                   EXPECT_THAT(ui.text(), StartsWith(failed));
+                   EXPECT_THAT(ui.text(), HasSubstr(both + "/velmora-codes.tar.new"));
+                   EXPECT_THAT(ui.text(), HasSubstr(cannotTell));
+                   EXPECT_THAT(ui.text(), Not(HasSubstr(noBackup)));
+                   ui.click("OK");
+               }});
+    runBackupDialog(nullptr, state);
+    const std::string whole = installation.readBytes("results/GW.DBF");
+    installation.writeBytes("results/GW.DBF", "changed since");
+    user.will({clicks(yes), choosesPath(both), clicks(yes),
+               says({t("Alle Schritte sind gelaufen.", "All steps have run.")}, "OK")});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(installation.readBytes("results/GW.DBF"), whole);
+
     // The last version's steps in a data folder with codes and series of its own take the installation's codes and
     // series, and a later step fails: the end names them, as the question did.
     const DataFolderApart group(own, elsewhere / "dfD/", Path::PersonCodes, state.codePage());
@@ -1698,13 +1720,57 @@ TEST_P(BackupDialog, AFailedBackupSaysWhatTheFolderHoldsOnlyWhereTheSuitesOwnSte
                                            "in use do not name:\n") +
                                          beyond + "\n\n" + leftOut + "\n\n"));
                    EXPECT_THAT(ui.text(), Not(HasSubstr(noBackup)));
-                   EXPECT_THAT(ui.text(), Not(HasSubstr(cannotTell)));
+                   // The suite's save wrote a whole backup, which the step after it may have changed.
+                   EXPECT_THAT(ui.text(), HasSubstr(cannotTell));
                    ui.click("OK");
                }});
     runBackupDialog(nullptr, state);
     EXPECT_THAT(formats::tarTopFiles(other + "/velmora-codes.tar"),
                 testing::UnorderedElementsAreArray(base::listFiles(own.path(Path::PersonCodes))))
         << "the installation's codes, as the end says";
+}
+
+// A folder whose name ends in a blank is the one that the backup writes into and the restore reads from, and the one
+// that their questions name; a folder of the name without the blank is neither made nor used.
+TEST_P(BackupDialog, AFolderWhoseNameEndsInABlankIsTheOneSavedIntoRestoredFromAndNamed) {
+    reallyRunsPrograms = true;
+    const test::ScratchFolder elsewhere;
+    // Made as the host spells it: a suite path would drop the blank.
+    const std::string stick = elsewhere / "Sp ";
+    std::filesystem::create_directory(stick);
+    const auto data = [&] {
+        std::map<std::string, std::map<std::string, std::string>> files;
+        for (const char* folder : {"results", "codes", "series"}) files[folder] = filesBelow(installation.path(folder));
+        return files;
+    };
+    user.will({clicks(no), choosesPath(stick),
+               says({t("Die Sicherung im Ordner\n", "The backup in the folder\n") + stick +
+                     t("\nnimmt auf:\n", "\ntakes:\n")},
+                    yes),
+               says({finished}, "OK")});
+    runBackupDialog(nullptr, state);
+    const auto saved = data();
+    EXPECT_TRUE(base::fileExists(stick + "/velmora-backup.txt"));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "Sp"));
+
+    WriteGwRecord(state);
+    installation.writeBytes("codes/NEW", "made since");
+    user.will({clicks(yes), choosesPath(stick),
+               says({t(" im Ordner\n" + stick + "\nersetzt.", " in the folder\n" + stick + "\n\n")}, yes), [&](Ui ui) {
+                   EXPECT_THAT(ui.text(), StartsWith(finished));
+                   EXPECT_THAT(ui.text(), Not(HasSubstr(t("Es wurde nichts ersetzt.", "Nothing was replaced."))));
+                   ui.click("OK");
+               }});
+    runBackupDialog(nullptr, state);
+    EXPECT_TRUE(data() == saved) << "byte for byte";
+
+    // Refused as the folder it is, not as one of the name without the blank.
+    const std::string inside = installation.path("results/bk ");
+    std::filesystem::create_directory(inside);
+    messages.clear();
+    user.will({clicks(no), choosesPath(inside)});
+    runBackupDialog(nullptr, state);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("\n" + inside + "\n")));
 }
 
 // A script that the user wrote for the installation's own folders, as an earlier version shipped it, runs as it did;
