@@ -185,7 +185,7 @@ TEST_F(Reports, WithoutAPrinterAPrintoutOfALongNameIsMadeUnderANameThatTheDriveT
         SCOPED_TRACE(length);
         std::filesystem::remove_all(installation.path("results/printouts"));
         messages.clear();
-        EXPECT_TRUE(printDocument(state, document, std::string(length, 'r')));
+        ASSERT_TRUE(printDocument(state, document, std::string(length, 'r'))) << base::join(messages, "\n");
         const std::string pdf =
             "results/printouts/" + std::string(std::min(length, 235ul), 'r') + "-20250203-140509.pdf";
         EXPECT_THAT(installation.readBytes(pdf), StartsWith("%PDF"));
