@@ -60,7 +60,8 @@ std::string outputFileOf(const QPrinter& printer);
 /// The name of such a printout: `stem`, the date and the time of `now`.
 std::string printoutFileName(std::string_view stem, const base::DateTime& now);
 /// That name in a folder of the host; when a printout of the same second is there already, "-2", "-3", ... follows the
-/// time, so that none replaces another.
+/// time, so that none replaces another. A stem too long for the drive of that folder (its longest name, 255 bytes
+/// where that cannot be asked, and its longest path) is shortened until the name fits, between two letters.
 std::string printoutPath(const std::string& hostFolder, std::string_view stem, const base::DateTime& now);
 
 /// Makes a PDF file stand in for the default printer; an empty path brings the printer back.

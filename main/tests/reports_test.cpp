@@ -176,6 +176,25 @@ TEST_F(Reports, WithoutAPrinterAPortNamePrintsIntoThePrintoutsFolderAndAFailedPr
     EXPECT_THAT(installation.readLines("results/R/JM1.REP"), Contains("<145> " + file + " <6> <7> <8> <9>"));
 }
 
+TEST_F(Reports, WithoutAPrinterAPrintoutOfALongNameIsMadeUnderANameThatTheDriveTakes) {
+    platform::qt::useOffscreen();
+    platform::useNoPrinter();
+    const platform::LineDocument document{.title = "VELMORA Report", .lines = {"Apples"}};
+    // The drive takes names of 255 bytes, of which the date, the time and the type take 20.
+    for (const size_t length : {236u, 240u, 251u, 255u, 300u}) {
+        SCOPED_TRACE(length);
+        std::filesystem::remove_all(installation.path("results/printouts"));
+        messages.clear();
+        ASSERT_TRUE(printDocument(state, document, std::string(length, 'r'))) << base::join(messages, "\n");
+        const std::string pdf =
+            "results/printouts/" + std::string(std::min(length, 235ul), 'r') + "-20250203-140509.pdf";
+        EXPECT_THAT(installation.readBytes(pdf), StartsWith("%PDF"));
+        EXPECT_THAT(messages,
+                    ElementsAre("No printer is set up, so the printout is in the file\n" + installation.path(pdf)));
+    }
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
 TEST_F(Reports, APrintoutThatTheDriveCannotHoldWholeIsNoPrintoutAndTheReportGoesToItsFileOnce) {
     platform::qt::useOffscreen();
     settings.path(Path::ReportTarget) = "LPT1:";

@@ -1,9 +1,11 @@
 #include "platform/printer.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -12,6 +14,7 @@
 
 #include "base/file.h"
 #include "base/path.h"
+#include "base/text.h"
 #include "platform/qt/application.h"
 #include "testing/scratch_folder.h"
 #include "testing/small_drive.h"
@@ -172,6 +175,90 @@ TEST(Printer, APrintoutWithoutAPrinterIsNamedByItsTimeAndReplacesNoOther) {
     base::writeFile(folder / "JM1-20250203-140509.pdf", "");
     base::writeFile(folder / "JM1-20250203-140509-2.pdf", "");
     EXPECT_EQ(printoutPath(folder.path().string(), "JM1", now), folder / "JM1-20250203-140509-3.pdf");
+}
+
+/// Whether the drive takes a file of that name: made, and at once removed.
+bool driveTakes(const std::string& path) {
+    const int file = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+    if (file < 0) return false;
+    ::close(file);
+    return ::unlink(path.c_str()) == 0;
+}
+
+TEST(Printer, APrintoutOfALongStemIsNamedAsTheDriveTakesItBetweenTwoLetters) {
+    const base::DateTime now{.year = 2026, .month = 12, .day = 31, .hour = 19, .minute = 55, .second = 0};
+    // The drive takes names of 255 bytes, of which the date, the time and the type take 20.
+    const std::string ending = "-20261231-195500.pdf";
+    const std::string accent = "e\u0301";
+    struct Case {
+        std::string stem;
+        std::string kept;
+    };
+    const std::vector<Case> cases{
+        {std::string(235, 'n'), std::string(235, 'n')},
+        {std::string(236, 'n'), std::string(235, 'n')},
+        {std::string(240, 'n'), std::string(235, 'n')},
+        {std::string(251, 'n'), std::string(235, 'n')},
+        {std::string(300, 'n'), std::string(235, 'n')},
+        // A letter of two, three or four bytes across the cut goes whole.
+        {std::string(234, 'n') + "äx", std::string(234, 'n')},
+        {std::string(233, 'n') + "€x", std::string(233, 'n')},
+        {std::string(232, 'n') + "€x", std::string(232, 'n') + "€"},
+        {std::string(234, 'n') + "€x", std::string(234, 'n')},
+        {std::string(233, 'n') + "𝄞x", std::string(233, 'n')},
+        {std::string(231, 'n') + "𝄞x", std::string(231, 'n') + "𝄞"},
+        {base::repeat("ä", 150), base::repeat("ä", 117)},
+        // So does an accent written after its letter, with the letter.
+        {std::string(233, 'n') + accent + "x", std::string(233, 'n')},
+        {std::string(232, 'n') + accent + "x", std::string(232, 'n') + accent},
+    };
+    const test::ScratchFolder folder;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.stem.size() << " bytes: " << each.stem.substr(230));
+        const std::string path = printoutPath(folder.path().string(), each.stem, now);
+        EXPECT_EQ(path, folder / (each.kept + ending));
+        EXPECT_TRUE(driveTakes(path)) << std::strerror(errno);
+    }
+}
+
+TEST(Printer, AShortenedPrintoutOfTheSameSecondKeepsTheOneBefore) {
+    const base::DateTime now{.year = 2026, .month = 12, .day = 31, .hour = 19, .minute = 55, .second = 0};
+    const test::ScratchFolder folder;
+    const std::string stem(250, 'n');
+    folder.write(std::string(235, 'n') + "-20261231-195500.pdf", "");
+    // "-2" takes two bytes more from the stem.
+    const std::string second = printoutPath(folder.path().string(), stem, now);
+    EXPECT_EQ(second, folder / (std::string(233, 'n') + "-20261231-195500-2.pdf"));
+    // A link that leads nowhere holds its name too: the printout would replace it.
+    std::filesystem::create_symlink(folder / "nowhere", second);
+    EXPECT_EQ(printoutPath(folder.path().string(), stem, now),
+              folder / (std::string(233, 'n') + "-20261231-195500-3.pdf"));
+}
+
+TEST(Printer, APrintoutFitsTheLongestPathAndIsNamedInAFolderThatCannotBeAsked) {
+    const base::DateTime now{.year = 2026, .month = 12, .day = 31, .hour = 19, .minute = 55, .second = 0};
+    const test::ScratchFolder scratch;
+    // A folder that is not there: its drive cannot be asked, and a name of 255 bytes is taken to fit.
+    const std::string missing = scratch / "missing";
+    EXPECT_EQ(printoutPath(missing, std::string(300, 'n'), now),
+              missing + "/" + std::string(235, 'n') + "-20261231-195500.pdf");
+
+    // A folder so deep that its path leaves room for a name of 100 bytes only: the whole path stays within the longest
+    // that the drive takes, 4095 bytes and the one that ends it.
+    const std::size_t depth = 4095 - 1 - 100;
+    std::string deep = scratch.path().string();
+    while (depth - deep.size() > 256) deep += "/" + std::string(200, 'f');
+    deep += "/" + std::string(depth - deep.size() - 1, 'f');
+    std::filesystem::create_directories(deep);
+    ASSERT_EQ(::pathconf(deep.c_str(), _PC_PATH_MAX), 4096);
+    const std::string path = printoutPath(deep, std::string(240, 'n'), now);
+    EXPECT_EQ(path, deep + "/" + std::string(80, 'n') + "-20261231-195500.pdf");
+    EXPECT_EQ(path.size(), 4095u);
+    EXPECT_TRUE(driveTakes(path)) << std::strerror(errno);
+    // Deeper still, no letter fits: the name keeps its first, and the drive refuses it with its cause.
+    const std::string deeper = deep + "/" + std::string(90, 'f');
+    std::filesystem::create_directories(deeper);
+    EXPECT_EQ(printoutPath(deeper, "Änne", now), deeper + "/Ä-20261231-195500.pdf");
 }
 
 }  // namespace

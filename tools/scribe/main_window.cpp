@@ -915,6 +915,10 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
     const RowFits fits = [&metrics, width, &shownRow](std::string_view row) {
         return metrics.horizontalAdvance(shownRow(row)) <= width;
     };
+    // A header or footer has one row: a path too long for it shows its end.
+    const RowFits frameFits = [&metrics, width](std::string_view row) {
+        return metrics.horizontalAdvance(q(std::string(row))) <= width;
+    };
     const std::string text = view.toPlainText().toStdString();
     const QTextCursor cursor = view.textCursor();
     auto pages = selectionOnly && cursor.hasSelection()
@@ -930,13 +934,13 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
     const std::string& pageText = previewActive_ ? texts_.previewPage : texts_.printingPage;
     for (size_t number = 0; number < pages->size(); ++number) {
         if (number > 0) printer.newPage();
-        const PrintedPage& printed = (*pages)[number];
+        PrintedPage& printed = (*pages)[number];
         const int pageNumber = static_cast<int>(number) + 1;
         busy.show(base::replace(base::replace(pageText, "%1", std::to_string(pageNumber)), "%2",
                                 std::to_string(pages->size())));
         if (printed.framed && hasHeader) {
-            painter.drawText(QRect(left, top, right - left, h), Qt::AlignLeft | Qt::TextSingleLine,
-                             q(fillFields(pageSetup_.header, pageNumber, file)));
+            printed.header = fillFieldsToFit(pageSetup_.header, pageNumber, file, frameFits);
+            painter.drawText(QRect(left, top, right - left, h), Qt::AlignLeft | Qt::TextSingleLine, q(printed.header));
             painter.drawLine(left, top + h + h / 4, right, top + h + h / 4);
         }
         int y = bodyTop;
@@ -950,8 +954,9 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
         }
         if (printed.framed && hasFooter) {
             painter.drawLine(left, bottom - h - h / 4, right, bottom - h - h / 4);
+            printed.footer = fillFieldsToFit(pageSetup_.footer, pageNumber, file, frameFits);
             painter.drawText(QRect(left, bottom - h, right - left, h), Qt::AlignRight | Qt::TextSingleLine,
-                             q(fillFields(pageSetup_.footer, pageNumber, file)));
+                             q(printed.footer));
         }
     }
     printedPages_ = std::move(*pages);
@@ -996,7 +1001,11 @@ std::string MainWindow::printoutsFolder() const {
         if (!folder.empty()) folder = base::withSeparator(folder);
     }
     // The message names the whole path: the user looks for the file outside the suite.
-    return std::filesystem::absolute(base::resolvePath(folder.empty() ? "." : folder)).lexically_normal().string();
+    const std::filesystem::path resolved = base::resolvePath(folder.empty() ? "." : folder);
+    // Where the working folder is gone, the folder as the settings name it.
+    std::error_code gone;
+    const std::filesystem::path whole = std::filesystem::absolute(resolved, gone);
+    return (gone ? resolved : whole).lexically_normal().string();
 }
 
 bool MainWindow::printToFile(DocumentView& view, bool selectionOnly) {

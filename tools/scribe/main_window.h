@@ -98,6 +98,8 @@ public:
     std::vector<DocumentView*> views() const;
     const Texts& texts() const { return texts_; }
     const PageSetup& pageSetup() const { return pageSetup_; }
+    /// The pages as the last printout or preview laid them out and printed them.
+    const std::vector<PrintedPage>& printedPages() const { return printedPages_; }
     int caretLine() const { return caretLine_; }
     int caretColumn() const { return caretColumn_; }
     QString caretText() const;

@@ -22,17 +22,24 @@ struct PageSetup {
 /// The first "%p" becomes the page number, then the first "%f" the file; further codes stay as written.
 std::string fillFields(std::string line, int page, const std::string& file);
 
+/// Whether a row of text fits across the page. Paper cannot scroll, so a line that does not fit is wrapped onto
+/// further rows (base::wrapLine) rather than cut at the edge. Where none is given, every line fits.
+using RowFits = std::function<bool(std::string_view row)>;
+
+/// fillFields for a header or footer, which has one row: where the file does not fit, the start of its path gives way
+/// to "…", so that its end, the file's name, shows and the mark says that something is left out. Letters of the name
+/// go too only where the rest of the row leaves no room for the whole of it.
+std::string fillFieldsToFit(std::string line, int page, const std::string& file, const RowFits& fits);
+
 struct PrintedPage {
     std::vector<std::string> lines;
     /// A page that starts at the end of the text gets neither header nor footer.
     bool framed = true;
     /// Where in the text the page begins, in bytes.
     size_t start = 0;
+    /// The header and the footer as printed, fitted to the page's width; empty until it is printed.
+    std::string header, footer;
 };
-
-/// Whether a row of text fits across the page. Paper cannot scroll, so a line that does not fit is wrapped onto
-/// further rows (base::wrapLine) rather than cut at the edge. Where none is given, every line fits.
-using RowFits = std::function<bool(std::string_view row)>;
 
 /// The rows of a stretch of text, each line wrapped on its own, as views into it; a last line end starts no line of its
 /// own.

@@ -101,6 +101,31 @@ TEST(Printing, FieldsAreFilledOnce) {
     EXPECT_EQ(fillFields("%p and %p, %f %f", 2, "a.txt"), "2 and %p, a.txt %f");
 }
 
+TEST(Printing, AHeaderThatCannotHoldThePathShowsItsEndBehindAMark) {
+    // A row of twenty letters.
+    const RowFits twenty = [](std::string_view row) { return base::length(row) <= 20; };
+    struct Case {
+        std::string line;
+        std::string file;
+        std::string shown;
+    };
+    for (const auto& [line, file, shown] : std::vector<Case>{
+             {"File: %f", "/home/an/a.txt", "File: /home/an/a.txt"},
+             {"File: %f", "/home/ana/b/notes.txt", "File: …a/b/notes.txt"},
+             {"Datei: %f", "/Übungen/Größe/Maß.txt", "Datei: …röße/Maß.txt"},
+             // What follows the path, and the page, stay whole.
+             {"%f (%p)", "/home/ana/b/notes.txt", "…na/b/notes.txt (12)"},
+             // A name longer than the row shows as much of its end as fits.
+             {"File: %f", "/a/abcdefghijklmnopqrstuvwxyz.txt", "File: …rstuvwxyz.txt"},
+             // A row that leaves no room for the path at all keeps its last letter.
+             {"A header of twenty: %f", "/a/b.txt", "A header of twenty: …t"},
+             {"Page: %p", "/home/ana/b/a long name.txt", "Page: 12"},
+         }) {
+        EXPECT_EQ(fillFieldsToFit(line, 12, file, twenty), shown) << line << " " << file;
+    }
+    EXPECT_EQ(fillFieldsToFit("File: %f", 1, "/home/ana/b/notes.txt", {}), "File: /home/ana/b/notes.txt");
+}
+
 std::vector<std::vector<std::string>> linesOfPages(const std::string& text, int room) {
     std::vector<std::vector<std::string>> result;
     const auto pages = paginate(text, room);

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -820,6 +821,102 @@ TEST_F(Editor, APrintoutThatTheDriveCannotHoldWholeIsNoPrintoutAndSaysWhy) {
                 drive.empty();
             }
         }
+        window.reset();
+    }
+}
+
+TEST_F(Editor, APrintoutOfALongNameIsMadeUnderAShortenedNameAndTheUnsavedTextStays) {
+    writeSuiteSettings(folder);
+    platform::useNoPrinter();
+    const std::string printouts = base::resolvePath(path("results/printouts"));
+    start();
+    QAction* print = nullptr;
+    for (QAction* action : window->findChild<QToolBar*>()->actions())
+        if (test::withoutMnemonic(action->text()) == "Print...") print = action;
+    ASSERT_NE(print, nullptr);
+    QWidget* printButton = window->findChild<QToolBar*>()->widgetForAction(print);
+    ASSERT_NE(printButton, nullptr);
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> ways{
+        {"Ctrl+P",
+         [this](const std::string&) {
+             window->activateWindow();
+             QApplication::processEvents();
+             key(Qt::Key_P, Qt::ControlModifier);
+         }},
+        {"the print button", [&](const std::string&) { QTest::mouseClick(printButton, Qt::LeftButton); }},
+        {"the command line", [this](const std::string& file) { EXPECT_TRUE(window->printFile(file, "")); }},
+    };
+    // Names on the disk up to the longest that it takes; the printout's name is 20 bytes longer.
+    for (const size_t length : {236u, 240u, 244u, 251u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".txt";
+        // Written as the drive takes it, without the temporary name beside it that a save needs.
+        base::File(path(name), base::File::Mode::Create).write(0, "saved\r\n");
+        ASSERT_TRUE(window->openFile(path(name)));
+        DocumentView* document = window->activeView();
+        for (const auto& [way, printIt] : ways) {
+            SCOPED_TRACE(testing::Message() << length << " bytes, " << way);
+            std::filesystem::remove_all(printouts);
+            type("typed, not saved ");
+            std::string told;
+            answers.will(readsInto(told));
+            printIt(path(name));
+            ASSERT_EQ(window->activeView(), document) << "the editor stays, with the document";
+            EXPECT_TRUE(view().document()->isModified());
+            EXPECT_THAT(view().toPlainText().toStdString(), HasSubstr("typed, not saved saved"));
+            const std::vector<std::string> printed = base::listFiles(printouts, "*.pdf");
+            ASSERT_EQ(printed.size(), 1u) << told;
+            // The stem as long as the drive takes it with its date, time and type.
+            const std::string& made = printed[0];
+            const size_t stem = made.find_first_not_of('n');
+            EXPECT_EQ(stem, std::min(length - 4, 255 - (made.size() - stem))) << made;
+            EXPECT_EQ(made.size() - stem, std::string("-20261231-195500.pdf").size()) << made;
+            EXPECT_EQ(pageCount(base::readFile(printouts + "/" + made)), 1);
+            EXPECT_THAT(told,
+                        HasSubstr("No printer is set up, so the printout is in the file\n" + printouts + "/" + made));
+        }
+        document->document()->setModified(false);
+        window->activeView()->parentWidget()->close();
+    }
+    // A name longer than any that the disk takes names no file that could be printed.
+    std::string told;
+    answers.will(readsInto(told));
+    EXPECT_FALSE(window->printFile(path(std::string(296, 'n') + ".txt"), ""));
+    EXPECT_THAT(told, HasSubstr("Cannot find this file."));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Editor, APageHeaderThatCannotHoldThePathShowsItsEndBehindAMarkOnEveryPage) {
+    // A path of over 300 characters, in folders with letters of two bytes.
+    std::string deep = folder;
+    for (int level = 0; level < 8; ++level) deep += "/Übungen für später";
+    std::filesystem::create_directories(deep);
+    const std::string file = base::resolvePath(deep + "/Brief an Ana.txt");
+    base::writeFile(file, "one\r\n\f\r\ntwo\r\n");
+    base::writeFile(path("short.txt"), "one\r\n");
+    for (const Texts* texts : {&englishTexts(), &germanTexts()}) {
+        const bool german = texts == &germanTexts();
+        SCOPED_TRACE(german ? "German" : "English");
+        start(*texts);
+        platform::usePdfPrinter(base::resolvePath(path("out.pdf")));
+        const std::string label = german ? "Datei: " : "File: ";
+        ASSERT_TRUE(window->printFile(path("short.txt"), ""));
+        ASSERT_EQ(window->printedPages().size(), 1u);
+        EXPECT_EQ(window->printedPages()[0].header, label + base::resolvePath(path("short.txt")));
+        EXPECT_EQ(window->printedPages()[0].footer, german ? "Seite: 1" : "Page: 1");
+
+        ASSERT_TRUE(window->printFile(file, ""));
+        ASSERT_EQ(window->printedPages().size(), 2u);
+        for (const PrintedPage& page : window->printedPages()) {
+            const std::string& header = page.header;
+            ASSERT_THAT(header, testing::StartsWith(label + "…"));
+            // What is left of the path is its end, the file's name with it, and it takes most of the row: an A4
+            // page holds 85 letters of the printer font within the margins.
+            const std::string end = header.substr(label.size() + std::string("…").size());
+            EXPECT_TRUE(file.ends_with(end) && end.ends_with("/Brief an Ana.txt")) << header;
+            EXPECT_GT(base::length(header), 60) << header;
+            EXPECT_LE(base::length(header), 85) << header;
+        }
+        EXPECT_EQ(pageCount(base::readFile(path("out.pdf"))), 2);
         window.reset();
     }
 }
