@@ -239,18 +239,13 @@ NameLimits nameLimits(std::string_view hostFolder) {
 
 std::string shortenedName(std::string_view name, std::size_t bytes) {
     if (name.size() <= bytes) return std::string(name);
-    // Back to the first byte of the letter that holds the byte at `at`.
-    const auto letterStart = [](std::string_view text, std::size_t at) {
-        while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-        return at;
-    };
     constexpr std::size_t longestEnding = 16;
     const std::size_t dot = name.find_last_of('.');
     std::string_view ending;
     if (dot != std::string_view::npos && dot > 0 && name.size() - dot <= longestEnding && name.size() - dot < bytes)
         ending = name.substr(dot);
     const std::string_view front = name.substr(0, name.size() - ending.size());
-    return std::string(front.substr(0, letterStart(front, bytes - ending.size()))) + std::string(ending);
+    return std::string(cutBetweenLetters(front, bytes - ending.size())) + std::string(ending);
 }
 
 std::string pathOfTemporary(std::string_view hostPath) {

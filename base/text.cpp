@@ -309,4 +309,44 @@ std::vector<std::string_view> wrapLine(std::string_view line, int columns) {
     return wrapLine(line, [columns](std::string_view row) { return length(row) <= columns; });
 }
 
+namespace {
+
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// Marks that go with the letter before them, such as an accent written after its letter.
+bool isCombiningMark(char32_t character) {
+    return (character >= 0x300 && character <= 0x36F) || (character >= 0x1AB0 && character <= 0x1AFF) ||
+           (character >= 0x1DC0 && character <= 0x1DFF) || (character >= 0x20D0 && character <= 0x20FF) ||
+           (character >= 0xFE20 && character <= 0xFE2F);
+}
+
+bool startsWithMark(std::string_view text) {
+    return !text.empty() && isCombiningMark(codePoints(text.substr(0, 4)).front());
+}
+
+}  // namespace
+
+std::size_t firstLetterSize(std::string_view text) {
+    if (text.empty()) return 0;
+    std::size_t end = 0;
+    do {
+        ++end;
+        while (end < text.size() && isContinuation(text[end])) ++end;
+    } while (startsWithMark(text.substr(end)));
+    return std::min(end, text.size());
+}
+
+std::string_view cutBetweenLetters(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    std::size_t end = bytes;
+    while (true) {
+        // A byte that is no UTF-8 counts as a letter of its own, so at most three bytes go back to a sequence's start.
+        for (int back = 0; back < 3 && end > 0 && isContinuation(text[end]); ++back) --end;
+        if (end == 0 || !startsWithMark(text.substr(end))) return text.substr(0, end);
+        --end;
+    }
+}
+
 }  // namespace base

@@ -41,6 +41,12 @@ constexpr bool isDigit(char32_t character) {
     return character >= '0' && character <= '9';
 }
 
+/// The start of the text that holds at most `bytes` bytes and ends between two letters: a letter's UTF-8 sequence is
+/// never parted, nor is a letter from the marks that combine with it, such as an accent written after it.
+std::string_view cutBetweenLetters(std::string_view text, std::size_t bytes);
+/// The bytes of the first letter of a text: its UTF-8 sequence and the marks that combine with it.
+std::size_t firstLetterSize(std::string_view text);
+
 /// Empty pieces are kept, so there is always one piece more than there are separators.
 std::vector<std::string> split(std::string_view text, char separator);
 /// Lines ended by CR LF or LF; a last line needs no end.

@@ -159,62 +159,6 @@ PrintResult print(const LineDocument& document, QPrinter& printer, std::optional
     return finishPrinting(printer, drawPages(printer, document), failure) ? PrintResult::Printed : PrintResult::Failed;
 }
 
-/// The longest name, and the longest path, that the drive of a folder takes.
-struct Limits {
-    std::size_t name;
-    std::size_t path;
-};
-
-/// What a folder's drive takes; where it cannot be asked (a folder not yet made, or one whose own path is too long),
-/// what nearly every drive takes.
-Limits limitsOf(const std::string& hostFolder) {
-    const char* folder = hostFolder.empty() ? "." : hostFolder.c_str();
-    const long name = ::pathconf(folder, _PC_NAME_MAX);
-    const long path = ::pathconf(folder, _PC_PATH_MAX);
-    // The longest path counts the byte that ends it.
-    return {.name = name > 0 ? static_cast<std::size_t>(name) : 255,
-            .path = path > 1 ? static_cast<std::size_t>(path) - 1 : PATH_MAX - 1};
-}
-
-bool isContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-/// Marks that go with the letter before them, such as an accent written after its letter.
-bool isCombiningMark(char32_t character) {
-    return (character >= 0x300 && character <= 0x36F) || (character >= 0x1AB0 && character <= 0x1AFF) ||
-           (character >= 0x1DC0 && character <= 0x1DFF) || (character >= 0x20D0 && character <= 0x20FF) ||
-           (character >= 0xFE20 && character <= 0xFE2F);
-}
-
-bool startsWithMark(std::string_view text) {
-    return !text.empty() && isCombiningMark(base::codePoints(text.substr(0, 4)).front());
-}
-
-/// The bytes of the first letter of a text: its UTF-8 sequence and the marks that combine with it.
-std::size_t firstLetterSize(std::string_view text) {
-    if (text.empty()) return 0;
-    std::size_t end = 0;
-    do {
-        ++end;
-        while (end < text.size() && isContinuation(text[end])) ++end;
-    } while (startsWithMark(text.substr(end)));
-    return std::min(end, text.size());
-}
-
-/// The start of the text that holds at most `bytes` bytes and ends between two letters: a letter's UTF-8 sequence is
-/// never parted, nor is a letter from the marks that combine with it.
-std::string_view cutAtLetter(std::string_view text, std::size_t bytes) {
-    if (text.size() <= bytes) return text;
-    std::size_t end = bytes;
-    while (true) {
-        // A byte that is no UTF-8 counts as a letter of its own, so at most three bytes go back to a sequence's start.
-        for (int back = 0; back < 3 && end > 0 && isContinuation(text[end]); ++back) --end;
-        if (end == 0 || !startsWithMark(text.substr(end))) return text.substr(0, end);
-        --end;
-    }
-}
-
 /// What follows the stem in a printout's name: the date, the time, the number of a further printout of that second,
 /// and the type.
 std::string printoutEnding(const base::DateTime& now, int number) {
@@ -324,17 +268,17 @@ std::string printoutPath(const std::string& hostFolder, std::string_view stem, c
     const std::filesystem::path folder(hostFolder);
     // What the path holds before the name, the separator included.
     const std::size_t before = (folder / "x").string().size() - 1;
-    const Limits limits = limitsOf(hostFolder);
+    const base::NameLimits limits = base::nameLimits(hostFolder);
     std::filesystem::path path;
     for (int number = 1;; ++number) {
         const std::string ending = printoutEnding(now, number);
         const std::size_t room =
             std::min(limits.name > ending.size() ? limits.name - ending.size() : 0,
                      limits.path > before + ending.size() ? limits.path - before - ending.size() : 0);
-        std::string_view kept = cutAtLetter(stem, room);
+        std::string_view kept = base::cutBetweenLetters(stem, room);
         // Where not even one letter fits, the drive is to refuse the name and say why, rather than get a name
         // that begins with a dash and says nothing of the printout.
-        if (kept.empty()) kept = stem.substr(0, firstLetterSize(stem));
+        if (kept.empty()) kept = stem.substr(0, base::firstLetterSize(stem));
         path = folder / (std::string(kept) + ending);
         if (!isTaken(path)) return path.string();
     }
