@@ -1999,6 +1999,64 @@ TEST_F(StorageFaults, WhatWaitsInAFileThatCanOnlyBeAddedToIsWrittenOnceAndTheFil
     }
 }
 
+// A run ended while what it kept aside waits in a file that can then only be added to: whether the program ended
+// before anything reached its file or once all of it had and only the file was left to remove, the next start says once
+// that the file stays and does no harm, and no later start says anything or writes anything again.
+TEST_F(StorageFaults, AFileThatCanOnlyBeAddedToIsSaidToStayOnceAfterARunEndedWhileItsOutputsOrRecordsWaitedInIt) {
+    const struct {
+        const char* file;
+        const char* endedAt;
+        /// Ends the run at this change of a file, once the exercise has left its result.
+        std::function<bool(base::FileChange change, const std::string& path)> ends;
+    } cases[] = {
+        {"results/REPORTS.waiting", "as its records are kept",
+         [](base::FileChange, const std::string& path) { return holds(path, "results.waiting"); }},
+        {"results/REPORTS.waiting", "as the file is removed, all of it in its files",
+         [](base::FileChange change, const std::string& path) {
+             return change == base::FileChange::Remove && holds(path, "results/REPORTS.waiting");
+         }},
+        {"results/results.waiting", "as the file is removed, all of it in the tables",
+         [](base::FileChange change, const std::string& path) {
+             return change == base::FileChange::Remove && holds(path, "results/results.waiting");
+         }},
+    };
+    std::vector<double> scores;
+    for (const auto& [file, endedAt, ends] : cases) {
+        for (const char* language : {"USA", "D"}) {
+            SCOPED_TRACE(std::string(file) + ", ended " + endedAt + ", " + language);
+            settings.languageCode = language;
+            WriteVvor(state);
+            const double score = std::ssize(scores) + 1.0;
+            bool ended = false;
+            runUntilKilled(
+                [&] {
+                    result(score)();
+                    ended = true;
+                },
+                [&](base::FileChange change, const std::string& path, std::int64_t&) {
+                    if (ended && ends(change, path)) throw Killed{};
+                    return 0;
+                });
+            ASSERT_TRUE(installation.has(file));
+            scores.push_back(score);
+            const auto logged = [&] { return installation.errorLog(); };
+            const size_t linesBefore = logged().size();
+            const std::string said = staysText(installation.path(file), language, false);
+            startWhileItStays(file, appendOnly, 3, ElementsAre(said), [&](int) {
+                EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+                for (const char* history : {"results/v/1", "results/VV/xy/1"})
+                    EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+                EXPECT_EQ(reportCount(), std::ssize(scores));
+                const std::vector<std::string> log = logged();
+                const std::vector<std::string> added(log.begin() + static_cast<std::ptrdiff_t>(linesBefore), log.end());
+                EXPECT_EQ(std::ranges::count_if(added, Matches(HasSubstr(" could not be removed ("))), 1)
+                    << "logged once, by the first start";
+                EXPECT_THAT(added, Each(Not(HasSubstr("could not be rewritten"))));
+            });
+        }
+    }
+}
+
 TEST_F(StorageFaults, RecordsThatAnOlderVersionKeptWaitingAreStoredAtTheStart) {
     runOnce(1);
     const formats::DbfTable table(installation.path("results/GW.DBF"), state.codePage());
