@@ -113,8 +113,11 @@ bool beginRun(ProgramState& state) {
     }
     const std::vector<base::Error> unnoted = noteRunBegun(state);
     if (unnoted.empty()) return true;
-    // A folder that takes no new note takes no instruction or result either; otherwise only the notes refuse.
-    const auto refusesNewFiles = [](const base::Error& error) { return !base::fileExists(error.detail()); };
+    // A folder that takes no new note takes no instruction or result either; otherwise only the notes refuse, or what
+    // stands in their place, such as a folder of their name, whose cause then names it.
+    const auto refusesNewFiles = [](const base::Error& error) {
+        return !base::fileExists(error.detail()) && !base::folderExists(error.detail());
+    };
     if (const auto refusing = std::ranges::find_if(unnoted, refusesNewFiles); refusing != unnoted.end()) {
         reportError(state, notNotedText(unnoted));
         tellCannotStart(state, *refusing);

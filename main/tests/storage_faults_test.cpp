@@ -1773,6 +1773,23 @@ TEST_F(StorageFaults, ALaterRunEndedWhileAnEarlierRunsNoteStaysIsStoredOnceWithI
     }
 }
 
+/// What the user is told where neither place takes the note of a run: the two files, then `causes`, which names each
+/// with its cause.
+std::string notNotedText(const std::string& language, const std::string& first, const std::string& second,
+                         const std::string& causes) {
+    if (language == "D") {
+        return "Die Übung kann nicht beginnen: trainhub kann weder in\n" + first + "\nnoch in\n" + second +
+               "\nvermerken, dass sie beginnt.\n\n" + causes +
+               "\nOhne diesen Vermerk ginge ihr Ergebnis verloren, wenn trainhub vor dem Speichern beendet würde. "
+               "Bitte sorgen Sie dafür, dass sich eine dieser Dateien beschreiben lässt, und starten Sie die Übung "
+               "dann noch einmal.";
+    }
+    return "The exercise cannot start: trainhub can note neither in\n" + first + "\nnor in\n" + second +
+           "\nthat it begins.\n\n" + causes +
+           "\nWithout that note, its result would be lost if trainhub were ended before storing it. Please make sure "
+           "that one of these files can be written, then start the exercise again.";
+}
+
 // Where the notes in both places stay, a run could be noted nowhere: no exercise begins while they do, and the user is
 // told why in their language; once one of them is free, the runs go on as ever.
 TEST_F(StorageFaults, WhileTheNotesInBothPlacesStayNoExerciseBeginsAndTheUserIsToldWhy) {
@@ -1800,16 +1817,10 @@ TEST_F(StorageFaults, WhileTheNotesInBothPlacesStayNoExerciseBeginsAndTheUserIsT
         return first + ": " + cause + "\n" + second + ": " + cause + "\n";
     };
     const std::pair<const char*, std::string> languages[] = {
-        {"USA", "The exercise cannot start: trainhub can note neither in\n" + first + "\nnor in\n" + second +
-                    "\nthat it begins.\n\n" + causes("Access was denied: the file or its folder is write-protected.") +
-                    "\nWithout that note, its result would be lost if trainhub were ended before storing it. Please "
-                    "make sure that one of these files can be written, then start the exercise again."},
-        {"D", "Die Übung kann nicht beginnen: trainhub kann weder in\n" + first + "\nnoch in\n" + second +
-                  "\nvermerken, dass sie beginnt.\n\n" +
-                  causes("Der Zugriff wurde verweigert: Die Datei oder ihr Ordner ist schreibgeschützt.") +
-                  "\nOhne diesen Vermerk ginge ihr Ergebnis verloren, wenn trainhub vor dem Speichern beendet würde. "
-                  "Bitte sorgen Sie dafür, dass sich eine dieser Dateien beschreiben lässt, und starten Sie die Übung "
-                  "dann noch einmal."},
+        {"USA",
+         notNotedText("USA", first, second, causes("Access was denied: the file or its folder is write-protected."))},
+        {"D", notNotedText("D", first, second,
+                           causes("Der Zugriff wurde verweigert: Die Datei oder ihr Ordner ist schreibgeschützt."))},
     };
     {
         const Fault stay(bothStay);
@@ -1841,6 +1852,45 @@ TEST_F(StorageFaults, WhileTheNotesInBothPlacesStayNoExerciseBeginsAndTheUserIsT
     EXPECT_THAT(storedScores(), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(historyScores("results/v/1"), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(reportCount(), 4);
+}
+
+// Where a folder stands in each place of the note, the exercise does not begin either, and the user is told that of
+// each file, in their language, rather than that the exchange folder, which takes files, cannot be written; once a
+// place is free again, the runs go on as ever.
+TEST_F(StorageFaults, WhereFoldersStandInBothPlacesOfTheNoteNoExerciseBeginsAndTheUserIsToldThatOfEach) {
+    runOnce(1);
+    const std::string first = shownExchange("R.DAT.run");
+    const std::string second = shownExchange("R.DAT.run2");
+    for (const char* name : {"ii/R.DAT.run", "ii/R.DAT.run2"}) base::createFolder(installation.path(name));
+    const std::pair<const char*, std::string> languages[] = {
+        {"USA", notNotedText("USA", first, second,
+                             first + ": A folder of that name stands there.\n" + second +
+                                 ": A folder of that name stands there.\n")},
+        {"D", notNotedText("D", first, second,
+                           first + ": Dort steht ein Ordner dieses Namens.\n" + second +
+                               ": Dort steht ein Ordner dieses Namens.\n")},
+    };
+    for (const auto& [language, why] : languages) {
+        SCOPED_TRACE(language);
+        settings.languageCode = language;
+        WriteVvor(state);
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        EXPECT_THAT(started.messages, IsEmpty());
+        const size_t programs = commands.size();
+        ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+        EXPECT_FALSE(StartExercise(started.session));
+        started.settle();
+        EXPECT_THAT(started.messages, ElementsAre(why));
+        EXPECT_EQ(commands.size(), programs) << "no exercise has begun";
+        EXPECT_THAT(installation.errorLog(), Contains(HasSubstr("R.DAT.run2 could not be created (")));
+    }
+    EXPECT_THAT(storedScores(), ElementsAre(1));
+    std::filesystem::remove(installation.path("ii/R.DAT.run2"));
+    runOnce(2);
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2));
+    EXPECT_THAT(historyScores("results/v/1"), ElementsAre(1, 2));
+    EXPECT_TRUE(std::filesystem::is_directory(installation.path("ii/R.DAT.run")));
 }
 
 // A run that gives the tables no record, stored at the next start while its note cannot be removed: that start says
