@@ -1,7 +1,13 @@
 // A full disk, a folder that cannot be written and a program that ends at the worst moment: every run that left its
 // result is stored once, at once or at the next start, or the therapist is told the truth about where it is.
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -2104,6 +2110,87 @@ TEST_F(StorageFaults, AFileThatCanOnlyBeAddedToIsSaidToStayOnceAfterARunEndedWhi
                 EXPECT_THAT(added, Each(Not(HasSubstr("could not be rewritten"))));
             });
         }
+    }
+}
+
+/// Makes a file append-only while it lives, as `chattr +a` does, which only root may, and only where the file system
+/// keeps the flag.
+class AppendOnlyFile {
+public:
+    explicit AppendOnlyFile(std::string path) : path_(std::move(path)) { set_ = change(true); }
+    ~AppendOnlyFile() {
+        if (set_) change(false);
+    }
+    AppendOnlyFile(const AppendOnlyFile&) = delete;
+    AppendOnlyFile& operator=(const AppendOnlyFile&) = delete;
+
+    bool set() const { return set_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    bool change(bool on) {
+        const int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+        done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        if (!done) failure_ = std::strerror(errno);
+        if (descriptor >= 0) ::close(descriptor);
+        return done;
+    }
+
+    std::string path_;
+    bool set_ = false;
+    std::string failure_;
+};
+
+// The same with the file made append-only by the system rather than through the seam: the file takes the mark at its
+// end, and the next start but one says nothing.
+TEST_F(StorageFaults, AFileMadeAppendOnlyIsSaidToStayOnceAfterARunEndedJustBeforeRemovingIt) {
+    const struct {
+        const char* file;
+        const char* language;
+    } cases[] = {{"results/REPORTS.waiting", "USA"}, {"results/results.waiting", "D"}};
+    std::vector<double> scores;
+    for (const auto& [file, language] : cases) {
+        SCOPED_TRACE(file);
+        settings.languageCode = language;
+        WriteVvor(state);
+        const double score = std::ssize(scores) + 1.0;
+        bool ended = false;
+        runUntilKilled(
+            [&] {
+                result(score)();
+                ended = true;
+            },
+            [&, file = std::string(file)](base::FileChange change, const std::string& path, std::int64_t&) {
+                if (ended && change == base::FileChange::Remove && holds(path, file)) throw Killed{};
+                return 0;
+            });
+        ASSERT_TRUE(installation.has(file));
+        scores.push_back(score);
+        {
+            const AppendOnlyFile appendOnly(installation.path(file));
+            if (!appendOnly.set()) GTEST_SKIP() << "the file cannot be made append-only here: " << appendOnly.failure();
+            for (int start = 1; start <= 2; ++start) {
+                SCOPED_TRACE(testing::Message() << "start " << start);
+                Windowless started(*this, installation.folder());
+                loadInstallation(started.state);
+                if (start == 1) {
+                    EXPECT_THAT(started.messages, ElementsAre(staysText(installation.path(file), language, false)));
+                } else {
+                    EXPECT_THAT(started.messages, IsEmpty());
+                }
+                EXPECT_TRUE(installation.has(file));
+            }
+        }
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        EXPECT_THAT(started.messages, IsEmpty());
+        EXPECT_FALSE(installation.has(file));
+        EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+        EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(scores));
+        EXPECT_EQ(reportCount(), std::ssize(scores));
     }
 }
 
