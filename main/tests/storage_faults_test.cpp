@@ -1899,6 +1899,51 @@ TEST_F(StorageFaults, WhereFoldersStandInBothPlacesOfTheNoteNoExerciseBeginsAndT
     EXPECT_TRUE(std::filesystem::is_directory(installation.path("ii/R.DAT.run")));
 }
 
+// The same where a folder stands in place of the result file, which goes before each run, or of the instruction: the
+// user is told that of the file.
+TEST_F(StorageFaults, WhereAFolderStandsInPlaceOfTheResultOrTheInstructionNoExerciseBeginsAndTheUserIsToldThat) {
+    runOnce(1);
+    const struct {
+        const char* name;
+        /// The line of the error log, also shown, that names the file and the system's cause.
+        std::string logged;
+    } cases[] = {
+        {"R.DAT", "MAIN:file open error: " + exchange("R.DAT") + "\r\nerror number 21: Is a directory "},
+        {"INSTRU", "File " + exchange("INSTRU") + " could not be created (The file could not be accessed.)\n"},
+    };
+    for (const auto& [name, logged] : cases) {
+        for (const char* language : {"USA", "D"}) {
+            SCOPED_TRACE(std::string(name) + ' ' + language);
+            settings.languageCode = language;
+            WriteVvor(state);
+            const std::string file = installation.path("ii/" + std::string(name));
+            std::filesystem::remove(file);
+            std::filesystem::create_directory(file);
+            const std::string why =
+                std::string(language) == "D"
+                    ? "Die Übung kann nicht beginnen: trainhub kann die Datei\n" + shownExchange(name) +
+                          "\nnicht verwenden. Dort steht ein Ordner dieses Namens.\nÜber diese Datei gibt trainhub "
+                          "der Übung ihre Anleitung oder nimmt ihr Ergebnis entgegen. Bitte verschieben Sie den Ordner "
+                          "oder benennen Sie ihn um, und starten Sie die Übung dann noch einmal."
+                    : "The exercise cannot start: trainhub cannot use the file\n" + shownExchange(name) +
+                          "\nA folder of that name stands there. trainhub uses this file to hand the exercise its "
+                          "instruction or to take back its result. Please move or rename that folder, then start the "
+                          "exercise again.";
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            const size_t programs = commands.size();
+            ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+            EXPECT_FALSE(StartExercise(started.session));
+            started.settle();
+            EXPECT_THAT(started.messages, ElementsAre(logged, why));
+            EXPECT_EQ(commands.size(), programs) << "no exercise has begun";
+            std::filesystem::remove(file);
+        }
+    }
+    runOnce(2);
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2));
+}
+
 // A run that gives the tables no record, stored at the next start while its note cannot be removed: that start says
 // once that the note stays, and no later one writes its outputs again.
 TEST_F(StorageFaults, ARunWithoutRecordsWhoseNoteCannotBeRemovedIsSaidToLeaveItByTheStartThatStoresIt) {
