@@ -326,8 +326,9 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
             } catch (const base::Error& error) {
                 // Before the user is told that they wait: where the place cannot be replaced, the marks go at its end.
                 for (const std::string& line : newlyRefused) addToldMark(state, place, line);
-                if (remaining.empty() && added) {
-                    taken.leftOver.push_back(error);
+                if (remaining.empty()) {
+                    // Also where an earlier start or run put all of it into its files and ended before removing it.
+                    if (toTellThatItStays(state, place, added)) taken.leftOver.push_back(error);
                 } else if (refusedNow) {
                     reportWaitingNotRewritten(state, error);
                 }
@@ -434,9 +435,11 @@ void takeOut(ProgramState& state, const std::string& place, const KeptReport& en
         reports.erase(found);
         writeKept(place, reports);
     } catch (const base::Error& error) {
-        if (!now) return;
-        if (reports.empty()) return reportLeftOver(state, error, LeftOver::WaitingFile);
-        reportWaitingNotRewritten(state, error);
+        if (reports.empty()) {
+            if (toTellThatItStays(state, place, now)) reportLeftOver(state, error, LeftOver::WaitingFile);
+            return;
+        }
+        if (now) reportWaitingNotRewritten(state, error);
     }
 }
 

@@ -294,11 +294,10 @@ Drained drain(ProgramState& state, std::vector<WaitingFile>& files) {
         try {
             file.write();
         } catch (const base::Error& error) {
-            // Where all that it listed was in the tables before this start, the user has heard of the file then.
-            if (!appended) continue;
             if (file.records.empty()) {
-                drained.leftOver.push_back(error);
-            } else {
+                // Also where an earlier start or run put all of it into the tables and ended before removing it.
+                if (toTellThatItStays(state, file.path, appended)) drained.leftOver.push_back(error);
+            } else if (appended) {
                 LogError(state, couldNotWrite(error));
             }
         }
@@ -349,7 +348,8 @@ std::vector<Refusal> drainAndTell(ProgramState& state, std::vector<WaitingFile>&
     // A mark that a file could not take is forgotten once its records are stored.
     for (const WaitingFile& file : files) {
         for (const std::string& line : keptToldMarks(state, file.path)) {
-            if (!file.holdsRecordsOf(line.substr(toldMark.size()))) forgetToldMark(state, file.path, line);
+            if (line.starts_with(toldMark) && !file.holdsRecordsOf(line.substr(toldMark.size())))
+                forgetToldMark(state, file.path, line);
         }
     }
     std::vector<std::string> stored;

@@ -1,6 +1,7 @@
 #include "main/runner/exercise_run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
@@ -52,13 +53,34 @@ double seedOfRun(const formats::VvorSettings& settings) {
     return std::fmod(std::floor(platform::now() * 1000), 0x1p32);
 }
 
-/// The lines above name the file and the system's cause; the user also learns, in words, what it means for the run.
-void tellCannotStart(ProgramState& state, const base::Error& error) {
-    // The settings may name the folder relative to the installation, which would tell the user little.
-    const std::string given = base::resolvePath(state.settings.path(formats::Path::Exchange));
+/// The host's full path: the settings may name a folder relative to the installation, which would tell the user little.
+std::string fullPath(const std::string& path) {
+    const std::string given = base::resolvePath(path);
     std::error_code failed;
     const std::filesystem::path full = std::filesystem::absolute(given, failed);
-    const std::string folder = failed ? given : full.string();
+    return failed ? given : full.string();
+}
+
+/// The lines above name the file and the system's cause; the user also learns, in words, what it means for the run.
+void tellCannotStart(ProgramState& state, const base::Error& error) {
+    if (error.systemError() == EISDIR) {
+        // The folder takes files: only a folder of the file's name is in the way, which the user can move.
+        const std::string cause = formats::fileFailureCause(error, state.settings.languageCode == "D");
+        showMessage(state,
+                    germanOrEnglish(state,
+                                    "Die Übung kann nicht beginnen: trainhub kann die Datei\n" +
+                                        fullPath(error.detail()) + "\nnicht verwenden. " + cause +
+                                        "\nÜber diese Datei gibt trainhub der Übung ihre Anleitung oder nimmt ihr "
+                                        "Ergebnis entgegen. Bitte verschieben Sie den Ordner oder benennen Sie ihn um, "
+                                        "und starten Sie die Übung dann noch einmal.",
+                                    "The exercise cannot start: trainhub cannot use the file\n" +
+                                        fullPath(error.detail()) + "\n" + cause +
+                                        " trainhub uses this file to hand the exercise its instruction or to take back "
+                                        "its result. Please move or rename that folder, then start the exercise "
+                                        "again."));
+        return;
+    }
+    const std::string folder = fullPath(state.settings.path(formats::Path::Exchange));
     const bool forbidden = error.code() == base::ErrorCode::PermissionDenied;
     showMessage(state,
                 germanOrEnglish(state,
@@ -113,8 +135,11 @@ bool beginRun(ProgramState& state) {
     }
     const std::vector<base::Error> unnoted = noteRunBegun(state);
     if (unnoted.empty()) return true;
-    // A folder that takes no new note takes no instruction or result either; otherwise only the notes refuse.
-    const auto refusesNewFiles = [](const base::Error& error) { return !base::fileExists(error.detail()); };
+    // A folder that takes no new note takes no instruction or result either; otherwise only the notes refuse, or what
+    // stands in their place, such as a folder of their name, whose cause then names it.
+    const auto refusesNewFiles = [](const base::Error& error) {
+        return !base::fileExists(error.detail()) && !base::folderExists(error.detail());
+    };
     if (const auto refusing = std::ranges::find_if(unnoted, refusesNewFiles); refusing != unnoted.end()) {
         reportError(state, notNotedText(unnoted));
         tellCannotStart(state, *refusing);

@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/file.h"
 #include "base/path.h"
+#include "base/text.h"
 
 namespace hub {
 
@@ -37,11 +38,12 @@ bool appendMark(const std::string& path, const std::string& line) {
 
 }  // namespace
 
-void addToldMark(ProgramState& state, const std::string& path, const std::string& line) {
-    if (appendMark(path, line)) return;
+bool addToldMark(ProgramState& state, const std::string& path, const std::string& line) {
+    if (appendMark(path, line)) return true;
     const bool kept = std::ranges::any_of(
         state.toldMarks, [&](const ToldMark& mark) { return mark.line == line && sameFile(mark.path, path); });
     if (!kept) state.toldMarks.push_back({path, line});
+    return false;
 }
 
 std::vector<std::string> keptToldMarks(const ProgramState& state, const std::string& path) {
@@ -60,6 +62,21 @@ void forgetToldMark(ProgramState& state, const std::string& path, const std::str
 
 void writeKeptToldMarks(ProgramState& state) {
     std::erase_if(state.toldMarks, [](const ToldMark& mark) { return appendMark(mark.path, mark.line); });
+}
+
+bool toTellThatItStays(ProgramState& state, const std::string& path, bool addedNow) {
+    const std::string line(staysMark);
+    if (std::ranges::count(keptToldMarks(state, path), line) > 0) return false;
+    try {
+        if (std::ranges::count(base::splitLines(base::readFile(path)), line) > 0) return false;
+    } catch (const base::Error&) {
+        // Unread, it holds no mark that could be found.
+    }
+    if (addedNow) {
+        addToldMark(state, path, line);
+        return true;
+    }
+    return appendMark(path, line);
 }
 
 }  // namespace hub

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main/state/program_state.h"
@@ -12,8 +13,9 @@
 /// the mark, counts it each time that it reads the file, and adds it once more when it ends.
 namespace hub {
 
-/// After the file could not be replaced with the mark in it: adds `line` at its end, or keeps it for later.
-void addToldMark(ProgramState& state, const std::string& path, const std::string& line);
+/// After the file could not be replaced with the mark in it: adds `line` at its end, or keeps it for later. True where
+/// the file holds it now.
+bool addToldMark(ProgramState& state, const std::string& path, const std::string& line);
 /// The lines that this session keeps for the file.
 std::vector<std::string> keptToldMarks(const ProgramState& state, const std::string& path);
 /// What the line marked no longer waits in the file, or the file now holds the mark: the session forgets it. An
@@ -21,5 +23,15 @@ std::vector<std::string> keptToldMarks(const ProgramState& state, const std::str
 void forgetToldMark(ProgramState& state, const std::string& path, const std::string& line = {});
 /// At the end of the session: adds the marks that it keeps to the files that still exist.
 void writeKeptToldMarks(ProgramState& state);
+
+/// The line that says, in a file of what waits, that the user has been told that the file stays though nothing in it
+/// waits any more. No reader of those files takes it for anything else.
+inline constexpr std::string_view staysMark = "stays";
+/// Nothing waits in the file any more, but it could not be removed: whether to tell the user now that it stays. Said
+/// once: the mark goes into the file first, and a start that finds it there says nothing. A start that has just put
+/// what waited into its files says so even where the file takes no mark; one that found it all in its files already,
+/// as after a program that ended before it could remove the file, says so only where the file takes the mark, since
+/// otherwise every later start would find the same and say it again.
+bool toTellThatItStays(ProgramState& state, const std::string& path, bool addedNow);
 
 }  // namespace hub

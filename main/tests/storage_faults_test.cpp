@@ -1,7 +1,13 @@
 // A full disk, a folder that cannot be written and a program that ends at the worst moment: every run that left its
 // result is stored once, at once or at the next start, or the therapist is told the truth about where it is.
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -1773,6 +1779,23 @@ TEST_F(StorageFaults, ALaterRunEndedWhileAnEarlierRunsNoteStaysIsStoredOnceWithI
     }
 }
 
+/// What the user is told where neither place takes the note of a run: the two files, then `causes`, which names each
+/// with its cause.
+std::string notNotedText(const std::string& language, const std::string& first, const std::string& second,
+                         const std::string& causes) {
+    if (language == "D") {
+        return "Die Übung kann nicht beginnen: trainhub kann weder in\n" + first + "\nnoch in\n" + second +
+               "\nvermerken, dass sie beginnt.\n\n" + causes +
+               "\nOhne diesen Vermerk ginge ihr Ergebnis verloren, wenn trainhub vor dem Speichern beendet würde. "
+               "Bitte sorgen Sie dafür, dass sich eine dieser Dateien beschreiben lässt, und starten Sie die Übung "
+               "dann noch einmal.";
+    }
+    return "The exercise cannot start: trainhub can note neither in\n" + first + "\nnor in\n" + second +
+           "\nthat it begins.\n\n" + causes +
+           "\nWithout that note, its result would be lost if trainhub were ended before storing it. Please make sure "
+           "that one of these files can be written, then start the exercise again.";
+}
+
 // Where the notes in both places stay, a run could be noted nowhere: no exercise begins while they do, and the user is
 // told why in their language; once one of them is free, the runs go on as ever.
 TEST_F(StorageFaults, WhileTheNotesInBothPlacesStayNoExerciseBeginsAndTheUserIsToldWhy) {
@@ -1800,16 +1823,10 @@ TEST_F(StorageFaults, WhileTheNotesInBothPlacesStayNoExerciseBeginsAndTheUserIsT
         return first + ": " + cause + "\n" + second + ": " + cause + "\n";
     };
     const std::pair<const char*, std::string> languages[] = {
-        {"USA", "The exercise cannot start: trainhub can note neither in\n" + first + "\nnor in\n" + second +
-                    "\nthat it begins.\n\n" + causes("Access was denied: the file or its folder is write-protected.") +
-                    "\nWithout that note, its result would be lost if trainhub were ended before storing it. Please "
-                    "make sure that one of these files can be written, then start the exercise again."},
-        {"D", "Die Übung kann nicht beginnen: trainhub kann weder in\n" + first + "\nnoch in\n" + second +
-                  "\nvermerken, dass sie beginnt.\n\n" +
-                  causes("Der Zugriff wurde verweigert: Die Datei oder ihr Ordner ist schreibgeschützt.") +
-                  "\nOhne diesen Vermerk ginge ihr Ergebnis verloren, wenn trainhub vor dem Speichern beendet würde. "
-                  "Bitte sorgen Sie dafür, dass sich eine dieser Dateien beschreiben lässt, und starten Sie die Übung "
-                  "dann noch einmal."},
+        {"USA",
+         notNotedText("USA", first, second, causes("Access was denied: the file or its folder is write-protected."))},
+        {"D", notNotedText("D", first, second,
+                           causes("Der Zugriff wurde verweigert: Die Datei oder ihr Ordner ist schreibgeschützt."))},
     };
     {
         const Fault stay(bothStay);
@@ -1841,6 +1858,90 @@ TEST_F(StorageFaults, WhileTheNotesInBothPlacesStayNoExerciseBeginsAndTheUserIsT
     EXPECT_THAT(storedScores(), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(historyScores("results/v/1"), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(reportCount(), 4);
+}
+
+// Where a folder stands in each place of the note, the exercise does not begin either, and the user is told that of
+// each file, in their language, rather than that the exchange folder, which takes files, cannot be written; once a
+// place is free again, the runs go on as ever.
+TEST_F(StorageFaults, WhereFoldersStandInBothPlacesOfTheNoteNoExerciseBeginsAndTheUserIsToldThatOfEach) {
+    runOnce(1);
+    const std::string first = shownExchange("R.DAT.run");
+    const std::string second = shownExchange("R.DAT.run2");
+    for (const char* name : {"ii/R.DAT.run", "ii/R.DAT.run2"}) base::createFolder(installation.path(name));
+    const std::pair<const char*, std::string> languages[] = {
+        {"USA", notNotedText("USA", first, second,
+                             first + ": A folder of that name stands there.\n" + second +
+                                 ": A folder of that name stands there.\n")},
+        {"D", notNotedText("D", first, second,
+                           first + ": Dort steht ein Ordner dieses Namens.\n" + second +
+                               ": Dort steht ein Ordner dieses Namens.\n")},
+    };
+    for (const auto& [language, why] : languages) {
+        SCOPED_TRACE(language);
+        settings.languageCode = language;
+        WriteVvor(state);
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        EXPECT_THAT(started.messages, IsEmpty());
+        const size_t programs = commands.size();
+        ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+        EXPECT_FALSE(StartExercise(started.session));
+        started.settle();
+        EXPECT_THAT(started.messages, ElementsAre(why));
+        EXPECT_EQ(commands.size(), programs) << "no exercise has begun";
+        EXPECT_THAT(installation.errorLog(), Contains(HasSubstr("R.DAT.run2 could not be created (")));
+    }
+    EXPECT_THAT(storedScores(), ElementsAre(1));
+    std::filesystem::remove(installation.path("ii/R.DAT.run2"));
+    runOnce(2);
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2));
+    EXPECT_THAT(historyScores("results/v/1"), ElementsAre(1, 2));
+    EXPECT_TRUE(std::filesystem::is_directory(installation.path("ii/R.DAT.run")));
+}
+
+// The same where a folder stands in place of the result file, which goes before each run, or of the instruction: the
+// user is told that of the file.
+TEST_F(StorageFaults, WhereAFolderStandsInPlaceOfTheResultOrTheInstructionNoExerciseBeginsAndTheUserIsToldThat) {
+    runOnce(1);
+    const struct {
+        const char* name;
+        /// The line of the error log, also shown, that names the file and the system's cause.
+        std::string logged;
+    } cases[] = {
+        {"R.DAT", "MAIN:file open error: " + exchange("R.DAT") + "\r\nerror number 21: Is a directory "},
+        {"INSTRU", "File " + exchange("INSTRU") + " could not be created (The file could not be accessed.)\n"},
+    };
+    for (const auto& [name, logged] : cases) {
+        for (const char* language : {"USA", "D"}) {
+            SCOPED_TRACE(std::string(name) + ' ' + language);
+            settings.languageCode = language;
+            WriteVvor(state);
+            const std::string file = installation.path("ii/" + std::string(name));
+            std::filesystem::remove(file);
+            std::filesystem::create_directory(file);
+            const std::string why =
+                std::string(language) == "D"
+                    ? "Die Übung kann nicht beginnen: trainhub kann die Datei\n" + shownExchange(name) +
+                          "\nnicht verwenden. Dort steht ein Ordner dieses Namens.\nÜber diese Datei gibt trainhub "
+                          "der Übung ihre Anleitung oder nimmt ihr Ergebnis entgegen. Bitte verschieben Sie den Ordner "
+                          "oder benennen Sie ihn um, und starten Sie die Übung dann noch einmal."
+                    : "The exercise cannot start: trainhub cannot use the file\n" + shownExchange(name) +
+                          "\nA folder of that name stands there. trainhub uses this file to hand the exercise its "
+                          "instruction or to take back its result. Please move or rename that folder, then start the "
+                          "exercise again.";
+            Windowless started(*this, installation.folder());
+            loadInstallation(started.state);
+            const size_t programs = commands.size();
+            ASSERT_TRUE(LoadAlternative(started.state, 1, 1));
+            EXPECT_FALSE(StartExercise(started.session));
+            started.settle();
+            EXPECT_THAT(started.messages, ElementsAre(logged, why));
+            EXPECT_EQ(commands.size(), programs) << "no exercise has begun";
+            std::filesystem::remove(file);
+        }
+    }
+    runOnce(2);
+    EXPECT_THAT(storedScores(), ElementsAre(1, 2));
 }
 
 // A run that gives the tables no record, stored at the next start while its note cannot be removed: that start says
@@ -1996,6 +2097,145 @@ TEST_F(StorageFaults, WhatWaitsInAFileThatCanOnlyBeAddedToIsWrittenOnceAndTheFil
             // The report that waited for another file is in it once.
             EXPECT_EQ(std::ranges::count(installation.readLines("results/R/JM1.REP"), std::string(language)), 1);
         });
+    }
+}
+
+// A run ended while what it kept aside waits in a file that can then only be added to: whether the program ended
+// before anything reached its file or once all of it had and only the file was left to remove, the next start says once
+// that the file stays and does no harm, and no later start says anything or writes anything again.
+TEST_F(StorageFaults, AFileThatCanOnlyBeAddedToIsSaidToStayOnceAfterARunEndedWhileItsOutputsOrRecordsWaitedInIt) {
+    const struct {
+        const char* file;
+        const char* endedAt;
+        /// Ends the run at this change of a file, once the exercise has left its result.
+        std::function<bool(base::FileChange change, const std::string& path)> ends;
+    } cases[] = {
+        {"results/REPORTS.waiting", "as its records are kept",
+         [](base::FileChange, const std::string& path) { return holds(path, "results.waiting"); }},
+        {"results/REPORTS.waiting", "as the file is removed, all of it in its files",
+         [](base::FileChange change, const std::string& path) {
+             return change == base::FileChange::Remove && holds(path, "results/REPORTS.waiting");
+         }},
+        {"results/results.waiting", "as the file is removed, all of it in the tables",
+         [](base::FileChange change, const std::string& path) {
+             return change == base::FileChange::Remove && holds(path, "results/results.waiting");
+         }},
+    };
+    std::vector<double> scores;
+    for (const auto& [file, endedAt, ends] : cases) {
+        for (const char* language : {"USA", "D"}) {
+            SCOPED_TRACE(std::string(file) + ", ended " + endedAt + ", " + language);
+            settings.languageCode = language;
+            WriteVvor(state);
+            const double score = std::ssize(scores) + 1.0;
+            bool ended = false;
+            runUntilKilled(
+                [&] {
+                    result(score)();
+                    ended = true;
+                },
+                [&](base::FileChange change, const std::string& path, std::int64_t&) {
+                    if (ended && ends(change, path)) throw Killed{};
+                    return 0;
+                });
+            ASSERT_TRUE(installation.has(file));
+            scores.push_back(score);
+            const auto logged = [&] { return installation.errorLog(); };
+            const size_t linesBefore = logged().size();
+            const std::string said = staysText(installation.path(file), language, false);
+            startWhileItStays(file, appendOnly, 3, ElementsAre(said), [&](int) {
+                EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+                for (const char* history : {"results/v/1", "results/VV/xy/1"})
+                    EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+                EXPECT_EQ(reportCount(), std::ssize(scores));
+                const std::vector<std::string> log = logged();
+                const std::vector<std::string> added(log.begin() + static_cast<std::ptrdiff_t>(linesBefore), log.end());
+                EXPECT_EQ(std::ranges::count_if(added, Matches(HasSubstr(" could not be removed ("))), 1)
+                    << "logged once, by the first start";
+                EXPECT_THAT(added, Each(Not(HasSubstr("could not be rewritten"))));
+            });
+        }
+    }
+}
+
+/// Makes a file append-only while it lives, as `chattr +a` does, which only root may, and only where the file system
+/// keeps the flag.
+class AppendOnlyFile {
+public:
+    explicit AppendOnlyFile(std::string path) : path_(std::move(path)) { set_ = change(true); }
+    ~AppendOnlyFile() {
+        if (set_) change(false);
+    }
+    AppendOnlyFile(const AppendOnlyFile&) = delete;
+    AppendOnlyFile& operator=(const AppendOnlyFile&) = delete;
+
+    bool set() const { return set_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    bool change(bool on) {
+        const int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+        done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        if (!done) failure_ = std::strerror(errno);
+        if (descriptor >= 0) ::close(descriptor);
+        return done;
+    }
+
+    std::string path_;
+    bool set_ = false;
+    std::string failure_;
+};
+
+// The same with the file made append-only by the system rather than through the seam: the file takes the mark at its
+// end, and the next start but one says nothing.
+TEST_F(StorageFaults, AFileMadeAppendOnlyIsSaidToStayOnceAfterARunEndedJustBeforeRemovingIt) {
+    const struct {
+        const char* file;
+        const char* language;
+    } cases[] = {{"results/REPORTS.waiting", "USA"}, {"results/results.waiting", "D"}};
+    std::vector<double> scores;
+    for (const auto& [file, language] : cases) {
+        SCOPED_TRACE(file);
+        settings.languageCode = language;
+        WriteVvor(state);
+        const double score = std::ssize(scores) + 1.0;
+        bool ended = false;
+        runUntilKilled(
+            [&] {
+                result(score)();
+                ended = true;
+            },
+            [&, file = std::string(file)](base::FileChange change, const std::string& path, std::int64_t&) {
+                if (ended && change == base::FileChange::Remove && holds(path, file)) throw Killed{};
+                return 0;
+            });
+        ASSERT_TRUE(installation.has(file));
+        scores.push_back(score);
+        {
+            const AppendOnlyFile appendOnly(installation.path(file));
+            if (!appendOnly.set()) GTEST_SKIP() << "the file cannot be made append-only here: " << appendOnly.failure();
+            for (int start = 1; start <= 2; ++start) {
+                SCOPED_TRACE(testing::Message() << "start " << start);
+                Windowless started(*this, installation.folder());
+                loadInstallation(started.state);
+                if (start == 1) {
+                    EXPECT_THAT(started.messages, ElementsAre(staysText(installation.path(file), language, false)));
+                } else {
+                    EXPECT_THAT(started.messages, IsEmpty());
+                }
+                EXPECT_TRUE(installation.has(file));
+            }
+        }
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        EXPECT_THAT(started.messages, IsEmpty());
+        EXPECT_FALSE(installation.has(file));
+        EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+        EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(scores));
+        EXPECT_EQ(reportCount(), std::ssize(scores));
     }
 }
 
