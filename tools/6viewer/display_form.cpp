@@ -18,9 +18,9 @@ runtime::FormStyle displayStyle(std::string_view place, bool greyBack) {
 
 class QuestionForm : public platform::Form {
 public:
-    /// `more` is the height of the question's lines after the first.
+    /// The question's lines are at most `width` wide; `more` is the height of those after the first.
     QuestionForm(const runtime::Scale& scale, platform::Rect area, const std::string& title,
-                 const std::string& question, int more)
+                 const std::string& question, int width, int more)
         : Form(area) {
         const platform::Font font = scale.font(viewerPointSize);
         const auto down = [&](int y) { return platform::toPixel(scale.scaleY(y)); };
@@ -33,7 +33,7 @@ public:
                         .textColour = platform::colours::white,
                         .backColour = platform::colours::darkBlue,
                         .middle = true});
-        question_.setLook({.bounds = {0, down(36), area.width, down(20) + more},
+        question_.setLook({.bounds = {(area.width - width) / 2, down(36), width, down(20) + more},
                            .text = question,
                            .font = font,
                            .align = platform::Alignment::Centre});
@@ -93,12 +93,11 @@ bool askYesNo(const runtime::Scale& scale, const std::string& title, const std::
     // A question that names a long file breaks over lines, as a message does, rather than running off the screen.
     const int text = std::min(std::max(platform::textWidth(font, question), platform::toPixel(scale.scaleX(200))),
                               screen.width * 3 / 4);
-    const int width = std::min(text + text / 5, screen.width);
     const int more =
-        platform::textHeight(font) * (static_cast<int>(platform::wrapText(font, question, width).size()) - 1);
-    const platform::Size size{width, platform::toPixel(scale.scaleY(106)) + more};
+        platform::textHeight(font) * (static_cast<int>(platform::wrapText(font, question, text).size()) - 1);
+    const platform::Size size{std::min(text + text / 5, screen.width), platform::toPixel(scale.scaleY(106)) + more};
     const platform::Point corner{(screen.width - size.width) / 2, (screen.height - size.height) / 2};
-    QuestionForm form(scale, platform::Rect::at(corner, size), title, question, more);
+    QuestionForm form(scale, platform::Rect::at(corner, size), title, question, text, more);
     form.showModal();
     return form.answer;
 }
