@@ -40,4 +40,14 @@ std::vector<std::string> textLines(std::string_view text);
 /// dropped; a word that is too wide by itself is broken between characters.
 std::vector<std::string> wrapText(const Font& font, std::string_view text, int width);
 
+/// The mark that stands for what a shortened line leaves out.
+inline constexpr std::string_view leftOutMark = "\u2026";
+
+/// `before`, `text` and `after` on one line of at most `width` pixels: whole where they fit, or else with as much of
+/// the start of `text` left out, and marked, as its end needs, so that the end of a path, the file's name, is still
+/// seen. `text` loses whole characters only; `before` and `after` stay whole, so the line can be wider than `width`
+/// only when they and the mark are by themselves.
+std::string elideStart(const Font& font, std::string_view text, int width, std::string_view before = {},
+                       std::string_view after = {});
+
 }  // namespace platform

@@ -387,5 +387,28 @@ TEST(Font, WrapsAtBlanksAndWithinWordsThatAreTooLong) {
     EXPECT_THAT(wrapText(font, "", 0), ElementsAre(""));
 }
 
+// A line too long for its room keeps the end of the path, the longest that fits, behind the mark.
+TEST(Font, ElidesTheStartOfALineThatIsTooWide) {
+    const Font font{"Arial", 9};
+    const std::string mark(leftOutMark);
+    struct Case {
+        std::string text, before, after;
+        int width;
+        std::string shown;
+    };
+    const std::string path = "/home/anna/Behandlung/Gruppe/bmp/S/";
+    const std::string umlauts = "/\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc\xc3\xa4\xc3\xb6\xc3\xbc/";
+    for (const Case& each : std::vector<Case>{
+             {path, "path :  ", "", textWidth(font, "path :  " + path), "path :  " + path},
+             {path, "path :  ", "", textWidth(font, "path :  " + mark + "bmp/S/"), "path :  " + mark + "bmp/S/"},
+             {path, "", " already exists.", textWidth(font, mark + "S/ already exists."), mark + "S/ already exists."},
+             {umlauts, "", "", textWidth(font, mark + umlauts.substr(7)), mark + umlauts.substr(7)},
+             {umlauts, "", "", textWidth(font, mark + umlauts.substr(7)) - 1, mark + umlauts.substr(9)},
+             {path, "path :  ", "", 3, "path :  " + mark},
+         }) {
+        EXPECT_EQ(elideStart(font, each.text, each.width, each.before, each.after), each.shown) << each.width;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,8 +1,12 @@
 #include "tools/6admin/save_form.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/path_names.h"
+#include "platform/font.h"
 #include "platform/message_box.h"
 
 namespace admin {
@@ -85,7 +89,13 @@ void SaveForm::accept() {
 }
 
 void SaveForm::askToReplace(bool asking) {
-    question_.setText(asking ? target_ + exists_ : "");
+    // The file has the question's first line: a long path keeps its end there, the file's name, behind a mark.
+    const std::string_view exists = exists_;
+    const std::size_t lineEnd = std::min(exists.find('\n'), exists.size());
+    question_.setText(
+        asking ? elideStart(question_.look().font, target_, question_.bounds().width, {}, exists.substr(0, lineEnd)) +
+                     std::string(exists.substr(lineEnd))
+               : "");
     question_.setVisible(asking);
     yes_.setVisible(asking);
     no_.setVisible(asking);

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/message_box.h"
 
 namespace intake {
 namespace {
@@ -19,20 +20,29 @@ constexpr int bodyHeight = 86;
 constexpr Size buttonSize{65, 24};
 
 /// The lines of the message as the form shows them: a refusal that names files has a line for each, and a line
-/// that would make the form wider than most of the screen is wrapped.
-std::vector<std::string> messageLines(const runtime::Scale& scale, const std::string& message) {
-    return wrapText(scale.font(pointSize), message, scale.screen().width * 3 / 4);
+/// that would make the form wider than most of the screen is wrapped. Where the lines would make the form higher than
+/// the screen, they take more of its width, then smaller letters, so that the last line and OK are always seen.
+MessageText messageLines(const runtime::Scale& scale, const std::string& message) {
+    const Font font = scale.font(pointSize);
+    const Size screen = scale.screen();
+    // The form is a fifth wider than its text, and its lines after the first make it higher than its title and body.
+    const Size room{screen.width * 5 / 6, screen.height - toPixel(scale.scaleY(titleHeight + bodyHeight))};
+    return fitMessage(message, font, screen.width * 3 / 4, room);
+}
+
+int moreHeight(const MessageText& text) {
+    return textHeight(text.font) * (static_cast<int>(text.lines.size()) - 1);
 }
 
 class MessageForm : public Form {
 public:
-    MessageForm(const runtime::Scale& scale, Rect area, const std::string& title, const std::vector<std::string>& lines)
+    MessageForm(const runtime::Scale& scale, Rect area, const std::string& title, const MessageText& text)
         : Form(area) {
         const Font font = scale.font(pointSize);
         const auto down = [&](int y) { return toPixel(scale.scaleY(y)); };
         const int buttonWidth = toPixel(scale.scaleX(buttonSize.width));
         // Each line after the first moves the button down.
-        const int more = textHeight(font) * (static_cast<int>(lines.size()) - 1);
+        const int more = moreHeight(text);
         setTitle(title);
         setBackColour(colours::window);
         title_.setLook({.bounds = {0, 0, area.width, down(titleHeight)},
@@ -42,8 +52,8 @@ public:
                         .backColour = colours::darkBlue,
                         .middle = true});
         message_.setLook({.bounds = {0, down(titleHeight + 16), area.width, down(20) + more},
-                          .text = base::join(lines, "\n"),
-                          .font = font,
+                          .text = base::join(text.lines, "\n"),
+                          .font = text.font,
                           .align = Alignment::Centre});
         ok_.setLook({.bounds = {(area.width - buttonWidth) / 2, down(titleHeight + 53) + more, buttonWidth,
                                 down(buttonSize.height)},
@@ -66,14 +76,14 @@ private:
 
 void FormMsgBox(const runtime::Scale& scale, const std::string& title, const std::string& message) {
     const Font font = scale.font(pointSize);
-    const std::vector<std::string> lines = messageLines(scale, message);
-    const int text = std::max(
-        {textWidth(font, base::join(lines, "\n")), textWidth(font, title), toPixel(scale.scaleX(leastTextWidth))});
-    const int more = textHeight(font) * (static_cast<int>(lines.size()) - 1);
-    const Size size{std::min(text + text / 5, scale.screen().width),
-                    toPixel(scale.scaleY(titleHeight + bodyHeight)) + more};
+    const MessageText text = messageLines(scale, message);
+    const int width = std::max({textWidth(text.font, base::join(text.lines, "\n")), textWidth(font, title),
+                                toPixel(scale.scaleX(leastTextWidth))});
+    const Size size{
+        std::min(width + width / 5, scale.screen().width),
+        std::min(toPixel(scale.scaleY(titleHeight + bodyHeight)) + moreHeight(text), scale.screen().height)};
     const Point corner{(scale.screen().width - size.width) / 2, (scale.screen().height - size.height) / 2};
-    MessageForm(scale, Rect::at(corner, size), title, lines).showModal();
+    MessageForm(scale, Rect::at(corner, size), title, text).showModal();
 }
 
 }  // namespace intake

@@ -4,6 +4,7 @@
 
 #include "base/number.h"
 #include "base/path.h"
+#include "platform/font.h"
 #include "runtime/run/errors.h"
 #include "tools/6viewer/display_form.h"
 #include "tools/6viewer/forms.h"
@@ -60,7 +61,9 @@ private:
     void showPicture() {
         const int index = viewer_.currentIndex;
         if (index < 1 || index > viewer_.fileCount()) return caption_.setText({});
-        caption_.setText(base::str(index) + "  " + viewer_.browser.names()[index - 1]);
+        // One line above the picture: a long name keeps its end, with its kind.
+        caption_.setText(platform::elideStart(caption_.look().font, viewer_.browser.names()[index - 1],
+                                              caption_.bounds().width, base::str(index) + "  "));
         if (const auto picture = loadListed(viewer_, index)) {
             canvas().stretch(*picture, fitPicture(scale(), picture->size()), {.smooth = true});
         }
@@ -145,8 +148,10 @@ private:
         for (int row = 0; row < layout_.rows; ++row) {
             for (int column = 0; column < layout_.columns && index <= viewer_.fileCount(); ++column, ++index) {
                 const platform::Point cell{cellSize * column, cellSize * row};
-                canvas().drawText(PointF(cell.x, cell.y), base::str(index) + "  " + viewer_.browser.names()[index - 1],
-                                  cellFont(), platform::colours::black);
+                // A long name keeps its end, with its kind, and stays within its cell.
+                const std::string caption = platform::elideStart(cellFont(), viewer_.browser.names()[index - 1],
+                                                                 cellSize - 4, base::str(index) + "  ");
+                canvas().drawText(PointF(cell.x, cell.y), caption, cellFont(), platform::colours::black);
                 const auto picture = loadListed(viewer_, index);
                 if (!picture) continue;
                 const platform::Size size = picture->size();

@@ -2,6 +2,7 @@
 
 #include "base/path.h"
 #include "platform/application.h"
+#include "platform/font.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/trash.h"
@@ -49,7 +50,7 @@ BrowserForm::BrowserForm(Viewer& viewer)
     runtime::enterAsStored(nameBox_, viewer_.session);
     connectControls();
     showListing();
-    pathLabel_.setText("path :  " + viewer_.browser.folder());
+    showPath(viewer_.browser.folder());
 }
 
 platform::Look BrowserForm::look(runtime::DesignRect design, std::string text) const {
@@ -111,6 +112,11 @@ void BrowserForm::showListing() {
     editFile_.setVisible(browser.listsVectors());
 }
 
+void BrowserForm::showPath(const std::string& path) {
+    // One line: a path too long for it keeps its end, where the folder or mask that the list shows is named.
+    pathLabel_.setText(platform::elideStart(pathLabel_.look().font, path, pathLabel_.bounds().width, "path :  "));
+}
+
 void BrowserForm::hideBoxes() {
     if (!maskBox_.visible() && !nameBox_.visible()) return;
     maskBox_.hide();
@@ -127,7 +133,7 @@ void BrowserForm::nextPath() {
     hideBoxes();
     viewer_.browser.nextMask();
     showListing();
-    pathLabel_.setText("path :  " + viewer_.browser.folder());
+    showPath(viewer_.browser.folder());
 }
 
 void BrowserForm::editPath() {
@@ -139,7 +145,7 @@ void BrowserForm::editPath() {
 void BrowserForm::useTypedMask() {
     const std::string typed = maskBox_.text();
     viewer_.browser.useMask(typed);
-    pathLabel_.setText("path :  " + typed);
+    showPath(typed);
     const std::string shown = maskBox_.text();
     showListing();
     // The box stays open with what was typed, to be mended.

@@ -19,6 +19,7 @@ private:
     platform::Look look(runtime::DesignRect design, std::string text = {}) const;
     void connectControls();
     void showListing();
+    void showPath(const std::string& path);
     void hideBoxes();
     /// The name chosen in the list, or an empty one.
     std::string chosenName() const;

@@ -1,5 +1,9 @@
+#include <fstream>
+
+#include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "platform/font.h"
 #include "testing/damage.h"
 #include "testing/typed_names.h"
 #include "tools/6admin/tests/admin_fixture.h"
@@ -185,6 +189,28 @@ TEST_P(ReplacingLegend, EnterAnswersTheFocusedButtonAndEscapeAnswersNo) {
     ASSERT_TRUE(player->shows(wording.done)) << player->screenText();
     EXPECT_TRUE(home.readBytes("LEGENDA.TXT").starts_with(std::string(76, '\xC4') + "\r\n"));
     EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+// The question's first line names the file: a path too long for it keeps its end, the file's name, behind a mark.
+TEST_F(Legend, TheQuestionAboutALongPathShowsItsEnd) {
+    const std::string folder = home.folder() + std::string(200, 'f') + "/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "LEGENDA.TXT") << "old";
+    for (const platform::Size screen : {platform::Size{640, 480}, platform::Size{1024, 768}}) {
+        start("///", {.screen = screen});
+        retype(folder + "LEGENDA.TXT");
+        player->press(platform::key::enter);
+        const auto question = player->find("already exists");
+        ASSERT_TRUE(question.has_value()) << player->screenText();
+        EXPECT_FALSE(question->clipped) << question->text;
+        EXPECT_TRUE(question->text.starts_with(platform::leftOutMark)) << question->text;
+        EXPECT_TRUE(question->text.ends_with("ffff/LEGENDA.TXT already exists.\nDo you want to replace it?"))
+            << question->text;
+        player->click("No");
+        player->click("Cancel");
+        EXPECT_TRUE(player->ended());
+    }
+    EXPECT_EQ(base::readFile(folder + "LEGENDA.TXT"), "old");
 }
 
 // The suite's paths find a file whatever the case of its name and without trailing blanks and dots: the question names

@@ -5,6 +5,8 @@
 #include "formats/maze_file.h"
 #include "formats/opinion_file.h"
 #include "formats/route_log.h"
+#include "platform/font.h"
+#include "platform/message_form.h"
 #include "tools/6admin/tests/admin_fixture.h"
 
 namespace admin_test {
@@ -108,6 +110,32 @@ TEST_P(Screens, TheMessageAboutADamagedFileFits) {
     start("UFO", {.screen = screen_});
     ASSERT_TRUE(player->messageBox().has_value()) << player->screenText();
     look("flights-damaged");
+    player->press(key::enter);
+    EXPECT_TRUE(player->ended());
+}
+
+// A path of about 4,000 characters: the box shows every line of the message, its last one and OK on the screen.
+TEST_P(Screens, TheMessageAboutAMissingFileWithALongPathFits) {
+    std::string results = home.folder();
+    while (results.size() < 3980) results += "Behandlung/";
+    home.settings().path(formats::Path::Results) = results;
+    start("LAB", {.screen = screen_});
+    const auto* box = dynamic_cast<const platform::MessageForm*>(player->topForm());
+    ASSERT_NE(box, nullptr) << player->screenText();
+    look("missing-long-path");
+    const platform::Rect screen = platform::Rect::at({}, screen_);
+    EXPECT_TRUE(screen.contains(box->bounds()));
+    for (const platform::Control* control : player->controls()) {
+        if (control->text() == "OK") {
+            EXPECT_TRUE(screen.contains(control->bounds().translated(box->bounds().topLeft())));
+        }
+    }
+    const std::vector<std::string> lines = box->lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), "This file was not found:");
+    EXPECT_THAT(lines.end()[-2], testing::EndsWith("ANNA\\LAB.DAT"));
+    EXPECT_EQ(lines.back(), "Please check the name and the folder.");
+    EXPECT_LE(static_cast<int>(lines.size()) * platform::textHeight(box->textFont()), box->textBounds().height);
     player->press(key::enter);
     EXPECT_TRUE(player->ended());
 }

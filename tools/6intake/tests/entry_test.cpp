@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/dbase.h"
@@ -253,6 +255,43 @@ TEST_F(Entry, ARefusalThatNamesAFileDeepInItsFoldersStaysOnTheScreen) {
     EXPECT_EQ(letters(shown), letters("No person has the code SY01, but its files are still there:" +
                                       home.path(deep + "PS/SY01") + "Please choose another code."));
     EXPECT_GT(std::ranges::count(shown, '\n'), 2) << shown;
+    player->press(key::enter);
+    player->press(key::escape);
+    ASSERT_TRUE(player->ended());
+}
+
+// Files far deeper still: the refusal would be higher than the screen, so its lines take more of the screen's width and
+// smaller letters, and all of it is shown with OK.
+TEST_F(Entry, ARefusalHigherThanTheScreenStaysOnTheScreenWithItsButton) {
+    const std::string deep = base::repeat("Gruppe am Dienstag mit einem langen Namen/", 25);
+    home.settings().path(formats::Path::Series) = home.folder() + deep;
+    home.settings().path(formats::Path::Results) = home.folder() + deep + "results/";
+    ownQuestionnaire("INTAKE", "0,12,s,8,1,,,,\nCode?\n*\n***\n");
+    home.writeBytes(deep + "PS/SY01", "her series");
+    home.writeBytes(deep + "results/vv/SY01/3", "her values");
+    home.saveSettings();
+    const platform::Rect screen{0, 0, 1024, 768};
+    player.emplace(home.folder(), "-2" + home.folder() + " INTAKE P.DAT", test::PlayerSetup{.screen = screen.size()});
+
+    player->type("SY01\n");
+    ASSERT_TRUE(player->shows("No person has the code SY01, but its files are still there:"));
+    EXPECT_TRUE(screen.contains(player->topForm()->bounds()));
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+        player->saveScreenshot(std::string(folder) + "/6intake-refusal-1024x768.png");
+    }
+    std::string shown;
+    for (const test::ScreenText& text : player->texts()) {
+        EXPECT_FALSE(text.clipped) << text.text;
+        EXPECT_TRUE(screen.contains(text.bounds)) << text.text;
+        if (text.text.starts_with("No person")) shown = text.text;
+    }
+    const auto ok = player->find("OK");
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_TRUE(screen.contains(ok->bounds));
+    const auto letters = [](const std::string& text) { return base::replace(base::replace(text, "\n", ""), " ", ""); };
+    EXPECT_EQ(letters(shown),
+              letters("No person has the code SY01, but its files are still there:" + home.path(deep + "PS/SY01") +
+                      home.path(deep + "results/vv/SY01") + "Please choose another code."));
     player->press(key::enter);
     player->press(key::escape);
     ASSERT_TRUE(player->ended());

@@ -15,6 +15,8 @@
 #include "formats/vvor.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/font.h"
+#include "platform/form.h"
 #include "platform/input.h"
 #include "testing/damage.h"
 #include "testing/installation.h"
@@ -57,7 +59,7 @@ protected:
     }
     void typeMask(const std::string& mask) {
         player->click("edit Path");
-        for (int i = 0; i < 80; ++i) player->press(key::backspace);
+        for (int i = 0; i < 300; ++i) player->press(key::backspace);
         player->type(mask + "\n");
         player->press(key::escape);
     }
@@ -106,6 +108,45 @@ TEST_F(Viewer, StepsThroughTheFoldersAndKinds) {
     player->press(key::escape);
     EXPECT_TRUE(player->ended());
     EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+// The label "path :" has one line: a path too long for it shows its end behind a mark, within the label, both the
+// folder of an installation at a path of 113 characters and a mask typed in.
+TEST_F(Viewer, APathTooLongForItsLabelShowsItsEnd) {
+    std::string bitmaps = home.folder() + "Behandlungen der Gruppe am Dienstag/";
+    bitmaps += std::string(113 - 3 - bitmaps.size(), 'x') + "/";
+    ASSERT_EQ((bitmaps + "S/").size(), 113u);
+    std::filesystem::create_directories(bitmaps + "S");
+    writeBitmap("bmp/S/one.bmp", {20, 20}, red);
+    std::filesystem::copy_file(home.path("bmp/S/one.bmp"), bitmaps + "S/one.bmp");
+    home.settings().path(formats::Path::Bitmaps) = bitmaps;
+    const std::string typed = bitmaps + "S/O*.BMP";
+    for (const platform::Size screen : {platform::Size{640, 480}, platform::Size{1024, 768}}) {
+        SCOPED_TRACE(screen.width);
+        start(screen);
+        const auto label = [&] {
+            for (const platform::Control* control : player->controls()) {
+                if (control->text().starts_with("path :")) return control;
+            }
+            throw std::logic_error("no path label");
+        };
+        const auto expectEnd = [&](const std::string& path, std::string_view end) {
+            const std::string shown = label()->text();
+            const std::string mark(platform::leftOutMark);
+            EXPECT_FALSE(label()->clipped()) << shown;
+            EXPECT_LE(platform::textWidth(label()->look().font, shown), label()->bounds().width);
+            ASSERT_TRUE(shown.starts_with("path :  " + mark)) << shown;
+            EXPECT_TRUE(path.ends_with(shown.substr(8 + mark.size()))) << shown;
+            EXPECT_TRUE(shown.ends_with(end)) << shown;
+        };
+        EXPECT_THAT(listed(), ElementsAre("one.bmp"));
+        expectEnd(viewer::dirOf(bitmaps + "S\\*.BMP"), "XX/S\\");
+        typeMask(typed);
+        EXPECT_THAT(listed(), ElementsAre("one.bmp"));
+        expectEnd(typed, "xx/S/O*.BMP");
+        player->press(key::escape);
+        EXPECT_TRUE(player->ended());
+    }
 }
 
 TEST_F(Viewer, AFolderTypedInTheSuitesNotationListsItsFilesAsNextPathDoes) {
@@ -174,6 +215,45 @@ TEST_F(Viewer, DeletesToTheTrashAfterAsking) {
     EXPECT_THAT(listed(), ElementsAre("two.bmp"));
     EXPECT_TRUE(base::fileExists(trash + "/Trash/files/one.bmp"));
     unsetenv("XDG_DATA_HOME");
+}
+
+// A name of 250 bytes: the question about it breaks over lines within the screen, and the captions above a picture and
+// in the thumbnails keep its end within their room.
+TEST_F(Viewer, ALongNameIsShownWhereItFits) {
+    const std::string name = std::string(246, 'n') + ".bmp";
+    const std::string mark(platform::leftOutMark);
+    writeBitmap("bmp/S/" + name, {20, 20}, red);
+    const platform::Rect screen{0, 0, 1024, 768};
+    start(screen.size());
+    const auto fits = [&](const std::string& sight) {
+        EXPECT_TRUE(screen.contains(player->topForm()->bounds())) << sight;
+        for (const test::ScreenText& text : player->texts()) {
+            EXPECT_FALSE(text.clipped) << sight << ": " << text.text;
+            EXPECT_TRUE(screen.contains(text.bounds)) << sight << ": " << text.text;
+        }
+    };
+    player->press(key::del);
+    ASSERT_TRUE(player->shows("Move " + name + " to the trash?")) << player->screenText();
+    fits("question");
+    player->click("No");
+    EXPECT_THAT(listed(), ElementsAre(name));
+
+    player->press(key::enter);
+    ASSERT_TRUE(player->shows(".bmp")) << player->screenText();
+    const test::ScreenText caption = *player->find(".bmp");
+    EXPECT_TRUE(base::trim(caption.text).starts_with("1  " + mark) && caption.text.ends_with("nnn.bmp"))
+        << caption.text;
+    fits("picture");
+    player->click("esc");
+
+    player->click("thumbnails");
+    ASSERT_TRUE(player->shows(".bmp")) << player->screenText();
+    const test::ScreenText cell = *player->find(".bmp");
+    EXPECT_TRUE(base::trim(cell.text).starts_with("1  " + mark) && cell.text.ends_with("nnn.bmp")) << cell.text;
+    EXPECT_LE(cell.bounds.right(), 240) << "within the first cell";
+    player->click("esc");
+    player->press(key::escape);
+    EXPECT_TRUE(player->ended());
 }
 
 /// Sets an environment variable, or takes it away, for as long as it lives.
