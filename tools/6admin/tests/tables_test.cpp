@@ -267,6 +267,44 @@ TEST_F(Tidy, EnterOnCancelLeavesTheTableAsItIs) {
     EXPECT_NE(home.readBytes("dbf/AL5USA.DBF"), before);
 }
 
+// The copy that is tidied is named after the table: a table whose own name the drive takes is tidied whatever its
+// length, the copy's name shortened at a letter's boundary, and one whose name the drive refuses is not found, with
+// the service program still running.
+TEST_F(Tidy, ATableOfAnyNameThatTheDriveTakesIsTidiedAndALongerOneIsNotFound) {
+    const std::string bytes = home.readBytes("dbf/AL5USA.DBF");
+    const std::string firstTidied = " a" + std::string(26, ' ') + "abc   ";
+    const auto tables = [&] { return base::listFiles(home.path("dbf") + "/", "*", base::HiddenNames::Listed); };
+    const std::vector<std::string> before = tables();
+    // "ä" is two bytes: the cut of the longest names falls inside one unless it is made between letters.
+    for (const std::string& name :
+         {std::string(232, 'n') + ".DBF", std::string(244, 'n') + ".DBF", std::string(251, 'n') + ".DBF",
+          "n" + base::repeat("\u00E4", 125) + ".DBF", std::string(252, 'n') + ".DBF", std::string(296, 'n') + ".DBF"}) {
+        SCOPED_TRACE(name.size());
+        const bool taken = name.size() <= 255;
+        if (taken) home.writeBytes("dbf/" + name, bytes);
+        openEntry(2);
+        ASSERT_TRUE(player->shows("Alternatives table whose")) << player->screenText();
+        retype("dbf/" + name);
+        player->click("OK");
+        if (taken) {
+            expectMessage(" 3 records done.");
+            EXPECT_EQ(home.readBytes("dbf/" + name).substr(headerLength(), recordLength), firstTidied);
+        } else {
+            expectMessage("This file was not found:\ndbf/" + name);
+        }
+        ASSERT_TRUE(player->shows("Alternatives table whose")) << "the form stays";
+        player->press(key::escape);
+        ASSERT_FALSE(player->ended()) << player->exitCode();
+        EXPECT_TRUE(player->shows("Quit")) << "back in the menu";
+        std::vector<std::string> files = tables();
+        std::erase(files, name);
+        EXPECT_EQ(files, before) << "nothing left beside the table";
+        if (taken) base::removeFile(home.path("dbf/" + name));
+    }
+    EXPECT_EQ(home.readBytes("dbf/AL5USA.DBF"), bytes);
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
 // A table without records has nothing to tidy: that is said, in either language as the export says it, and the
 // table is not written at all; a missing table lets the path be mended first.
 class EmptyTidy : public Tidy, public testing::WithParamInterface<const char*> {
