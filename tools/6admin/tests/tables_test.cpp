@@ -149,6 +149,30 @@ TEST_F(Export, ABadTableOrFolderIsReportedAndNoValueFileIsLost) {
     EXPECT_TRUE(home.has("results/V/12"));
 }
 
+// The value files are named by their exercise in the folder that the user names: a folder of any name that the
+// drive takes gets them, and one that the drive refuses is named as not found, the service program going on.
+TEST_F(Export, GoesIntoAFolderOfAnyNameThatTheDriveTakesAndNamesALongerOneAsNotFound) {
+    for (const size_t length : {236u, 255u, 256u, 300u}) {
+        SCOPED_TRACE(length);
+        const std::string folder = "results/" + std::string(length, 'v');
+        const bool taken = length <= 255;
+        if (taken) base::createFolder(home.path(folder));
+        openEntry(1);
+        retype(folder, 1);
+        player->click("OK");
+        if (taken) {
+            EXPECT_TRUE(player->shows(" 3 records done.")) << player->screenText();
+            EXPECT_EQ(home.readBytes(folder + "/0"), "  -0.2500,01.01.2026,10:20:30,99\r\n");
+        } else {
+            expectMessage(folder + "\nPlease check the name and the folder.");
+        }
+        player->press(key::escape);
+        ASSERT_FALSE(player->ended());
+        EXPECT_TRUE(player->shows("Quit")) << "back in the menu";
+    }
+    EXPECT_EQ(home.readBytes("results/V/12"), "old\r\n") << "the other folder is left alone";
+}
+
 /// The message about a table that holds fewer records than its header counts.
 std::string damagedTable(const std::string& language, const std::string& path) {
     return (language == "D" ? "beschädigte Tabelle, sie enthält weniger Datensätze, als ihr Kopf angibt: "
