@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 
 #include "base/file.h"
@@ -34,17 +35,23 @@ bool isOldValueFile(const std::string& name) {
     return (first >= U'1' && first <= U'6') || (letters.size() == 1 && first >= U'7' && first <= U'9');
 }
 
-/// The copy that is tidied, ".<name>.tidying" beside the table. Where the drive would not take a name that long, the
-/// table's name in it is shortened at a letter's boundary: every table whose own name the drive takes can be tidied.
+/// The copy that is tidied, ".<name>.tidying" beside the table. Where the drive would not take a name or a path that
+/// long, the table's name in it is shortened at a letter's boundary: every table whose own name and path the drive
+/// takes can be tidied.
 std::string scratchPathOf(const std::string& hostPath) {
     constexpr std::string_view before = ".";
     constexpr std::string_view after = ".tidying";
     const std::string folder = base::folderOf(hostPath);
-    const long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-    const size_t room = static_cast<size_t>(longest > 0 ? longest : 255) - before.size() - after.size();
+    const char* asked = folder.empty() ? "." : folder.c_str();
+    const long longestName = ::pathconf(asked, _PC_NAME_MAX);
+    const long longestPath = ::pathconf(asked, _PC_PATH_MAX);
+    const long added = std::ssize(before) + std::ssize(after);
+    // The longest path counts the byte that ends it.
+    const long room = std::max(0L, std::min((longestName > 0 ? longestName : 255) - added,
+                                            (longestPath > 0 ? longestPath : 4096) - 1 - std::ssize(folder) - added));
     std::string name;
     for (const std::string& letter : base::characters(base::fileNameOf(hostPath))) {
-        if (name.size() + letter.size() > room) break;
+        if (std::ssize(name) + std::ssize(letter) > room) break;
         name += letter;
     }
     return folder + std::string(before) + name + std::string(after);

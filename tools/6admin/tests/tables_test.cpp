@@ -329,6 +329,26 @@ TEST_F(Tidy, ATableOfAnyNameThatTheDriveTakesIsTidiedAndALongerOneIsNotFound) {
     EXPECT_THAT(home.errorLog(), IsEmpty());
 }
 
+// So is a table whose whole path is as long as the drive takes one: its copy, which lies beside it, is named shorter.
+TEST_F(Tidy, ATableWhosePathIsAsLongAsTheDriveTakesIsTidied) {
+    const std::string bytes = home.readBytes("dbf/AL5USA.DBF");
+    std::string folder = home.path("dbf");
+    while (folder.size() < 3800) folder += "/" + std::string(200, 'd');
+    base::createFolder(folder);
+    // The longest path that the drive takes, the byte that ends it not counted.
+    const std::string table = folder + "/" + std::string(4095 - folder.size() - 1 - 4, 't') + ".DBF";
+    ASSERT_EQ(table.size(), 4095u);
+    base::File(table, base::File::Mode::Create).write(0, bytes);
+    openEntry(2);
+    ASSERT_TRUE(player->shows("Alternatives table whose")) << player->screenText();
+    retype(table);
+    player->click("OK");
+    expectMessage(" 3 records done.");
+    ASSERT_FALSE(player->ended()) << player->exitCode();
+    EXPECT_EQ(base::readFile(table).substr(headerLength(), recordLength), " a" + std::string(26, ' ') + "abc   ");
+    EXPECT_THAT(base::listFiles(folder + "/", "*", base::HiddenNames::Listed), ElementsAre(base::fileNameOf(table)));
+}
+
 // A table without records has nothing to tidy: that is said, in either language as the export says it, and the
 // table is not written at all; a missing table lets the path be mended first.
 class EmptyTidy : public Tidy, public testing::WithParamInterface<const char*> {
