@@ -305,7 +305,13 @@ TEST_F(Tidy, ATableOfAnyNameThatTheDriveTakesIsTidiedAndALongerOneIsNotFound) {
           "n" + base::repeat("\u00E4", 125) + ".DBF", std::string(252, 'n') + ".DBF", std::string(296, 'n') + ".DBF"}) {
         SCOPED_TRACE(name.size());
         const bool taken = name.size() <= 255;
-        if (taken) home.writeBytes("dbf/" + name, bytes);
+        namespace fs = std::filesystem;
+        // Who may read the table stays as it was.
+        constexpr fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+        if (taken) {
+            home.writeBytes("dbf/" + name, bytes);
+            fs::permissions(home.path("dbf/" + name), readable);
+        }
         openEntry(2);
         ASSERT_TRUE(player->shows("Alternatives table whose")) << player->screenText();
         retype("dbf/" + name);
@@ -313,6 +319,7 @@ TEST_F(Tidy, ATableOfAnyNameThatTheDriveTakesIsTidiedAndALongerOneIsNotFound) {
         if (taken) {
             expectMessage(" 3 records done.");
             EXPECT_EQ(home.readBytes("dbf/" + name).substr(headerLength(), recordLength), firstTidied);
+            EXPECT_EQ(fs::status(home.path("dbf/" + name)).permissions(), readable);
         } else {
             expectMessage("This file was not found:\ndbf/" + name);
         }
