@@ -22,8 +22,14 @@ PersonFiles PersonFiles::of(const VvorSettings& settings, std::string_view code)
 
 std::string canonicalPlace(std::string_view path) {
     namespace fs = std::filesystem;
+    // Where the working folder is gone, a relative path stays relative: it then leads nowhere, and is the same
+    // place only as the same relative path.
+    std::error_code gone;
+    const fs::path host(base::resolvePath(base::withoutSeparator(path)));
+    const fs::path full = fs::absolute(host, gone);
+    if (gone) return host.lexically_normal().string();
     std::error_code ignored;
-    return fs::weakly_canonical(fs::absolute(base::resolvePath(base::withoutSeparator(path))), ignored).string();
+    return fs::weakly_canonical(full, ignored).string();
 }
 
 bool samePlace(std::string_view a, std::string_view b) {

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/random.h"
+#include "formats/person_files.h"
 #include "testing/error_of.h"
 #include "testing/scratch_folder.h"
 
@@ -13,6 +16,23 @@ using base::ErrorCode;
 using test::errorOf;
 
 constexpr auto page = base::CodePage::Oem850;
+
+// A relative path where the working folder is gone (it was removed) leads nowhere; it is the same place only as
+// another spelling of the same relative path, and asking never ends the program.
+TEST(Places, WithoutAWorkingFolderARelativePathIsOnlyItsOwnPlace) {
+    namespace fs = std::filesystem;
+    test::ScratchFolder scratch;
+    const fs::path before = fs::current_path();
+    fs::create_directories(scratch.path() / "gone");
+    fs::current_path(scratch.path() / "gone");
+    fs::remove(scratch.path() / "gone");
+    bool same = false, other = true;
+    EXPECT_NO_THROW(same = samePlace("ii\\", "ii"));
+    EXPECT_NO_THROW(other = samePlace("ii", "results"));
+    fs::current_path(before);
+    EXPECT_TRUE(same);
+    EXPECT_FALSE(other);
+}
 
 class Person : public testing::Test {
 protected:

@@ -13,7 +13,7 @@ std::string folderPart(const ProgramState& state, const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ignored;
     const std::string pictureBase = base::resolvePath(base::joinPath(state.settings.path(formats::Path::Bitmaps), "."));
-    const std::string prefix = (fs::weakly_canonical(fs::absolute(pictureBase), ignored) / "").string();
+    const std::string prefix = (fs::weakly_canonical(fs::absolute(pictureBase, ignored), ignored) / "").string();
     const std::string chosen = fs::weakly_canonical(folder, ignored).string();
     return base::replace(chosen.starts_with(prefix) ? chosen.substr(prefix.size()) : folder, "/", "\\");
 }

@@ -159,8 +159,10 @@ PersonsBefore::PersonsBefore(const ProgramState& state, const BackupPlan& plan) 
     const auto stampAll = [&](const std::string& folder) {
         const std::string top = formats::canonicalPlace(folder);
         std::error_code failure;
-        for (const auto& entry : std::filesystem::directory_iterator(top, failure)) {
-            const std::string path = entry.path().string();
+        // Stepped with the error kept, as a folder that cannot be read on to its end must not end the program.
+        for (std::filesystem::directory_iterator entry(top, failure), end; !failure && entry != end;
+             entry.increment(failure)) {
+            const std::string path = entry->path().string();
             files_.emplace(path, FileStamp::of(path));
         }
     };

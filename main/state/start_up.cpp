@@ -20,8 +20,12 @@ void removeLeftTemporaries(const std::string& folder, bool withSubfolders) {
     base::removeLeftTemporaries(folder);
     if (!withSubfolders) return;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(base::resolvePath(folder), error)) {
-        if (!entry.is_symlink(error) && entry.is_directory(error)) base::removeLeftTemporaries(entry.path().string());
+    // Stepped with the error kept, as a folder that cannot be read on to its end must not end the program.
+    for (std::filesystem::directory_iterator entry(base::resolvePath(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code asked;
+        if (!entry->is_symlink(asked) && entry->is_directory(asked))
+            base::removeLeftTemporaries(entry->path().string());
     }
 }
 

@@ -243,6 +243,30 @@ TEST_F(Backup, ARestoreReplacesNothingWithoutASafetyCopyOrIntoTheBackupsOwnFolde
     EXPECT_TRUE(std::filesystem::exists(target + "/velmora-results.tar"));
 }
 
+// A restore unpacks each folder beside itself and moves the present one aside there, under names made from the
+// folder's: a data folder of any name that the drive takes is restored all the same, and nothing stays beside it.
+TEST_F(Backup, ADataFolderOfAnyNameThatTheDriveTakesIsRestored) {
+    reallyRunsPrograms = true;
+    for (const size_t length : {236u, 246u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string results = installation.folder() + std::string(length, 'r');
+        std::filesystem::copy(installation.path("results"), results, copy_options::recursive);
+        settings.path(formats::Path::Results) = results + "/";
+        ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Save).steps));
+        base::writeFile(results + "/VV/JM1/2", "changed after the backup");
+
+        EXPECT_EQ(restore(), RestoreOutcome::Restored) << base::join(log, "\n");
+        EXPECT_EQ(base::readFile(results + "/VV/JM1/2"), "results/VV/JM1/2");
+        std::vector<std::string> beside = base::listFolders(installation.folder(), "*");
+        std::erase_if(beside, [](const std::string& name) { return name.find_first_not_of('r') != std::string::npos; });
+        EXPECT_EQ(beside.size(), length == 236u ? 1u : length == 246u ? 2u : 3u) << "no folder but the data folders";
+        auto aside = keptAside();
+        std::erase_if(aside, [](const auto& kept) { return base::contains(kept.first, ".tar.~"); });
+        EXPECT_THAT(aside, testing::SizeIs(3)) << "the three archives of the state before, and nothing else";
+        log.clear();
+    }
+}
+
 TEST_F(Backup, APutAsideThatFillsTheDriveLeavesTheEarlierOneUnderItsName) {
     reallyRunsPrograms = true;
     ASSERT_TRUE(run(readBackupScript(state, BackupDirection::Save).steps));

@@ -1,3 +1,6 @@
+#include <cerrno>
+
+#include "base/file.h"
 #include "base/path.h"
 #include "formats/start_files.h"
 #include "main/menu/menu_file.h"
@@ -215,6 +218,26 @@ TEST_F(StartUp, AnotherPersonsMedicationIsNotTakenOver) {
     installation.writeLines("ii/M.DAT", {"3,\"left over\""});
     EXPECT_TRUE(choosePerson(session));
     EXPECT_EQ(state.person.text, "none");
+}
+
+// Another person's answer that cannot be removed would be taken for this person's: the intake is not started, and the
+// message names the file and why, the program going on.
+TEST_F(StartUp, AnotherPersonsMedicationThatCannotBeRemovedIsNamedAndNotTakenOver) {
+    settings.generalFlags.set(General::AskMedication);
+    installation.writeLines("ii/M.DAT", {"3,\"left over\""});
+    base::setFileFault([](base::FileChange change, const std::string& path, std::int64_t&) {
+        return change == base::FileChange::Remove && path.ends_with("M.DAT") ? EROFS : 0;
+    });
+    bool chosen = false;
+    EXPECT_NO_THROW(chosen = choosePerson(session));
+    base::setFileFault(nullptr);
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(state.person.text, "none");
+    EXPECT_THAT(started(), Not(Contains(HasSubstr(" MED ")))) << "no intake of the medication";
+    EXPECT_THAT(messages, ElementsAre("The file\n" + installation.path("ii/M.DAT") +
+                                      "\ncould not be removed: The drive is write-protected.\nThe medication can "
+                                      "therefore not be entered."));
+    EXPECT_EQ(installation.readLines("ii/M.DAT"), std::vector<std::string>{"3,\"left over\""});
 }
 
 TEST_F(StartUp, NumbersMayBeBinaryAndNamesMayBringTheirOwnFolder) {

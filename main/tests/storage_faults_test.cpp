@@ -786,6 +786,40 @@ TEST_F(StorageFaults, TheIndicationTextTakesNoResultFileThatHoldsARunNotYetStore
     EXPECT_THAT(started(), ElementsAre(StartsWith("6CHOOSER.EXE|")));
 }
 
+// The indication program's answer in the result file is removed before it starts and after it has answered. Where the
+// drive keeps the file, an earlier answer is not taken for this one's and the program does not start; a later answer
+// that stays leaves the text written. Each time the message names the file and why, and the main program goes on.
+TEST_F(StorageFaults, AResultFileThatCannotBeRemovedIsNamedAroundTheIndicationText) {
+    settings.toolFlags.set(formats::Tool::Chooser);
+    const std::string text = installation.path("indications.txt");
+    const std::string refused =
+        "The file\n" + shownExchange("R.DAT") + "\ncould not be removed: The drive is write-protected.";
+    installation.writeBytes("ii/R.DAT", "OK from an earlier time");
+    std::optional<Fault> kept;
+    kept.emplace([](base::FileChange change, const std::string& path, std::int64_t&) {
+        return change == base::FileChange::Remove && holds(path, "R.DAT") ? EROFS : 0;
+    });
+    bool written = true;
+    EXPECT_NO_THROW(written = writeIndicationText(state, text));
+    EXPECT_FALSE(written);
+    EXPECT_THAT(messages, ElementsAre(refused));
+    EXPECT_THAT(started(), IsEmpty());
+
+    kept.reset();
+    messages.clear();
+    willRun({[&] {
+        installation.writeBytes("ii/R.DAT", "OK\r\n");
+        kept.emplace([](base::FileChange change, const std::string& path, std::int64_t&) {
+            return change == base::FileChange::Remove && holds(path, "R.DAT") ? EROFS : 0;
+        });
+    }});
+    EXPECT_NO_THROW(written = writeIndicationText(state, text));
+    kept.reset();
+    EXPECT_TRUE(written);
+    EXPECT_THAT(messages, ElementsAre(refused));
+    EXPECT_THAT(started(), ElementsAre(StartsWith("6CHOOSER.EXE|")));
+}
+
 TEST_F(StorageFaults, AnExchangeFolderThatCannotBeWrittenStopsTheStartAndTheUserIsToldWhyInTheirLanguage) {
     for (const char* language : {"USA", "D"}) {
         SCOPED_TRACE(language);

@@ -270,6 +270,23 @@ TEST_F(Transfer, AnImportUnderACodeWhoseFilesAreStillThereIsRefusedAndWritesNoth
     EXPECT_THAT(started(), ElementsAre("PORTER.EXE|E|~/ii/")) << "nor are the table rows taken";
 }
 
+// The export's files are named after the person in the folder that the user chose: a folder of any name that the
+// drive takes gets them whole, and one that the drive refuses is not found, the main program going on.
+TEST_F(Transfer, GoesIntoAFolderOfAnyNameThatTheDriveTakesAndNamesALongerOneAsNotFound) {
+    for (const size_t length : {236u, 255u, 256u, 300u}) {
+        SCOPED_TRACE(length);
+        const std::string folder = installation.folder() + std::string(length, 'x') + "/";
+        const bool taken = length <= 255;
+        if (taken) base::createFolder(folder);
+        messages.clear();
+        exportPerson(state, "K12", folder, progress);
+        EXPECT_THAT(messages, ElementsAre(taken ? "ASCII-files completed " : "Path not found"));
+        if (taken) {
+            EXPECT_THAT(exportedCodes(folder), ElementsAre("K12"));
+        }
+    }
+}
+
 TEST_F(Transfer, AFailedCopyIsNeverReportedAsDone) {
     base::createFolder(stick + "K12/PS/K12/in the way");
     exportPerson(state, "K12", stick, progress);

@@ -3,8 +3,10 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "formats/command_line.h"
+#include "formats/error_log.h"
 #include "main/person/person.h"
 #include "main/runner/processes.h"
+#include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/state/settings.h"
 
@@ -51,7 +53,16 @@ void enterMedication(ProgramState& state) {
         return;
     // If the program ended without an answer, the one left by another person would be taken.
     const std::string answer = state.settings.exchangeFile(formats::medicationFileName);
-    base::removeFile(answer);
+    try {
+        base::removeFile(answer);
+    } catch (const base::Error& error) {
+        const std::string path = base::resolvePath(answer);
+        return reportError(state, germanOrEnglish(state, "Die Datei\n" + path + "\nließ sich nicht entfernen: ",
+                                                  "The file\n" + path + "\ncould not be removed: ") +
+                                      formats::fileFailureCause(error, state.settings.languageCode == "D") +
+                                      germanOrEnglish(state, "\nDie Medikation kann daher nicht eingetragen werden.",
+                                                      "\nThe medication can therefore not be entered."));
+    }
     if (!runWithSettings(state, intakeCommand(state, "MED M.DAT " + state.person.code))) return;
     if (base::fileExists(answer) && ReadMDat(state)) WritePDat(state);
 }

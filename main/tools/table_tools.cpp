@@ -5,11 +5,13 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "formats/error_log.h"
 #include "formats/result_file.h"
 #include "main/person/person.h"
 #include "main/reports/report_target.h"
 #include "main/results/kept_results.h"
 #include "main/runner/processes.h"
+#include "main/state/languages.h"
 #include "main/state/messages.h"
 #include "main/state/settings.h"
 #include "main/state/tables.h"
@@ -18,6 +20,20 @@
 namespace hub {
 
 namespace {
+
+/// Removes the file, or says which file could not be removed and why: false then.
+bool removedOrTold(ProgramState& state, const std::string& file) {
+    try {
+        base::removeFile(file);
+        return true;
+    } catch (const base::Error& error) {
+        const std::string path = base::resolvePath(file);
+        reportError(state, germanOrEnglish(state, "Die Datei\n" + path + "\nließ sich nicht entfernen: ",
+                                           "The file\n" + path + "\ncould not be removed: ") +
+                               formats::fileFailureCause(error, state.settings.languageCode == "D"));
+        return false;
+    }
+}
 
 using formats::Path;
 using formats::Tool;
@@ -188,9 +204,13 @@ bool writeIndicationText(ProgramState& state, const std::string& outputFile) {
     const std::string mark = state.settings.exchangeFile(formats::resultFileName);
     // The program answers in the result file, which must not go while it holds the only copy of a run not yet stored.
     if (current && !storeUnstoredRun(state)) return false;
-    if (current) base::removeFile(mark);
+    // An earlier answer that stayed would be taken for this one's.
+    if (current && !removedOrTold(state, mark)) return false;
     runChooserIn(state, "T");
-    return current && formats::IsRdatOk(mark) && base::removeFile(mark);
+    if (!current || !formats::IsRdatOk(mark)) return false;
+    // The text is written even where its answer has to stay.
+    removedOrTold(state, mark);
+    return true;
 }
 
 }  // namespace hub

@@ -1,5 +1,9 @@
 #include "tools/6admin/tables.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <map>
 
 #include "base/file.h"
@@ -29,6 +33,28 @@ bool isOldValueFile(const std::string& name) {
     if (letters.empty() || letters.size() > 2) return false;
     const char32_t first = letters.front();
     return (first >= U'1' && first <= U'6') || (letters.size() == 1 && first >= U'7' && first <= U'9');
+}
+
+/// The copy that is tidied, ".<name>.tidying" beside the table. Where the drive would not take a name or a path that
+/// long, the table's name in it is shortened at a letter's boundary: every table whose own name and path the drive
+/// takes can be tidied.
+std::string scratchPathOf(const std::string& hostPath) {
+    constexpr std::string_view before = ".";
+    constexpr std::string_view after = ".tidying";
+    const std::string folder = base::folderOf(hostPath);
+    const char* asked = folder.empty() ? "." : folder.c_str();
+    const long longestName = ::pathconf(asked, _PC_NAME_MAX);
+    const long longestPath = ::pathconf(asked, _PC_PATH_MAX);
+    const long added = std::ssize(before) + std::ssize(after);
+    // The longest path counts the byte that ends it.
+    const long room = std::max(0L, std::min((longestName > 0 ? longestName : 255) - added,
+                                            (longestPath > 0 ? longestPath : 4096) - 1 - std::ssize(folder) - added));
+    std::string name;
+    for (const std::string& letter : base::characters(base::fileNameOf(hostPath))) {
+        if (std::ssize(name) + std::ssize(letter) > room) break;
+        name += letter;
+    }
+    return folder + std::string(before) + name + std::string(after);
 }
 
 }  // namespace
@@ -95,17 +121,27 @@ TidyOutcome tidyAlternatives(formats::DbfTable& table, const base::DateTime& tod
 TidyOutcome tidyAlternativesFile(const std::string& path, base::CodePage page, const base::DateTime& today) {
     // The records are tidied in a copy, which then replaces the table in one step: a tidy cut short leaves the table
     // as it was.
+    // The copy is made and put in the table's place under its own name, which is no longer than the table's, so that
+    // no name longer than one the drive has taken is needed on the way.
     const std::string target = base::resolvePath(path);
-    const std::string scratch = base::folderOf(target) + "." + base::fileNameOf(target) + ".tidying";
-    base::writeFile(scratch, base::readFile(path));
+    const std::string scratch = scratchPathOf(target);
+    struct stat table {};
+    const bool known = ::stat(target.c_str(), &table) == 0;
+    const std::string bytes = base::readFile(path);
     try {
+        {
+            base::File copy(scratch, base::File::Mode::Create);
+            // The table keeps who may read it.
+            if (known) ::chmod(scratch.c_str(), table.st_mode & 07777);
+            copy.write(0, bytes);
+        }
         TidyOutcome outcome;
         {
             formats::DbfTable copy(scratch, page, formats::DbfTable::Access::Write);
             outcome = tidyAlternatives(copy, today);
         }
-        base::writeFile(path, base::readFile(scratch));
-        base::removeFile(scratch);
+        base::File(scratch, base::File::Mode::Update).sync();
+        base::renameFile(scratch, path);
         return outcome;
     } catch (...) {
         base::removeFile(scratch);

@@ -13,7 +13,10 @@ int main(int argc, char** argv) {
     // The command line is the installation's folder, " L=" and the language code, as one argument or several.
     std::string commandLine;
     for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
-    dirsetup::StartPaths start = dirsetup::readCommandLine(commandLine, std::filesystem::current_path().string());
+    // Without a working folder (it was removed) a relative folder stays relative, and is then found nowhere.
+    std::error_code gone;
+    const std::string workingFolder = std::filesystem::current_path(gone).string();
+    dirsetup::StartPaths start = dirsetup::readCommandLine(commandLine, workingFolder);
     if (!start.german) {
         dirsetup::LanguageDialog language;
         language.exec();

@@ -1,6 +1,7 @@
 #include "tools/dirsetup/setup.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "base/code_page.h"
@@ -75,7 +76,10 @@ namespace {
 
 std::string cleanPath(std::string_view typed, bool shorten) {
     const std::string text = base::trim(typed);
-    fs::path folder = base::isFullPath(text) ? fs::path("/") : fs::current_path();
+    // Where the working folder is gone, a relative path stays relative: no folder can be made there, which the
+    // making of the tree then names with its cause.
+    std::error_code gone;
+    fs::path folder = base::isFullPath(text) ? fs::path("/") : fs::current_path(gone);
     // "x/.." goes before the names are looked up: below a folder that does not exist, no name could be found.
     const fs::path typedPath = fs::path(base::replace(text, "\\", "/")).lexically_normal();
     for (const fs::path& element : typedPath.relative_path()) {
@@ -265,7 +269,11 @@ TreeSetup::TreeSetup(std::string source, std::string target, const Texts& texts,
         for (auto [lines, name] : {std::pair{&vvorLines_, "VVOR"}, {&okLines_, "VVOR.OK"}}) {
             const std::string path = join(target_, name);
             if (!base::fileExists(path)) return screen_.end(path + " not found!");
-            *lines = readSettings(path);
+            try {
+                *lines = readSettings(path);
+            } catch (const base::Error& error) {
+                return fail(path + "\n" + cause(error));
+            }
         }
     });
     for (const char* table : {"gw", "ew", "sw"}) {
@@ -304,7 +312,11 @@ void TreeSetup::makeFolder(const std::string& folder) {
     try {
         base::createFolder(folder);
     } catch (const base::Error& error) {
-        fail("error making directory\n" + folder + "\n" + cause(error));
+        // Every level above is made before, so a folder that is missing on the way is the one that a relative path
+        // starts from: the working folder, which was removed.
+        const bool above = error.systemError() == ENOENT;
+        fail("error making directory\n" + folder + "\n" +
+             cause(above ? base::Error(base::ErrorCode::PathNotFound, folder) : error));
     }
 }
 

@@ -171,7 +171,13 @@ void MainWindow::generate() {
 void MainWindow::startAnew() {
     // The generator goes on with its sequence, so mazes dropped here cannot be made again.
     if (list_.unsaved() && prompts.yesNo(texts_.askSave) && !saveAs()) return;
-    list_.startAnew();
+    try {
+        list_.startAnew();
+    } catch (const base::Error& error) {
+        // The mazes stay gathered, and are counted, until the list can be begun anew.
+        message_->setText(q(list_.path() + "\n" + formats::fileFailureCause(error, &texts_ == &germanTexts())));
+        return;
+    }
     message_->clear();
     showCount();
 }
@@ -210,7 +216,12 @@ void MainWindow::quit() {
         saveAs();
         return;
     }
-    list_.close();
+    try {
+        list_.close();
+    } catch (const base::Error& error) {
+        // The list stays for the next start, which offers its mazes for saving.
+        prompts.tell(list_.path() + "\n" + formats::fileFailureCause(error, &texts_ == &germanTexts()));
+    }
     ended_ = true;
     QApplication::quit();
 }

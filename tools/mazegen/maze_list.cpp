@@ -1,5 +1,7 @@
 #include "tools/mazegen/maze_list.h"
 
+#include <cerrno>
+
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -8,6 +10,18 @@
 #include "runtime/mazes/maze_generator.h"
 
 namespace mazegen {
+namespace {
+
+/// A name that the drive refuses names no file: there is nothing to delete. Any other failure throws base::Error.
+void removeGathered(const std::string& path) {
+    try {
+        base::removeFile(path);
+    } catch (const base::Error& error) {
+        if (error.systemError() != ENAMETOOLONG) throw;
+    }
+}
+
+}  // namespace
 
 Folders readFolders(const std::string& vvorFolder, std::string& currentFile) {
     currentFile = formats::vvorPath(vvorFolder);
@@ -44,9 +58,9 @@ void MazeList::accept(const formats::MazeGrid& maze) {
 }
 
 void MazeList::startAnew() {
+    removeGathered(path_);
     accepted_ = 0;
     leftOver_ = false;
-    base::removeFile(path_);
     saved_ = false;
 }
 
@@ -56,7 +70,7 @@ void MazeList::saveTo(const std::string& path) {
 }
 
 void MazeList::close() {
-    base::removeFile(path_);
+    removeGathered(path_);
 }
 
 }  // namespace mazegen

@@ -43,7 +43,8 @@ public:
     formats::MazeGrid generate(int columns, int rows);
     /// Appends the maze to the gathered list. Throws base::Error.
     void accept(const formats::MazeGrid& maze);
-    /// Forgets the mazes gathered so far and deletes the list.
+    /// Forgets the mazes gathered so far and deletes the list. Throws base::Error, and keeps them, where the list
+    /// cannot be deleted.
     void startAnew();
     /// Writes every maze gathered since the list was last begun anew to `path`. Throws base::Error.
     void saveTo(const std::string& path);
@@ -51,7 +52,7 @@ public:
     bool holdsMazes() const { return accepted_ != 0 || leftOver_; }
     /// Mazes would be lost by ending or beginning anew now.
     bool unsaved() const { return !saved_ && holdsMazes(); }
-    /// Deletes the gathered list, as the program ends.
+    /// Deletes the gathered list, as the program ends. Throws base::Error where it cannot.
     void close();
 
     int acceptedCount() const { return accepted_; }

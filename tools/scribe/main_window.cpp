@@ -54,6 +54,15 @@ QString q(const std::string& text) {
 
 constexpr int maximised = 3, normal = 1;
 
+/// The host's full spelling of a path, which the title, the dialogs and the messages show. Where the working folder
+/// is gone and so cannot be asked, a relative path stays relative: it then leads to no file, and opening it says so.
+std::string fullHostPath(const std::string& suitePath) {
+    std::error_code unknown;
+    const std::filesystem::path host(base::resolvePath(suitePath));
+    const std::filesystem::path full = std::filesystem::absolute(host, unknown);
+    return (unknown ? host : full).lexically_normal().string();
+}
+
 bool isVectorPath(const std::string& path) {
     return QFileInfo(q(path)).suffix().compare("vec", Qt::CaseInsensitive) == 0;
 }
@@ -335,10 +344,8 @@ void MainWindow::writeSettings() {
         settings_.save();
     } catch (const base::Error& error) {
         // They only cost the next start its last choices, but the user is told which file refused them and why.
-        showMessage(
-            base::replace(texts_.settingsNotStored, "%1",
-                          std::filesystem::absolute(base::resolvePath(settings_.path())).lexically_normal().string()) +
-            "\n" + formats::fileFailureCause(error, german()));
+        showMessage(base::replace(texts_.settingsNotStored, "%1", fullHostPath(settings_.path())) + "\n" +
+                    formats::fileFailureCause(error, german()));
     }
 }
 
@@ -620,7 +627,7 @@ void MainWindow::newDocument(bool vector) {
 
 bool MainWindow::openFile(const std::string& suitePath) {
     // Documents keep the host's spelling of their path, which the dialogs and the title show.
-    const std::string path = std::filesystem::absolute(base::resolvePath(suitePath)).lexically_normal().string();
+    const std::string path = fullHostPath(suitePath);
     for (DocumentView* view : views()) {
         if (!view->path().empty() && view->path() == path) {
             area_->setActiveSubWindow(dynamic_cast<QMdiSubWindow*>(view->parentWidget()));

@@ -16,7 +16,7 @@
 # only when all three archives are whole: a put-aside that fails (a full drive) leaves the earlier ones as they were.
 # Each folder is unpacked beside itself, as FOLDER.restoring, and only when all three are unpacked do they take the
 # place of the present ones, by renaming. A folder that an interrupted restore left as FOLDER.replaced is put back
-# first.
+# first. A folder whose name is too long for these endings gets the names that beside() gives.
 set -u
 backup=${1%/} safety=${2%/} results=${3%/} codes=${4%/} series=${5%/}
 parts='results codes series'
@@ -30,13 +30,26 @@ folder() {
     esac
 }
 
+# The name beside the folder that it is unpacked into, or moved away to: FOLDER.restoring or FOLDER.replaced, or,
+# where the drive takes no name that long, velmora-PART.restoring or velmora-PART.replaced beside it, which every
+# drive takes and no two parts share.
+beside() {
+    case $dir in */*) parent=${dir%/*} ;; *) parent=. ;; esac
+    longest=$(getconf NAME_MAX "$parent/" 2>/dev/null) || longest=255
+    if [ "$(printf '%s' "${dir##*/}$1" | wc -c)" -le "$longest" ]; then
+        printf '%s' "$dir$1"
+    else
+        printf '%s' "$parent/velmora-$part$1"
+    fi
+}
+
 refuse() {
     code=$1
     shift
     printf 'restore.sh: %s\n' "$*" >&2
     for part in $parts; do
         folder "$part"
-        rm -rf -- "$dir.restoring"
+        rm -rf -- "$(beside .restoring)"
         rm -f -- "$safety/before-restore-$part.tar.new" 2>/dev/null
     done
     exit "$code"
@@ -92,11 +105,12 @@ done
 
 for part in $parts; do
     folder "$part"
-    if [ -d "$dir.replaced" ]; then
+    replaced=$(beside .replaced)
+    if [ -d "$replaced" ]; then
         if [ -d "$dir" ]; then
-            rm -rf -- "$dir.replaced" || refuse 3 "$dir.replaced cannot be removed"
+            rm -rf -- "$replaced" || refuse 3 "$replaced cannot be removed"
         else
-            mv -T -- "$dir.replaced" "$dir" || refuse 3 "$dir.replaced cannot be put back"
+            mv -T -- "$replaced" "$dir" || refuse 3 "$replaced cannot be put back"
         fi
     fi
     aside=$safety/before-restore-$part.tar.new
@@ -111,32 +125,34 @@ sync -- "$safety" || refuse 3 "$safety cannot be written"
 
 for part in $parts; do
     folder "$part"
-    rm -rf -- "$dir.restoring" && mkdir -- "$dir.restoring" &&
-        tar --force-local -xf "$backup/velmora-$part.tar" -C "$dir.restoring" &&
-        chmod --reference="$dir" -- "$dir.restoring" ||
+    restoring=$(beside .restoring)
+    rm -rf -- "$restoring" && mkdir -- "$restoring" &&
+        tar --force-local -xf "$backup/velmora-$part.tar" -C "$restoring" &&
+        chmod --reference="$dir" -- "$restoring" ||
         refuse 4 "$backup/velmora-$part.tar cannot be unpacked"
 done
 
 swapped=
 for part in $parts; do
     folder "$part"
-    if mv -T -- "$dir" "$dir.replaced"; then
-        if mv -T -- "$dir.restoring" "$dir"; then
+    if mv -T -- "$dir" "$(beside .replaced)"; then
+        if mv -T -- "$(beside .restoring)" "$dir"; then
             swapped="$part $swapped"
             continue
         fi
-        mv -T -- "$dir.replaced" "$dir" || exit 1
+        mv -T -- "$(beside .replaced)" "$dir" || exit 1
     fi
     for back in $swapped; do
-        folder "$back"
-        mv -T -- "$dir" "$dir.restoring" && mv -T -- "$dir.replaced" "$dir" || exit 1
+        part=$back
+        folder "$part"
+        mv -T -- "$dir" "$(beside .restoring)" && mv -T -- "$(beside .replaced)" "$dir" || exit 1
     done
     refuse 4 "the restored folders cannot be put in place"
 done
 
 for part in $parts; do
     folder "$part"
-    rm -rf -- "$dir.replaced"
+    rm -rf -- "$(beside .replaced)"
 done
 sync -f -- "$results" "$codes" "$series"
 exit 0

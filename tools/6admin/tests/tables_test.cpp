@@ -149,6 +149,30 @@ TEST_F(Export, ABadTableOrFolderIsReportedAndNoValueFileIsLost) {
     EXPECT_TRUE(home.has("results/V/12"));
 }
 
+// The value files are named by their exercise in the folder that the user names: a folder of any name that the
+// drive takes gets them, and one that the drive refuses is named as not found, the service program going on.
+TEST_F(Export, GoesIntoAFolderOfAnyNameThatTheDriveTakesAndNamesALongerOneAsNotFound) {
+    for (const size_t length : {236u, 255u, 256u, 300u}) {
+        SCOPED_TRACE(length);
+        const std::string folder = "results/" + std::string(length, 'v');
+        const bool taken = length <= 255;
+        if (taken) base::createFolder(home.path(folder));
+        openEntry(1);
+        retype(folder, 1);
+        player->click("OK");
+        if (taken) {
+            EXPECT_TRUE(player->shows(" 3 records done.")) << player->screenText();
+            EXPECT_EQ(home.readBytes(folder + "/0"), "  -0.2500,01.01.2026,10:20:30,99\r\n");
+        } else {
+            expectMessage(folder + "\nPlease check the name and the folder.");
+        }
+        player->press(key::escape);
+        ASSERT_FALSE(player->ended());
+        EXPECT_TRUE(player->shows("Quit")) << "back in the menu";
+    }
+    EXPECT_EQ(home.readBytes("results/V/12"), "old\r\n") << "the other folder is left alone";
+}
+
 /// The message about a table that holds fewer records than its header counts.
 std::string damagedTable(const std::string& language, const std::string& path) {
     return (language == "D" ? "beschädigte Tabelle, sie enthält weniger Datensätze, als ihr Kopf angibt: "
@@ -265,6 +289,71 @@ TEST_F(Tidy, EnterOnCancelLeavesTheTableAsItIs) {
     player->press(key::enter);
     expectMessage(" 3 records done.");
     EXPECT_NE(home.readBytes("dbf/AL5USA.DBF"), before);
+}
+
+// The copy that is tidied is named after the table: a table whose own name the drive takes is tidied whatever its
+// length, the copy's name shortened at a letter's boundary, and one whose name the drive refuses is not found, with
+// the service program still running.
+TEST_F(Tidy, ATableOfAnyNameThatTheDriveTakesIsTidiedAndALongerOneIsNotFound) {
+    const std::string bytes = home.readBytes("dbf/AL5USA.DBF");
+    const std::string firstTidied = " a" + std::string(26, ' ') + "abc   ";
+    const auto tables = [&] { return base::listFiles(home.path("dbf") + "/", "*", base::HiddenNames::Listed); };
+    const std::vector<std::string> before = tables();
+    // "ä" is two bytes: the cut of the longest names falls inside one unless it is made between letters.
+    for (const std::string& name :
+         {std::string(232, 'n') + ".DBF", std::string(244, 'n') + ".DBF", std::string(251, 'n') + ".DBF",
+          "n" + base::repeat("\u00E4", 125) + ".DBF", std::string(252, 'n') + ".DBF", std::string(296, 'n') + ".DBF"}) {
+        SCOPED_TRACE(name.size());
+        const bool taken = name.size() <= 255;
+        namespace fs = std::filesystem;
+        // Who may read the table stays as it was.
+        constexpr fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+        if (taken) {
+            home.writeBytes("dbf/" + name, bytes);
+            fs::permissions(home.path("dbf/" + name), readable);
+        }
+        openEntry(2);
+        ASSERT_TRUE(player->shows("Alternatives table whose")) << player->screenText();
+        retype("dbf/" + name);
+        player->click("OK");
+        if (taken) {
+            expectMessage(" 3 records done.");
+            EXPECT_EQ(home.readBytes("dbf/" + name).substr(headerLength(), recordLength), firstTidied);
+            EXPECT_EQ(fs::status(home.path("dbf/" + name)).permissions(), readable);
+        } else {
+            expectMessage("This file was not found:\ndbf/" + name);
+        }
+        ASSERT_TRUE(player->shows("Alternatives table whose")) << "the form stays";
+        player->press(key::escape);
+        ASSERT_FALSE(player->ended()) << player->exitCode();
+        EXPECT_TRUE(player->shows("Quit")) << "back in the menu";
+        std::vector<std::string> files = tables();
+        std::erase(files, name);
+        EXPECT_EQ(files, before) << "nothing left beside the table";
+        if (taken) base::removeFile(home.path("dbf/" + name));
+    }
+    EXPECT_EQ(home.readBytes("dbf/AL5USA.DBF"), bytes);
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+// So is a table whose whole path is as long as the drive takes one: its copy, which lies beside it, is named shorter.
+TEST_F(Tidy, ATableWhosePathIsAsLongAsTheDriveTakesIsTidied) {
+    const std::string bytes = home.readBytes("dbf/AL5USA.DBF");
+    std::string folder = home.path("dbf");
+    while (folder.size() < 3800) folder += "/" + std::string(200, 'd');
+    base::createFolder(folder);
+    // The longest path that the drive takes, the byte that ends it not counted.
+    const std::string table = folder + "/" + std::string(4095 - folder.size() - 1 - 4, 't') + ".DBF";
+    ASSERT_EQ(table.size(), 4095u);
+    base::File(table, base::File::Mode::Create).write(0, bytes);
+    openEntry(2);
+    ASSERT_TRUE(player->shows("Alternatives table whose")) << player->screenText();
+    retype(table);
+    player->click("OK");
+    expectMessage(" 3 records done.");
+    ASSERT_FALSE(player->ended()) << player->exitCode();
+    EXPECT_EQ(base::readFile(table).substr(headerLength(), recordLength), " a" + std::string(26, ' ') + "abc   ");
+    EXPECT_THAT(base::listFiles(folder + "/", "*", base::HiddenNames::Listed), ElementsAre(base::fileNameOf(table)));
 }
 
 // A table without records has nothing to tidy: that is said, in either language as the export says it, and the

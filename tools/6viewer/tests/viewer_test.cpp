@@ -187,6 +187,30 @@ TEST_F(Viewer, RenamesOnlyToNewNamesInTheSameFolder) {
     EXPECT_FALSE(home.has("bmp/away.bmp"));
 }
 
+// A picture may get any name that the drive takes; a longer one is refused with its cause, the picture keeping its
+// name and the viewer going on.
+TEST_F(Viewer, RenamesToAnyNameThatTheDriveTakesAndRefusesALongerOneWithItsCause) {
+    writeBitmap("bmp/S/one.bmp", {20, 20}, red);
+    start();
+    std::string current = "one.bmp";
+    for (const size_t length : {236u, 255u, 256u, 300u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".bmp";
+        player->click("rename");
+        for (size_t i = 0; i < current.size() + 2; ++i) player->press(key::backspace);
+        player->type(name + "\n");
+        if (length <= 255) {
+            EXPECT_FALSE(player->messageBox()) << *player->messageBox();
+            current = name;
+        } else {
+            EXPECT_THAT(player->messageBox(), testing::Optional(HasSubstr("could not be renamed: File name too long")));
+            player->press(key::enter);
+        }
+        ASSERT_FALSE(player->ended());
+        EXPECT_THAT(base::listFiles(home.path("bmp/S")), ElementsAre(current));
+    }
+}
+
 TEST_F(Viewer, ANewNameIsOneThatTheCodePageCanHold) {
     writeBitmap("bmp/S/one.bmp", {20, 20}, red);
     start();

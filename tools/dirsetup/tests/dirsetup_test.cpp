@@ -708,6 +708,38 @@ TEST_F(Windows, AFailedStepNamesTheFileAndTheCauseInTheWindowsLanguage) {
     }
 }
 
+// The tree's folder may have a name of any length: one that the drive takes is made, a longer one is refused with its
+// cause, and so is a relative path where the working folder is gone; the window stays for another.
+TEST_F(Windows, ATargetOfAnyNameIsMadeOrRefusedWithItsCauseAndTheWindowStays) {
+    for (const size_t length : {236u, 255u, 256u, 300u}) {
+        SCOPED_TRACE(length);
+        // A new name with a dot keeps its length: only one without is cut to eight letters.
+        const std::string target = source.folder.path().string() + "/G." + std::string(length - 2, 'n');
+        told.clear();
+        make(target);
+        if (length <= 255) {
+            EXPECT_EQ(okAndRun().back(), "Erledigt");
+            EXPECT_THAT(told, ElementsAre());
+            EXPECT_THAT(base::readFile(target + "/VVOR"),
+                        HasSubstr(base::encode(target + "/results/", base::CodePage::Oem850)));
+        } else {
+            QTest::mouseClick(&window->ok(), Qt::LeftButton);
+            EXPECT_THAT(told, ElementsAre("dirsetup: error making directory\n" + target + "\nDer Name ist zu lang."));
+        }
+        EXPECT_TRUE(window->isVisible());
+    }
+    const fs::path before = fs::current_path();
+    fs::create_directories(source.folder.path() / "gone");
+    fs::current_path(source.folder.path() / "gone");
+    fs::remove(source.folder.path() / "gone");
+    told.clear();
+    make("Gruppe.neu");
+    EXPECT_NO_THROW(QTest::mouseClick(&window->ok(), Qt::LeftButton));
+    fs::current_path(before);
+    EXPECT_THAT(told, ElementsAre("dirsetup: error making directory\nGruppe.neu\nDer Ordner ist nicht vorhanden."));
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(Windows, TheButtonStopsTheRunBetweenTwoFiles) {
     for (int i = 0; i < 40; ++i) source.folder.write("inst/ii/file" + std::to_string(i), "x");
     make(source.target());

@@ -13,11 +13,12 @@ struct Installation {
     test::ScratchFolder folder;
     std::string vvorFolder = folder.path().string() + "/";
 
-    explicit Installation(const std::string& language = "D") {
+    /// `exchange` is the exchange folder's path within the installation.
+    explicit Installation(const std::string& language = "D", const std::string& exchange = "ii\\") {
         formats::VvorSettings settings;
         for (std::string& path : settings.paths) path = vvorFolder;
         settings.path(formats::Path::TextBase) = vvorFolder + "ll\\";
-        settings.path(formats::Path::Exchange) = vvorFolder + "ii\\";
+        settings.path(formats::Path::Exchange) = vvorFolder + exchange;
         settings.languageCode = language;
         formats::WriteVvor(vvorFolder, settings);
         std::string palette;

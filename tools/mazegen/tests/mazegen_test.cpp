@@ -307,6 +307,47 @@ TEST_F(Window, EndingAsksOnlyWhileAcceptedMazesAreUnsaved) {
     EXPECT_FALSE(base::fileExists(folders.gatheredList)) << "ending deletes the gathered list";
 }
 
+// The mazes are gathered in the exchange folder that the settings name. Where the drive refuses the name there, an
+// accepted maze is refused with its cause, and beginning anew and ending go on as ever.
+TEST_F(Window, MazesAreGatheredInAnExchangeFolderOfAnyNameOrRefusedWithTheCauseAndTheToolGoesOn) {
+    for (const size_t length : {236u, 255u, 256u, 300u}) {
+        SCOPED_TRACE(length);
+        const std::string exchange(length, 'x');
+        installation = std::make_unique<Installation>("D", exchange + "\\");
+        const bool taken = length <= 255;
+        if (taken) installation->folder.write(exchange + "/keep", "");
+        open("D", installation->folders());
+        generateAnswering(Qt::Key_J);
+        EXPECT_EQ(records(gathered()), taken ? 1 : 0);
+        EXPECT_EQ(window->messageLabel().text().toStdString(),
+                  taken ? "" : "fehler Mazegen Speichern\n" + folders.gatheredList + "\nDer Name ist zu lang.");
+        EXPECT_EQ(window->countLabel().text().toStdString(), taken ? "Übernommen bisher:  1" : "Übernommen bisher: 0");
+        window->startAnew();
+        EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher: 0");
+        EXPECT_TRUE(window->messageLabel().text().isEmpty());
+        generateAnswering(Qt::Key_J);
+        window->quit();
+        EXPECT_TRUE(window->ended());
+        EXPECT_FALSE(base::fileExists(folders.gatheredList));
+    }
+    // A list that the drive keeps is kept with its mazes, and the cause is named.
+    make();
+    generateAnswering(Qt::Key_J);
+    base::setFileFault([](base::FileChange change, const std::string&, std::int64_t&) {
+        return change == base::FileChange::Remove ? EROFS : 0;
+    });
+    const std::string cause = folders.gatheredList + "\nDer Datenträger ist schreibgeschützt.";
+    window->startAnew();
+    EXPECT_EQ(window->messageLabel().text().toStdString(), cause);
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher:  1");
+    answerYes = false;
+    window->quit();
+    base::setFileFault(nullptr);
+    EXPECT_THAT(told, ElementsAre(cause));
+    EXPECT_TRUE(window->ended());
+    EXPECT_EQ(records(gathered()), 1) << "offered again at the next start";
+}
+
 /// Picks an item of the menu bar, as the user does.
 void choose(QMainWindow& window, const QString& menu, const QString& item) {
     for (QAction* top : window.menuBar()->actions()) {

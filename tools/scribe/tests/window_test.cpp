@@ -679,6 +679,28 @@ TEST_F(Editor, SaveAsRefusesAPathTheCodePageCannotHoldAndEveryFailedSaveNamesThe
     }
 }
 
+// A relative name where the working folder is gone (removed while the editor ran) leads to no file: opening it says
+// so, and the editor and its unsaved text stay.
+TEST_F(Editor, ARelativeNameWithoutAWorkingFolderIsNotFoundAndTheEditorStays) {
+    start();
+    window->newDocument(false);
+    type("unsaved");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::create_directories(folder + "/gone");
+    std::filesystem::current_path(folder + "/gone");
+    std::filesystem::remove(folder + "/gone");
+    std::string told;
+    answers.will(readsInto(told));
+    bool opened = true;
+    EXPECT_NO_THROW(opened = window->openFile("note.txt"));
+    std::filesystem::current_path(before);
+    EXPECT_FALSE(opened);
+    EXPECT_THAT(base::replace(told, "\u200B", ""),
+                HasSubstr(base::replace(englishTexts().notFoundFile, "%1", "note.txt")));
+    EXPECT_EQ(view().toPlainText().toStdString(), "unsaved");
+    EXPECT_TRUE(view().document()->isModified());
+}
+
 TEST_F(Editor, ANameWithADoubleQuoteIsTakenWholeRefusedInSaveAsAndOpenedAsItStands) {
     struct Language {
         const Texts* texts;
