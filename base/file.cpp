@@ -276,12 +276,13 @@ bool runs(pid_t process) {
 
 int removeLeftTemporaries(std::string_view folder, std::string_view ending) {
     std::error_code error;
-    std::filesystem::directory_iterator entries(resolvePath(folder), error);
-    if (error) return 0;
     int removed = 0;
-    for (const auto& entry : entries) {
+    for (std::filesystem::directory_iterator entries(resolvePath(folder), error), end; !error && entries != end;
+         entries.increment(error)) {
+        const auto& entry = *entries;
         const pid_t writer = writerOf(entry.path().filename().string(), ending);
-        if (writer <= 0 || runs(writer) || entry.is_symlink(error) || !entry.is_regular_file(error)) continue;
+        std::error_code asked;
+        if (writer <= 0 || runs(writer) || entry.is_symlink(asked) || !entry.is_regular_file(asked)) continue;
         try {
             if (removeFile(entry.path().string())) ++removed;
         } catch (const Error&) {

@@ -21,7 +21,12 @@ namespace {
 /// The host path of the command's program, as the child will find it from any working folder.
 std::string findProgram(const Command& command) {
     const std::string& name = command.program;
-    const auto located = [](const std::string& path) { return std::filesystem::absolute(base::resolvePath(path)); };
+    // Where the working folder is gone, the path stays as it is, and the start says what is missing.
+    const auto located = [](const std::string& path) {
+        std::error_code unknown;
+        const std::filesystem::path full = std::filesystem::absolute(base::resolvePath(path), unknown);
+        return unknown ? base::resolvePath(path) : full.string();
+    };
     if (name.empty()) return name;
     const std::string nearby = base::isFullPath(name) ? name : base::joinPath(command.workingFolder, name);
     if (base::fileExists(nearby) || base::fileNameOf(name) != name) return located(nearby);

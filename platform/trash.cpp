@@ -12,6 +12,7 @@
 #include <optional>
 #include <system_error>
 
+#include "base/file.h"
 #include "base/path.h"
 #include "platform/clock.h"
 
@@ -71,12 +72,16 @@ std::string deletionDate() {
 std::string reserveName(const fs::path& trash, const fs::path& original, const std::string& record) {
     const std::string stem = original.stem().string();
     const std::string extension = original.extension().string();
+    // The record's name is the file's and an ending longer: a long name is shortened until the drive takes both.
+    constexpr std::string_view recordEnding = ".trashinfo";
+    const std::size_t longest = std::min(base::nameLimits((trash / "files").string()).name,
+                                         base::nameLimits((trash / "info").string()).name - recordEnding.size());
     for (int number = 1; number < 10000; ++number) {
-        const std::string name =
-            number == 1 ? original.filename().string() : stem + "." + std::to_string(number) + extension;
+        const std::string name = base::shortenedName(
+            number == 1 ? original.filename().string() : stem + "." + std::to_string(number) + extension, longest);
         std::error_code error;
         if (fs::exists(fs::symlink_status(trash / "files" / name, error))) continue;
-        const fs::path info = trash / "info" / (name + ".trashinfo");
+        const fs::path info = trash / "info" / (name + std::string(recordEnding));
         const int file = ::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (file < 0) {
             if (errno == EEXIST) continue;

@@ -42,19 +42,12 @@ std::string scratchPathOf(const std::string& hostPath) {
     constexpr std::string_view before = ".";
     constexpr std::string_view after = ".tidying";
     const std::string folder = base::folderOf(hostPath);
-    const char* asked = folder.empty() ? "." : folder.c_str();
-    const long longestName = ::pathconf(asked, _PC_NAME_MAX);
-    const long longestPath = ::pathconf(asked, _PC_PATH_MAX);
-    const long added = std::ssize(before) + std::ssize(after);
-    // The longest path counts the byte that ends it.
-    const long room = std::max(0L, std::min((longestName > 0 ? longestName : 255) - added,
-                                            (longestPath > 0 ? longestPath : 4096) - 1 - std::ssize(folder) - added));
-    std::string name;
-    for (const std::string& letter : base::characters(base::fileNameOf(hostPath))) {
-        if (std::ssize(name) + std::ssize(letter) > room) break;
-        name += letter;
-    }
-    return folder + std::string(before) + name + std::string(after);
+    const base::NameLimits limits = base::nameLimits(folder);
+    const std::size_t added = before.size() + after.size();
+    const std::size_t room = std::min(limits.name > added ? limits.name - added : 0,
+                                      limits.path > folder.size() + added ? limits.path - folder.size() - added : 0);
+    return folder + std::string(before) + std::string(base::cutBetweenLetters(base::fileNameOf(hostPath), room)) +
+           std::string(after);
 }
 
 }  // namespace

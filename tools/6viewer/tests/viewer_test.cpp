@@ -306,6 +306,29 @@ private:
     std::optional<std::string> old_;
 };
 
+TEST_F(Viewer, DeletesAPictureOfAnyNameThatTheDriveTakesToTheTrash) {
+    const std::string trash = home.path("trash-home");
+    std::filesystem::create_directories(trash);
+    const Environment data("XDG_DATA_HOME", trash);
+    for (const size_t length : {236u, 246u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".bmp";
+        writeBitmap("bmp/S/" + name, {20, 20}, red);
+        start();
+        player->press(key::del);
+        player->click("Yes");
+        EXPECT_FALSE(player->messageBox()) << player->screenText();
+        EXPECT_THAT(listed(), testing::IsEmpty());
+        // The record beside it takes the name and ".trashinfo": a name too long for that is shortened, its type kept.
+        const std::vector<std::string> trashed = base::listFiles(trash + "/Trash/files");
+        ASSERT_EQ(trashed.size(), 1u);
+        EXPECT_TRUE(trashed[0].ends_with(".bmp") && trashed[0].size() <= 255 - 10) << trashed[0];
+        EXPECT_TRUE(base::fileExists(trash + "/Trash/info/" + trashed[0] + ".trashinfo"));
+        player->press(key::escape);
+        std::filesystem::remove_all(trash + "/Trash");
+    }
+}
+
 /// Every file and folder below `folder` but those below `left`, by their paths from `folder`.
 std::set<std::string> filesBelow(const std::string& folder, const std::string& left) {
     std::set<std::string> names;
