@@ -665,25 +665,27 @@ TEST_F(Editor, SaveAsRefusesAPathTheCodePageCannotHoldAndEveryFailedSaveNamesThe
     }
 }
 
-// A name as long as the drive takes, and a path deep in folders, show whole on the smallest screen: over several
-// lines, a word wider than the box broken where it must be.
-TEST_F(Editor, AFailedSaveUnderALongNameAndAPrintoutInADeepFolderShowTheWholePathOnASmallScreen) {
+// A name as long as the drive takes, and a path deep in folders, show whole on a large screen and on the smallest:
+// over several lines, a word wider than the box broken where it must be.
+TEST_F(Editor, AFailedSaveUnderALongNameAndAPrintoutInADeepFolderShowTheWholePathOnTheScreen) {
     const QSize small(1024, 768);
     start();
-    ASSERT_TRUE(test::showOnScreen(*window, small));
     window->newDocument(false);
     type("text");
     std::string told;
-    for (const size_t length : {249u, 255u}) {
-        SCOPED_TRACE(length);
-        const std::string name = std::string(length - 4, 'n') + ".txt";
-        fillTheDriveFor(std::string(40, 'n'));
-        answers.will(choosesFile(folder, name));
-        answers.will(test::readsWholeMessage(told, small));
-        choose("File", "Save As...");
-        base::setFileFault(nullptr);
-        EXPECT_THAT(told, testing::StartsWith("Failed to save document.\n" + folder + "/" + name + "\n"));
-        EXPECT_TRUE(view().document()->isModified());
+    for (const QSize screen : {QSize(1920, 1080), small}) {
+        ASSERT_TRUE(test::showOnScreen(*window, screen));
+        for (const size_t length : {249u, 255u}) {
+            SCOPED_TRACE(base::format("%zu bytes on %d", length, screen.width()));
+            const std::string name = std::string(length - 4, 'n') + ".txt";
+            fillTheDriveFor(std::string(40, 'n'));
+            answers.will(choosesFile(folder, name));
+            answers.will(test::readsWholeMessage(told, screen));
+            choose("File", "Save As...");
+            base::setFileFault(nullptr);
+            EXPECT_THAT(told, testing::StartsWith("Failed to save document.\n" + folder + "/" + name + "\n"));
+            EXPECT_TRUE(view().document()->isModified());
+        }
     }
     view().document()->setModified(false);
 
