@@ -3,22 +3,30 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "testing/widget_checks.h"
 
+#include "base/text.h"
 #include "platform/qt/application.h"
+#include "platform/qt/fitted_message.h"
 
 namespace test {
 
@@ -95,6 +103,88 @@ void ModalSteps::will(Step step) {
     state_->steps.push_back(std::move(step));
 }
 
+std::string withoutBreakMarks(const QString& text) {
+    return QString(text).remove(QChar(platform::qt::breakMark)).toStdString();
+}
+
+namespace {
+
+std::string describe(const QRect& rect) {
+    return base::format("(%d, %d) %d x %d", rect.x(), rect.y(), rect.width(), rect.height());
+}
+
+}  // namespace
+
+std::vector<std::string> wholeTextFaults(const QLabel& label, QSize screen) {
+    // A text just set has asked its layout for room, which it gets once the request is served.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    std::vector<std::string> faults;
+    const int margin = label.margin();
+    const QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    // Laid out as the label lays out a plain text: each line broken at the label's width where it wraps.
+    const QString text = label.text();
+    for (const QString& paragraph : text.split('\n')) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width());
+            const int needs = static_cast<int>(std::ceil(line.naturalTextWidth()));
+            if (needs > room.width()) {
+                faults.push_back(
+                    base::format("the line \"%s\" needs %d pixels, the label has %d",
+                                 withoutBreakMarks(paragraph.mid(line.textStart(), line.textLength())).c_str(), needs,
+                                 room.width()));
+            }
+        }
+        layout.endLayout();
+    }
+    const int height =
+        label.fontMetrics()
+            .boundingRect(QRect(0, 0, room.width(), INT_MAX / 2), label.wordWrap() ? Qt::TextWordWrap : 0, text)
+            .height();
+    if (height > room.height())
+        faults.push_back(base::format("the text needs %d pixels of height, the label has %d", height, room.height()));
+
+    // What shows the label: the area that scrolls it, or the label itself.
+    const QWidget* viewport = label.parentWidget();
+    const auto* scroll = viewport ? qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    const QWidget& shown = scroll && scroll->viewport() == viewport ? static_cast<const QWidget&>(*scroll) : label;
+    const QWidget& window = *label.window();
+    const QRect place(shown.mapTo(&window, QPoint(0, 0)), shown.size());
+    if (!window.rect().contains(place))
+        faults.push_back("the label at " + describe(place) + " reaches out of its window " + describe(window.rect()));
+    if (&shown == &label && label.parentWidget() && !label.parentWidget()->rect().contains(label.geometry())) {
+        faults.push_back("the label at " + describe(label.geometry()) + " reaches out of " +
+                         describe(label.parentWidget()->rect()));
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto found = std::ranges::find_if(screens, [&](const QScreen* one) { return one->size() == screen; });
+    if (found == screens.end()) {
+        faults.push_back(base::format("there is no screen of %d x %d", screen.width(), screen.height()));
+    } else if (!(*found)->geometry().contains(window.frameGeometry())) {
+        faults.push_back("the window at " + describe(window.frameGeometry()) + " is not within the screen at " +
+                         describe((*found)->geometry()));
+    }
+    return faults;
+}
+
+ModalSteps::Step readsWholeMessage(std::string& told, QSize screen) {
+    return [&told, screen](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        ASSERT_TRUE(box) << "no message but " << window.metaObject()->className();
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_TRUE(label);
+        told = withoutBreakMarks(label->text());
+        EXPECT_THAT(wholeTextFaults(*label, screen), testing::IsEmpty()) << told;
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_TRUE(ok) << "no OK in " << told;
+        QTimer::singleShot(0, ok, &QAbstractButton::click);
+    };
+}
+
 QString withoutMnemonic(QString text) {
     return text.remove('&').section('\t', 0, 0);
 }
@@ -141,7 +231,7 @@ ModalSteps::Step answersReplaceQuestion(std::string& asked, bool replace) {
     return [&asked, replace](QWidget& window) {
         auto* box = qobject_cast<QMessageBox*>(&window);
         ASSERT_TRUE(box) << "no question but " << window.metaObject()->className();
-        asked = box->text().toStdString();
+        asked = withoutBreakMarks(box->text());
         QAbstractButton* answer = box->button(replace ? QMessageBox::Yes : QMessageBox::No);
         ASSERT_TRUE(answer) << asked;
         QTimer::singleShot(0, answer, &QAbstractButton::click);

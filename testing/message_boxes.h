@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QApplication;
+class QLabel;
 class QTimer;
 class QWidget;
 
@@ -56,6 +59,18 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
+
+/// A label's text as the user reads it: without the marks at which a word too wide for the label may break.
+std::string withoutBreakMarks(const QString& text);
+
+/// What keeps a label from showing its whole text on the screen of size `screen`: a line that, wrapped as the label
+/// wraps it, is wider than the label; lines beyond its height; a label that reaches out of its window, or out of the
+/// area that scrolls it; a window that does not lie within that screen. Nothing where it shows all of it.
+std::vector<std::string> wholeTextFaults(const QLabel& label, QSize screen);
+
+/// Reads the text of a message box into `told` as the user reads it, expects the box to show all of it on the screen
+/// of size `screen` (wholeTextFaults), and presses OK.
+ModalSteps::Step readsWholeMessage(std::string& told, QSize screen);
 
 /// A caption as the user reads it: without its mnemonic mark and any shortcut after a tab.
 QString withoutMnemonic(QString text);

@@ -147,22 +147,33 @@ const DialogUser::Step typesCode = typesCodeOf("K12");
 const DialogUser::Step startsAnyway = reads("No person has been chosen.", "Start anyway");
 
 TEST_F(Windows, AMessageTallerThanTheScreenGrowsWiderOrScrollsWithItsButtonOnTheScreen) {
-    open();
-    // Such as the causes of a result kept aside, each naming a table deep in a data folder: with 14 the box grows
-    // wider, with 40 its text scrolls as well.
-    for (const int tables : {14, 40}) {
-        std::string text;
-        for (int table = 1; table <= tables; ++table) {
-            text += base::format(
-                "MAIN:file open error: /home/anna-katharina.schmidt-lehmann/Dokumente/Therapiepraxis "
-                "Müller-Lüdenscheidt/Gruppenarbeit Süd/Jahrgang 2026/results\\T%02d.DBF\n",
-                table);
+    // On each screen, whole.
+    for (const QSize screen : test::testScreens) {
+        SCOPED_TRACE(screen.width());
+        ASSERT_TRUE(useHomeScreenOfSize(screen));
+        open();
+        // Such as the causes of a result kept aside, each naming a table deep in a data folder: with 14 the box
+        // grows wider, with 40 its text scrolls as well.
+        for (const int tables : {14, 40}) {
+            std::string text;
+            for (int table = 1; table <= tables; ++table) {
+                text += base::format(
+                    "MAIN:file open error: /home/anna-katharina.schmidt-lehmann/Dokumente/Therapiepraxis "
+                    "Müller-Lüdenscheidt/Gruppenarbeit Süd/Jahrgang 2026/results\\T%02d.DBF\n",
+                    table);
+            }
+            user.will({[&](const OpenDialog& dialog) {
+                const auto* label = dialog.widget().findChild<QLabel*>("qt_msgbox_label");
+                ASSERT_TRUE(label);
+                EXPECT_EQ(test::withoutBreakMarks(label->text()), text + "The last line.");
+                EXPECT_THAT(test::wholeTextFaults(*label, screen), IsEmpty()) << tables;
+                dialog.click("OK");
+            }});
+            host.showMessage(text + "The last line.", "VELMORA");
         }
-        user.will({reads(base::format("Jahrgang 2026/results\\T%02d.DBF", tables))});
-        host.showMessage(text + "The last line.", "VELMORA");
+        user.will({reads("A short message.")});
+        host.showMessage("A short message.", "VELMORA");
     }
-    user.will({reads("A short message.")});
-    host.showMessage("A short message.", "VELMORA");
 }
 
 TEST_F(Windows, TheOrdinaryRoadFromPersonToHistoryToQuitNeedsOnlyTheKeyboard) {

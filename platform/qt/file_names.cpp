@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "base/path.h"
+#include "platform/qt/fitted_message.h"
 
 namespace platform::qt {
 
@@ -16,8 +17,9 @@ FileChooser::FileChooser(QWidget* parent, const QString& caption, const QString&
 
 bool FileChooser::mayReplace(const std::string& path) {
     const QString name = QFileInfo(QString::fromStdString(path)).fileName();
-    return QMessageBox::warning(this, windowTitle(), tr("%1 already exists.\nDo you want to replace it?").arg(name),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return showFitted(this, QMessageBox::Warning, windowTitle(),
+                      tr("%1 already exists.\nDo you want to replace it?").arg(name),
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void FileChooser::takeWhole(const QString& path) {
@@ -47,8 +49,8 @@ void FileChooser::accept() {
     }
     if (mustExist && !found.exists()) {
         // As the toolkit answers a name that is not there, in its own words and language.
-        QMessageBox::warning(this, windowTitle(),
-                             tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(typed));
+        showFitted(this, QMessageBox::Warning, windowTitle(),
+                   tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(typed));
         return;
     }
     if (fileMode() == Directory) return QFileDialog::accept();

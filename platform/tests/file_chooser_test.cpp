@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <fstream>
 
 #include "base/file.h"
 #include "platform/qt/application.h"
@@ -17,6 +23,7 @@ namespace platform::qt {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Optional;
 
 class Chooser : public testing::Test {
@@ -91,6 +98,51 @@ TEST_F(Chooser, AnOpenAndAFolderFindWhatASaveOfTheSameNameWouldWrite) {
     });
     answers.will(test::cancelsFileChooser());
     EXPECT_EQ(choose(QFileDialog::ExistingFile, QFileDialog::AcceptOpen), std::nullopt);
+}
+
+// A name as long as the drive takes shows whole in the chooser's question and in its "not found", on the smallest
+// screen: broken over lines where it is wider than the box.
+TEST_F(Chooser, ItsQuestionAndItsNotFoundShowALongNameWholeOnASmallScreen) {
+    const QSize small(1024, 768);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto screen = std::ranges::find_if(screens, [&](const QScreen* one) { return one->size() == small; });
+    ASSERT_NE(screen, screens.end());
+    const std::string kept = std::string(251, 'n') + ".txt";
+    const std::string missing = std::string(251, 'm') + ".txt";
+    // Written in place: the temporary name of a safe write would be longer than the drive takes.
+    std::ofstream(folder + "/" + kept) << "KEEP ME";
+    const struct {
+        QFileDialog::AcceptMode accept;
+        QFileDialog::FileMode mode;
+        std::string typed, told;
+        QMessageBox::StandardButton answer;
+    } cases[]{
+        {QFileDialog::AcceptSave, QFileDialog::AnyFile, kept, test::replaceQuestion(kept, false), QMessageBox::No},
+        {QFileDialog::AcceptOpen, QFileDialog::ExistingFile, missing,
+         missing + "\nFile not found.\nPlease verify the correct file name was given.", QMessageBox::Ok},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.told);
+        FileChooser dialog(nullptr, {}, QString::fromStdString(folder));
+        dialog.setFileMode(each.mode);
+        dialog.setAcceptMode(each.accept);
+        dialog.move((*screen)->geometry().topLeft());
+        std::string told;
+        answers.will(test::typesFileName(folder, each.typed));
+        answers.will([&](QWidget& window) {
+            auto& box = dynamic_cast<QMessageBox&>(window);
+            const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_TRUE(label);
+            told = test::withoutBreakMarks(label->text());
+            EXPECT_THAT(test::wholeTextFaults(*label, small), IsEmpty());
+            QTimer::singleShot(0, box.button(each.answer), &QAbstractButton::click);
+        });
+        answers.will(test::cancelsFileChooser());
+        dialog.exec();
+        EXPECT_EQ(told, each.told);
+        EXPECT_EQ(dialog.chosenPath(), std::nullopt);
+    }
+    EXPECT_EQ(base::readFile(folder + "/" + kept), "KEEP ME");
 }
 
 }  // namespace

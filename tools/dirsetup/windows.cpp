@@ -25,6 +25,7 @@
 #include "base/text.h"
 #include "formats/path_names.h"
 #include "platform/qt/application.h"
+#include "platform/qt/fitted_message.h"
 
 namespace dirsetup {
 namespace {
@@ -41,7 +42,7 @@ Prompts standardPrompts(QWidget* parent) {
                               QMessageBox::StandardButtons buttons) {
         QMessageBox box(icon, q(title), q(text), buttons, parent);
         box.setTextFormat(Qt::PlainText);
-        return box.exec();
+        return platform::qt::execFitted(box);
     };
     return {
         .tell = [ask](const std::string& title,

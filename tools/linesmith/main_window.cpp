@@ -28,6 +28,7 @@
 #include "formats/vvor.h"
 #include "platform/qt/application.h"
 #include "platform/qt/file_names.h"
+#include "platform/qt/fitted_message.h"
 #include "platform/qt/image.h"
 #include "tools/linesmith/views.h"
 
@@ -251,7 +252,8 @@ void MainWindow::end(std::string_view place, const base::Error& error) {
 }
 
 void MainWindow::report(std::string_view place, const base::Error& error, const std::string& file) {
-    QMessageBox::critical(this, "Fehler", toQString(errorReport(place, error, file)), QMessageBox::Ok);
+    platform::qt::showFitted(this, QMessageBox::Critical, "Fehler", toQString(errorReport(place, error, file)),
+                             QMessageBox::Ok);
 }
 
 void MainWindow::finish(int code) {
@@ -286,7 +288,7 @@ bool MainWindow::mayDropChanges() {
     QAbstractButton* cancel = box.addButton(toQString(question.cancel), QMessageBox::RejectRole);
     box.setDefaultButton(static_cast<QPushButton*>(yes));
     box.setEscapeButton(cancel);
-    box.exec();
+    platform::qt::execFitted(box);
     if (!box.clickedButton() || box.clickedButton() == cancel) return false;
     if (box.clickedButton() != yes) return true;
     // As "save file" does: what the box holds is part of the file.
@@ -431,8 +433,8 @@ bool MainWindow::write(const std::string& path, bool wholeFile) {
         return true;
     } catch (const base::Error& error) {
         // The report names the file; the cause is said in the user's language too.
-        QMessageBox::critical(
-            this, "Fehler",
+        platform::qt::showFitted(
+            this, QMessageBox::Critical, "Fehler",
             toQString(errorReport("linesmith:save", error, path) + "\n" + formats::fileFailureCause(error, german())),
             QMessageBox::Ok);
         return false;
@@ -453,7 +455,7 @@ bool MainWindow::mayWriteAt(const std::string& path) {
     if (refusal.empty()) return true;
     QMessageBox box(QMessageBox::Warning, "linesmith", toQString(refusal), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    platform::qt::execFitted(box);
     return false;
 }
 
@@ -507,8 +509,8 @@ void MainWindow::onInfo() {
 
 bool MainWindow::refusedObject(int object) {
     if (object >= 0 && object <= lastObject()) return false;
-    QMessageBox::information(this, "linesmith", toQString("maximum Object No is " + base::str(lastObject())),
-                             QMessageBox::Ok);
+    platform::qt::showFitted(this, QMessageBox::Information, "linesmith",
+                             toQString("maximum Object No is " + base::str(lastObject())), QMessageBox::Ok);
     beep();
     objectNumber_->setFocus();
     return true;
@@ -606,7 +608,7 @@ void MainWindow::drawObject() {
     const double basic = base::val(textOf(scale_));
     if (!adaption_->isChecked()) scaleValue_ = basic;
     if (basic < 1 || basic > 30) {
-        QMessageBox::information(this, "linesmith", "scale value 1...30", QMessageBox::Ok);
+        platform::qt::showFitted(this, QMessageBox::Information, "linesmith", "scale value 1...30", QMessageBox::Ok);
         return;
     }
     if (!fileLoaded_ || current_ > document_.lastObject()) return;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "platform/qt/fitted_message.h"
 #include "platform/qt/image.h"
 
 namespace linesmith {
@@ -22,8 +23,8 @@ constexpr platform::Point singlePlace{250, 200};
 }  // namespace
 
 void reportPictureFault(QWidget* parent) {
-    QMessageBox::critical(parent, platform::qt::toQString(pictureFaultTitle), platform::qt::toQString(pictureFault),
-                          QMessageBox::Ok);
+    platform::qt::showFitted(parent, QMessageBox::Critical, platform::qt::toQString(pictureFaultTitle),
+                             platform::qt::toQString(pictureFault), QMessageBox::Ok);
 }
 
 AllObjectsView::AllObjectsView(QWidget* parent, const ViewSetting& setting, vec::Interpreter& interpreter)

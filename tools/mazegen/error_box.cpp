@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "formats/error_log.h"
+#include "platform/qt/fitted_message.h"
 
 namespace mazegen {
 
@@ -17,7 +18,7 @@ std::string errorMessage(const std::string& place, const std::exception& error, 
 void reportError(const std::string& place, const std::exception& error, const std::string& currentFile) {
     // Each part of the message on a line of its own.
     const std::string text = base::replace(errorMessage(place, error, currentFile), ",", "\n");
-    QMessageBox::critical(nullptr, "Fehler", QString::fromStdString(text));
+    platform::qt::showFitted(nullptr, QMessageBox::Critical, "Fehler", QString::fromStdString(text));
 }
 
 }  // namespace mazegen

@@ -21,6 +21,7 @@
 #include "formats/path_names.h"
 #include "platform/qt/application.h"
 #include "platform/qt/file_names.h"
+#include "platform/qt/fitted_message.h"
 #include "tools/mazegen/error_box.h"
 #include "tools/mazegen/preview.h"
 
@@ -52,9 +53,8 @@ MainWindow::MainWindow(const Texts& texts, const Folders& folders)
     columns_ = sizeChoice(page, fewestColumns, mostColumns, 15);
     generate_ = new QPushButton(q(texts.generate), page);
     count_ = new QLabel(page);
-    message_ = new QLabel(page);
-    message_->setWordWrap(true);
-    message_->setTextFormat(Qt::PlainText);
+    // A failed save names the file, whose name may be wider than the window.
+    message_ = new platform::qt::WrappingLabel(page);
     grid->addWidget(new QLabel(q(texts.rows), page), 0, 0);
     grid->addWidget(rows_, 0, 1);
     grid->addWidget(new QLabel(q(texts.columns), page), 1, 0);
@@ -88,14 +88,14 @@ MainWindow::MainWindow(const Texts& texts, const Folders& folders)
         return dialog.chosenPath();
     };
     prompts.yesNo = [this](const std::string& question) {
-        return QMessageBox::question(this, q(texts_.title), q(question), QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
+        return platform::qt::showFitted(this, QMessageBox::Question, q(texts_.title), q(question),
+                                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     prompts.tell = [this](const std::string& message) {
         // As plain text: a path may hold what the toolkit would take for markup and not show.
         QMessageBox box(QMessageBox::Information, q(texts_.title), q(message), QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
-        box.exec();
+        platform::qt::execFitted(box);
     };
     prompts.showPreview = [](Preview& preview) {
         preview.exec();
@@ -161,8 +161,8 @@ void MainWindow::generate() {
     try {
         list_.accept(maze);
     } catch (const base::Error& error) {
-        message_->setText(q(texts_.saveFailed + "\n" + list_.path() + "\n" +
-                            formats::fileFailureCause(error, &texts_ == &germanTexts())));
+        message_->setWholeText(q(texts_.saveFailed + "\n" + list_.path() + "\n" +
+                                 formats::fileFailureCause(error, &texts_ == &germanTexts())));
         return;
     }
     showCount();
@@ -206,7 +206,7 @@ bool MainWindow::saveAs() {
         message_->clear();
         return true;
     } catch (const base::Error& error) {
-        message_->setText(q(texts_.saveFailed + "\n" + *target + "\n" + formats::fileFailureCause(error, german)));
+        message_->setWholeText(q(texts_.saveFailed + "\n" + *target + "\n" + formats::fileFailureCause(error, german)));
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/qt/fitted_message.h"
 #include "tools/mazegen/maze_list.h"
 #include "tools/mazegen/texts.h"
 
@@ -66,7 +67,7 @@ private:
     QComboBox* columns_;
     QPushButton* generate_;
     QLabel* count_;
-    QLabel* message_;
+    platform::qt::WrappingLabel* message_;
     bool ended_ = false;
 };
 

@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "platform/qt/fitted_message.h"
 #include "platform/qt/letter_keys.h"
 
 namespace scribe {
@@ -74,7 +75,7 @@ std::optional<int> checkedInteger(QWidget* parent, QLineEdit& edit, int lowest, 
     if (ok && value >= lowest && value <= highest) return value;
     QString message = ok || !positive ? q(texts.integerBetween).arg(lowest).arg(highest) : q(texts.positiveInteger);
     if (!ok && !positive && edit.text().trimmed().isEmpty()) message = q(texts.integer);
-    QMessageBox::warning(parent, QStringLiteral("scribe"), message);
+    platform::qt::showFitted(parent, QMessageBox::Warning, QStringLiteral("scribe"), message);
     edit.setFocus();
     edit.selectAll();
     return std::nullopt;
@@ -309,7 +310,8 @@ bool FindDialog::findNext() {
                             : static_cast<size_t>(cursor.selectionEnd());
     const auto at = from == std::u32string::npos ? std::nullopt : findText(text, what, from, how);
     if (!at) {
-        QMessageBox::information(this, QStringLiteral("scribe"), q(texts_.notFound).arg(what_->text()));
+        platform::qt::showFitted(this, QMessageBox::Information, QStringLiteral("scribe"),
+                                 q(texts_.notFound).arg(what_->text()));
         return false;
     }
     cursor.setPosition(static_cast<int>(*at));
@@ -337,7 +339,8 @@ void FindDialog::replaceEvery() {
     if (!target_ || what_->text().isEmpty()) return;
     std::u32string text = target_->toPlainText().toStdU32String();
     if (replaceAll(text, what_->text().toStdU32String(), with_->text().toStdU32String(), options()) == 0) {
-        QMessageBox::information(this, QStringLiteral("scribe"), q(texts_.notFound).arg(what_->text()));
+        platform::qt::showFitted(this, QMessageBox::Information, QStringLiteral("scribe"),
+                                 q(texts_.notFound).arg(what_->text()));
         return;
     }
     // One step of undo for all of it.

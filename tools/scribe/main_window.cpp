@@ -40,6 +40,7 @@
 #include "platform/printer.h"
 #include "platform/qt/application.h"
 #include "platform/qt/file_names.h"
+#include "platform/qt/fitted_message.h"
 #include "tools/scribe/dialogs.h"
 #include "tools/scribe/images.h"
 #include "tools/scribe/oem_text.h"
@@ -666,7 +667,7 @@ void MainWindow::showMessage(const std::string& text, bool warning) {
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, "scribe", q(text), QMessageBox::Ok,
                     this);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    platform::qt::execFitted(box);
 }
 
 QString MainWindow::filters() const {
@@ -713,7 +714,7 @@ bool MainWindow::mayStoreLacking(const std::vector<char32_t>& lacking) {
     auto* saveSo = box.addButton(q(texts_.saveSo), QMessageBox::AcceptRole);
     box.addButton(q(texts_.doNotSave), QMessageBox::RejectRole);
     box.setDefaultButton(saveSo);
-    box.exec();
+    platform::qt::execFitted(box);
     return box.clickedButton() == saveSo;
 }
 
@@ -768,7 +769,7 @@ bool MainWindow::maySave(DocumentView& view) {
     box.addButton(q(texts_.no), QMessageBox::NoRole);
     auto* cancel = box.addButton(q(texts_.cancel), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
-    box.exec();
+    platform::qt::execFitted(box);
     if (box.clickedButton() == cancel) return false;
     return box.clickedButton() != yes || save(view);
 }

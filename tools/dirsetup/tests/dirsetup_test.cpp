@@ -821,6 +821,19 @@ TEST_F(Windows, AMessageShowsAFolderNameThatLooksLikeMarkupAsItIs) {
     EXPECT_EQ(shown, "There is no VELMORA on " + folder + "!\"");
 }
 
+TEST_F(Windows, AMessageShowsALongPathWholeOnASmallScreen) {
+    const QSize small(1024, 768);
+    const std::string folder = source.folder.path().string() + "/" + std::string(40, 'k') + "/" + std::string(250, 'n');
+    MainDialog dialog(textsFor(false), StartPaths{.source = folder, .target = source.target()});
+    ASSERT_TRUE(test::showOnScreen(dialog, small, false));
+    test::ModalSteps steps;
+    std::string told;
+    steps.will(test::readsWholeMessage(told, small));
+    test::pressButton(dialog, "OK");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.empty(); }, 5000));
+    EXPECT_EQ(told, "There is no VELMORA on " + folder + "!\"");
+}
+
 // The toolkit's own buttons, such as those of the questions, speak the window's language.
 TEST_F(Windows, TheQuestionsButtonsSpeakTheWindowsLanguage) {
     for (const auto& [german, yes, no] : {std::tuple{true, "&Ja", "&Nein"}, std::tuple{false, "&Yes", "&No"}}) {

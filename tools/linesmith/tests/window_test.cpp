@@ -388,6 +388,34 @@ TEST_F(Linesmith, ANewNameTheCodePageCannotHoldIsRefusedAndAFailedSaveSaysWhyInT
     }
 }
 
+TEST_F(Linesmith, AFailedSaveUnderALongNameShowsTheWholeNameOnASmallScreen) {
+    const QSize small(1024, 768);
+    scratch.write("signs.vec", twoObjects);
+    start();
+    ASSERT_TRUE(test::showOnScreen(*window, small));
+    open("signs.vec");
+    base::setFileFault([](base::FileChange change, const std::string& file, std::int64_t& room) {
+        if (change != base::FileChange::Write || file.find(std::string(40, 'n')) == std::string::npos) return 0;
+        room = 4;
+        return ENOSPC;
+    });
+    for (const size_t length : {249u, 255u}) {
+        for (const char* command : {"save file as", "save object as"}) {
+            SCOPED_TRACE(command);
+            const std::string name = std::string(length - 4, 'n') + ".vec";
+            std::string told;
+            modals.will(fileDialog("", path(name)));
+            modals.will(test::readsWholeMessage(told, small));
+            choose("file", command);
+            EXPECT_THAT(told, HasSubstr("linesmith:save\n"));
+            EXPECT_THAT(told, HasSubstr("\nDatei: " + path(name) + "\n"));
+        }
+    }
+    base::setFileFault(nullptr);
+    EXPECT_FALSE(window->ended());
+    EXPECT_EQ(scratch.read("signs.vec"), twoObjects);
+}
+
 // The suite's paths find a picture whatever the case of its name and without trailing blanks and dots, so a save asks
 // about the file that the typed name leads to, and an open finds that same file.
 TEST_F(Linesmith, ANameThatLeadsToAnExistingFileAsksAboutThatFileAndOpenFindsIt) {

@@ -532,6 +532,34 @@ TEST_F(Window, AListFileNameThatTheCodePageCannotHoldIsRefusedByItsLetters) {
     }
 }
 
+// The form's line that says why a save failed wraps within the window, a name wider than it broken over lines, and the
+// window stays on the screen with its title bar and close box.
+TEST_F(Window, AFailedSaveUnderALongNameWrapsTheWholeMessageWithinTheScreen) {
+    base::setFileFault([](base::FileChange change, const std::string& file, std::int64_t& room) {
+        if (change != base::FileChange::Write || file.find(std::string(40, 'n')) == std::string::npos) return 0;
+        room = 0;
+        return ENOSPC;
+    });
+    for (const QSize screen : {QSize(1920, 1080), QSize(1024, 768)}) {
+        make();
+        ASSERT_TRUE(test::showOnScreen(*window, screen));
+        window->showFilling();
+        generateAnswering(Qt::Key_J);
+        for (const size_t length : {249u, 255u}) {
+            SCOPED_TRACE(base::format("%zu bytes on %d", length, screen.width()));
+            saveTarget = installation->folder.path().string() + "/" + std::string(length - 4, 'n') + ".lst";
+            EXPECT_FALSE(window->saveAs());
+            QApplication::processEvents();
+            const QLabel& line = window->messageLabel();
+            EXPECT_THAT(test::withoutBreakMarks(line.text()),
+                        testing::StartsWith("fehler Mazegen Speichern\n" + *saveTarget + "\n"));
+            EXPECT_THAT(test::wholeTextFaults(line, screen), testing::IsEmpty());
+        }
+        EXPECT_EQ(records(gathered()), 1) << "the list stays";
+    }
+    base::setFileFault(nullptr);
+}
+
 // The maze exercises find a list whatever the case of its name and without trailing blanks and dots, so the save asks
 // about the list that the typed name leads to, writes that one, and a failure names it.
 TEST_F(Window, AListFileNameThatLeadsToAnExistingListAsksAboutThatListAndNoKeepsIt) {

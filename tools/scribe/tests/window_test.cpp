@@ -701,6 +701,48 @@ TEST_F(Editor, ARelativeNameWithoutAWorkingFolderIsNotFoundAndTheEditorStays) {
     EXPECT_TRUE(view().document()->isModified());
 }
 
+// A name as long as the drive takes, and a path deep in folders, show whole on a large screen and on the smallest:
+// over several lines, a word wider than the box broken where it must be.
+TEST_F(Editor, AFailedSaveUnderALongNameAndAPrintoutInADeepFolderShowTheWholePathOnTheScreen) {
+    const QSize small(1024, 768);
+    start();
+    window->newDocument(false);
+    type("text");
+    std::string told;
+    for (const QSize screen : {QSize(1920, 1080), small}) {
+        ASSERT_TRUE(test::showOnScreen(*window, screen));
+        for (const size_t length : {249u, 255u}) {
+            SCOPED_TRACE(base::format("%zu bytes on %d", length, screen.width()));
+            const std::string name = std::string(length - 4, 'n') + ".txt";
+            fillTheDriveFor(std::string(40, 'n'));
+            answers.will(choosesFile(folder, name));
+            answers.will(test::readsWholeMessage(told, screen));
+            choose("File", "Save As...");
+            base::setFileFault(nullptr);
+            EXPECT_THAT(told, testing::StartsWith("Failed to save document.\n" + folder + "/" + name + "\n"));
+            EXPECT_TRUE(view().document()->isModified());
+        }
+    }
+    view().document()->setModified(false);
+
+    // Folders whose names are wider than the box, between shorter ones: the path breaks at its separators too.
+    std::string deep = folder;
+    for (const auto& [letter, length] : {std::pair{'a', 30}, {'b', 150}, {'c', 12}, {'d', 150}})
+        deep += "/" + std::string(length, letter);
+    formats::VvorSettings settings = writeSuiteSettings(folder);
+    settings.path(formats::Path::Results) = deep + "/results/";
+    formats::WriteVvor(folder, settings);
+    base::writeFile(path("two.txt"), "one\r\n");
+    platform::useNoPrinter();
+    ASSERT_TRUE(window->openFile(path("two.txt")));
+    answers.will(test::readsWholeMessage(told, small));
+    choose("File", "Print...");
+    const std::vector<std::string> printed = base::listFiles(deep + "/results/printouts");
+    ASSERT_EQ(printed.size(), 1u) << told;
+    EXPECT_EQ(told,
+              "No printer is set up, so the printout is in the file\n" + deep + "/results/printouts/" + printed[0]);
+}
+
 TEST_F(Editor, ANameWithADoubleQuoteIsTakenWholeRefusedInSaveAsAndOpenedAsItStands) {
     struct Language {
         const Texts* texts;

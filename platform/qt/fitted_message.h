@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QString>
+
+class QFontMetrics;
+class QScreen;
+
+// Messages that show their whole text on the screen: a path or a name wider than the box is broken over lines rather
+// than cut at the box's edge, and a text taller than the screen grows the box wider and then scrolls, so that the
+// end of the text and the buttons stay in reach on a small screen.
+
+namespace platform::qt {
+
+/// Takes no room: where a word too wide for its line may break.
+inline constexpr char16_t breakMark = 0x200B;
+
+/// `text` with break marks between the letters of each word wider than `widest`, so that such a word, a path with a
+/// long file name say, is shown whole over as many lines as it needs. Other words wrap whole, as they would.
+QString breakingLongWords(const QString& text, const QFontMetrics& metrics, int widest);
+
+/// Fits a box whose text has been set to `screen`: its text wraps, breaking a word wider than the box; a text too
+/// tall for the screen makes the box wider, up to three quarters of the screen, and where even that is too tall, it
+/// scrolls in a box that leaves room for the buttons and the window's frame.
+void fitToScreen(QMessageBox& box, const QScreen& screen);
+/// The same for the screen that the box's parent is on, or the primary one.
+void fitToScreen(QMessageBox& box);
+
+/// Shows the box fitted to the screen of its parent and waits for its answer, as `QMessageBox::exec` does.
+int execFitted(QMessageBox& box);
+
+/// As the toolkit's `QMessageBox::warning`, `question` and their kin, with the same buttons and default button and
+/// the same answer, for a plain text, which is shown as it stands and fitted to the screen.
+QMessageBox::StandardButton showFitted(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                       const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                       QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+/// A label for a message in a window, such as the line that says why a save failed: its plain text wraps within the
+/// width that the layout gives it, and a word wider than that width breaks over lines, so that a long path neither is
+/// cut nor widens the window beyond the screen. It breaks the text again when its width changes.
+class WrappingLabel : public QLabel {
+public:
+    explicit WrappingLabel(QWidget* parent = nullptr);
+
+    /// The text, whole; what `text()` then returns has break marks in its long words.
+    void setWholeText(const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void breakForWidth();
+
+    QString whole_;
+    /// What this label last set, so that a text set in another way is left as it is.
+    QString broken_;
+};
+
+}  // namespace platform::qt
