@@ -319,7 +319,7 @@ TEST_F(Window, MazesAreGatheredInAnExchangeFolderOfAnyNameOrRefusedWithTheCauseA
         open("D", installation->folders());
         generateAnswering(Qt::Key_J);
         EXPECT_EQ(records(gathered()), taken ? 1 : 0);
-        EXPECT_EQ(window->messageLabel().text().toStdString(),
+        EXPECT_EQ(test::withoutBreakMarks(window->messageLabel().text()),
                   taken ? "" : "fehler Mazegen Speichern\n" + folders.gatheredList + "\nDer Name ist zu lang.");
         EXPECT_EQ(window->countLabel().text().toStdString(), taken ? "Übernommen bisher:  1" : "Übernommen bisher: 0");
         window->startAnew();

@@ -935,7 +935,7 @@ TEST_F(Editor, APrintoutOfALongNameIsMadeUnderAShortenedNameAndTheUnsavedTextSta
             EXPECT_EQ(stem, std::min(length - 4, 255 - (made.size() - stem))) << made;
             EXPECT_EQ(made.size() - stem, std::string("-20261231-195500.pdf").size()) << made;
             EXPECT_EQ(pageCount(base::readFile(printouts + "/" + made)), 1);
-            EXPECT_THAT(told,
+            EXPECT_THAT(base::replace(told, "\u200B", ""),
                         HasSubstr("No printer is set up, so the printout is in the file\n" + printouts + "/" + made));
         }
         document->document()->setModified(false);
