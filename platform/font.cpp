@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "base/elided.h"
 #include "platform/qt/image.h"
 
 namespace platform {
@@ -47,13 +48,6 @@ bool fitsWhole(const QFontMetrics& metrics, std::string_view text, int width) {
         if (lineWidth(metrics, text.substr(0, end)) > width) return false;
     }
     return lineWidth(metrics, text) <= width;
-}
-
-/// Where each character of `text` begins.
-std::vector<std::size_t> characterStarts(std::string_view text) {
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at < text.size(); at = nextCharacter(text, at)) starts.push_back(at);
-    return starts;
 }
 
 }  // namespace
@@ -119,29 +113,8 @@ std::vector<std::string> wrapText(const Font& font, std::string_view text, int w
 std::string elideStart(const Font& font, std::string_view text, int width, std::string_view before,
                        std::string_view after) {
     const QFontMetrics metrics(qt::toQFont(font));
-    const auto line = [&](std::string_view shown, bool marked) {
-        std::string whole(before);
-        if (marked) whole += leftOutMark;
-        return (whole += shown) += after;
-    };
-    const auto fits = [&](const std::string& candidate) { return lineWidth(metrics, candidate) <= width; };
-    if (std::string whole = line(text, false); fits(whole)) return whole;
-
-    // The fewer characters are kept, the narrower the line, so the first that can be kept is sought by halves; the
-    // width of a pair of letters can differ from the sum of their widths, so the one found is measured once more.
-    const std::vector<std::size_t> starts = characterStarts(text);
-    std::size_t low = 0;
-    std::size_t high = starts.size();
-    while (low < high) {
-        const std::size_t middle = (low + high) / 2;
-        if (fits(line(text.substr(starts[middle]), true))) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    while (low < starts.size() && !fits(line(text.substr(starts[low]), true))) ++low;
-    return line(low < starts.size() ? text.substr(starts[low]) : std::string_view(), true);
+    return base::elideStart(
+        text, [&](std::string_view line) { return lineWidth(metrics, line) <= width; }, leftOutMark, before, after);
 }
 
 }  // namespace platform

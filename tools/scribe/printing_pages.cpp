@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/elided.h"
 #include "base/text.h"
 
 namespace scribe {
@@ -45,25 +46,8 @@ std::string fillFieldsToFit(std::string line, int page, const std::string& file,
     const std::string filled = replaceFirst(numbered, "%f", file);
     const size_t at = numbered.find("%f");
     if (!fits || fits(filled) || at == std::string::npos) return filled;
-    const std::string before = numbered.substr(0, at) + "…", after = numbered.substr(at + 2);
-    // Where each letter of the path begins; the last one always stays.
-    std::vector<size_t> starts;
-    for (size_t offset = 0; const std::string& letter : base::characters(file)) {
-        starts.push_back(offset);
-        offset += letter.size();
-    }
-    const auto shown = [&](size_t dropped) { return before + file.substr(starts[dropped]) + after; };
-    if (starts.size() < 2) return filled;
-    // The fewest letters left out: a shorter end never takes more room than a longer one.
-    size_t fewest = 1, most = starts.size() - 1;
-    while (fewest < most) {
-        const size_t middle = fewest + (most - fewest) / 2;
-        if (fits(shown(middle)))
-            most = middle;
-        else
-            fewest = middle + 1;
-    }
-    return shown(fewest);
+    return base::elideStart(file, fits, "…", std::string_view(numbered).substr(0, at),
+                            std::string_view(numbered).substr(at + 2), base::KeptEnd::LastLetter);
 }
 
 std::optional<std::vector<PrintedPage>> paginate(const std::string& text, int linesPerPage, const RowFits& fits) {
