@@ -21,9 +21,21 @@ std::size_t nextCharacter(std::string_view text, std::size_t at) {
     return at;
 }
 
+/// Whether the whole of `text` fits. A start that does not fit says so for all of it, so starts twice as long each time
+/// are tried first: a long paragraph is then measured about as often as it has rows, not once a row in all.
+bool fitsWhole(const QFontMetrics& metrics, std::string_view text, int width) {
+    for (std::size_t probe = 64; probe < text.size(); probe *= 2) {
+        std::size_t end = probe;
+        while (end > 0 && (text[end] & 0xc0) == 0x80) --end;
+        if (lineWidth(metrics, text.substr(0, end)) > width) return false;
+    }
+    return lineWidth(metrics, text) <= width;
+}
+
 /// The length of the longest start of `text` that fits: whole words if possible, and at least one character.
 std::size_t fittingLength(const QFontMetrics& metrics, std::string_view text, int width) {
-    const auto fits = [&](std::size_t length) { return lineWidth(metrics, text.substr(0, length)) <= width; };
+    // A word as long as a path of thousands of letters is not measured whole for each row that it gives.
+    const auto fits = [&](std::size_t length) { return fitsWhole(metrics, text.substr(0, length), width); };
     std::size_t length = 0;
     while (length < text.size()) {
         const std::size_t word = text.find_first_not_of(' ', length);
@@ -34,20 +46,25 @@ std::size_t fittingLength(const QFontMetrics& metrics, std::string_view text, in
     }
     if (length > 0) return length;
 
-    length = nextCharacter(text, 0);
-    while (length < text.size() && fits(nextCharacter(text, length))) length = nextCharacter(text, length);
-    return length;
-}
-
-/// Whether the whole of `text` fits. A start that does not fit says so for all of it, so starts twice as long each time
-/// are tried first: a long paragraph is then measured about as often as it has rows, not once a row in all.
-bool fitsWhole(const QFontMetrics& metrics, std::string_view text, int width) {
-    for (std::size_t probe = 64; probe < text.size(); probe *= 2) {
-        std::size_t end = probe;
-        while (end > 0 && (text[end] & 0xc0) == 0x80) --end;
-        if (lineWidth(metrics, text.substr(0, end)) > width) return false;
+    // A word wider than the row breaks between letters, after the longest start that fits, sought by halves: a
+    // longer start is never narrower. The first letter stands even where it alone is too wide.
+    const auto letterStart = [&](std::size_t at) {
+        while (at > 0 && at < text.size() && (text[at] & 0xc0) == 0x80) --at;
+        return at;
+    };
+    std::size_t low = nextCharacter(text, 0);
+    std::size_t high = text.size();
+    while (low < high) {
+        std::size_t middle = letterStart(low + (high - low + 1) / 2);
+        if (middle <= low) middle = nextCharacter(text, low);
+        if (middle > high) break;
+        if (fits(middle)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
     }
-    return lineWidth(metrics, text) <= width;
+    return low;
 }
 
 }  // namespace
