@@ -164,7 +164,12 @@ protected:
         const formats::GeneralResultRecord left = home.result().general.value();
         const int events = recordCount("SW");
         press({"n"});
-        await("the answer to the feedback", [&] { return recordCount("SW") > events; });
+        await("the answer to the feedback", [&] {
+            if (recordCount("SW") > events) return true;
+            // The offer may have been taken before the test's answer came; the series goes on once it is left.
+            leaveAComparisonIfOneIsOpen();
+            return false;
+        });
         leaveAComparisonThatAStrayMoveOpened();
         return left;
     }
@@ -175,12 +180,14 @@ protected:
     void leaveAComparisonThatAStrayMoveOpened() const {
         await("the series going on", [&] {
             if (display.activeProcess() != hub->id() || menuTakesCommands()) return true;
-            if (headingAt({600, 60})) {
-                press({"Escape"});
-                await("the comparison's end", [&] { return !headingAt({600, 60}); });
-            }
+            leaveAComparisonIfOneIsOpen();
             return false;
         });
+    }
+    void leaveAComparisonIfOneIsOpen() const {
+        if (display.activeProcess() != hub->id() || menuTakesCommands() || !headingAt({600, 60})) return;
+        press({"Escape"});
+        await("the comparison's end", [&] { return !headingAt({600, 60}); });
     }
 
     int recordCount(const std::string& table) const {
