@@ -197,10 +197,14 @@ std::string fileBehindLinks(std::string target) {
 }  // namespace
 
 void writeFile(std::string_view path, std::string_view bytes) {
+    writeFile(path, bytes, {});
+}
+
+void writeFile(std::string_view path, std::string_view bytes, const Replacement& replacement) {
     const std::string target = fileBehindLinks(resolvePath(path));
     // A name that the drive refuses is refused before any byte is written under the temporary one.
     if (fileNameOf(target).size() > nameLimits(folderOf(target)).name) fail(path, ENAMETOOLONG);
-    const std::string temporary = temporaryPath(target);
+    const std::string temporary = replacement.temporaryPath ? replacement.temporaryPath(target) : temporaryPath(target);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     // Renaming would go round the protection of a read-only file.
@@ -209,6 +213,18 @@ void writeFile(std::string_view path, std::string_view bytes) {
         File file(temporary, File::Mode::Create);
         if (replacing) ::chmod(temporary.c_str(), old.st_mode);
         file.write(0, bytes);
+        if (replacement.change) {
+            try {
+                replacement.change(temporary);
+            } catch (const Error&) {
+                throw;
+            } catch (...) {
+                // Such as a damaged table that the change cannot read: the file stays as it was, and alone.
+                ::unlink(temporary.c_str());
+                throw;
+            }
+        }
+        // Also what the change wrote through a file of its own.
         file.sync();
         renameFile(temporary, target);
     } catch (const Error& error) {

@@ -18,7 +18,19 @@ std::string readText(std::string_view path, CodePage page);
 std::vector<std::string> readLines(std::string_view path, CodePage page);
 
 /// Replaces the file in one step: after a crash it holds either the old or the new bytes, and perhaps a temporary file.
+/// Through a symbolic link it replaces the file that the link names, and the link stays.
 void writeFile(std::string_view path, std::string_view bytes);
+/// What a writer does to the new file before it takes the old one's place, where the bytes alone do not make it.
+struct Replacement {
+    /// The temporary file's host path, in the folder of the file that it replaces, from that file's host path (behind
+    /// any link); temporaryPath where none is given.
+    std::function<std::string(const std::string& hostPath)> temporaryPath;
+    /// Called with the temporary file's host path once it holds the bytes: what it changes there, as a table is
+    /// changed record by record, replaces the file with them. What it throws leaves the file as it was.
+    std::function<void(const std::string& temporary)> change;
+};
+/// As writeFile, with the steps of a writer that changes the new file where it lies.
+void writeFile(std::string_view path, std::string_view bytes, const Replacement& replacement);
 /// The host path under which this program makes a file whole before it gives it its own name: ".<name>.<pid>" in the
 /// file's folder. Every temporary file of the suite is named so, so that one clean-up serves them all. Where the drive
 /// would not take that name, being a few bytes longer than the file's own, <name> is shortened (see shortenedName), so

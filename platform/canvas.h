@@ -119,7 +119,7 @@ public:
 
     /// Reads a BMP, PNG, JPEG or GIF file, told by its content. What is transparent in it becomes `background`.
     static std::optional<Canvas> load(const std::filesystem::path& file, Colour background = colours::white);
-    /// Writes PNG or JPEG where the extension says so, otherwise BMP.
+    /// Writes PNG or JPEG where the extension says so, otherwise BMP, replacing the file as base::writeFile does.
     [[nodiscard]] bool save(const std::filesystem::path& file) const;
 
     int width() const { return size_.width; }

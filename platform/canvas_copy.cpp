@@ -3,11 +3,13 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "base/error.h"
+#include "base/file.h"
 #include "platform/canvas.h"
 #include "platform/picture_file.h"
 #include "platform/qt/image.h"
@@ -179,8 +181,17 @@ std::optional<Canvas> Canvas::load(const std::filesystem::path& file, Colour bac
 bool Canvas::save(const std::filesystem::path& file) const {
     const QString extension = qt::toQString(file.extension().native()).toLower();
     const char* format = extension == ".png" ? "png" : extension == ".jpg" || extension == ".jpeg" ? "jpeg" : "bmp";
-    QSaveFile out(qt::toQString(file.native()));
-    return out.open(QIODevice::WriteOnly) && qt::imageView(*this).save(&out, format) && out.commit();
+    // Made whole in memory, then written as every file of the suite is replaced: through a symbolic link into the
+    // file that it names, the link kept.
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    if (!out.open(QIODevice::WriteOnly) || !qt::imageView(*this).save(&out, format)) return false;
+    try {
+        base::writeFile(file.string(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        return true;
+    } catch (const base::Error&) {
+        return false;
+    }
 }
 
 }  // namespace platform

@@ -249,6 +249,39 @@ TEST(File, AWriteThroughASymbolicLinkChangesTheFileThatItNamesAndKeepsTheLink) {
     EXPECT_THAT(listFiles(folder / "real", "*", HiddenNames::Listed), ElementsAre("new.txt", "text.txt"));
 }
 
+// A writer that changes the new file where it lies names it and changes it beside the file that it replaces, behind
+// any link; what the change throws leaves the file as it was and no temporary file.
+TEST(File, AChangedReplacementThroughASymbolicLinkChangesTheFileThatItNamesAndKeepsTheLink) {
+    const test::ScratchFolder folder;
+    folder.write("real/table.dbf", "old");
+    folder.write("tsym/keep", "");
+    std::filesystem::create_symlink("../real/table.dbf", folder / "tsym/link.dbf");
+    std::vector<std::string> temporaries;
+    const Replacement appending{.temporaryPath = [](const std::string& file) { return file + ".copy"; },
+                                .change =
+                                    [&](const std::string& temporary) {
+                                        temporaries.push_back(temporary);
+                                        appendFile(temporary, "+changed");
+                                    }};
+    writeFile(folder / "tsym/LINK.DBF", "new", appending);
+    EXPECT_EQ(folder.read("real/table.dbf"), "new+changed");
+    ASSERT_EQ(temporaries.size(), 1u);
+    const std::filesystem::path temporary = temporaries[0];
+    EXPECT_EQ(temporary.filename(), "table.dbf.copy");
+    EXPECT_TRUE(std::filesystem::equivalent(temporary.parent_path(), folder / "real")) << temporary;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "tsym/link.dbf"));
+
+    struct Unreadable {};
+    const Replacement failing{.change = [](const std::string&) { throw Unreadable{}; }};
+    EXPECT_THROW(writeFile(folder / "tsym/link.dbf", "lost", failing), Unreadable);
+    const Replacement refused{
+        .change = [](const std::string& temporary) { File(temporary + "/x", File::Mode::Create); }};
+    EXPECT_EQ(errorOf([&] { writeFile(folder / "tsym/link.dbf", "lost", refused); }), ErrorCode::PathNotFound);
+    EXPECT_EQ(folder.read("real/table.dbf"), "new+changed");
+    EXPECT_THAT(listFiles(folder / "real", "*", HiddenNames::Listed), ElementsAre("table.dbf"));
+    EXPECT_THAT(listFiles(folder / "tsym", "*", HiddenNames::Listed), ElementsAre("keep", "link.dbf"));
+}
+
 TEST(File, ErrorsSayWhatIsMissing) {
     const test::ScratchFolder folder;
     EXPECT_EQ(errorOf([&] { readFile(folder / "x"); }), ErrorCode::FileNotFound);

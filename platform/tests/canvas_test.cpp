@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
+#include "base/file.h"
 #include "testing/scratch_folder.h"
 
 namespace platform {
@@ -232,6 +235,28 @@ TEST(CanvasFile, KeepsItsPixels) {
         EXPECT_FALSE(Canvas::load(file));
     }
     EXPECT_FALSE(canvas.save("/no/such/folder/a.bmp"));
+}
+
+// A picture is replaced as every file is: through a symbolic link the file that it names, and a drive that refuses it
+// leaves the old one.
+TEST(CanvasFile, ReplacesTheFileThatALinkNamesAndKeepsTheLink) {
+    const test::ScratchFolder folder;
+    folder.write("real/old.bmp", "old");
+    std::filesystem::create_symlink("real/old.bmp", folder / "link.bmp");
+    ASSERT_TRUE(Canvas(3, 2, red).save(folder / "link.bmp"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.bmp"));
+    const auto loaded = Canvas::load(folder / "real/old.bmp");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->pixel({2, 1}), red);
+    const std::string saved = folder.read("real/old.bmp");
+    base::setFileFault([](base::FileChange change, const std::string&, std::int64_t& room) {
+        room = 0;
+        return change == base::FileChange::Write ? ENOSPC : 0;
+    });
+    EXPECT_FALSE(Canvas(5, 5, red).save(folder / "link.bmp"));
+    base::setFileFault({});
+    EXPECT_EQ(folder.read("real/old.bmp"), saved);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"), {}), 1);
 }
 
 void putNumber(std::string& bytes, std::uint32_t value, int size) {

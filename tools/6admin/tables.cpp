@@ -1,8 +1,5 @@
 #include "tools/6admin/tables.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <map>
 
@@ -112,34 +109,17 @@ TidyOutcome tidyAlternatives(formats::DbfTable& table, const base::DateTime& tod
 }
 
 TidyOutcome tidyAlternativesFile(const std::string& path, base::CodePage page, const base::DateTime& today) {
-    // The records are tidied in a copy, which then replaces the table in one step: a tidy cut short leaves the table
-    // as it was.
-    // The copy is made and put in the table's place under its own name, which is no longer than the table's, so that
-    // no name longer than one the drive has taken is needed on the way.
-    const std::string target = base::resolvePath(path);
-    const std::string scratch = scratchPathOf(target);
-    struct stat table {};
-    const bool known = ::stat(target.c_str(), &table) == 0;
-    const std::string bytes = base::readFile(path);
-    try {
-        {
-            base::File copy(scratch, base::File::Mode::Create);
-            // The table keeps who may read it.
-            if (known) ::chmod(scratch.c_str(), table.st_mode & 07777);
-            copy.write(0, bytes);
-        }
-        TidyOutcome outcome;
-        {
-            formats::DbfTable copy(scratch, page, formats::DbfTable::Access::Write);
-            outcome = tidyAlternatives(copy, today);
-        }
-        base::File(scratch, base::File::Mode::Update).sync();
-        base::renameFile(scratch, path);
-        return outcome;
-    } catch (...) {
-        base::removeFile(scratch);
-        throw;
-    }
+    // The records are tidied in a copy, which then replaces the table in one step, as every file of the suite is
+    // replaced: a tidy cut short leaves the table as it was, the table keeps who may read it, and through a symbolic
+    // link the table that it names is tidied and the link stays. The copy lies beside that table under its own name,
+    // which is no longer than the table's, so that no name longer than one the drive has taken is needed on the way.
+    TidyOutcome outcome;
+    base::writeFile(path, base::readFile(path),
+                    {.temporaryPath = scratchPathOf, .change = [&](const std::string& copy) {
+                         formats::DbfTable table(copy, page, formats::DbfTable::Access::Write);
+                         outcome = tidyAlternatives(table, today);
+                     }});
+    return outcome;
 }
 
 }  // namespace admin

@@ -1,5 +1,8 @@
 #include "tools/6viewer/browser_form.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/path.h"
 #include "platform/application.h"
 #include "platform/font.h"
@@ -113,8 +116,15 @@ void BrowserForm::showListing() {
 }
 
 void BrowserForm::showPath(const std::string& path) {
-    // One line: a path too long for it keeps its end, where the folder or mask that the list shows is named.
-    pathLabel_.setText(platform::elideStart(pathLabel_.look().font, path, pathLabel_.bounds().width, "path :  "));
+    // One line: a path too long for it keeps its end, where the folder or mask that the list shows is named. The edit
+    // button of the vector pictures stands over the line's end, so there the path ends before it.
+    const platform::Rect line = pathLabel_.bounds();
+    int room = line.width;
+    if (editFile_.visible()) {
+        const int gap = static_cast<int>(std::lround(scale().scaleX(6)));
+        room = std::min(room, editFile_.bounds().x - gap - line.x);
+    }
+    pathLabel_.setText(platform::elideStart(pathLabel_.look().font, path, room, "path :  "));
 }
 
 void BrowserForm::hideBoxes() {
@@ -145,11 +155,11 @@ void BrowserForm::editPath() {
 void BrowserForm::useTypedMask() {
     const std::string typed = maskBox_.text();
     viewer_.browser.useMask(typed);
-    showPath(typed);
-    const std::string shown = maskBox_.text();
     showListing();
     // The box stays open with what was typed, to be mended.
-    maskBox_.setText(shown);
+    maskBox_.setText(typed);
+    // After the listing, which shows or hides the edit button beside the line.
+    showPath(typed);
 }
 
 void BrowserForm::startRename() {

@@ -175,11 +175,16 @@ void MainWindow::startAnew() {
         list_.startAnew();
     } catch (const base::Error& error) {
         // The mazes stay gathered, and are counted, until the list can be begun anew.
-        message_->setText(q(list_.path() + "\n" + formats::fileFailureCause(error, &texts_ == &germanTexts())));
+        message_->setText(q(notDeleted(error)));
         return;
     }
     message_->clear();
     showCount();
+}
+
+std::string MainWindow::notDeleted(const base::Error& error) const {
+    return texts_.listNotDeleted + "\n" + list_.path() + "\n" +
+           formats::fileFailureCause(error, &texts_ == &germanTexts());
 }
 
 std::string MainWindow::refusalOf(const std::string& path) const {
@@ -219,8 +224,8 @@ void MainWindow::quit() {
     try {
         list_.close();
     } catch (const base::Error& error) {
-        // The list stays for the next start, which offers its mazes for saving.
-        prompts.tell(list_.path() + "\n" + formats::fileFailureCause(error, &texts_ == &germanTexts()));
+        // The list stays; the next start gathers its own mazes behind those it holds.
+        prompts.tell(notDeleted(error));
     }
     ended_ = true;
     QApplication::quit();

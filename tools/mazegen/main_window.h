@@ -9,6 +9,10 @@
 #include "tools/mazegen/maze_list.h"
 #include "tools/mazegen/texts.h"
 
+namespace base {
+class Error;
+}
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -58,6 +62,8 @@ protected:
 
 private:
     void showCount();
+    /// What New and the end say where the gathered list cannot be deleted.
+    std::string notDeleted(const base::Error& error) const;
     std::optional<int> chosen(QComboBox& box) const;
 
     const Texts& texts_;

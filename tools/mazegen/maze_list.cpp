@@ -38,9 +38,7 @@ std::vector<std::string> recordLines(const formats::MazeGrid& maze) {
     return formats::mazeListLines({maze}, formats::MazeListLayout::LinePerColumn);
 }
 
-MazeList::MazeList(std::string gatheredList) : path_(std::move(gatheredList)) {
-    leftOver_ = base::fileExists(path_) && base::fileSize(path_) > 0;
-}
+MazeList::MazeList(std::string gatheredList) : path_(std::move(gatheredList)) {}
 
 formats::MazeGrid MazeList::generate(int columns, int rows) {
     return runtime::generateMaze(
@@ -52,6 +50,7 @@ void MazeList::accept(const formats::MazeGrid& maze) {
     std::string record;
     for (const std::string& line : recordLines(maze)) record += line + "\r\n";
     base::appendFile(path_, record);
+    records_ += record;
     ++accepted_;
     // A maze accepted after a save is not in the saved file yet.
     saved_ = false;
@@ -60,12 +59,12 @@ void MazeList::accept(const formats::MazeGrid& maze) {
 void MazeList::startAnew() {
     removeGathered(path_);
     accepted_ = 0;
-    leftOver_ = false;
+    records_.clear();
     saved_ = false;
 }
 
 void MazeList::saveTo(const std::string& path) {
-    base::writeFile(path, base::readFile(path_));
+    base::writeFile(path, records_);
     saved_ = true;
 }
 

@@ -7,7 +7,7 @@
 #include "formats/maze_file.h"
 
 // The mazes that the therapist accepts are gathered in a list in the exchange folder, which lives on between starts
-// until it is begun anew, and saved from there as the list file that the maze exercise reads.
+// until it is begun anew, and saved as the list file that the maze exercise reads.
 
 namespace mazegen {
 
@@ -36,21 +36,23 @@ std::vector<std::string> recordLines(const formats::MazeGrid& maze);
 
 class MazeList {
 public:
-    /// A list that an earlier start left, when it was ended otherwise than through the menu, is gone on with.
+    /// A list that an earlier start left, when it was ended otherwise than through the menu or could not delete it,
+    /// is gone on with: this start's mazes are added behind its own.
     explicit MazeList(std::string gatheredList);
 
     /// The next maze of the tool's one sequence: every start of the program makes the same mazes in turn.
     formats::MazeGrid generate(int columns, int rows);
-    /// Appends the maze to the gathered list. Throws base::Error.
+    /// Appends the maze to the gathered list, and counts it where that was done. Throws base::Error.
     void accept(const formats::MazeGrid& maze);
     /// Forgets the mazes gathered so far and deletes the list. Throws base::Error, and keeps them, where the list
     /// cannot be deleted.
     void startAnew();
-    /// Writes every maze gathered since the list was last begun anew to `path`. Throws base::Error.
+    /// Writes every maze counted since the start or since the list was last begun anew to `path`, and no other.
+    /// Throws base::Error.
     void saveTo(const std::string& path);
-    /// The gathered list holds mazes: those accepted since the start, or those that an earlier start left.
-    bool holdsMazes() const { return accepted_ != 0 || leftOver_; }
-    /// Mazes would be lost by ending or beginning anew now.
+    /// Mazes have been counted since the start or since the list was last begun anew.
+    bool holdsMazes() const { return accepted_ != 0; }
+    /// Counted mazes would be lost by ending or beginning anew now.
     bool unsaved() const { return !saved_ && holdsMazes(); }
     /// Deletes the gathered list, as the program ends. Throws base::Error where it cannot.
     void close();
@@ -63,8 +65,9 @@ private:
     // Never seeded, so that the sequence of mazes is the same at every start.
     base::Random random_;
     int accepted_ = 0;
-    // The count starts at 0 all the same: it counts this start's mazes.
-    bool leftOver_ = false;
+    /// The records of the counted mazes, as the gathered list got them. That list may also hold an earlier start's
+    /// mazes, which are not this start's to save, and the part of a record that a drive refused halfway.
+    std::string records_;
     bool saved_ = false;
 };
 

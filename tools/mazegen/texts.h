@@ -23,6 +23,8 @@ struct Texts {
     std::string nothingAccepted;
     std::string askSave;
     std::string saveFailed;
+    /// Stands before the gathered list's path and the cause where New or the end cannot delete it.
+    std::string listNotDeleted;
     std::string sizeRefused;
     std::string title;
     std::string errorTitle;

@@ -386,5 +386,43 @@ TEST_P(EmptyTidy, SaysThatTheTableHoldsNoRecordsAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EmptyTidy, testing::Values("USA", "D"));
 
+// A table reached through a symbolic link is tidied where the link leads, as every file is written, and the link
+// stays; its copy lies beside that table, and nothing is left beside either.
+class LinkedTidy : public Tidy, public testing::WithParamInterface<const char*> {
+protected:
+    LinkedTidy() : Tidy(GetParam()) {}
+};
+
+TEST_P(LinkedTidy, TidiesTheTableThatTheLinkNamesAndKeepsTheLink) {
+    namespace fs = std::filesystem;
+    const bool german = std::string(GetParam()) == "D";
+    const std::string bytes = formats::buildDbfTable(fields(), {{"a", "", "", "", "", "", "", "", "", "QQabc"}}, page);
+    home.writeBytes("real/target.dbf", base::replace(bytes, "QQ", "  "));
+    constexpr fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(home.path("real/target.dbf"), readable);
+    base::createFolder(home.path("tsym"));
+    // Named past the installation's own paths, which would take the link for one of the build's files.
+    const std::string link = home.folder() + "tsym/link.dbf";
+    fs::create_symlink("../real/target.dbf", link);
+    openEntry(2);
+    ASSERT_TRUE(player->shows(german ? "Alternativentabelle" : "Alternatives table whose")) << player->screenText();
+    retype("tsym/link.dbf");
+    player->click("OK");
+    expectMessage(german ? " 1 record erledigt." : " 1 record done.");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "../real/target.dbf");
+    const std::string tidied = home.readBytes("real/target.dbf");
+    EXPECT_EQ(tidied.substr(headerLength(), recordLength), " a" + std::string(26, ' ') + "abc   ");
+    EXPECT_EQ(fs::status(home.path("real/target.dbf")).permissions(), readable);
+    const auto listed = [&](const std::string& folder) {
+        return base::listFiles(home.path(folder) + "/", "*", base::HiddenNames::Listed);
+    };
+    EXPECT_THAT(listed("real"), ElementsAre("target.dbf"));
+    EXPECT_THAT(listed("tsym"), ElementsAre("link.dbf"));
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LinkedTidy, testing::Values("USA", "D"));
+
 }  // namespace
 }  // namespace admin_test

@@ -149,6 +149,46 @@ TEST_F(Viewer, APathTooLongForItsLabelShowsItsEnd) {
     }
 }
 
+// The edit button of the vector pictures stands over the end of that line: there the path of an installation at a path
+// of about 200 characters ends before the button, on each screen, the folder's end in view, and a mask typed in too.
+TEST_F(Viewer, APathBesideTheEditButtonEndsBeforeIt) {
+    std::string vectors = home.folder() + "Behandlungen der Gruppe am Dienstag/";
+    vectors += std::string(200 - 5 - vectors.size(), 'v') + "/VEC/";
+    ASSERT_EQ(vectors.size(), 200u);
+    std::filesystem::create_directories(vectors);
+    home.settings().path(formats::Path::VectorPictures) = vectors;
+    const std::string mark(platform::leftOutMark);
+    for (const platform::Size screen : {platform::Size{640, 480}, platform::Size{1024, 768}, {1920, 1080}}) {
+        SCOPED_TRACE(screen.width);
+        start(screen);
+        const auto control = [&](std::string_view start) {
+            for (const platform::Control* each : player->controls()) {
+                if (each->visible() && each->text().starts_with(start)) return each;
+            }
+            throw std::logic_error("no control " + std::string(start));
+        };
+        const auto expectEndBeforeTheButton = [&](const std::string& path, std::string_view end) {
+            const platform::Control& label = *control("path :");
+            const std::string shown = label.text();
+            ASSERT_TRUE(shown.starts_with("path :  " + mark)) << shown;
+            EXPECT_TRUE(path.ends_with(shown.substr(8 + mark.size()))) << shown;
+            EXPECT_TRUE(shown.ends_with(end)) << shown;
+            EXPECT_LT(label.bounds().x + platform::textWidth(label.look().font, shown),
+                      control("editdatei")->bounds().x)
+                << shown;
+        };
+        for (int press = 0; press < 9; ++press) player->click("next Path");
+        ASSERT_TRUE(buttonShown("editdatei"));
+        expectEndBeforeTheButton(viewer::dirOf(vectors), "VV/VEC/");
+        typeMask(vectors + "*.vec");
+        ASSERT_TRUE(buttonShown("editdatei"));
+        expectEndBeforeTheButton(vectors + "*.vec", "vv/VEC/*.vec");
+        player->press(key::escape);
+        EXPECT_TRUE(player->ended());
+    }
+    EXPECT_THAT(home.errorLog(), IsEmpty());
+}
+
 TEST_F(Viewer, AFolderTypedInTheSuitesNotationListsItsFilesAsNextPathDoes) {
     writeBitmap("bmp/A/one.bmp", {20, 20}, red);
     start();

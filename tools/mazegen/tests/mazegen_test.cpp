@@ -330,22 +330,31 @@ TEST_F(Window, MazesAreGatheredInAnExchangeFolderOfAnyNameOrRefusedWithTheCauseA
         EXPECT_TRUE(window->ended());
         EXPECT_FALSE(base::fileExists(folders.gatheredList));
     }
-    // A list that the drive keeps is kept with its mazes, and the cause is named.
-    make();
-    generateAnswering(Qt::Key_J);
-    base::setFileFault([](base::FileChange change, const std::string&, std::int64_t&) {
-        return change == base::FileChange::Remove ? EROFS : 0;
-    });
-    const std::string cause = folders.gatheredList + "\nDer Datenträger ist schreibgeschützt.";
-    window->startAnew();
-    EXPECT_EQ(window->messageLabel().text().toStdString(), cause);
-    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher:  1");
-    answerYes = false;
-    window->quit();
-    base::setFileFault(nullptr);
-    EXPECT_THAT(told, ElementsAre(cause));
-    EXPECT_TRUE(window->ended());
-    EXPECT_EQ(records(gathered()), 1) << "offered again at the next start";
+    // A list that the drive keeps is kept with its mazes, and what failed is said, with the cause, in either language.
+    for (const auto& [language, failed, cause] :
+         {std::tuple{"D", "Die Liste der übernommenen Labyrinthe konnte nicht gelöscht werden:",
+                     "Der Datenträger ist schreibgeschützt."},
+          std::tuple{"USA", "The list of the accepted mazes could not be deleted:", "The drive is write-protected."}}) {
+        SCOPED_TRACE(language);
+        told.clear();
+        make(language);
+        generateAnswering(std::string(language) == "D" ? Qt::Key_J : Qt::Key_Y);
+        base::setFileFault([](base::FileChange change, const std::string&, std::int64_t&) {
+            return change == base::FileChange::Remove ? EROFS : 0;
+        });
+        const std::string message = std::string(failed) + "\n" + folders.gatheredList + "\n" + cause;
+        window->startAnew();
+        EXPECT_EQ(window->messageLabel().text().toStdString(), message);
+        EXPECT_EQ(window->countLabel().text().toStdString(),
+                  std::string(language) == "D" ? "Übernommen bisher:  1" : "Accepted so far:  1");
+        answerYes = false;
+        window->quit();
+        base::setFileFault(nullptr);
+        EXPECT_THAT(told, ElementsAre(message));
+        EXPECT_TRUE(window->ended());
+        EXPECT_EQ(records(gathered()), 1) << "the list stays";
+        base::removeFile(folders.gatheredList);
+    }
 }
 
 /// Picks an item of the menu bar, as the user does.
@@ -470,22 +479,48 @@ TEST_F(Window, NewWithNothingUnsavedBeginsAnewUnasked) {
     EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher: 0");
 }
 
-TEST_F(Window, MazesThatAnEarlierStartLeftAreOfferedForSavingBeforeTheyAreDropped) {
+// A list that an earlier start left, because it was ended otherwise than through its menu or could not delete the list,
+// holds no maze of this start: this start saves only the mazes that it counts, and with none it says so, whether or not
+// a maze of its own could be added to the list.
+TEST_F(Window, ASaveWritesOnlyTheMazesThatThisStartCountsAndNoneThatAnEarlierStartLeft) {
     make();
     generateAnswering(Qt::Key_J);
     const std::string left = gathered();
-    // The program was ended otherwise than through its menu: the list stays for the next start.
+    ASSERT_EQ(records(left), 1);
     open("D", folders);
     EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher: 0");
-    answerYes = true;  // and the save is cancelled
-    window->startAnew();
-    window->quit();
-    EXPECT_THAT(asked, ElementsAre("Labyrinthe speichern?", "Labyrinthe speichern?"));
-    EXPECT_FALSE(window->ended());
-    EXPECT_EQ(gathered(), left);
     saveTarget = installation->folder / "saved.lst";
+    // The list refuses the maze: it is not counted.
+    base::setFileFault([this](base::FileChange change, const std::string& path, std::int64_t&) {
+        return change == base::FileChange::Open && path == folders.gatheredList ? EACCES : 0;
+    });
+    generateAnswering(Qt::Key_J);
+    base::setFileFault(nullptr);
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher: 0");
+    EXPECT_EQ(gathered(), left);
+    window->saveAs();
+    EXPECT_THAT(told, ElementsAre("Noch kein Labyrinth übernommen!"));
+    EXPECT_TRUE(proposals.empty());
+    EXPECT_FALSE(base::fileExists(*saveTarget));
+    // Nothing of this start would be lost: neither New nor the end asks.
+    window->quit();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(window->ended());
+    EXPECT_FALSE(base::fileExists(folders.gatheredList));
+
+    // The mazes of this start go behind the earlier ones in the list, and only they are saved.
+    base::writeFile(folders.gatheredList, left);
+    open("D", folders);
+    generateAnswering(Qt::Key_J);
+    generateAnswering(Qt::Key_J);
+    EXPECT_EQ(window->countLabel().text().toStdString(), "Übernommen bisher:  2");
+    const std::string both = gathered();
+    ASSERT_TRUE(both.starts_with(left));
+    EXPECT_TRUE(window->saveAs());
+    EXPECT_EQ(base::readFile(*saveTarget), both.substr(left.size()));
+    EXPECT_EQ(records(base::readFile(*saveTarget)), 2);
     window->startAnew();
-    EXPECT_EQ(base::readFile(*saveTarget), left);
+    EXPECT_TRUE(asked.empty()) << "saved";
     EXPECT_FALSE(base::fileExists(folders.gatheredList));
 }
 
