@@ -2192,6 +2192,110 @@ TEST_F(StorageFaults, AFileThatCanOnlyBeAddedToIsSaidToStayOnceAfterARunEndedWhi
     }
 }
 
+// The program is ended while the box of a run says that its records, or its value-history lines, wait; then the
+// tables or histories take them again, while the file they wait in can only be added to or can no longer be changed
+// at all. The next start stores each once and says once that the file stays and does no harm, also where the run's
+// report for the printer still waited beside the lines: the file takes the mark at its end where it can, and no later
+// start says anything. The log says once that the file could not be removed, and nothing else.
+TEST_F(StorageFaults, AFileOfWhatWaitsThatNoLongerChangesAfterAKillAtTheBoxOfARunIsSaidToStayOnce) {
+    platform::qt::useOffscreen();
+    struct PrinterBack {
+        ~PrinterBack() { platform::usePdfPrinter(""); }
+    } printerBack;
+    platform::useNoPrinter();
+    const std::string reportTarget = settings.path(formats::Path::ReportTarget);
+    const auto refused = [](bool tables) -> base::FileFault {
+        return [tables](base::FileChange, const std::string& path, std::int64_t&) {
+            const bool table = inFolder(path, "results") && path.ends_with(".DBF");
+            return (tables ? table : inFolder(path, "v") || inFolder(path, "VV")) ? EPERM : 0;
+        };
+    };
+    const auto said = [&](const std::string& language, const std::string& file, bool printed) {
+        const bool german = language == "D";
+        std::vector<std::string> texts;
+        if (file == "results/results.waiting") {
+            texts.push_back((german
+                                 ? "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in den Tabellen\n"
+                                 : "Results of earlier runs that had to wait are now stored in the tables\n") +
+                            shownResults("GW.DBF") + "\n" + shownResults("EW.DBF") + "\n" + shownResults("SW.DBF"));
+        } else {
+            texts.push_back((german ? "Werte früherer Durchgänge, die sich damals nicht in den Werteverlauf schreiben "
+                                      "ließen, stehen jetzt in ihren Dateien:\n"
+                                    : "Values of earlier runs that could not be added to the value history then are "
+                                      "now in their files:\n") +
+                            shownResults("v\\1") + "\n" + shownResults("VV\\xy\\1"));
+        }
+        // Unmarked as sent, it could be printed twice: it goes to the report file.
+        if (printed) {
+            texts.push_back(german ? "Der Bericht ließ sich nicht drucken. Er wurde an die Datei\n" +
+                                         shownResults("R\\xy.REP") + "\nangefügt."
+                                   : "The report could not be printed. It has been added to the file\n" +
+                                         shownResults("R\\xy.REP"));
+        }
+        texts.push_back(staysText(installation.path(file), language, false));
+        return texts;
+    };
+    const struct {
+        const char* file;
+        bool printed;
+        base::FileFault (*stays)(const std::string&);
+        const char* language;
+    } cases[] = {
+        {"results/results.waiting", false, appendOnly, "USA"}, {"results/results.waiting", false, immutable, "D"},
+        {"results/results.waiting", false, appendOnly, "D"},   {"results/results.waiting", false, immutable, "USA"},
+        {"results/REPORTS.waiting", false, appendOnly, "USA"}, {"results/REPORTS.waiting", false, immutable, "D"},
+        {"results/REPORTS.waiting", true, appendOnly, "USA"},  {"results/REPORTS.waiting", true, appendOnly, "D"},
+        {"results/REPORTS.waiting", true, immutable, "D"},     {"results/REPORTS.waiting", true, immutable, "USA"},
+    };
+    std::vector<double> scores;
+    for (const auto& [file, printed, stays, language] : cases) {
+        const bool marked = stays == appendOnly;
+        SCOPED_TRACE(std::string(file) + (printed ? ", printed" : "") + (marked ? ", append-only, " : ", immutable, ") +
+                     language);
+        settings.languageCode = language;
+        settings.path(formats::Path::ReportTarget) = printed ? "LPT1:" : reportTarget;
+        WriteVvor(state);
+        const double score = std::ssize(scores) + 1.0;
+        const std::string place = installation.path(file);
+        refusing = refused(std::string_view(file) == "results/results.waiting");
+        // The report of each run reaches its file once: one for the printer is filed at the next start.
+        const std::ptrdiff_t reportsBefore = reportCount();
+        bool killed = false;
+        startAndRun(
+            score, [](const std::string&) {}, [] {},
+            [&](const std::string& text) {
+                if (!base::contains(text, "It is not lost: it waits in\n" + place + "\n") &&
+                    !base::contains(text, "Er geht nicht verloren: Er wartet in\n" + place + "\n") &&
+                    !base::contains(text, "Es geht nicht verloren: Es wartet in\n" + place + "\n"))
+                    return;
+                killed = true;
+                throw Killed{};
+            });
+        refusing = {};
+        ASSERT_TRUE(killed) << "no box said that it waits in " << place;
+        ASSERT_TRUE(installation.has(file));
+        scores.push_back(score);
+        const std::string kept = installation.readBytes(file);
+        const std::string logBefore = installation.has("ii/errwin.dat") ? installation.readBytes("ii/errwin.dat") : "";
+        startWhileItStays(file, stays, 3, ElementsAreArray(said(language, file, printed)), [&](int start) {
+            EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+            for (const char* history : {"results/v/1", "results/VV/xy/1"})
+                EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+            EXPECT_EQ(reportCount(), reportsBefore + 1);
+            // The main program's log is in the system's page of its language.
+            const std::string log = installation.readBytes("ii/errwin.dat");
+            ASSERT_TRUE(log.starts_with(logBefore));
+            EXPECT_EQ(log.substr(logBefore.size()),
+                      base::encode("03-02-2025,14:05:09,File " + results(base::fileNameOf(file)) +
+                                       " could not be removed (The file could not be accessed.)\n ENO0000\r\n",
+                                   base::ansiPage(state.codePage())));
+            if (start < 3) {
+                EXPECT_EQ(installation.readBytes(file), marked ? kept + "\r\nstays\r\n" : kept);
+            }
+        });
+    }
+}
+
 /// Makes a file append-only while it lives, as `chattr +a` does, which only root may, and only where the file system
 /// keeps the flag.
 class AppendOnlyFile {
