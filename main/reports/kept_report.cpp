@@ -175,6 +175,19 @@ bool alreadyWritten(const ProgramState& state, const KeptReport& report) {
                : held.starts_with(bytes) || held.find("\n" + bytes) != std::string::npos;
 }
 
+/// Whether nothing of these waits any more: each is in its file. A place that could not be written again still lists
+/// what a start put into the files, and the next attempt finds it there. A file that cannot be read holds nothing that
+/// could be found.
+bool nothingWaits(const ProgramState& state, const std::vector<KeptReport>& reports) {
+    return std::ranges::all_of(reports, [&](const KeptReport& report) {
+        try {
+            return alreadyWritten(state, report);
+        } catch (const base::Error&) {
+            return false;
+        }
+    });
+}
+
 std::optional<std::int64_t> sizeOf(const std::string& path) {
     return base::fileExists(path) ? std::optional(base::fileSize(path)) : std::nullopt;
 }
@@ -326,14 +339,15 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
             } catch (const base::Error& error) {
                 // Before the user is told that they wait: where the place cannot be replaced, the marks go at its end.
                 for (const std::string& line : newlyRefused) addToldMark(state, place, line);
-                if (remaining.empty()) {
-                    // Also where an earlier start or run put all of it into its files and ended before removing it.
-                    if (toTellThatItStays(state, place, added)) taken.leftOver.push_back(error);
+                // Also where an earlier start or run put all of it into its files and ended before removing it.
+                if (const auto stays = stayingFile(state, place, error, nothingWaits(state, remaining), added)) {
+                    taken.leftOver.push_back(*stays);
                 } else if (refusedNow) {
                     reportWaitingNotRewritten(state, error);
                 }
                 // Otherwise all that was to reach its file from here is there, as the next attempt finds; what else
-                // waits here is for a later one to take, which says whether the place stays or waits on.
+                // waits here, such as a report for the printer, is for a later one to take, which says whether the
+                // place stays or waits on.
             }
         }
         for (const std::string& text : refusals) LogError(state, text);
@@ -423,24 +437,43 @@ bool sameReport(const KeptReport& a, const KeptReport& b) {
     return a.kind == b.kind && a.path == b.path && a.run == b.run && a.lines == b.lines;
 }
 
-/// Takes the entry out of the place, as it stands there now. Where that fails, it waits on: marked as sent, it then
-/// goes into its report file at the next start, never to the printer again. `now`: it reached its file or the printer
-/// at this start, rather than before it, when the user was told of a place that could not be written.
-void takeOut(ProgramState& state, const std::string& place, const KeptReport& entry, bool now = true) {
+/// What taking an entry out of its place did to the place.
+struct TakenOut {
+    /// The place could not be written again, and the user has been told so where that was to be said.
+    bool unwritten = false;
+    /// Nothing in it waits any more, yet it stays: the error, where the user is to be told so after the words about
+    /// the entry.
+    std::optional<base::Error> stays;
+};
+
+/// Takes the entry out of the place, as it stands there now, with whatever else there has reached its file since. Where
+/// that fails, the entry waits on: marked as sent, it then goes into its report file at the next start, never to the
+/// printer again. `now`: it reached its file or the printer at this start, rather than before it, when the user was
+/// told of a place that could not be written.
+TakenOut takeOut(ProgramState& state, const std::string& place, const KeptReport& entry, bool now = true) {
     std::vector<KeptReport> reports;
     try {
         reports = readKept(place);
-        const auto found = std::ranges::find(reports, entry);
-        if (found == reports.end()) return;
-        reports.erase(found);
-        writeKept(place, reports);
-    } catch (const base::Error& error) {
-        if (reports.empty()) {
-            if (toTellThatItStays(state, place, now)) reportLeftOver(state, error, LeftOver::WaitingFile);
-            return;
-        }
-        if (now) reportWaitingNotRewritten(state, error);
+    } catch (const base::Error&) {
+        return {};  // takeKept logs it.
     }
+    const auto found = std::ranges::find(reports, entry);
+    if (found == reports.end()) return {};
+    reports.erase(found);
+    // Such as the lines that went into their files before this report, where the place could not be written since.
+    std::erase_if(reports, [&](const KeptReport& report) { return nothingWaits(state, {report}); });
+    try {
+        writeKept(place, reports);
+        return {};
+    } catch (const base::Error& error) {
+        TakenOut out{.unwritten = true, .stays = stayingFile(state, place, error, reports.empty(), now)};
+        if (!reports.empty() && now) reportWaitingNotRewritten(state, error);
+        return out;
+    }
+}
+
+void tellStays(ProgramState& state, const TakenOut& out) {
+    if (out.stays) reportLeftOver(state, *out.stays, LeftOver::WaitingFile);
 }
 
 /// The name that a printout of the report begins with: the person's code, as the report file is named.
@@ -502,13 +535,18 @@ std::string waitForReportFile(const std::string& place, const KeptReport& report
 }
 
 /// The report goes to its report file, as where it cannot be printed, and the user is told where it is with `text`.
+/// `unmarked`: why it could not be marked as sent, which is logged unless what became of the place says it.
 template <class Text>
-void fileInstead(ProgramState& state, const std::string& place, const KeptReport& report, Text text) {
+void fileInstead(ProgramState& state, const std::string& place, const KeptReport& report, Text text,
+                 const std::optional<base::Error>& unmarked = std::nullopt) {
     const Delivered done = deliverTo(state, report.path, report.fileLines,
                                      [&]() -> std::optional<std::string> { return waitForReportFile(place, report); });
-    if (done.delivery.outcome == ReportDelivery::Outcome::Written) takeOut(state, place, report);
+    TakenOut out;
+    if (done.delivery.outcome == ReportDelivery::Outcome::Written) out = takeOut(state, place, report);
+    if (unmarked && !out.unwritten) LogError(state, couldNotWrite(*unmarked));
     tellAdded(state, done.earlier);
     showMessage(state, text(state, done.delivery), productName);
+    tellStays(state, out);
 }
 
 /// A report for the printer is marked as sent before it is printed and taken out as soon as the printer or its PDF
@@ -516,28 +554,26 @@ void fileInstead(ProgramState& state, const std::string& place, const KeptReport
 /// its report file rather than to the printer a second time.
 void printOne(ProgramState& state, const std::string& place, std::vector<KeptReport> reports, size_t index,
               Printing when) {
-    KeptReport& entry = reports[index];
-    KeptReport report = entry;
+    const KeptReport waiting = reports[index];
     // An earlier start put it into its report file and ended before taking it out.
-    if (alreadyWritten(state, report)) return takeOut(state, place, report, false);
-    if (report.sent) {
-        return fileInstead(state, place, report, [&](const ProgramState& shown, const ReportDelivery& delivery) {
-            return mayNotBePrintedText(shown, report, delivery);
+    if (alreadyWritten(state, waiting)) return tellStays(state, takeOut(state, place, waiting, false));
+    if (waiting.sent) {
+        return fileInstead(state, place, waiting, [&](const ProgramState& shown, const ReportDelivery& delivery) {
+            return mayNotBePrintedText(shown, waiting, delivery);
         });
     }
-    entry.sent = report.sent = true;
-    entry.sentToPdf = report.sentToPdf = !platform::hasPrinter();
+    KeptReport& report = reports[index];
+    report.sent = true;
+    report.sentToPdf = !platform::hasPrinter();
     try {
         writeKept(place, reports);
     } catch (const base::Error& error) {
-        // Unmarked, it could be printed twice.
-        LogError(state, couldNotWrite(error));
-        report.sent = false;
-        return fileInstead(state, place, report, notPrintedText);
+        // Unmarked, it could be printed twice. It is taken out of the place as it still stands there.
+        return fileInstead(state, place, waiting, notPrintedText, error);
     }
     const Printout printout = reportPrinter()(state, report.lines, printoutStem(report));
     if (!printout.printed) return fileInstead(state, place, report, notPrintedText);
-    takeOut(state, place, report);
+    const TakenOut out = takeOut(state, place, report);
     std::string text;
     if (when == Printing::AtStart) {
         text = germanOrEnglish(state,
@@ -549,6 +585,7 @@ void printOne(ProgramState& state, const std::string& place, std::vector<KeptRep
     }
     if (!printout.pdfFile.empty()) text += printedToPdfText(state, printout.pdfFile);
     if (!text.empty()) showMessage(state, text, productName);
+    tellStays(state, out);
 }
 
 /// Prints the reports for the printer that `wanted` names, in the order they were kept.

@@ -294,10 +294,10 @@ Drained drain(ProgramState& state, std::vector<WaitingFile>& files) {
         try {
             file.write();
         } catch (const base::Error& error) {
-            if (file.records.empty()) {
-                // Also where an earlier start or run put all of it into the tables and ended before removing it.
-                if (toTellThatItStays(state, file.path, appended)) drained.leftOver.push_back(error);
-            } else if (appended) {
+            // Also where an earlier start or run put all of it into the tables and ended before removing it.
+            if (const auto stays = stayingFile(state, file.path, error, file.records.empty(), appended)) {
+                drained.leftOver.push_back(*stays);
+            } else if (!file.records.empty() && appended) {
                 LogError(state, couldNotWrite(error));
             }
         }

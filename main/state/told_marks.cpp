@@ -79,4 +79,10 @@ bool toTellThatItStays(ProgramState& state, const std::string& path, bool addedN
     return appendMark(path, line);
 }
 
+std::optional<base::Error> stayingFile(ProgramState& state, const std::string& path, const base::Error& error,
+                                       bool nothingWaits, bool addedNow) {
+    if (nothingWaits && toTellThatItStays(state, path, addedNow)) return error;
+    return std::nullopt;
+}
+
 }  // namespace hub

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/error.h"
 #include "main/state/program_state.h"
 
 /// What waits to be stored, in a file of its own, carries there a mark that the user has been told that it waits: the
@@ -33,5 +35,13 @@ inline constexpr std::string_view staysMark = "stays";
 /// as after a program that ended before it could remove the file, says so only where the file takes the mark, since
 /// otherwise every later start would find the same and say it again.
 bool toTellThatItStays(ProgramState& state, const std::string& path, bool addedNow);
+/// A file of what waits could not be written again, `error` saying why, once this start had taken out of it what had
+/// reached its files; `nothingWaits`: all that it still holds is in its files now, however many steps took it there.
+/// The one rule for every such file, whatever waits in it: where nothing waits it stays, and the error is returned
+/// where the user is to be told so now (toTellThatItStays()), by reportLeftOver() after what the start says of the
+/// files that took what waited. Nothing is returned where something still waits: the caller tells of that as of what
+/// waits.
+std::optional<base::Error> stayingFile(ProgramState& state, const std::string& path, const base::Error& error,
+                                       bool nothingWaits, bool addedNow);
 
 }  // namespace hub

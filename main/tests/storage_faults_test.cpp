@@ -2192,11 +2192,141 @@ TEST_F(StorageFaults, AFileThatCanOnlyBeAddedToIsSaidToStayOnceAfterARunEndedWhi
     }
 }
 
-/// Makes a file append-only while it lives, as `chattr +a` does, which only root may, and only where the file system
-/// keeps the flag.
+/// A run whose box says that what it left waits in a file of what waits, and a program ended while that box shows.
+class StorageFaultsAtTheBox : public StorageFaults {
+protected:
+    StorageFaultsAtTheBox() {
+        platform::qt::useOffscreen();
+        platform::useNoPrinter();
+    }
+    ~StorageFaultsAtTheBox() override { platform::usePdfPrinter(""); }
+
+    /// A run of `score` in `language` whose records (in results.waiting) or value-history lines (in REPORTS.waiting)
+    /// the tables or the histories refuse, its report going to the printer or to the report file, ended while the
+    /// box says that they wait; the refusal is lifted then. The scores of the runs so far.
+    void killedAtTheBox(const std::string& file, bool printed, const std::string& language) {
+        const bool records = file == "results/results.waiting";
+        settings.languageCode = language;
+        settings.path(formats::Path::ReportTarget) = printed ? "LPT1:" : reportTarget_;
+        WriteVvor(state);
+        const double score = std::ssize(scores) + 1.0;
+        const std::string place = installation.path(file);
+        refusing = [records](base::FileChange, const std::string& path, std::int64_t&) {
+            const bool table = inFolder(path, "results") && path.ends_with(".DBF");
+            return (records ? table : inFolder(path, "v") || inFolder(path, "VV")) ? EPERM : 0;
+        };
+        reportsBefore = reportCount();
+        bool killed = false;
+        startAndRun(
+            score, [](const std::string&) {}, [] {},
+            [&](const std::string& text) {
+                if (!base::contains(text, "It is not lost: it waits in\n" + place + "\n") &&
+                    !base::contains(text, "Er geht nicht verloren: Er wartet in\n" + place + "\n") &&
+                    !base::contains(text, "Es geht nicht verloren: Es wartet in\n" + place + "\n"))
+                    return;
+                killed = true;
+                throw Killed{};
+            });
+        refusing = {};
+        ASSERT_TRUE(killed) << "no box said that it waits in " << place;
+        ASSERT_TRUE(installation.has(file));
+        scores.push_back(score);
+        logBefore = installation.has("ii/errwin.dat") ? installation.readBytes("ii/errwin.dat") : "";
+    }
+
+    /// What the first start after it says: that what waited is in its files, where the report for the printer went,
+    /// and that the file stays.
+    std::vector<std::string> saidAtTheNextStart(const std::string& file, bool printed, const std::string& language) {
+        const bool german = language == "D";
+        std::vector<std::string> texts;
+        if (file == "results/results.waiting") {
+            texts.push_back((german
+                                 ? "Ergebnisse früherer Durchgänge, die warten mussten, stehen jetzt in den Tabellen\n"
+                                 : "Results of earlier runs that had to wait are now stored in the tables\n") +
+                            shownResults("GW.DBF") + "\n" + shownResults("EW.DBF") + "\n" + shownResults("SW.DBF"));
+        } else {
+            texts.push_back((german ? "Werte früherer Durchgänge, die sich damals nicht in den Werteverlauf schreiben "
+                                      "ließen, stehen jetzt in ihren Dateien:\n"
+                                    : "Values of earlier runs that could not be added to the value history then are "
+                                      "now in their files:\n") +
+                            shownResults("v\\1") + "\n" + shownResults("VV\\xy\\1"));
+        }
+        // Unmarked as sent, it could be printed twice: it goes to the report file.
+        if (printed) {
+            texts.push_back(german ? "Der Bericht ließ sich nicht drucken. Er wurde an die Datei\n" +
+                                         shownResults("R\\xy.REP") + "\nangefügt."
+                                   : "The report could not be printed. It has been added to the file\n" +
+                                         shownResults("R\\xy.REP"));
+        }
+        texts.push_back(staysText(installation.path(file), language, false));
+        return texts;
+    }
+
+    /// Each run is stored once, its value-history lines and its report are in their files once, and the log says
+    /// once, since the kill, that the file could not be removed.
+    void storedOnceAndLoggedOnce(const std::string& file) {
+        EXPECT_THAT(storedScores(), ElementsAreArray(scores));
+        for (const char* history : {"results/v/1", "results/VV/xy/1"})
+            EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+        EXPECT_EQ(reportCount(), reportsBefore + 1);
+        // The main program's log is in the system's page of its language.
+        const std::string log = installation.readBytes("ii/errwin.dat");
+        ASSERT_TRUE(log.starts_with(logBefore));
+        EXPECT_EQ(log.substr(logBefore.size()),
+                  base::encode("03-02-2025,14:05:09,File " + results(base::fileNameOf(file)) +
+                                   " could not be removed (The file could not be accessed.)\n ENO0000\r\n",
+                               base::ansiPage(state.codePage())));
+    }
+
+    std::vector<double> scores;
+    std::ptrdiff_t reportsBefore = 0;
+    std::string logBefore;
+
+private:
+    std::string reportTarget_ = settings.path(formats::Path::ReportTarget);
+};
+
+// The program is ended while the box of a run says that its records, or its value-history lines, wait; then the
+// tables or histories take them again, while the file they wait in can only be added to or can no longer be changed
+// at all. The next start stores each once and says once that the file stays and does no harm, also where the run's
+// report for the printer still waited beside the lines: the file takes the mark at its end where it can, and no later
+// start says anything. The log says once that the file could not be removed, and nothing else.
+TEST_F(StorageFaultsAtTheBox, AFileOfWhatWaitsThatNoLongerChangesAfterAKillAtTheBoxOfARunIsSaidToStayOnce) {
+    const struct {
+        const char* file;
+        bool printed;
+        base::FileFault (*stays)(const std::string&);
+        const char* language;
+    } cases[] = {
+        {"results/results.waiting", false, appendOnly, "USA"}, {"results/results.waiting", false, immutable, "D"},
+        {"results/results.waiting", false, appendOnly, "D"},   {"results/results.waiting", false, immutable, "USA"},
+        {"results/REPORTS.waiting", false, appendOnly, "USA"}, {"results/REPORTS.waiting", false, immutable, "D"},
+        {"results/REPORTS.waiting", true, appendOnly, "USA"},  {"results/REPORTS.waiting", true, appendOnly, "D"},
+        {"results/REPORTS.waiting", true, immutable, "D"},     {"results/REPORTS.waiting", true, immutable, "USA"},
+    };
+    for (const auto& [file, printed, stays, language] : cases) {
+        const bool marked = stays == appendOnly;
+        SCOPED_TRACE(std::string(file) + (printed ? ", printed" : "") + (marked ? ", append-only, " : ", immutable, ") +
+                     language);
+        killedAtTheBox(file, printed, language);
+        const std::string kept = installation.readBytes(file);
+        startWhileItStays(file, stays, 3, ElementsAreArray(saidAtTheNextStart(file, printed, language)),
+                          [&](int start) {
+                              storedOnceAndLoggedOnce(file);
+                              if (start < 3) {
+                                  EXPECT_EQ(installation.readBytes(file), marked ? kept + "\r\nstays\r\n" : kept);
+                              }
+                          });
+    }
+}
+
+/// Makes a file append-only while it lives, as `chattr +a` does, or with `FS_IMMUTABLE_FL` immutable, as `chattr +i`
+/// does: only root may, and only where the file system keeps the flag.
 class AppendOnlyFile {
 public:
-    explicit AppendOnlyFile(std::string path) : path_(std::move(path)) { set_ = change(true); }
+    explicit AppendOnlyFile(std::string path, int flag = FS_APPEND_FL) : path_(std::move(path)), flag_(flag) {
+        set_ = change(true);
+    }
     ~AppendOnlyFile() {
         if (set_) change(false);
     }
@@ -2211,7 +2341,7 @@ private:
         const int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
         int flags = 0;
         bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+        flags = on ? flags | flag_ : flags & ~flag_;
         done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
         if (!done) failure_ = std::strerror(errno);
         if (descriptor >= 0) ::close(descriptor);
@@ -2219,6 +2349,7 @@ private:
     }
 
     std::string path_;
+    int flag_;
     bool set_ = false;
     std::string failure_;
 };
@@ -2270,6 +2401,43 @@ TEST_F(StorageFaults, AFileMadeAppendOnlyIsSaidToStayOnceAfterARunEndedJustBefor
         EXPECT_THAT(storedScores(), ElementsAreArray(scores));
         EXPECT_THAT(historyScores("results/v/1"), ElementsAreArray(scores));
         EXPECT_EQ(reportCount(), std::ssize(scores));
+    }
+}
+
+// The same after a kill at the box of a run whose report for the printer waited beside its value-history lines, with
+// the file made append-only or immutable by the system rather than through the seam.
+TEST_F(StorageFaultsAtTheBox, AFileMadeAppendOnlyOrImmutableAfterAKillAtTheBoxOfARunIsSaidToStayOnce) {
+    const std::string file = "results/REPORTS.waiting";
+    const struct {
+        int flag;
+        const char* language;
+    } cases[] = {{FS_APPEND_FL, "D"}, {FS_IMMUTABLE_FL, "USA"}};
+    for (const auto& [flag, language] : cases) {
+        const bool marked = flag == FS_APPEND_FL;
+        SCOPED_TRACE(std::string(marked ? "append-only, " : "immutable, ") + language);
+        killedAtTheBox(file, true, language);
+        const std::string kept = installation.readBytes(file);
+        {
+            const AppendOnlyFile flagged(installation.path(file), flag);
+            if (!flagged.set()) GTEST_SKIP() << "the file cannot be given the flag here: " << flagged.failure();
+            for (int start = 1; start <= 2; ++start) {
+                SCOPED_TRACE(testing::Message() << "start " << start);
+                Windowless started(*this, installation.folder());
+                loadInstallation(started.state);
+                if (start == 1) {
+                    EXPECT_THAT(started.messages, ElementsAreArray(saidAtTheNextStart(file, true, language)));
+                } else {
+                    EXPECT_THAT(started.messages, IsEmpty());
+                }
+                storedOnceAndLoggedOnce(file);
+                EXPECT_EQ(installation.readBytes(file), marked ? kept + "\r\nstays\r\n" : kept);
+            }
+        }
+        Windowless started(*this, installation.folder());
+        loadInstallation(started.state);
+        EXPECT_THAT(started.messages, IsEmpty());
+        EXPECT_FALSE(installation.has(file));
+        storedOnceAndLoggedOnce(file);
     }
 }
 
