@@ -210,7 +210,10 @@ BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>&
         if (words.size() >= data + 3 && formats::samePlace(words[1], suiteScript) &&
             formats::samePlace(words[2], chosenHostFolder(folder))) {
             for (size_t k = 0; k < dataFolders.size(); ++k) beyond(dataFolders[k], words[data + k]);
-            if (!restore) ++suiteSaves;
+            if (!restore) {
+                ++suiteSaves;
+                if (!plan.suiteSave) plan.suiteSave = i;
+            }
             if (restore && !plan.suiteRestore) {
                 plan.suiteRestore = i;
                 for (const char* name : keptAsideNames)
@@ -218,6 +221,7 @@ BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>&
             }
             continue;
         }
+        plan.ownSteps.push_back(i);
         if (!own) continue;
         for (const Path kind : dataFolders) {
             const std::string& theirs = own->path(kind);
@@ -230,6 +234,13 @@ BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>&
         return std::ranges::find(dataFolders, named.kind) - dataFolders.begin();
     });
     return plan;
+}
+
+OwnStepsBeside ownStepsBeside(const BackupPlan& plan, BackupDirection direction) {
+    const std::optional<size_t> suite = direction == BackupDirection::Restore ? plan.suiteRestore : plan.suiteSave;
+    if (!suite) return {};
+    const auto before = static_cast<size_t>(std::ranges::count_if(plan.ownSteps, [&](size_t i) { return i < *suite; }));
+    return {.before = before, .after = plan.ownSteps.size() - before};
 }
 
 BackupResult runBackupSteps(ProgramState& state, const std::vector<std::string>& steps, const std::string& folder,

@@ -90,6 +90,11 @@ struct BackupPlan {
     /// Whether every step runs the suite's own save into the chosen folder, whose record then tells what the folder
     /// holds. Where a step is the user's own, only the user knows what it wrote there, or took away.
     bool onlySuiteSave = false;
+    /// The steps of the user's own, by their places from 0: all that do not run the suite's own save or restore, as
+    /// the section is for, on the chosen folder. The suite cannot tell what they change.
+    std::vector<size_t> ownSteps;
+    /// The first step that runs the suite's own save on the chosen folder. Nothing where none does.
+    std::optional<size_t> suiteSave;
     /// The number of steps: where the suite's restore is not the only one, the others may replace data whatever it
     /// did.
     size_t steps = 0;
@@ -99,6 +104,15 @@ struct BackupPlan {
 };
 BackupPlan planBackup(const ProgramState& state, const std::vector<std::string>& steps, const std::string& folder,
                       BackupDirection direction);
+
+/// How many steps of the user's own run before the first of the suite's own save or restore, and how many after it;
+/// both none where no step is the suite's. What a step before it changes, the suite's step cannot know: a restore then
+/// keeps aside the state that the step leaves, and a backup holds the folders as it leaves them.
+struct OwnStepsBeside {
+    size_t before = 0;
+    size_t after = 0;
+};
+OwnStepsBeside ownStepsBeside(const BackupPlan& plan, BackupDirection direction);
 
 /// Puts the program folder for "%0", `folder` for "%1", the results folder for "%3" and the table folder for "%4"; as
 /// an extension of the script's forms, the series folder for "%2" and the person codes folder for "%8", the numbers

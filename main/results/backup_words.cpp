@@ -144,6 +144,52 @@ std::string beyondSettingsText(const ProgramState& state, const BackupPlan& plan
     return {};
 }
 
+/// That the suite cannot tell what the steps of the user's own before or after its save or restore change: those
+/// before it change the data that it then saves, or keeps aside and replaces. Empty where there are none, and where no
+/// step is the suite's own.
+std::string ownStepsText(const ProgramState& state, const BackupPlan& plan, LeftOutWhen when, bool before) {
+    const bool restore = when == LeftOutWhen::RestoreAsked || when == LeftOutWhen::Restored;
+    const OwnStepsBeside beside = ownStepsBeside(plan, restore ? BackupDirection::Restore : BackupDirection::Save);
+    const size_t count = before ? beside.before : beside.after;
+    // A backup holds the data as they were when it was made, whatever a step after it does to them.
+    if (count == 0 || (!restore && !before)) return {};
+    const bool asked = when == LeftOutWhen::SaveAsked || when == LeftOutWhen::RestoreAsked;
+    const auto n = [one = count == 1](std::string_view oneStep, std::string_view steps) {
+        return std::string(one ? oneStep : steps);
+    };
+    std::string german = std::string(before ? "Vor" : "Nach") + " der " +
+                         (restore ? "Wiederherstellung" : "Sicherung") + " der Suite " +
+                         (asked ? n("läuft ein Schritt, der", "laufen Schritte, die")
+                                : n("lief ein Schritt, der", "liefen Schritte, die")) +
+                         n(" nicht zur Suite gehört", " nicht zur Suite gehören") +
+                         ": Die Suite kann nicht erkennen, was " + n("dieser Schritt ", "diese Schritte ") +
+                         (asked ? n("verändert", "verändern") : n("verändert hat", "verändert haben"));
+    std::string english =
+        std::string(before ? "Before" : "After") + " the suite's " + (restore ? "restore" : "backup") + ", " +
+        (asked ? n("a step runs that is", "steps run that are") : n("a step ran that is", "steps ran that are")) +
+        " not the suite's own: the suite cannot tell what " + n("that step ", "these steps ") +
+        (asked ? n("changes", "change") : "changed");
+    if (!before || when == LeftOutWhen::SaveFailed) {
+        // Of a failed backup, what the folder holds is told apart.
+        german += '.';
+        english += '.';
+    } else if (restore) {
+        // What the suite's restore keeps aside is the state that they leave.
+        german +=
+            asked ? ", und bewahrt keine Kopie dessen auf, was " + n("er verändert.", "sie verändern.")
+                  : ", und hat keine Kopie dessen aufbewahrt, was " + n("er verändert hat.", "sie verändert haben.");
+        english += std::string(asked ? ", and keeps" : ", and kept") + " no copy of what " +
+                   (asked ? n("it changes.", "they change.") : n("it changed.", "they changed."));
+    } else {
+        german += ", und die Sicherung enthält die Ordner so, wie " +
+                  (asked ? n("er sie hinterlässt.", "diese Schritte sie hinterlassen.")
+                         : n("er sie hinterlassen hat.", "diese Schritte sie hinterlassen haben."));
+        english += ", and the backup holds the folders as " + n("that step ", "these steps ") +
+                   (asked ? n("leaves", "leave") : "left") + " them.";
+    }
+    return germanOrEnglish(state, german, english);
+}
+
 /// "Finished." only where the run held everything that the settings name.
 std::string finishedText(const ProgramState& state, const std::vector<Path>& leftOut) {
     return leftOut.empty() ? state.texts[MenuText::finished]
@@ -257,6 +303,7 @@ std::string saveQuestion(const ProgramState& state, const std::string& folder, c
         (held.empty() ? germanOrEnglish(state, "\nnimmt keinen der Ordner auf, die die Einstellungen nennen.",
                                         "\ntakes none of the folders that the settings name.")
                       : germanOrEnglish(state, "\nnimmt auf:\n", "\ntakes:\n") + held);
+    addParagraph(text, ownStepsText(state, plan, LeftOutWhen::SaveAsked, true));
     addParagraph(text, beyondSettingsText(state, plan, LeftOutWhen::SaveAsked));
     addParagraph(text, leftOutText(state, plan.leftOut, LeftOutWhen::SaveAsked));
     return text + "\n\n" + germanOrEnglish(state, "Die Sicherung anlegen?", "Make the backup?");
@@ -268,12 +315,14 @@ std::string saveOutcomeText(const ProgramState& state, const BackupResult& resul
     const std::string omitted = leftOutText(state, leftOut, LeftOutWhen::Saved);
     if (result.succeeded()) {
         std::string text = finishedText(state, leftOut);
+        addParagraph(text, ownStepsText(state, plan, LeftOutWhen::Saved, true));
         addParagraph(text, beyondSettingsText(state, plan, LeftOutWhen::Saved));
         addParagraph(text, omitted);
         return text;
     }
     std::string text = state.texts[LanguageText::backupFailed];
     addParagraph(text, saveFailedLeft(state, folder, before, plan));
+    addParagraph(text, ownStepsText(state, plan, LeftOutWhen::SaveFailed, true));
     addParagraph(text, beyondSettingsText(state, plan, LeftOutWhen::SaveFailed));
     addParagraph(text, omitted);
     return text + causes(state, result);
@@ -329,10 +378,24 @@ std::string originText(const ProgramState& state, const BackupRecord& record, co
     return text;
 }
 
-/// Where the suite's restore keeps the present state before it replaces anything.
+/// Where the suite's restore keeps the present state before it replaces anything: the state that the steps before it
+/// leave, where there are any.
 std::string keptFirstText(const ProgramState& state, const BackupPlan& plan) {
     const bool inPrograms =
         formats::samePlace(base::folderOf(plan.keptAside.front()), state.settings.path(Path::Programs));
+    const size_t before = ownStepsBeside(plan, BackupDirection::Restore).before;
+    if (before > 0) {
+        const bool one = before == 1;
+        return germanOrEnglish(
+                   state,
+                   std::string("Bevor die Wiederherstellung der Suite die Ordner ersetzt, wird der Stand, den ") +
+                       (one ? "dieser Schritt in ihnen hinterlässt" : "diese Schritte in ihnen hinterlassen") +
+                       (inPrograms ? ", im Programmordner aufbewahrt:\n" : ", aufbewahrt in:\n"),
+                   std::string("Before the suite's restore replaces the folders, the state that ") +
+                       (one ? "this step leaves in them" : "these steps leave in them") +
+                       (inPrograms ? " is kept in the program folder:\n" : " is kept in:\n")) +
+               base::join(plan.keptAside, "\n");
+    }
     return (inPrograms ? germanOrEnglish(state, "Ihr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n",
                                          "Their present state is kept first in the program folder:\n")
                        : germanOrEnglish(state, "Ihr jetziger Stand wird zuvor aufbewahrt in:\n",
@@ -370,10 +433,13 @@ std::string restoreQuestion(const ProgramState& state, const std::string& folder
                                   " in the folder\n" + shownFolder + "\n\n" + foldersHeld(state, plan.leftOut));
     const std::string beyond = beyondSettingsText(state, plan, LeftOutWhen::RestoreAsked);
     addParagraph(text, beyond);
-    if (!suite)
+    if (!suite) {
         addParagraph(text, userStepsText(state));
-    else if (!kinds.empty() || !beyond.empty())
-        addParagraph(text, keptFirstText(state, plan));
+    } else {
+        addParagraph(text, ownStepsText(state, plan, LeftOutWhen::RestoreAsked, true));
+        if (!kinds.empty() || !beyond.empty()) addParagraph(text, keptFirstText(state, plan));
+        addParagraph(text, ownStepsText(state, plan, LeftOutWhen::RestoreAsked, false));
+    }
     addParagraph(text, leftOutText(state, plan.leftOut, LeftOutWhen::RestoreAsked));
     if (suite) {
         addParagraph(text, originText(state, record, plan));
@@ -384,11 +450,26 @@ std::string restoreQuestion(const ProgramState& state, const std::string& folder
 
 namespace {
 
-/// Which copies of the state before the restore it wrote.
-std::string keptText(const ProgramState& state, const std::vector<std::string>& kept) {
+/// Which copies of the state before the restore it wrote: of the state that the steps before the suite's restore
+/// left, where there are any.
+std::string keptText(const ProgramState& state, const BackupPlan& plan, const std::vector<std::string>& kept) {
     if (kept.empty())
         return germanOrEnglish(state, "Vom Stand vor der Wiederherstellung wurde keine Kopie aufbewahrt.",
                                "No copy of the state before the restore was kept.");
+    const size_t before = ownStepsBeside(plan, BackupDirection::Restore).before;
+    if (before > 0) {
+        const bool one = before == 1;
+        return germanOrEnglish(
+                   state,
+                   std::string("Der Stand, den ") +
+                       (one ? "der Schritt vor der Wiederherstellung der Suite hinterlassen hat"
+                            : "die Schritte vor der Wiederherstellung der Suite hinterlassen haben") +
+                       ", ist aufbewahrt in:\n",
+                   std::string("The state that ") +
+                       (one ? "the step before the suite's restore" : "the steps before the suite's restore") +
+                       " left is kept in:\n") +
+               base::join(kept, "\n");
+    }
     return germanOrEnglish(state, "Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
                            "The state before the restore is kept in:\n") +
            base::join(kept, "\n");
@@ -399,10 +480,10 @@ std::string restoreVerdict(const ProgramState& state, RestoreOutcome outcome, co
     const std::string nothing = germanOrEnglish(state, "Es wurde nichts ersetzt. ", "Nothing was replaced. ");
     switch (outcome) {
         case RestoreOutcome::Restored:
-            return finishedText(state, plan.leftOut) + ' ' + keptText(state, kept) +
+            return finishedText(state, plan.leftOut) + ' ' + keptText(state, plan, kept) +
                    (!plan.suiteRestore || record.recorded ? "" : "\n\n" + unchecked(state));
         case RestoreOutcome::Incomplete:
-            return state.texts[LanguageText::backupFailed] + ' ' + keptText(state, kept);
+            return state.texts[LanguageText::backupFailed] + ' ' + keptText(state, plan, kept);
         case RestoreOutcome::BackupIncomplete:
             return nothing + germanOrEnglish(state,
                                              "Die Sicherung in diesem Ordner fehlt, ist unvollständig oder beschädigt: "
@@ -438,6 +519,8 @@ std::string restoreOutcomeText(const ProgramState& state, const BackupResult& re
     const RestoreOutcome outcome = restoreOutcome(result, plan);
     std::string text = restoreVerdict(state, outcome, record, plan, kept);
     if (outcome == RestoreOutcome::Restored || outcome == RestoreOutcome::Incomplete) {
+        for (const bool before : {true, false})
+            addParagraph(text, ownStepsText(state, plan, LeftOutWhen::Restored, before));
         addParagraph(text, beyondSettingsText(state, plan, LeftOutWhen::Restored));
         addParagraph(text, leftOutText(state, plan.leftOut, LeftOutWhen::Restored));
     }

@@ -1730,6 +1730,174 @@ TEST_P(BackupDialog, AFailedBackupSaysWhatTheFolderHoldsOnlyWhereTheSuitesOwnSte
         << "the installation's codes, as the end says";
 }
 
+// Steps of the user's own beside the suite's restore or backup, in each order. One before the suite's restore changes
+// the data before the restore keeps them aside: a file that it deletes is neither restored nor kept, and the question
+// and the end say that the suite cannot tell what the step changes, and keep no copy of it. One after the restore
+// changes what it brought back; one before the suite's backup, what the backup holds; one after it, nothing of that.
+TEST_P(BackupDialog, WhatAStepOfTheUsersOwnBesideTheSuitesChangesIsSaidToBeUnknownToTheSuite) {
+    reallyRunsPrograms = true;
+    const test::ScratchFolder elsewhere;
+    const std::string home = base::withoutSeparator(installation.folder());
+    const std::string folders = t("Ergebnisse: ", "Results: ") + home + "/results\n" +
+                                t("Personencodes: ", "Person codes: ") + home + "/codes\n" + t("Serien: ", "Series: ") +
+                                home + "/series";
+    const std::string keptIn = home + "/before-restore-results.tar\n" + home + "/before-restore-codes.tar\n" + home +
+                               "/before-restore-series.tar";
+    const std::string save = "sh %0save.sh %1 %3 %8 %2", restore = "sh %0restore.sh %1 %0 %3 %8 %2";
+    // The step of the user's own deletes a file made since the backup, and another does nothing.
+    const std::string deletes = "rm -f %3LATER.TXT", nothing = "true";
+    const auto laterIn = [](const std::string& archive) {
+        return std::ranges::count(formats::tarTopFiles(archive), std::string("LATER.TXT")) == 1;
+    };
+    const auto runsSaying = [&](const std::vector<std::string>& script, const std::string& which,
+                                const std::string& folder, const std::string& question, const std::string& end) {
+        installation.writeLines("VBACK", script);
+        installation.writeBytes("results/LATER.TXT", "made since the backup");
+        user.will({clicks(which), choosesPath(folder),
+                   [&](Ui ui) {
+                       EXPECT_EQ(ui.text(), question + "\n");
+                       ui.click(yes);
+                   },
+                   [&](Ui ui) {
+                       EXPECT_EQ(ui.text(), end + "\n");
+                       ui.click("OK");
+                   }});
+        runBackupDialog(nullptr, state);
+    };
+
+    // The backup that is restored, made by the suite's own steps, and dated.
+    const std::string stick = elsewhere / "stick";
+    base::createFolder(stick);
+    user.will({clicks(no), choosesPath(stick), clicks(yes), says({finished}, "OK")});
+    runBackupDialog(nullptr, state);
+    const std::string record = base::readFile(stick + "/velmora-backup.txt");
+    base::writeFile(stick + "/velmora-backup.txt", "Velmora backup 20250304 091500" + record.substr(30));
+    const std::string replaced =
+        t("Die Ergebnisse, Personencodes und Serien werden mit ihrem jetzigen Stand durch die der Sicherung vom "
+          "04.03.2025, 09:15 Uhr im Ordner\n" +
+              stick + "\nersetzt.\n\n",
+          "The results, person codes and series as they are now will be replaced by those of the backup of "
+          "03/04/2025, 09:15 in the folder\n" +
+              stick + "\n\n") +
+        folders + "\n\n";
+    const std::string restoreIt = "\n\n" + t("Die Sicherung wiederherstellen?", "Restore the backup?");
+    const std::string oneBefore =
+        t("Vor der Wiederherstellung der Suite läuft ein Schritt, der nicht zur Suite gehört: Die Suite kann nicht "
+          "erkennen, was dieser Schritt verändert, und bewahrt keine Kopie dessen auf, was er verändert.\n\n"
+          "Bevor die Wiederherstellung der Suite die Ordner ersetzt, wird der Stand, den dieser Schritt in ihnen "
+          "hinterlässt, im Programmordner aufbewahrt:\n",
+          "Before the suite's restore, a step runs that is not the suite's own: the suite cannot tell what that step "
+          "changes, and keeps no copy of what it changes.\n\nBefore the suite's restore replaces the folders, the "
+          "state that this step leaves in them is kept in the program folder:\n") +
+        keptIn;
+    const std::string oneBeforeRan =
+        t("Der Stand, den der Schritt vor der Wiederherstellung der Suite hinterlassen hat, ist aufbewahrt in:\n",
+          "The state that the step before the suite's restore left is kept in:\n") +
+        keptIn + "\n\n" +
+        t("Vor der Wiederherstellung der Suite lief ein Schritt, der nicht zur Suite gehört: Die Suite kann nicht "
+          "erkennen, was dieser Schritt verändert hat, und hat keine Kopie dessen aufbewahrt, was er verändert hat.",
+          "Before the suite's restore, a step ran that is not the suite's own: the suite cannot tell what that step "
+          "changed, and kept no copy of what it changed.");
+    const std::string oneAfter =
+        t("Nach der Wiederherstellung der Suite läuft ein Schritt, der nicht zur Suite gehört: Die Suite kann nicht "
+          "erkennen, was dieser Schritt verändert.",
+          "After the suite's restore, a step runs that is not the suite's own: the suite cannot tell what that step "
+          "changes.");
+    const std::string oneAfterRan =
+        t("Nach der Wiederherstellung der Suite lief ein Schritt, der nicht zur Suite gehört: Die Suite kann nicht "
+          "erkennen, was dieser Schritt verändert hat.",
+          "After the suite's restore, a step ran that is not the suite's own: the suite cannot tell what that step "
+          "changed.");
+    const struct {
+        std::vector<std::string> steps;
+        std::string question, end;
+        /// Whether the file that the step deletes is in the state kept before the restore.
+        bool laterKept;
+    } restores[] = {
+        {{deletes, restore}, oneBefore, finished + ' ' + oneBeforeRan, false},
+        {{deletes, nothing, restore},
+         t("Vor der Wiederherstellung der Suite laufen Schritte, die nicht zur Suite gehören: Die Suite kann nicht "
+           "erkennen, was diese Schritte verändern, und bewahrt keine Kopie dessen auf, was sie verändern.\n\n"
+           "Bevor die Wiederherstellung der Suite die Ordner ersetzt, wird der Stand, den diese Schritte in ihnen "
+           "hinterlassen, im Programmordner aufbewahrt:\n",
+           "Before the suite's restore, steps run that are not the suite's own: the suite cannot tell what these "
+           "steps change, and keeps no copy of what they change.\n\nBefore the suite's restore replaces the folders, "
+           "the state that these steps leave in them is kept in the program folder:\n") +
+             keptIn,
+         finished + ' ' +
+             t("Der Stand, den die Schritte vor der Wiederherstellung der Suite hinterlassen haben, ist aufbewahrt "
+               "in:\n",
+               "The state that the steps before the suite's restore left is kept in:\n") +
+             keptIn + "\n\n" +
+             t("Vor der Wiederherstellung der Suite liefen Schritte, die nicht zur Suite gehören: Die Suite kann "
+               "nicht erkennen, was diese Schritte verändert haben, und hat keine Kopie dessen aufbewahrt, was sie "
+               "verändert haben.",
+               "Before the suite's restore, steps ran that are not the suite's own: the suite cannot tell what these "
+               "steps changed, and kept no copy of what they changed."),
+         false},
+        {{restore, deletes},
+         t("Ihr jetziger Stand wird zuvor im Programmordner aufbewahrt:\n",
+           "Their present state is kept first in the program folder:\n") +
+             keptIn + "\n\n" + oneAfter,
+         finished + ' ' +
+             t("Der Stand vor der Wiederherstellung ist aufbewahrt in:\n",
+               "The state before the restore is kept in:\n") +
+             keptIn + "\n\n" + oneAfterRan,
+         true},
+        {{deletes, restore, nothing},
+         oneBefore + "\n\n" + oneAfter,
+         finished + ' ' + oneBeforeRan + "\n\n" + oneAfterRan,
+         false},
+    };
+    for (const auto& [steps, question, end, laterKept] : restores) {
+        SCOPED_TRACE(base::join(steps, " / "));
+        std::vector<std::string> script{"/media", save, "***", "/media"};
+        script.insert(script.end(), steps.begin(), steps.end());
+        runsSaying(script, yes, stick, replaced + question + restoreIt, end);
+        EXPECT_FALSE(installation.has("results/LATER.TXT"));
+        EXPECT_EQ(laterIn(home + "/before-restore-results.tar"), laterKept);
+    }
+
+    // A backup.
+    const std::string makeIt = "\n\n" + t("Die Sicherung anlegen?", "Make the backup?");
+    const struct {
+        std::vector<std::string> steps;
+        std::string question, end;
+        /// Whether the backup holds the file that the step deletes.
+        bool laterSaved;
+    } saves[] = {
+        {{deletes, save},
+         "\n\n" + t("Vor der Sicherung der Suite läuft ein Schritt, der nicht zur Suite gehört: Die Suite kann nicht "
+                    "erkennen, was dieser Schritt verändert, und die Sicherung enthält die Ordner so, wie er sie "
+                    "hinterlässt.",
+                    "Before the suite's backup, a step runs that is not the suite's own: the suite cannot tell what "
+                    "that step changes, and the backup holds the folders as that step leaves them."),
+         finished + "\n\n" +
+             t("Vor der Sicherung der Suite lief ein Schritt, der nicht zur Suite gehört: Die Suite kann nicht "
+               "erkennen, was dieser Schritt verändert hat, und die Sicherung enthält die Ordner so, wie er sie "
+               "hinterlassen hat.",
+               "Before the suite's backup, a step ran that is not the suite's own: the suite cannot tell what that "
+               "step changed, and the backup holds the folders as that step left them."),
+         false},
+        {{save, deletes}, "", finished, true},
+    };
+    int number = 0;
+    for (const auto& [steps, question, end, laterSaved] : saves) {
+        SCOPED_TRACE(base::join(steps, " / "));
+        const std::string folder = elsewhere / ("saved" + std::to_string(number++));
+        base::createFolder(folder);
+        std::vector<std::string> script{"/media"};
+        script.insert(script.end(), steps.begin(), steps.end());
+        script.insert(script.end(), {"***", "/media", restore});
+        runsSaying(script, no, folder,
+                   t("Die Sicherung im Ordner\n", "The backup in the folder\n") + folder +
+                       t("\nnimmt auf:\n", "\ntakes:\n") + folders + question + makeIt,
+                   end);
+        EXPECT_FALSE(installation.has("results/LATER.TXT"));
+        EXPECT_EQ(laterIn(folder + "/velmora-results.tar"), laterSaved);
+    }
+}
+
 // A folder whose name ends in a blank is the one that the backup writes into and the restore reads from, and the one
 // that their questions name; a folder of the name without the blank is neither made nor used.
 TEST_P(BackupDialog, AFolderWhoseNameEndsInABlankIsTheOneSavedIntoRestoredFromAndNamed) {
