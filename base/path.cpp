@@ -86,7 +86,11 @@ std::vector<std::string> list(std::string_view folder, std::string_view pattern,
 }  // namespace
 
 std::string resolvePath(std::string_view path) {
-    const std::string wanted = replace(trimRight(path), "\\", "/");
+    // As with every name on the way, the spelling given wins where it exists: a host name may end in a blank, and
+    // "Sp " beside "Sp" is the one named so, not its namesake without the blank.
+    const std::string given = replace(path, "\\", "/");
+    if (typeOf(given) != fs::file_type::not_found) return given;
+    const std::string wanted = trimRight(given);
     if (typeOf(wanted) != fs::file_type::not_found) return wanted;
     std::string resolved = isFullPath(wanted) ? "/" : "";
     for (const std::string& name : split(wanted, '/')) {

@@ -8,7 +8,8 @@
 namespace base {
 
 /// The host's spelling of a suite path. Each name is looked up regardless of case, so a file about to be created
-/// replaces its namesake; names that do not exist stay as given. "NAME.EXE" finds the program file "name".
+/// replaces its namesake; names that do not exist stay as given. "NAME.EXE" finds the program file "name". A name
+/// spelled as it exists is taken so, before any other spelling: "Sp" beside "SP", and "Sp " beside "Sp".
 std::string resolvePath(std::string_view path);
 
 bool isSeparator(char character);

@@ -142,6 +142,10 @@ std::string fileFailureCause(const base::Error& error, bool german) {
     return error.description() + ".";
 }
 
+std::string fileFailureCause(int systemError, bool german) {
+    return fileFailureCause(base::Error(base::ErrorCode::BadFileName, {}, systemError), german);
+}
+
 std::string couldNotOpenMessage(const base::Error& error) {
     return fileMessage(error, "opened");
 }

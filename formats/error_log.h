@@ -35,6 +35,8 @@ std::string FileErrorText(const base::Error& error);
 /// Why the file of the error could not be read or written, as a sentence for the user of a tool, in German or in
 /// English: the drive is full, the folder is missing, another program holds the file, ...
 std::string fileFailureCause(const base::Error& error, bool german);
+/// The same sentence for the system's error number alone, as a file chooser has it for a path that it looked up.
+std::string fileFailureCause(int systemError, bool german);
 
 /// Messages of the main program and the full-screen programs about the file that the error names.
 std::string couldNotOpenMessage(const base::Error& error);

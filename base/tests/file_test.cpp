@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "base/field_reader.h"
 #include "base/field_writer.h"
@@ -23,8 +24,9 @@ using testing::ElementsAre;
 
 TEST(Path, ResolvesAnySpelling) {
     const test::ScratchFolder folder;
-    for (const char* name : {"ll/D/Übung", "6lore", "both"}) folder.write(name, "");
-    std::filesystem::copy_file(folder / "both", folder / "BOTH");
+    for (const char* name : {"ll/D/Übung", "6lore", "both", "Sp"}) folder.write(name, "");
+    // As the host names them: a suite path would take the namesake that is there.
+    for (const char* name : {"BOTH", "Sp "}) std::ofstream(folder / name).flush();
     const std::pair<const char*, const char*> cases[]{{"LL\\d\\üBUNG  ", "ll/D/Übung"},
                                                       {"ll\\\\d\\", "ll/D/"},
                                                       {"Ll\\New\\x.Dat", "ll/New/x.Dat"},
@@ -33,6 +35,9 @@ TEST(Path, ResolvesAnySpelling) {
                                                       {"6LORE.", "6lore"},
                                                       {"both", "both"},
                                                       {"Both", "BOTH"},
+                                                      {"Sp ", "Sp "},
+                                                      {"Sp  ", "Sp"},
+                                                      {"SP ", "Sp"},
                                                       {"LL\\..\\6Lore", "ll/../6lore"}};
     for (const auto& [given, expected] : cases) EXPECT_EQ(resolvePath(folder / given), folder / expected);
 }

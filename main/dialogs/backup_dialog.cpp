@@ -45,7 +45,7 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
     const BackupScript* script = &chosen->script;
     const bool restore = chosen->direction == BackupDirection::Restore;
     state.settings.backupTarget = script->proposedFolder;
-    const auto folder = chooseFolder(parent, state.command.itemText(), script->proposedFolder);
+    const auto folder = chooseFolder(parent, state, state.command.itemText(), script->proposedFolder);
     // The folder is kept in the settings, in their code page, as the one to propose next time.
     if (!folder || !isStorablePath(state, *folder, state.codePage(), formats::PathSpelling::Host)) return;
     if (const std::string refusal = refusedBackupFolder(state, *folder, chosen->direction); !refusal.empty()) {

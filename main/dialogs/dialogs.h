@@ -35,8 +35,10 @@ std::optional<std::string> askForOtherCode(QWidget* parent, ProgramState& state,
 
 /// Makes the toolkit's own dialogs for files and colours speak the language of the settings.
 void translateStandardDialogs(const ProgramState& state);
-/// The folder's full path, without a closing separator.
-std::optional<std::string> chooseFolder(QWidget* parent, const std::string& title, const std::string& start = {});
+/// The folder's full path, without a closing separator. A name that cannot be there at all is said to be so in the
+/// language of the settings, and the chooser stays open.
+std::optional<std::string> chooseFolder(QWidget* parent, const ProgramState& state, const std::string& title,
+                                        const std::string& start = {});
 /// Asks before the file that the suite's spelling of the typed name leads to is replaced, and hands on that file's
 /// path. A name with a letter that `page` lacks comes back as it was typed, for the caller to refuse.
 std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& proposal, base::CodePage page,

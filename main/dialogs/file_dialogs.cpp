@@ -134,11 +134,14 @@ void translateStandardDialogs(const ProgramState& state) {
     platform::qt::translateToolkit(locales.at(state.languageIndex()));
 }
 
-std::optional<std::string> chooseFolder(QWidget* parent, const std::string& title, const std::string& start) {
+std::optional<std::string> chooseFolder(QWidget* parent, const ProgramState& state, const std::string& title,
+                                        const std::string& start) {
     const QString folder = base::folderExists(start) && !start.empty() ? fullHostPath(start) : QDir::homePath();
     Chooser dialog(parent, qText(title), folder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setCauseOf(
+        [german = state.settings.languageCode == "D"](int error) { return formats::fileFailureCause(error, german); });
     return runChooser(dialog);
 }
 
@@ -178,7 +181,8 @@ std::optional<std::string> chooseTextFile(QWidget* parent, ProgramState& state) 
 }
 
 std::optional<std::string> runPictureListDialog(QWidget* parent, ProgramState& state) {
-    const auto folder = chooseFolder(parent, state.command.itemText(), state.settings.path(formats::Path::Bitmaps));
+    const auto folder =
+        chooseFolder(parent, state, state.command.itemText(), state.settings.path(formats::Path::Bitmaps));
     // The list names the folder in the code page and as the suite writes paths.
     if (!folder || !isStorablePath(state, *folder, state.codePage(), formats::PathSpelling::Host)) return std::nullopt;
     const Names pictures = base::listFiles(*folder, "*.BMP");

@@ -1941,6 +1941,50 @@ TEST_P(BackupDialog, AFolderWhoseNameEndsInABlankIsTheOneSavedIntoRestoredFromAn
     EXPECT_THAT(messages, ElementsAre(HasSubstr("\n" + inside + "\n")));
 }
 
+// Beside its namesakes, the folder typed is the one used: "Sp " beside "Sp", and "Sp" beside "SP". The backup goes into
+// it, the restore question dates the backup there, and the restore brings back what that backup holds.
+TEST_P(BackupDialog, AFolderTypedBesideItsNamesakesIsTheOneSavedIntoDatedAndRestoredFrom) {
+    reallyRunsPrograms = true;
+    const test::ScratchFolder elsewhere;
+    // As the host names them: a suite path would take the namesake that is there.
+    for (const char* name : {"Sp", "Sp ", "SP"}) std::filesystem::create_directory(elsewhere / name);
+    const auto types = [&](const std::string& name) {
+        return [=, folder = elsewhere.path().string()](Ui ui) {
+            test::typesFileName(folder, name)(ui.widget());
+            QApplication::processEvents();
+        };
+    };
+    const auto backsUpInto = [&](const std::string& name) {
+        user.will({clicks(no), types(name),
+                   says({t("Die Sicherung im Ordner\n", "The backup in the folder\n") + (elsewhere / name) +
+                         t("\nnimmt auf:\n", "\ntakes:\n")},
+                        yes),
+                   says({finished}, "OK")});
+        runBackupDialog(nullptr, state);
+    };
+    backsUpInto("Sp ");
+    const std::string savedInBlank = installation.readBytes("results/GW.DBF");
+    WriteGwRecord(state);
+    backsUpInto("Sp");
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere / "SP"));
+    // Each backup dated as its record says.
+    for (const auto& [name, made] : {std::pair{"Sp ", "20240102 080000"}, {"Sp", "20250304 091500"}}) {
+        const std::string record = elsewhere / name + "/velmora-backup.txt";
+        ASSERT_TRUE(std::filesystem::exists(record)) << name;
+        base::writeFile(record, "Velmora backup " + std::string(made) + base::readFile(record).substr(30));
+    }
+
+    WriteGwRecord(state);
+    const std::string blank = elsewhere / "Sp ";
+    user.will({clicks(yes), types("Sp "),
+               says({t("der Sicherung vom 02.01.2024, 08:00 Uhr im Ordner\n" + blank + "\nersetzt.",
+                       "of 01/02/2024, 08:00 in the folder\n" + blank + "\n\n")},
+                    yes),
+               says({finished}, "OK")});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(installation.readBytes("results/GW.DBF"), savedInBlank);
+}
+
 // A script that the user wrote for the installation's own folders, as an earlier version shipped it, runs as it did;
 // what it leaves out of a data folder is said before anything is written, and "Finished." is not.
 TEST_P(BackupDialog, AScriptWrittenForTheInstallationsFoldersRunsAsBeforeAndTheUserIsToldWhatItLeavesOut) {

@@ -802,6 +802,48 @@ TEST_P(WindowsIn, AnImportIntoADataFolderOfTheInstallationsCodesTakesNoCodeWhose
               "her seriesher reporther values");
 }
 
+// Beside its namesake, the folder typed is the one used: "Sp " and not "Sp" is the folder that the import takes its
+// person from, that the export writes into and whose pictures the picture list shows.
+TEST_P(WindowsIn, AFolderTypedBesideItsNamesakeIsTheOneImportedFromExportedIntoAndListed) {
+    using Ui = const OpenDialog&;
+    const std::string stick = installation.folder() + "stick";
+    exportOf("ZZ07");
+    exportOf("ZZ08");
+    // As the host names them: a suite path would take the namesake that is there.
+    for (const char* name : {"Sp ", "Sp"}) std::filesystem::create_directory(stick + "/" + name);
+    std::filesystem::rename(stick + "/ZZ07", stick + "/Sp /ZZ07");
+    std::filesystem::rename(stick + "/ZZ08", stick + "/Sp/ZZ08");
+    std::ofstream(stick + "/Sp /blank.BMP").flush();
+    std::ofstream(stick + "/Sp/bare.BMP").flush();
+    open();
+    const auto typesBlank = [&](Ui ui) {
+        test::typesFileName(stick, "Sp ")(ui.widget());
+        QApplication::processEvents();
+    };
+
+    user.will({typesBlank, clicks(state.texts[ButtonText::ok]), says("ASCII-files completed")});
+    pick(ActionCode::ImportPerson);
+    EXPECT_EQ(installation.readBytes("codes/ZZ07"), installation.readBytes("stick/Sp /ZZ07/code/ZZ07"));
+    EXPECT_FALSE(installation.has("codes/ZZ08"));
+
+    std::string exported;
+    user.will({[&](Ui ui) {
+                   exported = ui.rows().at(0);
+                   ui.click(state.texts[ButtonText::ok]);
+               },
+               typesBlank, says("ASCII-files completed")});
+    pick(ActionCode::ExportPerson);
+    EXPECT_TRUE(std::filesystem::exists(stick + "/Sp /" + exported + "/code/" + exported)) << exported;
+    EXPECT_THAT(base::listFolders(stick + "/Sp/"), ElementsAre("ZZ08"));
+
+    user.will({typesBlank, [&](Ui ui) {
+                   EXPECT_THAT(ui.text(), HasSubstr(stick + "/Sp /*.BMP"));
+                   EXPECT_THAT(ui.rows(), ElementsAre("blank.BMP"));
+                   ui.click(state.texts[LanguageText::cancel]);
+               }});
+    pick(ActionCode::PictureList);
+}
+
 /// The words of the manual's topic that begins at the anchor, up to the next heading, without markup.
 std::string manualTopic(const std::string& manual, int anchor) {
     const size_t start = manual.find(base::format("<a name=\"%d\">", anchor));
@@ -981,6 +1023,48 @@ TEST_P(ChosenPaths, APictureListThatCannotBeWrittenThereIsRefusedAndTheProgramGo
                 EndsWith(",File " + lists + "/" + longest +
                          " could not be created (All or part of the path is invalid.)\n ENO0000\r\n"));
     base::removeFile(installation.path("ii/errwin.dat"));
+}
+
+// A folder's name longer than the drive takes is said to be too long where it is typed, and the chooser stays open for
+// another: nothing is saved, restored, exported, imported or listed.
+TEST_P(ChosenPaths, AFolderNameTooLongForTheDriveIsSaidToBeSoInEveryFolderChooser) {
+    using Step = DialogUser::Step;
+    using Ui = const OpenDialog&;
+    for (const char* picture : {"bmp/own/a.BMP", "bmp/own/b.BMP"}) installation.writeBytes(picture, "");
+    open();
+    const std::string name(300, 'l');
+    const std::string yes = german() ? "Ja" : "Yes";
+    const std::string no = german() ? "Nein" : "No";
+    const std::string told = name + "\n" + (german() ? "Der Name ist zu lang." : "The name is too long.");
+    const struct {
+        std::string dialog;
+        ActionCode action;
+        std::vector<Step> before;
+    } dialogs[]{{"backup", ActionCode::Backup, {clicks(no)}},
+                {"restore", ActionCode::Backup, {clicks(yes)}},
+                {"export", ActionCode::ExportPerson, {clicks(state.texts[ButtonText::ok])}},
+                {"import", ActionCode::ImportPerson, {}},
+                {"picture folder", ActionCode::PictureList, {}}};
+    for (const auto& each : dialogs) {
+        SCOPED_TRACE(each.dialog);
+        bool stayedOpen = false;
+        std::vector<Step> steps = each.before;
+        steps.push_back([&](Ui ui) {
+            test::typesFileName(installation.folder(), name)(ui.widget());
+            QApplication::processEvents();
+            stayedOpen = ui.isOpen();
+            ui.widget().reject();
+        });
+        steps.push_back([&](Ui ui) {
+            EXPECT_THAT(base::replace(ui.text(), "\u200B", ""), HasSubstr(told));
+            ui.click("OK");
+        });
+        user.will(steps);
+        window->perform({each.action, "", each.dialog});
+        settle();
+        EXPECT_TRUE(stayedOpen);
+    }
+    EXPECT_THAT(started(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChosenPaths, Values("USA", "D"), [](const auto& info) { return info.param; });

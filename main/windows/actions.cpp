@@ -245,7 +245,8 @@ void Actions::exportChosenPerson() {
     const auto name = chooseFromList(&window_, state_, base::listFiles(settings_.path(Path::PersonCodes)));
     if (!name) return;
     const std::string code = withoutFinalDot(*name);
-    const auto folder = chooseFolder(&window_, base::replace(state_.texts[LanguageText::exportFolderTitle], "%", code));
+    const auto folder =
+        chooseFolder(&window_, state_, base::replace(state_.texts[LanguageText::exportFolderTitle], "%", code));
     // Checked as chosen, before a separator is added that the check would take for a letter of the name.
     if (!folder || !isStorablePath(state_, *folder, state_.codePage(), formats::PathSpelling::Host, "export")) return;
     ProgressPanel panel(&window_);
@@ -253,7 +254,7 @@ void Actions::exportChosenPerson() {
 }
 
 void Actions::importChosenPerson() {
-    const auto chosen = chooseFolder(&window_, state_.texts[LanguageText::importFolderTitle]);
+    const auto chosen = chooseFolder(&window_, state_, state_.texts[LanguageText::importFolderTitle]);
     // Said before any question about the code, since the import would be refused after it.
     if (!chosen || !isStorablePath(state_, *chosen, state_.codePage(), formats::PathSpelling::Host, "import")) return;
     std::string folder = base::folderOf(*chosen);

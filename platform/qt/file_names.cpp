@@ -1,8 +1,11 @@
 #include "platform/qt/file_names.h"
 
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <cerrno>
 
 #include "base/path.h"
 #include "platform/qt/fitted_message.h"
@@ -27,6 +30,14 @@ void FileChooser::takeWhole(const QString& path) {
     QDialog::accept();
 }
 
+bool FileChooser::toldWhyMissing(const QString& typed, const std::string& path) {
+    struct stat status {};
+    if (!causeOf_ || ::stat(path.c_str(), &status) == 0 || errno != ENAMETOOLONG) return false;
+    showFitted(this, QMessageBox::Warning, windowTitle(),
+               typed + '\n' + QString::fromStdString(causeOf_(ENAMETOOLONG)));
+    return true;
+}
+
 void FileChooser::accept() {
     chosen_.reset();
     auto* name = findChild<QLineEdit*>("fileNameEdit");
@@ -47,6 +58,7 @@ void FileChooser::accept() {
         name->clear();
         return;
     }
+    if ((mustExist || fileMode() == Directory) && !found.exists() && toldWhyMissing(typed, resolved)) return;
     if (mustExist && !found.exists()) {
         // As the toolkit answers a name that is not there, in its own words and language.
         showFitted(this, QMessageBox::Warning, windowTitle(),

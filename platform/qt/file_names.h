@@ -26,6 +26,11 @@ public:
     /// cannot hold, for example. Such a name is never resolved to another file, nor asked about.
     void setRefused(std::function<bool(const std::string& path)> refused) { refused_ = std::move(refused); }
 
+    /// The caller's words for why a path cannot be there at all, from the system's error for it: a name longer than
+    /// the drive takes is not merely missing. Where an open or a folder would say "not found", the chooser says the
+    /// name and these words, and stays open.
+    void setCauseOf(std::function<std::string(int systemError)> cause) { causeOf_ = std::move(cause); }
+
     void accept() override;
     /// The path chosen, as a host path, once the dialog has been accepted; nothing when none was.
     std::optional<std::string> chosenPath() const;
@@ -34,8 +39,11 @@ private:
     /// The toolkit's own question, in its words and language, about the file that will be replaced.
     bool mayReplace(const std::string& path);
     void takeWhole(const QString& path);
+    /// Says why a path that the chooser cannot take is not there, where it is more than a missing name.
+    bool toldWhyMissing(const QString& typed, const std::string& path);
 
     std::function<bool(const std::string&)> refused_;
+    std::function<std::string(int)> causeOf_;
     std::optional<QString> chosen_;
 };
 

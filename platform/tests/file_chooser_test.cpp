@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "base/file.h"
@@ -98,6 +99,67 @@ TEST_F(Chooser, AnOpenAndAFolderFindWhatASaveOfTheSameNameWouldWrite) {
     });
     answers.will(test::cancelsFileChooser());
     EXPECT_EQ(choose(QFileDialog::ExistingFile, QFileDialog::AcceptOpen), std::nullopt);
+}
+
+// Beside its namesakes, a name is the one typed: "Sp " is not "Sp", nor "Sp" its namesake "SP", in a save, an open
+// and a folder alike. A namesake is taken only where the name typed is not there.
+TEST_F(Chooser, ANameThatIsThereAsTypedIsTakenBeforeItsNamesakes) {
+    // As the host names them: a suite path would take the namesake that is already there.
+    for (const char* name : {"memo", "memo ", "MEMO"}) std::ofstream(folder + "/" + name) << name;
+    for (const char* name : {"Sp", "Sp ", "SP"}) std::filesystem::create_directory(folder + "/" + name);
+    for (const std::string typed : {"memo ", "memo", "MEMO"}) {
+        SCOPED_TRACE("[" + typed + "]");
+        answers.will(test::typesFileName(folder, typed));
+        EXPECT_THAT(choose(QFileDialog::ExistingFile, QFileDialog::AcceptOpen), Optional(folder + "/" + typed));
+        std::string asked;
+        answers.will(test::typesFileName(folder, typed));
+        answers.will(test::answersReplaceQuestion(asked, true));
+        EXPECT_THAT(choose(QFileDialog::AnyFile, QFileDialog::AcceptSave), Optional(folder + "/" + typed));
+        EXPECT_EQ(asked, test::replaceQuestion(typed, false));
+    }
+    for (const std::string typed : {"Sp ", "Sp", "SP"}) {
+        SCOPED_TRACE("[" + typed + "]");
+        answers.will(test::typesFileName(folder, typed));
+        EXPECT_THAT(choose(QFileDialog::Directory, QFileDialog::AcceptOpen), Optional(folder + "/" + typed));
+    }
+    // Where the name typed is not there, a namesake, the first of them in the host's order.
+    answers.will(test::typesFileName(folder, "sP  "));
+    EXPECT_THAT(choose(QFileDialog::Directory, QFileDialog::AcceptOpen), Optional(folder + "/SP"));
+}
+
+// A name longer than the drive takes is said to be so where an open or a folder would say it is not found, in the
+// caller's words, and the chooser stays open; without the caller's words, it is not found.
+TEST_F(Chooser, ANameTooLongForTheDriveIsSaidToBeSoInTheCallersWords) {
+    const std::string named = std::string(256, 'o');
+    const std::string lettered = std::string(300, 'l');
+    const struct {
+        QFileDialog::FileMode mode;
+        std::string typed;
+        bool worded;
+        std::string told;
+    } cases[]{
+        {QFileDialog::ExistingFile, named, true, named + "\nwhy: 36"},
+        {QFileDialog::Directory, lettered, true, lettered + "\nwhy: 36"},
+        {QFileDialog::Directory, "Trail/" + named + "/x", true, "Trail/" + named + "/x\nwhy: 36"},
+        {QFileDialog::ExistingFile, named, false,
+         named + "\nFile not found.\nPlease verify the correct file name was given."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.told);
+        FileChooser dialog(nullptr, {}, QString::fromStdString(folder));
+        dialog.setFileMode(each.mode);
+        if (each.worded) dialog.setCauseOf([](int error) { return "why: " + std::to_string(error); });
+        std::string told;
+        answers.will(test::typesFileName(folder, each.typed));
+        answers.will([&](QWidget& box) {
+            told = test::withoutBreakMarks(dynamic_cast<QMessageBox&>(box).text());
+            test::pressButton(box, "OK");
+        });
+        answers.will(test::cancelsFileChooser());
+        dialog.exec();
+        EXPECT_EQ(told, each.told);
+        EXPECT_EQ(dialog.chosenPath(), std::nullopt);
+    }
 }
 
 // A name as long as the drive takes shows whole in the chooser's question and in its "not found", on the smallest

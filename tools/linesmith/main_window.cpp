@@ -325,6 +325,7 @@ std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::str
     dialog.setDirectory(toQString(base::folderOf(host)));
     dialog.selectFile(toQString(base::fileNameOf(host)));
     if (forSaving) dialog.setRefused([this](const std::string& path) { return !refusalOf(path).empty(); });
+    dialog.setCauseOf([this](int error) { return formats::fileFailureCause(error, german()); });
     dialog.exec();
     return dialog.chosenPath();
 }

@@ -25,6 +25,7 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QToolBar>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -638,8 +639,11 @@ bool MainWindow::openFile(const std::string& suitePath) {
     std::string bytes;
     try {
         bytes = base::readFile(path);
-    } catch (const base::Error&) {
-        showMessage(QFileInfo(q(path)).exists() ? texts_.openFailed : base::replace(texts_.notFoundFile, "%1", path));
+    } catch (const base::Error& error) {
+        // A name longer than the drive takes is not merely missing.
+        showMessage(error.systemError() == ENAMETOOLONG ? path + "\n" + formats::fileFailureCause(error, german())
+                    : QFileInfo(q(path)).exists()       ? texts_.openFailed
+                                                        : base::replace(texts_.notFoundFile, "%1", path));
         recent_.erase(std::remove(recent_.begin(), recent_.end(), path), recent_.end());
         rebuildMenus();
         return false;
@@ -690,6 +694,7 @@ std::optional<std::string> MainWindow::chooseFile(bool forSaving, const std::str
     dialog.setDirectory(q(folder));
     if (forSaving && !start.empty()) dialog.selectFile(q(base::fileNameOf(start)));
     if (forSaving) dialog.setRefused([this](const std::string& path) { return !refusalOf(path).empty(); });
+    dialog.setCauseOf([this](int error) { return formats::fileFailureCause(error, german()); });
     dialog.exec();
     return dialog.chosenPath();
 }

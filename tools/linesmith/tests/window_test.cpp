@@ -505,6 +505,38 @@ TEST_F(Linesmith, ANameWithADoubleQuoteIsTakenWholeRefusedWhenSavingAndOpenedAsI
     }
 }
 
+// A name longer than the drive takes is said to be too long in the Open dialog, which stays open, and the picture
+// that is open stays.
+TEST_F(Linesmith, OpeningANameTooLongForTheDriveSaysThatTheNameIsTooLong) {
+    const std::string name = std::string(252, 'n') + ".vec";
+    for (const auto& [language, cause] :
+         {std::pair{"USA", "The name is too long."}, std::pair{"D", "Der Name ist zu lang."}}) {
+        SCOPED_TRACE(language);
+        test_support::writeEditorFolder(scratch, language);
+        scratch.write("signs.vec", twoObjects);
+        start();
+        open("signs.vec");
+        std::string told;
+        bool stayedOpen = false;
+        modals.will(test::typesFileName(path("vec"), name));
+        modals.will([&](QWidget& box) {
+            told = test::withoutBreakMarks(dynamic_cast<QMessageBox&>(box).text());
+            QWidget* chooser = box.parentWidget();
+            test::pressButton(box, "OK");
+            QTimer::singleShot(0, chooser, [&, chooser] {
+                stayedOpen = chooser->isVisible();
+                QMetaObject::invokeMethod(chooser, "reject", Qt::QueuedConnection);
+            });
+        });
+        choose("file", "open");
+        EXPECT_EQ(told, name + "\n" + cause);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr(path("signs.vec")));
+        EXPECT_FALSE(window->ended());
+        window.reset();
+    }
+}
+
 TEST_F(Linesmith, ObjectNumbersOutOfRangeAreRefused) {
     scratch.write("signs.vec", twoObjects);
     start();

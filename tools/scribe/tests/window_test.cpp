@@ -806,6 +806,43 @@ TEST_F(Editor, ANameWithADoubleQuoteIsTakenWholeRefusedInSaveAsAndOpenedAsItStan
     }
 }
 
+// A name longer than the drive takes is too long, not missing: so the Open dialog says, and stays open, and so the
+// editor says of such a path handed to it.
+TEST_F(Editor, OpeningANameTooLongForTheDriveSaysThatTheNameIsTooLong) {
+    const std::string name = std::string(252, 'n') + ".txt";
+    const struct {
+        const Texts* texts;
+        const char *file, *open, *cause;
+    } languages[]{{&englishTexts(), "File", "Open...", "The name is too long."},
+                  {&germanTexts(), "Datei", "\u00d6ffnen...", "Der Name ist zu lang."}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.file);
+        start(*language.texts);
+        std::string told;
+        bool stayedOpen = false;
+        answers.will(test::typesFileName(folder, name));
+        answers.will([&](QWidget& box) {
+            told = test::withoutBreakMarks(dynamic_cast<QMessageBox&>(box).text());
+            QWidget* chooser = box.parentWidget();
+            test::pressButton(box, "OK");
+            QTimer::singleShot(0, chooser, [&, chooser] {
+                stayedOpen = chooser->isVisible();
+                QMetaObject::invokeMethod(chooser, "reject", Qt::QueuedConnection);
+            });
+        });
+        choose(language.file, language.open);
+        EXPECT_EQ(told, name + "\n" + language.cause);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_TRUE(window->views().empty());
+
+        answers.will(readsInto(told));
+        EXPECT_FALSE(window->openFile(path(name)));
+        EXPECT_THAT(base::replace(told, "\u200B", ""), HasSubstr(folder + "/" + name + "\n" + language.cause));
+        EXPECT_TRUE(window->views().empty());
+        window.reset();
+    }
+}
+
 TEST_F(Editor, APrintoutThatCannotBeWrittenNamesItsFileAndTheCause) {
     writeSuiteSettings(folder);
     base::writeFile(path("two.txt"), "one\r\n");
@@ -941,11 +978,12 @@ TEST_F(Editor, APrintoutOfALongNameIsMadeUnderAShortenedNameAndTheUnsavedTextSta
         document->document()->setModified(false);
         window->activeView()->parentWidget()->close();
     }
-    // A name longer than any that the disk takes names no file that could be printed.
+    // A name longer than any that the disk takes names no file that could be printed, and is said to be too long.
     std::string told;
     answers.will(readsInto(told));
     EXPECT_FALSE(window->printFile(path(std::string(296, 'n') + ".txt"), ""));
-    EXPECT_THAT(told, HasSubstr("Cannot find this file."));
+    EXPECT_THAT(base::replace(told, "\u200B", ""),
+                HasSubstr(folder + "/" + std::string(296, 'n') + ".txt\nThe name is too long."));
     EXPECT_TRUE(window->isVisible());
 }
 
