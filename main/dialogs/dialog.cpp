@@ -76,7 +76,7 @@ void Dialog::place() {
     const QRect area = screen.availableGeometry();
     // Each text is shown whole, however long a path it names, before the dialog can be answered.
     for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->property(fittedTextProperty).toBool() && !label->isHidden())
+        if (label->property(fittedTextProperty).toBool() && !label->isHidden() && label->window() == this)
             platform::qt::fitToScreen(*this, *label, screen);
     }
     layout()->activate();
