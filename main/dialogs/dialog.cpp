@@ -82,15 +82,17 @@ void Dialog::place() {
     layout()->activate();
     QSize size = sizeHint().expandedTo(minimumSize());
     if (hasHeightForWidth()) size.setHeight(heightForWidth(size.width()));
-    resize(size.boundedTo(area.size()));
+    // Placed by the size it is given, which a dialog already shown may take on only later.
+    size = size.boundedTo(area.size());
     // The title above the dialog is part of what is centred.
     constexpr int captionAllowance = 40;
-    int top = area.top() + std::max(0, (area.height() - height() - captionAllowance) / 2);
+    int top = area.top() + std::max(0, (area.height() - size.height() - captionAllowance) / 2);
     if (above_) {
         const int below = above_->mapToGlobal(QPoint(0, above_->height())).y();
-        top = std::max(top, std::min(below, area.bottom() - height() - captionAllowance));
+        top = std::max(top, std::min(below, area.bottom() - size.height() - captionAllowance));
     }
-    move(area.left() + (area.width() - width()) / 2, top);
+    resize(size);
+    move(area.left() + (area.width() - size.width()) / 2, top);
 }
 
 bool Dialog::run() {

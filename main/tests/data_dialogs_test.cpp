@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -20,8 +21,10 @@
 #include "base/path.h"
 #include "formats/person_files.h"
 #include "formats/tar_listing.h"
+#include "main/dialogs/dialog.h"
 #include "main/dialogs/dialogs.h"
 #include "main/dialogs/series_editor.h"
+#include "main/dialogs/widgets.h"
 #include "main/person/identification.h"
 #include "main/results/result_tables.h"
 #include "main/runner/processes.h"
@@ -33,6 +36,7 @@
 #include "main/tests/training.h"
 #include "main/tools/own_tools.h"
 #include "main/transfer/person_transfer.h"
+#include "main/windows/screen_layout.h"
 #include "platform/printer.h"
 #include "testing/damage.h"
 #include "testing/installation.h"
@@ -123,6 +127,41 @@ TEST_F(DataDialogs, APersonIsShownFirstAndAcceptedOnlyUnderTheCodeThatStandsTher
     EXPECT_EQ(state.person.code, "JM1");
     EXPECT_TRUE(runPersonCodeDialog(nullptr, state));
     EXPECT_EQ(state.person.code + state.person.name, "ÄB2Berta");
+}
+
+// A dialog whose text changes, as the end of a backup does, fits it anew each time it is placed: a text too tall for
+// the screen scrolls beside the buttons, and a short one that takes its place stands in the dialog as before.
+TEST_F(DataDialogs, ATextSetAnewIsFittedAnewWhenTheDialogIsPlacedAgain) {
+    // Off the display a window that is shown takes its new place only later.
+    const auto showPlaced = [](Dialog& dialog) {
+        dialog.hide();
+        dialog.place();
+        dialog.show();
+        QApplication::processEvents();
+    };
+    std::string tall;
+    for (int line = 1; line <= 60; ++line)
+        tall += base::format("%s/Gruppe%02d/%s/results\n", installation.folder().c_str(), line,
+                             std::string(90, 'r').c_str());
+    Dialog dialog(nullptr, state, "Backup");
+    QLabel* text = addText(dialog.body(), tall + "The last line.");
+    QPushButton* ok = dialog.addOk();
+    for (int round = 0; round < 2; ++round) {
+        text->setText(qText(tall + "The last line."));
+        showPlaced(dialog);
+        ASSERT_EQ(dialog.findChildren<QScrollArea*>().size(), 1);
+        EXPECT_THAT(test::wholeTextFaults(*text, homeScreen().size()), IsEmpty());
+        EXPECT_EQ(test::withoutBreakMarks(text->text()), tall + "The last line.");
+        EXPECT_TRUE(dialog.rect().contains(QRect(ok->mapTo(&dialog, QPoint()), ok->size())));
+        EXPECT_LE(dialog.height(), homeScreen().availableGeometry().height() - 48);
+
+        text->setText("Finished.");
+        showPlaced(dialog);
+        EXPECT_THAT(dialog.findChildren<QScrollArea*>(), IsEmpty());
+        EXPECT_EQ(text->parentWidget(), &dialog);
+        EXPECT_EQ(text->text().toStdString(), "Finished.");
+        EXPECT_LT(dialog.height(), 200);
+    }
 }
 
 TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
