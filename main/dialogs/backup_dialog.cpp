@@ -108,15 +108,13 @@ void runBackupDialog(QWidget* parent, ProgramState& state) {
         }
         outcome->setText(qText(text));
         if (!result.succeeded()) outcome->setStyleSheet("font-weight: bold; color: #b00020");
-        // What a restore did takes several lines, and where they are many, they take room from the log, which
-        // scrolls, so that the dialog stays on the screen with its frame.
-        constexpr int frameAllowance = 48;
-        dialog.layout()->activate();
-        const int wanted =
-            dialog.hasHeightForWidth() ? dialog.heightForWidth(dialog.sizeHint().width()) : dialog.sizeHint().height();
-        const int over = wanted - (homeScreen().availableGeometry().height() - frameAllowance);
-        if (over > 0) log->setMinimumHeight(std::max(6 * log->fontMetrics().height(), log->minimumHeight() - over));
+        // What a restore did takes several lines, and where they are too many for the screen, the log, which
+        // scrolls as well, gives them room before they scroll.
         dialog.place();
+        if (outcome->parentWidget() != &dialog) {
+            log->setMinimumHeight(6 * log->fontMetrics().height());
+            dialog.place();
+        }
         dialog.setCancellable(true);
         ok->setEnabled(true);
         ok->setFocus();

@@ -11,6 +11,7 @@
 #include "main/state/messages.h"
 #include "main/windows/screen_layout.h"
 #include "platform/help_viewer.h"
+#include "platform/qt/fitted_message.h"
 #include "platform/qt/letter_keys.h"
 
 namespace hub {
@@ -71,18 +72,27 @@ void Dialog::whileBusy(const std::function<void()>& work) {
 
 void Dialog::place() {
     // Where the main window is: a dialog not yet shown is said to be on whichever screen its default place falls on.
-    const QRect area = homeScreen().availableGeometry();
+    const QScreen& screen = homeScreen();
+    const QRect area = screen.availableGeometry();
+    // Each text is shown whole, however long a path it names, before the dialog can be answered.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->property(fittedTextProperty).toBool() && !label->isHidden() && label->window() == this)
+            platform::qt::fitToScreen(*this, *label, screen);
+    }
     layout()->activate();
     QSize size = sizeHint().expandedTo(minimumSize());
     if (hasHeightForWidth()) size.setHeight(heightForWidth(size.width()));
-    resize(size.boundedTo(area.size()));
-    int top = area.top() + (area.height() - height()) / 2;
+    // Placed by the size it is given, which a dialog already shown may take on only later.
+    size = size.boundedTo(area.size());
+    // The title above the dialog is part of what is centred.
+    constexpr int captionAllowance = 40;
+    int top = area.top() + std::max(0, (area.height() - size.height() - captionAllowance) / 2);
     if (above_) {
-        constexpr int captionAllowance = 40;
         const int below = above_->mapToGlobal(QPoint(0, above_->height())).y();
-        top = std::max(top, std::min(below, area.bottom() - height() - captionAllowance));
+        top = std::max(top, std::min(below, area.bottom() - size.height() - captionAllowance));
     }
-    move(area.left() + (area.width() - width()) / 2, top);
+    resize(size);
+    move(area.left() + (area.width() - size.width()) / 2, top);
 }
 
 bool Dialog::run() {

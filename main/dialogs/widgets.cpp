@@ -62,6 +62,7 @@ QLabel* addText(QBoxLayout* layout, const std::string& text) {
     auto* label = new QLabel(qText(text));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    label->setProperty(fittedTextProperty, true);
     layout->addWidget(label);
     return label;
 }

@@ -37,7 +37,10 @@ Layout* addLayout(QBoxLayout* parent) {
 
 /// The inside of a frame with a title.
 QBoxLayout* addGroup(QBoxLayout* layout, const std::string& title);
-/// Plain text, wrapped.
+/// Marks a label whose text its dialog fits to the screen when it is placed.
+inline constexpr char fittedTextProperty[] = "fittedText";
+/// Plain text, wrapped, that its dialog shows whole on the screen: a word wider than its row, such as a path, breaks
+/// over lines, and a text taller than the screen scrolls beside the buttons.
 QLabel* addText(QBoxLayout* layout, const std::string& text);
 QPushButton* addButton(QBoxLayout* layout, const std::string& caption, const std::function<void()>& action);
 QCheckBox* addCheckBox(QBoxLayout* layout, const std::string& caption, bool checked);

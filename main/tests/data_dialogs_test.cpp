@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -19,8 +21,10 @@
 #include "base/path.h"
 #include "formats/person_files.h"
 #include "formats/tar_listing.h"
+#include "main/dialogs/dialog.h"
 #include "main/dialogs/dialogs.h"
 #include "main/dialogs/series_editor.h"
+#include "main/dialogs/widgets.h"
 #include "main/person/identification.h"
 #include "main/results/result_tables.h"
 #include "main/runner/processes.h"
@@ -32,6 +36,7 @@
 #include "main/tests/training.h"
 #include "main/tools/own_tools.h"
 #include "main/transfer/person_transfer.h"
+#include "main/windows/screen_layout.h"
 #include "platform/printer.h"
 #include "testing/damage.h"
 #include "testing/installation.h"
@@ -122,6 +127,41 @@ TEST_F(DataDialogs, APersonIsShownFirstAndAcceptedOnlyUnderTheCodeThatStandsTher
     EXPECT_EQ(state.person.code, "JM1");
     EXPECT_TRUE(runPersonCodeDialog(nullptr, state));
     EXPECT_EQ(state.person.code + state.person.name, "ÄB2Berta");
+}
+
+// A dialog whose text changes, as the end of a backup does, fits it anew each time it is placed: a text too tall for
+// the screen scrolls beside the buttons, and a short one that takes its place stands in the dialog as before.
+TEST_F(DataDialogs, ATextSetAnewIsFittedAnewWhenTheDialogIsPlacedAgain) {
+    // Off the display a window that is shown takes its new place only later.
+    const auto showPlaced = [](Dialog& dialog) {
+        dialog.hide();
+        dialog.place();
+        dialog.show();
+        QApplication::processEvents();
+    };
+    std::string tall;
+    for (int line = 1; line <= 60; ++line)
+        tall += base::format("%s/Gruppe%02d/%s/results\n", installation.folder().c_str(), line,
+                             std::string(90, 'r').c_str());
+    Dialog dialog(nullptr, state, "Backup");
+    QLabel* text = addText(dialog.body(), tall + "The last line.");
+    QPushButton* ok = dialog.addOk();
+    for (int round = 0; round < 2; ++round) {
+        text->setText(qText(tall + "The last line."));
+        showPlaced(dialog);
+        ASSERT_EQ(dialog.findChildren<QScrollArea*>().size(), 1);
+        EXPECT_THAT(test::wholeTextFaults(*text, homeScreen().size()), IsEmpty());
+        EXPECT_EQ(test::withoutBreakMarks(text->text()), tall + "The last line.");
+        EXPECT_TRUE(dialog.rect().contains(QRect(ok->mapTo(&dialog, QPoint()), ok->size())));
+        EXPECT_LE(dialog.height(), homeScreen().availableGeometry().height() - 48);
+
+        text->setText("Finished.");
+        showPlaced(dialog);
+        EXPECT_THAT(dialog.findChildren<QScrollArea*>(), IsEmpty());
+        EXPECT_EQ(text->parentWidget(), &dialog);
+        EXPECT_EQ(text->text().toStdString(), "Finished.");
+        EXPECT_LT(dialog.height(), 200);
+    }
 }
 
 TEST_F(DataDialogs, ARowGoesOnlyWhenNothingOfThePersonIsLeft) {
@@ -2247,6 +2287,102 @@ TEST_P(BackupDialog, ARestoreGivesNoRestoredPersonTheFilesThatAreLeftOfTheirCode
         }
         base::removeFile(home + "/codes/LS01");
     }
+}
+
+// A question names every folder that it takes or replaces, in full: with the data deep in folders and the backup's
+// folder of a name as long as the drive takes, each question shows its whole text on the smallest screen, and on the
+// largest the restore of a backup that another installation made, whose folders it names besides; its Yes and No are
+// in the dialog, on the screen, beside it.
+TEST_P(BackupDialog, ItsQuestionsShowTheirWholeTextAndTheirAnswersOnTheScreen) {
+    reallyRunsPrograms = true;
+    using formats::Path;
+    const test::ScratchFolder elsewhere;
+    // The data at a path of about 200 characters; the backup's folder a single word of 250 bytes.
+    const auto deepFolder = [&](const std::string& top) {
+        std::string folder = elsewhere / top;
+        while (folder.size() < 200) folder += "/Therapiepraxis-Nord";
+        return folder;
+    };
+    const std::string deep = deepFolder("data");
+    const std::string other = deepFolder("other installation");
+    for (const char* part : {"results", "codes", "series"}) {
+        base::createFolder(deep + "/" + part);
+        std::filesystem::copy(installation.path(part), deep + "/" + part, std::filesystem::copy_options::recursive);
+    }
+    formats::VvorSettings inDeep = own;
+    inDeep.path(Path::Results) = deep + "/results/";
+    inDeep.path(Path::PersonCodes) = deep + "/codes/";
+    inDeep.path(Path::Series) = deep + "/series/";
+    inDeep.path(Path::ReportTarget) = deep + "/results/R/*";
+    state.settings = inDeep;
+    const std::string stick = elsewhere / std::string(250, 'e');
+    base::createFolder(stick);
+
+    const auto folderLines = [&](const std::string& top) {
+        return t("Ergebnisse: ", "Results: ") + top + "/results\n" + t("Personencodes: ", "Person codes: ") + top +
+               "/codes\n" + t("Serien: ", "Series: ") + top + "/series";
+    };
+    // Reads the question whole where it stands, and answers it.
+    const auto readsWhole = [&](QSize screen, std::string& told, const std::string& answer) {
+        return [&told, screen, answer](Ui ui) {
+            const QDialog& dialog = ui.widget();
+            const auto labels = dialog.findChildren<QLabel*>();
+            ASSERT_EQ(labels.size(), 1);
+            told = test::withoutBreakMarks(labels.front()->text());
+            EXPECT_THAT(test::wholeTextFaults(*labels.front(), screen), IsEmpty()) << told;
+            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+                const QRect place(button->mapTo(&dialog, QPoint()), button->size());
+                EXPECT_TRUE(button->isVisible() && dialog.rect().contains(place))
+                    << button->text().toStdString() << " is not in view";
+            }
+            ui.click(answer);
+        };
+    };
+
+    const QSize small(1024, 768);
+    ASSERT_TRUE(useHomeScreenOfSize(small));
+    std::string asked;
+    user.will({clicks(no), choosesPath(stick), readsWhole(small, asked, yes), says({finished}, "OK")});
+    runBackupDialog(nullptr, state);
+    EXPECT_EQ(asked, t("Die Sicherung im Ordner\n", "The backup in the folder\n") + stick +
+                         t("\nnimmt auf:\n", "\ntakes:\n") + folderLines(deep) + "\n\n" +
+                         t("Die Sicherung anlegen?", "Make the backup?"));
+    ASSERT_TRUE(base::fileExists(stick + "/velmora-backup.txt"));
+
+    const std::string replaced =
+        t("Die Ergebnisse, Personencodes und Serien werden mit ihrem jetzigen Stand durch die der Sicherung vom ",
+          "The results, person codes and series as they are now will be replaced by those of the backup of ");
+    const std::string inStick = t(" im Ordner\n", " in the folder\n") + stick + t("\nersetzt.\n\n", "\n\n");
+    const std::string restore = t("Die Sicherung wiederherstellen?", "Restore the backup?");
+    user.will({clicks(yes), choosesPath(stick), readsWhole(small, asked, no)});
+    runBackupDialog(nullptr, state);
+    EXPECT_THAT(asked, AllOf(StartsWith(replaced), HasSubstr(inStick + folderLines(deep) + "\n\n"),
+                             HasSubstr(t("im Programmordner aufbewahrt:\n", "kept first in the program folder:\n") +
+                                       installation.folder() + "before-restore-results.tar\n"),
+                             EndsWith("\n\n" + restore)));
+
+    // Made by another installation: its record names the folders that it was taken from.
+    const std::string record = base::readFile(stick + "/velmora-backup.txt");
+    base::writeFile(stick + "/velmora-backup.txt", base::replace(record, deep, other));
+    for (const QSize screen : {small, QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        ASSERT_TRUE(useHomeScreenOfSize(screen));
+        user.will({clicks(yes), choosesPath(stick), readsWhole(screen, asked, no)});
+        runBackupDialog(nullptr, state);
+        EXPECT_THAT(
+            asked,
+            AllOf(
+                StartsWith(replaced), HasSubstr(inStick + folderLines(deep) + "\n\n"),
+                HasSubstr(t("Die Personencodes dieser Sicherung stammen aus einem anderen Ordner:\n",
+                            "The person codes of this backup were taken from another folder:\n") +
+                          other + "/codes\n" +
+                          t("Die Wiederherstellung legt sie in den Ordner\n", "The restore puts them in the folder\n") +
+                          deep + "/codes"),
+                EndsWith(t("aus einem anderen Ordner:\n", "from another folder:\n") + other + "/series\n" +
+                         t("Die Wiederherstellung legt sie in den Ordner\n", "The restore puts them in the folder\n") +
+                         deep + "/series\n\n" + restore)));
+    }
+    EXPECT_FALSE(installation.has("before-restore-results.tar")) << "nothing restored";
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackupDialog, testing::Values("USA", "D"), [](const auto& info) { return info.param; });

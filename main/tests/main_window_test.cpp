@@ -27,9 +27,12 @@
 #include "main/state/start_up.h"
 #include "main/tests/dialog_user.h"
 #include "main/tests/stand_ins.h"
+#include "main/windows/progress_panel.h"
 #include "main/windows/screen_layout.h"
 #include "main/windows/start_picture.h"
+#include "platform/qt/application.h"
 #include "testing/message_boxes.h"
+#include "testing/random_widgets.h"
 #include "testing/widget_checks.h"
 
 namespace hub {
@@ -173,6 +176,27 @@ TEST_F(Windows, AMessageTallerThanTheScreenGrowsWiderOrScrollsWithItsButtonOnThe
         }
         user.will({reads("A short message.")});
         host.showMessage("A short message.", "VELMORA");
+    }
+}
+
+// The notice of a file being written names it whole: a short path in the usual panel, one deep in folders broken over
+// lines in a panel grown wider, within the window, on the smallest screen.
+TEST(ProgressNotice, NamesTheFileBeingWrittenWholeWithinTheWindow) {
+    test::startWidgets();
+    platform::qt::ensureApplication();
+    const QSize small(1024, 768);
+    QWidget window;
+    window.resize(1000, 700);
+    ASSERT_TRUE(test::showOnScreen(window, small, false));
+    std::string deep = "/home/anna/Therapiepraxis Nord";
+    while (deep.size() < 3000) deep += "/Gruppenarbeit-Sued-Jahrgang-2026";
+    for (const std::string& path : {std::string("/home/anna/Legenda.txt"), deep + "/Legenda.txt"}) {
+        SCOPED_TRACE(path.size());
+        ProgressPanel panel(&window);
+        panel.tell("Writing " + path);
+        EXPECT_EQ(test::withoutBreakMarks(panel.text()), "Writing " + path);
+        EXPECT_THAT(test::wholeTextFaults(panel, small), IsEmpty());
+        EXPECT_GE(panel.width(), 500);
     }
 }
 

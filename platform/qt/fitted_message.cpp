@@ -1,13 +1,12 @@
 #include "platform/qt/fitted_message.h"
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <algorithm>
 
 namespace platform::qt {
@@ -40,43 +39,106 @@ bool isRich(const QLabel& label) {
            (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
 }
 
+/// What a window manager puts around a window: its frame, and its title above it.
+constexpr QSize frameAllowance(24, 48);
+/// The name of the area that scrolls a text too tall for the screen, so that fitting again finds it.
+constexpr char scrollName[] = "fitted_text_scroll";
+/// The label's minimum width as its window gave it, before any fitting widened it.
+constexpr char ownMinimumWidth[] = "fitted_text_minimum_width";
+
+QScrollArea* fittedScroll(const QLabel& label) {
+    const QWidget* viewport = label.parentWidget();
+    auto* scroll = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return scroll && scroll->objectName() == scrollName && scroll->widget() == &label ? scroll : nullptr;
+}
+
+/// The label as its window made it, so that a text set since is fitted afresh.
+void unfit(QLayout& layout, QLabel& label) {
+    if (QScrollArea* scroll = fittedScroll(label)) {
+        scroll->takeWidget();
+        label.setContentsMargins(0, 0, 0, 0);
+        delete layout.replaceWidget(scroll, &label);
+        delete scroll;
+        label.show();
+    }
+    const QVariant own = label.property(ownMinimumWidth);
+    if (own.isValid()) {
+        label.setMinimumWidth(own.toInt());
+    } else {
+        label.setProperty(ownMinimumWidth, label.minimumWidth());
+    }
+}
+
 }  // namespace
 
-void fitToScreen(QMessageBox& box, const QScreen& screen) {
-    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!label || !grid) return;
+void fitToScreen(QWidget& window, QLabel& label, const QScreen& screen) {
+    QLayout* layout = window.layout();
+    if (!layout) return;
+    unfit(*layout, label);
+    // Measured in the fonts and margins that the style gives the window as it is shown.
+    window.ensurePolished();
     const QRect area = screen.availableGeometry();
-    // As wide as the toolkit lets a long message grow by itself.
-    const int usual = std::min(area.width() / 2, 500);
-    // The toolkit holds a message box within 1000 pixels; what is left of them takes the margins and a scroll bar.
-    const int widest = std::max(usual, std::min(area.width() * 3 / 4, 1000) - 100);
-    const int room = area.height() - 12 * label->fontMetrics().height();
+    const QFontMetrics metrics = label.fontMetrics();
     // Marks inside markup would break it; the toolkit wraps a rich text anywhere by itself.
-    if (!isRich(*label)) label->setText(breakingLongWords(label->text(), label->fontMetrics(), widest));
-    label->setWordWrap(true);
-    if (label->heightForWidth(usual) <= room) return;
-    for (int width = usual; width <= widest; width += std::max(1, (widest - usual) / 8)) {
-        if (label->heightForWidth(width) > room) continue;
-        label->setMinimumWidth(width);
-        return;
+    const bool rich = isRich(label);
+    const QString whole = rich ? label.text() : QString(label.text()).remove(QChar(breakMark));
+    const auto breakFor = [&](int width) {
+        if (!rich) label.setText(breakingLongWords(whole, metrics, std::max(1, width)));
+    };
+    label.setWordWrap(true);
+    // Laid out at its own size, with no word wider than half the screen, the window shows where the text stands and
+    // how much room the rest of it takes: its other contents, such as the buttons, and its margins.
+    breakFor(area.width() / 2);
+    window.resize(layout->totalSizeHint());
+    layout->invalidate();
+    layout->activate();
+    const auto heightAt = [&](int width) {
+        return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    };
+    const int besideWidth = window.width() - label.width();
+    const int besideHeight = heightAt(window.width()) - label.heightForWidth(label.width());
+    // As wide as the toolkit lets a message grow by itself before it wraps, or as the window lays the text out.
+    const int usual = std::max(1, std::min(area.width() / 2, 500) - besideWidth);
+    const int start = std::max(usual, label.width());
+    // As wide as three quarters of the screen, and never wider than a line that is still easily read, nor than the
+    // toolkit lets a message box be on a screen wider than 1024 pixels.
+    int widestWindow = std::min({area.width() * 3 / 4, 1000, area.width() - frameAllowance.width()});
+    if (qobject_cast<QMessageBox*>(&window) && area.width() > 1024)
+        widestWindow = std::min(widestWindow, area.width() - 480);
+    const int widest = std::max(start, widestWindow - besideWidth);
+    const int room = std::max(3 * metrics.lineSpacing(), area.height() - frameAllowance.height() - besideHeight);
+    const int step = std::max(1, (widest - start) / 8);
+    for (int width = start;; width = std::min(widest, width + step)) {
+        breakFor(width);
+        if (label.heightForWidth(width) <= room) {
+            // Wider than a message by the toolkit's own rules, which then wrap the text at that width.
+            if (width > usual) label.setMinimumWidth(std::max(label.minimumWidth(), width));
+            return;
+        }
+        if (width == widest) break;
     }
-    int row = 0;
-    int column = 0;
-    int rows = 0;
-    int columns = 0;
-    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
-    grid->removeWidget(label);
-    auto* scroll = new QScrollArea(&box);
+    // Even at its widest the text is too tall: it scrolls, in an area as tall as the screen leaves beside the rest.
+    auto* scroll = new QScrollArea(label.parentWidget());
+    scroll->setObjectName(scrollName);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidgetResizable(true);
     // A gap keeps the letters off the scroll bar.
-    const int gap = label->fontMetrics().averageCharWidth();
-    label->setContentsMargins(0, 0, gap, 0);
-    scroll->setWidget(label);
-    scroll->setFixedSize(widest + gap + scroll->verticalScrollBar()->sizeHint().width(), room);
-    grid->addWidget(scroll, row, column, rows, columns);
+    const int gap = metrics.averageCharWidth();
+    const int inner = widest - scroll->verticalScrollBar()->sizeHint().width() - gap;
+    breakFor(inner);
+    label.setMinimumWidth(0);
+    label.setContentsMargins(0, 0, gap, 0);
+    delete layout->replaceWidget(&label, scroll);
+    scroll->setWidget(&label);
+    scroll->setFixedSize(widest, room);
+}
+
+void fitToScreen(QMessageBox& box, const QScreen& screen) {
+    // The box would add its OK only as it is shown: its room is left for it now.
+    if (box.buttons().isEmpty()) box.addButton(QMessageBox::Ok);
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) fitToScreen(box, *label, screen);
 }
 
 void fitToScreen(QMessageBox& box) {

@@ -20,9 +20,12 @@ inline constexpr char16_t breakMark = 0x200B;
 /// long file name say, is shown whole over as many lines as it needs. Other words wrap whole, as they would.
 QString breakingLongWords(const QString& text, const QFontMetrics& metrics, int widest);
 
-/// Fits a box whose text has been set to `screen`: its text wraps, breaking a word wider than the box; a text too
-/// tall for the screen makes the box wider, up to three quarters of the screen, and where even that is too tall, it
-/// scrolls in a box that leaves room for the buttons and the window's frame.
+/// Fits a window whose text stands in `label`, set before, to `screen`: the text wraps, breaking a word wider than its
+/// row; a text too tall for the screen makes the window wider, up to three quarters of the screen, and where even
+/// that is too tall, it scrolls, in the room that the window's other contents, such as its buttons and fields, its
+/// frame and its title leave on the screen. Fitting the window again, once its text has changed, starts afresh.
+void fitToScreen(QWidget& window, QLabel& label, const QScreen& screen);
+/// The same for a message box whose text has been set.
 void fitToScreen(QMessageBox& box, const QScreen& screen);
 /// The same for the screen that the box's parent is on, or the primary one.
 void fitToScreen(QMessageBox& box);

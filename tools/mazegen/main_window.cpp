@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <algorithm>
 #include <cmath>
 
@@ -61,9 +62,17 @@ MainWindow::MainWindow(const Texts& texts, const Folders& folders)
     grid->addWidget(columns_, 1, 1);
     grid->addWidget(generate_, 2, 0, 1, 2);
     grid->addWidget(count_, 3, 0, 1, 2);
-    grid->addWidget(message_, 4, 0, 1, 3);
+    // Below the controls, as far down as the window reaches: a message longer than that scrolls there.
+    auto* messageArea = new QScrollArea(page);
+    messageArea->setFrameShape(QFrame::NoFrame);
+    messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    messageArea->setWidgetResizable(true);
+    messageArea->viewport()->setAutoFillBackground(false);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    messageArea->setWidget(message_);
+    grid->addWidget(messageArea, 4, 0, 1, 3);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(5, 1);
+    grid->setRowStretch(4, 1);
     setCentralWidget(page);
 
     QMenu* file = menuBar()->addMenu(q(texts.fileMenu));

@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/elided.h"
 #include "base/error.h"
 #include "base/file.h"
 #include "base/path.h"
@@ -528,11 +529,22 @@ void MainWindow::rebuildMenus() {
     if (view) item(file, "print"), item(file, "preview");
     item(file, "printSetup");
     file->addSeparator();
+    // A recent file's path as wide as half the screen at most, so that the menu stays on it: a longer one loses its
+    // start, and keeps the file's name at its end.
+    const QFontMetrics metrics(file->font());
+    const int room = (screen() ? screen()->availableGeometry().width() : 1024) / 2;
+    const auto fits = [&](std::string_view line) { return metrics.horizontalAdvance(q(std::string(line))) <= room; };
     for (size_t i = 0; i < recentActions_.size(); ++i) {
         recentActions_[i]->setVisible(i < recent_.size() || (i == 0 && recent_.empty()));
         recentActions_[i]->setEnabled(i < recent_.size());
-        recentActions_[i]->setText(i < recent_.size() ? QString("&%1 %2").arg(i + 1).arg(q(recent_[i]))
-                                                      : q(texts_.recentFile));
+        QString entry = q(texts_.recentFile);
+        if (i < recent_.size()) {
+            const std::string number = std::to_string(i + 1) + ' ';
+            const std::string line = base::elideStart(recent_[i], fits, "…", number);
+            // A "&" of the path is a letter of it, not the mark of the key that picks the entry.
+            entry = '&' + q(number) + q(line.substr(number.size())).replace('&', "&&");
+        }
+        recentActions_[i]->setText(entry);
         file->addAction(recentActions_[i]);
     }
     file->addSeparator();

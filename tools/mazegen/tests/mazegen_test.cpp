@@ -590,6 +590,18 @@ TEST_F(Window, AFailedSaveUnderALongNameWrapsTheWholeMessageWithinTheScreen) {
                         testing::StartsWith("fehler Mazegen Speichern\n" + *saveTarget + "\n"));
             EXPECT_THAT(test::wholeTextFaults(line, screen), testing::IsEmpty());
         }
+        // A path of 3,546 characters takes more lines than the window has below its controls: they scroll there, to
+        // the end of the path and the cause.
+        std::string deep = installation->folder.path().string();
+        for (int folder = 1; deep.size() < 3546 - 8; ++folder) deep += "/wort" + std::to_string(folder);
+        saveTarget = deep.substr(0, 3546 - 8) + "/lab.lst";
+        ASSERT_EQ(saveTarget->size(), 3546u);
+        EXPECT_FALSE(window->saveAs());
+        QApplication::processEvents();
+        const QLabel& line = window->messageLabel();
+        EXPECT_EQ(test::withoutBreakMarks(line.text()),
+                  "fehler Mazegen Speichern\n" + *saveTarget + "\nDer Ordner ist nicht vorhanden.");
+        EXPECT_THAT(test::wholeTextFaults(line, screen), testing::IsEmpty());
         EXPECT_EQ(records(gathered()), 1) << "the list stays";
     }
     base::setFileFault(nullptr);

@@ -723,6 +723,22 @@ TEST_F(Editor, AFailedSaveUnderALongNameAndAPrintoutInADeepFolderShowTheWholePat
             EXPECT_TRUE(view().document()->isModified());
         }
     }
+
+    // A name longer than the drive takes, in a folder as deep as it allows: the box, the cause and OK on the screen.
+    std::string deepest = folder;
+    while (deepest.size() + 151 < 3979) deepest += "/" + std::string(150, 'w');
+    deepest += "/" + std::string(3979 - deepest.size() - 1, 'v');
+    std::filesystem::create_directories(deepest);
+    const std::string tooLong = std::string(252, 'n') + ".txt";
+    for (const QSize screen : {QSize(1920, 1080), small}) {
+        SCOPED_TRACE(screen.width());
+        ASSERT_TRUE(test::showOnScreen(*window, screen));
+        answers.will(choosesFile(deepest, tooLong));
+        answers.will(test::readsWholeMessage(told, screen));
+        choose("File", "Save As...");
+        EXPECT_EQ(told, "Failed to save document.\n" + deepest + "/" + tooLong + "\nThe name is too long.");
+        EXPECT_TRUE(view().document()->isModified());
+    }
     view().document()->setModified(false);
 
     // Folders whose names are wider than the box, between shorter ones: the path breaks at its separators too.
@@ -741,6 +757,39 @@ TEST_F(Editor, AFailedSaveUnderALongNameAndAPrintoutInADeepFolderShowTheWholePat
     ASSERT_EQ(printed.size(), 1u) << told;
     EXPECT_EQ(told,
               "No printer is set up, so the printout is in the file\n" + deep + "/results/printouts/" + printed[0]);
+}
+
+// A recent file deep in folders is named in the File menu by the end of its path, the file's name whole, behind a
+// mark: the menu stays on the smallest screen and on the largest. A "&" in the path is shown as a letter.
+TEST_F(Editor, ARecentFileDeepInFoldersShowsTheEndOfItsPathInAMenuThatStaysOnTheScreen) {
+    std::string deep = folder;
+    while (deep.size() < 200) deep += "/Therapiepraxis-Nord";
+    std::filesystem::create_directories(deep);
+    const std::string file = deep + "/Wochenplan A&B.txt";
+    base::writeFile(file, "text\r\n");
+    base::writeFile(folder + "/short.txt", "text\r\n");
+    start();
+    for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        ASSERT_TRUE(test::showOnScreen(*window, screen));
+        ASSERT_TRUE(window->openFile(folder + "/short.txt"));
+        ASSERT_TRUE(window->openFile(file));
+        QMenu* menu = nullptr;
+        for (QAction* top : window->menuBar()->actions())
+            if (test::withoutMnemonic(top->text()) == "File") menu = top->menu();
+        ASSERT_TRUE(menu);
+        std::vector<QString> entries;
+        for (const QAction* action : menu->actions())
+            if (action->text().startsWith('&') && action->text().at(1).isDigit()) entries.push_back(action->text());
+        ASSERT_GE(entries.size(), 2u);
+        EXPECT_EQ(entries[1].toStdString(), "&2 " + folder + "/short.txt") << "a short path stays whole";
+        const std::string shown = entries[0].toStdString();
+        ASSERT_TRUE(shown.starts_with("&1 …")) << shown;
+        const std::string end = base::replace(shown.substr(std::string("&1 …").size()), "&&", "&");
+        EXPECT_TRUE(file.ends_with(end)) << shown;
+        EXPECT_THAT(shown, testing::EndsWith("/Therapiepraxis-Nord/Wochenplan A&&B.txt"));
+        EXPECT_LE(menu->sizeHint().width(), screen.width() * 3 / 4);
+    }
 }
 
 TEST_F(Editor, ANameWithADoubleQuoteIsTakenWholeRefusedInSaveAsAndOpenedAsItStands) {
