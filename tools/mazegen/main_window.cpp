@@ -184,7 +184,7 @@ void MainWindow::startAnew() {
         list_.startAnew();
     } catch (const base::Error& error) {
         // The mazes stay gathered, and are counted, until the list can be begun anew.
-        message_->setText(q(notDeleted(error)));
+        message_->setWholeText(q(notDeleted(error)));
         return;
     }
     message_->clear();
