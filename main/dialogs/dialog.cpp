@@ -75,10 +75,7 @@ void Dialog::place() {
     const QScreen& screen = homeScreen();
     const QRect area = screen.availableGeometry();
     // Each text is shown whole, however long a path it names, before the dialog can be answered.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->property(fittedTextProperty).toBool() && !label->isHidden() && label->window() == this)
-            platform::qt::fitToScreen(*this, *label, screen);
-    }
+    platform::qt::fitTextsToScreen(*this, screen);
     layout()->activate();
     QSize size = sizeHint().expandedTo(minimumSize());
     if (hasHeightForWidth()) size.setHeight(heightForWidth(size.width()));

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "platform/qt/fitted_message.h"
 
 namespace hub {
 
@@ -59,10 +60,7 @@ QBoxLayout* addGroup(QBoxLayout* layout, const std::string& title) {
 }
 
 QLabel* addText(QBoxLayout* layout, const std::string& text) {
-    auto* label = new QLabel(qText(text));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setProperty(fittedTextProperty, true);
+    QLabel* label = platform::qt::newFittedText(qText(text));
     layout->addWidget(label);
     return label;
 }

@@ -37,8 +37,6 @@ Layout* addLayout(QBoxLayout* parent) {
 
 /// The inside of a frame with a title.
 QBoxLayout* addGroup(QBoxLayout* layout, const std::string& title);
-/// Marks a label whose text its dialog fits to the screen when it is placed.
-inline constexpr char fittedTextProperty[] = "fittedText";
 /// Plain text, wrapped, that its dialog shows whole on the screen: a word wider than its row, such as a path, breaks
 /// over lines, and a text taller than the screen scrolls beside the buttons.
 QLabel* addText(QBoxLayout* layout, const std::string& text);

@@ -141,6 +141,29 @@ void fitToScreen(QMessageBox& box, const QScreen& screen) {
     if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) fitToScreen(box, *label, screen);
 }
 
+namespace {
+
+/// Marks a label whose text its window fits to the screen.
+constexpr char fittedTextProperty[] = "fittedText";
+
+}  // namespace
+
+QLabel* newFittedText(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setProperty(fittedTextProperty, true);
+    return label;
+}
+
+void fitTextsToScreen(QWidget& window, const QScreen& screen) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        // Not the texts of a question that the window has opened over itself.
+        if (label->property(fittedTextProperty).toBool() && !label->isHidden() && label->window() == &window)
+            fitToScreen(window, *label, screen);
+    }
+}
+
 void fitToScreen(QMessageBox& box) {
     const QWidget* parent = box.parentWidget();
     const QScreen* screen = parent ? parent->screen() : nullptr;

@@ -25,6 +25,10 @@ QString breakingLongWords(const QString& text, const QFontMetrics& metrics, int 
 /// that is too tall, it scrolls, in the room that the window's other contents, such as its buttons and fields, its
 /// frame and its title leave on the screen. Fitting the window again, once its text has changed, starts afresh.
 void fitToScreen(QWidget& window, QLabel& label, const QScreen& screen);
+/// A label of plain text, wrapped, that `fitTextsToScreen` of its window fits.
+QLabel* newFittedText(const QString& text);
+/// Fits the window to `screen` by each of its own visible labels made by `newFittedText`, as `fitToScreen` does.
+void fitTextsToScreen(QWidget& window, const QScreen& screen);
 /// The same for a message box whose text has been set.
 void fitToScreen(QMessageBox& box, const QScreen& screen);
 /// The same for the screen that the box's parent is on, or the primary one.
