@@ -2441,6 +2441,108 @@ TEST_F(StorageFaultsAtTheBox, AFileMadeAppendOnlyOrImmutableAfterAKillAtTheBoxOf
     }
 }
 
+// Where a run's outputs could not be kept aside before they were written, the report and the value-history lines that
+// their files then refuse wait without the run's name. Once their files take them again, the start that adds them
+// says so and that the file of what waits stays; no later start adds any of them again, whether the file can only be
+// added to or not changed at all, through the seam or by the system's own flags, and whether or not the files
+// existed when they were refused. Equal reports and lines, of runs of the same score, are as many in their files as
+// there were runs, whether the earlier one stood in the file already or waited too.
+TEST_F(StorageFaults, WhatWaitsWithoutARunsNameInAFileThatCannotBeRewrittenIsAddedOnceAndTheStartSaysSo) {
+    const std::string file = "results/REPORTS.waiting";
+    const auto noFault = [](const std::string&) { return base::FileFault{}; };
+    const struct {
+        const char* name;
+        base::FileFault (*stays)(const std::string&);
+        /// Set by the system instead, where not 0.
+        int flag;
+        const char* language;
+        /// A run of the same score before, whose outputs reach their files.
+        bool earlierRun;
+        /// The runs whose outputs wait.
+        int refusedRuns;
+    } cases[] = {
+        {"append-only", appendOnly, 0, "USA", true, 1},
+        {"immutable", immutable, 0, "D", true, 1},
+        {"append-only, the files new", appendOnly, 0, "D", false, 2},
+        {"immutable, the files new", immutable, 0, "USA", false, 2},
+        {"made append-only", noFault, FS_APPEND_FL, "USA", true, 1},
+        {"made immutable", noFault, FS_IMMUTABLE_FL, "D", false, 2},
+    };
+    std::vector<double> stored;
+    for (const auto& [name, stays, flag, language, earlierRun, refusedRuns] : cases) {
+        SCOPED_TRACE(name);
+        for (const char* output : {"results/R/xy.REP", "results/v/1", "results/VV/xy/1"}) installation.remove(output);
+        settings.languageCode = language;
+        WriteVvor(state);
+        const double score = static_cast<double>(stored.size() + 1);
+        std::vector<double> scores;
+        if (earlierRun) {
+            runOnce(score);
+            scores.push_back(score);
+            stored.push_back(score);
+        }
+        // The outputs cannot be kept aside; then, once the tables have the records, the report file and the value
+        // histories refuse what is written directly, and it waits.
+        bool tablesWritten = false;
+        {
+            const Fault fault([&](base::FileChange change, const std::string& path, std::int64_t&) {
+                if (change == base::FileChange::Write && path.ends_with("GW.DBF")) tablesWritten = true;
+                if (!tablesWritten && holds(path, "REPORTS.waiting")) return EPERM;
+                return path.ends_with("xy.REP") || inFolder(path, "v") || inFolder(path, "VV") ? EACCES : 0;
+            });
+            messages.clear();
+            for (int run = 0; run < refusedRuns; ++run) {
+                tablesWritten = false;
+                runOnce(score);
+                scores.push_back(score);
+                stored.push_back(score);
+            }
+        }
+        ASSERT_TRUE(tablesWritten);
+        const std::string place = installation.path(file);
+        EXPECT_THAT(messages, Contains(HasSubstr(place)));
+        ASSERT_TRUE(installation.has(file));
+        const std::vector<std::string> waiting = installation.readLines(file);
+        EXPECT_EQ(std::ranges::count_if(waiting, [](const std::string& line) { return line.starts_with('>'); }),
+                  refusedRuns);
+        EXPECT_THAT(waiting, Each(Not(StartsWith("@")))) << "kept without the run's name";
+
+        const bool german = std::string(language) == "D";
+        const std::vector<std::string> said{
+            (german ? "Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, stehen jetzt in ihren "
+                      "Dateien:\n"
+                    : "Reports of earlier runs that could not be written then are now in their files:\n") +
+                shownResults("R\\xy.REP"),
+            (german ? "Werte früherer Durchgänge, die sich damals nicht in den Werteverlauf schreiben ließen, stehen "
+                      "jetzt in ihren Dateien:\n"
+                    : "Values of earlier runs that could not be added to the value history then are now in their "
+                      "files:\n") +
+                shownResults("v\\1") + "\n" + shownResults("VV\\xy\\1"),
+            staysText(place, language, false)};
+        if (flag != 0) {
+            const AppendOnlyFile probe(place, flag);
+            if (!probe.set()) GTEST_SKIP() << "the file cannot be given the flag here: " << probe.failure();
+        }
+        std::optional<AppendOnlyFile> flagged;
+        startWhileItStays(
+            file, stays, 4, ElementsAreArray(said),
+            [&](int) {
+                EXPECT_EQ(reportCount(), std::ssize(scores));
+                EXPECT_THAT(reportedScores(), ElementsAreArray(scores));
+                for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
+                    EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+                    EXPECT_THAT(installation.readLines(history), Each(installation.readLines(history)[0]));
+                }
+            },
+            [&](int start) {
+                flagged.reset();
+                if (flag == 0 || start == 4) return;
+                flagged.emplace(place, flag);
+            });
+    }
+    EXPECT_THAT(storedScores(), ElementsAreArray(stored));
+}
+
 TEST_F(StorageFaults, RecordsThatAnOlderVersionKeptWaitingAreStoredAtTheStart) {
     runOnce(1);
     const formats::DbfTable table(installation.path("results/GW.DBF"), state.codePage());
