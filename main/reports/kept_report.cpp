@@ -37,9 +37,9 @@ struct KeptReport {
     std::string run;
     /// Its file refused it, and the user was told that it waits.
     bool refused = false;
-    /// Kept without a run's name once its file had refused it: the length that the file had then, or 0 where there
-    /// was none. It goes in behind that length. Nothing where a folder stood in the file's place, since nothing is
-    /// known then of the file that may stand there later.
+    /// The length that its file had when it was kept, or 0 where there was none: it goes in behind that length.
+    /// Nothing where a folder stood in the file's place, since nothing is known then of the file that may stand there
+    /// later, nor in an entry that an older version kept.
     std::optional<std::int64_t> lengthBefore;
     /// A report for the printer: the lines that its report file takes when it cannot be printed.
     Lines fileLines;
@@ -106,10 +106,10 @@ void applyRefusal(std::vector<KeptReport>& reports, std::string_view entryLine) 
 /// kept it before it was written, and "!" that its file refused it. A report for the printer begins with "#" and the
 /// file it goes to when it cannot be printed, "|" marks its lines for the printer, ":" those for that file, and "^"
 /// says that it was sent to the printer, "^pdf" that it was being saved as a PDF file, as where no printer is set up.
-/// "%" and a number give the length that its file had when it refused what waits without a run's name. A line "!"
-/// followed by the first line of a block, added at the end of a file that could not be replaced, says that every block
-/// before it that begins so was refused. The file is in UTF-8: the language, and with it the code page of
-/// the report file, may change before the report is added.
+/// "%" and a number give the length that its file had when the entry was kept. A line "!" followed by the first line
+/// of a block, added at the end of a file that could not be replaced, says that every block before it that begins so
+/// was refused. The file is in UTF-8: the language, and with it the code page of the report file, may change before
+/// the report is added.
 std::vector<KeptReport> readKept(const std::string& place) {
     std::vector<KeptReport> reports;
     if (!base::fileExists(place)) return reports;
@@ -184,10 +184,10 @@ class InTheirFiles {
 public:
     explicit InTheirFiles(const ProgramState& state) : state_(state) {}
 
-    /// What a run kept before writing it is known by its bytes anywhere in its file. What waits without a run's name
-    /// stands behind the length that its file had when it refused it, and behind the entries for that file before it
-    /// that are found there, so that two equal reports are two reports; one whose file that length does not fit any
-    /// more, as one made anew, is looked for from its beginning. One that carries no length is never found.
+    /// An entry stands behind the length that its file had when it was kept, where no entry before it was found or
+    /// added, so that two equal reports are two reports; one whose file that length does not fit any more, as one made
+    /// anew, is looked for from its beginning. Without a length, what a run kept before writing it is known by its
+    /// bytes anywhere in its file, and what waits without a run's name is never found.
     bool holds(const KeptReport& report) {
         if (!base::fileExists(report.path)) return false;
         if (report.run.empty() && !report.lengthBefore) return false;
@@ -195,26 +195,27 @@ public:
         const std::string bytes = bytesOf(state_, report);
         // A line of a value history stands on a line of its own.
         const bool wholeLine = !report.isReport() && !report.isPrinted();
-        if (!report.run.empty()) {
+        if (!report.lengthBefore) {
             return wholeLine ? held.starts_with(bytes) || held.find("\n" + bytes) != std::string::npos
                              : held.find(bytes) != std::string::npos;
         }
-        const std::string file = base::resolvePath(report.path);
+        std::set<size_t>& taken = taken_[base::resolvePath(report.path)];
         const auto before = static_cast<size_t>(*report.lengthBefore);
-        size_t from = std::max(before <= held.size() ? before : 0, found_[file]);
-        for (; (from = held.find(bytes, from)) != std::string::npos; ++from) {
-            if (wholeLine && from > 0 && held[from - 1] != '\n') continue;
-            found_[file] = from + bytes.size();
+        for (size_t at = before <= held.size() ? before : 0; (at = held.find(bytes, at)) != std::string::npos; ++at) {
+            if ((wholeLine && at > 0 && held[at - 1] != '\n') || taken.contains(at)) continue;
+            taken.insert(at);
             return true;
         }
         return false;
     }
 
-    /// The entry has just been added at its file's end: those after it for that file stand behind it.
+    /// The entry has just been added at its file's end, where no later one is found.
     void added(const KeptReport& report) {
         std::error_code failed;
-        const std::uintmax_t length = std::filesystem::file_size(base::resolvePath(report.path), failed);
-        if (!failed) found_[base::resolvePath(report.path)] = static_cast<size_t>(length);
+        const std::string file = base::resolvePath(report.path);
+        const std::uintmax_t length = std::filesystem::file_size(file, failed);
+        const size_t bytes = bytesOf(state_, report).size();
+        if (!failed && length >= bytes) taken_[file].insert(static_cast<size_t>(length) - bytes);
     }
 
     /// Whether nothing of these waits any more: each is in its file. A file that cannot be read holds nothing that
@@ -234,8 +235,8 @@ public:
 
 private:
     const ProgramState& state_;
-    /// By file: where the entries without a run's name found in it so far end.
-    std::map<std::string, size_t> found_;
+    /// By file: where the entries found in it behind their lengths, or added to it, begin.
+    std::map<std::string, std::set<size_t>> taken_;
 };
 
 std::optional<std::int64_t> sizeOf(const std::string& path) {
@@ -275,13 +276,19 @@ std::optional<std::int64_t> lengthOf(const std::string& path) {
     return 0;
 }
 
-/// Where the report, which its file has just refused, now waits; nothing when no place took it.
-std::optional<std::string> keep(const ProgramState& state, KeptReport report) {
+/// The entry with the length that its file has now.
+KeptReport measured(KeptReport report) {
     try {
         report.lengthBefore = lengthOf(report.path);
     } catch (const base::Error&) {
-        // Unmeasured, it is never taken to be in its file already.
+        // Unmeasured, it is known in its file as one without a length.
     }
+    return report;
+}
+
+/// Where the report, which its file has just refused, now waits; nothing when no place took it.
+std::optional<std::string> keep(const ProgramState& state, KeptReport report) {
+    report = measured(std::move(report));
     for (const std::string& place : keepingPlaces(state)) {
         try {
             std::vector<KeptReport> reports = readKept(place);
@@ -592,7 +599,8 @@ std::string waitForReportFile(const std::string& place, const KeptReport& report
                       .path = report.path,
                       .lines = report.fileLines,
                       .run = report.run,
-                      .refused = true};
+                      .refused = true,
+                      .lengthBefore = report.lengthBefore};
             writeKept(place, reports);
         }
     } catch (const base::Error&) {
@@ -755,11 +763,11 @@ bool keepRunOutputs(const ProgramState& state, const std::string& run, const std
         try {
             std::vector<KeptReport> reports = readKept(place);
             for (const RunOutput& output : outputs) {
-                reports.push_back({.kind = output.kind,
-                                   .path = output.path,
-                                   .lines = output.lines,
-                                   .run = run,
-                                   .fileLines = output.fileLines});
+                reports.push_back(measured({.kind = output.kind,
+                                            .path = output.path,
+                                            .lines = output.lines,
+                                            .run = run,
+                                            .fileLines = output.fileLines}));
             }
             // All in one step: a sudden end finds all of them kept, or none.
             writeKept(place, reports);

@@ -1383,6 +1383,57 @@ TEST_F(StorageFaults, EachReportThatItsFileRefusesIsToldToWaitAndAllComeInTheirO
     EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
 }
 
+// Runs of the same score leave equal reports and value-history lines: each run's are in their files, whether they go in
+// at once or wait because their files refuse them, also where the start that adds them ends before taking them out of
+// waiting, and no start adds them again.
+TEST_F(StorageFaults, EqualReportsAndLinesOfTwoRunsAreTwoInTheirFiles) {
+    const struct {
+        const char* name;
+        bool refused;
+        bool killed;
+    } cases[] = {{"at once", false, false}, {"waited", true, false}, {"waited, the start ended", true, true}};
+    for (const auto& [name, refused, killed] : cases) {
+        SCOPED_TRACE(name);
+        for (const char* output : {"results/R/xy.REP", "results/v/1", "results/VV/xy/1"}) installation.remove(output);
+        runOnce(7);
+        {
+            std::optional<Fault> refusing;
+            if (refused) {
+                refusing.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
+                    return path.ends_with("xy.REP") || inFolder(path, "v") || inFolder(path, "VV") ? EACCES : 0;
+                });
+            }
+            runOnce(7);
+            runOnce(7);
+        }
+        EXPECT_EQ(installation.has("results/REPORTS.waiting"), refused);
+        bool ended = false;
+        for (int start = 0; start < (killed ? 3 : 2); ++start) {
+            Windowless started(*this, installation.folder());
+            std::optional<Fault> ending;
+            if (killed && start == 0) {
+                ending.emplace([](base::FileChange change, const std::string& path, std::int64_t&) {
+                    if (change == base::FileChange::Remove && holds(path, "REPORTS.waiting")) throw Killed{};
+                    return 0;
+                });
+            }
+            try {
+                loadInstallation(started.state);
+            } catch (const Killed&) {
+                ended = true;
+                ASSERT_TRUE(installation.has("results/REPORTS.waiting"));
+            }
+        }
+        EXPECT_EQ(ended, killed);
+        EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+        EXPECT_THAT(reportedScores(), ElementsAre(7, 7, 7));
+        for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
+            EXPECT_THAT(historyScores(history), ElementsAre(7, 7, 7)) << history;
+            EXPECT_THAT(installation.readLines(history), Each(installation.readLines(history)[0])) << "equal lines";
+        }
+    }
+}
+
 TEST_F(StorageFaults, ARunWhoseRecordsCouldBeKeptNowhereWritesItsHistoryLinesAndReportOnceWhenItIsStoredAtLast) {
     std::optional<Fault> locked;
     locked.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
