@@ -2594,6 +2594,26 @@ TEST_F(StorageFaults, WhatWaitsWithoutARunsNameInAFileThatCannotBeRewrittenIsAdd
     EXPECT_THAT(storedScores(), ElementsAreArray(stored));
 }
 
+// What an older version kept to wait carries no length of its file: a report that its file had refused goes in even
+// where the file holds an equal one, and a line that a run kept before writing it is not added again where its value
+// history holds it.
+TEST_F(StorageFaults, WhatAnOlderVersionKeptWaitingGoesInOnce) {
+    installation.writeBytes("results/R/xy.REP", "A\r\nB\r\n");
+    installation.writeBytes("results/v/1", "L\r\n");
+    installation.writeBytes("results/REPORTS.waiting",
+                            ">" + results("R\\xy.REP") + "\n!\n|A\n|B\n=" + results("v\\1") + "\n@a run\n|L\n");
+    messages.clear();
+    loadInstallation(state);
+    const std::string separator =
+        settings.outputFlags.has(formats::Output::ReportFormFeed) ? "\f" : std::string(65, '-');
+    EXPECT_EQ(installation.readBytes("results/R/xy.REP"), "A\r\nB\r\n" + separator + "\r\nA\r\nB\r\n");
+    EXPECT_EQ(installation.readBytes("results/v/1"), "L\r\n");
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+    EXPECT_THAT(messages,
+                ElementsAre("Reports of earlier runs that could not be written then are now in their files:\n" +
+                            shownResults("R\\xy.REP")));
+}
+
 TEST_F(StorageFaults, RecordsThatAnOlderVersionKeptWaitingAreStoredAtTheStart) {
     runOnce(1);
     const formats::DbfTable table(installation.path("results/GW.DBF"), state.codePage());
