@@ -2575,9 +2575,17 @@ TEST_F(StorageFaults, WhatWaitsWithoutARunsNameInAFileThatCannotBeRewrittenIsAdd
             if (!probe.set()) GTEST_SKIP() << "the file cannot be given the flag here: " << probe.failure();
         }
         std::optional<AppendOnlyFile> flagged;
+        const std::string logBefore = installation.readBytes("ii/errwin.dat");
         startWhileItStays(
             file, stays, 4, ElementsAreArray(said),
             [&](int) {
+                // Logged once, by the first start, in the system's page of the language.
+                const std::string log = installation.readBytes("ii/errwin.dat");
+                ASSERT_TRUE(log.starts_with(logBefore));
+                EXPECT_EQ(log.substr(logBefore.size()),
+                          base::encode("03-02-2025,14:05:09,File " + results("REPORTS.waiting") +
+                                           " could not be removed (The file could not be accessed.)\n ENO0000\r\n",
+                                       base::ansiPage(state.codePage())));
                 EXPECT_EQ(reportCount(), std::ssize(scores));
                 EXPECT_THAT(reportedScores(), ElementsAreArray(scores));
                 for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
