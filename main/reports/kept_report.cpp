@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -36,6 +37,10 @@ struct KeptReport {
     std::string run;
     /// Its file refused it, and the user was told that it waits.
     bool refused = false;
+    /// The length that its file had when it was kept, or 0 where there was none: it goes in behind that length.
+    /// Nothing where a folder stood in the file's place, since nothing is known then of the file that may stand there
+    /// later, nor in an entry that an older version kept.
+    std::optional<std::int64_t> lengthBefore;
     /// A report for the printer: the lines that its report file takes when it cannot be printed.
     Lines fileLines;
     /// A report for the printer that was sent to it: the program may have ended before or after it was printed.
@@ -59,6 +64,7 @@ constexpr char refusedMark = '!';
 constexpr char lineMark = '|';
 constexpr char fileLineMark = ':';
 constexpr char sentMark = '^';
+constexpr char lengthMark = '%';
 /// Follows the mark of a report that was sent while no printer was set up.
 constexpr std::string_view toPdfWord = "pdf";
 
@@ -99,10 +105,11 @@ void applyRefusal(std::vector<KeptReport>& reports, std::string_view entryLine) 
 /// with "=" in place of ">", one of a personal one with "+"; "@" and a run's name after the first line say that the run
 /// kept it before it was written, and "!" that its file refused it. A report for the printer begins with "#" and the
 /// file it goes to when it cannot be printed, "|" marks its lines for the printer, ":" those for that file, and "^"
-/// says that it was sent to the printer, "^pdf" that it was being saved as a PDF file, as where no printer is set up. A
-/// line "!" followed by the first line of a block, added at the end of a file that could not be replaced, says that
-/// every block before it that begins so was refused. The file is in UTF-8: the language, and with it the code page of
-/// the report file, may change before the report is added.
+/// says that it was sent to the printer, "^pdf" that it was being saved as a PDF file, as where no printer is set up.
+/// "%" and a number give the length that its file had when the entry was kept. A line "!" followed by the first line
+/// of a block, added at the end of a file that could not be replaced, says that every block before it that begins so
+/// was refused. The file is in UTF-8: the language, and with it the code page of the report file, may change before
+/// the report is added.
 std::vector<KeptReport> readKept(const std::string& place) {
     std::vector<KeptReport> reports;
     if (!base::fileExists(place)) return reports;
@@ -120,6 +127,12 @@ std::vector<KeptReport> readKept(const std::string& place) {
             reports.back().sent = true;
             reports.back().sentToPdf = std::string_view(line).substr(1) == toPdfWord;
         }
+        if (line[0] == lengthMark) {
+            std::int64_t length = 0;
+            const auto [end, error] = std::from_chars(line.data() + 1, line.data() + line.size(), length);
+            if (error == std::errc() && end == line.data() + line.size() && length >= 0)
+                reports.back().lengthBefore = length;
+        }
     }
     return reports;
 }
@@ -136,6 +149,7 @@ void writeKept(const std::string& place, const std::vector<KeptReport>& reports)
         if (!report.run.empty()) text += runMark + report.run + '\n';
         if (report.refused) text += refusedMark + std::string("\n");
         if (report.sent) text += sentMark + std::string(report.sentToPdf ? toPdfWord : "") + '\n';
+        if (report.lengthBefore) text += lengthMark + std::to_string(*report.lengthBefore) + '\n';
         for (const std::string& line : report.lines) text += lineMark + line + '\n';
         for (const std::string& line : report.fileLines) text += fileLineMark + line + '\n';
     }
@@ -163,30 +177,67 @@ std::string bytesOf(const ProgramState& state, const KeptReport& report) {
     return base::joinLines(report.lines);
 }
 
-/// Whether the file holds what a run kept before writing it: the program ended after writing it and before taking it
-/// back. What its file refused was never left in it.
-bool alreadyWritten(const ProgramState& state, const KeptReport& report) {
-    if (report.run.empty() || !base::fileExists(report.path)) return false;
-    const std::string held = base::readFile(report.path);
-    const std::string bytes = bytesOf(state, report);
-    // A line of a value history stands on a line of its own.
-    return report.isReport() || report.isPrinted()
-               ? held.find(bytes) != std::string::npos
-               : held.starts_with(bytes) || held.find("\n" + bytes) != std::string::npos;
-}
+/// Decides, for entries taken in the order in which they go into their files, which are in their files already: the
+/// program ended after adding one and before taking it out of its place, or the place could not be written again since,
+/// as where it can only be added to or not changed at all. What its file refused was never left in it.
+class InTheirFiles {
+public:
+    explicit InTheirFiles(const ProgramState& state) : state_(state) {}
 
-/// Whether nothing of these waits any more: each is in its file. A place that could not be written again still lists
-/// what a start put into the files, and the next attempt finds it there. A file that cannot be read holds nothing that
-/// could be found.
-bool nothingWaits(const ProgramState& state, const std::vector<KeptReport>& reports) {
-    return std::ranges::all_of(reports, [&](const KeptReport& report) {
+    /// An entry stands behind the length that its file had when it was kept, where no entry before it was found or
+    /// added, so that two equal reports are two reports; one whose file that length does not fit any more, as one made
+    /// anew, is looked for from its beginning. Without a length, what a run kept before writing it is known by its
+    /// bytes anywhere in its file, and what waits without a run's name is never found.
+    bool holds(const KeptReport& report) {
+        if (!base::fileExists(report.path)) return false;
+        if (report.run.empty() && !report.lengthBefore) return false;
+        const std::string held = base::readFile(report.path);
+        const std::string bytes = bytesOf(state_, report);
+        // A line of a value history stands on a line of its own.
+        const bool wholeLine = !report.isReport() && !report.isPrinted();
+        if (!report.lengthBefore) {
+            return wholeLine ? held.starts_with(bytes) || held.find("\n" + bytes) != std::string::npos
+                             : held.find(bytes) != std::string::npos;
+        }
+        std::set<size_t>& taken = taken_[base::resolvePath(report.path)];
+        const auto before = static_cast<size_t>(*report.lengthBefore);
+        for (size_t at = before <= held.size() ? before : 0; (at = held.find(bytes, at)) != std::string::npos; ++at) {
+            if ((wholeLine && at > 0 && held[at - 1] != '\n') || taken.contains(at)) continue;
+            taken.insert(at);
+            return true;
+        }
+        return false;
+    }
+
+    /// The entry has just been added at its file's end, where no later one is found.
+    void added(const KeptReport& report) {
+        std::error_code failed;
+        const std::string file = base::resolvePath(report.path);
+        const std::uintmax_t length = std::filesystem::file_size(file, failed);
+        const size_t bytes = bytesOf(state_, report).size();
+        if (!failed && length >= bytes) taken_[file].insert(static_cast<size_t>(length) - bytes);
+    }
+
+    /// Whether nothing of these waits any more: each is in its file. A file that cannot be read holds nothing that
+    /// could be found.
+    bool holdAll(const std::vector<KeptReport>& reports) {
+        return std::ranges::all_of(reports, [&](const KeptReport& report) { return holdsReadable(report); });
+    }
+
+    /// As holds(), where a file that cannot be read holds nothing.
+    bool holdsReadable(const KeptReport& report) {
         try {
-            return alreadyWritten(state, report);
+            return holds(report);
         } catch (const base::Error&) {
             return false;
         }
-    });
-}
+    }
+
+private:
+    const ProgramState& state_;
+    /// By file: where the entries found in it behind their lengths, or added to it, begin.
+    std::map<std::string, std::set<size_t>> taken_;
+};
 
 std::optional<std::int64_t> sizeOf(const std::string& path) {
     return base::fileExists(path) ? std::optional(base::fileSize(path)) : std::nullopt;
@@ -218,8 +269,26 @@ void appendReport(ProgramState& state, const std::string& path, Lines lines) {
     }
 }
 
-/// Where the report now waits; nothing when no place took it.
-std::optional<std::string> keep(const ProgramState& state, const KeptReport& report) {
+/// The length of the file, 0 where there is none; nothing where a folder stands in its place.
+std::optional<std::int64_t> lengthOf(const std::string& path) {
+    if (base::fileExists(path)) return base::fileSize(path);
+    if (base::folderExists(path)) return std::nullopt;
+    return 0;
+}
+
+/// The entry with the length that its file has now.
+KeptReport measured(KeptReport report) {
+    try {
+        report.lengthBefore = lengthOf(report.path);
+    } catch (const base::Error&) {
+        // Unmeasured, it is known in its file as one without a length.
+    }
+    return report;
+}
+
+/// Where the report, which its file has just refused, now waits; nothing when no place took it.
+std::optional<std::string> keep(const ProgramState& state, KeptReport report) {
+    report = measured(std::move(report));
     for (const std::string& place : keepingPlaces(state)) {
         try {
             std::vector<KeptReport> reports = readKept(place);
@@ -258,6 +327,8 @@ struct Taken {
 template <class Wanted>
 Taken takeKept(ProgramState& state, Wanted wanted) {
     Taken taken;
+    // Across the places, in the order in which their entries go into their files.
+    InTheirFiles inTheirFiles(state);
     for (const std::string& place : keepingPlaces(state)) {
         std::vector<KeptReport> reports;
         try {
@@ -309,7 +380,7 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
             }
             try {
                 // Unless its file refuses it, it leaves this place.
-                if (alreadyWritten(state, report)) {
+                if (inTheirFiles.holds(report)) {
                     changed = true;
                     continue;
                 }
@@ -318,6 +389,7 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
                 } else {
                     appendHistoryLine(state, report);
                 }
+                inTheirFiles.added(report);
                 changed = true;
                 added = true;
                 // What a run kept only against a sudden end goes into its file without a word, as it would have then.
@@ -340,7 +412,8 @@ Taken takeKept(ProgramState& state, Wanted wanted) {
                 // Before the user is told that they wait: where the place cannot be replaced, the marks go at its end.
                 for (const std::string& line : newlyRefused) addToldMark(state, place, line);
                 // Also where an earlier start or run put all of it into its files and ended before removing it.
-                if (const auto stays = stayingFile(state, place, error, nothingWaits(state, remaining), added)) {
+                if (const auto stays =
+                        stayingFile(state, place, error, InTheirFiles(inTheirFiles).holdAll(remaining), added)) {
                     taken.leftOver.push_back(*stays);
                 } else if (refusedNow) {
                     reportWaitingNotRewritten(state, error);
@@ -461,7 +534,8 @@ TakenOut takeOut(ProgramState& state, const std::string& place, const KeptReport
     if (found == reports.end()) return {};
     reports.erase(found);
     // Such as the lines that went into their files before this report, where the place could not be written since.
-    std::erase_if(reports, [&](const KeptReport& report) { return nothingWaits(state, {report}); });
+    InTheirFiles inTheirFiles(state);
+    std::erase_if(reports, [&](const KeptReport& report) { return inTheirFiles.holdsReadable(report); });
     try {
         writeKept(place, reports);
         return {};
@@ -525,7 +599,8 @@ std::string waitForReportFile(const std::string& place, const KeptReport& report
                       .path = report.path,
                       .lines = report.fileLines,
                       .run = report.run,
-                      .refused = true};
+                      .refused = true,
+                      .lengthBefore = report.lengthBefore};
             writeKept(place, reports);
         }
     } catch (const base::Error&) {
@@ -556,7 +631,7 @@ void printOne(ProgramState& state, const std::string& place, std::vector<KeptRep
               Printing when) {
     const KeptReport waiting = reports[index];
     // An earlier start put it into its report file and ended before taking it out.
-    if (alreadyWritten(state, waiting)) return tellStays(state, takeOut(state, place, waiting, false));
+    if (InTheirFiles(state).holds(waiting)) return tellStays(state, takeOut(state, place, waiting, false));
     if (waiting.sent) {
         return fileInstead(state, place, waiting, [&](const ProgramState& shown, const ReportDelivery& delivery) {
             return mayNotBePrintedText(shown, waiting, delivery);
@@ -688,11 +763,11 @@ bool keepRunOutputs(const ProgramState& state, const std::string& run, const std
         try {
             std::vector<KeptReport> reports = readKept(place);
             for (const RunOutput& output : outputs) {
-                reports.push_back({.kind = output.kind,
-                                   .path = output.path,
-                                   .lines = output.lines,
-                                   .run = run,
-                                   .fileLines = output.fileLines});
+                reports.push_back(measured({.kind = output.kind,
+                                            .path = output.path,
+                                            .lines = output.lines,
+                                            .run = run,
+                                            .fileLines = output.fileLines}));
             }
             // All in one step: a sudden end finds all of them kept, or none.
             writeKept(place, reports);

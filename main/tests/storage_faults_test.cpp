@@ -1383,6 +1383,57 @@ TEST_F(StorageFaults, EachReportThatItsFileRefusesIsToldToWaitAndAllComeInTheirO
     EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
 }
 
+// Runs of the same score leave equal reports and value-history lines: each run's are in their files, whether they go in
+// at once or wait because their files refuse them, also where the start that adds them ends before taking them out of
+// waiting, and no start adds them again.
+TEST_F(StorageFaults, EqualReportsAndLinesOfTwoRunsAreTwoInTheirFiles) {
+    const struct {
+        const char* name;
+        bool refused;
+        bool killed;
+    } cases[] = {{"at once", false, false}, {"waited", true, false}, {"waited, the start ended", true, true}};
+    for (const auto& [name, refused, killed] : cases) {
+        SCOPED_TRACE(name);
+        for (const char* output : {"results/R/xy.REP", "results/v/1", "results/VV/xy/1"}) installation.remove(output);
+        runOnce(7);
+        {
+            std::optional<Fault> refusing;
+            if (refused) {
+                refusing.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
+                    return path.ends_with("xy.REP") || inFolder(path, "v") || inFolder(path, "VV") ? EACCES : 0;
+                });
+            }
+            runOnce(7);
+            runOnce(7);
+        }
+        EXPECT_EQ(installation.has("results/REPORTS.waiting"), refused);
+        bool ended = false;
+        for (int start = 0; start < (killed ? 3 : 2); ++start) {
+            Windowless started(*this, installation.folder());
+            std::optional<Fault> ending;
+            if (killed && start == 0) {
+                ending.emplace([](base::FileChange change, const std::string& path, std::int64_t&) {
+                    if (change == base::FileChange::Remove && holds(path, "REPORTS.waiting")) throw Killed{};
+                    return 0;
+                });
+            }
+            try {
+                loadInstallation(started.state);
+            } catch (const Killed&) {
+                ended = true;
+                ASSERT_TRUE(installation.has("results/REPORTS.waiting"));
+            }
+        }
+        EXPECT_EQ(ended, killed);
+        EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+        EXPECT_THAT(reportedScores(), ElementsAre(7, 7, 7));
+        for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
+            EXPECT_THAT(historyScores(history), ElementsAre(7, 7, 7)) << history;
+            EXPECT_THAT(installation.readLines(history), Each(installation.readLines(history)[0])) << "equal lines";
+        }
+    }
+}
+
 TEST_F(StorageFaults, ARunWhoseRecordsCouldBeKeptNowhereWritesItsHistoryLinesAndReportOnceWhenItIsStoredAtLast) {
     std::optional<Fault> locked;
     locked.emplace([](base::FileChange, const std::string& path, std::int64_t&) {
@@ -2439,6 +2490,136 @@ TEST_F(StorageFaultsAtTheBox, AFileMadeAppendOnlyOrImmutableAfterAKillAtTheBoxOf
         EXPECT_FALSE(installation.has(file));
         storedOnceAndLoggedOnce(file);
     }
+}
+
+// Where a run's outputs could not be kept aside before they were written, the report and the value-history lines that
+// their files then refuse wait without the run's name. Once their files take them again, the start that adds them
+// says so and that the file of what waits stays; no later start adds any of them again, whether the file can only be
+// added to or not changed at all, through the seam or by the system's own flags, and whether or not the files
+// existed when they were refused. Equal reports and lines, of runs of the same score, are as many in their files as
+// there were runs, whether the earlier one stood in the file already or waited too.
+TEST_F(StorageFaults, WhatWaitsWithoutARunsNameInAFileThatCannotBeRewrittenIsAddedOnceAndTheStartSaysSo) {
+    const std::string file = "results/REPORTS.waiting";
+    const auto noFault = [](const std::string&) { return base::FileFault{}; };
+    const struct {
+        const char* name;
+        base::FileFault (*stays)(const std::string&);
+        /// Set by the system instead, where not 0.
+        int flag;
+        const char* language;
+        /// A run of the same score before, whose outputs reach their files.
+        bool earlierRun;
+        /// The runs whose outputs wait.
+        int refusedRuns;
+    } cases[] = {
+        {"append-only", appendOnly, 0, "USA", true, 1},
+        {"immutable", immutable, 0, "D", true, 1},
+        {"append-only, the files new", appendOnly, 0, "D", false, 2},
+        {"immutable, the files new", immutable, 0, "USA", false, 2},
+        {"made append-only", noFault, FS_APPEND_FL, "USA", true, 1},
+        {"made immutable", noFault, FS_IMMUTABLE_FL, "D", false, 2},
+    };
+    std::vector<double> stored;
+    for (const auto& [name, stays, flag, language, earlierRun, refusedRuns] : cases) {
+        SCOPED_TRACE(name);
+        for (const char* output : {"results/R/xy.REP", "results/v/1", "results/VV/xy/1"}) installation.remove(output);
+        settings.languageCode = language;
+        WriteVvor(state);
+        const double score = static_cast<double>(stored.size() + 1);
+        std::vector<double> scores;
+        if (earlierRun) {
+            runOnce(score);
+            scores.push_back(score);
+            stored.push_back(score);
+        }
+        // The outputs cannot be kept aside; then, once the tables have the records, the report file and the value
+        // histories refuse what is written directly, and it waits.
+        bool tablesWritten = false;
+        {
+            const Fault fault([&](base::FileChange change, const std::string& path, std::int64_t&) {
+                if (change == base::FileChange::Write && path.ends_with("GW.DBF")) tablesWritten = true;
+                if (!tablesWritten && holds(path, "REPORTS.waiting")) return EPERM;
+                return path.ends_with("xy.REP") || inFolder(path, "v") || inFolder(path, "VV") ? EACCES : 0;
+            });
+            messages.clear();
+            for (int run = 0; run < refusedRuns; ++run) {
+                tablesWritten = false;
+                runOnce(score);
+                scores.push_back(score);
+                stored.push_back(score);
+            }
+        }
+        ASSERT_TRUE(tablesWritten);
+        const std::string place = installation.path(file);
+        EXPECT_THAT(messages, Contains(HasSubstr(place)));
+        ASSERT_TRUE(installation.has(file));
+        const std::vector<std::string> waiting = installation.readLines(file);
+        EXPECT_EQ(std::ranges::count_if(waiting, [](const std::string& line) { return line.starts_with('>'); }),
+                  refusedRuns);
+        EXPECT_THAT(waiting, Each(Not(StartsWith("@")))) << "kept without the run's name";
+
+        const bool german = std::string(language) == "D";
+        const std::vector<std::string> said{
+            (german ? "Berichte früherer Durchgänge, die sich damals nicht schreiben ließen, stehen jetzt in ihren "
+                      "Dateien:\n"
+                    : "Reports of earlier runs that could not be written then are now in their files:\n") +
+                shownResults("R\\xy.REP"),
+            (german ? "Werte früherer Durchgänge, die sich damals nicht in den Werteverlauf schreiben ließen, stehen "
+                      "jetzt in ihren Dateien:\n"
+                    : "Values of earlier runs that could not be added to the value history then are now in their "
+                      "files:\n") +
+                shownResults("v\\1") + "\n" + shownResults("VV\\xy\\1"),
+            staysText(place, language, false)};
+        if (flag != 0) {
+            const AppendOnlyFile probe(place, flag);
+            if (!probe.set()) GTEST_SKIP() << "the file cannot be given the flag here: " << probe.failure();
+        }
+        std::optional<AppendOnlyFile> flagged;
+        const std::string logBefore = installation.readBytes("ii/errwin.dat");
+        startWhileItStays(
+            file, stays, 4, ElementsAreArray(said),
+            [&](int) {
+                // Logged once, by the first start, in the system's page of the language.
+                const std::string log = installation.readBytes("ii/errwin.dat");
+                ASSERT_TRUE(log.starts_with(logBefore));
+                EXPECT_EQ(log.substr(logBefore.size()),
+                          base::encode("03-02-2025,14:05:09,File " + results("REPORTS.waiting") +
+                                           " could not be removed (The file could not be accessed.)\n ENO0000\r\n",
+                                       base::ansiPage(state.codePage())));
+                EXPECT_EQ(reportCount(), std::ssize(scores));
+                EXPECT_THAT(reportedScores(), ElementsAreArray(scores));
+                for (const char* history : {"results/v/1", "results/VV/xy/1"}) {
+                    EXPECT_THAT(historyScores(history), ElementsAreArray(scores)) << history;
+                    EXPECT_THAT(installation.readLines(history), Each(installation.readLines(history)[0]));
+                }
+            },
+            [&](int start) {
+                flagged.reset();
+                if (flag == 0 || start == 4) return;
+                flagged.emplace(place, flag);
+            });
+    }
+    EXPECT_THAT(storedScores(), ElementsAreArray(stored));
+}
+
+// What an older version kept to wait carries no length of its file: a report that its file had refused goes in even
+// where the file holds an equal one, and a line that a run kept before writing it is not added again where its value
+// history holds it.
+TEST_F(StorageFaults, WhatAnOlderVersionKeptWaitingGoesInOnce) {
+    installation.writeBytes("results/R/xy.REP", "A\r\nB\r\n");
+    installation.writeBytes("results/v/1", "L\r\n");
+    installation.writeBytes("results/REPORTS.waiting",
+                            ">" + results("R\\xy.REP") + "\n!\n|A\n|B\n=" + results("v\\1") + "\n@a run\n|L\n");
+    messages.clear();
+    loadInstallation(state);
+    const std::string separator =
+        settings.outputFlags.has(formats::Output::ReportFormFeed) ? "\f" : std::string(65, '-');
+    EXPECT_EQ(installation.readBytes("results/R/xy.REP"), "A\r\nB\r\n" + separator + "\r\nA\r\nB\r\n");
+    EXPECT_EQ(installation.readBytes("results/v/1"), "L\r\n");
+    EXPECT_FALSE(installation.has("results/REPORTS.waiting"));
+    EXPECT_THAT(messages,
+                ElementsAre("Reports of earlier runs that could not be written then are now in their files:\n" +
+                            shownResults("R\\xy.REP")));
 }
 
 TEST_F(StorageFaults, RecordsThatAnOlderVersionKeptWaitingAreStoredAtTheStart) {
