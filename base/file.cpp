@@ -367,7 +367,7 @@ NewFile claimFirstFree(const std::string& from, const std::string& first, const 
         if (removeOnFailure) ::unlink(from.c_str());
         fail(path, error);
     };
-    // Enough for a printout a second and more: a search that goes on further finds nothing free.
+    // Far more than a folder holds of one name: a search that goes on further would find nothing free.
     constexpr int mostNumbers = 100000;
     for (int number = 1; number <= mostNumbers; ++number) {
         const std::string wanted = number == 1 ? first : names(number);
@@ -386,6 +386,7 @@ NewFile claimFirstFree(const std::string& from, const std::string& first, const 
 
 NewFile writeNewFile(const NewNames& names, std::string_view bytes) {
     const std::string first = names(1);
+    if (first.empty()) fail(first, ENOENT);
     const std::string target = resolvePath(first);
     // As in writeFile: a name that the drive refuses is refused before any byte is written under the temporary one.
     if (fileNameOf(target).size() > nameLimits(folderOf(target)).name) fail(first, ENAMETOOLONG);
@@ -409,7 +410,9 @@ NewFile renameToNewName(std::string_view from, const NewNames& names) {
     const std::string host = resolvePath(from);
     struct stat status {};
     if (::lstat(host.c_str(), &status) != 0) fail(from);
-    return claimFirstFree(host, names(1), names, false);
+    const std::string first = names(1);
+    if (first.empty()) fail(first, ENOENT);
+    return claimFirstFree(host, first, names, false);
 }
 
 void renameToNewName(std::string_view from, std::string_view to) {
