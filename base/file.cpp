@@ -406,6 +406,20 @@ void writeNewFile(std::string_view path, std::string_view bytes) {
     (void)writeNewFile([path](int number) { return number == 1 ? std::string(path) : std::string(); }, bytes);
 }
 
+bool writeFileWhereNone(std::string_view path, std::string_view bytes) {
+    try {
+        writeNewFile(path, bytes);
+        return true;
+    } catch (const Error& error) {
+        if (error.systemError() != EEXIST) throw;
+    }
+    struct stat link {};
+    const std::string host = resolvePath(path);
+    if (fileExists(path) || ::lstat(host.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return false;
+    writeFile(path, bytes);
+    return true;
+}
+
 NewFile renameToNewName(std::string_view from, const NewNames& names) {
     const std::string host = resolvePath(from);
     struct stat status {};

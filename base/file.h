@@ -83,6 +83,10 @@ using NewNames = std::function<std::string(int number)>;
 NewFile writeNewFile(const NewNames& names, std::string_view bytes);
 /// The same for that one name.
 void writeNewFile(std::string_view path, std::string_view bytes);
+/// Writes the file only where there is none, its name taken as writeNewFile takes it: false where something has that
+/// name, which then stays, be it a file that another program wrote a moment before. A link that leads nowhere is
+/// written through, as writeFile writes the file that a link names.
+bool writeFileWhereNone(std::string_view path, std::string_view bytes);
 /// Gives a file the first of `names` that nothing has, in one step, as writeNewFile does.
 NewFile renameToNewName(std::string_view from, const NewNames& names);
 /// The same for that one name: where anything has it, fails with EEXIST, and both stay as they were.

@@ -302,6 +302,18 @@ TEST(File, ANewFileTakesTheFirstNameThatNothingHasAndReplacesNothing) {
     EXPECT_EQ(errorOf([&] { writeNewFile(folder / std::string(256, 'n'), "x"); }), ErrorCode::BadFileName);
     EXPECT_THAT(listFiles(folder / "", "*", HiddenNames::Listed), ElementsAre("SAME-4.TXT", "same-6.txt", "same.txt"));
 
+    // Written only where there is none; a link that leads nowhere is written through, and stays a link.
+    EXPECT_FALSE(writeFileWhereNone(folder / "same.txt", "other"));
+    EXPECT_FALSE(writeFileWhereNone(folder / "same-2.txt", "other"));
+    EXPECT_TRUE(writeFileWhereNone(folder / "same-3.txt", "through"));
+    EXPECT_TRUE(writeFileWhereNone(folder / "new.txt", "new"));
+    EXPECT_EQ(folder.read("same.txt"), "first");
+    EXPECT_EQ(folder.read("nowhere"), "through");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "same-3.txt"));
+    EXPECT_EQ(folder.read("new.txt"), "new");
+    removeFile(folder / "new.txt");
+    removeFile(folder / "nowhere");
+
     // A disk that is full, and a kill before the name is given: as with every other write.
     setFileFault([](FileChange change, const std::string&, std::int64_t& room) {
         room = 2;

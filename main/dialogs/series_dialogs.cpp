@@ -61,14 +61,8 @@ void giveToPerson(QWidget* parent, ProgramState& state, const std::string& path)
     const std::string target = PersonalSeriesFolder(state);
     try {
         const std::string bytes = base::readFile(path);
-        // The person's series is taken as it is written: one that is there, or that another program has written since
-        // a look, is replaced only after the question.
-        try {
-            base::writeNewFile(target, bytes);
-            return;
-        } catch (const base::Error& taken) {
-            if (taken.systemError() != EEXIST) throw;
-        }
+        // One that is there, or that another program has written since a look, is replaced only after the question.
+        if (base::writeFileWhereNone(target, bytes)) return;
         if (base::fileExists(target) && !askYesNo(parent, state, state.texts[LanguageText::replacePersonalQuestion]))
             return;
         base::writeFile(target, bytes);

@@ -326,19 +326,8 @@ void TreeSetup::copy(const std::string& from, const std::string& to, const std::
     const std::string target = join(to, stored);
     try {
         const std::string bytes = base::readFile(join(from, name));
-        // Only what the folder lacks is copied: the name is taken as the copy gets it, so that a file that another
-        // program put there since the look before stays.
-        try {
-            base::writeNewFile(target, bytes);
-        } catch (const base::Error& taken) {
-            if (taken.systemError() != EEXIST) throw;
-            // A link that leads nowhere is written through, as every save writes the file that a link names.
-            std::error_code unknown;
-            if (base::fileExists(target) || !fs::is_symlink(fs::symlink_status(base::resolvePath(target), unknown))) {
-                return screen_.list(texts_.kept + target);
-            }
-            base::writeFile(target, bytes);
-        }
+        // Only what the folder lacks is copied: a file that another program put there since the look before stays.
+        if (!base::writeFileWhereNone(target, bytes)) return screen_.list(texts_.kept + target);
     } catch (const base::Error& error) {
         return fail("error copying\n" + join(from, name) + "\nto\n" + target + "\n\n" + cause(error));
     }
