@@ -81,6 +81,8 @@ int openFlags(File::Mode mode) {
             return O_WRONLY | O_CREAT | O_APPEND;
         case File::Mode::Create:
             return O_RDWR | O_CREAT | O_TRUNC;
+        case File::Mode::Keep:
+            return O_RDWR | O_CREAT;
         default:
             return O_RDONLY;
     }

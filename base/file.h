@@ -109,7 +109,10 @@ void keepFilesPrivate();
 /// An open file, for reading and writing at chosen places.
 class File {
 public:
-    enum class Mode { Read, Update, Append, Create };
+    /// Update writes into a file that is there, Create makes it anew, empty, and Keep makes it only where it is
+    /// missing and else keeps what it holds, in one step, so that a file that another program made a moment before
+    /// loses nothing.
+    enum class Mode { Read, Update, Append, Create, Keep };
 
     File(std::string_view path, Mode mode);
     File(const File&) = delete;
