@@ -68,8 +68,8 @@ std::string printoutFileName(std::string_view stem, const base::DateTime& now);
 std::string printoutPath(const std::string& hostFolder, std::string_view stem, const base::DateTime& now,
                          int number = 1);
 /// A printout for a machine without a printer: a PDF file in `hostFolder`, named by printoutPath. It never replaces
-/// another: it takes the first number whose name nothing has at the moment it is written, be the other printout one
-/// that a program makes at the same time.
+/// another, not even one that another program makes at the same moment: it takes the first number whose name nothing
+/// has when the file is written.
 struct NewPrintout {
     std::string hostFolder;
     std::string stem;
