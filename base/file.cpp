@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -80,6 +81,8 @@ int openFlags(File::Mode mode) {
             return O_WRONLY | O_CREAT | O_APPEND;
         case File::Mode::Create:
             return O_RDWR | O_CREAT | O_TRUNC;
+        case File::Mode::Keep:
+            return O_RDWR | O_CREAT;
         default:
             return O_RDONLY;
     }
@@ -350,6 +353,102 @@ std::time_t modificationTime(std::string_view path) {
     struct stat status {};
     if (::stat(resolvePath(path).c_str(), &status) != 0) fail(path);
     return status.st_mtime;
+}
+
+namespace {
+
+/// Gives the file at `from` the name `to` unless something has that name: 0, or the error, EEXIST where the name is
+/// taken. One step, so that no other program can take the name between a look and the rename.
+int claimName(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    // A drive that cannot rename so: a second link takes the name only where it is free.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+    // Nor one that takes a second link: an empty file takes the name, and the whole one then takes its place.
+    const int placeholder = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (placeholder < 0) return errno;
+    ::close(placeholder);
+    if (::rename(from.c_str(), to.c_str()) == 0) return 0;
+    const int error = errno;
+    ::unlink(to.c_str());
+    return error;
+}
+
+/// Gives the file at the host path `from` the first free one of `names`; where that fails, the error names the first.
+/// `removeOnFailure` takes the file away where it gets no name, as a temporary one of writeNewFile.
+NewFile claimFirstFree(const std::string& from, const std::string& first, const NewNames& names, bool removeOnFailure) {
+    const auto failWith = [&](const std::string& path, int error) {
+        if (removeOnFailure) ::unlink(from.c_str());
+        fail(path, error);
+    };
+    // Far more than a folder holds of one name: a search that goes on further would find nothing free.
+    constexpr int mostNumbers = 100000;
+    for (int number = 1; number <= mostNumbers; ++number) {
+        const std::string wanted = number == 1 ? first : names(number);
+        if (wanted.empty()) break;
+        const std::string host = resolvePath(wanted);
+        int error = ask(FileChange::Rename, wanted, 0).error;
+        if (error == 0) error = claimName(from, host);
+        if (error == 0) return {.path = host, .number = number};
+        if (error != EEXIST) failWith(wanted, error);
+    }
+    failWith(first, EEXIST);
+    return {};
+}
+
+}  // namespace
+
+NewFile writeNewFile(const NewNames& names, std::string_view bytes) {
+    const std::string first = names(1);
+    if (first.empty()) fail(first, ENOENT);
+    const std::string target = resolvePath(first);
+    // As in writeFile: a name that the drive refuses is refused before any byte is written under the temporary one.
+    if (fileNameOf(target).size() > nameLimits(folderOf(target)).name) fail(first, ENAMETOOLONG);
+    const std::string temporary = temporaryPath(target);
+    try {
+        File file(temporary, File::Mode::Create);
+        file.write(0, bytes);
+        file.sync();
+    } catch (const Error& error) {
+        ::unlink(temporary.c_str());
+        fail(first, error.systemError());
+    }
+    return claimFirstFree(temporary, first, names, true);
+}
+
+void writeNewFile(std::string_view path, std::string_view bytes) {
+    (void)writeNewFile([path](int number) { return number == 1 ? std::string(path) : std::string(); }, bytes);
+}
+
+bool writeFileWhereNone(std::string_view path, std::string_view bytes) {
+    try {
+        writeNewFile(path, bytes);
+        return true;
+    } catch (const Error& error) {
+        if (error.systemError() != EEXIST) throw;
+    }
+    struct stat link {};
+    const std::string host = resolvePath(path);
+    if (fileExists(path) || ::lstat(host.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return false;
+    writeFile(path, bytes);
+    return true;
+}
+
+NewFile renameToNewName(std::string_view from, const NewNames& names) {
+    const std::string host = resolvePath(from);
+    struct stat status {};
+    if (::lstat(host.c_str(), &status) != 0) fail(from);
+    const std::string first = names(1);
+    if (first.empty()) fail(first, ENOENT);
+    return claimFirstFree(host, first, names, false);
+}
+
+void renameToNewName(std::string_view from, std::string_view to) {
+    (void)renameToNewName(from, [to](int number) { return number == 1 ? std::string(to) : std::string(); });
 }
 
 void setFileFault(FileFault fault) {

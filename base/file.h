@@ -78,6 +78,32 @@ std::int64_t fileSize(std::string_view path);
 /// When the file's bytes were last changed, in seconds of the calendar.
 std::time_t modificationTime(std::string_view path);
 
+/// A file made under a name that was new, and the number of that name (see writeNewFile).
+struct NewFile {
+    /// The host path that the file has.
+    std::string path;
+    int number;
+};
+/// Gives the names to try for a file that is to have a name of its own: number 1, 2, 3, ... in turn, until one is
+/// free; an empty name ends the search.
+using NewNames = std::function<std::string(int number)>;
+/// Makes a file under a name that nothing has at the moment the file gets it: the first of `names` that no file,
+/// folder or link has, even a link that leads nowhere. The file is whole and on disk before it has its name, as with
+/// writeFile, and the name is taken in the same step that gives it, so that of two programs that make a file of one
+/// name at once, neither replaces the other's: the second takes the next number. Fails with EEXIST where every name
+/// is taken.
+NewFile writeNewFile(const NewNames& names, std::string_view bytes);
+/// The same for that one name.
+void writeNewFile(std::string_view path, std::string_view bytes);
+/// Writes the file only where there is none, its name taken as writeNewFile takes it: false where something has that
+/// name, which then stays, be it a file that another program wrote a moment before. A link that leads nowhere is
+/// written through, as writeFile writes the file that a link names.
+bool writeFileWhereNone(std::string_view path, std::string_view bytes);
+/// Gives a file the first of `names` that nothing has, in one step, as writeNewFile does.
+NewFile renameToNewName(std::string_view from, const NewNames& names);
+/// The same for that one name: where anything has it, fails with EEXIST, and both stay as they were.
+void renameToNewName(std::string_view from, std::string_view to);
+
 /// A change that a program makes to its files, as a test may stop it.
 enum class FileChange { Open, Write, Rename, Remove };
 /// Decides before each change whether it may happen: 0 lets it, a system error makes it fail with that error. `room`
@@ -95,7 +121,10 @@ void keepFilesPrivate();
 /// An open file, for reading and writing at chosen places.
 class File {
 public:
-    enum class Mode { Read, Update, Append, Create };
+    /// Update writes into a file that is there, Create makes it anew, empty, and Keep makes it only where it is
+    /// missing and else keeps what it holds, in one step, so that a file that another program made a moment before
+    /// loses nothing.
+    enum class Mode { Read, Update, Append, Create, Keep };
 
     File(std::string_view path, Mode mode);
     File(const File&) = delete;

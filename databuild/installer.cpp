@@ -92,10 +92,12 @@ private:
     void setAsideUnreadableSettings(const std::string& name) {
         const std::string path = pathOf(name);
         if (!fs::exists(path) || formats::mainProgramStartsFrom(base::readFile(path), home_.string())) return;
-        std::string aside = name + ".unreadable";
-        for (int number = 2; fs::exists(pathOf(aside)); ++number) aside = name + ".unreadable" + std::to_string(number);
-        base::renameFile(path, pathOf(aside));
-        report_.setAsideFiles.push_back(aside);
+        const auto asideName = [&name](int number) {
+            return name + ".unreadable" + (number == 1 ? std::string() : std::to_string(number));
+        };
+        // The name is taken as the file gets it: an earlier one set aside, or any other file, is never replaced.
+        const base::NewFile aside = base::renameToNewName(path, [&](int number) { return pathOf(asideName(number)); });
+        report_.setAsideFiles.push_back(asideName(aside.number));
     }
 
     /// The checksum of the installation's file.

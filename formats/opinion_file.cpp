@@ -75,7 +75,7 @@ OpinionRecord readOpinion(std::string_view path, int number) {
 
 void writeOpinion(std::string_view path, int number, const OpinionRecord& record) {
     const std::int64_t offset = offsetOf(number);
-    base::File file(path, base::fileExists(path) ? base::File::Mode::Update : base::File::Mode::Create);
+    base::File file(path, base::File::Mode::Keep);
     // A record beyond the end: the records between are zero ones, as the file is set up.
     file.write(offset, asText(record));
     file.sync();

@@ -35,7 +35,7 @@ unsigned char readvar(std::string_view path, int position) {
 }
 
 void writeVar(std::string_view path, int position, unsigned char value) {
-    base::File file(path, base::fileExists(path) ? base::File::Mode::Update : base::File::Mode::Create);
+    base::File file(path, base::File::Mode::Keep);
     file.write(offsetOf(position), std::string(1, static_cast<char>(value)));
 }
 

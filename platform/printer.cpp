@@ -45,6 +45,8 @@ struct FileOutput {
     /// Why none could be made.
     int failure = 0;
     std::string target;
+    /// For a printout that takes a name of its own: the names that it may take.
+    std::optional<NewPrintout> printout;
 };
 
 std::map<const QPrinter*, FileOutput>& fileOutputs() {
@@ -76,8 +78,9 @@ QString memoryName(const FileOutput& output) {
     return qt::toQString("/proc/self/fd/" + std::to_string(output.memory));
 }
 
-void sendIntoMemory(QPrinter& printer, const std::string& hostPath) {
-    FileOutput output{.memory = ::memfd_create("printout", MFD_CLOEXEC), .target = hostPath};
+void sendIntoMemory(QPrinter& printer, const std::string& hostPath,
+                    const std::optional<NewPrintout>& printout = std::nullopt) {
+    FileOutput output{.memory = ::memfd_create("printout", MFD_CLOEXEC), .target = hostPath, .printout = printout};
     if (output.memory < 0) output.failure = errno;
     printer.setOutputFileName(memoryName(output));
     if (const auto earlier = fileOutputs().find(&printer); earlier != fileOutputs().end()) {
@@ -153,10 +156,12 @@ bool drawPages(QPrinter& printer, const LineDocument& document) {
     return painter.end();
 }
 
-PrintResult print(const LineDocument& document, QPrinter& printer, std::optional<base::Error>* failure = nullptr) {
+PrintResult print(const LineDocument& document, QPrinter& printer, std::optional<base::Error>* failure = nullptr,
+                  std::string* written = nullptr) {
     printer.setDocName(qt::toQString(document.title));
     printer.setPageMargins(QMarginsF() + marginMillimetres, QPageLayout::Millimeter);
-    return finishPrinting(printer, drawPages(printer, document), failure) ? PrintResult::Printed : PrintResult::Failed;
+    return finishPrinting(printer, drawPages(printer, document), failure, written) ? PrintResult::Printed
+                                                                                   : PrintResult::Failed;
 }
 
 /// What follows the stem in a printout's name: the date, the time, the number of a further printout of that second,
@@ -165,13 +170,6 @@ std::string printoutEnding(const base::DateTime& now, int number) {
     std::string time = now.timeText();
     std::erase(time, ':');
     return '-' + now.compactDate() + '-' + time + (number > 1 ? '-' + std::to_string(number) : std::string()) + ".pdf";
-}
-
-/// Whether a name is taken, by a file, a folder or a link, even one that leads nowhere. A name that cannot be asked
-/// about is left to the write, which says why it fails.
-bool isTaken(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
 }  // namespace
@@ -214,13 +212,30 @@ std::unique_ptr<QPrinter> openPrinter(const std::string& printerName) {
     return std::make_unique<OwnPrinter>(device, QPrinter::HighResolution);
 }
 
-std::unique_ptr<QPrinter> openPdfPrinter(const std::string& hostPath) {
+namespace {
+
+std::unique_ptr<QPrinter> pdfPrinterInto(const std::string& hostPath, const std::optional<NewPrintout>& printout) {
     qt::awaitFonts();
     auto printer = std::make_unique<OwnPrinter>(QPrinterInfo(), QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    sendIntoMemory(*printer, hostPath);
+    sendIntoMemory(*printer, hostPath, printout);
     printer->setPageSize(QPageSize(QPageSize::A4));
     return printer;
+}
+
+}  // namespace
+
+std::unique_ptr<QPrinter> openPdfPrinter(const std::string& hostPath) {
+    return pdfPrinterInto(hostPath, std::nullopt);
+}
+
+std::unique_ptr<QPrinter> openPdfPrinter(const NewPrintout& printout) {
+    return pdfPrinterInto(printoutPath(printout.hostFolder, printout.stem, printout.time), printout);
+}
+
+PrintResult printToPdf(const LineDocument& document, const NewPrintout& printout, std::optional<base::Error>* failure,
+                       std::string* written) {
+    return print(document, *openPdfPrinter(printout), failure, written);
 }
 
 void makeFileOutputWhole(QPrinter& printer) {
@@ -235,7 +250,7 @@ std::string outputFileOf(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : std::string();
 }
 
-bool finishPrinting(QPrinter& printer, bool drawn, std::optional<base::Error>* failure) {
+bool finishPrinting(QPrinter& printer, bool drawn, std::optional<base::Error>* failure, std::string* written) {
     const bool printed = drawn && printer.printerState() != QPrinter::Error;
     auto found = fileOutputs().extract(&printer);
     if (found.empty()) return printed;
@@ -245,8 +260,22 @@ bool finishPrinting(QPrinter& printer, bool drawn, std::optional<base::Error>* f
         if (printed) {
             const std::string bytes = readMemory(output);
             if (!isWholePdf(bytes)) throw base::Error(base::ErrorCode::DeviceIo, output.target, EIO);
-            // Written as every file of the suite is: whole and on disk before it has its name, or not at all.
-            base::writeFile(output.target, bytes);
+            // Written as every file of the suite is: whole and on disk before it has its name, or not at all. A
+            // printout takes its name in the same step, so that one made at the same time by another program under
+            // the same name is not replaced.
+            std::string path = output.target;
+            if (output.printout) {
+                const NewPrintout& printout = *output.printout;
+                path = base::writeNewFile(
+                           [&printout](int number) {
+                               return printoutPath(printout.hostFolder, printout.stem, printout.time, number);
+                           },
+                           bytes)
+                           .path;
+            } else {
+                base::writeFile(output.target, bytes);
+            }
+            if (written) *written = path;
         }
     } catch (const base::Error& error) {
         closeOutput(output);
@@ -264,24 +293,19 @@ std::string printoutFileName(std::string_view stem, const base::DateTime& now) {
     return std::string(stem) + printoutEnding(now, 1);
 }
 
-std::string printoutPath(const std::string& hostFolder, std::string_view stem, const base::DateTime& now) {
+std::string printoutPath(const std::string& hostFolder, std::string_view stem, const base::DateTime& now, int number) {
     const std::filesystem::path folder(hostFolder);
     // What the path holds before the name, the separator included.
     const std::size_t before = (folder / "x").string().size() - 1;
     const base::NameLimits limits = base::nameLimits(hostFolder);
-    std::filesystem::path path;
-    for (int number = 1;; ++number) {
-        const std::string ending = printoutEnding(now, number);
-        const std::size_t room =
-            std::min(limits.name > ending.size() ? limits.name - ending.size() : 0,
-                     limits.path > before + ending.size() ? limits.path - before - ending.size() : 0);
-        std::string_view kept = base::cutBetweenLetters(stem, room);
-        // Where not even one letter fits, the drive is to refuse the name and say why, rather than get a name
-        // that begins with a dash and says nothing of the printout.
-        if (kept.empty()) kept = stem.substr(0, base::firstLetterSize(stem));
-        path = folder / (std::string(kept) + ending);
-        if (!isTaken(path)) return path.string();
-    }
+    const std::string ending = printoutEnding(now, number);
+    const std::size_t room = std::min(limits.name > ending.size() ? limits.name - ending.size() : 0,
+                                      limits.path > before + ending.size() ? limits.path - before - ending.size() : 0);
+    std::string_view kept = base::cutBetweenLetters(stem, room);
+    // Where not even one letter fits, the drive is to refuse the name and say why, rather than get a name that begins
+    // with a dash and says nothing of the printout.
+    if (kept.empty()) kept = stem.substr(0, base::firstLetterSize(stem));
+    return (folder / (std::string(kept) + ending)).string();
 }
 
 void usePdfPrinter(const std::string& hostPath) {

@@ -50,19 +50,36 @@ std::unique_ptr<QPrinter> openPdfPrinter(const std::string& hostPath);
 /// For a printer whose print dialog chose to print into a file: the file is made as openPdfPrinter's is, so that a
 /// drive that cannot take it fails the job. Call after the dialog and before the painter begins.
 void makeFileOutputWhole(QPrinter& printer);
-/// The file that the job on the device goes into; empty for a printer.
+/// The file that the job on the device goes into; empty for a printer. For a NewPrintout, its name if it is the first
+/// of its second.
 std::string outputFileOf(const QPrinter& printer);
 /// Ends the job on a device of openPrinter or openPdfPrinter after its painter has ended; `drawn` says whether every
 /// page was drawn. A PDF file is written now and counts as printed only once all of it is on disk; one that failed
 /// leaves no file behind. Returns whether the job succeeded. Where the finished PDF file could not be written,
 /// `failure`, when given, gets the error that says why.
-[[nodiscard]] bool finishPrinting(QPrinter& printer, bool drawn = true, std::optional<base::Error>* failure = nullptr);
+/// `written`, when given, gets the path of the PDF file written: for a NewPrintout, the name that it took.
+[[nodiscard]] bool finishPrinting(QPrinter& printer, bool drawn = true, std::optional<base::Error>* failure = nullptr,
+                                  std::string* written = nullptr);
 /// The name of such a printout: `stem`, the date and the time of `now`.
 std::string printoutFileName(std::string_view stem, const base::DateTime& now);
-/// That name in a folder of the host; when a printout of the same second is there already, "-2", "-3", ... follows the
-/// time, so that none replaces another. A stem too long for the drive of that folder (its longest name, 255 bytes
-/// where that cannot be asked, and its longest path) is shortened until the name fits, between two letters.
-std::string printoutPath(const std::string& hostFolder, std::string_view stem, const base::DateTime& now);
+/// That name in a folder of the host, for the printout of that second with this `number`: from the second on, "-2",
+/// "-3", ... follows the time. A stem too long for the drive of that folder (its longest name, 255 bytes where that
+/// cannot be asked, and its longest path) is shortened until the name fits, between two letters.
+std::string printoutPath(const std::string& hostFolder, std::string_view stem, const base::DateTime& now,
+                         int number = 1);
+/// A printout for a machine without a printer: a PDF file in `hostFolder`, named by printoutPath. It never replaces
+/// another, not even one that another program makes at the same moment: it takes the first number whose name nothing
+/// has when the file is written.
+struct NewPrintout {
+    std::string hostFolder;
+    std::string stem;
+    base::DateTime time;
+};
+/// A device that prints into such a file, as openPdfPrinter's does; finishPrinting says which name it took.
+std::unique_ptr<QPrinter> openPdfPrinter(const NewPrintout& printout);
+/// Prints into such a file. `written`, when given, gets the path of the file once it is written.
+[[nodiscard]] PrintResult printToPdf(const LineDocument& document, const NewPrintout& printout,
+                                     std::optional<base::Error>* failure, std::string* written);
 
 /// Makes a PDF file stand in for the default printer; an empty path brings the printer back.
 void usePdfPrinter(const std::string& hostPath);

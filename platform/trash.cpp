@@ -1,6 +1,5 @@
 #include "platform/trash.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "base/file.h"
 #include "base/path.h"
+#include "base/text.h"
 #include "platform/clock.h"
 
 namespace platform {
@@ -32,11 +32,15 @@ std::optional<fs::path> desktopDataFolder() {
 }
 
 /// Makes the folder and those above it that are missing, readable by their owner only, as the desktop makes them.
-bool makeFolder(const fs::path& folder) {
+/// Fails with the cause.
+void makeFolder(const fs::path& folder) {
     std::error_code error;
-    if (fs::is_directory(folder, error)) return true;
-    if (folder.has_parent_path() && folder.parent_path() != folder && !makeFolder(folder.parent_path())) return false;
-    return ::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, error));
+    if (fs::is_directory(folder, error)) return;
+    if (folder.has_parent_path() && folder.parent_path() != folder) makeFolder(folder.parent_path());
+    if (::mkdir(folder.c_str(), 0700) == 0) return;
+    const int cause = errno;
+    if (cause == EEXIST && fs::is_directory(folder, error)) return;
+    throw base::Error(base::ErrorCode::PathAccess, folder.string(), cause);
 }
 
 /// The path as the trash's record of it holds it: every byte but the unreserved ones and "/" as "%" and two hex
@@ -66,74 +70,91 @@ std::string deletionDate() {
     return text;
 }
 
-/// Creates the record of the file under a name that neither the records nor the trashed files have yet; the
-/// record, made only when the name is free, keeps the name for this file. Returns the name, empty when none could be
-/// made.
-std::string reserveName(const fs::path& trash, const fs::path& original, const std::string& record) {
-    const std::string stem = original.stem().string();
-    const std::string extension = original.extension().string();
-    // The record's name is the file's and an ending longer: a long name is shortened until the drive takes both.
-    constexpr std::string_view recordEnding = ".trashinfo";
-    const std::size_t longest = std::min(base::nameLimits((trash / "files").string()).name,
-                                         base::nameLimits((trash / "info").string()).name - recordEnding.size());
-    for (int number = 1; number < 10000; ++number) {
-        const std::string name = base::shortenedName(
-            number == 1 ? original.filename().string() : stem + "." + std::to_string(number) + extension, longest);
-        std::error_code error;
-        if (fs::exists(fs::symlink_status(trash / "files" / name, error))) continue;
-        const fs::path info = trash / "info" / (name + std::string(recordEnding));
-        const int file = ::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (file < 0) {
-            if (errno == EEXIST) continue;
-            return {};
-        }
-        const bool written = ::write(file, record.data(), record.size()) == static_cast<ssize_t>(record.size());
-        if (::close(file) != 0 || !written) {
-            ::unlink(info.c_str());
-            return {};
-        }
-        return name;
-    }
-    return {};
+/// The name in the trash of the file's `number`th namesake there: its own name for the first, and "keep.2.bmp",
+/// "keep.3.bmp", ... for further ones. A name too long for the drive is cut between letters, the number and the type
+/// kept, so that a long name has namesakes too.
+std::string trashName(const std::string& name, int number, std::size_t longest) {
+    if (number == 1) return base::shortenedName(name, longest);
+    // The type, as base::shortenedName keeps it: from the last dot, where that is short.
+    constexpr std::size_t longestType = 16;
+    const std::size_t dot = name.find_last_of('.');
+    const std::string type =
+        dot != std::string::npos && dot > 0 && name.size() - dot <= longestType ? name.substr(dot) : std::string();
+    const std::string end = '.' + std::to_string(number) + type;
+    const std::string_view front = std::string_view(name).substr(0, name.size() - type.size());
+    return std::string(base::cutBetweenLetters(front, longest > end.size() ? longest - end.size() : 0)) + end;
 }
 
-/// Moves the file into the trash's files, copying it when the trash lies on another drive.
-bool moveInto(const fs::path& from, const fs::path& to) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
-    if (errno != EXDEV) return false;
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(from, error))) return false;
-    if (!fs::copy_file(from, to, fs::copy_options::none, error)) {
-        fs::remove(to, error);
-        return false;
+/// Moves the file into the trash's files under that name, which nothing may have there yet: copied where the trash
+/// lies on another drive.
+void moveInto(const fs::path& from, const fs::path& to) {
+    try {
+        base::renameToNewName(from.string(), to.string());
+        return;
+    } catch (const base::Error& error) {
+        if (error.systemError() != EXDEV) throw;
     }
-    if (::unlink(from.c_str()) != 0) {
-        fs::remove(to, error);
-        return false;
+    struct stat status {};
+    if (::lstat(from.c_str(), &status) != 0) throw base::Error(base::ErrorCode::FileNotFound, from.string(), errno);
+    if (!S_ISREG(status.st_mode)) throw base::Error(base::ErrorCode::PathAccess, from.string(), EXDEV);
+    base::writeNewFile(to.string(), base::readFile(from.string()));
+    ::chmod(to.c_str(), status.st_mode & 07777);
+    try {
+        base::removeFile(from.string());
+    } catch (const base::Error&) {
+        ::unlink(to.c_str());
+        throw;
     }
-    return true;
 }
 
 }  // namespace
 
-bool moveToTrash(const std::string& path) {
+std::optional<base::Error> moveToTrash(const std::string& path) {
     // Always the user's own trash in the desktop's data folder, made when it is missing: a trash worked out from a
     // folder that is not there would land in the folder the program runs in.
     const auto data = desktopDataFolder();
-    if (!data) return false;
+    if (!data) return base::Error(base::ErrorCode::PathNotFound, "XDG_DATA_HOME");
     std::error_code error;
     const fs::path original = fs::absolute(base::resolvePath(path), error).lexically_normal();
-    if (error || !fs::exists(fs::symlink_status(original, error))) return false;
+    if (error) return base::Error(base::ErrorCode::PathAccess, path, error.value());
+    if (!fs::exists(fs::symlink_status(original, error)))
+        return base::Error(base::ErrorCode::FileNotFound, path, ENOENT);
     const fs::path trash = *data / "Trash";
-    if (!makeFolder(trash / "files") || !makeFolder(trash / "info")) return false;
-    const std::string record =
-        "[Trash Info]\nPath=" + escapedPath(original.string()) + "\nDeletionDate=" + deletionDate() + "\n";
-    const std::string name = reserveName(trash, original, record);
-    if (name.empty()) return false;
-    if (moveInto(original, trash / "files" / name)) return true;
-    const fs::path info = trash / "info" / (name + ".trashinfo");
-    ::unlink(info.c_str());
-    return false;
+    const fs::path files = trash / "files";
+    const fs::path info = trash / "info";
+    try {
+        makeFolder(files);
+        makeFolder(info);
+        const std::string recordText =
+            "[Trash Info]\nPath=" + escapedPath(original.string()) + "\nDeletionDate=" + deletionDate() + "\n";
+        // The record's name is the file's and an ending longer: a long name is shortened until the drive takes both.
+        constexpr std::string_view recordEnding = ".trashinfo";
+        const std::size_t longest =
+            std::min(base::nameLimits(files.string()).name, base::nameLimits(info.string()).name - recordEnding.size());
+        const std::string name = original.filename().string();
+        // The record takes the name first, as the desktop's own programs do, so that no other program gives it to
+        // another file in the meantime; a file under that name with no record of its own takes the next.
+        for (int number = 1; number < 10000; ++number) {
+            const std::string trashed = trashName(name, number, longest);
+            const fs::path record = info / (trashed + std::string(recordEnding));
+            try {
+                base::writeNewFile(record.string(), recordText);
+            } catch (const base::Error& taken) {
+                if (taken.systemError() == EEXIST) continue;
+                throw;
+            }
+            try {
+                moveInto(original, files / trashed);
+                return std::nullopt;
+            } catch (const base::Error& failure) {
+                ::unlink(record.c_str());
+                if (failure.systemError() != EEXIST) throw;
+            }
+        }
+        return base::Error(base::ErrorCode::PathAccess, (files / name).string(), EEXIST);
+    } catch (const base::Error& failure) {
+        return failure;
+    }
 }
 
 }  // namespace platform

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "base/error.h"
 
 namespace platform {
 
-/// Moves a file to the desktop's trash, from where the user can get it back. False when it could not be moved.
-[[nodiscard]] bool moveToTrash(const std::string& path);
+/// Moves a file to the desktop's trash, from where the user can get it back. Where it could not be moved, the error
+/// that says why; the file then stays where it was.
+[[nodiscard]] std::optional<base::Error> moveToTrash(const std::string& path);
 
 }  // namespace platform

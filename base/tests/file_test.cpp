@@ -4,6 +4,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 
@@ -285,6 +290,126 @@ TEST(File, AChangedReplacementThroughASymbolicLinkChangesTheFileThatItNamesAndKe
     EXPECT_EQ(folder.read("real/table.dbf"), "new+changed");
     EXPECT_THAT(listFiles(folder / "real", "*", HiddenNames::Listed), ElementsAre("table.dbf"));
     EXPECT_THAT(listFiles(folder / "tsym", "*", HiddenNames::Listed), ElementsAre("keep", "link.dbf"));
+}
+
+/// Names of the form "same.txt", "same-2.txt", ... in the folder.
+NewNames numbered(const std::string& folder, std::string stem = "same") {
+    return [folder, stem](int number) {
+        return joinPath(folder, stem + (number == 1 ? std::string() : '-' + std::to_string(number)) + ".txt");
+    };
+}
+
+/// The system error of the base::Error that `action` throws; 0 if it throws none.
+int systemErrorOf(const auto& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.systemError();
+    }
+    return 0;
+}
+
+TEST(File, ANewFileTakesTheFirstNameThatNothingHasAndReplacesNothing) {
+    const test::ScratchFolder folder;
+    folder.write("same.txt", "first");
+    createFolder(folder / "same-2.txt");
+    std::filesystem::create_symlink(folder / "nowhere", folder / "same-3.txt");
+    // A name of another letter case is the same name to the suite.
+    folder.write("SAME-4.TXT", "fourth");
+    const NewFile made = writeNewFile(numbered(folder.path()), "fifth");
+    EXPECT_EQ(made.path, folder / "same-5.txt");
+    EXPECT_EQ(made.number, 5);
+    EXPECT_EQ(folder.read("same-5.txt"), "fifth");
+    EXPECT_EQ(folder.read("same.txt"), "first");
+    EXPECT_EQ(folder.read("SAME-4.TXT"), "fourth");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "same-3.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
+
+    // One name only, and it is taken: nothing changes, and nothing is left beside it.
+    EXPECT_EQ(systemErrorOf([&] { writeNewFile(folder / "same.txt", "other"); }), EEXIST);
+    EXPECT_EQ(systemErrorOf([&] { renameToNewName(folder / "same-5.txt", folder / "Same.txt"); }), EEXIST);
+    EXPECT_EQ(folder.read("same.txt"), "first");
+    EXPECT_EQ(folder.read("same-5.txt"), "fifth");
+    const NewFile moved = renameToNewName(folder / "same-5.txt", numbered(folder.path()));
+    EXPECT_EQ(moved.path, folder / "same-6.txt");
+    EXPECT_EQ(folder.read("same-6.txt"), "fifth");
+    EXPECT_THAT(listFiles(folder / "", "*", HiddenNames::Listed), ElementsAre("SAME-4.TXT", "same-6.txt", "same.txt"));
+    EXPECT_EQ(errorOf([&] { renameToNewName(folder / "gone.txt", numbered(folder.path(), "other")); }),
+              ErrorCode::FileNotFound);
+    EXPECT_EQ(errorOf([&] { writeNewFile(folder / "no/x.txt", ""); }), ErrorCode::PathNotFound);
+    EXPECT_EQ(errorOf([&] { writeNewFile(folder / std::string(256, 'n'), "x"); }), ErrorCode::BadFileName);
+    EXPECT_THAT(listFiles(folder / "", "*", HiddenNames::Listed), ElementsAre("SAME-4.TXT", "same-6.txt", "same.txt"));
+
+    // Written only where there is none; a link that leads nowhere is written through, and stays a link.
+    EXPECT_FALSE(writeFileWhereNone(folder / "same.txt", "other"));
+    EXPECT_FALSE(writeFileWhereNone(folder / "same-2.txt", "other"));
+    EXPECT_TRUE(writeFileWhereNone(folder / "same-3.txt", "through"));
+    EXPECT_TRUE(writeFileWhereNone(folder / "new.txt", "new"));
+    EXPECT_EQ(folder.read("same.txt"), "first");
+    EXPECT_EQ(folder.read("nowhere"), "through");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "same-3.txt"));
+    EXPECT_EQ(folder.read("new.txt"), "new");
+    removeFile(folder / "new.txt");
+    removeFile(folder / "nowhere");
+
+    // A disk that is full, and a kill before the name is given: as with every other write.
+    setFileFault([](FileChange change, const std::string&, std::int64_t& room) {
+        room = 2;
+        return change == FileChange::Write ? ENOSPC : 0;
+    });
+    EXPECT_EQ(systemErrorOf([&] { writeNewFile(numbered(folder.path(), "full"), "records"); }), ENOSPC);
+    setFileFault([](FileChange change, const std::string&, std::int64_t&) -> int {
+        if (change == FileChange::Rename) throw std::runtime_error("killed");
+        return 0;
+    });
+    EXPECT_THROW(writeNewFile(numbered(folder.path(), "killed"), "records"), std::runtime_error);
+    setFileFault({});
+    EXPECT_EQ(folder.read(".killed.txt." + std::to_string(::getpid())), "records");
+    EXPECT_FALSE(fileExists(folder / "full.txt"));
+    EXPECT_FALSE(fileExists(folder / (".full.txt." + std::to_string(::getpid()))));
+}
+
+// Two programs that make a file of one name in the same moment, again and again: each keeps its own.
+TEST(File, TwoWritersThatMakeAFileOfOneNameAtOnceKeepBoth) {
+    const test::ScratchFolder folder;
+    constexpr int rounds = 200;
+    int lost = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const std::string place = folder / std::to_string(round);
+        createFolder(place);
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        pid_t writers[2];
+        for (int writer = 0; writer < 2; ++writer) {
+            writers[writer] = ::fork();
+            if (writers[writer] == 0) {
+                ::close(start[1]);
+                // The end of the pipe, when its other end is closed.
+                char go;
+                if (::read(start[0], &go, 1) != 0) ::_exit(2);
+                try {
+                    writeNewFile(numbered(place), "writer " + std::to_string(writer));
+                } catch (const Error&) {
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+        }
+        ::close(start[0]);
+        // Both wait on the pipe, and its close lets them go at once.
+        ::close(start[1]);
+        for (const pid_t writer : writers) {
+            int status = 0;
+            ::waitpid(writer, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << round;
+        }
+        std::vector<std::string> texts;
+        for (const std::string& name : listFiles(place, "*", HiddenNames::Listed))
+            texts.push_back(readFile(joinPath(place, name)));
+        std::ranges::sort(texts);
+        if (texts != std::vector<std::string>{"writer 0", "writer 1"}) ++lost;
+    }
+    EXPECT_EQ(lost, 0) << "of " << rounds << " rounds";
 }
 
 TEST(File, ErrorsSayWhatIsMissing) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file.h"
+#include "formats/variant_file.h"
+
 #include "testing/scratch_folder.h"
 
 namespace formats {
@@ -55,6 +58,29 @@ TEST(OpinionFile, TheFirstRecordsAreWrittenTogetherAndThoseBehindThemKept) {
     // More records than the file holds extend it; a missing file is made.
     writeOpinions(folder / "NEW", {{}, {.noCount = 1}});
     EXPECT_EQ(folder.read("NEW"), std::string(8, '\0') + "\x01"s + std::string(7, '\0'));
+}
+
+// A count or a variant written into a file that was missing when it was looked for, and that another program made a
+// moment before it is opened: what that program wrote stays.
+TEST(OpinionFile, ACountOrVariantWrittenIntoAFileMadeAMomentBeforeKeepsWhatItHolds) {
+    const test::ScratchFolder folder;
+    const std::string theirs =
+        "\x01\x00\x00\x00\x02\x00\x00\x00"
+        "\x03\x00\x00\x00\x04\x00\x00\x00"s;
+    bool made = false;
+    base::setFileFault([&](base::FileChange change, const std::string& path, std::int64_t&) {
+        if (change == base::FileChange::Open && !made) {
+            made = true;
+            base::File(path, base::File::Mode::Create).write(0, theirs);
+        }
+        return 0;
+    });
+    writeOpinion(folder / "MEIN", 1, {.noCount = 9, .yesCount = 8});
+    made = false;
+    writeVar(folder / "VAR", 2, 'C');
+    base::setFileFault({});
+    EXPECT_EQ(folder.read("MEIN"), "\x09\x00\x00\x00\x08\x00\x00\x00"s + theirs.substr(8));
+    EXPECT_EQ(folder.read("VAR"), theirs.substr(0, 1) + "C" + theirs.substr(2));
 }
 
 TEST(OpinionFile, PairsGoNoFirstThenYes) {

@@ -59,10 +59,13 @@ void giveToPerson(QWidget* parent, ProgramState& state, const std::string& path)
     }
     if (!askYesNo(parent, state, question)) return;
     const std::string target = PersonalSeriesFolder(state);
-    if (base::fileExists(target) && !askYesNo(parent, state, state.texts[LanguageText::replacePersonalQuestion]))
-        return;
     try {
-        base::copyFile(path, target);
+        const std::string bytes = base::readFile(path);
+        // One that is there, or that another program has written since a look, is replaced only after the question.
+        if (base::writeFileWhereNone(target, bytes)) return;
+        if (base::fileExists(target) && !askYesNo(parent, state, state.texts[LanguageText::replacePersonalQuestion]))
+            return;
+        base::writeFile(target, bytes);
     } catch (const base::Error& error) {
         reportError(state, state.texts[LanguageText::notCopied] + '\n' + target + '\n' + formats::FileErrorText(error));
     }

@@ -26,8 +26,9 @@ Printout printQuietly(ProgramState& state, const platform::LineDocument& documen
         } catch (const base::Error&) {
             // The printer reports the failure below.
         }
-        const std::string path = platform::printoutPath(pdfFolder, fileName, currentTime());
-        result = platform::printToPdf(document, path, &failure);
+        std::string path;
+        result = platform::printToPdf(document, {.hostFolder = pdfFolder, .stem = fileName, .time = currentTime()},
+                                      &failure, &path);
         if (result == platform::PrintResult::Printed) return {.printed = true, .pdfFile = path};
     }
     if (result == platform::PrintResult::Printed) return {.printed = true};

@@ -826,6 +826,27 @@ TEST_F(DataDialogs, ASeriesTitleShowsTheLettersAsTheCodePageStoresThem) {
     EXPECT_EQ(installation.readLines("series/S0"), expected);
 }
 
+// Another program that gives the person a series after the look and before this one is written: it is replaced only
+// after the question, as one that was there before.
+TEST_F(DataDialogs, AGivenSeriesReplacesOneThatCameInTheMeantimeOnlyAfterTheQuestion) {
+    installation.writeLines("series/S0", seriesFile({"1,1", "95"}));
+    base::createFolder(installation.path("series/PS"));
+    std::string theirs;
+    base::setFileFault([&](base::FileChange change, const std::string& path, std::int64_t&) {
+        if (change == base::FileChange::Rename && path.ends_with("JM1") && theirs.empty()) {
+            theirs = path;
+            base::File(path, base::File::Mode::Create).write(0, "theirs");
+        }
+        return 0;
+    });
+    user.will({clicks("Give", "Close"), clicks("Yes"), clicks("No")});
+    runSeriesListDialog(nullptr, state);
+    base::setFileFault({});
+    EXPECT_FALSE(theirs.empty());
+    EXPECT_EQ(installation.readBytes("series/PS/JM1"), "theirs");
+    EXPECT_THAT(base::listFiles(installation.path("series/PS"), "*", base::HiddenNames::Listed), ElementsAre("JM1"));
+}
+
 TEST_F(DataDialogs, TheListPrintsCopiesAndDeletes) {
     installation.writeLines("series/S0", seriesFile({"1,1", "93,2,3,2,3", "95"}));
     installation.writeBytes("series/PS/JM1", "own");

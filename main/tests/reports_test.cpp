@@ -1,3 +1,4 @@
+#include "base/file.h"
 #include "base/path.h"
 #include "main/reports/exercise_legend.h"
 #include "main/reports/kept_report.h"
@@ -192,6 +193,29 @@ TEST_F(Reports, WithoutAPrinterAPrintoutOfALongNameIsMadeUnderANameThatTheDriveT
         EXPECT_THAT(messages,
                     ElementsAre("No printer is set up, so the printout is in the file\n" + installation.path(pdf)));
     }
+    EXPECT_THAT(installation.errorLog(), IsEmpty());
+}
+
+TEST_F(Reports, WithoutAPrinterAPrintoutThatAnotherProgramMakesUnderTheSameNameMeanwhileKeepsBoth) {
+    platform::qt::useOffscreen();
+    platform::useNoPrinter();
+    // Another program gives its printout the name of this one in the moment before this one is written.
+    bool made = false;
+    base::setFileFault([&](base::FileChange change, const std::string& path, std::int64_t&) {
+        if (change == base::FileChange::Rename && path.ends_with("/JM1-20250203-140509.pdf") && !made) {
+            made = true;
+            base::File(path, base::File::Mode::Create).write(0, "theirs");
+        }
+        return 0;
+    });
+    const bool printed = printDocument(state, {.title = "VELMORA Report", .lines = {"Apples"}}, "JM1");
+    base::setFileFault({});
+    ASSERT_TRUE(printed) << base::join(messages, "\n");
+    EXPECT_EQ(installation.readBytes("results/printouts/JM1-20250203-140509.pdf"), "theirs");
+    const std::string ours = "results/printouts/JM1-20250203-140509-2.pdf";
+    EXPECT_THAT(installation.readBytes(ours), StartsWith("%PDF"));
+    EXPECT_THAT(messages,
+                ElementsAre("No printer is set up, so the printout is in the file\n" + installation.path(ours)));
     EXPECT_THAT(installation.errorLog(), IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "base/file.h"
 #include "formats/command_line.h"
 #include "main/series/series_runner.h"
 #include "main/state/messages.h"
@@ -180,6 +181,23 @@ TEST_F(Series, WithTheLogbookItComesFromThatProgramAndOnlyItsRunsGoToTheJournal)
     commands.clear();
     runExercise(1, 1, scores(1));
     EXPECT_THAT(commands, SizeIs(1));
+}
+
+TEST_F(Series, TheLogbookTableThatAnotherProgramMadeAMomentBeforeKeepsItsRecords) {
+    settings.generalFlags.set(formats::General::Logbook);
+    installation.writeBytes("dbf/OLB.DBF", "blank");
+    bool made = false;
+    base::setFileFault([&](base::FileChange change, const std::string& path, std::int64_t&) {
+        if (change == base::FileChange::Rename && path.ends_with("xy.DBF") && !made) {
+            made = true;
+            base::File(path, base::File::Mode::Create).write(0, "records");
+        }
+        return 0;
+    });
+    runPersonal({[&] { writeSeries("results/VV/xy/OSERIE", {"2,1", "95"}); }, scores(7.5), [] {}});
+    base::setFileFault({});
+    EXPECT_TRUE(made);
+    EXPECT_EQ(installation.readBytes("results/VV/xy.DBF"), "records");
 }
 
 }  // namespace

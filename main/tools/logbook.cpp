@@ -28,7 +28,8 @@ void StartSeriesLogbook(ProgramState& state) {
     const std::string table = logbookBase(state) + ".DBF";
     const std::string blank = state.settings.file(Path::Tables, "OLB.DBF");
     try {
-        if (!base::fileExists(table)) base::copyFile(blank, table);
+        // A table that is there, be it one that another program made a moment before, keeps its records.
+        if (!base::fileExists(table)) (void)base::writeFileWhereNone(table, base::readFile(blank));
     } catch (const base::Error&) {
         reportError(state, "MAIN:CopyFile Error\r\n" + blank + "\r\n" + table);
     }

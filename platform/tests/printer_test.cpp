@@ -171,10 +171,42 @@ TEST(Printer, APrintoutWithoutAPrinterIsNamedByItsTimeAndReplacesNoOther) {
     const base::DateTime now{.year = 2025, .month = 2, .day = 3, .hour = 14, .minute = 5, .second = 9};
     EXPECT_EQ(printoutFileName("JM1", now), "JM1-20250203-140509.pdf");
     const test::ScratchFolder folder;
-    EXPECT_EQ(printoutPath(folder.path().string(), "JM1", now), folder / "JM1-20250203-140509.pdf");
-    base::writeFile(folder / "JM1-20250203-140509.pdf", "");
-    base::writeFile(folder / "JM1-20250203-140509-2.pdf", "");
-    EXPECT_EQ(printoutPath(folder.path().string(), "JM1", now), folder / "JM1-20250203-140509-3.pdf");
+    const NewPrintout printout{.hostFolder = folder.path().string(), .stem = "JM1", .time = now};
+    EXPECT_EQ(printoutPath(printout.hostFolder, "JM1", now), folder / "JM1-20250203-140509.pdf");
+    EXPECT_EQ(printoutPath(printout.hostFolder, "JM1", now, 2), folder / "JM1-20250203-140509-2.pdf");
+    const LineDocument document{.title = "Report", .lines = {"Line"}};
+    std::string written;
+    ASSERT_EQ(printToPdf(document, printout, nullptr, &written), PrintResult::Printed);
+    EXPECT_EQ(written, folder / "JM1-20250203-140509.pdf");
+    base::writeFile(folder / "JM1-20250203-140509-2.pdf", "second");
+    ASSERT_EQ(printToPdf(document, printout, nullptr, &written), PrintResult::Printed);
+    EXPECT_EQ(written, folder / "JM1-20250203-140509-3.pdf");
+    EXPECT_EQ(base::readFile(folder / "JM1-20250203-140509-2.pdf"), "second");
+
+    // Another program that makes its printout of that name while this one is made: the name is taken only as the
+    // file is written, so this one takes the next.
+    const std::unique_ptr<QPrinter> printer = openPdfPrinter(printout);
+    EXPECT_EQ(outputFileOf(*printer), folder / "JM1-20250203-140509.pdf");
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(printer.get()));
+    painter.drawText(100, 100, "Line");
+    ASSERT_TRUE(painter.end());
+    const std::string theirs = folder / "JM1-20250203-140509-4.pdf";
+    bool made = false;
+    base::setFileFault([&](base::FileChange change, const std::string& path, std::int64_t&) {
+        if (change == base::FileChange::Rename && path == theirs && !made) {
+            made = true;
+            folder.write(base::fileNameOf(theirs), "theirs");
+        }
+        return 0;
+    });
+    std::optional<base::Error> failure;
+    EXPECT_TRUE(finishPrinting(*printer, true, &failure, &written)) << (failure ? failure->what() : "");
+    base::setFileFault({});
+    EXPECT_EQ(written, folder / "JM1-20250203-140509-5.pdf");
+    EXPECT_EQ(base::readFile(theirs), "theirs");
+    EXPECT_THAT(base::readFile(written), StartsWith("%PDF"));
+    EXPECT_THAT(base::listFiles(folder / "", "*", base::HiddenNames::Listed), testing::SizeIs(5));
 }
 
 /// Whether the drive takes a file of that name: made, and at once removed.
@@ -225,14 +257,20 @@ TEST(Printer, AShortenedPrintoutOfTheSameSecondKeepsTheOneBefore) {
     const base::DateTime now{.year = 2026, .month = 12, .day = 31, .hour = 19, .minute = 55, .second = 0};
     const test::ScratchFolder folder;
     const std::string stem(250, 'n');
-    folder.write(std::string(235, 'n') + "-20261231-195500.pdf", "");
-    // "-2" takes two bytes more from the stem.
-    const std::string second = printoutPath(folder.path().string(), stem, now);
-    EXPECT_EQ(second, folder / (std::string(233, 'n') + "-20261231-195500-2.pdf"));
-    // A link that leads nowhere holds its name too: the printout would replace it.
+    folder.write(std::string(235, 'n') + "-20261231-195500.pdf", "first");
+    // "-2" takes two bytes more from the stem. A link that leads nowhere holds its name too: the printout would
+    // replace it.
+    const std::string second = folder / (std::string(233, 'n') + "-20261231-195500-2.pdf");
+    EXPECT_EQ(printoutPath(folder.path().string(), stem, now, 2), second);
     std::filesystem::create_symlink(folder / "nowhere", second);
-    EXPECT_EQ(printoutPath(folder.path().string(), stem, now),
-              folder / (std::string(233, 'n') + "-20261231-195500-3.pdf"));
+    std::string written;
+    ASSERT_EQ(printToPdf({.title = "Report", .lines = {"Line"}},
+                         {.hostFolder = folder.path().string(), .stem = stem, .time = now}, nullptr, &written),
+              PrintResult::Printed);
+    EXPECT_EQ(written, folder / (std::string(233, 'n') + "-20261231-195500-3.pdf"));
+    EXPECT_TRUE(std::filesystem::is_symlink(second));
+    EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
+    EXPECT_EQ(folder.read(std::string(235, 'n') + "-20261231-195500.pdf"), "first");
 }
 
 TEST(Printer, APrintoutFitsTheLongestPathAndIsNamedInAFolderThatCannotBeAsked) {

@@ -1,9 +1,12 @@
 #include "tools/6viewer/browser.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "base/error.h"
+#include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
 
@@ -58,11 +61,16 @@ std::optional<std::string> Browser::rename(const std::string& name, const std::s
         return "file " + wanted + " already exists";
     }
     if (!base::isPlainName(newName) || name.empty()) return "file " + name + " cannot be renamed to " + newName;
-    std::error_code failure;
-    std::filesystem::rename(base::resolvePath(path(name)), base::joinPath(base::resolvePath(folder_), newName),
-                            failure);
+    // The new name is taken in the same step as it is given: a file that got it since the look above stays.
+    int failure = 0;
+    try {
+        base::renameToNewName(path(name), base::joinPath(base::resolvePath(folder_), newName));
+    } catch (const base::Error& error) {
+        failure = error.systemError() != 0 ? error.systemError() : EIO;
+    }
     list();
-    if (failure) return "file " + name + " could not be renamed: " + failure.message();
+    if (failure == EEXIST) return "file " + wanted + " already exists";
+    if (failure != 0) return "file " + name + " could not be renamed: " + std::generic_category().message(failure);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/path.h"
+#include "formats/error_log.h"
 #include "platform/application.h"
 #include "platform/font.h"
 #include "platform/message_box.h"
@@ -186,8 +187,12 @@ void BrowserForm::deleteChosen() {
     const std::string name = chosenName();
     if (name.empty()) return platform::messageBox("select one file", programTitle);
     const std::string file = viewer_.browser.path(name);
-    if (askYesNo(scale(), programTitle, "Move " + name + " to the trash?") && !platform::moveToTrash(file)) {
-        platform::messageBox("file " + name + " could not be moved to the trash", programTitle);
+    if (askYesNo(scale(), programTitle, "Move " + name + " to the trash?")) {
+        if (const auto failure = platform::moveToTrash(file)) {
+            platform::messageBox(
+                "file " + name + " could not be moved to the trash: " + formats::fileFailureCause(*failure, false),
+                programTitle);
+        }
     }
     viewer_.browser.list();
     const int row = list_.selected();

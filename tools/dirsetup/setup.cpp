@@ -323,12 +323,15 @@ void TreeSetup::makeFolder(const std::string& folder) {
 void TreeSetup::copy(const std::string& from, const std::string& to, const std::string& name,
                      const std::string& newName) {
     const std::string stored = newName.empty() ? name : newName;
+    const std::string target = join(to, stored);
     try {
-        base::copyFile(join(from, name), join(to, stored));
+        const std::string bytes = base::readFile(join(from, name));
+        // Only what the folder lacks is copied: a file that another program put there since the look before stays.
+        if (!base::writeFileWhereNone(target, bytes)) return screen_.list(texts_.kept + target);
     } catch (const base::Error& error) {
-        return fail("error copying\n" + join(from, name) + "\nto\n" + join(to, stored) + "\n\n" + cause(error));
+        return fail("error copying\n" + join(from, name) + "\nto\n" + target + "\n\n" + cause(error));
     }
-    screen_.list(join(from, name) + "     " + join(to, stored));
+    screen_.list(join(from, name) + "     " + target);
 }
 
 void TreeSetup::copyTable(const std::string& from, const std::string& to, const std::string& name,

@@ -902,7 +902,8 @@ void MainWindow::tellPrintFailed(const std::string& intoFile, const std::optiona
                 (failure ? "\n" + formats::fileFailureCause(*failure, german()) : ""));
 }
 
-bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly, const std::string& intoFile) {
+bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly, const std::string& intoFile,
+                       std::string* written) {
     // A long text takes seconds to print, during which the editor takes no input: the pointer and the status bar say
     // that it is at work, page by page.
     BusyPrinting busy(statusBar(), previewActive_ ? texts_.preparingPreview : texts_.preparingPrintout);
@@ -986,9 +987,11 @@ bool MainWindow::print(QPrinter& printer, DocumentView& view, bool selectionOnly
     }
     printedPages_ = std::move(*pages);
     std::optional<base::Error> failure;
-    if (!platform::finishPrinting(printer, painter.end(), &failure)) {
+    if (!platform::finishPrinting(printer, painter.end(), &failure, written)) {
         busy.end();
-        tellPrintFailed(intoFile, failure);
+        // A printout that had to take a further name names the one that failed.
+        tellPrintFailed(failure && !intoFile.empty() && !failure->detail().empty() ? failure->detail() : intoFile,
+                        failure);
         return false;
     }
     return true;
@@ -1039,15 +1042,19 @@ bool MainWindow::printToFile(DocumentView& view, bool selectionOnly) {
     const std::string hostFolder = printoutsFolder();
     std::error_code made;
     std::filesystem::create_directories(hostFolder, made);
-    const std::string path =
-        platform::printoutPath(hostFolder, stem.empty() ? "print" : stem, base::DateTime::from(platform::localTime()));
+    const platform::NewPrintout printout{.hostFolder = hostFolder,
+                                         .stem = stem.empty() ? "print" : stem,
+                                         .time = base::DateTime::from(platform::localTime())};
+    const std::string path = platform::printoutPath(printout.hostFolder, printout.stem, printout.time);
     // The toolkit does not say why it cannot write the file, so a folder that cannot take it is named first.
     if (made || ::access(hostFolder.c_str(), W_OK) != 0) {
         tellPrintFailed(path, base::Error(base::ErrorCode::PathAccess, path, made ? made.value() : errno));
         return false;
     }
-    if (!print(*platform::openPdfPrinter(path), view, selectionOnly, path)) return false;
-    showMessage(texts_.printedToFile + path, false);
+    // The file takes its name as it is written: another printout of the same second may have taken this one.
+    std::string written;
+    if (!print(*platform::openPdfPrinter(printout), view, selectionOnly, path, &written)) return false;
+    showMessage(texts_.printedToFile + written, false);
     return true;
 }
 

@@ -109,8 +109,10 @@ public:
     /// Why the suite's files cannot name the path, or nothing where they can.
     std::string refusalOf(const std::string& path) const;
     /// Prints the active document; false when the job could not be made.
-    /// `intoFile` names the PDF file that stands in for a missing printer, which a failure names with its cause.
-    bool print(QPrinter& printer, DocumentView& view, bool selectionOnly, const std::string& intoFile = {});
+    /// `intoFile` names the PDF file that stands in for a missing printer, which a failure names with its cause;
+    /// `written`, when given, gets the path of the PDF file that was written.
+    bool print(QPrinter& printer, DocumentView& view, bool selectionOnly, const std::string& intoFile = {},
+               std::string* written = nullptr);
     void tellPrintFailed(const std::string& intoFile, const std::optional<base::Error>& failure = std::nullopt);
     /// Prints a file on a printer by name (the default one when empty) and returns whether it worked.
     bool printFile(const std::string& path, const std::string& printerName);

@@ -393,6 +393,64 @@ std::string unescaped(const std::string& text) {
     return bytes;
 }
 
+// Two pictures whose long names shorten to one name in the trash: the second takes the next number there, its name
+// still within what the drive takes beside its record. A move that fails says why, and the picture stays.
+TEST_F(Viewer, APictureWhoseShortenedNameIsInTheTrashAlreadyTakesTheNextNumber) {
+    const std::string trash = home.path("trash-home");
+    std::filesystem::create_directories(trash);
+    const Environment data("XDG_DATA_HOME", trash);
+    const std::string first = std::string(243, 'q') + "250.bmp";
+    const std::string second = std::string(248, 'q') + "255.bmp";
+    writeBitmap("bmp/S/" + first, {20, 20}, red);
+    writeBitmap("bmp/S/" + second, {20, 20}, blue);
+    start();
+    for (const std::string& name : {first, second}) {
+        player->press(key::del);
+        ASSERT_TRUE(player->shows("Move " + name + " to the trash?")) << player->screenText();
+        player->click("Yes");
+        EXPECT_FALSE(player->messageBox()) << player->screenText();
+    }
+    EXPECT_THAT(listed(), IsEmpty());
+    // 255 bytes for the record's name, of which ".trashinfo" takes 10; the number and the type stay whole.
+    const std::string firstKept = std::string(241, 'q') + ".bmp";
+    const std::string secondKept = std::string(239, 'q') + ".2.bmp";
+    EXPECT_THAT(base::listFiles(trash + "/Trash/files"), ElementsAre(secondKept, firstKept));
+    for (const auto& [kept, name] : {std::pair{firstKept, first}, {secondKept, second}}) {
+        const std::vector<std::string> record =
+            base::split(base::readFile(trash + "/Trash/info/" + kept + ".trashinfo"), '\n');
+        ASSERT_GE(record.size(), 2u);
+        EXPECT_EQ(unescaped(record[1]), "Path=" + home.path("bmp/S/" + name));
+    }
+
+    // A file in the trash without a record of its own keeps its name too.
+    std::filesystem::remove_all(trash + "/Trash");
+    base::createFolder(trash + "/Trash/files");
+    base::writeFile(trash + "/Trash/files/one.bmp", "left");
+    writeBitmap("bmp/S/one.bmp", {20, 20}, red);
+    typeMask(home.path("bmp/S") + "/*.bmp");
+    player->press(key::del);
+    player->click("Yes");
+    EXPECT_FALSE(player->messageBox()) << player->screenText();
+    EXPECT_EQ(base::readFile(trash + "/Trash/files/one.bmp"), "left");
+    EXPECT_THAT(base::listFiles(trash + "/Trash/files"), ElementsAre("one.2.bmp", "one.bmp"));
+    EXPECT_THAT(base::listFiles(trash + "/Trash/info"), ElementsAre("one.2.bmp.trashinfo"));
+
+    // Where the trash cannot take it, the cause is named.
+    std::filesystem::remove_all(trash + "/Trash");
+    base::createFolder(trash + "/Trash");
+    base::writeFile(trash + "/Trash/files", "");
+    writeBitmap("bmp/S/one.bmp", {20, 20}, red);
+    typeMask(home.path("bmp/S") + "/*.bmp");
+    player->press(key::del);
+    player->click("Yes");
+    EXPECT_THAT(player->messageBox(),
+                testing::Optional(HasSubstr("file one.bmp could not be moved to the trash: A file of that name stands "
+                                            "there.")));
+    player->press(key::enter);
+    EXPECT_THAT(listed(), ElementsAre("one.bmp"));
+    EXPECT_TRUE(home.has("bmp/S/one.bmp"));
+}
+
 /// How the desktop's data folder is given, none of it there yet: the trash belongs in it all the same.
 struct MissingDesktopFolder {
     const char* name;

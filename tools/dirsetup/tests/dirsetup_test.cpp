@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <tuple>
 
@@ -29,6 +30,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace fs = std::filesystem;
 
@@ -289,6 +291,37 @@ TEST(Work, ASecondRunCreatesNothingAndKeepsTheResultsAlreadyThere) {
     EXPECT_EQ(base::readFile(source.target() + "/results/ew.dbf"), "ew");
     for (const std::string& line : second.lines) EXPECT_FALSE(line == source.target() + "/ll") << "made again";
     EXPECT_EQ(second.lines.back(), "Erledigt");
+}
+
+// Another program that puts a file into the new folder after the run looked and before it copies one there: the
+// file stays, and the run says it is kept, as if it had been there from the start.
+TEST(Work, AFileThatCameInTheMeantimeIsKept) {
+    Source source;
+    const std::string target = source.target();
+    std::vector<std::string> theirs;
+    base::setFileFault([&](base::FileChange change, const std::string& path, std::int64_t&) {
+        for (const char* name : {"/ii/GXX", "/results/gw.dbf"}) {
+            if (change == base::FileChange::Rename && path == target + name &&
+                std::ranges::find(theirs, path) == theirs.end()) {
+                theirs.push_back(path);
+                base::File(path, base::File::Mode::Create).write(0, "theirs");
+            }
+        }
+        return 0;
+    });
+    Recorder recorder;
+    TreeSetup run(source.path, target, textsFor(false), recorder.screen());
+    runAll(run);
+    base::setFileFault({});
+    ASSERT_TRUE(recorder.messages.empty()) << recorder.messages.front();
+    EXPECT_EQ(theirs.size(), 2u);
+    EXPECT_EQ(base::readFile(target + "/ii/GXX"), "theirs");
+    EXPECT_EQ(base::readFile(target + "/results/gw.dbf"), "theirs");
+    EXPECT_EQ(base::readFile(target + "/ii/admin"), "menu");
+    EXPECT_THAT(recorder.lines, Contains("kept: " + target + "/ii/GXX"));
+    EXPECT_THAT(recorder.lines, Contains("kept: " + target + "/results/gw.dbf"));
+    EXPECT_THAT(recorder.lines, Not(Contains(source.path + "/ii/GXX     " + target + "/ii/GXX")));
+    EXPECT_EQ(recorder.lines.back(), "done");
 }
 
 TEST(Work, ASecondRunKeepsTheFoldersSettingsAndExchangeFilesAndPointsTheSettingsAtTheTree) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "base/file.h"
 #include "base/path.h"
@@ -52,6 +55,53 @@ TEST(StartedByTheMainProgram, SpeaksTheDataFoldersLanguageAndSavesThere) {
     // Saved, it ends without a question.
     display.xdotool({"key", "alt+F4"});
     EXPECT_TRUE(test::eventually([&] { return !editor->running(); }));
+}
+
+/// The pages of a PDF file.
+int pageCount(const std::string& pdf) {
+    const size_t at = pdf.find("/Count ");
+    return at == std::string::npos ? 0 : std::stoi(pdf.substr(at + 7));
+}
+
+// Two documents of one name in two folders, printed from the command line at the same moment on a machine without a
+// printer: their printouts have the same name and second, and neither replaces the other.
+TEST(StartedToPrint, TwoPrintoutsOfOneNameMadeAtOnceAreBothKept) {
+    const test::ScratchFolder scratch;
+    const std::string home = scratch.path().string() + "/";
+    formats::VvorSettings settings;
+    for (std::string& line : settings.paths) line = home;
+    settings.path(formats::Path::Results) = home + "results/";
+    formats::WriteVvor(home, settings);
+    // Each printout shows by its pages which document it holds. Enough of them that the two programs print at once.
+    const auto pages = [](int count) {
+        std::string text;
+        for (int page = 1; page < count; ++page) text += "page " + std::to_string(page) + "\r\n\f\r\n";
+        return text + "end\r\n";
+    };
+    scratch.write("a/SAME.TXT", pages(40));
+    scratch.write("b/SAME.TXT", pages(41));
+    const std::string printouts = home + "results/printouts";
+    std::filesystem::create_directories(printouts);
+    const test::Display display({1024, 768});
+    const std::string program = (test::buildFolder() / "bin" / "scribe").string();
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const std::unique_ptr<test::Child> first = display.start({program, "/p", "a/SAME.TXT"}, home);
+        const std::unique_ptr<test::Child> second = display.start({program, "/p", "b/SAME.TXT"}, home);
+        // Each says where its printout is, and ends once that is read.
+        EXPECT_TRUE(test::eventually([&] {
+            if (display.activeProcess() == first->id() || display.activeProcess() == second->id())
+                display.xdotool({"key", "Return"});
+            return !first->running() && !second->running();
+        }));
+        std::vector<int> printed;
+        for (const std::string& name : base::listFiles(printouts, "SAME-*.pdf")) {
+            printed.push_back(pageCount(base::readFile(printouts + "/" + name)));
+            std::filesystem::remove(printouts + "/" + name);
+        }
+        std::ranges::sort(printed);
+        EXPECT_EQ(printed, (std::vector<int>{40, 41}));
+    }
 }
 
 }  // namespace

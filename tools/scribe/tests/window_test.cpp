@@ -591,6 +591,34 @@ TEST_F(Editor, WithoutAPrinterPrintsIntoTheMainProgramsPrintoutsFolderAndSaysWhe
     choose("View", "Set Printer Font...");
 }
 
+// Another program that gives its printout the same name in the moment before this one is written keeps it: this one
+// takes the next number, and the message names the file that was written.
+TEST_F(Editor, APrintoutMadeMeanwhileUnderTheSameNameByAnotherProgramIsKept) {
+    writeSuiteSettings(folder);
+    base::writeFile(path("two.txt"), "one\r\n\f\r\ntwo\r\n");
+    platform::useNoPrinter();
+    start();
+    ASSERT_TRUE(window->openFile(path("two.txt")));
+    std::string theirs;
+    base::setFileFault([&](base::FileChange change, const std::string& file, std::int64_t&) {
+        if (change == base::FileChange::Rename && file.ends_with(".pdf") && theirs.empty()) {
+            theirs = file;
+            base::File(file, base::File::Mode::Create).write(0, "theirs");
+        }
+        return 0;
+    });
+    std::string told;
+    answers.will(readsInto(told));
+    choose("File", "Print...");
+    base::setFileFault(nullptr);
+    ASSERT_FALSE(theirs.empty());
+    EXPECT_EQ(base::readFile(theirs), "theirs");
+    const std::string ours = theirs.substr(0, theirs.size() - 4) + "-2.pdf";
+    EXPECT_EQ(pageCount(base::readFile(ours)), 2);
+    EXPECT_THAT(base::listFiles(path("results/printouts")), testing::SizeIs(2));
+    EXPECT_THAT(told, HasSubstr("No printer is set up, so the printout is in the file\n" + ours));
+}
+
 /// The file chooser, answered with `name` in `folder`.
 test::ModalSteps::Step choosesFile(const std::string& folder, const std::string& name) {
     return [folder, name](QWidget& dialog) {
