@@ -122,13 +122,15 @@ std::optional<base::Error> moveToTrash(const std::string& path) {
     const fs::path trash = *data / "Trash";
     const fs::path files = trash / "files";
     const fs::path info = trash / "info";
+    constexpr std::string_view recordEnding = ".trashinfo";
     try {
         makeFolder(files);
         makeFolder(info);
+        // A record that a program was ended while writing it would lie there, named for no file, for good.
+        base::removeLeftTemporaries(info.string(), recordEnding);
         const std::string recordText =
             "[Trash Info]\nPath=" + escapedPath(original.string()) + "\nDeletionDate=" + deletionDate() + "\n";
         // The record's name is the file's and an ending longer: a long name is shortened until the drive takes both.
-        constexpr std::string_view recordEnding = ".trashinfo";
         const std::size_t longest =
             std::min(base::nameLimits(files.string()).name, base::nameLimits(info.string()).name - recordEnding.size());
         const std::string name = original.filename().string();

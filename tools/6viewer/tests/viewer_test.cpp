@@ -21,6 +21,7 @@
 #include "testing/damage.h"
 #include "testing/installation.h"
 #include "testing/player.h"
+#include "testing/processes.h"
 #include "tools/6viewer/browser.h"
 
 namespace {
@@ -426,6 +427,10 @@ TEST_F(Viewer, APictureWhoseShortenedNameIsInTheTrashAlreadyTakesTheNextNumber) 
     std::filesystem::remove_all(trash + "/Trash");
     base::createFolder(trash + "/Trash/files");
     base::writeFile(trash + "/Trash/files/one.bmp", "left");
+    // And a record that a program ended while it was written, which the next move takes away.
+    const std::string leftRecord = ".one.bmp.trashinfo." + std::to_string(test::endedProcess());
+    base::createFolder(trash + "/Trash/info");
+    base::writeFile(trash + "/Trash/info/" + leftRecord, "[Trash Info]\n");
     writeBitmap("bmp/S/one.bmp", {20, 20}, red);
     typeMask(home.path("bmp/S") + "/*.bmp");
     player->press(key::del);
@@ -433,7 +438,8 @@ TEST_F(Viewer, APictureWhoseShortenedNameIsInTheTrashAlreadyTakesTheNextNumber) 
     EXPECT_FALSE(player->messageBox()) << player->screenText();
     EXPECT_EQ(base::readFile(trash + "/Trash/files/one.bmp"), "left");
     EXPECT_THAT(base::listFiles(trash + "/Trash/files"), ElementsAre("one.2.bmp", "one.bmp"));
-    EXPECT_THAT(base::listFiles(trash + "/Trash/info"), ElementsAre("one.2.bmp.trashinfo"));
+    EXPECT_THAT(base::listFiles(trash + "/Trash/info", "*", base::HiddenNames::Listed),
+                ElementsAre("one.2.bmp.trashinfo"));
 
     // Where the trash cannot take it, the cause is named.
     std::filesystem::remove_all(trash + "/Trash");
