@@ -31,11 +31,8 @@ void ProgressPanel::tell(const std::string& text) {
     const int widest = window ? std::max(usualWidth, window->width() - 40) : usualWidth;
     const int below = window ? window->height() - y() - 20 : INT_MAX;
     const int edges = width() - contentsRect().width() + 2 * margin();
-    int panel = std::max(width(), usualWidth);
-    for (;; panel = std::min(widest, panel + std::max(1, (widest - usualWidth) / 8))) {
-        setText(platform::qt::breakingLongWords(whole, fontMetrics(), panel - edges));
-        if (heightForWidth(panel) <= below || panel == widest) break;
-    }
+    const int panel =
+        platform::qt::widthThatFits(*this, whole, std::max(width(), usualWidth), widest, below, edges).value_or(widest);
     const int left = window ? (window->width() - panel) / 2 : x();
     setGeometry(left, y(), panel, std::max(height(), std::min(heightForWidth(panel), std::max(below, 100))));
     show();

@@ -69,7 +69,26 @@ void unfit(QLayout& layout, QLabel& label) {
     }
 }
 
+/// The narrowest width from `start` up to `widest`, in eight steps, at which the label, its text broken for that width
+/// by `breakFor`, is no taller than `room`.
+std::optional<int> widen(QLabel& label, const std::function<void(int width)>& breakFor, int start, int widest,
+                         int room) {
+    const int step = std::max(1, (widest - start) / 8);
+    for (int width = start;; width = std::min(widest, width + step)) {
+        breakFor(width);
+        if (label.heightForWidth(width) <= room) return width;
+        if (width >= widest) return std::nullopt;
+    }
+}
+
 }  // namespace
+
+std::optional<int> widthThatFits(QLabel& label, const QString& whole, int start, int widest, int room, int edges) {
+    const QFontMetrics metrics = label.fontMetrics();
+    return widen(
+        label, [&](int width) { label.setText(breakingLongWords(whole, metrics, std::max(1, width - edges))); }, start,
+        widest, room);
+}
 
 void fitToScreen(QWidget& window, QLabel& label, const QScreen& screen) {
     QLayout* layout = window.layout();
@@ -107,15 +126,10 @@ void fitToScreen(QWidget& window, QLabel& label, const QScreen& screen) {
         widestWindow = std::min(widestWindow, area.width() - 480);
     const int widest = std::max(start, widestWindow - besideWidth);
     const int room = std::max(3 * metrics.lineSpacing(), area.height() - frameAllowance.height() - besideHeight);
-    const int step = std::max(1, (widest - start) / 8);
-    for (int width = start;; width = std::min(widest, width + step)) {
-        breakFor(width);
-        if (label.heightForWidth(width) <= room) {
-            // Wider than a message by the toolkit's own rules, which then wrap the text at that width.
-            if (width > usual) label.setMinimumWidth(std::max(label.minimumWidth(), width));
-            return;
-        }
-        if (width == widest) break;
+    if (const std::optional<int> width = widen(label, breakFor, start, widest, room)) {
+        // Wider than a message by the toolkit's own rules, which then wrap the text at that width.
+        if (*width > usual) label.setMinimumWidth(std::max(label.minimumWidth(), *width));
+        return;
     }
     // Even at its widest the text is too tall: it scrolls, in an area as tall as the screen leaves beside the rest.
     auto* scroll = new QScrollArea(label.parentWidget());

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QFontMetrics;
 class QScreen;
@@ -19,6 +21,11 @@ inline constexpr char16_t breakMark = 0x200B;
 /// `text` with break marks between the letters of each word wider than `widest`, so that such a word, a path with a
 /// long file name say, is shown whole over as many lines as it needs. Other words wrap whole, as they would.
 QString breakingLongWords(const QString& text, const QFontMetrics& metrics, int widest);
+
+/// The narrowest width, from `start` up to `widest` in eight steps, at which `label` with its plain text `whole`,
+/// broken for that width as `breakingLongWords` breaks it, is no taller than `room`; none where even `widest` is too
+/// tall, the text then broken for `widest`. `edges` is what the label's frame and margins take of its width.
+std::optional<int> widthThatFits(QLabel& label, const QString& whole, int start, int widest, int room, int edges = 0);
 
 /// Fits a window whose text stands in `label`, set before, to `screen`: the text wraps, breaking a word wider than its
 /// row; a text too tall for the screen makes the window wider, up to three quarters of the screen, and where even
