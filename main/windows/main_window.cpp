@@ -23,9 +23,22 @@
 #include "main/windows/result_panels.h"
 #include "main/windows/screen_layout.h"
 #include "main/windows/start_picture.h"
+#include "platform/qt/fitted_message.h"
 #include "platform/qt/image.h"
 
 namespace hub {
+
+namespace {
+
+/// A text of the main window's own, such as the closing text of a data file: a word wider than the window, a path
+/// say, breaks over lines rather than running off the screen.
+platform::qt::WrappingLabel* wrappingLabel(Qt::Alignment alignment) {
+    auto* label = new platform::qt::WrappingLabel;
+    label->setAlignment(alignment);
+    return label;
+}
+
+}  // namespace
 
 using platform::qt::toQString;
 
@@ -40,9 +53,9 @@ MainWindow::MainWindow(ProgramState& state, WindowHost& host)
                {.onExercise = [this](int exercise) { guarded([&] { editExercise(*this, exercise); }); },
                 .onAlternative = [this] { guarded([this] { takeAlternative(); }); }}),
       menuBar_(createMenuBar()),
-      closingText_(plainLabel("")),
-      closingHint_(emphasised(plainLabel(""))),
-      helpLine_(plainLabel("", Qt::AlignLeft)),
+      closingText_(wrappingLabel(Qt::AlignCenter)),
+      closingHint_(wrappingLabel(Qt::AlignCenter)),
+      helpLine_(wrappingLabel(Qt::AlignLeft)),
       startPicture_(new StartPicture(area_, state)) {
     host_.attach(this, [this] { childChanged(); });
     childNotice_.setSingleShot(true);
@@ -62,7 +75,7 @@ MenuBar* MainWindow::createMenuBar() {
                         .onOpen = [this] { closeStartPicture(); },
                         .onHelpLine =
                             [this](const std::string& line) {
-                                helpLine_->setText(toQString(line));
+                                helpLine_->setWholeText(toQString(line));
                                 helpLine_->setVisible(!line.empty());
                             },
                         .onHelp = [this](ActionCode topic) { ShowHelp(this, state_, static_cast<int>(topic)); }});
@@ -74,13 +87,12 @@ void MainWindow::layOutArea() {
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(screen.y(30));
     column->addStretch(2);
+    emphasised(closingHint_);
     for (QLabel* label : {closingText_, closingHint_}) {
-        label->setWordWrap(true);
         label->hide();
         column->addWidget(label);
     }
     column->addStretch(3);
-    helpLine_->setWordWrap(true);
     // Shown only while it explains something, so that it never lies hidden under a result window; its room stays, so
     // that the closing text does not move.
     QSizePolicy keepsRoom = helpLine_->sizePolicy();
@@ -210,7 +222,7 @@ void MainWindow::showMenu() {
 
 void MainWindow::showClosingText(const std::vector<std::string>& lines) {
     menuBar_->hide();
-    closingText_->setText(toQString(base::join(lines, "\n")));
+    closingText_->setWholeText(toQString(base::join(lines, "\n")));
     closingText_->show();
     area_->setFocus();
 }
@@ -287,7 +299,7 @@ void MainWindow::leaveComparison() {
 void MainWindow::touched(bool byMouse) {
     if (startPicture_) return closeStartPicture();
     if (closingText_->isVisible()) {
-        closingHint_->setText(toQString(state_.texts[MenuText::callTherapist]));
+        closingHint_->setWholeText(toQString(state_.texts[MenuText::callTherapist]));
         closingHint_->show();
         return QApplication::beep();
     }

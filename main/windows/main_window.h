@@ -11,6 +11,9 @@
 #include "main/windows/window_host.h"
 
 class QLabel;
+namespace platform::qt {
+class WrappingLabel;
+}
 
 namespace hub {
 
@@ -73,9 +76,9 @@ private:
     QWidget* area_;
     ExerciseChooser chooser_;
     MenuBar* menuBar_;
-    QLabel* closingText_;
-    QLabel* closingHint_;
-    QLabel* helpLine_;
+    platform::qt::WrappingLabel* closingText_;
+    platform::qt::WrappingLabel* closingHint_;
+    platform::qt::WrappingLabel* helpLine_;
     StartPicture* startPicture_;
     Panel* result_ = nullptr;
     /// Set while that window is one of the comparisons, which unlike the feedback need no answer.

@@ -14,11 +14,9 @@ constexpr int usualWidth = 500;
 
 }  // namespace
 
-ProgressPanel::ProgressPanel(QWidget* window) : QLabel(window) {
+ProgressPanel::ProgressPanel(QWidget* window) : WrappingLabel(window) {
     setFrameStyle(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
     setMargin(8);
     if (window) setGeometry((window->width() - usualWidth) / 2, window->height() / 5, usualWidth, 100);
 }

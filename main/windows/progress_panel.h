@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLabel>
 #include <string>
+#include "platform/qt/fitted_message.h"
 
 namespace hub {
 
 /// Tells what a long operation is doing, for as long as this object lives.
-class ProgressPanel : public QLabel {
+class ProgressPanel : public platform::qt::WrappingLabel {
 public:
     explicit ProgressPanel(QWidget* window);
 

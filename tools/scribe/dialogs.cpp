@@ -107,8 +107,8 @@ std::optional<PageSetup> askPageSetup(QWidget* parent, const Texts& texts, const
     platform::qt::answerLettersAlone(dialog);
     dialog.setWindowTitle(q(texts.pageSetupTitle));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* explanation = new QLabel(q(texts.pageSetupText));
-    explanation->setWordWrap(true);
+    auto* explanation = new platform::qt::WrappingLabel;
+    explanation->setWholeText(q(texts.pageSetupText));
     layout->addWidget(explanation);
     auto* form = new QFormLayout;
     auto* header = new QLineEdit(q(setup.header));
